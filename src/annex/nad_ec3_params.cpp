@@ -1,0 +1,255 @@
+#include "annex/nad_ec3_params.h"
+
+#include <cmath>
+
+#include "annex/nad_file.h"
+#include "annex/nad_notice.h"
+
+namespace {
+
+constexpr double Value_Tolerance = 0.0001;
+
+bool Differs(double a, double b) { return std::fabs(a - b) > Value_Tolerance; }
+
+bool Read_Int(FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
+bool Read_Double(FILE* file, double* value) { return std::fscanf(file, "%lf", value) == 1; }
+
+}  // namespace
+
+NAD_EC3_1_Params_Rec* Init_NAD_EC3_1_Params(NAD_EC3_1_Params_Rec* rec) {
+  if (!rec) return rec;
+  rec->version = NAD_EC3_1_Version;
+  rec->gamma_M0 = 1.0;
+  rec->gamma_M1 = 1.0;
+  rec->gamma_M2 = 1.25;
+  rec->gamma_M0_acc = 1.0;
+  rec->gamma_M1_acc = 1.0;
+  rec->gamma_M2_acc = 1.25;
+  rec->apply_f_general_case = 0;
+  rec->gamma_M_fi = 1.0;
+  rec->lambda_LT0 = 0.4;
+  rec->beta = 0.75;
+  rec->f_given = 0;
+  rec->f = 1.0;
+  rec->kc_from_table = 1;
+  rec->kc = 1.0;
+  const double elastic[5] = {350.0, 300.0, 250.0, 200.0, 150.0};
+  const double plastic[5] = {300.0, 250.0, 200.0, 150.0, 100.0};
+  for (int i = 0; i < 5; ++i) {
+    rec->e0_elastic[i] = elastic[i];
+    rec->e0_plastic[i] = plastic[i];
+  }
+  return rec;
+}
+
+NAD_EC3_8_Params_Rec* Init_NAD_EC3_8_Params(NAD_EC3_8_Params_Rec* rec) {
+  if (!rec) return rec;
+  rec->version = NAD_EC3_8_Version;
+  rec->gamma_M3 = 1.25;
+  rec->gamma_M4 = 1.0;
+  rec->gamma_M5 = 1.0;
+  rec->gamma_M6_ser = 1.0;
+  rec->gamma_M7 = 1.1;
+  rec->gamma_M3_ser = 1.1;
+  rec->shear_lag_note = 3;
+  rec->eta = 1.2;
+  rec->gamma_Mf[0] = 1.0;
+  rec->gamma_Mf[1] = 1.15;
+  rec->gamma_Mf[2] = 1.15;
+  rec->gamma_Mf[3] = 1.35;
+  rec->gamma_M_ser = 1.0;
+  return rec;
+}
+
+void Init_NAD_EC3_Params(NAD_EC3_Params_Rec* rec) {
+  if (!rec) return;
+  rec->code = 0;
+  Init_NAD_EC3_1_Params(&rec->ec3_1);
+  Init_NAD_EC3_8_Params(&rec->ec3_8);
+}
+
+void Init_NAD_EC3_Params_Variant(NAD_EC3_Params_Rec* rec) {
+  if (!rec) return;
+  Init_NAD_EC3_Params(rec);
+  rec->code = 1;
+  rec->ec3_1.gamma_M1 = 1.1;
+  rec->ec3_1.gamma_M2_acc = 1.15;
+  rec->ec3_1.apply_f_general_case = 1;
+  const double denominators[5] = {600.0, 550.0, 350.0, 250.0, 150.0};
+  for (int i = 0; i < 5; ++i) {
+    rec->ec3_1.e0_elastic[i] = denominators[i];
+    rec->ec3_1.e0_plastic[i] = denominators[i];
+  }
+}
+
+void Set_NAD_EC3_Code(NAD_EC3_Params_Rec* rec, int code) {
+  if (rec) rec->code = code;
+}
+
+void Write_NAD_EC3_Params(FILE* file, const NAD_EC3_Params_Rec* rec) {
+  if (!file || !rec) return;
+  const NAD_EC3_1_Params_Rec& a = rec->ec3_1;
+  const NAD_EC3_8_Params_Rec& b = rec->ec3_8;
+  std::fprintf(file, " EC3-1 Parameter\n");
+  std::fprintf(file, " %d", NAD_EC3_1_Version);
+  std::fprintf(file, " %lf %lf %lf %lf %lf %lf", a.gamma_M0, a.gamma_M1, a.gamma_M2, a.gamma_M0_acc,
+               a.gamma_M1_acc, a.gamma_M2_acc);
+  std::fprintf(file, " %d %lf\n", a.apply_f_general_case, a.gamma_M_fi);
+  std::fprintf(file, " %lf %lf %d %lf %d %lf\n", a.lambda_LT0, a.beta, a.f_given, a.f, a.kc_from_table, a.kc);
+  for (double d : a.e0_elastic) std::fprintf(file, " %lf", d);
+  for (double d : a.e0_plastic) std::fprintf(file, " %lf", d);
+  std::fprintf(file, "\n");
+  std::fprintf(file, " EC3-8 Parameter\n");
+  std::fprintf(file, " %d", NAD_EC3_8_Version);
+  std::fprintf(file, " %lf %lf %lf %lf %lf %lf\n", b.gamma_M3, b.gamma_M4, b.gamma_M5, b.gamma_M6_ser, b.gamma_M7,
+               b.gamma_M3_ser);
+  std::fprintf(file, " %d %lf\n", b.shear_lag_note, b.eta);
+  for (double d : b.gamma_Mf) std::fprintf(file, " %lf", d);
+  std::fprintf(file, "\n");
+  std::fprintf(file, " %lf\n", b.gamma_M_ser);
+}
+
+int Read_NAD_EC3_1_Params(FILE* file, NAD_EC3_1_Params_Rec* rec) {
+  if (!file || !rec) return 1;
+  Init_NAD_EC3_1_Params(rec);
+  rec->version = 0;
+  int version = 0;
+  if (!Read_Int(file, &version)) return 1;
+  // A record of a newer program is not read: its fields may mean something else.
+  if (!NAD_Section_Version_Readable(version, NAD_EC3_1_Version, "EC3-1")) {
+    Init_NAD_EC3_1_Params(rec);
+    rec->version = 0;
+    return 1;
+  }
+  rec->version = version;
+  if (!Read_Double(file, &rec->gamma_M0) || !Read_Double(file, &rec->gamma_M1) || !Read_Double(file, &rec->gamma_M2))
+    return 1;
+  if (version > 0) {
+    if (!Read_Double(file, &rec->gamma_M0_acc) || !Read_Double(file, &rec->gamma_M1_acc) ||
+        !Read_Double(file, &rec->gamma_M2_acc))
+      return 0;
+  }
+  if (version > 1 && !Read_Int(file, &rec->apply_f_general_case)) return 0;
+  if (version > 2 && !Read_Double(file, &rec->gamma_M_fi)) return 0;
+  if (version > 3) {
+    // The six values of the buckling line are taken together or not at all.
+    double lambda_LT0 = 0.0, beta = 0.0, f = 0.0, kc = 0.0;
+    int f_given = 0, kc_from_table = 0;
+    if (std::fscanf(file, "%lf %lf %d %lf %d %lf", &lambda_LT0, &beta, &f_given, &f, &kc_from_table, &kc) != 6)
+      return 1;
+    rec->lambda_LT0 = lambda_LT0;
+    rec->beta = beta;
+    rec->f_given = f_given;
+    rec->f = f;
+    rec->kc_from_table = kc_from_table;
+    rec->kc = kc;
+  }
+  if (version > 4) {
+    for (double& d : rec->e0_elastic)
+      if (!Read_Double(file, &d)) return 0;
+    for (double& d : rec->e0_plastic)
+      if (!Read_Double(file, &d)) return 0;
+  }
+  return 0;
+}
+
+int Read_NAD_EC3_8_Params(FILE* file, NAD_EC3_8_Params_Rec* rec) {
+  if (!file || !rec) return 1;
+  Init_NAD_EC3_8_Params(rec);
+  rec->version = 0;
+  int version = 0;
+  if (!Read_Int(file, &version)) return 1;
+  if (!NAD_Section_Version_Readable(version, NAD_EC3_8_Version, "EC3-8")) {
+    Init_NAD_EC3_8_Params(rec);
+    rec->version = 0;
+    return 1;
+  }
+  if (!Read_Double(file, &rec->gamma_M3) || !Read_Double(file, &rec->gamma_M4) || !Read_Double(file, &rec->gamma_M5) ||
+      !Read_Double(file, &rec->gamma_M6_ser) || !Read_Double(file, &rec->gamma_M7) ||
+      !Read_Double(file, &rec->gamma_M3_ser))
+    return 1;
+  if (version > 1) {
+    int note = 0;
+    double eta = 0.0;
+    if (std::fscanf(file, "%d %lf", &note, &eta) != 2) return 1;
+    rec->shear_lag_note = note;
+    rec->eta = eta;
+  }
+  if (version > 2) {
+    for (double& d : rec->gamma_Mf)
+      if (!Read_Double(file, &d)) return 1;
+  }
+  if (version > 3 && !Read_Double(file, &rec->gamma_M_ser)) return 1;
+  rec->version = version;
+  return 0;
+}
+
+void Read_NAD_EC3_Params(FILE* file, NAD_EC3_Params_Rec* rec, int new_format) {
+  if (!file || !rec) return;
+  rec->code = 0;
+  Init_NAD_EC3_1_Params(&rec->ec3_1);
+  Init_NAD_EC3_8_Params(&rec->ec3_8);
+  rec->ec3_1.version = 0;
+  rec->ec3_8.version = 0;
+  if (!new_format) {
+    int code = 0;
+    if (Spool_To_Section_Line(file, " EC3 Parameter", "#NAD", &code) != 1) {
+      // The oldest block form: EC3-1 data straight behind the joint line, six joint factors.
+      if (Spool_To_Section_Line(file, " EC3-8 Parameter", "#NAD", nullptr) != 1) return;
+      if (!Read_Int(file, &rec->code)) return;
+      if (Read_NAD_EC3_1_Params(file, &rec->ec3_1) != 0) return;
+      double* factors[6] = {&rec->ec3_8.gamma_M3,     &rec->ec3_8.gamma_M4, &rec->ec3_8.gamma_M5,
+                            &rec->ec3_8.gamma_M6_ser, &rec->ec3_8.gamma_M7, &rec->ec3_8.gamma_M3_ser};
+      for (double* d : factors)
+        if (!Read_Double(file, d)) return;
+      return;
+    }
+    rec->code = code;
+  }
+  if (Spool_To_Section_Line(file, " EC3-1 Parameter", "#NAD", nullptr) != 1) return;
+  if (Read_NAD_EC3_1_Params(file, &rec->ec3_1) != 0) return;
+  if (Spool_To_Section_Line(file, " EC3-8 Parameter", "#NAD", nullptr) == 1) Read_NAD_EC3_8_Params(file, &rec->ec3_8);
+}
+
+int Compare_NAD_EC3_Params(const NAD_EC3_Params_Rec* a, const NAD_EC3_Params_Rec* b) {
+  if (!a || !b) return a != b;
+  const NAD_EC3_1_Params_Rec& x = a->ec3_1;
+  const NAD_EC3_1_Params_Rec& y = b->ec3_1;
+  bool differ_1 = false;
+  if (x.version >= 2 && y.version >= 2) {
+    const double dx[] = {x.gamma_M0, x.gamma_M1, x.gamma_M2, x.gamma_M0_acc, x.gamma_M1_acc, x.gamma_M2_acc,
+                         x.gamma_M_fi, x.lambda_LT0, x.beta, x.f, x.kc};
+    const double dy[] = {y.gamma_M0, y.gamma_M1, y.gamma_M2, y.gamma_M0_acc, y.gamma_M1_acc, y.gamma_M2_acc,
+                         y.gamma_M_fi, y.lambda_LT0, y.beta, y.f, y.kc};
+    for (std::size_t i = 0; i < sizeof dx / sizeof dx[0]; ++i) differ_1 = differ_1 || Differs(dx[i], dy[i]);
+    for (int i = 0; i < 5; ++i)
+      differ_1 = differ_1 || Differs(x.e0_elastic[i], y.e0_elastic[i]) || Differs(x.e0_plastic[i], y.e0_plastic[i]);
+    differ_1 = differ_1 || x.apply_f_general_case != y.apply_f_general_case || x.f_given != y.f_given ||
+               x.kc_from_table != y.kc_from_table;
+  }
+  if (differ_1 || a->code != b->code) return 1;
+  const NAD_EC3_8_Params_Rec& p = a->ec3_8;
+  const NAD_EC3_8_Params_Rec& q = b->ec3_8;
+  if (p.version <= 0 || q.version <= 0) return 0;
+  const double dp[] = {p.gamma_M3, p.gamma_M4, p.gamma_M5, p.gamma_M6_ser, p.gamma_M7, p.gamma_M3_ser, p.eta,
+                       p.gamma_Mf[0], p.gamma_Mf[1], p.gamma_Mf[2], p.gamma_Mf[3], p.gamma_M_ser};
+  const double dq[] = {q.gamma_M3, q.gamma_M4, q.gamma_M5, q.gamma_M6_ser, q.gamma_M7, q.gamma_M3_ser, q.eta,
+                       q.gamma_Mf[0], q.gamma_Mf[1], q.gamma_Mf[2], q.gamma_Mf[3], q.gamma_M_ser};
+  for (std::size_t i = 0; i < sizeof dp / sizeof dp[0]; ++i)
+    if (Differs(dp[i], dq[i])) return 1;
+  return p.shear_lag_note != q.shear_lag_note ? 1 : 0;
+}
+
+void Copy_NAD_EC3_Params(NAD_EC3_Params_Rec* dst, const NAD_EC3_Params_Rec* src) {
+  if (!dst || !src || dst == src) return;
+  const int code = dst->code;
+  const int version_1 = dst->ec3_1.version;
+  const int version_8 = dst->ec3_8.version;
+  dst->ec3_1 = src->ec3_1;
+  dst->ec3_8 = src->ec3_8;
+  dst->code = code;
+  dst->ec3_1.version = version_1;
+  dst->ec3_8.version = version_8;
+}
+
+int Check_NAD_EC3_Params(const NAD_EC3_Params_Rec*) { return 0; }

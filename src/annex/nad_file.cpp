@@ -1,0 +1,169 @@
+#include "annex/nad_file.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "annex/nad_notice.h"
+#include "annex/nad_params.h"
+#include "annex/nad_text_io.h"
+#include "foundation/code_page.h"
+#include "platform/native_path.h"
+
+namespace {
+
+// Sections in the order they are written and read.
+enum class Section { EC0, EC2, EC3, EC5, EC6, EC9 };
+
+void Write_Kept_Section(FILE* file, const NAD_Kept_Section& kept) {
+  if (kept.text && kept.length) std::fwrite(kept.text, 1, kept.length, file);
+}
+
+// Keeps the body of a section this program does not read: everything from the current position
+// up to the next section keyword line, without the two line ends that frame that keyword.
+void Keep_Section(FILE* file, NAD_Kept_Section* kept) {
+  std::free(kept->text);
+  kept->text = nullptr;
+  kept->length = 0;
+  std::string body;
+  std::string line;
+  bool next_keyword = false;
+  int c = 0;
+  while (true) {
+    line.clear();
+    while ((c = std::fgetc(file)) != EOF) {
+      line.push_back(static_cast<char>(c));
+      if (c == '\n') break;
+    }
+    if (line.empty()) break;
+    if (line.compare(0, 3, "#EC") == 0) {
+      next_keyword = true;
+      break;
+    }
+    body += line;
+    if (c == EOF) break;
+  }
+  if (next_keyword) {
+    for (int i = 0; i < 2 && !body.empty() && body.back() == '\n'; ++i) body.pop_back();
+  }
+  if (body.empty()) return;
+  kept->text = static_cast<char*>(std::malloc(body.size()));
+  if (!kept->text) return;
+  std::memcpy(kept->text, body.data(), body.size());
+  kept->length = body.size();
+}
+
+std::string Built_Path_Native(const char* folder, const char* format_tail, const char* base, int n) {
+  char built[1024];
+  int written = base ? std::snprintf(built, sizeof built, format_tail, folder, base)
+                     : std::snprintf(built, sizeof built, format_tail, folder, n);
+  if (written < 0 || written >= static_cast<int>(sizeof built)) return {};
+  return Native_Path(built);
+}
+
+}  // namespace
+
+void Write_NAD_File(FILE* file, const NAD_Params_Rec* set) {
+  if (!file || !set) return;
+  std::fprintf(file, "NAD/Version 1\n\n");
+  std::fprintf(file, " %d \xAE%s\xAF %d\n", set->kind, set->name, set->code);
+  std::fprintf(file, "\n\n#EC0\n");
+  std::fprintf(file, "\n\n#EC2\n");
+  Write_Kept_Section(file, set->kept_ec2);
+  std::fprintf(file, "\n\n#EC3\n");
+  Write_NAD_EC3_Params(file, &set->ec3);
+  std::fprintf(file, "\n\n#EC5\n");
+  Write_Kept_Section(file, set->kept_ec5);
+  std::fprintf(file, "\n\n#EC6\n");
+  std::fprintf(file, "\n\n#EC9\n");
+}
+
+int Read_NAD_File(FILE* file, NAD_Params_Rec* set) {
+  if (!file || !set) return 0;
+  std::rewind(file);
+  int file_version = 0;
+  if (std::fscanf(file, "NAD/Version %d", &file_version) != 1) return 0;
+  int kind = 0;
+  if (std::fscanf(file, "%d", &kind) == 1) set->kind = kind;
+  char name[100];
+  const int length = NAD_Read_Quoted_String(file, name);
+  if (length >= NAD_Name_Size) {
+    char text[200];
+    std::snprintf(text, sizeof text, "%s%d%s", "Name des nationalen Anhangs zu lang, auf "_cp, NAD_Name_Size - 1,
+                  " Zeichen gekürzt"_cp);
+    NAD_Warning(text);
+  }
+  // The name field holds 27 characters; a longer name is cut there.
+  const std::size_t kept = std::strlen(name) < sizeof set->name ? std::strlen(name) : sizeof set->name - 1;
+  std::memcpy(set->name, name, kept);
+  set->name[kept] = '\0';
+  int code = 0;
+  if (std::fscanf(file, "%d", &code) == 1) set->code = code;
+
+  if (NAD_Find_Keyword_Line("#EC2", file, nullptr)) Keep_Section(file, &set->kept_ec2);
+  if (NAD_Find_Keyword_Line("#EC3", file, nullptr)) Read_NAD_EC3_Params(file, &set->ec3, 1);
+  if (NAD_Find_Keyword_Line("#EC5", file, nullptr)) Keep_Section(file, &set->kept_ec5);
+  return 1;
+}
+
+int Load_NAD_File(int n, const char* base_name, NAD_Params_Rec* set) {
+  if (!set) return 0;
+  std::string path;
+  if (n != 0) {
+    const char* dram = NAD_Get_Env("DRAM");
+    if (!dram) return 0;
+    path = Built_Path_Native(dram, "%s\\NADS\\%d.NAD", nullptr, n);
+  } else {
+    const char* data = NAD_Get_Env("DATA");
+    if (!data || !base_name) return 0;
+    path = Built_Path_Native(data, "%s\\NAD\\%s.NAD", base_name, 0);
+  }
+  if (path.empty()) return 0;
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return 0;
+  if (!Read_NAD_File(file, set)) {
+    std::fclose(file);
+    return 0;
+  }
+  set->user_defined = n > 0 ? 1 : 0;
+  Set_NAD_EC3_Code(&set->ec3, set->code);
+  std::fclose(file);
+  return 1;
+}
+
+int Save_User_NAD_File(int n, const NAD_Params_Rec* set) {
+  const char* dram = NAD_Get_Env("DRAM");
+  if (!dram || n <= 0) return 0;
+  const std::string path = Built_Path_Native(dram, "%s\\NADS\\%d.NAD", nullptr, n);
+  if (path.empty()) return 0;
+  if (!set) return std::remove(path.c_str()) == 0 ? 1 : 0;
+  FILE* file = std::fopen(path.c_str(), "w");
+  if (!file) return 0;
+  Write_NAD_File(file, set);
+  const bool ok = std::ferror(file) == 0;
+  return (std::fclose(file) == 0 && ok) ? 1 : 0;
+}
+
+int Spool_To_Section_Line(FILE* file, const char* key, const char* stop_key, int* out) {
+  if (!file || !key) return 0;
+  const long start = std::ftell(file);
+  const std::size_t key_length = std::strlen(key);
+  const std::size_t stop_length = stop_key ? std::strlen(stop_key) : 0;
+  char line[300];
+  while (NAD_Read_Line(file, line, sizeof line)) {
+    if (std::strncmp(line, key, key_length) == 0) {
+      if (out) {
+        int value = 0;
+        if (std::sscanf(line + key_length, "%d", &value) == 1) *out = value;
+      }
+      return 1;
+    }
+    if (stop_length && std::strncmp(line, stop_key, stop_length) == 0) {
+      std::fseek(file, start, SEEK_SET);
+      return 2;
+    }
+  }
+  std::clearerr(file);
+  std::fseek(file, start, SEEK_SET);
+  return 0;
+}

@@ -1,0 +1,21 @@
+// The national-annex file: header, name line and one section per Eurocode. The built-in
+// annexes are "%s\\NAD\\%s.NAD" in the data folder (DATA), user annexes "%s\\NADS\\%d.NAD" in
+// the user folder (DRAM).
+#pragma once
+
+#include <cstdio>
+
+struct NAD_Params_Rec;
+
+void Write_NAD_File(FILE* file, const NAD_Params_Rec* set);
+// Non-zero when the header was recognised.
+int Read_NAD_File(FILE* file, NAD_Params_Rec* set);
+// n > 0: the user file n; n == 0: the built-in file of that base name. 1 loaded, 0 not.
+int Load_NAD_File(int n, const char* base_name, NAD_Params_Rec* set);
+// Writes the user file n (null set: deletes it). 1 written or deleted, 0 otherwise.
+int Save_User_NAD_File(int n, const NAD_Params_Rec* set);
+
+// Reads lines of up to 299 characters from the current position: a line that begins with key
+// answers 1 (the file stands after it; a number behind the key goes to out); a line that
+// begins with stop_key answers 2, end of file 0, both back at the starting position.
+int Spool_To_Section_Line(FILE* file, const char* key, const char* stop_key, int* out);

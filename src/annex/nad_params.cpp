@@ -1,0 +1,246 @@
+#include "annex/nad_params.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "annex/nad_file.h"
+#include "annex/nad_notice.h"
+#include "annex/nad_text_io.h"
+#include "foundation/code_page.h"
+#include "platform/native_path.h"
+
+NAD_Params_Rec Active_NAD = {-1, -1, -1, "", {}, {nullptr, 0}, {nullptr, 0}};
+char* Active_NAD_Name = nullptr;
+NAD_List_Entry NAD_List[NAD_List_Capacity] = {};
+int NAD_List_Count = 0;
+int Active_NAD_List_Kind = 0;
+int EC1_Table_Definitions_Pending = 1;
+
+namespace {
+
+constexpr const char* Name_Standard = "EC-Standardparameter";
+constexpr const char* Name_Germany = "Deutschland";
+constexpr const char* Name_Local = "lokale Definitionen";
+
+// Set while the selected annex's file could not be read and the recommended values stand in.
+int Fallback_In_Force = 0;
+
+char Display_Name[160];
+
+char* Copy_Text(const char* text) {
+  const std::size_t n = std::strlen(text ? text : "");
+  char* copy = static_cast<char*>(std::malloc(n + 1));
+  if (!copy) return nullptr;
+  std::memcpy(copy, text ? text : "", n + 1);
+  return copy;
+}
+
+void Set_Active_Name(const char* name) {
+  std::free(Active_NAD_Name);
+  Active_NAD_Name = Copy_Text(name);
+}
+
+void Free_Kept(NAD_Kept_Section* kept) {
+  std::free(kept->text);
+  kept->text = nullptr;
+  kept->length = 0;
+}
+
+// Step 1 of every query: an annex is loaded on first use.
+void Ensure_Active_Name() {
+  if (Active_NAD_Name) return;
+  Build_NAD_List();
+  Set_Active_Name(Name_Germany);
+  Load_Active_NAD();
+}
+
+void Ensure_Active_Set() {
+  Ensure_Active_Name();
+  if (Active_NAD.kind < 0) Reset_NAD_Params(&Active_NAD);
+}
+
+void Append_Entry(const char* name, int kind, int number) {
+  if (NAD_List_Count >= NAD_List_Capacity) return;
+  char* copy = Copy_Text(name);
+  if (!copy) return;
+  NAD_List[NAD_List_Count++] = {copy, kind, number};
+}
+
+}  // namespace
+
+void Free_NAD_Params(NAD_Params_Rec* set) {
+  if (!set) return;
+  Free_Kept(&set->kept_ec2);
+  Free_Kept(&set->kept_ec5);
+}
+
+void Reset_NAD_Params(NAD_Params_Rec* set) {
+  if (!set) return;
+  Free_NAD_Params(set);
+  set->kind = NAD_Kind_Standard;
+  set->user_defined = 0;
+  set->code = 0;
+  std::snprintf(set->name, sizeof set->name, "%s", "EC-Standard");
+  Init_NAD_EC3_Params(&set->ec3);
+}
+
+void Init_NAD_Params_Standard_Annex(NAD_Params_Rec* set) {
+  if (!set) return;
+  Reset_NAD_Params(set);
+  std::snprintf(set->name, sizeof set->name, "%s", Name_Standard);
+}
+
+void Init_NAD_Params_German_Annex(NAD_Params_Rec* set) {
+  if (!set) return;
+  Reset_NAD_Params(set);
+  set->kind = NAD_Kind_Germany;
+  set->code = 1;
+  std::snprintf(set->name, sizeof set->name, "%s", Name_Germany);
+  // The code-1 variant holds the German values: gamma_M1 1.10 for instability (German national
+  // annex to the steel rules), the joint factors as recommended (German national annex to the
+  // joint rules: gamma_M2 1.25, gamma_M3 1.25, gamma_M3,ser 1.10, gamma_M4 1.00, gamma_M5 1.00,
+  // gamma_M6,ser 1.00, gamma_M7 1.10).
+  Init_NAD_EC3_Params_Variant(&set->ec3);
+}
+
+const char* Build_NAD_List() {
+  if (NAD_List_Count == 0) {
+    Append_Entry(Name_Standard, NAD_Kind_Standard, 0);
+    Append_Entry(Name_Germany, NAD_Kind_Germany, 0);
+  } else {
+    for (int i = 2; i < NAD_List_Count; ++i) {
+      std::free(NAD_List[i].name);
+      NAD_List[i] = {nullptr, 0, 0};
+    }
+    NAD_List_Count = 2;
+  }
+  const char* dram = NAD_Get_Env("DRAM");
+  if (!dram) return nullptr;
+  // Numbered user files, up to the first gap; the list holds 300 entries in all.
+  for (int n = 1; NAD_List_Count < NAD_List_Capacity; ++n) {
+    char built[1024];
+    const int written = std::snprintf(built, sizeof built, "%s\\NADS\\%d.NAD", dram, n);
+    if (written < 0 || written >= static_cast<int>(sizeof built)) break;
+    FILE* file = std::fopen(Native_Path(built).c_str(), "rb");
+    if (!file) break;
+    char header[200];
+    NAD_Read_Line(file, header, sizeof header);
+    int kind = 0;
+    if (std::fscanf(file, " %d", &kind) != 1) kind = 0;
+    char name[100];
+    NAD_Read_Quoted_String(file, name);
+    std::fclose(file);
+    Append_Entry(name, kind, n);
+  }
+  if (NAD_List_Count >= NAD_List_Capacity) {
+    NAD_Warning("Zu viele benutzerdefinierte nationale Anhänge: weitere Dateien werden nicht angeboten"_cp);
+  }
+  if (!Active_NAD_Name) Set_Active_Name(Name_Germany);
+  return Active_NAD_Name;
+}
+
+int Load_Active_NAD() {
+  if (!Active_NAD_Name) Set_Active_Name(Name_Germany);
+  int index = -1;
+  for (int i = 0; i < NAD_List_Count; ++i) {
+    if (NAD_List[i].name && std::strcmp(NAD_List[i].name, Active_NAD_Name) == 0) {
+      index = i;
+      break;
+    }
+  }
+  if (index < 0) {
+    Set_Active_Name(Name_Germany);
+    if (NAD_List_Count < 2) {
+      // The list was never built: the two built-in entries are always there.
+      Append_Entry(Name_Standard, NAD_Kind_Standard, 0);
+      Append_Entry(Name_Germany, NAD_Kind_Germany, 0);
+    }
+    index = 1;
+  }
+  const NAD_List_Entry entry = NAD_List[index];
+  Active_NAD_List_Kind = entry.kind;
+  const char* base_name = entry.number == 0 ? (index == 0 ? "Standard" : "Deutschland") : nullptr;
+
+  Reset_NAD_Params(&Active_NAD);
+  EC1_Table_Definitions_Pending = 0;
+
+  const int loaded = Load_NAD_File(entry.number, base_name, &Active_NAD);
+  Fallback_In_Force = 0;
+  // The recommended values are what the defaults hold: only another annex needs its file.
+  if (!loaded && index != 0) {
+    Fallback_In_Force = 1;
+    char text[400];
+    std::snprintf(text, sizeof text, "%s%s%s", "Der nationale Anhang \"", Active_NAD_Name,
+                  "\" kann nicht gelesen werden.\nEs gelten die EC-Standardparameter.");
+    NAD_Warning(text);
+  }
+  return loaded;
+}
+
+int Select_NAD_By_Name(const char* name) {
+  Build_NAD_List();
+  std::free(Active_NAD_Name);
+  Active_NAD_Name = nullptr;
+  if (!name) {
+    Set_Active_Name(Name_Germany);
+    return Load_Active_NAD();
+  }
+  const bool local = std::strcmp(name, Name_Local) == 0;
+  const std::string requested = name;
+  Set_Active_Name(local ? Name_Germany : name);
+  Load_Active_NAD();
+  if (local || requested == Active_NAD_Name) return 0;
+  char text[400];
+  std::snprintf(text, sizeof text, "%s%s%s%s%s", "Das mit dem Programm verknüpfte NAD \""_cp, requested.c_str(),
+                "\" kann nicht gefunden werden. Es wird auf das NAD \"", Active_NAD_Name, "\" umgeschaltet.");
+  NAD_Warning(text);
+  return 0;
+}
+
+int NAD_Active_Set_Is_Fallback() { return Fallback_In_Force; }
+
+const char* Get_NAD_Name() {
+  Ensure_Active_Name();
+  return Fallback_In_Force ? Name_Standard : Active_NAD_Name;
+}
+
+const char* Get_NAD_Display_Name() {
+  const char* name = Get_NAD_Name();
+  if (std::strcmp(name, Name_Germany) == 0 || std::strcmp(name, Name_Standard) == 0) return name;
+  std::snprintf(Display_Name, sizeof Display_Name, "%s (benutzerdefiniert)", name);
+  return Display_Name;
+}
+
+int Get_NAD_Kind() {
+  Ensure_Active_Name();
+  return Fallback_In_Force ? NAD_Kind_Standard : Active_NAD_List_Kind;
+}
+
+int Get_NAD_Code() {
+  Ensure_Active_Set();
+  return Active_NAD.code;
+}
+
+NAD_EC3_Params_Rec* Get_NAD_EC3_Params() {
+  Ensure_Active_Set();
+  return &Active_NAD.ec3;
+}
+
+void Init_NAD_Module() {}
+
+void Reset_NAD_Module() {
+  for (int i = 0; i < NAD_List_Count; ++i) std::free(NAD_List[i].name);
+  std::memset(NAD_List, 0, sizeof NAD_List);
+  NAD_List_Count = 0;
+  std::free(Active_NAD_Name);
+  Active_NAD_Name = nullptr;
+  Free_NAD_Params(&Active_NAD);
+  Active_NAD.kind = -1;
+  Active_NAD.user_defined = -1;
+  Active_NAD.code = -1;
+  Active_NAD.name[0] = '\0';
+  Active_NAD_List_Kind = 0;
+  EC1_Table_Definitions_Pending = 1;
+  Fallback_In_Force = 0;
+}

@@ -1,0 +1,85 @@
+// The active national-annex parameter set: one per process, read only through the accessors
+// below. Every accessor makes sure an annex is loaded; the first one loads "Deutschland".
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+#include "annex/nad_ec3_params.h"
+
+// The raw text of an annex-file section this program does not read yet, kept so that writing
+// the set back loses nothing. Heap text owned by the set.
+struct NAD_Kept_Section {
+  char* text;
+  std::size_t length;
+};
+
+inline constexpr int NAD_Name_Size = 28;  // 27 characters and the terminator
+
+inline constexpr int NAD_Kind_Standard = 19;  // "EC-Standardparameter"
+inline constexpr int NAD_Kind_Germany = 18;   // "Deutschland"
+inline constexpr int NAD_Kind_Local = 17;     // old project-local sets ("lokale Definitionen")
+
+struct NAD_Params_Rec {
+  int kind;          // flag index: 19 recommended, 18 Germany, 17 local, or the user file's own number
+  int user_defined;  // 1 when read from a numbered user file
+  int code;          // annex code; 0 recommended, 1 the German variant
+  char name[NAD_Name_Size];
+  NAD_EC3_Params_Rec ec3;
+  NAD_Kept_Section kept_ec2;  // EN 1992 section, not read by this program yet
+  NAD_Kept_Section kept_ec5;  // EN 1995 section, not read by this program yet
+};
+
+// Resets a set to the built-in defaults (the recommended values, "EC-Standard"); frees kept
+// section texts. A zero-filled set is a valid argument.
+void Reset_NAD_Params(NAD_Params_Rec* set);
+// Frees what the set owns (the kept section texts).
+void Free_NAD_Params(NAD_Params_Rec* set);
+// The German annex as the program knows it: kind 18, "Deutschland", code 1 and the code-1
+// variant of every sub-record (what the data folder's "Deutschland" file is written from).
+void Init_NAD_Params_German_Annex(NAD_Params_Rec* set);
+// The recommended values as the data folder's "Standard" file holds them.
+void Init_NAD_Params_Standard_Annex(NAD_Params_Rec* set);
+
+struct NAD_List_Entry {
+  char* name;  // heap text
+  int kind;
+  int number;  // 0 built-in, n for the user file n
+};
+
+inline constexpr int NAD_List_Capacity = 300;
+
+extern NAD_Params_Rec Active_NAD;
+extern char* Active_NAD_Name;
+extern NAD_List_Entry NAD_List[NAD_List_Capacity];
+extern int NAD_List_Count;
+extern int Active_NAD_List_Kind;
+extern int EC1_Table_Definitions_Pending;
+
+// Rebuilds the list of annexes that can be chosen; answers the active name, or null when the
+// user folder (DRAM) is not set.
+const char* Build_NAD_List();
+// Resolves the active name and loads its set; 1 when the annex file was read.
+int Load_Active_NAD();
+// Makes the named annex active; a name that is not in the list falls back to "Deutschland"
+// with a warning. Answers 0, or the result of the selection sheet.
+int Select_NAD_By_Name(const char* name);
+
+// The selected annex's name (what the project file stores).
+const char* Get_NAD_Name();
+// The name for the list: a user annex gets " (benutzerdefiniert)" appended.
+const char* Get_NAD_Display_Name();
+int Get_NAD_Kind();
+int Get_NAD_Code();
+NAD_EC3_Params_Rec* Get_NAD_EC3_Params();
+
+// 1 while the set in force is not the one its name promises: the selected annex's file could
+// not be read and the recommended values stand in for it.
+int NAD_Active_Set_Is_Fallback();
+
+// Start-up hook of the program; has no effect.
+void Init_NAD_Module();
+
+// Forgets the active set, the list and the name: the state at program start. For tests and
+// for a fresh start of the module in one process.
+void Reset_NAD_Module();

@@ -1,0 +1,20 @@
+// Small text-file services of the annex readers: keyword lines, «…» names, the environment.
+#pragma once
+
+#include <cstdio>
+
+// Rewinds the file and reads lines of up to 511 characters until one begins with keyword; the
+// file then stands after that line. When number is given and a number follows the keyword on
+// that line, it is stored there. 1 found, 0 not.
+int NAD_Find_Keyword_Line(const char* keyword, FILE* file, int* number);
+
+// Skips blanks, tabs and line ends; reads a «…» text of at most 99 characters into buf (at
+// least 100 bytes). Answers its length; 0 and an empty buf when the next byte is not «.
+int NAD_Read_Quoted_String(FILE* file, char* buf);
+
+// Reads one line of at most size - 1 bytes; the line end (LF or CRLF) is removed; a longer line
+// is consumed up to its end. 0 at end of file, else 1.
+int NAD_Read_Line(FILE* file, char* buf, int size);
+
+// The process environment; null when unset or empty.
+const char* NAD_Get_Env(const char* name);

@@ -1,0 +1,78 @@
+// Shared helpers of the annex tests: text files in memory, a scratch folder with DATA and DRAM.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "annex/nad_params.h"
+
+namespace annex_test {
+
+// The text a writer puts into a file.
+template <class Writer>
+std::string Written(Writer writer) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  FILE* file = open_memstream(&buffer, &size);
+  writer(file);
+  std::fclose(file);
+  std::string text(buffer, size);
+  std::free(buffer);
+  return text;
+}
+
+// A readable file holding text (closed by the caller).
+inline FILE* Text_File(const std::string& text) {
+  FILE* file = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::rewind(file);
+  return file;
+}
+
+inline std::string File_Text(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+inline void Write_Text(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// A fresh scratch folder with empty DATA and DRAM below it, set in the environment; the annex
+// module starts as at program start. Everything is removed again at the end.
+class Scratch_Folders {
+ public:
+  Scratch_Folders() {
+    char pattern[] = "/tmp/jx_annex_XXXXXX";
+    root_ = mkdtemp(pattern);
+    data_ = root_ / "DATA";
+    dram_ = root_ / "DRAM";
+    std::filesystem::create_directories(data_ / "NAD");
+    std::filesystem::create_directories(dram_ / "NADS");
+    setenv("DATA", data_.c_str(), 1);
+    setenv("DRAM", dram_.c_str(), 1);
+    Reset_NAD_Module();
+  }
+  ~Scratch_Folders() {
+    Reset_NAD_Module();
+    unsetenv("DATA");
+    unsetenv("DRAM");
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+  const std::filesystem::path& data() const { return data_; }
+  const std::filesystem::path& dram() const { return dram_; }
+  const std::filesystem::path& root() const { return root_; }
+
+ private:
+  std::filesystem::path root_, data_, dram_;
+};
+
+}  // namespace annex_test

@@ -1,0 +1,155 @@
+#include "annex/nad_params.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "annex/nad_file.h"
+#include "annex/nad_notice.h"
+#include "annex_test_support.h"
+
+using annex_test::File_Text;
+using annex_test::Scratch_Folders;
+using annex_test::Text_File;
+using annex_test::Write_Text;
+using annex_test::Written;
+
+namespace {
+
+// The two built-in annex files, written as the data generator writes them.
+void Write_Built_In_Files(const Scratch_Folders& folders) {
+  NAD_Params_Rec set = {};
+  Init_NAD_Params_Standard_Annex(&set);
+  Write_Text(folders.data() / "NAD" / "Standard.NAD", Written([&](FILE* f) { Write_NAD_File(f, &set); }));
+  Init_NAD_Params_German_Annex(&set);
+  Write_Text(folders.data() / "NAD" / "Deutschland.NAD", Written([&](FILE* f) { Write_NAD_File(f, &set); }));
+  Free_NAD_Params(&set);
+}
+
+// A user annex file with its own kind, name, code and gamma_M1.
+std::string User_Annex(int kind, const std::string& name, int code, double gamma_M1) {
+  NAD_Params_Rec set = {};
+  Reset_NAD_Params(&set);
+  set.kind = kind;
+  set.code = code;
+  std::snprintf(set.name, sizeof set.name, "%s", name.c_str());
+  set.ec3.ec3_1.gamma_M1 = gamma_M1;
+  std::string text = Written([&](FILE* f) { Write_NAD_File(f, &set); });
+  Free_NAD_Params(&set);
+  return text;
+}
+
+TEST(NadActiveSet, FirstUseLoadsTheGermanAnnex) {
+  Scratch_Folders folders;
+  Write_Built_In_Files(folders);
+  // DIN EN 1993-1-1/NA: gamma_M1 = 1.10.
+  EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.10);
+  EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+  EXPECT_STREQ(Get_NAD_Display_Name(), "Deutschland");
+  EXPECT_EQ(Get_NAD_Kind(), NAD_Kind_Germany);
+  EXPECT_EQ(Get_NAD_Code(), 1);
+  // After a load the EC3 record carries the set's code.
+  EXPECT_EQ(Get_NAD_EC3_Params()->code, Active_NAD.code);
+  EXPECT_EQ(NAD_Active_Set_Is_Fallback(), 0);
+}
+
+TEST(NadActiveSet, RecommendedSetOnRequest) {
+  Scratch_Folders folders;
+  Write_Built_In_Files(folders);
+  EXPECT_EQ(Select_NAD_By_Name("EC-Standardparameter"), 0);
+  // EN 1993-1-1 6.1 note 2B: gamma_M1 = 1.00.
+  EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.00);
+  EXPECT_EQ(Get_NAD_Code(), 0);
+  EXPECT_EQ(Get_NAD_Kind(), NAD_Kind_Standard);
+  EXPECT_STREQ(Get_NAD_Name(), "EC-Standardparameter");
+}
+
+TEST(NadActiveSet, MissingGermanFileIsNotPrintedAsGerman) {
+  Scratch_Folders folders;  // no annex files at all
+  const int warnings = NAD_Warning_Count();
+  EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.00);
+  EXPECT_GT(NAD_Warning_Count(), warnings);
+  EXPECT_EQ(NAD_Active_Set_Is_Fallback(), 1);
+  // What is in force is named, not what was asked for ...
+  EXPECT_STREQ(Get_NAD_Name(), "EC-Standardparameter");
+  EXPECT_EQ(Get_NAD_Kind(), NAD_Kind_Standard);
+  // ... while the selection itself is kept for the project file.
+  ASSERT_NE(Active_NAD_Name, nullptr);
+  EXPECT_STREQ(Active_NAD_Name, "Deutschland");
+  // Once the file is there, the next selection loads it.
+  Write_Built_In_Files(folders);
+  Select_NAD_By_Name("Deutschland");
+  EXPECT_EQ(NAD_Active_Set_Is_Fallback(), 0);
+  EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+  EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.10);
+}
+
+TEST(NadActiveSet, WithoutDataFolderTheRecommendedValuesStand) {
+  Scratch_Folders folders;
+  unsetenv("DATA");
+  EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.00);
+  EXPECT_STREQ(Get_NAD_Name(), "EC-Standardparameter");
+}
+
+TEST(NadActiveSet, UserAnnexesAreListedInNumberOrderUpToTheFirstGap) {
+  Scratch_Folders folders;
+  Write_Built_In_Files(folders);
+  Write_Text(folders.dram() / "NADS" / "1.NAD", User_Annex(5, "Frankreich", 0, 1.0));
+  Write_Text(folders.dram() / "NADS" / "2.NAD", User_Annex(7, "Deutschland", 1, 1.3));
+  Write_Text(folders.dram() / "NADS" / "3.NAD", User_Annex(9, "Italia", 0, 1.05));
+  Write_Text(folders.dram() / "NADS" / "5.NAD", User_Annex(9, "nach der Lücke", 0, 1.0));
+  ASSERT_NE(Build_NAD_List(), nullptr);
+  ASSERT_EQ(NAD_List_Count, 5);
+  const char* names[] = {"EC-Standardparameter", "Deutschland", "Frankreich", "Deutschland", "Italia"};
+  const int kinds[] = {19, 18, 5, 7, 9};
+  const int numbers[] = {0, 0, 1, 2, 3};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_STREQ(NAD_List[i].name, names[i]);
+    EXPECT_EQ(NAD_List[i].kind, kinds[i]);
+    EXPECT_EQ(NAD_List[i].number, numbers[i]);
+  }
+  // A user file named "Deutschland" never shadows the built-in annex.
+  Select_NAD_By_Name("Deutschland");
+  EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.10);
+  EXPECT_EQ(Active_NAD.user_defined, 0);
+
+  EXPECT_EQ(Select_NAD_By_Name("Italia"), 0);
+  EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.05);
+  EXPECT_EQ(Active_NAD.user_defined, 1);
+  EXPECT_EQ(Get_NAD_Kind(), 9);
+  EXPECT_STREQ(Get_NAD_Display_Name(), "Italia (benutzerdefiniert)");
+}
+
+TEST(NadActiveSet, UnknownNameFallsBackToGermanyWithAWarning) {
+  Scratch_Folders folders;
+  Write_Built_In_Files(folders);
+  const int warnings = NAD_Warning_Count();
+  EXPECT_EQ(Select_NAD_By_Name("Atlantis"), 0);
+  EXPECT_GT(NAD_Warning_Count(), warnings);
+  EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+  EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.10);
+
+  // "lokale Definitionen" silently means Germany.
+  Select_NAD_By_Name("EC-Standardparameter");
+  const int before = NAD_Warning_Count();
+  EXPECT_EQ(Select_NAD_By_Name("lokale Definitionen"), 0);
+  EXPECT_EQ(NAD_Warning_Count(), before);
+  EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+
+  Select_NAD_By_Name(nullptr);
+  EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+}
+
+TEST(NadActiveSet, WithoutUserFolderOnlyTheBuiltInAnnexesAreListed) {
+  Scratch_Folders folders;
+  Write_Built_In_Files(folders);
+  Write_Text(folders.dram() / "NADS" / "1.NAD", User_Annex(5, "Frankreich", 0, 1.0));
+  unsetenv("DRAM");
+  EXPECT_EQ(Build_NAD_List(), nullptr);
+  EXPECT_EQ(NAD_List_Count, 2);
+  Select_NAD_By_Name("Frankreich");
+  EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+}
+
+}  // namespace
