@@ -68,6 +68,7 @@ void Write_NAD_File(FILE* file, const NAD_Params_Rec* set) {
   std::fprintf(file, "NAD/Version 1\n\n");
   std::fprintf(file, " %d \xAE%s\xAF %d\n", set->kind, set->name, set->code);
   std::fprintf(file, "\n\n#EC0\n");
+  Write_NAD_EC0_Params(file, &set->ec0);
   std::fprintf(file, "\n\n#EC2\n");
   Write_Kept_Section(file, set->kept_ec2);
   std::fprintf(file, "\n\n#EC3\n");
@@ -75,7 +76,9 @@ void Write_NAD_File(FILE* file, const NAD_Params_Rec* set) {
   std::fprintf(file, "\n\n#EC5\n");
   Write_Kept_Section(file, set->kept_ec5);
   std::fprintf(file, "\n\n#EC6\n");
+  Write_NAD_EC6_Params(file, &set->ec6);
   std::fprintf(file, "\n\n#EC9\n");
+  Write_NAD_EC9_Params(file, &set->ec9);
 }
 
 int Read_NAD_File(FILE* file, NAD_Params_Rec* set) {
@@ -100,9 +103,13 @@ int Read_NAD_File(FILE* file, NAD_Params_Rec* set) {
   int code = 0;
   if (std::fscanf(file, "%d", &code) == 1) set->code = code;
 
+  if (NAD_Find_Keyword_Line("#EC0", file, nullptr)) Read_NAD_EC0_Params(file, &set->ec0, 1);
+  // The concrete (EC2) and timber (EC5) sections are kept as they stand, not read.
   if (NAD_Find_Keyword_Line("#EC2", file, nullptr)) Keep_Section(file, &set->kept_ec2);
   if (NAD_Find_Keyword_Line("#EC3", file, nullptr)) Read_NAD_EC3_Params(file, &set->ec3, 1);
   if (NAD_Find_Keyword_Line("#EC5", file, nullptr)) Keep_Section(file, &set->kept_ec5);
+  if (NAD_Find_Keyword_Line("#EC6", file, nullptr)) Read_NAD_EC6_Params(file, &set->ec6);
+  if (NAD_Find_Keyword_Line("#EC9", file, nullptr)) Read_NAD_EC9_Params(file, &set->ec9);
   return 1;
 }
 
@@ -126,7 +133,11 @@ int Load_NAD_File(int n, const char* base_name, NAD_Params_Rec* set) {
     return 0;
   }
   set->user_defined = n > 0 ? 1 : 0;
+  Read_NAD_EC1_Tables(n, set->name, &set->ec1);
+  Select_EC1_Table_Variant(&set->ec1, set->code);
   Set_NAD_EC3_Code(&set->ec3, set->code);
+  Set_NAD_EC6_Code(&set->ec6, set->code);
+  Set_NAD_EC9_Code(&set->ec9, set->code);
   std::fclose(file);
   return 1;
 }

@@ -10,7 +10,7 @@
 #include "foundation/code_page.h"
 #include "platform/native_path.h"
 
-NAD_Params_Rec Active_NAD = {-1, -1, -1, "", {}, {nullptr, 0}, {nullptr, 0}};
+NAD_Params_Rec Active_NAD = {-1, -1, -1, "", {}, {}, {}, {}, {}, {nullptr, 0}, {nullptr, 0}};
 char* Active_NAD_Name = nullptr;
 NAD_List_Entry NAD_List[NAD_List_Capacity] = {};
 int NAD_List_Count = 0;
@@ -73,16 +73,22 @@ void Free_NAD_Params(NAD_Params_Rec* set) {
   if (!set) return;
   Free_Kept(&set->kept_ec2);
   Free_Kept(&set->kept_ec5);
+  Free_EC1_Tables(&set->ec1);
 }
 
 void Reset_NAD_Params(NAD_Params_Rec* set) {
   if (!set) return;
-  Free_NAD_Params(set);
+  Free_Kept(&set->kept_ec2);
+  Free_Kept(&set->kept_ec5);
   set->kind = NAD_Kind_Standard;
   set->user_defined = 0;
   set->code = 0;
   std::snprintf(set->name, sizeof set->name, "%s", "EC-Standard");
+  Init_NAD_EC0_Params(&set->ec0);
+  Init_EC1_Tables(&set->ec1);
   Init_NAD_EC3_Params(&set->ec3);
+  Init_NAD_EC6_Params(&set->ec6);
+  Init_NAD_EC9_Params(&set->ec9);
 }
 
 void Init_NAD_Params_Standard_Annex(NAD_Params_Rec* set) {
@@ -102,6 +108,9 @@ void Init_NAD_Params_German_Annex(NAD_Params_Rec* set) {
   // joint rules: gamma_M2 1.25, gamma_M3 1.25, gamma_M3,ser 1.10, gamma_M4 1.00, gamma_M5 1.00,
   // gamma_M6,ser 1.00, gamma_M7 1.10).
   Init_NAD_EC3_Params_Variant(&set->ec3);
+  // The code-1 variants of the masonry and aluminium records.
+  Init_NAD_EC6_Params_Variant(&set->ec6);
+  Init_NAD_EC9_Params_Variant(&set->ec9);
 }
 
 const char* Build_NAD_List() {
@@ -162,6 +171,7 @@ int Load_Active_NAD() {
   Active_NAD_List_Kind = entry.kind;
   const char* base_name = entry.number == 0 ? (index == 0 ? "Standard" : "Deutschland") : nullptr;
 
+  if (EC1_Table_Definitions_Pending) Read_EC1_Table_Definitions(&Active_NAD.ec1);
   Reset_NAD_Params(&Active_NAD);
   EC1_Table_Definitions_Pending = 0;
 
@@ -222,10 +232,43 @@ int Get_NAD_Code() {
   return Active_NAD.code;
 }
 
+NAD_EC0_Params_Rec* Get_NAD_EC0_Params() {
+  Ensure_Active_Set();
+  return &Active_NAD.ec0;
+}
+
+NAD_EC1_Tables_Rec* Get_NAD_EC1_Tables() {
+  Ensure_Active_Set();
+  return &Active_NAD.ec1;
+}
+
 NAD_EC3_Params_Rec* Get_NAD_EC3_Params() {
   Ensure_Active_Set();
   return &Active_NAD.ec3;
 }
+
+NAD_EC6_Params_Rec* Get_NAD_EC6_Params() {
+  Ensure_Active_Set();
+  return &Active_NAD.ec6;
+}
+
+NAD_EC9_Params_Rec* Get_NAD_EC9_Params() {
+  Ensure_Active_Set();
+  return &Active_NAD.ec9;
+}
+
+int Export_Active_NAD_File(const char* base_path) {
+  if (!base_path) return 0;
+  Ensure_Active_Name();
+  const std::string path = Native_Path((std::string(base_path) + "_EC2.NAD").c_str());
+  FILE* file = std::fopen(path.c_str(), "w");
+  if (!file) return 0;
+  Write_NAD_File(file, &Active_NAD);
+  const bool ok = std::ferror(file) == 0;
+  return std::fclose(file) == 0 && ok ? 1 : 0;
+}
+
+void Load_EC1_DIN_1055_Tables() { Read_NAD_EC1_Tables(0, "DIN 1055-(4+5)", &Active_NAD.ec1); }
 
 void Init_NAD_Module() {}
 
@@ -236,6 +279,7 @@ void Reset_NAD_Module() {
   std::free(Active_NAD_Name);
   Active_NAD_Name = nullptr;
   Free_NAD_Params(&Active_NAD);
+  Active_NAD = {};
   Active_NAD.kind = -1;
   Active_NAD.user_defined = -1;
   Active_NAD.code = -1;

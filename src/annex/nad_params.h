@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "annex/nad_ec0_params.h"
+#include "annex/nad_ec1_tables.h"
 #include "annex/nad_ec3_params.h"
+#include "annex/nad_ec6_ec9_params.h"
 
 // The raw text of an annex-file section this program does not read yet, kept so that writing
 // the set back loses nothing. Heap text owned by the set.
@@ -25,15 +28,19 @@ struct NAD_Params_Rec {
   int user_defined;  // 1 when read from a numbered user file
   int code;          // annex code; 0 recommended, 1 the German variant
   char name[NAD_Name_Size];
+  NAD_EC0_Params_Rec ec0;
+  NAD_EC1_Tables_Rec ec1;
   NAD_EC3_Params_Rec ec3;
+  NAD_EC6_Params_Rec ec6;
+  NAD_EC9_Params_Rec ec9;
   NAD_Kept_Section kept_ec2;  // EN 1992 section, not read by this program yet
   NAD_Kept_Section kept_ec5;  // EN 1995 section, not read by this program yet
 };
 
 // Resets a set to the built-in defaults (the recommended values, "EC-Standard"); frees kept
-// section texts. A zero-filled set is a valid argument.
+// section texts, keeps the EC1 table definitions. A zero-filled set is a valid argument.
 void Reset_NAD_Params(NAD_Params_Rec* set);
-// Frees what the set owns (the kept section texts).
+// Frees what the set owns (the kept section texts and the EC1 tables).
 void Free_NAD_Params(NAD_Params_Rec* set);
 // The German annex as the program knows it: kind 18, "Deutschland", code 1 and the code-1
 // variant of every sub-record (what the data folder's "Deutschland" file is written from).
@@ -71,7 +78,17 @@ const char* Get_NAD_Name();
 const char* Get_NAD_Display_Name();
 int Get_NAD_Kind();
 int Get_NAD_Code();
+// The sub-records of the active set; never null.
+NAD_EC0_Params_Rec* Get_NAD_EC0_Params();
+NAD_EC1_Tables_Rec* Get_NAD_EC1_Tables();
 NAD_EC3_Params_Rec* Get_NAD_EC3_Params();
+NAD_EC6_Params_Rec* Get_NAD_EC6_Params();
+NAD_EC9_Params_Rec* Get_NAD_EC9_Params();
+
+// Writes the active set to base_path with "_EC2.NAD" appended; 1 written.
+int Export_Active_NAD_File(const char* base_path);
+// Reads the "DIN 1055-(4+5)" values of the built-in value file into the active set's tables.
+void Load_EC1_DIN_1055_Tables();
 
 // 1 while the set in force is not the one its name promises: the selected annex's file could
 // not be read and the recommended values stand in for it.

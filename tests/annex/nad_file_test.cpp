@@ -62,6 +62,9 @@ TEST(NadFile, DefaultDataFilesAreWhatTheWriterWrites) {
     EXPECT_DOUBLE_EQ(r.set.ec3.ec3_1.gamma_M1, c.gamma_M1);
     r.set.ec3.code = r.set.code;
     EXPECT_EQ(Compare_NAD_EC3_Params(&r.set.ec3, &expected.ec3), 0);
+    EXPECT_EQ(Compare_NAD_EC0_Params(&r.set.ec0, &expected.ec0), 0);
+    EXPECT_EQ(Equal_NAD_EC6_Params(&r.set.ec6, &expected.ec6), 1);
+    EXPECT_EQ(Equal_NAD_EC9_Params(&r.set.ec9, &expected.ec9), 1);
     EXPECT_EQ(Written_Set(r.set), text);
     Free_NAD_Params(&r.set);
   }
