@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "annex/app_registry.h"
 #include "annex/nad_file.h"
 #include "annex/nad_notice.h"
 #include "annex/nad_text_io.h"
@@ -55,8 +56,14 @@ void Ensure_Active_Name() {
   Load_Active_NAD();
 }
 
-void Ensure_Active_Set() {
+// Every query but the project-file writer reads the application registry first.
+void Ensure_Registry_And_Name() {
+  Read_Application_Registry();
   Ensure_Active_Name();
+}
+
+void Ensure_Active_Set() {
+  Ensure_Registry_And_Name();
   if (Active_NAD.kind < 0) Reset_NAD_Params(&Active_NAD);
 }
 
@@ -211,7 +218,7 @@ int Select_NAD_By_Name(const char* name) {
 int NAD_Active_Set_Is_Fallback() { return Fallback_In_Force; }
 
 const char* Get_NAD_Name() {
-  Ensure_Active_Name();
+  Ensure_Registry_And_Name();
   return Fallback_In_Force ? Name_Standard : Active_NAD_Name;
 }
 
@@ -223,7 +230,7 @@ const char* Get_NAD_Display_Name() {
 }
 
 int Get_NAD_Kind() {
-  Ensure_Active_Name();
+  Ensure_Registry_And_Name();
   return Fallback_In_Force ? NAD_Kind_Standard : Active_NAD_List_Kind;
 }
 

@@ -67,3 +67,9 @@ const char* NAD_Get_Env(const char* name) {
   const char* value = name ? std::getenv(name) : nullptr;
   return value && *value ? value : nullptr;
 }
+
+int NAD_Application_Number() {
+  const char* value = NAD_Get_Env("JX_APPLICATION_NUMBER");
+  if (!value) return 153;
+  return std::atoi(value) & 0xFFFF;
+}

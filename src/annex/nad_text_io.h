@@ -18,3 +18,6 @@ int NAD_Read_Line(FILE* file, char* buf, int size);
 
 // The process environment; null when unset or empty.
 const char* NAD_Get_Env(const char* name);
+
+// The application number the environment reports for the running program.
+int NAD_Application_Number();

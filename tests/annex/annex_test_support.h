@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "annex/app_registry.h"
 #include "annex/nad_params.h"
 
 namespace annex_test {
@@ -59,9 +60,11 @@ class Scratch_Folders {
     setenv("DATA", data_.c_str(), 1);
     setenv("DRAM", dram_.c_str(), 1);
     Reset_NAD_Module();
+    Reset_Application_Registry();
   }
   ~Scratch_Folders() {
     Reset_NAD_Module();
+    Reset_Application_Registry();
     unsetenv("DATA");
     unsetenv("DRAM");
     std::error_code ignored;

@@ -1,0 +1,161 @@
+#include "annex/app_registry.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "annex/nad_text_io.h"
+
+App_Registry_Rec App_Registry = {{}, 0, 0, 0, 0, App_Registry_Default_Mask, -1};
+
+namespace {
+
+char* Copy_Upper(const char* text, bool upper) {
+  const std::size_t n = std::strlen(text);
+  char* copy = static_cast<char*>(std::malloc(n + 1));
+  if (!copy) return nullptr;
+  for (std::size_t i = 0; i <= n; ++i)
+    copy[i] = upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[i]))) : text[i];
+  return copy;
+}
+
+void Free_Entry(App_Registry_Entry_Rec* entry) {
+  std::free(entry->name);
+  std::free(entry->service);
+  for (char*& s : entry->part_strings) {
+    std::free(s);
+    s = nullptr;
+  }
+  *entry = {};
+}
+
+bool Is_Registry_File_Name(const std::string& name) {
+  if (name.size() < 7) return false;
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  return lower(name.substr(0, 3)) == "app" && lower(name.substr(name.size() - 4)) == ".def";
+}
+
+// Entries of a folder sorted by name, so that "the first one found" is the same everywhere.
+std::vector<std::filesystem::path> Sorted_Entries(const std::filesystem::path& folder, bool folders) {
+  std::vector<std::filesystem::path> found;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::error_code type_error;
+    const bool is_folder = it->is_directory(type_error);
+    if (type_error) continue;
+    if (folders ? is_folder : it->is_regular_file(type_error)) found.push_back(it->path());
+  }
+  std::sort(found.begin(), found.end(),
+            [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
+  return found;
+}
+
+void Read_Registry_File(const std::filesystem::path& path, const std::string& folder_name) {
+  if (App_Registry.count >= App_Registry_Capacity) return;
+  const std::string file_name = path.filename().string();
+  int application = 0;
+  if (std::sscanf(file_name.c_str() + 3, "%4d", &application) != 1 || application <= 0) return;
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return;
+  int n = 0;
+  if (!NAD_Find_Keyword_Line("#NADS", file, &n) || n == 0) {
+    std::fclose(file);
+    return;
+  }
+  App_Registry_Entry_Rec entry = {};
+  if (n < 0) {
+    entry.mask = 0;
+    for (int e = 0; e < App_Registry_Parts; ++e) {
+      char word[100];
+      if (std::fscanf(file, "%99s", word) != 1) break;
+      if (std::strlen(word) > 1 || std::strcmp(word, "1") == 0) {
+        entry.mask |= 1 << e;
+        entry.part_strings[e] = Copy_Upper(word, false);
+      }
+    }
+    entry.has_part_strings = 1;
+  } else {
+    entry.mask = n;
+    entry.has_part_strings = 0;
+  }
+  char text[100];
+  std::string name = folder_name;
+  if (NAD_Find_Keyword_Line("#NAME", file, nullptr) && NAD_Read_Quoted_String(file, text) > 0) name = text;
+  std::string service = "Bauteil";
+  if (NAD_Find_Keyword_Line("#SERVICE", file, nullptr) && NAD_Read_Quoted_String(file, text) > 0) service = text;
+  if (NAD_Find_Keyword_Line("#GROUP", file, nullptr) && NAD_Read_Quoted_String(file, text) > 0) service = text;
+  std::fclose(file);
+  entry.name = Copy_Upper(name.c_str(), true);
+  entry.service = Copy_Upper(service.c_str(), false);
+  entry.application = application;
+  App_Registry.entries[App_Registry.count++] = entry;
+}
+
+}  // namespace
+
+int Read_Application_Registry() {
+  if (App_Registry.read) return 0;
+  const char* exec = NAD_Get_Env("EXEC");
+  if (!exec) return 0;
+  const std::vector<std::filesystem::path> folders = Sorted_Entries(exec, true);
+  if (folders.empty()) return 1;
+  for (const auto& folder : folders) {
+    for (const auto& file : Sorted_Entries(folder, false)) {
+      if (Is_Registry_File_Name(file.filename().string())) Read_Registry_File(file, folder.filename().string());
+    }
+  }
+  App_Registry.cached_application = -1;
+  const int result = Get_Current_Application();
+  App_Registry.read = 1;
+  return result;
+}
+
+int Get_Current_Application() {
+  if (App_Registry.cached_application >= 0) return App_Registry.cached_application;
+  const int application = NAD_Application_Number();
+  if (application != 0) {
+    for (int i = 0; i < App_Registry.count; ++i) {
+      if (App_Registry.entries[i].application != application) continue;
+      App_Registry.current = i;
+      App_Registry.found = 1;
+      App_Registry.current_mask = App_Registry.entries[i].mask;
+      App_Registry.cached_application = application;
+      return application;
+    }
+  }
+  App_Registry.found = 0;
+  App_Registry.current = 0;
+  App_Registry.cached_application = 0;
+  App_Registry.current_mask = App_Registry_Default_Mask;
+  return 0;
+}
+
+int Is_NAD_Subsection_Used(int e, int p) {
+  if (!App_Registry.found || e < 0 || e > 9 || App_Registry.current >= App_Registry.count) return 1;
+  const char* flags = App_Registry.entries[App_Registry.current].part_strings[e];
+  if (!flags) return 1;
+  if (p < 0) return 1;
+  return static_cast<std::size_t>(p) < std::strlen(flags) && flags[p] != '0' ? 1 : 0;
+}
+
+int Has_NAD_Subsection_Strings() {
+  if (!App_Registry.found || App_Registry.current >= App_Registry.count) return 1;
+  return App_Registry.entries[App_Registry.current].has_part_strings;
+}
+
+void Reset_Application_Registry() {
+  for (int i = 0; i < App_Registry.count; ++i) Free_Entry(&App_Registry.entries[i]);
+  App_Registry.count = 0;
+  App_Registry.read = 0;
+  App_Registry.current = 0;
+  App_Registry.found = 0;
+  App_Registry.current_mask = App_Registry_Default_Mask;
+  App_Registry.cached_application = -1;
+}
