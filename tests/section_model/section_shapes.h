@@ -1,0 +1,83 @@
+// Small sections entered into the thin-walled model for the tests (cm).
+#pragma once
+
+#include "section_model/dwqb_model.h"
+
+// Plate of length L along y, centred at the origin.
+inline void Enter_Plate(double L, double t) {
+  Reset_DWQB_Section();
+  Add_DWQB_Node(1, -L / 2, 0);
+  Add_DWQB_Node(2, L / 2, 0);
+  Add_DWQB_Plain_Line(1, 1, 2, t);
+}
+
+// Doubly symmetric I: flange width b, distance of the flange centre lines h, web at y = 0.
+// Optional root radius r at the four web–flange joints.
+inline void Enter_I(double b, double h, double tf, double tw, double r = 0.0) {
+  Reset_DWQB_Section();
+  Add_DWQB_Node(1, -b / 2, h / 2);
+  Add_DWQB_Node(2, 0, h / 2);
+  Add_DWQB_Node(3, b / 2, h / 2);
+  Add_DWQB_Node(4, -b / 2, -h / 2);
+  Add_DWQB_Node(5, 0, -h / 2);
+  Add_DWQB_Node(6, b / 2, -h / 2);
+  Add_DWQB_Plain_Line(1, 1, 2, tf);
+  Add_DWQB_Plain_Line(2, 2, 3, tf);
+  Add_DWQB_Plain_Line(3, 4, 5, tf);
+  Add_DWQB_Plain_Line(4, 5, 6, tf);
+  DWQB_Line_Param_Rec web{tw, tw, 0, 0, 0, r, r, r, r};
+  Add_DWQB_Line(5, 0, 2, 5, &web);
+}
+
+// Channel: web at y = 0 from z = −h/2 to h/2, flanges of width b towards +y.
+inline void Enter_Channel(double b, double h, double t) {
+  Reset_DWQB_Section();
+  Add_DWQB_Node(1, b, h / 2);
+  Add_DWQB_Node(2, 0, h / 2);
+  Add_DWQB_Node(3, 0, -h / 2);
+  Add_DWQB_Node(4, b, -h / 2);
+  Add_DWQB_Plain_Line(1, 1, 2, t);
+  Add_DWQB_Plain_Line(2, 2, 3, t);
+  Add_DWQB_Plain_Line(3, 3, 4, t);
+}
+
+// Rectangular tube b × h (centre lines) centred at the origin, listed counter-clockwise.
+inline void Enter_Tube(double b, double h, double t) {
+  Reset_DWQB_Section();
+  Add_DWQB_Node(1, -b / 2, -h / 2);
+  Add_DWQB_Node(2, b / 2, -h / 2);
+  Add_DWQB_Node(3, b / 2, h / 2);
+  Add_DWQB_Node(4, -b / 2, h / 2);
+  Add_DWQB_Plain_Line(1, 1, 2, t);
+  Add_DWQB_Plain_Line(2, 2, 3, t);
+  Add_DWQB_Plain_Line(3, 3, 4, t);
+  Add_DWQB_Plain_Line(4, 4, 1, t);
+}
+
+// Box 2a × a with a middle web: 6 nodes, 7 lines, 2 cells.
+inline void Enter_Two_Cell_Box(double a, double t) {
+  Reset_DWQB_Section();
+  Add_DWQB_Node(1, -a, -a / 2);
+  Add_DWQB_Node(2, 0, -a / 2);
+  Add_DWQB_Node(3, a, -a / 2);
+  Add_DWQB_Node(4, a, a / 2);
+  Add_DWQB_Node(5, 0, a / 2);
+  Add_DWQB_Node(6, -a, a / 2);
+  Add_DWQB_Plain_Line(1, 1, 2, t);
+  Add_DWQB_Plain_Line(2, 2, 3, t);
+  Add_DWQB_Plain_Line(3, 3, 4, t);
+  Add_DWQB_Plain_Line(4, 4, 5, t);
+  Add_DWQB_Plain_Line(5, 5, 6, t);
+  Add_DWQB_Plain_Line(6, 6, 1, t);
+  Add_DWQB_Plain_Line(7, 2, 5, t);
+}
+
+// Unequal angle: legs of 20 (along z) and 10 (along y) from the corner at the origin.
+inline void Enter_Angle(double t) {
+  Reset_DWQB_Section();
+  Add_DWQB_Node(1, 0, 20);
+  Add_DWQB_Node(2, 0, 0);
+  Add_DWQB_Node(3, 10, 0);
+  Add_DWQB_Plain_Line(1, 1, 2, t);
+  Add_DWQB_Plain_Line(2, 2, 3, t);
+}
