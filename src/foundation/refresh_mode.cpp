@@ -1,0 +1,3 @@
+#include "foundation/refresh_mode.h"
+
+int Refresh_Mode = 0;

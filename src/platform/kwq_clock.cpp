@@ -1,0 +1,45 @@
+#include "platform/kwq_clock.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/ui_script.h"
+
+namespace {
+
+long long virtual_ms = 0;
+
+std::chrono::steady_clock::time_point Start() {
+  static const auto start = std::chrono::steady_clock::now();
+  return start;
+}
+
+}  // namespace
+
+long long Platform_Clock_Ms() {
+  if (UI_Script_Active()) return virtual_ms;
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                               Start())
+      .count();
+}
+
+double Platform_Clock_Seconds() { return static_cast<double>(Platform_Clock_Ms()) * 0.001; }
+
+void Platform_Clock_Advance_Ms(long long ms) {
+  if (ms > 0) virtual_ms += ms;
+}
+
+void KWQSleep(int ms) {
+  if (ms <= 0) return;
+  if (UI_Script_Active()) {
+    virtual_ms += ms;
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void Wait_Seconds(double seconds) {
+  if (!(seconds > 0)) return;
+  if (seconds > 86400.0) seconds = 86400.0;
+  KWQSleep(static_cast<int>(seconds * 1000.0 + 0.5));
+}

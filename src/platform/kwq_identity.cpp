@@ -1,0 +1,49 @@
+#include "platform/kwq_identity.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// Each call refreshes the answer, so a test may change the environment between calls.
+std::string program_path;
+std::string private_path;
+
+const char* Env_Or_Null(const char* name) {
+  const char* v = std::getenv(name);
+  return (v != nullptr && v[0] != '\0') ? v : nullptr;
+}
+
+}  // namespace
+
+int CurOb_Application_Number() {
+  const char* v = Env_Or_Null("JX_APPLICATION_NUMBER");
+  if (v == nullptr) return 153;
+  char* end = nullptr;
+  errno = 0;
+  const long n = std::strtol(v, &end, 10);
+  if (end == v || *end != '\0' || errno != 0 || n < INT_MIN || n > INT_MAX) return 153;
+  return static_cast<int>(n);
+}
+
+const char* CurOb_Programpath() {
+  const char* v = Env_Or_Null("JX_PROGRAM_PATH");
+  if (v == nullptr) v = Env_Or_Null("EXEC");
+  program_path = v != nullptr ? v : "";
+  return program_path.c_str();
+}
+
+const char* CurOb_Privat_Datapath() {
+  const char* v = Env_Or_Null("JX_PRIVATE_DATA_PATH");
+  if (v != nullptr) {
+    private_path = v;
+  } else {
+    char buf[PATH_MAX];
+    private_path = getcwd(buf, sizeof buf) != nullptr ? buf : "";
+  }
+  return private_path.c_str();
+}

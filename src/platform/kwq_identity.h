@@ -1,0 +1,14 @@
+// Identity of the current object as the engineering environment would report it.
+//
+// The stand-in takes it from the process environment:
+//   JX_APPLICATION_NUMBER  application number (default 153)
+//   JX_PROGRAM_PATH        program folder (default: the EXEC folder)
+//   JX_PRIVATE_DATA_PATH   private data folder of the object (default: the working folder)
+#pragma once
+
+// Application number of the current object; only the low 16 bits are meaningful.
+int CurOb_Application_Number();
+// Program folder; "" when neither JX_PROGRAM_PATH nor EXEC is set.
+const char* CurOb_Programpath();
+// Private data folder; "" when the working folder cannot be determined.
+const char* CurOb_Privat_Datapath();

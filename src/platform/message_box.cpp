@@ -1,0 +1,78 @@
+#include "platform/message_box.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/transcript.h"
+#include "platform/ui_script.h"
+
+namespace {
+
+struct Message_State {
+  std::string title;
+  std::vector<std::string> lines;
+  int symbol = 0;
+};
+
+Message_State& Message() {
+  static Message_State m;
+  return m;
+}
+
+std::string Message_Text() {
+  const Message_State& m = Message();
+  std::string text;
+  if (!m.title.empty()) text += "[" + m.title + "] ";
+  for (std::size_t i = 0; i < m.lines.size(); ++i) {
+    if (i > 0) text += '\n';
+    text += m.lines[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+void Init_Message() { Message() = Message_State{}; }
+
+void Set_Message_Title(const char* title) { Message().title = title != nullptr ? title : ""; }
+
+void Fill_Message(const char* line) { Message().lines.emplace_back(line != nullptr ? line : ""); }
+
+void Set_Message_Symbol(int symbol, int, int, int) { Message().symbol = symbol; }
+
+int Draw_Message() {
+  Transcript_Line("message", Message_Text());
+  return 0;
+}
+
+void Show_Message() { Transcript_Line("box", Message_Text()); }
+
+void Quit_Message() { Transcript_Line("box-closed", ""); }
+
+int Answer_is_Yes(int default_answer) {
+  int answer = default_answer != 0 ? 1 : 0;
+  if (const UI_Script_Event* ev = UI_Script_Take_If(UI_Event_Kind::Answer)) answer = ev->x;
+  Transcript_Line("question", Message_Text() + (answer ? " -> yes" : " -> no"));
+  return answer;
+}
+
+int PrintMessage(const char* format, ...) {
+  if (format == nullptr) return 0;
+  va_list ap;
+  va_start(ap, format);
+  va_list ap2;
+  va_copy(ap2, ap);
+  const int n = std::vsnprintf(nullptr, 0, format, ap);
+  va_end(ap);
+  std::string text;
+  if (n > 0) {
+    text.resize(static_cast<std::size_t>(n) + 1);
+    std::vsnprintf(text.data(), text.size(), format, ap2);
+    text.resize(static_cast<std::size_t>(n));
+  }
+  va_end(ap2);
+  Transcript_Line("print-message", text);
+  return 0;
+}

@@ -1,0 +1,191 @@
+#include "platform/ui_script.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "foundation/code_page.h"
+#include "platform/native_path.h"
+#include "platform/transcript.h"
+
+namespace {
+
+struct Script_State {
+  bool loaded = false;
+  bool failed = false;
+  std::vector<UI_Script_Event> events;
+  std::size_t next = 0;
+};
+
+Script_State& State() {
+  static Script_State s;
+  return s;
+}
+
+std::string To_Cp850(const std::string& utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const int b = cp850_detail::Byte_Of(cp850_detail::Decode_Utf8(utf8, i));
+    out += b < 0 ? '?' : static_cast<char>(b);
+  }
+  return out;
+}
+
+bool Parse_Int(const std::string& word, int& out) {
+  if (word.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long v = std::strtol(word.c_str(), &end, 10);
+  if (*end != '\0' || errno != 0 || v < INT_MIN || v > INT_MAX) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+std::vector<std::string> Words(const std::string& s) {
+  std::vector<std::string> w;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    const std::size_t b = i;
+    while (i < s.size() && s[i] != ' ' && s[i] != '\t') ++i;
+    if (i > b) w.push_back(s.substr(b, i - b));
+  }
+  return w;
+}
+
+// The text behind the keyword, one separating blank removed; "" stands for an empty text.
+std::string Rest_Text(const std::string& line, std::size_t keyword_length) {
+  std::string rest = keyword_length < line.size() ? line.substr(keyword_length + 1) : "";
+  if (rest == "\"\"") rest.clear();
+  return rest;
+}
+
+bool Parse_Line(const std::string& line, int number, UI_Script_Event& ev) {
+  const std::vector<std::string> w = Words(line);
+  const std::string& k = w[0];
+  ev = UI_Script_Event{};
+  ev.line = number;
+  auto two_ints = [&](UI_Event_Kind kind) {
+    ev.kind = kind;
+    return w.size() == 3 && Parse_Int(w[1], ev.x) && Parse_Int(w[2], ev.y);
+  };
+  auto one_int = [&](UI_Event_Kind kind) {
+    ev.kind = kind;
+    return w.size() == 2 && Parse_Int(w[1], ev.x);
+  };
+  if (k == "tab") return one_int(UI_Event_Kind::Tab);
+  if (k == "click") return two_ints(UI_Event_Kind::Click);
+  if (k == "rclick") return two_ints(UI_Event_Kind::Right_Click);
+  if (k == "dblclick") return two_ints(UI_Event_Kind::Double_Click);
+  if (k == "move") return two_ints(UI_Event_Kind::Move);
+  if (k == "wheel") return one_int(UI_Event_Kind::Wheel);
+  if (k == "menu") return one_int(UI_Event_Kind::Menu);
+  if (k == "idle") return one_int(UI_Event_Kind::Idle) && ev.x >= 0;
+  if (k == "close" || k == "end") {
+    ev.kind = k == "close" ? UI_Event_Kind::Close : UI_Event_Kind::End;
+    return w.size() == 1;
+  }
+  if (k == "answer") {
+    ev.kind = UI_Event_Kind::Answer;
+    if (w.size() != 2) return false;
+    if (w[1] == "yes") ev.x = 1;
+    else if (w[1] == "no") ev.x = 0;
+    else return false;
+    return true;
+  }
+  if (k == "key") {
+    ev.kind = UI_Event_Kind::Key;
+    ev.text = Rest_Text(line, 3);
+    return !ev.text.empty();
+  }
+  // Texts in the script are UTF-8; the program sees code page 850.
+  if (k == "type" || k == "value" || k == "file" || k == "clipboard") {
+    ev.kind = k == "type" ? UI_Event_Kind::Type
+              : k == "value" ? UI_Event_Kind::Value
+              : k == "file" ? UI_Event_Kind::File
+                            : UI_Event_Kind::Clipboard;
+    ev.text = To_Cp850(Rest_Text(line, k.size()));
+    return k != "type" || !ev.text.empty();
+  }
+  if (k == "snapshot") {
+    ev.kind = UI_Event_Kind::Snapshot;
+    ev.text = Rest_Text(line, 8);
+    return !ev.text.empty();
+  }
+  return false;
+}
+
+void Load() {
+  Script_State& s = State();
+  if (s.loaded) return;
+  s.loaded = true;
+  const char* path = std::getenv("JX_UI_SCRIPT");
+  if (path == nullptr || path[0] == '\0') return;
+  FILE* f = std::fopen(Native_Path(path).c_str(), "r");
+  if (f == nullptr) {
+    Transcript_Line("script", std::string("cannot open ") + path, Transcript_Encoding::Utf8);
+    s.failed = true;
+    return;
+  }
+  std::string line;
+  int number = 0;
+  for (int c = 0;;) {
+    line.clear();
+    while ((c = std::fgetc(f)) != EOF && c != '\n') line += static_cast<char>(c);
+    if (c == EOF && line.empty()) break;
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::vector<std::string> w = Words(line);
+    if (w.empty() || w[0][0] == '#') continue;
+    UI_Script_Event ev;
+    // Leading blanks do not count; the keyword starts the line for the text arguments.
+    const std::string trimmed = line.substr(line.find_first_not_of(" \t"));
+    if (!Parse_Line(trimmed, number, ev)) {
+      Transcript_Line("script",
+                      "line " + std::to_string(number) + ": cannot read \"" + trimmed +
+                          "\"; the session ends",
+                      Transcript_Encoding::Utf8);
+      s.failed = true;
+      break;
+    }
+    s.events.push_back(ev);
+    if (c == EOF) break;
+  }
+  std::fclose(f);
+}
+
+}  // namespace
+
+bool UI_Script_Active() {
+  const char* path = std::getenv("JX_UI_SCRIPT");
+  return path != nullptr && path[0] != '\0';
+}
+
+const UI_Script_Event* UI_Script_Peek() {
+  Load();
+  Script_State& s = State();
+  return s.next < s.events.size() ? &s.events[s.next] : nullptr;
+}
+
+void UI_Script_Take() {
+  Load();
+  Script_State& s = State();
+  if (s.next < s.events.size()) ++s.next;
+}
+
+const UI_Script_Event* UI_Script_Take_If(UI_Event_Kind kind) {
+  const UI_Script_Event* ev = UI_Script_Peek();
+  if (ev == nullptr || ev->kind != kind) return nullptr;
+  UI_Script_Take();
+  return ev;
+}
+
+bool UI_Script_Failed() {
+  Load();
+  return State().failed;
+}
+
+void UI_Script_Reset() { State() = Script_State{}; }
