@@ -150,6 +150,14 @@ int Has_NAD_Subsection_Strings() {
   return App_Registry.entries[App_Registry.current].has_part_strings;
 }
 
+int Write_Application_Registry_File(FILE* file, int mask, const char* name, const char* service) {
+  if (!file) return 1;
+  int r = std::fprintf(file, "#NADS %d\n", mask);
+  if (r >= 0 && name) r = std::fprintf(file, "#NAME\n\xAE%s\xAF\n", name);
+  if (r >= 0 && service) r = std::fprintf(file, "#SERVICE\n\xAE%s\xAF\n", service);
+  return r < 0 ? 1 : 0;
+}
+
 void Reset_Application_Registry() {
   for (int i = 0; i < App_Registry.count; ++i) Free_Entry(&App_Registry.entries[i]);
   App_Registry.count = 0;

@@ -3,6 +3,8 @@
 // sheets show only those rows.
 #pragma once
 
+#include <cstdio>
+
 inline constexpr int App_Registry_Capacity = 300;
 inline constexpr int App_Registry_Parts = 10;       // EN 1990 … EN 1999
 inline constexpr int App_Registry_Default_Mask = 623;  // parts 0, 1, 2, 3, 5, 6 and 9
@@ -37,6 +39,10 @@ int Get_Current_Application();
 int Is_NAD_Subsection_Used(int e, int p);
 // The current entry's has_part_strings; 1 without a current entry.
 int Has_NAD_Subsection_Strings();
+
+// Writes a registry file as the environment installs it: "#NADS" with the mask (no part
+// strings), the name and the service. 0 written, 1 on a write error.
+int Write_Application_Registry_File(FILE* file, int mask, const char* name, const char* service);
 
 // Forgets everything read (the state at program start).
 void Reset_Application_Registry();

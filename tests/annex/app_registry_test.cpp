@@ -107,3 +107,24 @@ TEST_F(AppRegistry, OtherApplicationNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppRegistryOfTheBuild, VariantsHaveEntriesWithoutPartStrings) {
+  // The program folder of the build holds the registry files the generator wrote.
+  setenv("EXEC", JX_BINARY_DIR "/bin", 1);
+  for (const char* application : {"153", "154"}) {
+    SCOPED_TRACE(application);
+    setenv("JX_APPLICATION_NUMBER", application, 1);
+    Reset_Application_Registry();
+    EXPECT_EQ(Read_Application_Registry(), std::atoi(application));
+    EXPECT_EQ(Has_NAD_Subsection_Strings(), 0);
+    EXPECT_EQ(App_Registry.current_mask, 8);
+    EXPECT_STREQ(App_Registry.entries[App_Registry.current].name, "JX-EC3");
+  }
+  Reset_Application_Registry();
+  unsetenv("EXEC");
+  unsetenv("JX_APPLICATION_NUMBER");
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// Stand-in for the environment's national-annex editor "NAD-Kolvo": adds one user annex to the
+// user folder and ends. The selection sheet starts it with the active annex's name as its
+// argument and re-reads the list afterwards.
+//
+//     NAD-Kolvo [ACTIVE-NAME]
+//
+// The new annex is the file DRAM/NADS/<n>.NAD with the first free number n, written with the
+// program's own annex writer: the recommended values under the name given by
+// JX_NAD_EDITOR_NAME (default "Benutzer <n>"), kind JX_NAD_EDITOR_KIND (default 1) and code
+// JX_NAD_EDITOR_CODE (default 0). Exit code 0 when the file was written.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "annex/nad_file.h"
+#include "annex/nad_params.h"
+
+namespace {
+
+int Int_From_Environment(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::atoi(value) : fallback;
+}
+
+}  // namespace
+
+int main() {
+  const char* dram = std::getenv("DRAM");
+  if (!dram || !*dram) {
+    std::fprintf(stderr, "NAD-Kolvo: DRAM is not set\n");
+    return 1;
+  }
+  const std::filesystem::path folder = std::filesystem::path(dram) / "NADS";
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  int n = 1;
+  while (n < 10000 && std::filesystem::exists(folder / (std::to_string(n) + ".NAD"))) ++n;
+
+  NAD_Params_Rec set = {};
+  Init_NAD_Params_Standard_Annex(&set);
+  set.kind = Int_From_Environment("JX_NAD_EDITOR_KIND", 1);
+  set.code = Int_From_Environment("JX_NAD_EDITOR_CODE", 0);
+  const char* name = std::getenv("JX_NAD_EDITOR_NAME");
+  const std::string text = name && *name ? name : "Benutzer " + std::to_string(n);
+  std::snprintf(set.name, sizeof set.name, "%s", text.c_str());
+  const int written = Save_User_NAD_File(n, &set);
+  Free_NAD_Params(&set);
+  if (!written) {
+    std::fprintf(stderr, "NAD-Kolvo: cannot write the annex %d\n", n);
+    return 1;
+  }
+  return 0;
+}
