@@ -1,12 +1,10 @@
 #include "annex/nad_text_io.h"
 
-#include <cstdlib>
 #include <cstring>
 
-namespace {
-constexpr int Quote_Open = 0xAE;
-constexpr int Quote_Close = 0xAF;
-}  // namespace
+#include "foundation/environment_io.h"
+#include "platform/kwq_environment.h"
+#include "platform/kwq_identity.h"
 
 int NAD_Read_Line(FILE* file, char* buf, int size) {
   if (!file || !buf || size <= 0) return 0;
@@ -44,32 +42,9 @@ int NAD_Read_Quoted_String(FILE* file, char* buf) {
   if (!buf) return 0;
   buf[0] = '\0';
   if (!file) return 0;
-  int c = 0;
-  do {
-    c = std::fgetc(file);
-  } while (c == ' ' || c == '\t' || c == '\n');
-  if (c != Quote_Open) return 0;
-  int n = 0;
-  while ((c = std::fgetc(file)) != EOF && c != Quote_Close) {
-    if (n == 99) {
-      // Too long for the field: keep 99 characters, skip the rest of the string.
-      while ((c = std::fgetc(file)) != EOF && c != Quote_Close) {
-      }
-      break;
-    }
-    buf[n++] = static_cast<char>(c);
-  }
-  buf[n] = '\0';
-  return n;
+  return Read_Quoted_String(file, buf);
 }
 
-const char* NAD_Get_Env(const char* name) {
-  const char* value = name ? std::getenv(name) : nullptr;
-  return value && *value ? value : nullptr;
-}
+const char* NAD_Get_Env(const char* name) { return name ? KWQGetEnv(name) : nullptr; }
 
-int NAD_Application_Number() {
-  const char* value = NAD_Get_Env("JX_APPLICATION_NUMBER");
-  if (!value) return 153;
-  return std::atoi(value) & 0xFFFF;
-}
+int NAD_Application_Number() { return CurOb_Application_Number(); }

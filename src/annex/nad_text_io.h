@@ -8,15 +8,15 @@
 // that line, it is stored there. 1 found, 0 not.
 int NAD_Find_Keyword_Line(const char* keyword, FILE* file, int* number);
 
-// Skips blanks, tabs and line ends; reads a «…» text of at most 99 characters into buf (at
-// least 100 bytes). Answers its length; 0 and an empty buf when the next byte is not «.
+// The quoted-string reader of the text-file services (buf of at least 100 bytes), safe with a
+// null file: answers the length kept, 0 and an empty buf when the next byte is not «.
 int NAD_Read_Quoted_String(FILE* file, char* buf);
 
 // Reads one line of at most size - 1 bytes; the line end (LF or CRLF) is removed; a longer line
 // is consumed up to its end. 0 at end of file, else 1.
 int NAD_Read_Line(FILE* file, char* buf, int size);
 
-// The process environment; null when unset or empty.
+// The environment through the window library; null when unset or empty.
 const char* NAD_Get_Env(const char* name);
 
 // The application number the environment reports for the running program.
