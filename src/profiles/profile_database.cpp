@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/kwq_environment.h"
 #include "platform/native_path.h"
 
 Library_Table_Row_Rec Profile_Table_Row_Buffer;
@@ -75,7 +76,7 @@ void Release_Names(Profile_Data_Record_Rec* record) {
 
 // The path of a file in the folder named by an environment variable, in native form.
 bool Folder_File_Path(const char* variable, const char* file, std::string& path) {
-  const char* folder = std::getenv(variable);
+  const char* folder = KWQGetEnv(variable);
   if (folder == nullptr || folder[0] == '\0') return false;
   std::string built = folder;
   built += file;

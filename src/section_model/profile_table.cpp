@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kwq_environment.h"
 #include "platform/native_path.h"
 #include "profiles/profile_database.h"
 
@@ -112,7 +113,7 @@ std::string Trim_White(const char* name, std::size_t max) {
 }
 
 bool Table_Path(std::string& path) {
-  const char* folder = std::getenv("DATA");
+  const char* folder = KWQGetEnv("DATA");
   if (folder == nullptr || folder[0] == '\0') return false;
   std::string built = folder;
   built += "\\PROFIL";
