@@ -1,0 +1,501 @@
+#include "list/list_stream.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <initializer_list>
+
+#include "platform/kwq_stdio.h"
+#include "platform/win_format.h"
+
+namespace {
+
+constexpr int Max_Tab_Stops = 100;
+constexpr int32_t Recomputed_Bits = 0x1 | 0x2 | 0x10 | 0x20 | 0x40 | 0x200 | 0x400 | 0x800;
+constexpr int32_t Break_Bit = 0x2000;
+
+struct List_Stream_State_Rec {
+  int phase = 0;
+  List_Paragraph_Format_Rec current;
+  List_Paragraph_Format_Rec written;
+  int written_serial = 0;
+  int current_serial = 0;
+  int tab_count = 0;  // 0 none, 1..100 explicit stops, -1 one regular interval
+  double tab_positions[Max_Tab_Stops] = {};
+  int tab_units[Max_Tab_Stops] = {};
+};
+
+List_Stream_State_Rec List_Stream_State;
+const List_Paragraph_Format_Rec Default_Format{};
+
+// Writes one formatted record line through the registered stdio table (the standard
+// formatter: two exponent digits). Returns the fprintf result; negative is a failure.
+__attribute__((format(printf, 2, 3))) int Put(FILE* stream, const char* format, ...) {
+  char buf[1200];
+  va_list args;
+  va_start(args, format);
+  const int n = std::vsnprintf(buf, sizeof buf, format, args);
+  va_end(args);
+  if (n < 0 || static_cast<size_t>(n) >= sizeof buf) return -1;
+  if (KWQ_STDIO_FCT != nullptr && KWQ_STDIO_FCT->fprintf_fct != nullptr)
+    return KWQ_STDIO_FCT->fprintf_fct(stream, "%s", buf);
+  return std::fprintf(stream, "%s", buf);
+}
+
+int Put_Piece(FILE* stream, const char* text, size_t length) {
+  if (KWQ_STDIO_FCT != nullptr && KWQ_STDIO_FCT->fprintf_fct != nullptr)
+    return KWQ_STDIO_FCT->fprintf_fct(stream, "%.*s", static_cast<int>(length), text);
+  return std::fprintf(stream, "%.*s", static_cast<int>(length), text);
+}
+
+void Init_State_If_New() {
+  auto& s = List_Stream_State;
+  if (s.phase != 0) return;
+  s.current = Default_Format;
+  s.written = Default_Format;
+  s.written_serial = 0;
+  s.current_serial = 0;
+  s.tab_count = 0;
+  s.phase = 1;
+}
+
+bool Formats_Differ(const List_Paragraph_Format_Rec& a, const List_Paragraph_Format_Rec& b) {
+  return a.flags != b.flags || a.writer_1 != b.writer_1 || a.writer_2 != b.writer_2 ||
+         a.style != b.style || a.space_before != b.space_before || a.space_extra != b.space_extra ||
+         a.space_before_unit != b.space_before_unit || a.space_extra_unit != b.space_extra_unit ||
+         a.indent_left != b.indent_left || a.indent_second != b.indent_second ||
+         a.indent_left_unit != b.indent_left_unit || a.indent_second_unit != b.indent_second_unit ||
+         a.line_factor != b.line_factor || a.pair_first != b.pair_first ||
+         a.pair_second != b.pair_second || a.tab_writer != b.tab_writer ||
+         a.writer_data != b.writer_data;
+}
+
+// The stream's own tab writer: the tab stops of the stream state.
+int Stream_Tab_Writer(FILE* stream, void*) {
+  const auto& s = List_Stream_State;
+  if (s.tab_count < 0)
+    return Write_List_Tab_Interval_Record(stream, s.tab_units[0], s.tab_positions[0]);
+  return Write_List_Tab_Record(stream, 0, s.tab_units, s.tab_positions, s.tab_count);
+}
+
+// The end record that the stream builds from its two formats.
+List_Paragraph_End_Rec Build_End_Record() {
+  const auto& s = List_Stream_State;
+  List_Paragraph_End_Rec end;
+  end.flags = 0;
+  if ((s.current.flags & 0x80) && (s.written.flags & 0x80)) end.flags |= 0x100;
+  if (s.current.space_before != 0.0) {
+    end.flags |= 0x1000;
+    end.value = s.current.space_before;
+    end.value_unit = 2;
+  }
+  if (s.written.flags & Break_Bit) end.flags |= Break_Bit;
+  return end;
+}
+
+int Write_End_Body(FILE* stream, const List_Paragraph_End_Rec* end, bool final_end) {
+  const List_Paragraph_End_Rec none{};
+  const List_Paragraph_End_Rec& e = end ? *end : none;
+  int32_t flags = e.flags;
+  if (e.value != 0.0) flags |= 0x1000; else flags &= ~0x1000;
+  if (final_end) flags &= ~0x4; else flags |= 0x4;
+  if (Put(stream, "0x%x\n", static_cast<unsigned>(flags)) < 0) return -1;
+  if ((flags & 0x1000) && Put(stream, "%d %.6g\n", List_Unit_Code(e.value_unit), e.value) < 0) return -1;
+  if (final_end && Put(stream, "%d\n", -1) < 0) return -1;
+  return 0;
+}
+
+}  // namespace
+
+int List_Unit_Code(int32_t unit_flags) {
+  if (unit_flags & 0x2) return 2;
+  if (unit_flags & 0x1) return 1;
+  return 4;
+}
+
+int Get_List_Stream_Phase() { return List_Stream_State.phase; }
+
+// ---- record writers --------------------------------------------------------------------
+
+int Write_List_Paragraph_Format(FILE* stream, const List_Paragraph_Format_Rec* format, int with_head) {
+  if (stream == nullptr) return -1;
+  if (with_head && Put(stream, "\n#SHOWPARA\n") < 0) return -1;
+  if (format == nullptr) return Put(stream, "0x0\n4\n") < 0 ? -1 : 0;
+  const auto& f = *format;
+  int32_t flags = f.flags & ~Recomputed_Bits;
+  if (f.writer_1) flags |= 0x1;
+  if (f.writer_2) flags |= 0x2;
+  if (f.space_before != 0.0) flags |= 0x10;
+  if (f.indent_left != 0.0 || f.indent_second != 0.0) flags |= 0x20;
+  if (f.tab_writer) flags |= 0x40;
+  if (f.pair_first != 0 || f.pair_second != 0) flags |= 0x200;
+  if (f.line_factor != 1.0) flags |= 0x400;
+  if (f.space_extra != 0.0) flags |= 0x800;
+  if (Put(stream, "0x%x\n", static_cast<unsigned>(flags)) < 0) return -1;
+  if ((flags & 0x1) && f.writer_1(stream, f.writer_data) == 0) return -1;
+  if ((flags & 0x2) && f.writer_2(stream, f.writer_data) == 0) return -1;
+  if (Put(stream, "%d\n", f.style) < 0) return -1;
+  if ((flags & 0x10) && Put(stream, "%d %.6g\n", List_Unit_Code(f.space_before_unit), f.space_before) < 0)
+    return -1;
+  if ((flags & 0x20) && Put(stream, "%d %.6g %d %.6g\n", List_Unit_Code(f.indent_left_unit), f.indent_left,
+                            List_Unit_Code(f.indent_second_unit), f.indent_second) < 0)
+    return -1;
+  if ((flags & 0x40) && f.tab_writer(stream, f.writer_data) == 0) return -1;
+  if ((flags & 0x400) && Put(stream, "%.6g\n", f.line_factor) < 0) return -1;
+  if ((flags & 0x800) && Put(stream, "%d %.6g\n", List_Unit_Code(f.space_extra_unit), f.space_extra) < 0)
+    return -1;
+  if ((flags & 0x200) && Put(stream, "%d %d\n", f.pair_first, f.pair_second) < 0) return -1;
+  return 0;
+}
+
+int Write_List_Paragraph_Start(FILE* stream, const List_Paragraph_Format_Rec* format) {
+  return Write_List_Paragraph_Format(stream, format, 1);
+}
+
+int Write_List_Paragraph_End(FILE* stream, const List_Paragraph_End_Rec* end, int final_end) {
+  if (stream == nullptr) return -1;
+  return Write_End_Body(stream, end, final_end != 0);
+}
+
+int Write_List_Format_Change(FILE* stream, const List_Paragraph_End_Rec* end,
+                             const List_Paragraph_Format_Rec* format) {
+  if (stream == nullptr) return -1;
+  if (Write_End_Body(stream, end, false) < 0) return -1;
+  return Write_List_Paragraph_Format(stream, format, 0);
+}
+
+int Write_List_Paragraph_Final_End(FILE* stream, const List_Paragraph_End_Rec* end) {
+  if (stream == nullptr) return -1;
+  return Write_End_Body(stream, end, true);
+}
+
+int Write_List_Record_End(FILE* stream) {
+  if (stream == nullptr) return -1;
+  return Put(stream, "-1\n") < 0 ? -1 : 0;
+}
+
+int Write_List_End_Of_Text(FILE* stream) {
+  if (stream == nullptr) return -1;
+  return Put(stream, "#END_OF_TEXT\n") < 0 ? -1 : 0;
+}
+
+int Write_List_Tab_Record(FILE* stream, int unit_flags, const int* unit_flags_each,
+                          const double* positions, int count) {
+  if (stream == nullptr) return 0;
+  if (count < 0) count = 0;
+  if (positions == nullptr) count = 0;
+  if (Put(stream, "0x%x %d\n", 0u, count) < 0) return 0;
+  for (int i = 0; i < count; ++i) {
+    const int unit = unit_flags_each ? unit_flags_each[i] : unit_flags;
+    if (Put(stream, "%d %.6g\n", List_Unit_Code(unit), positions[i]) < 0) return 0;
+  }
+  return 1;
+}
+
+int Write_List_Tab_Interval_Record(FILE* stream, int unit_flags, double interval) {
+  if (stream == nullptr) return 0;
+  if (Put(stream, "0x%x\n", 2u) < 0) return 0;
+  if (Put(stream, "%d %.6g\n", List_Unit_Code(unit_flags), interval) < 0) return 0;
+  return 1;
+}
+
+// ---- text ------------------------------------------------------------------------------
+
+int Print_List_Text(FILE* stream, const char* format, ...) {
+  if (stream == nullptr || format == nullptr) return -1;
+  char text[1000];
+  va_list args;
+  va_start(args, format);
+  const int n = _vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  if (n < 0) return -1;  // also a text of 1000 characters or more: nothing is written
+
+  auto& s = List_Stream_State;
+  if (s.phase == 0) Init_State_If_New();
+  if (s.phase == 1) {
+    if (Write_List_Paragraph_Start(stream, &s.current) < 0) return -1;
+    if (Write_List_Record_End(stream) < 0) return -1;
+    s.current.space_before = 0.0;
+    s.written = s.current;
+    s.phase = 2;
+    s.written_serial = 0;
+    s.current_serial = 0;
+  } else if (s.phase == 2 || s.phase == 3) {
+    if (Formats_Differ(s.current, s.written) || s.current_serial != s.written_serial) {
+      if (s.phase == 3) {
+        if (Put(stream, "\n") < 0) return -1;
+        s.phase = 2;
+      }
+      const List_Paragraph_End_Rec end = Build_End_Record();
+      s.current.space_before = 0.0;
+      if (Write_List_End_Of_Text(stream) < 0) return -1;
+      if (Write_List_Format_Change(stream, &end, &s.current) < 0) return -1;
+      if (Write_List_Record_End(stream) < 0) return -1;
+      s.written = s.current;
+      s.written_serial = s.current_serial;
+    }
+  } else {
+    return -1;
+  }
+
+  const size_t length = static_cast<size_t>(n);
+  size_t pos = 0;
+  while (pos < length) {
+    const char* lf = static_cast<const char*>(std::memchr(text + pos, '\n', length - pos));
+    const size_t end = lf ? static_cast<size_t>(lf - text) : length;
+    if (s.phase != 3) {
+      if (Put(stream, " ") < 0) return -1;
+      s.phase = 3;
+    }
+    if (end > pos && Put_Piece(stream, text + pos, end - pos) < 0) return -1;
+    if (lf == nullptr) break;
+    if (Put(stream, "\n") < 0) return -1;
+    s.phase = 2;
+    pos = end + 1;
+  }
+  return 0;
+}
+
+int End_List_Paragraph(FILE* stream) {
+  auto& s = List_Stream_State;
+  if (s.phase == 0) {
+    Init_State_If_New();
+    s.current_serial = 1;
+    return -1;
+  }
+  int result = -1;
+  if (stream != nullptr) {
+    if (s.phase == 3) {
+      Put(stream, "\n");
+      s.phase = 2;
+    }
+    if (s.phase == 2) {
+      const List_Paragraph_End_Rec end = Build_End_Record();
+      if (Write_List_End_Of_Text(stream) == 0) result = Write_List_Paragraph_Final_End(stream, &end);
+    }
+  }
+  s.current = Default_Format;
+  s.current_serial += 1;
+  s.phase = 1;
+  s.tab_count = 0;
+  return result;
+}
+
+// ---- setters and getters ---------------------------------------------------------------
+
+void Reset_List_Paragraph_Format() {
+  auto& s = List_Stream_State;
+  if (s.phase == 0) {
+    Init_State_If_New();
+    s.current_serial = 1;
+    return;
+  }
+  s.current = Default_Format;
+  s.tab_count = 0;
+  s.current_serial += 1;
+}
+
+int Set_List_Font_Style(int style) {
+  Init_State_If_New();
+  List_Stream_State.current.style = style;
+  return style;
+}
+
+int Get_List_Font_Style() {
+  Init_State_If_New();
+  return List_Stream_State.current.style;
+}
+
+void Add_List_Paragraph_Space(double value) {
+  Init_State_If_New();
+  List_Stream_State.current.space_before += value;
+}
+
+void Set_List_Extra_Space(double value) {
+  Init_State_If_New();
+  List_Stream_State.current.space_extra = value;
+}
+
+double Get_List_Extra_Space() {
+  Init_State_If_New();
+  return List_Stream_State.current.space_extra;
+}
+
+void Set_List_Line_Factor(double value) {
+  Init_State_If_New();
+  List_Stream_State.current.line_factor = value;
+}
+
+double Get_List_Line_Factor() {
+  Init_State_If_New();
+  return List_Stream_State.current.line_factor;
+}
+
+void Set_List_Left_Indent(double value) {
+  Init_State_If_New();
+  List_Stream_State.current.indent_left = value;
+}
+
+double Get_List_Left_Indent() {
+  Init_State_If_New();
+  return List_Stream_State.current.indent_left;
+}
+
+void Set_List_Second_Indent(double value) {
+  Init_State_If_New();
+  List_Stream_State.current.indent_second = value;
+}
+
+double Get_List_Second_Indent() {
+  Init_State_If_New();
+  return List_Stream_State.current.indent_second;
+}
+
+void Set_List_Paragraph_Flags(int bits) {
+  Init_State_If_New();
+  auto& f = List_Stream_State.current.flags;
+  f = (f & ~0x188) | (bits & 0x188);
+}
+
+void Request_List_Paragraph_Break() {
+  Init_State_If_New();
+  List_Stream_State.written.flags |= Break_Bit;
+}
+
+void Set_List_Tab_Stops(int unit_flags, const int* unit_flags_each, const double* positions, int count) {
+  auto& s = List_Stream_State;
+  if (count <= 0 || positions == nullptr) {
+    Reset_List_Tab_Stops();
+    return;
+  }
+  if (count > Max_Tab_Stops) count = Max_Tab_Stops;
+  for (int i = 0; i < count; ++i) {
+    s.tab_positions[i] = positions[i];
+    s.tab_units[i] = unit_flags_each ? unit_flags_each[i] : unit_flags;
+  }
+  s.tab_count = count;
+  s.current_serial += 1;
+  s.current.tab_writer = Stream_Tab_Writer;
+}
+
+void Set_List_Tab_Interval(int unit_flags, double interval) {
+  auto& s = List_Stream_State;
+  if (!(interval > 0.0)) {
+    Reset_List_Tab_Stops();
+    return;
+  }
+  s.tab_count = -1;
+  s.tab_positions[0] = interval;
+  s.tab_units[0] = unit_flags;
+  s.current_serial += 1;
+  s.current.tab_writer = Stream_Tab_Writer;
+}
+
+void Reset_List_Tab_Stops() {
+  auto& s = List_Stream_State;
+  if (s.tab_count == 0) return;
+  s.tab_count = 0;
+  s.current_serial += 1;
+  s.current.tab_writer = Stream_Tab_Writer;
+}
+
+// ---- further operations ----------------------------------------------------------------
+
+const char* Relation_Symbol_Le(double a, double b) {
+  const float fa = static_cast<float>(a), fb = static_cast<float>(b);
+  if (fa < fb) return "<";
+  if (fa > fb) return ">";
+  return "\xF3";
+}
+
+const char* Relation_Symbol_Ge(double a, double b) {
+  const float fa = static_cast<float>(a), fb = static_cast<float>(b);
+  if (fa > fb) return ">";
+  if (fa < fb) return "<";
+  return "\xF2";
+}
+
+const char* Format_Static_Text(const char* format, ...) {
+  static char text[100];
+  if (format == nullptr) {
+    text[0] = '\0';
+    return text;
+  }
+  va_list args;
+  va_start(args, format);
+  const int n = _vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  if (n < 0) text[0] = '\0';
+  return text;
+}
+
+namespace {
+
+// Code page 850 to Windows-1252, byte by byte.
+struct Ansi_Table {
+  unsigned char map[256];
+  constexpr Ansi_Table() : map{} {
+    // Windows-1252 bytes of the code points 0x80..0xFF of code page 850 (0 where 1252 has
+    // no such character; those are the exceptions filled in below).
+    constexpr unsigned char high[128] = {
+        0xC7, 0xFC, 0xE9, 0xE2, 0xE4, 0xE0, 0xE5, 0xE7, 0xEA, 0xEB, 0xE8, 0xEF, 0xEE, 0xEC, 0xC4, 0xC5,  // 80
+        0xC9, 0xE6, 0xC6, 0xF4, 0xF6, 0xF2, 0xFB, 0xF9, 0xFF, 0xD6, 0xDC, 0xF8, 0xA3, 0xD8, 0xD7, 0x83,  // 90
+        0xE1, 0xED, 0xF3, 0xFA, 0xF1, 0xD1, 0xAA, 0xBA, 0xBF, 0xAE, 0xAC, 0xBD, 0xBC, 0xA1, 0xAB, 0xBB,  // A0
+        0, 0, 0, 0, 0, 0xC1, 0xC2, 0xC0, 0xA9, 0, 0, 0, 0, 0xA2, 0xA5, 0,                                // B0
+        0, 0, 0, 0, 0, 0, 0xE3, 0xC3, 0, 0, 0, 0, 0, 0, 0, 0xA4,                                         // C0
+        0xF0, 0xD0, 0xCA, 0xCB, 0xC8, 0, 0xCD, 0xCE, 0xCF, 0, 0, 0, 0, 0xA6, 0xCC, 0,                    // D0
+        0xD3, 0xDF, 0xD4, 0xD2, 0xF5, 0xD5, 0xB5, 0xFE, 0xDE, 0xDA, 0xDB, 0xD9, 0xFD, 0xDD, 0xAF, 0xB4,  // E0
+        0xAD, 0xB1, 0, 0xBE, 0xB6, 0xA7, 0xF7, 0xB8, 0xB0, 0xA8, 0xB7, 0xB9, 0xB3, 0xB2, 0, 0xA0,        // F0
+    };
+    for (int i = 0; i < 128; ++i) map[i] = static_cast<unsigned char>(i);
+    for (int i = 0; i < 128; ++i) map[128 + i] = high[i];
+    map[15] = 0xA4;
+    map[20] = 0xB6;
+    map[21] = 0xA7;
+    map[0xFF] = ' ';
+    map[0xD5] = 'i';
+    map[0xDF] = 0xB7;
+    for (int b : {0xB0, 0xB1, 0xB2, 0xDB, 0xDC, 0xF2, 0xFE}) map[b] = '_';
+    for (int b : {0xB3, 0xB4, 0xB9, 0xBA, 0xCC}) map[b] = 0xA6;
+    for (int b : {0xBB, 0xBC, 0xBF, 0xC0, 0xC3, 0xC5, 0xC8, 0xC9, 0xCE, 0xD9, 0xDA}) map[b] = '+';
+    for (int b : {0xC1, 0xC2, 0xC4, 0xCA, 0xCB, 0xCD}) map[b] = '-';
+  }
+};
+constexpr Ansi_Table Cp850_To_Ansi{};
+
+}  // namespace
+
+void Strip_List_Markup(char* text, int strip, int to_ansi) {
+  if (text == nullptr) return;
+  if (strip) {
+    char* out = text;
+    for (char* p = text; *p != '\0';) {
+      if (static_cast<unsigned char>(*p) != 0xCE) {
+        *out++ = *p++;
+        continue;
+      }
+      if (p[1] == '\0') break;  // a lone escape at the very end
+      if (p[1] == '{') {
+        char* q = p + 2;
+        while (*q != '\0' && *q != '}' && *q != '\n') ++q;
+        p = (*q == '}') ? q + 1 : q;
+        continue;
+      }
+      p += 2;
+    }
+    *out = '\0';
+  }
+  if (to_ansi) {
+    for (char* p = text; *p != '\0'; ++p)
+      *p = static_cast<char>(Cp850_To_Ansi.map[static_cast<unsigned char>(*p)]);
+  }
+}
+
+int Print_To_Stream(FILE* stream, const char* format, ...) {
+  if (stream == nullptr || format == nullptr) return 0;
+  va_list args;
+  va_start(args, format);
+  const int n = std::vfprintf(stream, format, args);
+  va_end(args);
+  return n;
+}

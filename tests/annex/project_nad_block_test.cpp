@@ -1,0 +1,61 @@
+#include "annex/project_nad_block.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "annex/annex_test_support.h"
+#include "annex/nad_params.h"
+
+namespace {
+
+using annex_test::Scratch_Folders;
+using annex_test::Text_File;
+using annex_test::Written;
+
+// A user annex "Testland" as the first numbered file in DRAM\NADS.
+void Add_User_Annex(const Scratch_Folders& folders, const char* name) {
+  annex_test::Write_Text(folders.dram() / "NADS" / "1.NAD", std::string("#NAD header\n 5 \xAE") + name + "\xAF\n");
+}
+
+TEST(ProjectNadBlock, WrittenNameSelectsTheAnnexAgain) {
+  Scratch_Folders folders;
+  Add_User_Annex(folders, "Testland");
+  ASSERT_EQ(Select_NAD_By_Name("Testland"), 0);
+  const std::string block = Written([](FILE* f) { EXPECT_EQ(Write_Project_NAD_Name(f, 0), 0); });
+  EXPECT_EQ(block, "\n\nACTIV_NADNAME\n\xAETestland\xAF\n");
+
+  Select_NAD_By_Name("Deutschland");
+  FILE* file = Text_File(" 1\n 0 0 0 0 0\n" + block);
+  EXPECT_EQ(Read_Project_NAD_Name(file), 0);
+  std::fclose(file);
+  EXPECT_STREQ(Active_NAD_Name, "Testland");
+}
+
+TEST(ProjectNadBlock, MissingBlockOrEmptyNameGivesGermany) {
+  Scratch_Folders folders;
+  Add_User_Annex(folders, "Testland");
+  for (const char* content : {" 1\n 0 0 0 0 0\n", "\n\nACTIV_NADNAME\n\xAE\xAF\n", ""}) {
+    Select_NAD_By_Name("Testland");
+    FILE* file = Text_File(content);
+    Read_Project_NAD_Name(file);
+    std::fclose(file);
+    EXPECT_STREQ(Active_NAD_Name, "Deutschland") << content;
+  }
+}
+
+TEST(ProjectNadBlock, LegacyBlockIsFoundAndNamed) {
+  Scratch_Folders folders;
+  FILE* plain = Text_File("\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n");
+  EXPECT_EQ(Read_Project_Legacy_NAD(plain), 0);
+  std::fclose(plain);
+  EXPECT_STREQ(Get_Project_Legacy_NAD_Name(), "*** unbekannt ***");
+  FILE* old = Text_File(" 1\nACTIV_NAD_EC2\n 1.35 1.5\n");
+  EXPECT_NE(Read_Project_Legacy_NAD(old), 0);
+  std::fclose(old);
+  EXPECT_STREQ(Get_Project_Legacy_NAD_Name(), "lokale Definitionen");
+  EXPECT_EQ(Read_Project_Legacy_NAD(nullptr), 0);
+  EXPECT_EQ(Write_Project_NAD_Name(nullptr, 0), 1);
+}
+
+}  // namespace
