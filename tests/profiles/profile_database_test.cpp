@@ -78,6 +78,7 @@ TEST_F(Generated_Profile_Data, OtherFamiliesAgreeWithThePublishedTablesToTheirDi
       {"IPN200", 33.4, 2140, 117},        {"UPN200", 32.2, 1910, 148},       {"UPN100", 13.5, 206, 29.3},
       {"UPE200", 29.0, 1910, 187},        {"L100X10", 19.2, 177, 177},       {"L150X100X10", 24.2, 552, 198},
       {"L120X10", 23.2, 313, 313},        {"QR100X5.0", 18.7, 279, 279},     {"R88.9X5.0", 13.2, 116, 116},
+      {"T100", 20.9, 179, 88.3},          {"T50", 5.66, 12.1, 6.06},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,6 +95,8 @@ TEST_F(Generated_Profile_Data, OtherFamiliesAgreeWithThePublishedTablesToTheirDi
   EXPECT_NEAR(l->values[6], 4.81, 0.01);
   EXPECT_NEAR(l->values[7], 2.34, 0.01);
   EXPECT_NEAR(l->values[8], 0.44, 0.005);
+  // Centroid of T 100 below the flange's top: e = 2.74 cm (tables), stored above the bottom.
+  EXPECT_NEAR(Find_Profile_Data_Record("T100")->values[6], 10.0 - 2.74, 0.01);
   // Equal angles have their principal axes at 45°.
   EXPECT_NEAR(Find_Profile_Data_Record("L 100 X 10")->values[8], 1.0, 1e-4);
 }
@@ -204,6 +207,27 @@ TEST_F(Generated_Profile_Data, TheDatabaseIsSortedAndHoldsEveryFamily) {
     std::free(r2->name);
     std::free(r2->alt_name);
   }
+}
+
+// The bisection relies on the file's order: every record must be reached by its main name.
+TEST_F(Generated_Profile_Data, EveryRecordIsReachedByItsMainName) {
+  const std::string bytes = Read_File(Generated_Data + "/ProfilData.bin");
+  ASSERT_EQ(bytes.size() % Profile_Data_Record_Size, 0u);
+  std::FILE* f = std::fopen((Generated_Data + "/ProfilData.bin").c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  Profile_Data_Record_Rec r;
+  int index = 0;
+  while (Read_Profile_Data_Record(f, &r) == 1) {
+    Profile_Data_Record_Rec* found = Load_Profile_Data_Record(r.name);
+    ASSERT_NE(found, nullptr) << r.name;
+    EXPECT_EQ(0, std::memcmp(found->values, r.values, sizeof r.values)) << r.name;
+    Free_Profile_Data_Record(found);
+    ++index;
+  }
+  std::fclose(f);
+  std::free(r.name);
+  std::free(r.alt_name);
+  EXPECT_EQ(static_cast<std::size_t>(index) * Profile_Data_Record_Size, bytes.size());
 }
 
 TEST_F(Generated_Profile_Data, TableRowComesFromWhicheverDatabaseServes) {

@@ -219,11 +219,18 @@ void Add_Channel(const std::string& name, double h, double b, double t_w, double
   profiles.push_back(p);
 }
 
-// T sections, flange on top.
+// T sections, flange on top. The web's faces and the flange's inner face slope by 2 %; t_w is
+// the web's thickness at half the height, t_f the flange's at a quarter of its width from the
+// edge.
 void Add_T(const std::string& name, double h, double b, double t_w, double t_f, double r1, double r2, double r3) {
-  const double y1 = (b - t_w) / 2, y2 = (b + t_w) / 2;
+  constexpr double slope = 0.02;
+  const double web = h - t_f, o = (b - t_w) / 2;
+  const double half_root = t_w / 2 + slope * (h / 2 - t_f), half_toe = t_w / 2 - slope * (web - (h / 2 - t_f));
+  const double t_root = t_f + slope * (o - b / 4), t_tip = t_f - slope * (b / 4);
   const std::vector<Section_Corner> c = {
-      {y1, 0, r3}, {y2, 0, r3}, {y2, h - t_f, r1}, {b, h - t_f, r2}, {b, h, 0}, {0, h, 0}, {0, h - t_f, r2}, {y1, h - t_f, r1},
+      {b / 2 - half_toe, 0, r3},        {b / 2 + half_toe, 0, r3}, {b / 2 + half_root, h - t_root, r1},
+      {b, h - t_tip, r2},               {b, h, 0},                 {0, h, 0},
+      {0, h - t_tip, r2},               {b / 2 - half_root, h - t_root, r1},
   };
   const Section_Values s = Calc_Outline_Section_Values({Round_Corners(c)});
   Extras x;
