@@ -11,6 +11,7 @@
 
 #include "platform/kwq_environment.h"
 #include "platform/native_path.h"
+#include "section_model/dwqb_model.h"
 
 Library_Table_Row_Rec Profile_Table_Row_Buffer;
 int Profile_Manager_Enabled = 0;
@@ -113,7 +114,11 @@ int Profile_Family_Letter(int family_code) {
   return family_code >= 0 && family_code <= 9 ? letters[family_code] : 0;
 }
 
-void Enable_New_Profile_Manager() { Profile_Manager_Enabled = 1; }
+// Library profiles are then built with their fillets: the thin-walled model's outline mode.
+void Enable_New_Profile_Manager() {
+  Profile_Manager_Enabled = 1;
+  DWQB_Outline_Mode_Switch = 1;
+}
 
 int Is_New_Profile_Manager_Available() {
   if (Profile_Manager_Enabled == 0) return 0;

@@ -43,6 +43,8 @@ extern int Section_Modeller_Availability;  // the same for the sibling section m
 // Family letter of a family code 0 … 9 ("D U T L R K Z E F O"), 0 for any other code.
 int Profile_Family_Letter(int family_code);
 
+// Enables the new profile manager for the run and switches the thin-walled model's outline
+// mode on.
 void Enable_New_Profile_Manager();
 int Is_New_Profile_Manager_Available();
 int Is_Section_Modeller_Available();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "profile_data_fixture.h"
+#include "section_model/dwqb_model.h"
 
 using namespace profile_fixture;
 
@@ -271,9 +272,11 @@ TEST(Profile_Database, ManagerPresenceIsTestedOnceFromTheToolsFolder) {
   Environment_Value env("EXEC", exec.path);
   Profile_Manager_Enabled = 0;
   Profile_Manager_Availability = -1;
+  DWQB_Outline_Mode_Switch = 0;
   EXPECT_EQ(Is_New_Profile_Manager_Available(), 0);  // not enabled: not tested
   EXPECT_EQ(Profile_Manager_Availability, -1);
   Enable_New_Profile_Manager();
+  EXPECT_EQ(DWQB_Outline_Mode_Switch, 1);  // library sections are built with their fillets
   exec.Write("Welvex.exe", "#!/bin/sh\n");
   EXPECT_EQ(Is_New_Profile_Manager_Available(), 0);  // present but not executable
   Profile_Manager_Availability = -1;
