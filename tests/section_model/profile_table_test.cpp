@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../profiles/profile_data_fixture.h"
+#include "profiles/profile_data_fixture.h"
 #include "profiles/profile_database.h"
 
 using namespace profile_fixture;
