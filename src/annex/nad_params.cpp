@@ -215,6 +215,11 @@ int Select_NAD_By_Name(const char* name) {
   return 0;
 }
 
+const char* Get_Selected_NAD_Name() {
+  Ensure_Active_Name();
+  return Active_NAD_Name ? Active_NAD_Name : Name_Germany;
+}
+
 int NAD_Active_Set_Is_Fallback() { return Fallback_In_Force; }
 
 const char* Get_NAD_Name() {

@@ -74,6 +74,10 @@ int Select_NAD_By_Name(const char* name);
 
 // The selected annex's name (what the project file stores).
 const char* Get_NAD_Name();
+// The selected annex's name as the project file stores it: makes sure an annex is selected
+// (the first one "Deutschland") without reading the application registry; also while the
+// recommended values stand in for an unreadable file.
+const char* Get_Selected_NAD_Name();
 // The name for the list: a user annex gets " (benutzerdefiniert)" appended.
 const char* Get_NAD_Display_Name();
 int Get_NAD_Kind();

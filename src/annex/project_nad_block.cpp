@@ -14,8 +14,7 @@ int Write_Project_NAD_Name(FILE* file, int) {
   if (file == nullptr) return 1;
   // The selected annex is stored, also while its file could not be read and the
   // recommended values stand in for it.
-  Get_NAD_Name();
-  const char* name = Active_NAD_Name ? Active_NAD_Name : "Deutschland";
+  const char* name = Get_Selected_NAD_Name();
   if (std::fprintf(file, "\n\nACTIV_NADNAME\n") < 0) return 1;
   return std::fprintf(file, "\xAE%s\xAF\n", name) < 0 ? 1 : 0;
 }
@@ -25,15 +24,15 @@ int Read_Project_NAD_Name(FILE* file) {
   if (file != nullptr && NAD_Find_Keyword_Line("ACTIV_NADNAME", file, nullptr) == 1 &&
       NAD_Read_Quoted_String(file, name) > 0)
     return Select_NAD_By_Name(name);
-  // No block or an empty name: the German annex.
+  // No block or an empty name: the German annex, without a warning.
   Select_NAD_By_Name(nullptr);
   return 0;
 }
 
 int Read_Project_Legacy_NAD(FILE* file) {
   if (file == nullptr || NAD_Find_Keyword_Line("ACTIV_NAD_EC2", file, nullptr) != 1) return 0;
-  // The old block holds the project's own parameters; until they can be matched against the
-  // sets of the old definition file they count as local definitions.
+  // The old block holds the project's own parameters. They are not matched against the sets
+  // of the old definition file: they count as local definitions, which select "Deutschland".
   Legacy_NAD_Name = "lokale Definitionen";
   return 1;
 }

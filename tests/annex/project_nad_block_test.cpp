@@ -59,3 +59,33 @@ TEST(ProjectNadBlock, LegacyBlockIsFoundAndNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProjectNadBlock, SelectionSurvivesAnUnreadableAnnexFile) {
+  // The German file is missing: recommended values are in force and the list says so, but the
+  // project keeps the annex it was made with.
+  annex_test::Scratch_Folders folders;
+  Select_NAD_By_Name("Deutschland");
+  EXPECT_STREQ(Get_NAD_Name(), "EC-Standardparameter");
+  const std::string block = annex_test::Written([](FILE* f) { Write_Project_NAD_Name(f, 0); });
+  EXPECT_EQ(block, "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n");
+}
+
+TEST(ProjectNadBlock, FirstWriteSelectsTheGermanAnnex) {
+  annex_test::Scratch_Folders folders;
+  const std::string block = annex_test::Written([](FILE* f) { Write_Project_NAD_Name(f, 0); });
+  EXPECT_EQ(block, "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n");
+}
+
+TEST(ProjectNadBlock, UnknownNameInTheProjectWarnsAndKeepsADefinedSet) {
+  annex_test::Scratch_Folders folders;
+  FILE* file = annex_test::Text_File("\n\nACTIV_NADNAME\n\xAE" "Atlantis\xAF\n");
+  Read_Project_NAD_Name(file);
+  std::fclose(file);
+  EXPECT_STREQ(Active_NAD_Name, "Deutschland");
+  EXPECT_NE(Get_NAD_EC3_Params(), nullptr);
+  EXPECT_GT(Get_NAD_EC3_Params()->ec3_1.gamma_M0, 0.0);
+}
+
+}  // namespace
