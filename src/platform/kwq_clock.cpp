@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/kwq_process.h"
 #include "platform/ui_script.h"
 
 namespace {
@@ -33,6 +34,8 @@ void KWQSleep(int ms) {
   if (ms <= 0) return;
   if (UI_Script_Active()) {
     virtual_ms += ms;
+    // A started program runs in real time: give it a moment, so that a wait for it ends.
+    if (KWQ_Running_Process_Count() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms < 20 ? ms : 20));
     return;
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));

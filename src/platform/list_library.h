@@ -1,0 +1,45 @@
+// The list library's layout calls at the current point of a list stream. Each writes one
+// keyword record of its own, always a whole line at a line start:
+//
+//   #SETYPOS mode cm          OLI_setYPositionCM (mode 1: move by the signed distance)
+//   #RESERVE cm               OLI_reserveSpaceCM (keep the next block of that height on a page)
+//   #SETMARGINS mode left right   OLI_setMarginsCM
+//   #STOREYPOS slot           OLI_storeYPosition
+//   #RESTOREYPOS slot         OLI_restoreYPosition
+//   #BOOKMARK kind «text»     OLI_setBookmark (no text: "#BOOKMARK kind")
+//   #SETFLAGS flags           OLI_setFlags
+//   #SETLAYOUT layout         OLI_setLayout
+//   #SETCONVERSION flags      OLI_setConvertionFlags
+//
+// Numbers are written with "%d" and "%.6g". The paragraph writer tells the library whether
+// the stream stands at a line start (OLI_Set_Line_Start_State); when it does not, the call
+// ends the line first. After every record the stream stands at a line start, and the
+// writer can ask so (OLI_Get_Line_Start_State). A stream the library was never told about
+// counts as standing at a line start.
+#pragma once
+
+#include <cstdio>
+
+void OLI_setYPositionCM(FILE* stream, int mode, double cm);
+void OLI_reserveSpaceCM(FILE* stream, double cm);
+void OLI_setMarginsCM(FILE* stream, int mode, double left_cm, double right_cm);
+void OLI_storeYPosition(FILE* stream, int slot);
+void OLI_restoreYPosition(FILE* stream, int slot);
+// Kinds: 16 outline entry, 17 close an outline level, 0 plain, 15. A line feed in the text
+// is written as a blank, so the record stays one line.
+void OLI_setBookmark(FILE* stream, int kind, const char* text);
+void OLI_setFlags(FILE* stream, int flags);
+void OLI_setLayout(FILE* stream, int layout);
+void OLI_setConvertionFlags(FILE* stream, int flags);
+
+// at_line_start: 1 when the last byte written to the stream ended a line (or nothing was
+// written yet), 0 inside a line.
+void OLI_Set_Line_Start_State(FILE* stream, int at_line_start);
+int OLI_Get_Line_Start_State(FILE* stream);
+// Forgets the state of a stream (called when the list file is closed; a new FILE may reuse
+// the address).
+void OLI_Forget_Stream(FILE* stream);
+
+// The number of characters a list text shows: every markup pair (0xCE and the byte after
+// it) and every group 0xCE "{" … "}" (or up to a line feed or the end) does not count.
+int MT_String_Length(const char* text);

@@ -1,0 +1,123 @@
+#include "platform/window_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <cstdint>
+#include <string>
+
+#include "fixtures/temp_folder.h"
+#include "fixtures/transcript_capture.h"
+#include "platform/bitmap_files.h"
+#include "platform/screen_image.h"
+#include "platform/window_screen.h"
+
+namespace {
+
+std::uint32_t Pixel(int x, int y) {
+  cairo_surface_t* s = Screen_Surface();
+  cairo_surface_flush(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  return reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xFFFFFF;
+}
+
+}  // namespace
+
+TEST(Colours, IndexIsThePackedRgbValue) {
+  EXPECT_EQ(Nearest_Color_Index(255, 255, 255), 0xFFFFFF);
+  EXPECT_EQ(Nearest_Color_Index(219, 213, 203), (219 << 16) | (213 << 8) | 203);
+  EXPECT_EQ(Nearest_RGB_Color(300, -5, 7), 0xFF0007);
+  EXPECT_EQ(GetKWQColor(-1), (212 << 16) | (208 << 8) | 200);
+}
+
+TEST(Fonts, PopSelectsAndPushReturns) {
+  Init_RFont();
+  EXPECT_EQ(Current_RFont(), 4096);
+  Pop_RFont(4097);
+  Pop_RFont(8192);
+  EXPECT_EQ(Current_RFont(), 8192);
+  Push_RFont();
+  EXPECT_EQ(Current_RFont(), 4097);
+  Push_RFont();
+  Push_RFont();  // one too many keeps the base font
+  EXPECT_EQ(Current_RFont(), 4096);
+}
+
+TEST(Drawing, RectanglesAndKeyedBitmapsLandInTheScreenImage) {
+  Temp_Folder dir;
+  EXPECT_EQ(cairo_image_surface_get_width(Screen_Surface()), NPIXEL_X);
+  EXPECT_EQ(cairo_image_surface_get_height(Screen_Surface()), NPIXEL_Y);
+  pxFgc(Nearest_Color_Index(10, 20, 30));
+  pxRect(100, 100, 109, 109);
+  EXPECT_EQ(Pixel(100, 100), 0x0A141Eu);
+  EXPECT_EQ(Pixel(109, 109), 0x0A141Eu);
+  EXPECT_EQ(Pixel(110, 110), 0xFFFFFFu);
+
+  // A 4 × 2 picture: key colour in the left half, red and blue on the right.
+  Bitmap_Picture p;
+  p.width = 4;
+  p.height = 2;
+  const std::uint32_t key = 0xDBD5CB;
+  p.pixels = {key, key, 0xFF0000, 0x0000FF, key, key, 0x00FF00, 0x000000};
+  ASSERT_TRUE(Write_Bmp_File(dir.File("pic.bmp"), p));
+  Bitmap_Picture back;
+  ASSERT_TRUE(Read_Bmp_File(dir.File("pic.bmp"), back));
+  EXPECT_EQ(back.pixels, p.pixels);
+  pxDrawPartialTransparentDIB(dir.File("pic.bmp").c_str(), 0, 0, -1, -1, 200, 200, 203, 201, 201, -1,
+                              219, 213, 203);
+  EXPECT_EQ(Pixel(200, 200), 0xFFFFFFu);  // transparent
+  EXPECT_EQ(Pixel(202, 200), 0xFF0000u);
+  EXPECT_EQ(Pixel(203, 200), 0x0000FFu);
+  EXPECT_EQ(Pixel(202, 201), 0x00FF00u);
+  // A part of the picture, scaled into a larger rectangle.
+  pxDrawPartialTransparentDIB(dir.File("pic.bmp").c_str(), 2, 0, 3, 0, 300, 300, 303, 301, 201, -1,
+                              -1, -1, -1);
+  EXPECT_EQ(Pixel(300, 300), 0xFF0000u);
+  EXPECT_EQ(Pixel(301, 301), 0xFF0000u);
+  EXPECT_EQ(Pixel(302, 300), 0x0000FFu);
+}
+
+TEST(Drawing, MissingOrBrokenBitmapIsAPlaceholderFrame) {
+  Temp_Folder dir;
+  dir.Write("short.bmp", "BM\x10\x00");
+  for (const std::string& name : {dir.File("none.bmp"), dir.File("short.bmp")}) {
+    pxDrawPartialTransparentDIB(name.c_str(), 0, 0, -1, -1, 400, 400, 420, 410, 201, -1, -1, -1, -1);
+    EXPECT_EQ(Pixel(400, 400), 0x808080u) << name;
+    EXPECT_EQ(Pixel(410, 400), 0x808080u) << name;
+    pxFgc(WHITE_CI);
+    pxRect(400, 400, 420, 410);
+  }
+}
+
+TEST(Help, TopicsGoToTheTranscript) {
+  Transcript_Capture t;
+  Init_Helpview("/priv", "RARU_153.HLP");
+  Helpview("hxa17_register2");
+  ASSERT_EQ(t.Lines().size(), 1u);
+  EXPECT_EQ(t.Lines()[0], "help: /priv/RARU_153.HLP hxa17_register2");
+}
+
+TEST(NumberText, FlagsWidthAndDecimals) {
+  struct Case {
+    double value;
+    int flags, width, decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {12.345, 0, 8, 2, "   12.35"},
+      {-3.5, 16, 5, 0, "   -4"},
+      {0.4, 16, 3, 0, "  0"},
+      {-0.4, 16, 3, 0, "  0"},       // no "-0"
+      {1.35, 882, 20, 2, "1.35"},
+      {1.5, 882, 20, 2, "1.5"},
+      {2.0, 882, 20, 2, "2"},
+      {7.0, 0, 6, 2, "  7.00"},
+      {1e300, 0, 6, 2, "******"},
+  };
+  for (const Case& c : cases) {
+    char out[64];
+    formatNumber(c.value, c.flags, c.width, 0, c.decimals, out);
+    EXPECT_STREQ(out, c.text) << c.value << " flags " << c.flags;
+  }
+}
