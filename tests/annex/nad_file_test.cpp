@@ -189,3 +189,32 @@ TEST(NadFile, SpoolStopsAtTheStopKeyAndReturnsToTheStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NadFile, UnknownSectionsAreSkipped) {
+  // A section of a newer program ("#EC7") neither disturbs the sections around it nor is taken
+  // for the body of the concrete section before it.
+  Read_Result r = Read_Text(
+      "NAD/Version 1\n\n 4 \xAE" "Nord\xAF 0\n\n\n#EC2\n 3\n 1 1.5\n\n\n#EC7\n 9 9 9\n\n\n#EC3\n EC3-1 Parameter\n"
+      " 1 1.0 1.15 1.3 1 1 1.2\n");
+  ASSERT_NE(r.recognised, 0);
+  EXPECT_DOUBLE_EQ(r.set.ec3.ec3_1.gamma_M1, 1.15);
+  ASSERT_NE(r.set.kept_ec2.text, nullptr);
+  EXPECT_EQ(std::string(r.set.kept_ec2.text, r.set.kept_ec2.length), " 3\n 1 1.5\n");
+  Free_NAD_Params(&r.set);
+}
+
+TEST(NadFile, ExportWritesTheActiveSet) {
+  Scratch_Folders folders;
+  NAD_Params_Rec german = {};
+  Init_NAD_Params_German_Annex(&german);
+  Write_Text(folders.data() / "NAD" / "Deutschland.NAD", Written_Set(german));
+  const std::string base = (folders.root() / "P1").string();
+  ASSERT_EQ(Export_Active_NAD_File(base.c_str()), 1);
+  EXPECT_EQ(File_Text(base + "_EC2.NAD"), Written_Set(german));
+  EXPECT_EQ(Export_Active_NAD_File((folders.root() / "fehlt" / "P1").string().c_str()), 0);
+  Free_NAD_Params(&german);
+}
+
+}  // namespace
