@@ -1,0 +1,818 @@
+// Page layout of a list: A4 portrait, a page head with the contents entry (position number and
+// title) and the page number, paragraph lines wrapped in the text area, tables kept row by
+// row with their head repeated on a new page, pictures kept whole, headings as the outline.
+#include "platform/list_view/list_renderer.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <dlfcn.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/list_view/list_markup.h"
+
+namespace {
+
+constexpr double Cm = 72.0 / 2.54;
+constexpr double Page_Width = 21.0 * Cm;
+constexpr double Page_Height = 29.7 * Cm;
+constexpr double Area_Left = 2.0 * Cm;
+constexpr double Area_Width = 17.0 * Cm;
+constexpr double Area_Right = Area_Left + Area_Width;
+constexpr double Head_Baseline = 1.3 * Cm;
+constexpr double Head_Rule = 1.5 * Cm;
+constexpr double Body_Top = 1.9 * Cm;
+constexpr double Body_Bottom = 28.3 * Cm;
+constexpr double Far = 1e5;  // points; anything farther off the page is dropped
+constexpr std::size_t Longest_Text = 4000;
+// Space that a table or picture block keeps below itself; the writers move back up by about
+// this much after a one-line block.
+constexpr double Block_Space = 0.6 * Cm;
+
+const char* const Text_Family = "DejaVu Sans";
+const char* const Table_Family = "DejaVu Sans Mono";
+
+// Characters per line of the 17 cm text area for the text styles 0 … 10 (96 for others):
+// the font size follows from them for a font whose characters are 0.6 em wide on average.
+constexpr std::array<int, 11> Style_Characters = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
+
+double Style_Size(int style) {
+  const int c = style >= 0 && style < static_cast<int>(Style_Characters.size()) ? Style_Characters[style] : 96;
+  return Area_Width / c / 0.6;
+}
+bool Style_Bold(int style) { return style == 5; }
+double Line_Height(double size) { return size * 1.28; }
+
+struct Rgb { double r = 0, g = 0, b = 0; };
+
+// The list library's palette of fill colours 0 … 64: 0 white, 1 … 8 greys, then four rows of
+// 14 hues (light, medium, strong, dark), 61 … 63 dark greys, 64 black.
+Rgb Palette_Colour(int n) {
+  if (n <= 0 || n > 64) return {1, 1, 1};
+  if (n <= 8) {
+    const double v = 0.94 - (n - 1) * 0.08;
+    return {v, v, v};
+  }
+  if (n >= 61) {
+    const double v = n == 64 ? 0.0 : 0.30 - (n - 61) * 0.08;
+    return {v, v, v};
+  }
+  const int k = n - 9;            // 0 … 51
+  const int row = k / 14;         // 0 light … 3 dark
+  const double hue = (k % 14) / 14.0 * 6.0;
+  const double sat = std::array<double, 4>{0.30, 0.55, 0.85, 0.85}[row];
+  const double val = std::array<double, 4>{1.00, 0.95, 0.90, 0.50}[row];
+  const int i = static_cast<int>(hue) % 6;
+  const double f = hue - std::floor(hue);
+  const double p = val * (1 - sat), q = val * (1 - sat * f), t = val * (1 - sat * (1 - f));
+  switch (i) {
+    case 0: return {val, t, p};
+    case 1: return {q, val, p};
+    case 2: return {p, val, t};
+    case 3: return {p, q, val};
+    case 4: return {t, p, val};
+    default: return {val, p, q};
+  }
+}
+
+// The font caches of cairo and fontconfig live for the process; they are given back at its end
+// so that a leak check sees only what the program itself keeps.
+// fontconfig comes in with Pango; its end call is looked up rather than linked.
+void Release_Font_Caches() {
+  cairo_debug_reset_static_data();
+  if (void* fini = dlsym(RTLD_DEFAULT, "FcFini")) reinterpret_cast<void (*)()>(fini)();
+}
+
+cairo_status_t Write_To_File(void* closure, const unsigned char* data, unsigned int length) {
+  return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length
+             ? CAIRO_STATUS_SUCCESS
+             : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// Depth of a heading from its number ("1.2.3. Text" is 3); 0 without a number.
+int Heading_Depth(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  int depth = 0;
+  for (;;) {
+    const std::size_t start = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == start || i >= text.size() || text[i] != '.') break;
+    ++i;
+    ++depth;
+  }
+  return depth;
+}
+
+std::string Trimmed(std::string s) {
+  const std::size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return std::string();
+  const std::size_t b = s.find_last_not_of(' ');
+  return s.substr(a, b - a + 1);
+}
+
+struct Picture_Look {
+  Rgb line;
+  Rgb fill;
+  double line_width = 0.5;   // points
+  std::vector<double> dash;  // points
+  double text_size = 0;      // points; 0: from the style
+  int text_style = 4;
+  double angle = 0;          // degrees, counter-clockwise on the page
+};
+
+class List_Renderer {
+ public:
+  List_Renderer(const List_Document_Rec& doc, List_Render_Result_Rec* result)
+      : doc_(doc), result_(result) {}
+
+  int Run(std::FILE* out) {
+    surface_ = cairo_pdf_surface_create_for_stream(Write_To_File, out, Page_Width, Page_Height);
+    cr_ = cairo_create(surface_);
+    static const bool release_registered = std::atexit(Release_Font_Caches) == 0;
+    (void)release_registered;
+    font_map_ = pango_cairo_font_map_new();
+    context_ = pango_font_map_create_context(font_map_);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(context_, options);
+    cairo_font_options_destroy(options);
+
+    for (const auto& item : doc_.items)
+      if (item.kind == List_Item_Kind::Contents) {
+        head_ = Trimmed(List_Markup_Plain_Text(item.text));
+        break;
+      }
+    if (!head_.empty()) cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, head_.c_str());
+    cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "JX-EC3");
+
+    Open_Page();
+    for (const auto& item : doc_.items) Item(item);
+    cairo_show_page(cr_);
+
+    g_object_unref(context_);
+    g_object_unref(font_map_);
+    const cairo_status_t drawing = cairo_status(cr_);
+    cairo_destroy(cr_);
+    cairo_surface_finish(surface_);
+    const cairo_status_t status = drawing != CAIRO_STATUS_SUCCESS ? drawing : cairo_surface_status(surface_);
+    cairo_surface_destroy(surface_);
+    result_->pages = page_;
+    if (status != CAIRO_STATUS_SUCCESS) {
+      result_->error = cairo_status_to_string(status);
+      return 1;
+    }
+    return 0;
+  }
+
+ private:
+  const List_Document_Rec& doc_;
+  List_Render_Result_Rec* result_;
+  cairo_surface_t* surface_ = nullptr;
+  cairo_t* cr_ = nullptr;
+  PangoFontMap* font_map_ = nullptr;
+  PangoContext* context_ = nullptr;
+  std::string head_;
+
+  int page_ = 0;
+  double y_ = Body_Top;
+  double lowest_ = Body_Top;
+  bool has_content_ = false;
+  double margin_left_ = 0, margin_right_ = 0;   // cm
+  std::array<std::pair<int, double>, 10> slots_{};
+  std::pair<int, double> block_top_{0, Body_Top};
+
+  struct Open_Entry { int id; int depth; };
+  std::vector<Open_Entry> open_entries_;
+  std::vector<std::pair<int, int>> recent_entries_;   // depth, id
+
+  void Warn(int line, std::string text) {
+    if (static_cast<int>(result_->warnings.size()) < List_Warning_Limit)
+      result_->warnings.push_back({line, std::move(text)});
+  }
+
+  double Left() const { return Area_Left + margin_left_ * Cm; }
+  double Available_Width(double x) const {
+    double w = Area_Right - margin_right_ * Cm - x;
+    if (w < 2.0 * Cm) w = std::max(2.0 * Cm, Page_Width - 0.5 * Cm - x);
+    return w;
+  }
+
+  // ---- pages ----
+
+  void Open_Page() {
+    ++page_;
+    y_ = Body_Top;
+    lowest_ = Body_Top;
+    has_content_ = false;
+    PangoLayout* layout = pango_layout_new(context_);
+    PangoFontDescription* font = pango_font_description_from_string(Text_Family);
+    pango_font_description_set_absolute_size(font, 8.0 * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    cairo_set_source_rgb(cr_, 0.25, 0.25, 0.25);
+    if (!head_.empty()) {
+      pango_layout_set_text(layout, head_.c_str(), -1);
+      cairo_move_to(cr_, Area_Left, Head_Baseline - pango_layout_get_baseline(layout) / double(PANGO_SCALE));
+      pango_cairo_update_layout(cr_, layout);
+      pango_cairo_show_layout(cr_, layout);
+    }
+    const std::string number = "Seite " + std::to_string(page_);
+    pango_layout_set_text(layout, number.c_str(), -1);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    cairo_move_to(cr_, Area_Right - logical.width / double(PANGO_SCALE),
+                  Head_Baseline - pango_layout_get_baseline(layout) / double(PANGO_SCALE));
+    pango_cairo_update_layout(cr_, layout);
+    pango_cairo_show_layout(cr_, layout);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    cairo_set_line_width(cr_, 0.4);
+    cairo_move_to(cr_, Area_Left, Head_Rule);
+    cairo_line_to(cr_, Area_Right, Head_Rule);
+    cairo_stroke(cr_);
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+  }
+
+  void New_Page() {
+    cairo_show_page(cr_);
+    Open_Page();
+  }
+
+  // Starts a new page when a block of this height does not fit below the current position.
+  void Ensure(double height) {
+    if (y_ + height <= Body_Bottom + 0.01) return;
+    if (has_content_) New_Page();
+    else y_ = Body_Top;
+  }
+
+  // Moves the position; what comes next finds its page through Ensure, so that a move past
+  // the foot of the last page leaves no empty page behind.
+  void Advance(double dy) {
+    y_ = std::max(Body_Top, y_ + dy);
+  }
+
+  void Used() {
+    has_content_ = true;
+    lowest_ = std::max(lowest_, y_);
+  }
+
+  // ---- items ----
+
+  void Item(const List_Item_Rec& item) {
+    switch (item.kind) {
+      case List_Item_Kind::Text_Line: Text_Line(item); break;
+      case List_Item_Kind::Space: Advance(item.a * Cm); break;
+      case List_Item_Kind::Page_Break: if (has_content_) New_Page(); break;
+      case List_Item_Kind::Y_Position: Y_Position(item.mode, item.a); break;
+      case List_Item_Kind::Reserve: if (item.a > 0) Ensure(item.a * Cm); break;
+      case List_Item_Kind::Margins:
+        margin_left_ = std::clamp(item.a, 0.0, 19.0);
+        margin_right_ = std::clamp(item.b, 0.0, 15.0);
+        break;
+      case List_Item_Kind::Store_Y:
+        if (item.mode >= 0 && item.mode < 10) slots_[item.mode] = {page_, y_};
+        break;
+      case List_Item_Kind::Restore_Y:
+        if (item.mode >= 0 && item.mode < 10 && slots_[item.mode].first == page_) y_ = slots_[item.mode].second;
+        break;
+      case List_Item_Kind::Bookmark: Bookmark(item.mode, item.text); break;
+      case List_Item_Kind::Contents: {
+        const std::string head = Trimmed(List_Markup_Plain_Text(item.text));
+        if (!head.empty()) head_ = head;   // heads the pages from the next one on
+        break;
+      }
+      case List_Item_Kind::Table:
+        if (item.index >= 0 && item.index < static_cast<int>(doc_.tables.size())) Table(doc_.tables[item.index]);
+        break;
+      case List_Item_Kind::Picture:
+        if (item.index >= 0 && item.index < static_cast<int>(doc_.pictures.size())) Picture(doc_.pictures[item.index]);
+        break;
+    }
+  }
+
+  // Modes of the vertical position: 1 and 256 move by the distance, 512 keeps the top of the
+  // next block, 1024 returns to it (a block beside a picture), 4 goes below all that was
+  // drawn since.
+  void Y_Position(int mode, double cm) {
+    if (mode & 0x200) {
+      block_top_ = {page_, y_};
+      lowest_ = y_;
+      return;
+    }
+    if (mode & 0x400) {
+      if (block_top_.first == page_) y_ = block_top_.second;
+      return;
+    }
+    if (mode & 0x4) {
+      y_ = std::max(y_, lowest_);
+      Advance(cm * Cm);
+      return;
+    }
+    if (mode & 0x101) Advance(cm * Cm);
+  }
+
+  void Bookmark(int kind, const std::string& text) {
+    if (kind == 17) {
+      if (!open_entries_.empty()) open_entries_.pop_back();
+      return;
+    }
+    if (kind == 15) return;
+    const std::string title = Trimmed(List_Markup_Plain_Text(text));
+    if (title.empty()) return;
+    const int depth = Heading_Depth(title);
+    int parent = open_entries_.empty() ? CAIRO_PDF_OUTLINE_ROOT : open_entries_.back().id;
+    if (kind != 16 && depth > 1)
+      for (auto it = recent_entries_.rbegin(); it != recent_entries_.rend(); ++it)
+        if (it->first == depth - 1) { parent = it->second; break; }
+    char link[96];
+    std::snprintf(link, sizeof link, "page=%d pos=[%.1f %.1f]", page_, Area_Left, y_);
+    const int id = cairo_pdf_surface_add_outline(surface_, parent, title.c_str(), link,
+                                                 depth <= 1 ? CAIRO_PDF_OUTLINE_FLAG_OPEN
+                                                            : static_cast<cairo_pdf_outline_flags_t>(0));
+    const int level = depth > 0 ? depth : static_cast<int>(open_entries_.size()) + 1;
+    while (!recent_entries_.empty() && recent_entries_.back().first >= level) recent_entries_.pop_back();
+    recent_entries_.push_back({level, id});
+    if (kind == 16) open_entries_.push_back({id, level});
+  }
+
+  // ---- text ----
+
+  PangoLayout* Make_Layout(const List_Marked_Text_Rec& m, const char* family, double size, bool bold) {
+    PangoLayout* layout = pango_layout_new(context_);
+    PangoFontDescription* font = pango_font_description_from_string(family);
+    pango_font_description_set_absolute_size(font, std::clamp(size, 1.0, 300.0) * PANGO_SCALE);
+    if (bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    pango_layout_set_text(layout, m.utf8.c_str(), static_cast<int>(m.utf8.size()));
+    PangoAttrList* attrs = pango_attr_list_new();
+    auto insert = [&](PangoAttribute* a, const List_Text_Run_Rec& run) {
+      a->start_index = static_cast<guint>(run.start);
+      a->end_index = static_cast<guint>(run.end);
+      pango_attr_list_insert(attrs, a);
+    };
+    for (const auto& run : m.runs) {
+      const auto& look = run.look;
+      if (look.bold) insert(pango_attr_weight_new(PANGO_WEIGHT_BOLD), run);
+      if (look.underline) insert(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), run);
+      double scale = 1.0;
+      if (look.superscript || look.subscript) scale *= 0.7;
+      if (look.small) scale *= 0.8;
+      if (look.large) scale *= 1.2;
+      if (scale != 1.0) insert(pango_attr_scale_new(scale), run);
+      if (look.superscript) insert(pango_attr_rise_new(static_cast<int>(0.33 * size * PANGO_SCALE)), run);
+      if (look.subscript) insert(pango_attr_rise_new(static_cast<int>(-0.18 * size * PANGO_SCALE)), run);
+      if (look.coloured)
+        insert(pango_attr_foreground_new(static_cast<guint16>(look.red * 257), static_cast<guint16>(look.green * 257),
+                                         static_cast<guint16>(look.blue * 257)),
+               run);
+    }
+    pango_layout_set_attributes(layout, attrs);
+    pango_attr_list_unref(attrs);
+    return layout;
+  }
+
+  List_Marked_Text_Rec Marked(const std::string& text, int line) {
+    std::string_view view(text);
+    if (view.size() > Longest_Text) {
+      Warn(line, "text line cut to 4000 characters");
+      view = view.substr(0, Longest_Text);
+    }
+    List_Marked_Text_Rec m = Parse_List_Markup(view);
+    for (auto& p : m.problems) Warn(line, p);
+    return m;
+  }
+
+  double Unit_Length(int unit, double value, double char_width, double margin_x) const {
+    if (unit == 4) return margin_x + value * char_width;
+    if (unit == 1) return Area_Left + value * Cm;
+    return margin_x + value * Cm;
+  }
+
+  void Set_Tabs(PangoLayout* layout, const List_Paragraph_Format_View_Rec& f, double x0, double width,
+                double size) {
+    const double char_width = 0.6 * size;
+    std::vector<double> stops;
+    if (!f.tabs.empty()) {
+      for (const auto& t : f.tabs) {
+        const double x = Unit_Length(t.unit, t.position, char_width, Left()) - x0;
+        if (x > 0 && (stops.empty() || x > stops.back()) && x < 4 * width) stops.push_back(x);
+      }
+    }
+    if (stops.empty()) {
+      double step = f.interval > 0 ? Unit_Length(f.interval_unit, f.interval, char_width, 0) : 1.25 * Cm;
+      if (f.interval_unit == 1 && f.interval > 0) step = f.interval * Cm;
+      if (!(step >= 2.0)) step = 1.25 * Cm;
+      for (double x = step; x < width + step && stops.size() < 100; x += step) stops.push_back(x);
+    }
+    PangoTabArray* tabs = pango_tab_array_new(static_cast<int>(stops.size()), TRUE);
+    for (std::size_t i = 0; i < stops.size(); ++i)
+      pango_tab_array_set_tab(tabs, static_cast<int>(i), PANGO_TAB_LEFT, static_cast<int>(std::lround(stops[i])));
+    pango_layout_set_tabs(layout, tabs);
+    pango_tab_array_free(tabs);
+  }
+
+  // Lays out one text (wrapped to the width) and draws it line by line from the current
+  // position, breaking the page between lines.
+  void Draw_Wrapped(PangoLayout* layout, double x0, double line_height) {
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    do {
+      PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
+      PangoRectangle logical;
+      pango_layout_iter_get_line_extents(it, nullptr, &logical);
+      const double top = logical.y / double(PANGO_SCALE);
+      const double height = logical.height / double(PANGO_SCALE);
+      const double ascent = pango_layout_iter_get_baseline(it) / double(PANGO_SCALE) - top;
+      const double box = std::max(line_height, height);
+      Ensure(box);
+      cairo_move_to(cr_, x0 + logical.x / double(PANGO_SCALE), y_ + (box - height) / 2 + ascent);
+      pango_cairo_update_layout(cr_, layout);
+      pango_cairo_show_layout_line(cr_, line);
+      y_ += box;
+      Used();
+    } while (pango_layout_iter_next_line(it));
+    pango_layout_iter_free(it);
+  }
+
+  void Text_Line(const List_Item_Rec& item) {
+    const auto& f = doc_.formats[item.format >= 0 && item.format < static_cast<int>(doc_.formats.size()) ? item.format : 0];
+    const double size = Style_Size(f.style);
+    const List_Marked_Text_Rec m = Marked(item.text, item.line);
+    const double char_width = 0.6 * size;
+    const double first = Unit_Length(f.indent_left_unit, f.indent_left, char_width, Left());
+    const double rest = f.indent_second != 0 ? Unit_Length(f.indent_second_unit, f.indent_second, char_width, Left()) : first;
+    const double x0 = std::clamp(std::min(first, rest), 0.0, Page_Width - 2.0 * Cm);
+    const double width = Available_Width(x0);
+    PangoLayout* layout = Make_Layout(m, Text_Family, size, Style_Bold(f.style));
+    pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_indent(layout, static_cast<int>((first - rest) * PANGO_SCALE));
+    Set_Tabs(layout, f, x0, width, size);
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    Draw_Wrapped(layout, x0, Line_Height(size) * f.line_factor);
+    g_object_unref(layout);
+  }
+
+  void Title_Line(const List_Block_Line_Rec& line, int style, bool bold) {
+    std::string text = line.text;
+    if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+    const double size = Style_Size(style);
+    const List_Marked_Text_Rec m = Marked(text, line.line);
+    const double x0 = Left();
+    PangoLayout* layout = Make_Layout(m, Text_Family, size, bold || Style_Bold(style));
+    pango_layout_set_width(layout, static_cast<int>(Available_Width(x0) * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    Draw_Wrapped(layout, x0, Line_Height(size));
+    g_object_unref(layout);
+  }
+
+  // ---- tables ----
+
+  struct Table_Geometry {
+    double x0, size, cw, row_height, width;
+    bool framed;
+  };
+
+  void Table_Row(const List_Marked_Text_Rec& m, const Table_Geometry& g) {
+    auto char_x = [&](double c, double edge) { return c < 0 ? edge : g.x0 + c * g.cw; };
+    for (const auto& mark : m.marks) {
+      if (!mark.raster) continue;
+      const Rgb c = Palette_Colour(mark.value & 0xFF);
+      const double xa = char_x(mark.x1, g.x0), xb = char_x(mark.x2, g.x0 + g.width);
+      const double ya = mark.y1 < 0 ? y_ : y_ + std::clamp(mark.y1, 0.0, 1.0) * g.row_height;
+      const double yb = mark.y2 < 0 ? y_ + g.row_height : y_ + std::clamp(mark.y2, 0.0, 1.0) * g.row_height;
+      cairo_set_source_rgb(cr_, c.r, c.g, c.b);
+      cairo_rectangle(cr_, std::min(xa, xb), std::min(ya, yb), std::fabs(xb - xa), std::fabs(yb - ya));
+      cairo_fill(cr_);
+    }
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    PangoLayout* layout = Make_Layout(m, Table_Family, g.size, false);
+    PangoTabArray* tabs = pango_tab_array_new(1, TRUE);
+    pango_tab_array_set_tab(tabs, 0, PANGO_TAB_LEFT, static_cast<int>(std::lround(8 * g.cw)));
+    pango_layout_set_tabs(layout, tabs);
+    pango_tab_array_free(tabs);
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+    const double baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    const double height = logical.height / double(PANGO_SCALE);
+    if (line) {
+      cairo_move_to(cr_, g.x0, y_ + (g.row_height - height) / 2 + baseline);
+      pango_cairo_update_layout(cr_, layout);
+      pango_cairo_show_layout_line(cr_, line);
+    }
+    g_object_unref(layout);
+    for (const auto& mark : m.marks) {
+      if (mark.raster) continue;
+      const double xa = char_x(mark.x1, g.x0), xb = char_x(mark.x2, g.x0 + g.width);
+      const double ya = y_ + std::clamp(mark.y1, 0.0, 1.0) * g.row_height;
+      const double yb = y_ + std::clamp(mark.y2, 0.0, 1.0) * g.row_height;
+      cairo_set_line_width(cr_, 0.6);
+      cairo_move_to(cr_, xa, ya);
+      cairo_line_to(cr_, xb, yb);
+      cairo_stroke(cr_);
+    }
+    y_ += g.row_height;
+    Used();
+  }
+
+  void Table_Frame(const List_Table_View_Rec& t, const Table_Geometry& g, double top, double head_bottom) {
+    if (!g.framed || y_ <= top) return;
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    cairo_set_line_width(cr_, 0.6);
+    cairo_rectangle(cr_, g.x0, top, g.width, y_ - top);
+    cairo_stroke(cr_);
+    if (head_bottom > top && head_bottom < y_) {
+      cairo_move_to(cr_, g.x0, head_bottom);
+      cairo_line_to(cr_, g.x0 + g.width, head_bottom);
+      cairo_stroke(cr_);
+    }
+    cairo_set_line_width(cr_, 0.4);
+    for (double b : t.boundaries) {
+      const double x = g.x0 + (b + 0.5) * g.cw;
+      if (x <= g.x0 || x >= g.x0 + g.width) continue;
+      cairo_move_to(cr_, x, top);
+      cairo_line_to(cr_, x, y_);
+      cairo_stroke(cr_);
+    }
+  }
+
+  void Table(const List_Table_View_Rec& t) {
+    for (const auto& line : t.titles[0]) Title_Line(line, 5, true);
+    for (const auto& line : t.titles[1]) Title_Line(line, 4, true);
+    for (const auto& line : t.titles[2]) Title_Line(line, 3, false);
+    if (t.lines.empty()) return;
+    std::vector<List_Marked_Text_Rec> rows;
+    rows.reserve(t.lines.size());
+    int widest = 1;
+    for (const auto& line : t.lines) {
+      rows.push_back(Marked(line.text, line.line));
+      widest = std::max(widest, rows.back().characters);
+    }
+    Table_Geometry g;
+    g.x0 = Left();
+    g.size = Style_Size(4);
+    for (double b : t.boundaries) widest = std::max(widest, List_Int(std::ceil(std::min(b, 1000.0))) + 1);
+    const double avail = Available_Width(g.x0);
+    g.cw = Mono_Advance(g.size);
+    if (widest * g.cw > avail) {
+      g.size *= avail / (widest * g.cw);
+      g.cw = Mono_Advance(g.size);
+    }
+    g.row_height = Line_Height(Style_Size(4)) * (g.size / Style_Size(4));
+    g.width = widest * g.cw;
+    g.framed = t.header_lines > 0 || !t.boundaries.empty();
+    const int head = std::min<int>(t.header_lines, static_cast<int>(rows.size()));
+    const double head_height = head * g.row_height;
+    Ensure(head_height + g.row_height);
+    double top = y_;
+    auto draw_head = [&] {
+      for (int i = 0; i < head; ++i) Table_Row(rows[i], g);
+    };
+    draw_head();
+    double head_bottom = y_;
+    for (std::size_t i = static_cast<std::size_t>(head); i < rows.size(); ++i) {
+      if (y_ + g.row_height > Body_Bottom + 0.01) {
+        Table_Frame(t, g, top, head_bottom);
+        New_Page();
+        top = y_;
+        draw_head();
+        head_bottom = y_;
+      }
+      Table_Row(rows[i], g);
+    }
+    Table_Frame(t, g, top, head_bottom);
+    Advance(Block_Space);
+  }
+
+  double Mono_Advance(double size) {
+    List_Marked_Text_Rec m;
+    m.utf8 = "0000000000";
+    PangoLayout* layout = Make_Layout(m, Table_Family, size, false);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    g_object_unref(layout);
+    return logical.width / double(PANGO_SCALE) / 10.0;
+  }
+
+  // ---- pictures ----
+
+  struct Picture_Map {
+    double x0, y0, kx, ky, x1, y2, length;   // length: points per paper cm
+    bool Point(double x, double y, double* px, double* py) const {
+      *px = x0 + (x - x1) * kx;
+      *py = y0 + (y2 - y) * ky;
+      return std::fabs(*px) < Far && std::fabs(*py) < Far;
+    }
+  };
+
+  void Picture(const List_Picture_View_Rec& p) {
+    for (const auto& line : p.titles[0]) Title_Line(line, 4, true);
+    for (const auto& line : p.titles[1]) Title_Line(line, 3, false);
+    if (!p.extents_read) return;
+    const double w = std::fabs(p.x2 - p.x1), h = std::fabs(p.y2 - p.y1);
+    double paper_w = w, paper_h = h;   // cm
+    if (p.mode > 3 && w > 0 && h > 0) {
+      paper_w = std::sqrt(p.mode * w / h);
+      paper_h = p.mode / paper_w;
+    }
+    if (!(paper_w >= 0.01 && paper_h >= 0.01 && paper_w < 1e4 && paper_h < 1e4)) {
+      Warn(p.line, "picture with extents that cannot be drawn");
+      return;
+    }
+    double s = 1.0;
+    const double avail = Available_Width(Left());
+    if (paper_w * Cm > avail) s = avail / (paper_w * Cm);
+    if (paper_h * Cm * s > Body_Bottom - Body_Top) s = (Body_Bottom - Body_Top) / (paper_h * Cm);
+    Ensure(paper_h * Cm * s);
+    Picture_Map map;
+    map.x0 = Left();
+    map.y0 = y_;
+    map.kx = paper_w * Cm * s / (p.x2 - p.x1);
+    map.ky = paper_h * Cm * s / (p.y2 - p.y1);
+    map.x1 = p.x1;
+    map.y2 = p.y2;
+    map.length = Cm * s;
+    Draw_Picture_Records(p, map);
+    y_ += paper_h * Cm * s;
+    Used();
+    Advance(Block_Space);
+  }
+
+  void Stroke_Look(const Picture_Look& look) {
+    cairo_set_source_rgb(cr_, look.line.r, look.line.g, look.line.b);
+    cairo_set_line_width(cr_, look.line_width);
+    if (look.dash.empty()) cairo_set_dash(cr_, nullptr, 0, 0);
+    else cairo_set_dash(cr_, look.dash.data(), static_cast<int>(look.dash.size()), 0);
+  }
+
+  void Picture_Text(const Picture_Map& map, const Picture_Look& look, const List_Picture_Record_View_Rec& r,
+                    double x, double y, double angle, int h_align, int v_align) {
+    double px, py;
+    if (!map.Point(x, y, &px, &py)) return Warn(r.line, "picture text far outside the picture");
+    const double size = look.text_size > 0 ? look.text_size : Style_Size(look.text_style) * map.length / Cm;
+    const List_Marked_Text_Rec m = Marked(r.text, r.line);
+    PangoLayout* layout = Make_Layout(m, Text_Family, size, false);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    const double tw = logical.width / double(PANGO_SCALE), th = logical.height / double(PANGO_SCALE);
+    const double baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
+    const double dx = h_align == 1 ? -tw / 2 : h_align == 2 ? -tw : 0;
+    const double dy = v_align == 2 ? 0 : v_align == 1 ? -th / 2 : -baseline;
+    cairo_save(cr_);
+    cairo_set_source_rgb(cr_, look.line.r, look.line.g, look.line.b);
+    cairo_translate(cr_, px, py);
+    cairo_rotate(cr_, -angle * M_PI / 180.0);
+    cairo_move_to(cr_, dx, dy);
+    pango_cairo_update_layout(cr_, layout);
+    pango_cairo_show_layout(cr_, layout);
+    cairo_restore(cr_);
+    g_object_unref(layout);
+  }
+
+  void Draw_Picture_Records(const List_Picture_View_Rec& p, const Picture_Map& map) {
+    Picture_Look look;
+    look.fill = {0, 0, 0};
+    std::vector<Picture_Look> groups;
+    bool rgb_just_set = false;
+    cairo_save(cr_);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    for (const auto& r : p.records) {
+      const auto& n = r.numbers;
+      const bool after_rgb = rgb_just_set;
+      rgb_just_set = false;
+      switch (r.code) {
+        case 1: {
+          double ax, ay, bx, by;
+          if (!map.Point(n[0], n[1], &ax, &ay) || !map.Point(n[2], n[3], &bx, &by)) {
+            Warn(r.line, "picture line far outside the picture");
+            break;
+          }
+          Stroke_Look(look);
+          cairo_move_to(cr_, ax, ay);
+          cairo_line_to(cr_, bx, by);
+          cairo_stroke(cr_);
+          break;
+        }
+        case 2: Picture_Text(map, look, r, n[0], n[1], 0, 0, 0); break;
+        case 3: Picture_Text(map, look, r, n[0], n[1], look.angle, 0, 0); break;
+        case 9: case 10: {
+          int code = List_Int(n[4]) - 200;
+          double angle = r.code == 10 ? look.angle : 0;
+          if (code >= 256) { code -= 256; angle += 90; }
+          const int h = code & 7;
+          const int v = code - h;
+          Picture_Text(map, look, r, n[0], n[1], angle, h == 2 ? 1 : h == 4 ? 2 : 0, v >= 24 ? 2 : v >= 8 ? 1 : 0);
+          break;
+        }
+        case 4: look.line_width = std::clamp(n[0], 0.0, 20.0) * 0.3; break;
+        case 6: look.line_width = std::clamp(n[0] * map.length, 0.0, 20.0); break;
+        case 7: look.text_style = List_Int(n[0]); look.text_size = 0; break;
+        case 13: look.text_size = std::clamp(n[0] * map.length, 0.0, 300.0); break;
+        case 14: look.angle = n[0]; break;
+        case 18: {
+          const std::size_t count = static_cast<std::size_t>(std::clamp(n[0], 0.0, double((n.size() - 1) / 2)));
+          if (count < 3) break;
+          bool inside = true;
+          for (std::size_t i = 0; i < count; ++i) {
+            double px, py;
+            inside = map.Point(n[1 + 2 * i], n[2 + 2 * i], &px, &py) && inside;
+            if (i == 0) cairo_move_to(cr_, px, py);
+            else cairo_line_to(cr_, px, py);
+          }
+          cairo_close_path(cr_);
+          if (!inside) {
+            cairo_new_path(cr_);
+            Warn(r.line, "filled polygon far outside the picture");
+            break;
+          }
+          cairo_set_source_rgb(cr_, look.fill.r, look.fill.g, look.fill.b);
+          cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+          cairo_fill(cr_);
+          break;
+        }
+        case 24: {
+          double ax, ay, bx, by;
+          if (!map.Point(n[0], n[1], &ax, &ay) || !map.Point(n[2], n[3], &bx, &by)) {
+            Warn(r.line, "filled rectangle far outside the picture");
+            break;
+          }
+          cairo_set_source_rgb(cr_, look.fill.r, look.fill.g, look.fill.b);
+          cairo_rectangle(cr_, std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax), std::fabs(by - ay));
+          cairo_fill(cr_);
+          break;
+        }
+        case 20:
+          // Written after an exact colour it only names the palette fallback of that colour.
+          if (!after_rgb) look.fill = Palette_Colour(List_Int(n[0]));
+          break;
+        case 50: {
+          const Rgb c{std::clamp(n[0], 0.0, 255.0) / 255, std::clamp(n[1], 0.0, 255.0) / 255,
+                      std::clamp(n[2], 0.0, 255.0) / 255};
+          look.line = c;
+          look.fill = c;
+          rgb_just_set = true;
+          break;
+        }
+        case 38: {
+          const std::size_t count = static_cast<std::size_t>(std::clamp(n[0], 0.0, double(n.size() - 1)));
+          look.dash.clear();
+          double total = 0;
+          for (std::size_t i = 0; i < count; ++i) {
+            const double d = n[1 + i] * map.length;
+            if (!(d >= 0)) { look.dash.clear(); total = 0; break; }
+            look.dash.push_back(std::max(d, 0.1));
+            total += d;
+          }
+          if (!(total > 0)) look.dash.clear();
+          break;
+        }
+        case 27: {
+          List_Picture_Record_View_Rec label = r;
+          const std::size_t slash = label.text.find_last_of("\\/");
+          if (slash != std::string::npos) label.text = label.text.substr(slash + 1);
+          Picture_Look grey = look;
+          grey.line = {0.5, 0.5, 0.5};
+          grey.text_size = 6;
+          Picture_Text(map, grey, label, n[0], n[1], 0, 0, 0);
+          break;
+        }
+        case 34: {
+          double px, py;
+          if (!map.Point(n[0], n[1], &px, &py)) break;
+          cairo_set_source_rgb(cr_, look.line.r, look.line.g, look.line.b);
+          cairo_arc(cr_, px, py, 0.04 * map.length, 0, 2 * M_PI);
+          cairo_fill(cr_);
+          break;
+        }
+        case 30: groups.push_back(look); break;
+        case 31:
+          if (!groups.empty()) {
+            look = groups.back();
+            groups.pop_back();
+          }
+          break;
+        default: break;   // settings without a visible effect here
+      }
+    }
+    cairo_restore(cr_);
+    cairo_set_dash(cr_, nullptr, 0, 0);
+  }
+};
+
+}  // namespace
+
+int Render_List_Document_To_Pdf(const List_Document_Rec& doc, std::FILE* out, List_Render_Result_Rec* result) {
+  List_Render_Result_Rec local;
+  if (!result) result = &local;
+  return List_Renderer(doc, result).Run(out);
+}

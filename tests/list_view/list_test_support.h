@@ -1,0 +1,104 @@
+// Helpers of the list view tests: scratch folders, list texts in code page 850, and the
+// poppler tools that read the rendered PDF back.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/list_view/list_document.h"
+
+inline std::string Fixture_Path(const std::string& name) {
+  return std::string(JX_SOURCE_DIR) + "/tests/list_view/fixtures/" + name;
+}
+
+inline std::string Read_File(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void Write_File(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+inline bool File_Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+// A fresh folder below the build folder, removed with the object.
+class Scratch_Folder {
+ public:
+  Scratch_Folder() {
+    std::string pattern = std::string(JX_BINARY_DIR) + "/list_view_test_XXXXXX";
+    path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+  }
+  ~Scratch_Folder() {
+    if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
+  }
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// Standard output of a command line built by the test from its own paths.
+inline std::string Command_Output(const std::string& command) {
+  std::string out;
+  if (std::FILE* p = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, got);
+    ::pclose(p);
+  }
+  return out;
+}
+
+inline bool Have_Poppler() {
+  return std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdfinfo >/dev/null 2>&1") == 0;
+}
+
+inline std::string Pdf_Text(const std::string& pdf, int page = 0) {
+  std::string range = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
+  return Command_Output("pdftotext -layout" + range + " '" + pdf + "' -");
+}
+
+inline int Pdf_Pages(const std::string& pdf) {
+  const std::string info = Command_Output("pdfinfo '" + pdf + "'");
+  const std::size_t at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+inline std::string Pdf_Info(const std::string& pdf) { return Command_Output("pdfinfo '" + pdf + "'"); }
+
+// One paragraph of the default format with the given text lines (code page 850).
+inline std::string Paragraph(const std::string& lines, int style = 4) {
+  std::string out = "\n#SHOWPARA\n0x0\n" + std::to_string(style) + "\n-1\n";
+  std::size_t start = 0;
+  while (start < lines.size()) {
+    std::size_t end = lines.find('\n', start);
+    if (end == std::string::npos) end = lines.size();
+    out += " " + lines.substr(start, end - start) + "\n";
+    start = end + 1;
+  }
+  return out + "#END_OF_TEXT\n0x0\n-1\n";
+}
+
+inline bool Has_Warning(const std::vector<List_Warning_Rec>& warnings, int line, const std::string& part) {
+  for (const auto& w : warnings)
+    if (w.line == line && w.text.find(part) != std::string::npos) return true;
+  return false;
+}
+
+inline std::string Warnings_Text(const std::vector<List_Warning_Rec>& warnings) {
+  std::string s;
+  for (const auto& w : warnings) s += std::to_string(w.line) + ": " + w.text + "\n";
+  return s;
+}
