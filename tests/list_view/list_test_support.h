@@ -102,3 +102,59 @@ inline std::string Warnings_Text(const std::vector<List_Warning_Rec>& warnings) 
   for (const auto& w : warnings) s += std::to_string(w.line) + ": " + w.text + "\n";
   return s;
 }
+
+// The outline of a PDF as pdftohtml shows it: one line per entry, indented by two blanks per
+// level ("1. Eingabe", "  1.1. Werkstoffe" …).
+inline std::string Pdf_Outline(const std::string& pdf) {
+  const std::string xml = Command_Output("pdftohtml -xml -stdout -i -q '" + pdf + "'");
+  std::string out;
+  int depth = -1;
+  for (std::size_t i = 0; i < xml.size();) {
+    if (xml.compare(i, 9, "<outline>") == 0) { ++depth; i += 9; continue; }
+    if (xml.compare(i, 10, "</outline>") == 0) { --depth; i += 10; continue; }
+    if (xml.compare(i, 5, "<item") == 0) {
+      const std::size_t open = xml.find('>', i);
+      const std::size_t close = xml.find("</item>", open);
+      if (open == std::string::npos || close == std::string::npos) break;
+      out += std::string(2 * std::max(depth, 0), ' ') + xml.substr(open + 1, close - open - 1) + "\n";
+      i = close + 7;
+      continue;
+    }
+    ++i;
+  }
+  return out;
+}
+
+struct Word_Box { int page = 0; double x = 0, y = 0; };
+
+// Where a word stands (page and upper left corner in points), from pdftotext's boxes.
+inline std::vector<Word_Box> Pdf_Word_Boxes(const std::string& pdf, const std::string& word) {
+  const std::string html = Command_Output("pdftotext -bbox '" + pdf + "' -");
+  std::vector<Word_Box> out;
+  int page = 0;
+  for (std::size_t i = 0; i < html.size();) {
+    if (html.compare(i, 5, "<page") == 0) { ++page; i += 5; continue; }
+    if (html.compare(i, 5, "<word") == 0) {
+      const std::size_t open = html.find('>', i);
+      const std::size_t close = html.find("</word>", open);
+      if (open == std::string::npos || close == std::string::npos) break;
+      if (html.substr(open + 1, close - open - 1) == word) {
+        const std::string tag = html.substr(i, open - i);
+        Word_Box b;
+        b.page = page;
+        b.x = std::atof(tag.c_str() + tag.find("xMin=\"") + 6);
+        b.y = std::atof(tag.c_str() + tag.find("yMin=\"") + 6);
+        out.push_back(b);
+      }
+      i = close + 7;
+      continue;
+    }
+    ++i;
+  }
+  return out;
+}
+
+inline std::string Base_Of(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
