@@ -14,6 +14,7 @@
 
 #include "platform/list_view/list_renderer.h"
 #include "platform/native_path.h"
+#include "platform/transcript.h"
 
 extern char** environ;
 
@@ -21,17 +22,9 @@ namespace {
 
 constexpr long Largest_List = 256L * 1024 * 1024;
 
-// One line into the transcript of outward calls (JX_UI_TRANSCRIPT, standard error when unset).
-void Append_List_View_Transcript(const std::string& line) {
-  const char* name = std::getenv("JX_UI_TRANSCRIPT");
-  if (name && *name) {
-    if (std::FILE* f = std::fopen(name, "a")) {
-      std::fprintf(f, "%s\n", line.c_str());
-      std::fclose(f);
-      return;
-    }
-  }
-  std::fprintf(stderr, "%s\n", line.c_str());
+// The one transcript line of a list call ("list view: …", "list print: …"), in UTF-8.
+void List_Call_Transcript(const char* kind, const std::string& text) {
+  Transcript_Line(kind, text, Transcript_Encoding::Utf8);
 }
 
 bool Read_Whole_File(const std::string& path, std::string* bytes, std::string* error) {
@@ -106,14 +99,14 @@ pid_t Viewer_Process = 0;
 
 int Render_For_Call(const char* what, const char* list_file_name, List_View_Result_Rec* result) {
   if (!list_file_name || !*list_file_name) {
-    Append_List_View_Transcript(std::string(what) + ": no list file named");
+    List_Call_Transcript(what, "no list file named");
     return 1;
   }
   const std::string list = Native_Path(list_file_name);
   const int rc = Render_List_File_To_Pdf(list, List_Pdf_Path(list), result);
   for (const auto& line : List_Warning_Lines(list, result->warnings))
     std::fprintf(stderr, "warning: %s\n", line.c_str());
-  if (rc != 0) Append_List_View_Transcript(std::string(what) + ": " + result->error);
+  if (rc != 0) List_Call_Transcript(what, result->error);
   return rc;
 }
 
@@ -222,7 +215,7 @@ std::vector<std::string> Split_Command_Line(const std::string& command) {
 int Quick_OLI_View(const char* /*component_id*/, const char* list_file_name) {
   List_View_Result_Rec result;
   if (Render_For_Call("list view", list_file_name, &result) != 0) return 1;
-  Append_List_View_Transcript("list view: " + Summary(result));
+  List_Call_Transcript("list view", Summary(result));
   const char* display = std::getenv("DISPLAY");
   if (display && *display && Program_On_Path("xdg-open")) {
     if (Viewer_Process > 0) ::waitpid(Viewer_Process, nullptr, WNOHANG);
@@ -238,20 +231,20 @@ int Quick_OLI_Print(const char* /*component_id*/, const char* list_file_name) {
   const char* command = std::getenv("JX_PRINT_COMMAND");
   std::vector<std::string> args = command ? Split_Command_Line(command) : std::vector<std::string>{};
   if (args.empty()) {
-    Append_List_View_Transcript("list print: JX_PRINT_COMMAND is not set, the list is left as " + Summary(result));
+    List_Call_Transcript("list print", "JX_PRINT_COMMAND is not set, the list is left as " + Summary(result));
     return 1;
   }
   args.push_back(result.pdf_path);
   pid_t pid = 0;
   if (!Spawn(args, &pid)) {
-    Append_List_View_Transcript("list print: cannot start " + args[0] + ", the list is left as " + Summary(result));
+    List_Call_Transcript("list print", "cannot start " + args[0] + ", the list is left as " + Summary(result));
     return 1;
   }
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   const bool printed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  Append_List_View_Transcript("list print: " + Summary(result) + " handed to " + args[0] +
+  List_Call_Transcript("list print", Summary(result) + " handed to " + args[0] +
                               (printed ? "" : " (the print command failed)"));
   return printed ? 0 : 1;
 }
