@@ -67,3 +67,61 @@ TEST(VerdictMarks, RelationSignsWithTheirTolerance) {
     EXPECT_EQ(Get_Relation_Symbol_Min(c.a, c.b), c.min) << c.a;
   }
 }
+
+#include <cstdio>
+
+#include "list/list_stream.h"
+
+namespace {
+
+// The text lines that a writer puts into a fresh paragraph (the paragraph head and end
+// records cut off).
+template <typename Writer>
+std::string Paragraph_Text(Writer write) {
+  FILE* f = std::tmpfile();
+  write(f);
+  End_List_Paragraph(f);
+  std::rewind(f);
+  std::string s;
+  for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
+  std::fclose(f);
+  const std::string head = "\n#SHOWPARA\n0x0\n4\n-1\n";
+  const std::string end = "#END_OF_TEXT\n0x0\n-1\n";
+  if (s.rfind(head, 0) != 0 || s.size() < head.size() + end.size()) return "?" + s;
+  return s.substr(head.size(), s.size() - head.size() - end.size());
+}
+
+}  // namespace
+
+TEST(ResultLines, LinesAreWrittenWithTheirMarks) {
+  const std::string fail = Red + "\xCEH!!" + Reset;
+  const std::string warn = Violet + "\xCEH!!" + Reset;
+  EXPECT_EQ(Paragraph_Text([](FILE* f) { Print_Check_Not_Possible_Line(f, "Abs. 6.2"); }),
+            " \xCEHDer Nachweis konnte nicht erbracht werden, s. Abs. 6.2 " + fail + "\n");
+  EXPECT_EQ(Paragraph_Text([](FILE* f) { Print_Check_Not_Possible_Line(f, nullptr); }),
+            " \xCEHDer Nachweis konnte nicht erbracht werden " + fail + "\n");
+  EXPECT_EQ(Paragraph_Text([](FILE* f) { Print_Calculation_Error_Line(f, "T-Stummel"); }),
+            " \xCEH" + Red + "Fehler bei der Berechnung T-Stummel" + Reset + " " + fail + "\n");
+  EXPECT_EQ(Paragraph_Text([](FILE* f) { Print_Data_Check_Error_Line(f, ""); }),
+            " \xCEH" + Red + "Fehler beim Datencheck" + Reset + " " + fail + "\n");
+  EXPECT_EQ(Paragraph_Text([](FILE* f) { Print_Failure_Line(f, "Schweißnaht"); }),
+            " " + Red + "Schweißnaht" + Reset + " " + fail + "\n");
+  EXPECT_EQ(Paragraph_Text([](FILE* f) { Print_Ok_Line(f, "Abscheren"); }),
+            " Abscheren  " + Blue + "\xCEHok" + Reset + "\n");
+  EXPECT_EQ(Paragraph_Text([](FILE* f) { Print_Not_Calculated_Line(f, "Steife"); }),
+            " Steife: Berechnung nicht durchgef\x81hrt " + warn + "\n");
+  EXPECT_EQ(Paragraph_Text([](FILE* f) { Print_Warning_Line(f, "Rand"); }),
+            " " + Violet + "Rand !" + Reset + "\n");
+  EXPECT_EQ(Print_Failure_Line(nullptr, "x"), 0);
+}
+
+TEST(ResultLines, Ec3ConditionNoteIsPrintedOnceAndClearsItsFlag) {
+  EC3_1_8_Note_Pending = 1;
+  EXPECT_EQ(Paragraph_Text([](FILE* f) {
+              Print_EC3_1_8_Condition_Note(f);
+              Print_EC3_1_8_Condition_Note(f);
+              Print_List_Text(f, "\n");
+            }),
+            " " + Violet + "Bedingung nach EC 3-1-8 sollte eingehalten werden" + Reset + "\n");
+  EXPECT_EQ(EC3_1_8_Note_Pending, 0);
+}
