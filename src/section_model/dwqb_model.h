@@ -203,15 +203,22 @@ struct DWQB_Line_Result_Rec {
   DWQB_Shear_Entry* entry;
   DWQB_Value_Block val;
   // Warping and shear values.
-  double omega_a, omega_e;
-  double y_r, z_r;        // reference point of ω
+  double omega_a, omega_e;   // ω about the origin at the ends, continuous over the part
+  double d_omega;            // open sectorial increment over the line
+  double y_r, z_r;           // reference point of ω
+  double psi;                // circulating torsion flow per unit twist through the line
   double acc_y[2], acc_z[2], acc_t[2], acc_1[2];  // circulating-flow accumulators
-  double int_t;           // ∫ ds/t
+  double int_t;              // ∫ ds/t
   double int_qy_t, int_qz_t, int_qw_t;
-  double rhs1;            // single-system term
-  DWQB_Profile6 p_y, p_z, p_w;  // S1/q_y, S2/q_z, S_ω/q_ω
-  double open_torsion;    // the line's open torsion value
-  double M_c;
+  double rhs1;               // single-system term
+  DWQB_Profile6 p_y, p_z;    // static moments, then the unit shear flows q_y, q_z
+  DWQB_Profile6 p_sw;        // sectorial static moment S_ω
+  DWQB_Profile6 p_w;         // warping shear flow per unit T_ω
+  double omega_shift;        // constant that makes ω about the shear centre of zero mean
+  double open_torsion;       // the line's open torsion value
+  double M_c;                // closed-cell torsion value
+  int left_cell, right_cell; // indices of the closed cells on the two sides, −1 none
+  DWQB_Group_Rec* part;
 };
 
 struct DWQB_Group_Rec {
@@ -242,6 +249,42 @@ struct DWQB_Shear_Centre_Rec { double v[9]; };
 
 // Whole-section property record (0-based positions, see Calc_DWQB_Section_Props).
 struct DWQB_Section_Props_Rec { double v[38]; };
+
+// Section summary read by the profile checks (688 bytes).
+struct DWQB_Section_Summary_Rec {
+  int n_parts, n_cells;
+  double y_min, y_max, z_min, z_max;
+  double dist[4];        // property values 17–20: extremes about the centroid
+  double outline_ext[4]; // property values 31–34
+  double span[4];
+  double t_min, t_max;
+  double len_closed, len_open, len_total;
+  double A, y_s, z_s, alpha;
+  double Izz0, Iyy0, Iyz0;
+  double Iy, Iz, Iyz;
+  double iy, iz, iyz;
+  double Wyz[6];
+  double I1, I2, Ip;
+  double IpM;
+  double i1, i2, ip;
+  double W12[6];
+  double yM, zM, dyM, dzM;
+  double etaM, zetaM;
+  double Iw_s, Iw;
+  double iw;
+  double P, L;
+  double omega_min, omega_max;
+  double Iw_ratio[3];
+  double IT, IT_open, IT_closed;
+  double K[3];
+  double A_K[2];
+  double K_principal[2];
+  double A_K_principal[2];
+  double ipM;
+  double beta[2];
+  double r_w;
+};
+static_assert(sizeof(DWQB_Section_Summary_Rec) == 688, "summary record layout");
 
 // Cell item of the line model's closed cells.
 struct DWQB_Cell_Item {
@@ -310,6 +353,8 @@ struct DWQB_Model_Rec {
   bool props_valid = false;
   DWQB_Shear_Centre_Rec shear_centre{};
   bool shear_centre_valid = false;
+  DWQB_Section_Summary_Rec summary{};
+  bool summary_valid = false;
   double aux[16] = {};
   // Outline-mode cell buffer.
   std::vector<double> cell_buffer;
@@ -464,6 +509,21 @@ int Walk_DWQB_Outline_Piece(const DWQB_Outline_Piece_Rec* piece, int n,
                             void* user);
 void Eval_DWQB_Line_Outline_Point(const DWQB_Line_Rec* line, double xi, double eta, double* y,
                                   double* z);
+// Outline mode: property records, summary, point operations.
+void Calc_DWQB_Section_Props(const DWQB_Group_Rec* group, const DWQB_Value_Block* val, DWQB_Section_Props_Rec* out);
+void Calc_DWQB_Shear_Centre(const DWQB_Value_Block* val, DWQB_Shear_Centre_Rec* out);
+int Fill_DWQB_Section_Summary(DWQB_Section_Summary_Rec* out, const DWQB_Group_Rec* root,
+                              const DWQB_Section_Props_Rec* props, const DWQB_Shear_Centre_Rec* sc);
+int Fill_DWQB_General_Section_Record(DWQB_Section_Summary_Rec* out);
+void Fill_DWQB_Values_From_General_Section();
+double Eval_DWQB_Profile(const DWQB_Profile6* p, double s);
+int Eval_DWQB_Shear_Flow_Point(const DWQB_Line_Rec* line, double s, int axis_mode, double angle, double* out);
+int Eval_DWQB_Shear_Stress_Point(const DWQB_Line_Rec* line, double s, int axis_mode, double angle, double* out);
+int Calc_DWQB_Line_Warping_Factors(const DWQB_Line_Rec* line, double* out, int pole_mode, double s,
+                                   double y0, double z0, int factor);
+int Find_DWQB_Shear_Extremes(int axis_mode, int n, double* minima, double beta, double* maxima, int divide);
+int Shift_DWQB_Reference_Point(int code, double y, double z, double* oy, double* oz);
+int Shift_DWQB_Reference_Angle(int code, double angle, double* out);
 void Calc_DWQB_Line_Torsion_With_Fillets(const DWQB_Line_Rec* line, double* value);
 bool DWQB_Piece_In_Use(const DWQB_Outline_Piece_Rec* p);
 int DWQB_Piece_Steps(const DWQB_Outline_Piece_Rec* p);

@@ -1,5 +1,755 @@
+// Outline mode of the section calculation: outlines with fillets integrated exactly, a result
+// tree of parts and lines, shear flows, warping and the shear centre of the plate strips.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <new>
+
 #include "section_model/dwqb_model.h"
 
-// Outline mode is not built yet: until it is, the calculation answers with the line model.
-int Line_Model_Calculation_For_Outline();
-int Run_DWQB_Outline_Calculation() { return Line_Model_Calculation_For_Outline(); }
+namespace {
+
+constexpr double GX[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
+                          0.9061798459386640};
+constexpr double GW[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
+                          0.4786286704993665, 0.2369268850561891};
+constexpr double PROFILE_AT[4] = {-0.6, -0.2, 0.2, 0.6};
+
+int Sub_Intervals(const DWQB_Line_Rec* l) {
+  const int n = l->geo.n_seg;
+  return n < 1 ? 1 : (n > 4 ? 4 : n);
+}
+
+// ∫ f(s) ds over [a, b] of a line by the 5-point rule on its sub-intervals.
+template <class F>
+double Integrate(const DWQB_Line_Rec* l, double a, double b, F f) {
+  const int n = Sub_Intervals(l);
+  const double w = (b - a) / n;
+  double sum = 0.0;
+  for (int j = 0; j < n; ++j) {
+    const double lo = a + j * w;
+    for (int k = 0; k < 5; ++k) sum += GW[k] * w / 2.0 * f(lo + (GX[k] + 1.0) * w / 2.0);
+  }
+  return sum;
+}
+
+double Thickness(const DWQB_Line_Rec* l, double s) { return DWQB_Line_Thickness(l, s); }
+double Inv_T(const DWQB_Line_Rec* l, double s) {
+  const double t = Thickness(l, s);
+  return t != 0.0 ? 1.0 / t : 0.0;
+}
+double Half_Length(const DWQB_Line_Rec* l) { return l->geo.length / 2.0; }
+
+// Twice the area swept from the origin along the centre line from the start to s.
+double Swept(const DWQB_Line_Rec* l, double s) {
+  const DWQB_Line_Geometry_Rec& g = l->geo;
+  if (g.n_seg == 0) return (s + 1.0) / 2.0 * (g.y_a * g.z_e - g.y_e * g.z_a);
+  double y, z;
+  Eval_DWQB_Geometry_Centre_Point(&g, s, &y, &z);
+  return (g.y_a - y) * g.z_c + (z - g.z_a) * g.y_c - g.radius * g.radius * g.phi * (s + 1.0);
+}
+
+// ∫ ds/t from the start to s.
+double Flex(const DWQB_Line_Rec* l, double s) {
+  if (s <= -1.0) return 0.0;
+  return Integrate(l, -1.0, s, [l](double x) { return Half_Length(l) * Inv_T(l, x); });
+}
+
+// ω about the origin at s: continuous over the part, with the closed-cell correction.
+double Omega_O(const DWQB_Line_Rec* l, double s) {
+  const DWQB_Line_Result_Rec* r = l->result;
+  if (!r) return 0.0;
+  double w = r->omega_a + Swept(l, s);
+  if (r->psi != 0.0) w -= r->psi * Flex(l, s);
+  return w;
+}
+
+void Shift_Profile(DWQB_Profile6* p, double c) { p->v[0] += c; p->v[1] += c; }
+
+DWQB_Model_Rec& M() { return DWQB_Model; }
+
+// ---------------------------------------------------------------------------------------------
+// Value blocks of the lines
+
+int Poly_Edge(double y1, double z1, double y2, double z2, double, double, void* u) {
+  auto* ctx = static_cast<std::pair<DWQB_Polygon_Moments_Rec*, int*>*>(u);
+  Add_Edge_To_Polygon_Moments(ctx->first, ctx->second, y1, z1, y2, z2);
+  return 1;
+}
+
+int Chord_Length(double y1, double z1, double y2, double z2, double, double, void* u) {
+  *static_cast<double*>(u) += std::hypot(y2 - y1, z2 - z1);
+  return 1;
+}
+
+void Line_Values(DWQB_Line_Result_Rec* r) {
+  DWQB_Line_Rec* l = r->line;
+  DWQB_Value_Block& v = r->val;
+  std::memset(&v, 0, sizeof v);
+  DWQB_Polygon_Moments_Rec pm{};
+  int first = 0;
+  std::pair<DWQB_Polygon_Moments_Rec*, int*> ctx{&pm, &first};
+  const bool linked_a = l->start_next || l->start_prev, linked_e = l->end_next || l->end_prev;
+  for (int k = 0; k < 10; ++k) {
+    const DWQB_Outline_Piece_Rec* p = &l->piece[k];
+    if (!DWQB_Piece_In_Use(p)) continue;
+    Walk_DWQB_Outline_Piece(p, DWQB_Piece_Steps(p), Poly_Edge, &ctx);
+    if (r->kind != DWQB_KIND_LINE) continue;
+    if ((k == 0 || k == 9) && linked_a) continue;
+    if ((k == 4 || k == 5) && linked_e) continue;
+    double len = 0.0;
+    Walk_DWQB_Outline_Piece(p, DWQB_Piece_Steps(p), Chord_Length, &len);
+    const bool right = k <= 3 || k == 9;
+    const DWQB_Line_Rec* face = right ? l->right_face : l->left_face;
+    const int flags = right ? l->right_flags : l->left_flags;
+    if (face && (flags & DWQB_SIDE_CELL)) v.totals[0] += len;
+    else v.totals[1] += len;
+  }
+  for (int i = 0; i < 10; ++i) v.poly[i] = pm.v[i];
+  v.ext[0] = pm.v[10];
+  v.ext[1] = pm.v[11];
+  v.ext[2] = pm.v[12];
+  v.ext[3] = pm.v[13];
+  v.ext[4] = std::fmin(l->t_a, l->t_e);
+  v.ext[5] = std::fmax(l->t_a, l->t_e);
+  v.n_ext = first;
+  // Strip sums of the centre line with the thickness as weight.
+  const double h = Half_Length(l);
+  double sums[10] = {};
+  const int n = Sub_Intervals(l);
+  const double w = 2.0 / n;
+  for (int j = 0; j < n; ++j) {
+    for (int k = 0; k < 5; ++k) {
+      const double s = -1.0 + j * w + (GX[k] + 1.0) * w / 2.0;
+      double y, z;
+      Eval_DWQB_Geometry_Centre_Point(&l->geo, s, &y, &z);
+      const double dA = GW[k] * w / 2.0 * h * Thickness(l, s);
+      const double f[10] = {1, y, z, y * y, y * z, z * z, y * y * y, y * y * z, y * z * z, z * z * z};
+      for (int i = 0; i < 10; ++i) sums[i] += f[i] * dA;
+    }
+  }
+  for (int i = 0; i < 10; ++i) v.strip[i] = sums[i];
+  const double tm = (l->t_a + l->t_e) / 2.0, dt = l->t_e - l->t_a;
+  v.totals[2] = tm * (dt * dt / 4.0 + tm * tm) * l->geo.length / 3.0;
+  Calc_DWQB_Line_Torsion_With_Fillets(l, &v.torsion[0]);
+  r->open_torsion = v.torsion[0];
+}
+
+void Add_Block(DWQB_Value_Block* g, const DWQB_Value_Block* h, bool shape) {
+  if (shape) {
+    for (int i = 0; i < 10; ++i) g->poly[i] += h->poly[i];
+    if (h->n_ext) {
+      if (!g->n_ext) {
+        for (int i = 0; i < 6; ++i) g->ext[i] = h->ext[i];
+        g->n_ext = 1;
+      } else {
+        g->ext[0] = std::fmin(g->ext[0], h->ext[0]);
+        g->ext[1] = std::fmax(g->ext[1], h->ext[1]);
+        g->ext[2] = std::fmin(g->ext[2], h->ext[2]);
+        g->ext[3] = std::fmax(g->ext[3], h->ext[3]);
+        g->ext[4] = std::fmin(g->ext[4], h->ext[4]);
+        g->ext[5] = std::fmax(g->ext[5], h->ext[5]);
+      }
+    }
+  }
+  for (int i = 0; i < 10; ++i) g->strip[i] += h->strip[i];
+  g->torsion[0] += h->torsion[0];
+  g->torsion[1] += h->torsion[1];
+  for (int i = 0; i < 3; ++i) g->totals[i] += h->totals[i];
+  for (int i = 0; i < 7; ++i) g->sect[i] += h->sect[i];
+  for (int i = 0; i < 4; ++i) g->F[i] += h->F[i];
+  for (int i = 0; i < 2; ++i) g->Fw[i] += h->Fw[i];
+  g->n_cells += h->n_cells;
+}
+
+void Sum_Group(DWQB_Group_Rec* g) {
+  const int cells = g->val.n_cells;  // a part keeps the number of its cells
+  bool has_groups = false;
+  std::memset(&g->val, 0, sizeof g->val);
+  for (int i = 0; i < g->n_children; ++i) {
+    const int kind = *static_cast<int*>(g->children[i]);
+    if (kind == DWQB_KIND_GROUP) {
+      auto* c = static_cast<DWQB_Group_Rec*>(g->children[i]);
+      Sum_Group(c);
+      Add_Block(&g->val, &c->val, true);
+      has_groups = true;
+    } else {
+      auto* c = static_cast<DWQB_Line_Result_Rec*>(g->children[i]);
+      Add_Block(&g->val, &c->val, c->kind != DWQB_KIND_LINE_ALONE);
+    }
+  }
+  if (!has_groups) g->val.n_cells = cells;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shear groups: every line of a part once, in chains from free ends; cells are cut open.
+
+void Arrange_Entries(DWQB_Group_Rec* part) {
+  const int n = part->n_children;
+  for (int i = 0; i < n; ++i) {
+    auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
+    r->line->walk_mark = 0;
+    r->line->start->work_count = r->line->start->line_count;
+    r->line->end->work_count = r->line->end->line_count;
+  }
+  int placed = 0;
+  auto place = [&](DWQB_Line_Rec* l, bool from_start, int extra) {
+    DWQB_Shear_Entry& e = part->entries[placed++];
+    e.line = l;
+    e.flags = (from_start ? DWQB_ENTRY_FROM_START : DWQB_ENTRY_FROM_END) | extra;
+    l->walk_mark = 1;
+    l->result->entry = &e;
+    --l->start->work_count;
+    --l->end->work_count;
+  };
+  while (placed < n) {
+    bool found = false;
+    // A node with exactly one open line end: continue (or start) a chain there.
+    for (int i = 0; i < n && !found; ++i) {
+      DWQB_Line_Rec* l = static_cast<DWQB_Line_Result_Rec*>(part->children[i])->line;
+      if (l->walk_mark) continue;
+      if (l->start->work_count == 1) { place(l, true, l->start->line_count == 1 ? DWQB_ENTRY_CHAIN_FREE : 0); found = true; }
+      else if (l->end->work_count == 1) { place(l, false, l->end->line_count == 1 ? DWQB_ENTRY_CHAIN_FREE : 0); found = true; }
+    }
+    if (found) continue;
+    // Only closed cells are left: cut the first open line of a cell; it starts from 0.
+    DWQB_Line_Rec* cut = nullptr;
+    for (int i = 0; i < n; ++i) {
+      DWQB_Line_Rec* l = static_cast<DWQB_Line_Result_Rec*>(part->children[i])->line;
+      if (l->walk_mark) continue;
+      if (!cut) cut = l;
+      if (l->result->left_cell >= 0 || l->result->right_cell >= 0) { cut = l; break; }
+    }
+    if (!cut) break;
+    place(cut, cut->start->work_count <= cut->end->work_count, DWQB_ENTRY_CHAIN_MULTI);
+  }
+  part->n_entries = placed;
+  if (placed > 0) part->entries[placed - 1].flags |= DWQB_ENTRY_LAST;
+}
+
+// Cut-off first moments of the quantity f (per unit area) along the chains of a part; the
+// profile of every line is given in its own direction.
+template <class F>
+void Static_Moment_Walk(DWQB_Group_Rec* part, DWQB_Profile6 DWQB_Line_Result_Rec::*prof, double DWQB_Node_Rec::*acc, F f) {
+  for (int i = 0; i < part->n_children; ++i) {
+    DWQB_Line_Rec* l = static_cast<DWQB_Line_Result_Rec*>(part->children[i])->line;
+    l->start->*acc = 0.0;
+    l->end->*acc = 0.0;
+  }
+  for (int i = 0; i < part->n_entries; ++i) {
+    const DWQB_Shear_Entry& e = part->entries[i];
+    DWQB_Line_Rec* l = e.line;
+    DWQB_Line_Result_Rec* r = l->result;
+    const double h = Half_Length(l);
+    auto cum = [&](double s) {
+      return Integrate(l, -1.0, s, [&](double x) {
+        double y, z;
+        Eval_DWQB_Geometry_Centre_Point(&l->geo, x, &y, &z);
+        return f(l, x, y, z) * Thickness(l, x) * h;
+      });
+    };
+    const double T = cum(1.0);
+    DWQB_Profile6& p = r->*prof;
+    const bool from_start = (e.flags & DWQB_ENTRY_FROM_START) != 0;
+    const bool cut = (e.flags & DWQB_ENTRY_CHAIN_MULTI) != 0;
+    DWQB_Node_Rec* from = from_start ? l->start : l->end;
+    DWQB_Node_Rec* to = from_start ? l->end : l->start;
+    const double S0 = cut ? 0.0 : from->*acc;
+    p.v[0] = from_start ? S0 : -(S0 + T);
+    p.v[1] = p.v[0] + T;
+    for (int k = 0; k < 4; ++k) p.v[2 + k] = cum(PROFILE_AT[k]) - (1.0 + PROFILE_AT[k]) / 2.0 * T;
+    to->*acc += S0 + T;
+    l->start->mark |= 0x1000;
+    l->end->mark |= 0x1000;
+  }
+}
+
+double Profile_Integral_Over_T(const DWQB_Line_Rec* l, const DWQB_Profile6& p) {
+  const double h = Half_Length(l);
+  return Integrate(l, -1.0, 1.0, [&](double s) { return Eval_DWQB_Profile(&p, s) * Inv_T(l, s) * h; });
+}
+
+// Cells of a part: rhs and matrix from the lines' sides; the solution circulates.
+struct Cell_System {
+  int n = 0;
+  std::vector<double> M, rhs;
+  bool Init(int c) {
+    n = c;
+    try {
+      M.assign(static_cast<size_t>(c) * c, 0.0);
+      rhs.assign(static_cast<size_t>(c) * 3, 0.0);
+    } catch (const std::bad_alloc&) {
+      n = 0;
+      return false;
+    }
+    return true;
+  }
+};
+
+void Cell_Matrix(DWQB_Group_Rec* part, Cell_System* cs) {
+  std::fill(cs->M.begin(), cs->M.end(), 0.0);
+  for (int i = 0; i < part->n_children; ++i) {
+    auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
+    const int c[2] = {r->left_cell, r->right_cell};
+    const int s[2] = {1, -1};
+    for (int a = 0; a < 2; ++a)
+      for (int b = 0; b < 2; ++b)
+        if (c[a] >= 0 && c[b] >= 0) cs->M[c[a] * cs->n + c[b]] += s[a] * s[b] * r->int_t;
+  }
+}
+
+// Makes the flows of the profile compatible around every cell of the part.
+void Correct_Circulation(DWQB_Group_Rec* part, Cell_System* cs, DWQB_Profile6 DWQB_Line_Result_Rec::*prof) {
+  if (cs->n <= 0) return;
+  double* rhs = cs->rhs.data();
+  for (int i = 0; i < cs->n; ++i) rhs[i] = 0.0;
+  for (int i = 0; i < part->n_children; ++i) {
+    auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
+    const double v = Profile_Integral_Over_T(r->line, r->*prof);
+    if (r->left_cell >= 0) rhs[r->left_cell] += v;
+    if (r->right_cell >= 0) rhs[r->right_cell] -= v;
+  }
+  std::vector<double> Mc(cs->M);
+  Solve_Cell_System_1(Mc.data(), rhs, cs->n);
+  for (int i = 0; i < part->n_children; ++i) {
+    auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
+    double c = 0.0;
+    if (r->left_cell >= 0) c += rhs[r->left_cell];
+    if (r->right_cell >= 0) c -= rhs[r->right_cell];
+    Shift_Profile(&(r->*prof), -c);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct Part_Work {
+  double A, ys, zs, Iy, Iz, Iyz, alpha, I1, I2;
+};
+
+Part_Work Strip_Properties(const DWQB_Value_Block& v) {
+  Part_Work w{};
+  w.A = v.strip[0];
+  if (w.A > 0.0) {
+    w.ys = v.strip[1] / w.A;
+    w.zs = v.strip[2] / w.A;
+  }
+  w.Iy = v.strip[5] - w.A * w.zs * w.zs;
+  w.Iz = v.strip[3] - w.A * w.ys * w.ys;
+  w.Iyz = v.strip[4] - w.A * w.ys * w.zs;
+  Principal_Axes(w.Iy, w.Iz, w.Iyz, &w.alpha, &w.I1, &w.I2);
+  return w;
+}
+
+void Part_Shear_Flow(DWQB_Group_Rec* part, const Part_Work& S, int n_cells_part, Cell_System* cs) {
+  const Part_Work P = Strip_Properties(part->val);
+  part->pole_y = P.ys;
+  part->pole_z = P.zs;
+  part->alpha = P.alpha;
+  const double ca = std::cos(P.alpha), sa = std::sin(P.alpha);
+  // Static moments in the part's principal axes.
+  Static_Moment_Walk(part, &DWQB_Line_Result_Rec::p_y, &DWQB_Node_Rec::S1,
+                     [&](const DWQB_Line_Rec*, double, double y, double z) { return (y - P.ys) * ca + (z - P.zs) * sa; });
+  Static_Moment_Walk(part, &DWQB_Line_Result_Rec::p_z, &DWQB_Node_Rec::S2,
+                     [&](const DWQB_Line_Rec*, double, double y, double z) { return (z - P.zs) * ca - (y - P.ys) * sa; });
+  double Iy = S.Iy, Iz = S.Iz, Iyz = S.Iyz, D = 0.0;
+  Regularise_DWQB_Principal_Moments(&Iy, &Iz, &Iyz, &D);
+  const double a1 = (Iy * P.Iz - Iyz * P.Iyz) * D, a2 = (Iz * P.Iyz - Iyz * P.Iz) * D;
+  const double b1 = (Iy * P.Iyz - Iyz * P.Iy) * D, b2 = (Iz * P.Iy - Iyz * P.Iyz) * D;
+  const double tol = (std::fabs(P.I1) + std::fabs(P.I2)) * 1e-7;
+  const double k1 = std::fabs(P.I2) > tol ? -(a1 * ca + b1 * sa) / P.I2 : 0.0;
+  const double k2 = std::fabs(P.I2) > tol ? -(a2 * ca + b2 * sa) / P.I2 : 0.0;
+  const double k3 = std::fabs(P.I1) > tol ? -(b1 * ca - a1 * sa) / P.I1 : 0.0;
+  const double k4 = std::fabs(P.I1) > tol ? -(b2 * ca - a2 * sa) / P.I1 : 0.0;
+  for (int i = 0; i < part->n_children; ++i) {
+    auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
+    for (int k = 0; k < 6; ++k) {
+      const double s1 = r->p_y.v[k], s2 = r->p_z.v[k];
+      r->p_y.v[k] = k1 * s1 + k3 * s2;
+      r->p_z.v[k] = k2 * s1 + k4 * s2;
+    }
+  }
+  if (n_cells_part > 0) {
+    Correct_Circulation(part, cs, &DWQB_Line_Result_Rec::p_y);
+    Correct_Circulation(part, cs, &DWQB_Line_Result_Rec::p_z);
+  }
+}
+
+// Sectorial coordinates about the origin over a part, with the closed-cell correction.
+void Part_Warping(DWQB_Group_Rec* part, int n_cells_part, Cell_System* cs) {
+  std::vector<double> psi(n_cells_part > 0 ? n_cells_part : 0, 0.0);
+  if (n_cells_part > 0) {
+    double* rhs = cs->rhs.data();
+    for (int i = 0; i < cs->n; ++i) rhs[i] = 0.0;
+    for (int i = 0; i < part->n_children; ++i) {
+      auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
+      if (r->left_cell >= 0) rhs[r->left_cell] += r->d_omega;
+      if (r->right_cell >= 0) rhs[r->right_cell] -= r->d_omega;
+    }
+    std::vector<double> two_omega(rhs, rhs + cs->n);
+    std::vector<double> Mc(cs->M);
+    Solve_Cell_System_1(Mc.data(), rhs, cs->n);
+    double closed = 0.0;
+    for (int i = 0; i < cs->n; ++i) { psi[i] = rhs[i]; closed += two_omega[i] * rhs[i]; }
+    part->val.torsion[1] = closed;
+  }
+  for (int i = 0; i < part->n_children; ++i) {
+    auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
+    r->psi = 0.0;
+    if (r->left_cell >= 0) r->psi += psi[r->left_cell];
+    if (r->right_cell >= 0) r->psi -= psi[r->right_cell];
+    r->M_c = r->psi * r->d_omega;
+    r->val.torsion[1] = r->M_c;
+    r->line->start->mark &= ~0x2000;
+    r->line->end->mark &= ~0x2000;
+  }
+  // ω continuous over the part: spread from the first line along the entries.
+  bool progress = true;
+  int fixed = 0;
+  std::vector<char> done(part->n_children, 0);
+  if (part->n_children > 0) {
+    auto* r0 = static_cast<DWQB_Line_Result_Rec*>(part->children[0]);
+    r0->line->start->omega = 0.0;
+    r0->line->start->mark |= 0x2000;
+  }
+  while (progress) {
+    progress = false;
+    for (int i = 0; i < part->n_children; ++i) {
+      if (done[i]) continue;
+      auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
+      DWQB_Line_Rec* l = r->line;
+      const double dw = r->d_omega - r->psi * r->int_t;
+      if (l->start->mark & 0x2000) {
+        r->omega_a = l->start->omega;
+        r->omega_e = r->omega_a + dw;
+        if (!(l->end->mark & 0x2000)) { l->end->omega = r->omega_e; l->end->mark |= 0x2000; }
+      } else if (l->end->mark & 0x2000) {
+        r->omega_e = l->end->omega;
+        r->omega_a = r->omega_e - dw;
+        l->start->omega = r->omega_a;
+        l->start->mark |= 0x2000;
+      } else {
+        continue;
+      }
+      done[i] = 1;
+      ++fixed;
+      progress = true;
+    }
+  }
+  if (fixed != part->n_children)
+    std::printf("_Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", fixed, part->n_children);
+}
+
+void Line_Sectorial_Integrals(DWQB_Line_Result_Rec* r) {
+  DWQB_Line_Rec* l = r->line;
+  const double h = Half_Length(l);
+  double s7[7] = {};
+  const int n = Sub_Intervals(l);
+  const double w = 2.0 / n;
+  for (int j = 0; j < n; ++j) {
+    for (int k = 0; k < 5; ++k) {
+      const double s = -1.0 + j * w + (GX[k] + 1.0) * w / 2.0;
+      double y, z;
+      Eval_DWQB_Geometry_Centre_Point(&l->geo, s, &y, &z);
+      const double dA = GW[k] * w / 2.0 * h * Thickness(l, s);
+      const double om = Omega_O(l, s);
+      const double f[7] = {om, om * y, om * z, om * om, om * y * y, om * y * z, om * z * z};
+      for (int i = 0; i < 7; ++i) s7[i] += f[i] * dA;
+    }
+  }
+  for (int i = 0; i < 7; ++i) r->val.sect[i] = s7[i];
+}
+
+// Moves ω of every line of a part by −c (sums corrected accordingly).
+void Shift_Part_Omega(DWQB_Group_Rec* part, double c) {
+  for (int i = 0; i < part->n_children; ++i) {
+    auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
+    DWQB_Value_Block& v = r->val;
+    const double A = v.strip[0];
+    v.sect[3] += c * (c * A - 2.0 * v.sect[0]);
+    v.sect[0] -= c * A;
+    v.sect[1] -= c * v.strip[1];
+    v.sect[2] -= c * v.strip[2];
+    v.sect[4] -= c * v.strip[3];
+    v.sect[5] -= c * v.strip[4];
+    v.sect[6] -= c * v.strip[5];
+    r->omega_a -= c;
+    r->omega_e -= c;
+  }
+}
+
+void Line_Shear_Integrals(DWQB_Line_Result_Rec* r, double* kyy, double* kzz, double* kyz, double* kw) {
+  DWQB_Line_Rec* l = r->line;
+  const double h = Half_Length(l);
+  r->int_qy_t = Profile_Integral_Over_T(l, r->p_y);
+  r->int_qz_t = Profile_Integral_Over_T(l, r->p_z);
+  r->int_qw_t = Profile_Integral_Over_T(l, r->p_w);
+  auto dot = [&](const DWQB_Profile6& a, const DWQB_Profile6& b) {
+    return Integrate(l, -1.0, 1.0, [&](double s) { return Eval_DWQB_Profile(&a, s) * Eval_DWQB_Profile(&b, s) * Inv_T(l, s) * h; });
+  };
+  *kyy += dot(r->p_y, r->p_y);
+  *kzz += dot(r->p_z, r->p_z);
+  *kyz += dot(r->p_y, r->p_z);
+  *kw += dot(r->p_w, r->p_w);
+  auto force = [&](const DWQB_Profile6& q, bool along_y) {
+    return Integrate(l, -1.0, 1.0, [&](double s) {
+      double dy, dz;
+      Eval_DWQB_Geometry_Tangent(s, 0.0, &l->geo, &dy, &dz);
+      return Eval_DWQB_Profile(&q, s) * (along_y ? dy : dz);
+    });
+  };
+  r->val.F[0] = force(r->p_y, true);
+  r->val.F[1] = force(r->p_z, true);
+  r->val.F[2] = force(r->p_y, false);
+  r->val.F[3] = force(r->p_z, false);
+  r->val.Fw[0] = force(r->p_w, true);
+  r->val.Fw[1] = force(r->p_w, false);
+}
+
+}  // namespace
+
+double Eval_DWQB_Profile(const DWQB_Profile6* p, double s) {
+  if (!p) return 0.0;
+  return Eval_DWQB_Six_Point_Profile(&p->v[2], p->v[0], p->v[1], s);
+}
+
+double Calc_DWQB_Line_Omega(const DWQB_Line_Rec* line, double s) { return line ? Omega_O(line, s) : 0.0; }
+
+void Calc_DWQB_Shear_Centre(const DWQB_Value_Block* V, DWQB_Shear_Centre_Rec* R) {
+  if (!R) return;
+  std::memset(R, 0, sizeof *R);
+  if (!V) return;
+  const double A = V->strip[0];
+  if (A == 0.0) return;
+  const double Sy = V->strip[1], Sz = V->strip[2], Syy = V->strip[3], Syz = V->strip[4], Szz = V->strip[5];
+  const double ys = Sy / A, zs = Sz / A;
+  const double Iy = Szz - zs * Sz, Iz = Syy - ys * Sy, Iyz = Syz - ys * Sz;
+  const double Rr = std::sqrt((Iy - Iz) * (Iy - Iz) + 4 * Iyz * Iyz);
+  const double I1 = (Iy + Iz + Rr) / 2, I2 = (Iy + Iz - Rr) / 2;
+  const double w = V->sect[0], wy = V->sect[1], wz = V->sect[2], ww = V->sect[3];
+  const double wbar = w / A;
+  const double K = wz - zs * w, Mm = ys * w - wy;
+  double yM = ys, zM = zs, U = 0.0, P = 0.0, L = 0.0;
+  if (!(std::fabs(I2) < 1e-6 * std::fabs(I1) || std::fabs(I2) > 1e6 * std::fabs(I1))) {
+    const double prod = I1 * I2;
+    const double d = prod > 0.0 ? 1.0 / prod : prod;
+    yM = d * (Iz * K + Iyz * Mm);
+    zM = d * (Iy * Mm + Iyz * K);
+    P = wz + Syz * zs - (wbar * Sz + ys * Szz) - zs * w;
+    L = Syy * zs + wy - (wbar * Sy + ys * Syz) - ys * w;
+    U = (yM - ys) * P + L * (zs - zM);
+  }
+  double Iw = ww - A * wbar * wbar - K * yM - Mm * zM;
+  double Iw_s, rw = 0.0;
+  if (Iw < 1e-6 * A * (V->torsion[0] + V->torsion[1])) {
+    Iw = 0.0;
+    Iw_s = U;
+  } else {
+    Iw_s = U + Iw;
+  }
+  R->v[0] = yM;
+  R->v[1] = zM;
+  R->v[2] = V->omega_min;
+  R->v[3] = V->omega_max;
+  R->v[4] = Iw;
+  R->v[5] = Iw_s;
+  R->v[6] = P;
+  R->v[7] = L;
+  R->v[8] = rw;
+}
+
+int Run_DWQB_Outline_Calculation() {
+  DWQB_Model_Rec& m = M();
+  _Winged_Edge_Structure();
+  _Set_Line_Outlines();
+  m.root = m.shear_root = nullptr;
+  std::memset(&m.props, 0, sizeof m.props);
+  std::memset(&m.shear_centre, 0, sizeof m.shear_centre);
+  std::memset(m.aux, 0, sizeof m.aux);
+  m.props_valid = m.shear_centre_valid = m.summary_valid = false;
+  for (DWQB_Node_Rec* n = m.node_head; n; n = n->next) {
+    n->mark = 0;
+    n->S1 = n->S2 = n->Sw = n->omega = 0.0;
+    n->work_count = n->line_count;
+  }
+  int L = 0, P = 0;
+  for (DWQB_Line_Rec* l = m.line_head; l; l = l->next) {
+    ++L;
+    if (l->part_head == l) ++P;
+    l->result = nullptr;
+  }
+  bool tree = true;
+  try {
+    if (m.groups.size() < static_cast<size_t>(P + 2)) m.groups.resize(P + 2);
+    if (m.line_results.size() < static_cast<size_t>(L)) m.line_results.resize(L);
+    if (m.child_refs.size() < static_cast<size_t>(P + 2 * L)) m.child_refs.resize(P + 2 * L);
+    if (m.entries.size() < static_cast<size_t>(L)) m.entries.resize(L);
+  } catch (const std::bad_alloc&) {
+    tree = false;
+  }
+  if (tree) {
+    std::memset(m.groups.data(), 0, sizeof(DWQB_Group_Rec) * (P + 2));
+    std::memset(m.line_results.data(), 0, sizeof(DWQB_Line_Result_Rec) * L);
+    DWQB_Group_Rec* root = &m.groups[0];
+    DWQB_Group_Rec* sroot = &m.groups[1];
+    root->kind = sroot->kind = DWQB_KIND_GROUP;
+    root->children = m.child_refs.data();
+    sroot->children = m.child_refs.data() + P;
+    void** part_children = m.child_refs.data() + P + L;
+    int gi = 2, li = 0;
+    for (DWQB_Line_Rec* h = m.line_head; h; h = h->next) {
+      if (h->part_head != h) continue;
+      DWQB_Group_Rec* g = &m.groups[gi++];
+      g->kind = DWQB_KIND_GROUP;
+      g->children = part_children + li;
+      g->entries = m.entries.data() + li;
+      root->children[root->n_children++] = g;
+      for (DWQB_Line_Rec* l = m.line_head; l; l = l->next) {
+        if (l->part_head != h) continue;
+        DWQB_Line_Result_Rec* r = &m.line_results[li++];
+        r->kind = l->kind == 1 ? DWQB_KIND_LINE_ALONE : DWQB_KIND_LINE;
+        r->count = 1;
+        r->line = l;
+        r->part = g;
+        r->left_cell = r->right_cell = -1;
+        l->result = r;
+        g->children[g->n_children++] = r;
+        sroot->children[sroot->n_children++] = r;
+      }
+    }
+    m.root = root;
+    m.shear_root = sroot;
+    // Closed cells: the cell faces of the winged-edge structure, numbered per part.
+    for (int p = 0; p < root->n_children; ++p) {
+      auto* part = static_cast<DWQB_Group_Rec*>(root->children[p]);
+      std::vector<std::pair<DWQB_Line_Rec*, int>> faces;
+      auto index = [&](DWQB_Line_Rec* face, int flags) {
+        const std::pair<DWQB_Line_Rec*, int> key{face, flags & 0x30};
+        for (size_t i = 0; i < faces.size(); ++i)
+          if (faces[i] == key) return static_cast<int>(i);
+        faces.push_back(key);
+        return static_cast<int>(faces.size()) - 1;
+      };
+      for (int i = 0; i < part->n_children; ++i) {
+        auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
+        DWQB_Line_Rec* l = r->line;
+        if (l->left_face && (l->left_flags & DWQB_SIDE_CELL)) r->left_cell = index(l->left_face, l->left_flags);
+        if (l->right_face && (l->right_flags & DWQB_SIDE_CELL)) r->right_cell = index(l->right_face, l->right_flags);
+      }
+      part->val.n_cells = static_cast<int>(faces.size());
+      Arrange_Entries(part);
+    }
+    // Values of every line.
+    for (int i = 0; i < sroot->n_children; ++i) {
+      auto* r = static_cast<DWQB_Line_Result_Rec*>(sroot->children[i]);
+      Line_Values(r);
+      r->int_t = Flex(r->line, 1.0);
+      r->d_omega = Swept(r->line, 1.0);
+    }
+    for (int p = 0; p < root->n_children; ++p) Sum_Group(static_cast<DWQB_Group_Rec*>(root->children[p]));
+    Sum_Group(root);
+    const Part_Work S = Strip_Properties(root->val);
+    // Shear flows, warping and torsion of every part.
+    double IT_closed = 0.0;
+    int cells = 0;
+    for (int p = 0; p < root->n_children; ++p) {
+      auto* part = static_cast<DWQB_Group_Rec*>(root->children[p]);
+      const int nc = part->val.n_cells;
+      Cell_System cs;
+      if (nc > 0 && (!cs.Init(nc))) continue;
+      if (nc > 0) Cell_Matrix(part, &cs);
+      const int saved_cells = part->val.n_cells;
+      Part_Shear_Flow(part, S, nc, &cs);
+      Part_Warping(part, nc, &cs);
+      for (int i = 0; i < part->n_children; ++i) Line_Sectorial_Integrals(static_cast<DWQB_Line_Result_Rec*>(part->children[i]));
+      // ω of zero mean over every part.
+      double w = 0.0, A = 0.0;
+      for (int i = 0; i < part->n_children; ++i) {
+        auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
+        w += r->val.sect[0];
+        A += r->val.strip[0];
+      }
+      if (A != 0.0) Shift_Part_Omega(part, w / A);
+      IT_closed += part->val.torsion[1];
+      cells += saved_cells;
+    }
+    for (int p = 0; p < root->n_children; ++p) Sum_Group(static_cast<DWQB_Group_Rec*>(root->children[p]));
+    Sum_Group(root);
+    root->val.torsion[1] = IT_closed;
+    root->val.n_cells = cells;
+    const double IT = root->val.torsion[0] + root->val.torsion[1];
+    // Shear centre and warping constant of the strips.
+    Calc_DWQB_Shear_Centre(&root->val, &m.shear_centre);
+    const double yM = m.shear_centre.v[0], zM = m.shear_centre.v[1];
+    double Iw = m.shear_centre.v[4];
+    if (std::fabs(Iw) < 1e-6 * std::fabs(S.A * S.A * S.A)) Iw = m.shear_centre.v[4] = 0.0;
+    const double shift = yM * S.zs - zM * S.ys;
+    double wmin = 0.0, wmax = 0.0, rw_num = 0.0;
+    bool first = true;
+    for (int i = 0; i < sroot->n_children; ++i) {
+      auto* r = static_cast<DWQB_Line_Result_Rec*>(sroot->children[i]);
+      r->omega_shift = shift;
+      r->acc_t[0] = r->acc_t[1] = IT != 0.0 ? r->psi / IT : 0.0;
+      DWQB_Line_Rec* l = r->line;
+      for (int k = -11; k <= 11; k += 2) {
+        const double s = k / 11.0;
+        double y, z;
+        Eval_DWQB_Geometry_Centre_Point(&l->geo, s, &y, &z);
+        const double wm = Omega_O(l, s) - yM * z + zM * y + shift;
+        if (first) { wmin = wmax = wm; first = false; }
+        wmin = std::fmin(wmin, wm);
+        wmax = std::fmax(wmax, wm);
+      }
+      const double h = Half_Length(l);
+      rw_num += Integrate(l, -1.0, 1.0, [&](double s) {
+        double y, z;
+        Eval_DWQB_Geometry_Centre_Point(&l->geo, s, &y, &z);
+        const double wm = Omega_O(l, s) - yM * z + zM * y + shift;
+        const double dy = y - yM, dz = z - zM;
+        return wm * (dy * dy + dz * dz) * Thickness(l, s) * h;
+      });
+    }
+    root->val.omega_min = m.shear_centre.v[2] = wmin;
+    root->val.omega_max = m.shear_centre.v[3] = wmax;
+    m.shear_centre.v[8] = Iw > 0.0 ? rw_num / Iw : 0.0;
+    // Warping shear flow per unit warping torque.
+    const double kw = Iw != 0.0 ? -1.0 / Iw : 0.0;
+    double kyy = 0, kzz = 0, kyz = 0, kww = 0;
+    for (int p = 0; p < root->n_children; ++p) {
+      auto* part = static_cast<DWQB_Group_Rec*>(root->children[p]);
+      Static_Moment_Walk(part, &DWQB_Line_Result_Rec::p_sw, &DWQB_Node_Rec::Sw,
+                         [&](const DWQB_Line_Rec* l, double s, double y, double z) {
+                           return Omega_O(l, s) - yM * z + zM * y + shift;
+                         });
+      for (int i = 0; i < part->n_children; ++i) {
+        auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
+        for (int k = 0; k < 6; ++k) r->p_w.v[k] = kw * r->p_sw.v[k];
+      }
+      const int nc = part->val.n_cells;
+      Cell_System cs;
+      if (nc > 0 && cs.Init(nc)) {
+        Cell_Matrix(part, &cs);
+        Correct_Circulation(part, &cs, &DWQB_Line_Result_Rec::p_w);
+      }
+      for (int i = 0; i < part->n_children; ++i)
+        Line_Shear_Integrals(static_cast<DWQB_Line_Result_Rec*>(part->children[i]), &kyy, &kzz, &kyz, &kww);
+    }
+    for (int p = 0; p < root->n_children; ++p) Sum_Group(static_cast<DWQB_Group_Rec*>(root->children[p]));
+    Sum_Group(root);
+    root->val.torsion[1] = IT_closed;
+    root->val.n_cells = cells;
+    root->val.omega_min = wmin;
+    root->val.omega_max = wmax;
+    root->val.K[0] = S.A * kyy;
+    root->val.K[1] = S.A * kzz;
+    root->val.K[2] = S.A * kyz;
+    root->val.K_w = IT * kww;
+    // Whole-section property record from the true outline.
+    Calc_DWQB_Section_Props(root, &root->val, &m.props);
+    m.props_valid = true;
+    m.shear_centre_valid = true;
+  }
+  Fill_DWQB_Values_From_General_Section();
+  const int chains = Calc_DWQB_Plate_Chains(1, 0);
+  if (chains == 2 && m.root && m.root->n_children == 1) Calc_DWQB_Plate_Chains(1, 1);
+  return DWQB_STATUS_OK;
+}
