@@ -749,6 +749,9 @@ int Run_DWQB_Outline_Calculation() {
     m.shear_centre_valid = true;
   }
   Fill_DWQB_Values_From_General_Section();
+  // A principal moment that vanishes makes the section unusable for bending stresses.
+  if (m.root && (std::fabs(DWQB_Value(SV_I1)) < 0.0001 || std::fabs(DWQB_Value(SV_I2)) < 0.0001))
+    m.status = DWQB_STATUS_PRINCIPAL;
   const int chains = Calc_DWQB_Plate_Chains(1, 0);
   if (chains == 2 && m.root && m.root->n_children == 1) Calc_DWQB_Plate_Chains(1, 1);
   return DWQB_STATUS_OK;

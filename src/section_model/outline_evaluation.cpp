@@ -89,8 +89,9 @@ void Eval_DWQB_Line_Outline_Point(const DWQB_Line_Rec* line, double xi, double e
     }
     const double lo = std::fmin(face->s_a, face->s_e), hi = std::fmax(face->s_a, face->s_e);
     const double sc = std::fmin(std::fmax(s, lo), hi);
-    double r = face->s_e != face->s_a ? (2.0 * sc - (face->s_a + face->s_e)) / (face->s_e - face->s_a) : 0.0;
-    if (eta > 0.0) r = -r;
+    // The + side pieces run from the end node back to the start node; their parameter range
+    // is stored in that direction, so the mapping needs no further turn.
+    const double r = face->s_e != face->s_a ? (2.0 * sc - (face->s_a + face->s_e)) / (face->s_e - face->s_a) : 0.0;
     double fy, fz, ay, az;
     Eval_DWQB_Line_Point(r, face, &fy, &fz);
     Eval_DWQB_Geometry_Centre_Point(&line->geo, a, &ay, &az);

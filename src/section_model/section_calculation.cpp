@@ -337,7 +337,18 @@ int Line_Model_Calculation() {
 
 }  // namespace
 
-int Line_Model_Calculation_For_Outline() { return Line_Model_Calculation(); }
+// Nothing of an earlier calculation may be read as a result of a failed one.
+static void Invalidate_Results() {
+  DWQB_Model_Rec& m = DWQB_Model;
+  Keep_Presets_Only();
+  m.root = nullptr;
+  m.shear_root = nullptr;
+  m.props_valid = false;
+  m.shear_centre_valid = false;
+  m.summary_valid = false;
+  m.results_valid = false;
+  for (DWQB_Line_Rec* l = m.line_head; l; l = l->next) l->result = nullptr;
+}
 
 int Run_DWQB_Calculation() {
   DWQB_Model_Rec& m = DWQB_Model;
@@ -347,7 +358,7 @@ int Run_DWQB_Calculation() {
   if (m.status == DWQB_STATUS_PRINCIPAL) return m.status;  // the values of that calculation stand
   m.results_valid = false;
   if (m.status != 0) {
-    Keep_Presets_Only();
+    Invalidate_Results();
     return m.status;
   }
   int status = DWQB_STATUS_OK;
@@ -365,13 +376,7 @@ int Run_DWQB_Calculation() {
     if (status == 0 && m.status == DWQB_STATUS_PRINCIPAL) status = DWQB_STATUS_PRINCIPAL;
   }
   if (status != DWQB_STATUS_OK && status != DWQB_STATUS_PRINCIPAL) {
-    // Nothing of an earlier calculation may be read as a result of this one.
-    Keep_Presets_Only();
-    m.root = nullptr;
-    m.shear_root = nullptr;
-    m.props_valid = false;
-    m.shear_centre_valid = false;
-    for (DWQB_Line_Rec* l = m.line_head; l; l = l->next) l->result = nullptr;
+    Invalidate_Results();
   } else {
     m.results_valid = true;
   }

@@ -21,10 +21,15 @@ inline void Enter_I(double b, double h, double tf, double tw, double r = 0.0) {
   Add_DWQB_Node(4, -b / 2, -h / 2);
   Add_DWQB_Node(5, 0, -h / 2);
   Add_DWQB_Node(6, b / 2, -h / 2);
-  Add_DWQB_Plain_Line(1, 1, 2, tf);
-  Add_DWQB_Plain_Line(2, 2, 3, tf);
-  Add_DWQB_Plain_Line(3, 4, 5, tf);
-  Add_DWQB_Plain_Line(4, 5, 6, tf);
+  // Flange lines carry the root radius on the face towards the web.
+  DWQB_Line_Param_Rec f1{tf, tf, 0, 0, 0, 0, 0, 0, r};  // ends at the web: end node, − face
+  DWQB_Line_Param_Rec f2{tf, tf, 0, 0, 0, 0, r, 0, 0};  // starts at the web: start node, − face
+  DWQB_Line_Param_Rec f3{tf, tf, 0, 0, 0, 0, 0, r, 0};  // ends at the web: end node, + face
+  DWQB_Line_Param_Rec f4{tf, tf, 0, 0, 0, r, 0, 0, 0};  // starts at the web: start node, + face
+  Add_DWQB_Line(1, 0, 1, 2, &f1);
+  Add_DWQB_Line(2, 0, 2, 3, &f2);
+  Add_DWQB_Line(3, 0, 4, 5, &f3);
+  Add_DWQB_Line(4, 0, 5, 6, &f4);
   DWQB_Line_Param_Rec web{tw, tw, 0, 0, 0, r, r, r, r};
   Add_DWQB_Line(5, 0, 2, 5, &web);
 }
