@@ -1,14 +1,14 @@
 #include "annex/app_registry.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "annex/nad_text_io.h"
+#include "platform/kwq_files.h"
+#include "platform/native_path.h"
 
 App_Registry_Rec App_Registry = {{}, 0, 0, 0, 0, App_Registry_Default_Mask, -1};
 
@@ -33,36 +33,27 @@ void Free_Entry(App_Registry_Entry_Rec* entry) {
   *entry = {};
 }
 
-bool Is_Registry_File_Name(const std::string& name) {
-  if (name.size() < 7) return false;
-  auto lower = [](std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-  };
-  return lower(name.substr(0, 3)) == "app" && lower(name.substr(name.size() - 4)) == ".def";
-}
-
-// Entries of a folder sorted by name, so that "the first one found" is the same everywhere.
-std::vector<std::filesystem::path> Sorted_Entries(const std::filesystem::path& folder, bool folders) {
-  std::vector<std::filesystem::path> found;
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    std::error_code type_error;
-    const bool is_folder = it->is_directory(type_error);
-    if (type_error) continue;
-    if (folders ? is_folder : it->is_regular_file(type_error)) found.push_back(it->path());
+// Names found by the window library's folder search (sorted by name, so that "the first one
+// found" is the same on every machine); answers the search's result (0 = something found).
+int Search(const std::string& pattern, bool folders, std::vector<std::string>* names) {
+  DOS_Find_Rec rec = {};
+  const int first = folders ? DOSFindFirstDirectory(pattern.c_str(), &rec) : DOSFindFirstFile(pattern.c_str(), &rec);
+  if (first != 0) {
+    DOSFindClose(&rec);
+    return first;
   }
-  std::sort(found.begin(), found.end(),
-            [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
-  return found;
+  do {
+    names->emplace_back(rec.name);
+  } while (DOSFindNext(&rec) == 0);
+  DOSFindClose(&rec);
+  return 0;
 }
 
-void Read_Registry_File(const std::filesystem::path& path, const std::string& folder_name) {
+void Read_Registry_File(const std::string& path, const std::string& file_name, const std::string& folder_name) {
   if (App_Registry.count >= App_Registry_Capacity) return;
-  const std::string file_name = path.filename().string();
   int application = 0;
-  if (std::sscanf(file_name.c_str() + 3, "%4d", &application) != 1 || application <= 0) return;
-  FILE* file = std::fopen(path.c_str(), "rb");
+  if (file_name.size() < 4 || std::sscanf(file_name.c_str() + 3, "%4d", &application) != 1 || application <= 0) return;
+  FILE* file = std::fopen(Native_Path(path.c_str()).c_str(), "rb");
   if (!file) return;
   int n = 0;
   if (!NAD_Find_Keyword_Line("#NADS", file, &n) || n == 0) {
@@ -104,12 +95,14 @@ int Read_Application_Registry() {
   if (App_Registry.read) return 0;
   const char* exec = NAD_Get_Env("EXEC");
   if (!exec) return 0;
-  const std::vector<std::filesystem::path> folders = Sorted_Entries(exec, true);
-  if (folders.empty()) return 1;
+  std::vector<std::string> folders;
+  const int found = Search(std::string(exec) + "\\*.*", true, &folders);
+  if (found != 0) return found;
   for (const auto& folder : folders) {
-    for (const auto& file : Sorted_Entries(folder, false)) {
-      if (Is_Registry_File_Name(file.filename().string())) Read_Registry_File(file, folder.filename().string());
-    }
+    const std::string base = std::string(exec) + "\\" + folder;
+    std::vector<std::string> files;
+    if (Search(base + "\\APP*.DEF", false, &files) != 0) continue;
+    for (const auto& file : files) Read_Registry_File(base + "\\" + file, file, folder);
   }
   App_Registry.cached_application = -1;
   const int result = Get_Current_Application();
