@@ -403,4 +403,32 @@ TEST_F(Pictures, RectangleWithHoleOnlyWhenStrictlyInside) {
   EXPECT_EQ(plot.text().substr(plot_start).substr(0, 13), "-area / 0 17\n");
 }
 
+TEST_F(Pictures, GreyPlotHeader) {
+  Begin_Picture(list.file(), 0, 0, 10, 10, 1, 1, 0, nullptr);
+  Open_Plot_File_Grey(plot.file(), 0, 0, 10, 10, 1, 0, "G");
+  const std::string text = plot.text();
+  const std::size_t colours = text.find("-colors 5\n");
+  const std::size_t pens = text.find("-pens 43\n");
+  ASSERT_NE(colours, std::string::npos);
+  ASSERT_NE(pens, std::string::npos);
+  EXPECT_EQ(text.substr(colours, pens - colours),
+            "-colors 5\n 1 100 100 100\n 2 133 133 133\n 3 165 165 165\n 4  198 198 198\n"
+            " 5  230 230 230\n");
+  const std::size_t types = text.find("-linetypes");
+  const std::size_t fonts = text.find("-fonts 12\n");
+  // After the 42 pens of the six colours one more, pen 42 of colour 5.
+  EXPECT_EQ(text.substr(types - 31, fonts - types + 31),
+            " 41  0.020000 5\n 42  0.0001 5\n\n"
+            "-linetypes 5\n0 0 1\n1 1 0 2.0 1.0\n2 2 0 3.0 1.0 0.5 1.0\n3 1 0 1.0 2.0\n"
+            "4 1 0 0.1 20.0\n");
+  const std::size_t fillings = text.find("-fillings");
+  const std::size_t coordinates = text.find("-coordinates");
+  EXPECT_EQ(text.substr(fillings, coordinates - fillings),
+            "-fillings 8\n 0 00.0 1 0 0.20000 2 0\n 1 00.0 1 0 0.20000 9 0\n"
+            " 2 00.0 1 0 0.20000 16 0\n 3 00.0 1 0 0.20000 23 0\n 4 00.0 1 0 0.20000 30 0\n"
+            " 5 00.0 1 0 0.20000 37 0\n 6 0.000000 1   0 1.000000 1 0\n"
+            " 7 0.000000 1   0 10000.000000 1 4\n");
+  EXPECT_NE(text.find(" 11 « 1.00  kursiv  » 0 1 10.000000"_cp), std::string::npos);
+}
+
 }  // namespace
