@@ -9,6 +9,7 @@
 #include "list/picture_primitives.h"
 #include "list/picture_records.h"
 #include "list/point_transforms.h"
+#include "platform/window_drawing.h"
 
 int Plot_Colour_Table[30][3];
 
@@ -194,6 +195,17 @@ void Unpack_RGB(int packed, int* r, int* g, int* b) {
   if (r) *r = static_cast<int>(u & 0xFF);
   if (g) *g = static_cast<int>((u >> 8) & 0xFF);
   if (b) *b = static_cast<int>((u >> 16) & 0xFF);
+}
+
+int Lighter_Colour_Index(int packed, double percent) {
+  int r, g, b;
+  Unpack_RGB(packed, &r, &g, &b);
+  Change_RGB_Lightness(r, g, b, percent, &r, &g, &b);
+  return Nearest_RGB_Color(r, g, b);
+}
+
+int Darker_Colour_Index(int packed, double percent) {
+  return Lighter_Colour_Index(packed, -percent);
 }
 
 void Write_Picture_Mark_59() {

@@ -29,6 +29,9 @@ void Unpack_RGB(int packed, int* r, int* g, int* b);
 // The colour with its lightness changed by percent (HSL lightness times 1 + percent/100).
 void Change_RGB_Lightness(int r, int g, int b, double percent, int* out_r, int* out_g,
                           int* out_b);
+// The packed colour (red in the lowest byte) made lighter or darker, as a screen colour index.
+int Lighter_Colour_Index(int packed, double percent);
+int Darker_Colour_Index(int packed, double percent);
 
 void Write_Picture_Mark_59();
 void Write_Picture_Mark_60();

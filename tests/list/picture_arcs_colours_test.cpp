@@ -245,6 +245,13 @@ TEST_F(Arcs, LightnessKeepsTheHue) {
   }
 }
 
+TEST_F(Arcs, LighterAndDarkerScreenColours) {
+  // Grey 100 lighter by 50 % is grey 150; blue darker by 50 % is (0, 0, 128). The screen
+  // colour index of the headless window library is the packed value r << 16 | g << 8 | b.
+  EXPECT_EQ(Lighter_Colour_Index(Pack_RGB(100, 100, 100), 50), (150 << 16) | (150 << 8) | 150);
+  EXPECT_EQ(Darker_Colour_Index(Pack_RGB(0, 0, 255), 50), 128);
+}
+
 TEST_F(Arcs, ColouredSymbols) {
   Init_Plot_Colour_Table();
   Draw_Picture_Coloured_Line(0, 0, 1, 1, -1, 2);
