@@ -134,12 +134,17 @@ const char* Build_NAD_List() {
   const char* dram = NAD_Get_Env("DRAM");
   if (!dram) return nullptr;
   // Numbered user files, up to the first gap; the list holds 300 entries in all.
-  for (int n = 1; NAD_List_Count < NAD_List_Capacity; ++n) {
+  for (int n = 1;; ++n) {
     char built[1024];
     const int written = std::snprintf(built, sizeof built, "%s\\NADS\\%d.NAD", dram, n);
     if (written < 0 || written >= static_cast<int>(sizeof built)) break;
     FILE* file = std::fopen(Native_Path(built).c_str(), "rb");
     if (!file) break;
+    if (NAD_List_Count >= NAD_List_Capacity) {
+      std::fclose(file);
+      NAD_Warning("Zu viele benutzerdefinierte nationale Anhänge: weitere Dateien werden nicht angeboten"_cp);
+      break;
+    }
     char header[200];
     NAD_Read_Line(file, header, sizeof header);
     int kind = 0;
@@ -148,9 +153,6 @@ const char* Build_NAD_List() {
     NAD_Read_Quoted_String(file, name);
     std::fclose(file);
     Append_Entry(name, kind, n);
-  }
-  if (NAD_List_Count >= NAD_List_Capacity) {
-    NAD_Warning("Zu viele benutzerdefinierte nationale Anhänge: weitere Dateien werden nicht angeboten"_cp);
   }
   if (!Active_NAD_Name) Set_Active_Name(Name_Germany);
   return Active_NAD_Name;

@@ -153,3 +153,37 @@ TEST(NadActiveSet, WithoutUserFolderOnlyTheBuiltInAnnexesAreListed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NadActiveSet, OverlongUserAnnexNameIsCutNotOverrun) {
+  Scratch_Folders folders;
+  Write_Built_In_Files(folders);
+  const std::string long_name(120, 'L');
+  Write_Text(folders.dram() / "NADS" / "1.NAD", "NAD/Version 1\n\n 3 \xAE" + long_name + "\xAF 0\n");
+  Build_NAD_List();
+  ASSERT_EQ(NAD_List_Count, 3);
+  const std::string listed = NAD_List[2].name;
+  EXPECT_EQ(listed, long_name.substr(0, 99));  // the quoted-string reader keeps 99 characters
+  EXPECT_EQ(Select_NAD_By_Name(listed.c_str()), 0);
+  EXPECT_EQ(Active_NAD.user_defined, 1);
+  EXPECT_EQ(std::strlen(Active_NAD.name), 27u);
+  EXPECT_EQ(std::string(Get_NAD_Display_Name()), listed + " (benutzerdefiniert)");
+}
+
+TEST(NadActiveSet, ListHoldsAtMostThreeHundredAnnexes) {
+  Scratch_Folders folders;
+  for (int n = 1; n <= 305; ++n)
+    Write_Text(folders.dram() / "NADS" / (std::to_string(n) + ".NAD"),
+               "NAD/Version 1\n\n 3 \xAE" "A" + std::to_string(n) + "\xAF 0\n");
+  const int warnings = NAD_Warning_Count();
+  Build_NAD_List();
+  EXPECT_EQ(NAD_List_Count, NAD_List_Capacity);
+  EXPECT_STREQ(NAD_List[NAD_List_Capacity - 1].name, "A298");
+  EXPECT_GT(NAD_Warning_Count(), warnings);
+  // Rebuilding frees and refills the user entries.
+  Build_NAD_List();
+  EXPECT_EQ(NAD_List_Count, NAD_List_Capacity);
+}
+
+}  // namespace
