@@ -1,0 +1,16 @@
+// The services of the neighbouring subsystems that the element records use: memory,
+// record versions and stored strings, verdict marks, the list text stream, message boxes
+// and the national-annex parameters. One header, so that the element modules name their
+// neighbours in one place.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+#include "annex/nad_params.h"
+#include "foundation/memory.h"
+#include "foundation/record_version.h"
+#include "foundation/string_helpers.h"
+#include "foundation/verdict_marks.h"
+#include "list/list_stream.h"
+#include "platform/message_box.h"

@@ -1,0 +1,213 @@
+#include "elements/fastener_record.h"
+
+#include "elements/element_services.h"
+
+#include <cmath>
+#include <cstdio>
+
+const Bolt_Size_Row Bolt_Size_Table[Bolt_Size_Count] = {
+    {5, 1, 0.142, 8, 8.63, 1.0, 10, 3.5, 5.6, 0, 0, 0, 0, 0, 0},
+    {6, 1, 0.201, 10, 10.89, 1.6, 12, 4.0, 6.1, 0, 0, 0, 0, 0, 0},
+    {8, 1, 0.366, 13, 14.2, 1.6, 16, 5.3, 7.9, 0, 0, 0, 0, 0, 0},
+    {10, 1, 0.58, 16, 18.72, 2.0, 20, 6.4, 9.5, 0, 0, 0, 0, 0, 0},
+    {12, 1, 0.843, 18, 20.88, 2.5, 24, 7.5, 12.2, 22, 23.91, 3, 24, 7.5, 10},
+    {16, 2, 1.57, 24, 26.17, 3.0, 30, 10.0, 15.9, 27, 29.56, 4, 30, 10.0, 13},
+    {20, 2, 2.45, 30, 32.95, 3.0, 37, 12.5, 19.0, 32, 35.03, 4, 37, 12.5, 16},
+    {22, 2, 3.03, 34, 35.72, 3.0, 39, 14.0, 20.2, 36, 39.55, 4, 39, 14.0, 18},
+    {24, 2, 3.53, 36, 39.55, 4.0, 44, 15.0, 22.3, 41, 45.2, 4, 44, 15.0, 20},
+    {27, 3, 4.59, 41, 45.2, 4.0, 50, 17.0, 24.7, 46, 50.85, 5, 50, 17.0, 22},
+    {30, 3, 5.61, 46, 50.85, 4.0, 56, 18.7, 26.4, 50, 55.37, 5, 56, 18.7, 24},
+    {36, 3, 8.17, 55, 60.74, 5.0, 66, 22.5, 31.5, 60, 66.44, 6, 66, 22.5, 29},
+};
+
+const Bolt_Class_Row Bolt_Class_Table[Bolt_Class_Count] = {
+    {4.6, 240, 400, 25}, {4.8, 320, 400, 14}, {5.6, 300, 500, 20}, {5.8, 400, 500, 10}, {6.8, 480, 600, 8},
+    {8.8, 640, 800, 12}, {10.9, 900, 1000, 9}, {50, 210, 500, 0},  {70, 450, 700, 0},  {80, 600, 800, 0},
+};
+
+// Slip factor μ by slip class A … D, and the hole factors k_s in the row order of the slip
+// resistance table (normal; oversize; short slot perpendicular; long slot perpendicular;
+// short slot parallel; long slot parallel).
+const double Slip_Factor_Table[4] = {0.5, 0.4, 0.3, 0.2};
+const double Slip_Hole_Factor_Table[6] = {1.0, 0.85, 0.85, 0.7, 0.76, 0.63};
+
+namespace {
+bool Near(double a, double b) { return std::fabs(a - b) <= 0.01; }
+bool Size_In_Table(int size) { return size >= 0 && size < Bolt_Size_Count; }
+bool Class_In_Table(int c) { return c >= 0 && c < Bolt_Class_Count; }
+}  // namespace
+
+int Is_Stainless_Bolt_Class(int c) { return c >= 7 && c <= 9 ? 1 : 0; }
+
+int Init_Fastener_Rec(Fastener_Rec* rec) {
+  if (!rec) return 0;
+  *rec = Fastener_Rec{};
+  Init_Material_Rec(&rec->material);
+  return 0;
+}
+
+int Set_Fastener_Standard(Fastener_Rec* rec) {
+  if (!rec) return 0;
+  Init_Fastener_Rec(rec);
+  rec->size = Bolt_Size_M20;
+  rec->strength_class = Bolt_Class_10_9;
+  rec->hv_set = 1;
+  rec->f_b_resin = 150.0;
+  return Check_Fastener_Rec(rec, nullptr, 0);
+}
+
+void Copy_Fastener_Rec(const Fastener_Rec* src, Fastener_Rec* dst) {
+  if (!src || !dst) return;
+  *dst = *src;
+  Copy_Material_Rec(&src->material, &dst->material);
+}
+
+int Compare_Fastener_Rec(const Fastener_Rec* a, const Fastener_Rec* b) {
+  if (!a || !b) return 0;
+  const int ints_a[] = {a->kind, a->size, a->strength_class, a->hole_kind, a->hv_set, a->fit_bolt, a->slip_resistant,
+                        a->countersunk, a->blind_hole, a->material_index, a->replaceable, a->user_strengths,
+                        a->user_dimensions};
+  const int ints_b[] = {b->kind, b->size, b->strength_class, b->hole_kind, b->hv_set, b->fit_bolt, b->slip_resistant,
+                        b->countersunk, b->blind_hole, b->material_index, b->replaceable, b->user_strengths,
+                        b->user_dimensions};
+  for (std::size_t i = 0; i < sizeof ints_a / sizeof ints_a[0]; ++i)
+    if (ints_a[i] != ints_b[i]) return 0;
+  const double doubles_a[] = {a->extra_clearance, a->t_ks, a->t_ms, a->countersink_d, a->delta_e, a->d0, a->pin_d,
+                              a->f_b_resin, a->F_pC_user, a->f_yb, a->f_ub, a->elongation, a->d, a->delta_d, a->A,
+                              a->A_s, a->s, a->e, a->t_p, a->d_p, a->t_k, a->t_m};
+  const double doubles_b[] = {b->extra_clearance, b->t_ks, b->t_ms, b->countersink_d, b->delta_e, b->d0, b->pin_d,
+                              b->f_b_resin, b->F_pC_user, b->f_yb, b->f_ub, b->elongation, b->d, b->delta_d, b->A,
+                              b->A_s, b->s, b->e, b->t_p, b->d_p, b->t_k, b->t_m};
+  for (std::size_t i = 0; i < sizeof doubles_a / sizeof doubles_a[0]; ++i)
+    if (!Near(doubles_a[i], doubles_b[i])) return 0;
+  return Compare_Material_Rec(&a->material, &b->material);
+}
+
+int Write_Fastener_Rec(FILE* file, const Fastener_Rec* r) {
+  if (!file || !r) return 1;
+  if (fprintf(file, " %d\n", Fastener_Rec_Version) < 0) return 1;
+  if (fprintf(file,
+              " %d %d %d %d %lf %d %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf"
+              " %d %d %d %lf %lf %lf %lf %d %d %lf\n",
+              r->kind, r->strength_class, r->slip_resistant, r->hole_kind, r->t_ks, r->hv_set, r->fit_bolt, r->size,
+              r->user_strengths, r->user_dimensions, r->f_yb, r->f_ub, r->d, r->delta_d, r->d0, r->A, r->A_s, r->s,
+              r->e, r->t_p, r->d_p, r->t_k, r->t_m, r->f_b_resin, r->extra_clearance, r->pin_d, r->replaceable,
+              r->material_index, r->countersunk, r->t_ms, r->countersink_d, r->elongation, r->F_pC_user, r->washers,
+              r->blind_hole, r->delta_e) < 0)
+    return 1;
+  return Write_Material_Rec(file, &r->material);
+}
+
+int Read_Fastener_Rec(FILE* file, Fastener_Rec* rec) {
+  if (!file || !rec) return 1;
+  int version = 0;
+  if (fscanf(file, "%d", &version) != 1) return 1;
+  if (!Check_Record_Version(version, Fastener_Rec_Version, 0)) return 1;
+  Fastener_Rec r = *rec;
+  if (fscanf(file, "%d%d%d%d%lf%d%d%d%d%d %lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%d%d", &r.kind,
+             &r.strength_class, &r.slip_resistant, &r.hole_kind, &r.t_ks, &r.hv_set, &r.fit_bolt, &r.size,
+             &r.user_strengths, &r.user_dimensions, &r.f_yb, &r.f_ub, &r.d, &r.delta_d, &r.d0, &r.A, &r.A_s, &r.s,
+             &r.e, &r.t_p, &r.d_p, &r.t_k, &r.t_m, &r.f_b_resin, &r.extra_clearance, &r.pin_d, &r.replaceable,
+             &r.material_index) != 28)
+    return 1;
+  // The oldest block counted its sizes from M12.
+  if (version == 0) r.size += Bolt_Size_M12;
+  if (version >= 2 && fscanf(file, "%d%lf%lf", &r.countersunk, &r.t_ms, &r.countersink_d) != 3) return 1;
+  if (version >= 3 && fscanf(file, "%lf", &r.elongation) != 1) return 1;
+  if (version >= 4 && fscanf(file, "%lf", &r.F_pC_user) != 1) return 1;
+  if (version >= 5 && fscanf(file, "%d", &r.washers) != 1) return 1;
+  if (version >= 6 && fscanf(file, "%d%lf", &r.blind_hole, &r.delta_e) != 2) return 1;
+  if (Read_Material_Rec(file, &r.material)) return 1;
+  *rec = r;
+  return 0;
+}
+
+const char* Get_Bolt_Class_Label(int c) {
+  static char buffer[16];
+  buffer[0] = '\0';
+  if (c >= 0 && c <= 6)
+    std::snprintf(buffer, sizeof buffer, "%.1lf", Bolt_Class_Table[c].label);
+  else if (c >= 7 && c <= 9)
+    std::snprintf(buffer, sizeof buffer, "%.0lf", Bolt_Class_Table[c].label);
+  return buffer;
+}
+
+const char* Get_Bolt_Size_Label(int size) {
+  static char buffer[16];
+  buffer[0] = '\0';
+  if (Size_In_Table(size)) std::snprintf(buffer, sizeof buffer, "M%.0lf", Bolt_Size_Table[size].d);
+  return buffer;
+}
+
+const char* Get_Rivet_Steel_Name(int index) {
+  static const char* const names[2] = {"USt 36", "RSt 38"};
+  return index == 0 || index == 1 ? names[index] : "";
+}
+
+const char* Get_Pin_Material_Name(int index) {
+  static const char* const names[2] = {"Festigkeitsklasse 4.8", "S235J2 + C450"};
+  return index == 0 || index == 1 ? names[index] : "";
+}
+
+double Get_Bolt_Diameter(int size, double user_d, int fit_bolt) {
+  if (!Size_In_Table(size)) return user_d;
+  return Bolt_Size_Table[size].d + (fit_bolt ? 1.0 : 0.0);
+}
+
+double Get_Bolt_Class_Fyb(int c, double user) { return Class_In_Table(c) ? Bolt_Class_Table[c].f_yb : user; }
+double Get_Bolt_Class_Fub(int c, double user) { return Class_In_Table(c) ? Bolt_Class_Table[c].f_ub : user; }
+double Get_Rivet_Steel_Fyr(int i, double user) { return i == 0 ? 205.0 : i == 1 ? 225.0 : user; }
+double Get_Rivet_Steel_Fur(int i, double user) { return i == 0 ? 330.0 : i == 1 ? 370.0 : user; }
+double Get_Pin_Material_Fyp(int i, double user) { return i == 0 ? 340.0 : i == 1 ? 350.0 : user; }
+double Get_Pin_Material_Fup(int i, double user) { return i == 0 ? 420.0 : i == 1 ? 450.0 : user; }
+
+double Get_Bolt_Class_Elongation(int c, double d, double length, double user) {
+  if (c >= 0 && c <= 6) return Bolt_Class_Table[c].elongation;
+  // Stainless bolts: a share of d over the bolt length.
+  const double share = c == 7 ? 0.6 : c == 8 ? 0.4 : c == 9 ? 0.3 : 0.0;
+  if (share > 0.0 && length > 0.001) return share * d / length * 100.0;
+  return user;
+}
+
+double Get_Bolt_Size_Delta_D(int size, int fit_bolt, double user) {
+  if (fit_bolt) return 0.0;
+  return Size_In_Table(size) ? Bolt_Size_Table[size].delta_d : user;
+}
+
+double Get_Bolt_Size_Area(int size, int fit_bolt, double user) {
+  if (!Size_In_Table(size)) return user;
+  const double d = Bolt_Size_Table[size].d + (fit_bolt ? 1.0 : 0.0);
+  return 0.7853981633974483 * d * d;
+}
+
+double Get_Bolt_Size_Stress_Area(int size, double user) {
+  return Size_In_Table(size) ? Bolt_Size_Table[size].A_s_cm2 * 100.0 : user;
+}
+
+static const Bolt_Size_Row* Row_Of(int size) { return Size_In_Table(size) ? &Bolt_Size_Table[size] : nullptr; }
+static bool Use_HV(int size, int hv_set) { return hv_set && size >= Bolt_Size_M12; }
+
+double Get_Bolt_Size_S(int size, int hv, double user) {
+  const Bolt_Size_Row* r = Row_Of(size);
+  return !r ? user : Use_HV(size, hv) ? r->hv_s : r->s;
+}
+double Get_Bolt_Size_E(int size, int hv, double user) {
+  const Bolt_Size_Row* r = Row_Of(size);
+  return !r ? user : Use_HV(size, hv) ? r->hv_e : r->e;
+}
+double Get_Bolt_Size_Tp(int size, int hv, double user) {
+  const Bolt_Size_Row* r = Row_Of(size);
+  return !r ? user : Use_HV(size, hv) ? r->hv_t_p : r->t_p;
+}
+double Get_Bolt_Size_Dp(int size, int hv, double user) {
+  const Bolt_Size_Row* r = Row_Of(size);
+  return !r ? user : Use_HV(size, hv) ? r->hv_d_p : r->d_p;
+}
+double Get_Bolt_Size_Tk(int size, int hv, double user) {
+  const Bolt_Size_Row* r = Row_Of(size);
+  return !r ? user : Use_HV(size, hv) ? r->hv_t_k : r->t_k;
+}
+double Get_Bolt_Size_Tm(int size, int hv, double user) {
+  const Bolt_Size_Row* r = Row_Of(size);
+  return !r ? user : Use_HV(size, hv) ? r->hv_t_m : r->t_m;
+}

@@ -1,0 +1,140 @@
+// The fastener of a bolted connection: bolt, rivet, injection bolt or pin, with its size and
+// strength class from the built-in bolt tables or with the user's values, its hole, preload,
+// washers, countersink and blind-hole options and, for rivets and pins, its material.
+#pragma once
+
+#include "elements/material_record.h"
+
+#include <cstdio>
+
+// Fastener_Kind
+inline constexpr int Fastener_Bolt = 0;
+inline constexpr int Fastener_Rivet = 1;
+inline constexpr int Fastener_Injection_Bolt = 2;
+inline constexpr int Fastener_Pin = 3;
+
+// Hole_Kind
+inline constexpr int Hole_Normal = 0;
+inline constexpr int Hole_Oversize = 1;
+inline constexpr int Hole_Short_Slot_Perpendicular = 2;
+inline constexpr int Hole_Short_Slot_Parallel = 3;
+inline constexpr int Hole_Long_Slot_Perpendicular = 4;
+inline constexpr int Hole_Long_Slot_Parallel = 5;
+
+inline constexpr int Bolt_Size_Count = 12;   // M5 … M36
+inline constexpr int Bolt_Class_Count = 10;  // 4.6 … 10.9, stainless 50, 70, 80
+inline constexpr int Bolt_Size_M12 = 4;
+inline constexpr int Bolt_Size_M20 = 6;
+inline constexpr int Bolt_Class_10_9 = 6;
+inline constexpr int Fastener_Rec_Version = 6;
+
+struct Fastener_Rec {
+  int kind;
+  int size;
+  int strength_class;
+  int hole_kind;
+  double extra_clearance;  // oversize: Δd_groß; slotted: slot length beyond d + Δd
+  int hv_set;
+  int fit_bolt;
+  int slip_resistant;
+  int countersunk;
+  int blind_hole;
+  double t_ks;              // countersink depth of the head
+  double t_ms;              // countersink depth of the nut side
+  double countersink_d;
+  double delta_e;           // blind-hole dimension Δe
+  int material_index;       // rivet or pin material 0/1; 2 = the embedded material
+  int replaceable;          // pins
+  Material_Rec material;
+  double d0;                // hole of a rivet or pin
+  double pin_d;
+  double f_b_resin;
+  double F_pC_user;         // N; 0 = the full standard preload
+  int user_strengths;
+  double f_yb;
+  double f_ub;
+  double elongation;        // %
+  int user_dimensions;
+  double d;
+  double delta_d;
+  double A;
+  double A_s;
+  double s;                 // width across flats
+  double e;                 // width across corners
+  double t_p;               // washer thickness
+  double d_p;               // washer diameter
+  double t_k;               // head height
+  double t_m;               // nut height
+  int washers;              // 1 one side, 2 both sides
+  int effective_class;
+  int effective_size;
+  int preloaded;
+};
+
+struct Bolt_Size_Row {
+  double d, delta_d, A_s_cm2;
+  double s, e, t_p, d_p, t_k, t_m;              // normal series
+  double hv_s, hv_e, hv_t_p, hv_d_p, hv_t_k, hv_t_m;  // HV series (from M12)
+};
+struct Bolt_Class_Row {
+  double label, f_yb, f_ub, elongation;
+};
+extern const Bolt_Size_Row Bolt_Size_Table[Bolt_Size_Count];
+extern const Bolt_Class_Row Bolt_Class_Table[Bolt_Class_Count];
+extern const double Slip_Factor_Table[4];
+extern const double Slip_Hole_Factor_Table[6];
+
+int Init_Fastener_Rec(Fastener_Rec* rec);
+int Set_Fastener_Standard(Fastener_Rec* rec);
+void Copy_Fastener_Rec(const Fastener_Rec* src, Fastener_Rec* dst);
+int Compare_Fastener_Rec(const Fastener_Rec* a, const Fastener_Rec* b);
+int Write_Fastener_Rec(FILE* file, const Fastener_Rec* rec);
+int Read_Fastener_Rec(FILE* file, Fastener_Rec* rec);
+
+const char* Get_Bolt_Class_Label(int strength_class);
+const char* Get_Bolt_Size_Label(int size);
+const char* Get_Rivet_Steel_Name(int index);
+const char* Get_Pin_Material_Name(int index);
+double Get_Bolt_Diameter(int size, double user_d, int fit_bolt);
+
+// Table accessors; an index outside the table answers the user value.
+double Get_Bolt_Class_Fyb(int strength_class, double user);
+double Get_Bolt_Class_Fub(int strength_class, double user);
+double Get_Rivet_Steel_Fyr(int index, double user);
+double Get_Rivet_Steel_Fur(int index, double user);
+double Get_Pin_Material_Fyp(int index, double user);
+double Get_Pin_Material_Fup(int index, double user);
+double Get_Bolt_Class_Elongation(int strength_class, double d, double length, double user);
+double Get_Bolt_Size_Delta_D(int size, int fit_bolt, double user);
+double Get_Bolt_Size_Area(int size, int fit_bolt, double user);
+double Get_Bolt_Size_Stress_Area(int size, double user);
+double Get_Bolt_Size_S(int size, int hv_set, double user);
+double Get_Bolt_Size_E(int size, int hv_set, double user);
+double Get_Bolt_Size_Tp(int size, int hv_set, double user);
+double Get_Bolt_Size_Dp(int size, int hv_set, double user);
+double Get_Bolt_Size_Tk(int size, int hv_set, double user);
+double Get_Bolt_Size_Tm(int size, int hv_set, double user);
+
+int Is_Stainless_Bolt_Class(int strength_class);
+
+// ---- check, preload, distances, tension, printout ---------------------------------------------
+int Check_Fastener_Rec(Fastener_Rec* rec, FILE* list, int popup);
+
+double Calc_Bolt_Preload(double f_ub, double A_s, double gamma_M7, FILE* list, int detail);
+double Calc_Bolt_Regular_Preload(double f_yb, double A_s, FILE* list, int detail);
+double Calc_Bolt_Loosening_Preload(double f_yb, double A_s, FILE* list, int detail);
+
+double Get_Fastener_Hole_Diameter(const Fastener_Rec* rec);
+double Calc_Min_End_Distance(const Fastener_Rec* rec);
+double Calc_Min_Edge_Distance(const Fastener_Rec* rec);
+double Calc_Min_Spacing_P1(const Fastener_Rec* rec);
+double Calc_Min_Spacing_P2(const Fastener_Rec* rec);
+double Calc_Min_Distance_Normal_Hole(const Fastener_Rec* rec);
+int Check_Bolt_Spacing(const Fastener_Rec* rec, double t, double e, double p, int direction, int weathering,
+                       const char* label, FILE* list, int popup, int show, int maximum);
+
+double Calc_Fastener_Tension_Resistance(const Fastener_Rec* rec, int fracture, double gamma_M2, double gamma_M7,
+                                        FILE* list, int detail);
+double Calc_Bolt_Elongation_Length(const Fastener_Rec* rec, double t_ges, FILE* list, int detail);
+
+void Print_Fastener_Rec(const Fastener_Rec* rec, int shear_plane, int mask, FILE* list, int detail);
