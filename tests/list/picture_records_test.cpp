@@ -431,4 +431,67 @@ TEST_F(Pictures, GreyPlotHeader) {
   EXPECT_NE(text.find(" 11 « 1.00  kursiv  » 0 1 10.000000"_cp), std::string::npos);
 }
 
+TEST_F(Pictures, TextsUnderARotation) {
+  // Rotation π/2 and a text angle of π/2: record 14 carries 0°, the plot text 180°. The turned
+  // texts stand at the rotated point (2, 1) -> (1, −2); the plain ones keep their point.
+  Begin_Picture(list.file(), 0, 0, 10, 10, 1, 1, M_PI / 2, nullptr);
+  Open_Plot_File(plot.file(), 0, 0, 10, 10, 1, M_PI / 2, "T");
+  Picture_State.text_angle = M_PI / 2;
+  const std::size_t list_start = list.text().size(), plot_start = plot.text().size();
+  Print_Picture_Text_Rotated(2, 1, "R");
+  Print_Picture_Text_Turned(2, 1, "T");
+  Print_Picture_Text_Rotated_Aligned(2, 1, 2, 1, "%s%d", "A", 1);
+  Print_Picture_Text_Vertical(2, 1, "V");
+  Print_Picture_Text(2, 1, 0, 3, "%.1f", 2.5);
+  EXPECT_EQ(list.text().substr(list_start),
+            " 14 0.000000 0\n 10 1.000000 -2.000000 1.000000 -2.000000 210 «R»\n"
+            " 14 0.000000 0\n 3 1.000000 -2.000000 «T»\n"
+            " 14 0.000000 0\n 10 1.000000 -2.000000 1.000000 -2.000000 228 «A1»\n"
+            " 9 2.000000 1.000000 2.000000 1.000000 466 «V»\n"
+            " 9 2.000000 1.000000 2.000000 1.000000 201 «2.5»\n"_cp);
+  EXPECT_EQ(plot.text().substr(plot_start),
+            "-text / 1 2 0 2 1 5 1.000000 -2.000000 180.000000 1.2 0. 0.\n    «R»\n"
+            "-text / 1 2 0 2 1 7 1.000000 -2.000000 180.000000 1.2 0. 0.\n    «T»\n"
+            "-text / 1 3 0 2 1 9 1.000000 -2.000000 180.000000 1.2 0. 0.\n    «A1»\n"
+            "-text / 1 2 0 2 1 5 2.000000 1.000000 90. 1.2 0. 0.\n    «V»\n"
+            "-text / 1 4 0 2 1 1 2.000000 1.000000 180.000000 1.2 0. 0.\n    «2.5»\n"_cp);
+}
+
+TEST_F(Pictures, GroupsRestoreSelectorsAndAngles) {
+  Begin_Picture(list.file(), 0, 0, 10, 10, 1, 1, 0.5, nullptr);
+  Open_Plot_File(plot.file(), 0, 0, 10, 10, 1, 0.5, "G");
+  Set_Plot_Pen(3);
+  Begin_Picture_Group();
+  Set_Plot_Pen(9);
+  Set_Plot_Font(4);
+  Picture_State.rotation = 0;
+  Picture_State.text_angle = 1;
+  End_Picture_Group();
+  EXPECT_EQ(Plot_File_State.pen, 3);
+  EXPECT_EQ(Plot_File_State.font, 0);
+  EXPECT_EQ(Picture_State.rotation, 0.5);
+  EXPECT_EQ(Picture_State.text_angle, 0);
+  Set_Picture_Extended_Records(0);
+  const std::size_t start = list.text().size();
+  Begin_Picture_Group();
+  End_Picture_Group();
+  EXPECT_EQ(list.text().substr(start), " 30\n 31\n");
+}
+
+TEST_F(Pictures, BandAndOpenArrow) {
+  Begin_Picture(list.file(), 0, 0, 10, 10, 1, 1, 0, nullptr);
+  const std::size_t start = list.text().size();
+  // A band 2 wide on (0,0)-(4,0): corners (0,−1), (4,−1), (4,1), (0,1).
+  Draw_Picture_Band(0, 0, 4, 0, 2, 0);
+  // An arrow with its tip at (0,0) and the tail at (10,0): barbs 2 back and 1 to either side.
+  Draw_Picture_Open_Arrow(0, 0, 10, 0, 2, 2);
+  EXPECT_EQ(list.text().substr(start),
+            " 18 4 0.000000 -1.000000 4.000000 -1.000000 4.000000 1.000000 0.000000 1.000000 \n"
+            " 30\n 52\n"
+            " 1  0.000000 0.000000 10.000000 -0.000000\n"
+            " 1  0.000000 0.000000 2.000000 1.000000\n"
+            " 1  0.000000 0.000000 2.000000 -1.000000\n"
+            " 31\n 53\n");
+}
+
 }  // namespace
