@@ -1,5 +1,6 @@
 // Writes the annex data of the default data folder with the program's own writers:
-// NAD/Standard.NAD (recommended values) and NAD/Deutschland.NAD (the German annex), and the
+// NAD/Standard.NAD (recommended values), NAD/Deutschland.NAD (the German annex), the flag
+// picture NAD/EuroFlags.bmp of the selection sheet, and the
 // application registry files of the variants 153 and 154 in their program folders.
 //
 //     jx_annex_data DATA-FOLDER PROGRAM-FOLDER
@@ -11,6 +12,7 @@
 #include "annex/app_registry.h"
 #include "annex/nad_file.h"
 #include "annex/nad_params.h"
+#include "platform/bitmap_files.h"
 
 namespace {
 
@@ -42,6 +44,33 @@ int Write_File(const std::filesystem::path& path, const std::function<void(FILE*
   return 0;
 }
 
+// The flag picture of the selection sheet: one flag of 26 x 19 pixels per annex kind, kind k
+// in the rows 19 k to 19 k + 18. Plain placeholders: a grey flag with a band of its own colour
+// per kind; the recommended values (kind 19) blue, Germany (kind 18) black, red and gold.
+int Write_Flag_Picture(const std::filesystem::path& path) {
+  constexpr int Kinds = 20;
+  Bitmap_Picture picture;
+  picture.width = 26;
+  picture.height = 19 * Kinds;
+  picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, 0xFFFBF0);
+  for (int kind = 0; kind < Kinds; ++kind) {
+    for (int row = 0; row < 19; ++row) {
+      std::uint32_t colour = 0xC8C8C8;
+      if (kind == NAD_Kind_Germany)
+        colour = row < 6 ? 0x000000 : row < 12 ? 0xDD0000 : 0xFFCE00;
+      else if (kind == NAD_Kind_Standard)
+        colour = (row == 9) ? 0xFFCC00 : 0x003399;
+      else if (row >= 6 && row < 12)
+        colour = static_cast<std::uint32_t>((kind * 0x3A1F57) & 0xFFFFFF);
+      for (int x = 0; x < picture.width; ++x)
+        picture.pixels[static_cast<std::size_t>(kind * 19 + row) * picture.width + x] = colour;
+    }
+  }
+  if (Write_Bmp_File(path.string(), picture)) return 0;
+  std::fprintf(stderr, "jx_annex_data: cannot write %s\n", path.string().c_str());
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,6 +86,7 @@ int main(int argc, char** argv) {
   Init_NAD_Params_German_Annex(&set);
   failed |= Write_File(nad / "Deutschland.NAD", [&](FILE* f) { Write_NAD_File(f, &set); });
   Free_NAD_Params(&set);
+  failed |= Write_Flag_Picture(nad / "EuroFlags.bmp");
   // The joint variants use the steel rules (part 3 of the Eurocodes); without per-part strings
   // the printouts choose their rows by the application number.
   for (int application : {153, 154}) {
