@@ -59,6 +59,7 @@ TEST(List_Reader, Layout_Records_On_Their_Own_Line_Or_With_An_Argument_Line) {
   struct Case { std::string list; List_Item_Kind kind; int mode; double a, b; std::string text; };
   const Case cases[] = {
       {"#SETYPOS 1 0.254\n", List_Item_Kind::Y_Position, 1, 0.254, 0, ""},
+      {"#SETYPOS 1 -0.19\n", List_Item_Kind::Y_Position, 1, -0.19, 0, ""},
       {"#SETYPOS\n768 1\n", List_Item_Kind::Y_Position, 768, 1, 0, ""},
       {"#SETMARGINS 1 13 0\n", List_Item_Kind::Margins, 1, 13, 0, ""},
       {"#SETMARGINS\n257 8.500000 0\n", List_Item_Kind::Margins, 257, 8.5, 0, ""},
@@ -84,7 +85,7 @@ TEST(List_Reader, Layout_Records_On_Their_Own_Line_Or_With_An_Argument_Line) {
     EXPECT_EQ(item.text, c.text) << c.list;
   }
   // Flag and layout switches are read (with their argument lines) and change nothing.
-  const List_Document_Rec doc = Read_List_Document("#SETFLAGS\n 4295\n\n#SETFLAGS 896\n#SETLAYOUT 4115\n");
+  const List_Document_Rec doc = Read_List_Document("#SETFLAGS\n 4295\n\n#SETFLAGS 896\n#SETLAYOUT 4115\n#SETCONVERSION 1\n");
   EXPECT_TRUE(doc.items.empty());
   EXPECT_TRUE(doc.warnings.empty()) << Warnings_Text(doc.warnings);
 }

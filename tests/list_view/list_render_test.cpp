@@ -17,7 +17,10 @@ class List_Render : public ::testing::Test {
   }
   // Renders the list text; returns the PDF path.
   std::string Render(const std::string& list, List_View_Result_Rec* result = nullptr) {
-    const std::string path = folder_.File("L" + std::to_string(++count_) + ".OLI");
+    std::string name(1, 'L');
+    name += std::to_string(++count_);
+    name += ".OLI";
+    const std::string path = folder_.File(name);
     Write_File(path, list);
     List_View_Result_Rec local;
     if (!result) result = &local;

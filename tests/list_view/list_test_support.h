@@ -80,12 +80,16 @@ inline std::string Pdf_Info(const std::string& pdf) { return Command_Output("pdf
 
 // One paragraph of the default format with the given text lines (code page 850).
 inline std::string Paragraph(const std::string& lines, int style = 4) {
-  std::string out = "\n#SHOWPARA\n0x0\n" + std::to_string(style) + "\n-1\n";
+  std::string out("\n#SHOWPARA\n0x0\n");
+  out += std::to_string(style);
+  out += "\n-1\n";
   std::size_t start = 0;
   while (start < lines.size()) {
     std::size_t end = lines.find('\n', start);
     if (end == std::string::npos) end = lines.size();
-    out += " " + lines.substr(start, end - start) + "\n";
+    out += ' ';
+    out.append(lines, start, end - start);
+    out += '\n';
     start = end + 1;
   }
   return out + "#END_OF_TEXT\n0x0\n-1\n";

@@ -73,7 +73,7 @@ bool Is_Keyword(std::string_view line, std::string_view keyword) {
 
 constexpr std::string_view Layout_Keywords[] = {
     "#SETYPOS", "#SETMARGINS", "#SETFLAGS", "#RESERVE", "#STOREYPOS", "#RESTOREYPOS",
-    "#BOOKMARK", "#SETLAYOUT", "#SETCONVERTIONFLAGS"};
+    "#BOOKMARK", "#SETLAYOUT", "#SETCONVERSION", "#SETCONVERTIONFLAGS"};
 
 bool Is_Layout_Record(std::string_view line) {
   for (auto k : Layout_Keywords)

@@ -87,7 +87,7 @@ bool Program_On_Path(const char* name) {
     std::size_t end = folders.find(':', start);
     if (end == std::string::npos) end = folders.size();
     std::string folder = folders.substr(start, end - start);
-    if (folder.empty()) folder = ".";
+    if (folder.empty()) folder.assign(1, '.');
     const std::string candidate = folder + "/" + name;
     if (::access(candidate.c_str(), X_OK) == 0) return true;
     start = end + 1;
