@@ -665,12 +665,21 @@ class List_Renderer {
     pango_layout_get_extents(layout, nullptr, &logical);
     const double tw = logical.width / double(PANGO_SCALE), th = logical.height / double(PANGO_SCALE);
     const double baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
-    const double dx = h_align == 1 ? -tw / 2 : h_align == 2 ? -tw : 0;
-    const double dy = v_align == 2 ? 0 : v_align == 1 ? -th / 2 : -baseline;
+    double dx = h_align == 1 ? -tw / 2 : h_align == 2 ? -tw : 0;
+    double dy = v_align == 2 ? 0 : v_align == 1 ? -th / 2 : -baseline;
+    // A text is kept readable: one turned past the vertical (dimension labels of pictures
+    // whose y runs down, lines drawn right to left) is turned by half a turn about the centre
+    // of its own box, so that it covers the same place.
+    double turn = std::remainder(angle, 360.0);
+    if (turn > 90.001 || turn < -89.999) {
+      turn += 180.0;
+      dx = -dx - tw;
+      dy = -dy - th;
+    }
     cairo_save(cr_);
     cairo_set_source_rgb(cr_, look.line.r, look.line.g, look.line.b);
     cairo_translate(cr_, px, py);
-    cairo_rotate(cr_, -angle * M_PI / 180.0);
+    cairo_rotate(cr_, -turn * M_PI / 180.0);
     cairo_move_to(cr_, dx, dy);
     pango_cairo_update_layout(cr_, layout);
     pango_cairo_show_layout(cr_, layout);
