@@ -792,7 +792,7 @@ class List_Renderer {
           Picture_Look grey = look;
           grey.line = {0.5, 0.5, 0.5};
           grey.text_size = 6;
-          Picture_Text(map, grey, label, n[0], n[1], 0, 0, 0);
+          Picture_Text(map, grey, label, n[0], n[1], 0, 0, 2);
           break;
         }
         case 34: {
