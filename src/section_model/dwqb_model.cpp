@@ -26,6 +26,14 @@ void Clear_Piece(DWQB_Outline_Piece_Rec* p, uint32_t flags) {
   p->r_e = -1.0;
 }
 
+// Single precision for the compact copy, without overflowing the float range.
+float To_Float(double v) {
+  if (!(v == v)) return 0.0f;
+  if (v > 3.0e38) return 3.0e38f;
+  if (v < -3.0e38) return -3.0e38f;
+  return static_cast<float>(v);
+}
+
 }  // namespace
 
 Section_Build_Key_Rec Section_Build_Cache = Make_Invalid_Key();
@@ -157,8 +165,8 @@ int Make_DWQB_Compact_Copy() {
     n->work_count = index;
     if (index >= DWQB_COMPACT_MAX) return 1;
     c.node_number[index] = n->number;
-    c.node_y[index] = static_cast<float>(n->y);
-    c.node_z[index] = static_cast<float>(n->z);
+    c.node_y[index] = To_Float(n->y);
+    c.node_z[index] = To_Float(n->z);
     c.n_nodes = index + 1;
   }
   int k = 0;
@@ -167,7 +175,7 @@ int Make_DWQB_Compact_Copy() {
     c.line_number[k] = l->number;
     c.line_start[k] = l->start ? l->start->work_count : -1;
     c.line_end[k] = l->end ? l->end->work_count : -1;
-    c.line_t[k] = static_cast<float>(l->t_m);
+    c.line_t[k] = To_Float(l->t_m);
     c.n_lines = k + 1;
   }
   return 0;

@@ -22,6 +22,8 @@ enum DWQB_Status {
   DWQB_STATUS_PRINCIPAL = 5,       // a principal moment below 0.0001 cm⁴
   DWQB_STATUS_MISSING_NODE = 6,    // a line names a node that does not exist
   DWQB_STATUS_LIMITS = 7,          // more cells, parents or neighbours than the model holds
+  DWQB_STATUS_NOT_FINITE = 8,      // a coordinate, thickness, rise, end cut or radius is not a
+                                   // number or beyond 10⁸ cm
 };
 
 // Options word bits.

@@ -743,6 +743,14 @@ int Run_DWQB_Outline_Calculation() {
     root->val.K[1] = S.A * kzz;
     root->val.K[2] = S.A * kyz;
     root->val.K_w = IT * kww;
+    // The lines keep ω about the shear centre at their ends and their torsional flow.
+    for (int i = 0; i < sroot->n_children; ++i) {
+      auto* r = static_cast<DWQB_Line_Result_Rec*>(sroot->children[i]);
+      DWQB_Line_Rec* l = r->line;
+      l->omega_a = Omega_O(l, -1.0) - yM * l->geo.z_a + zM * l->geo.y_a + shift;
+      l->omega_e = Omega_O(l, 1.0) - yM * l->geo.z_e + zM * l->geo.y_e + shift;
+      l->q_T = r->acc_t[0];
+    }
     // Whole-section property record from the true outline.
     Calc_DWQB_Section_Props(root, &root->val, &m.props);
     m.props_valid = true;

@@ -125,7 +125,7 @@ void Calc_DWQB_Line_Torsion_With_Fillets(const DWQB_Line_Rec* line, double* valu
   if (!line || !value) return;
   const DWQB_Line_Geometry_Rec& g = line->geo;
   const double tm = 2.0 * g.h0, dt = 4.0 * g.h1;
-  const double L = line->length > 0.0 ? line->length : g.length;
+  const double L = g.length;  // along the arc for a curved line
   double T = tm * (tm * tm + dt * dt / 4.0) * L / 3.0;
   struct Fillet { int piece; bool node_at_start_of_piece; int opposite; bool at_start_node; };
   const Fillet fillets[4] = {{1, true, 8, true}, {8, false, 1, true}, {3, false, 6, false}, {6, true, 3, false}};

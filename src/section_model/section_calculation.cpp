@@ -363,6 +363,17 @@ int Run_DWQB_Calculation() {
   }
   int status = DWQB_STATUS_OK;
   if (!m.node_head || !m.line_head) status = DWQB_STATUS_NO_INPUT;
+  // Values that are not numbers would run through every sum: refuse them.
+  // Lengths beyond 10⁸ cm are no cross-section either.
+  auto usable = [](double x) { return std::isfinite(x) && std::fabs(x) <= 1e8; };
+  for (DWQB_Node_Rec* n = m.node_head; n && status == 0; n = n->next)
+    if (!usable(n->y) || !usable(n->z)) status = DWQB_STATUS_NOT_FINITE;
+  for (DWQB_Line_Rec* l = m.line_head; l && status == 0; l = l->next) {
+    const double v[] = {l->t_a, l->t_e, l->geo.rise, l->cut_a, l->cut_e, l->r_start_plus,
+                        l->r_start_minus, l->r_end_plus, l->r_end_minus};
+    for (double x : v)
+      if (!usable(x)) status = DWQB_STATUS_NOT_FINITE;
+  }
   for (DWQB_Line_Rec* l = m.line_head; l && status == 0; l = l->next) {
     const double dy = l->end->y - l->start->y, dz = l->end->z - l->start->z;
     l->length = std::sqrt(dy * dy + dz * dz);
@@ -374,6 +385,9 @@ int Run_DWQB_Calculation() {
     status = outline ? Run_DWQB_Outline_Calculation() : Line_Model_Calculation();
     // A principal moment below the limit is reported by the inertia step; the other values stay.
     if (status == 0 && m.status == DWQB_STATUS_PRINCIPAL) status = DWQB_STATUS_PRINCIPAL;
+    // Coordinates so large that their powers overflow leave no usable values either.
+    for (double v : m.values.v)
+      if (!std::isfinite(v)) status = DWQB_STATUS_NOT_FINITE;
   }
   if (status != DWQB_STATUS_OK && status != DWQB_STATUS_PRINCIPAL) {
     Invalidate_Results();

@@ -212,3 +212,56 @@ TEST_F(Outline_Mode, FailuresGiveTheirStatus) {
   EXPECT_EQ(Fill_DWQB_General_Section_Record(&s), 0);
   EXPECT_EQ(DWQB_Model.root, nullptr);
 }
+
+TEST_F(Outline_Mode, ArcLines) {
+  // A ring of two semicircular arcs, R = 10 on the centre line, t = 1: one cell of area πR²,
+  // Bredt I_T = 4(πR²)²/(2πR/t) = 2πR³t plus the open strips 2πR t³/3; the outline integrates
+  // the arcs along 40 chords per half (relative error about θ²/6 = 0.1 %).
+  Reset_DWQB_Section();
+  Add_DWQB_Node(1, -10, 0);
+  Add_DWQB_Node(2, 10, 0);
+  DWQB_Line_Param_Rec a{1, 1, -10, 0, 0, 0, 0, 0, 0};
+  Add_DWQB_Line(1, 0, 1, 2, &a);
+  Add_DWQB_Line(2, 0, 2, 1, &a);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  EXPECT_EQ(DWQB_Model.n_cells, 1);
+  EXPECT_NEAR(V(SV_A), M_PI * 20, 0.0015 * M_PI * 20);
+  EXPECT_NEAR(V(SV_IY), M_PI / 4 * (std::pow(10.5, 4) - std::pow(9.5, 4)), 0.003 * 3149.4);
+  EXPECT_NEAR(V(SV_IT), 2 * M_PI * 1000 + 2 * M_PI * 10 / 3, 1e-6 * 6304);
+  EXPECT_NEAR(V(SV_IW), 0.0, 1e-6);
+  // The same arcs in the line model are two coincident chords: no enclosed area.
+  DWQB_Outline_Mode_Switch = 0;
+  EXPECT_EQ(Calc_DWQB_Section(), DWQB_STATUS_PRINCIPAL);
+  DWQB_Outline_Mode_Switch = 1;
+  // One semicircular arc: centroid 2R/π and shear centre 4R/π from the centre, on the arc's
+  // side.
+  Reset_DWQB_Section();
+  Add_DWQB_Node(1, -10, 0);
+  Add_DWQB_Node(2, 10, 0);
+  Add_DWQB_Line(1, 0, 1, 2, &a);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  EXPECT_NEAR(V(SV_ZS), -20 / M_PI, 0.003);
+  EXPECT_NEAR(V(SV_ZM), -40 / M_PI, 1e-6);
+  EXPECT_NEAR(V(SV_YM), 0.0, 1e-9);
+}
+
+TEST_F(Outline_Mode, ValuesThatAreNotNumbersAreRefused) {
+  for (int mode : {0, 1}) {
+    DWQB_Outline_Mode_Switch = mode;
+    Enter_Plate(10, 1);
+    Add_DWQB_Node(3, NAN, 0);
+    EXPECT_EQ(Calc_DWQB_Section(), DWQB_STATUS_NOT_FINITE);
+    Enter_Plate(10, 1);
+    DWQB_Line_Param_Rec p{1, INFINITY, 0, 0, 0, 0, 0, 0, 0};
+    Add_DWQB_Line(2, 1, 2, 2, &p);
+    EXPECT_EQ(Calc_DWQB_Section(), DWQB_STATUS_NOT_FINITE);
+    EXPECT_EQ(V(SV_A), 0.0);
+    // Coordinates whose powers overflow.
+    Reset_DWQB_Section();
+    Add_DWQB_Node(1, 0, 0);
+    Add_DWQB_Node(2, 1e200, 0);
+    Add_DWQB_Plain_Line(1, 1, 2, 1);
+    EXPECT_EQ(Calc_DWQB_Section(), DWQB_STATUS_NOT_FINITE);
+    for (double v : DWQB_Model.values.v) EXPECT_TRUE(std::isfinite(v));
+  }
+}
