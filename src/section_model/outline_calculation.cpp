@@ -6,6 +6,7 @@
 #include <new>
 
 #include "section_model/dwqb_model.h"
+#include "section_model/result_tree.h"
 
 namespace {
 
@@ -763,4 +764,8 @@ int Run_DWQB_Outline_Calculation() {
   const int chains = Calc_DWQB_Plate_Chains(1, 0);
   if (chains == 2 && m.root && m.root->n_children == 1) Calc_DWQB_Plate_Chains(1, 1);
   return DWQB_STATUS_OK;
+}
+
+void Sum_DWQB_Group_Values(DWQB_Group_Rec* g) {
+  if (g && g->kind == DWQB_KIND_GROUP) Sum_Group(g);
 }

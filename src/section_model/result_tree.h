@@ -1,0 +1,65 @@
+// Walks over the outline-mode result tree (root group, part groups, line records and the
+// shear-group entries of the parts), their small entry steps, and the cell buffer of the
+// closed cells with its per-line system steps.
+#pragma once
+
+#include "section_model/dwqb_model.h"
+
+struct DWQB_Walk_Rec {
+  int (*root_start)(DWQB_Group_Rec* root, void* data);
+  int (*group_start)(DWQB_Group_Rec* group, void* data);
+  int (*child_line)(void* child, int kind, void* data);
+  int (*shear_entry)(DWQB_Shear_Entry* entry, void* data);
+  int (*group_end)(DWQB_Group_Rec* group, void* data);
+  int (*root_end)(DWQB_Group_Rec* root, void* data);
+  void* root_data;
+  void* group_data;
+  void* child_data;
+  void* entry_data;
+};
+
+int Walk_DWQB_Group(DWQB_Group_Rec* group, DWQB_Walk_Rec* walk);
+int Walk_DWQB_Parts(DWQB_Walk_Rec* walk);
+void Sum_DWQB_Group_Values(DWQB_Group_Rec* group);
+void Sum_DWQB_Group_Warping(DWQB_Group_Rec* group);
+int Calc_DWQB_Root_Shear_Centre(DWQB_Group_Rec* root, DWQB_Shear_Centre_Rec* out);
+int Calc_DWQB_Group_Shear_Centre(DWQB_Group_Rec* group, void* data);  // data: DWQB_Shear_Centre_Rec*
+
+struct DWQB_Warping_Shift_Rec { double x, v, y_r, z_r; };
+int Shift_DWQB_Line_Warping(DWQB_Shear_Entry* entry, void* shift);     // DWQB_Warping_Shift_Rec*
+int Scale_DWQB_Line_Torsion_Flow(DWQB_Shear_Entry* entry, void* factor);  // double*
+int Count_DWQB_Entries(DWQB_Shear_Entry* entry, void* counter);        // int*
+struct DWQB_Entry_Search_Rec { int target, running, sign, code; };
+int Find_DWQB_Entry_Code(DWQB_Shear_Entry* entry, void* search);       // DWQB_Entry_Search_Rec*
+int Compare_DWQB_Ints(const void* a, const void* b);
+int Get_DWQB_Line_Entry_Code(int line_number, int* direction);
+
+// Closed cells of outline mode.
+struct DWQB_Cell_Visitor {
+  int (*cell_start)(DWQB_Line_Rec* first, int flags, void* data);
+  int (*line)(DWQB_Line_Rec* line, DWQB_Line_Rec* first, int flags, void* data);
+  int (*cell_end)(void* data);
+  void* data;
+};
+int Visit_DWQB_Cells(DWQB_Group_Rec* group, DWQB_Cell_Visitor* visitor);
+int Visit_DWQB_Cell(void** children, int count, DWQB_Line_Rec* first, int flags, DWQB_Cell_Visitor* visitor);
+int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line_Rec* first, int flags);
+double* DWQB_Cell_Matrix();      // n × n, row-major
+double* DWQB_Cell_Rhs(int k);    // right-hand side k (0, 1, 2) of n values
+void Clear_DWQB_Cell_System();   // n² + 3n values to 0
+int Add_Line_To_Cell_System(DWQB_Line_Rec* line);
+int Apply_Cell_Solution_To_Line(DWQB_Line_Rec* line);
+int Add_Line_To_Cell_System_1(DWQB_Line_Rec* line);
+int Apply_Cell_Solution_To_Line_1(DWQB_Line_Rec* line);
+
+// Accumulator of ∫dA, ∫y dA, ∫z dA along the edges of a line's outline.
+struct DWQB_Shear_Constants_Acc {
+  const DWQB_Line_Rec* line;
+  int started;
+  double position;
+  double y_last, z_last;
+  double A, Sy, Sz;
+};
+int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, double s1, double s2,
+                                    DWQB_Shear_Constants_Acc* acc);
+void Eval_DWQB_Line_Integrands(const DWQB_Line_Rec* line, int mode, double s, double* out);
