@@ -1,6 +1,8 @@
 #include "elements/steel_grades.h"
 
 #include "elements/element_services.h"
+#include "platform/element_messages.h"
+#include "platform/window_drawing.h"
 
 #include <array>
 #include <cstring>
@@ -337,4 +339,14 @@ int Get_Steel_Grade_Design_Stresses(int id, double t, double gamma_M, double* ou
 int Get_Steel_Grade_Id_At(int position, const int* ids, int count) {
   if (!ids || position < 0 || position >= count) return 5;
   return ids[position];
+}
+
+int Fill_Steel_Grade_Name_List(PS_Stringlist* list, const int* ids, int count, int current_id) {
+  int position = 0;
+  if (!ids) return 0;
+  for (int i = 0; i < count; ++i) {
+    Fill_Stringlist_of_PS(list, BLACK_CI, Get_Steel_Grade_Name(ids[i]));
+    if (ids[i] == current_id && position == 0) position = i;
+  }
+  return position;
 }

@@ -3,6 +3,8 @@
 // grade registry with its two built-in value sets and the grades registered at run time.
 #pragma once
 
+struct PS_Stringlist;
+
 // ---- grade list -----------------------------------------------------------------------------
 inline constexpr int Steel_Grade_List_Count = 31;
 inline constexpr int Steel_Grade_Last_Structural = 25;  // indices above: stainless steel
@@ -56,3 +58,6 @@ double Get_Steel_Grade_Elastic_Moduli(int id, double* G);
 const char* Get_Steel_Grade_Name(int id);
 int Get_Steel_Grade_Design_Stresses(int id, double t, double gamma_M, double* out);
 int Get_Steel_Grade_Id_At(int position, const int* ids, int count);
+// Adds the name of each id to a selection field's string list (in black); answers the
+// position of the current id among the ids, 0 when it is not there.
+int Fill_Steel_Grade_Name_List(PS_Stringlist* list, const int* ids, int count, int current_id);

@@ -184,7 +184,9 @@ int Check_Weld_Detailing(Weld_Geometry_Rec* weld, double t1, double t2, int mode
 
 int Check_Weld_Min_Length(int kind, int full_penetration, double a, double l_eff, FILE* list, const char* label,
                           int verbose) {
-  if (l_eff < 0.001) return 0;
+  // No length given. A negative effective length (a fillet weld shorter than its two end
+  // craters) is a length that is too short, not a missing one.
+  if (l_eff < 0.001 && l_eff > -0.001) return 0;
   if (!(kind == Weld_Fillet || (kind == Weld_Butt && full_penetration == 0))) return 0;
   const bool short_30 = l_eff < 30.0;
   const bool short_6a = l_eff < 6.0 * a;

@@ -254,3 +254,88 @@ TEST(FastenerPrintout, PreloadAndStainlessRemarks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FastenerPrintout, OptionsOnTheirLines) {
+  // Countersunk 8.8 bolt with both countersink depths: the countersunk line, then the width.
+  Fastener_Rec sunk = Checked_Bolt(6, 5, 0);
+  sunk.countersunk = 1;
+  sunk.t_ks = 8;
+  sunk.t_ms = 5;
+  Check_Fastener_Rec(&sunk, nullptr, 0);
+  List_Capture list;
+  Print_Fastener_Rec(&sunk, -1, 0x08, list, 0);
+  EXPECT_EQ(list.Text(), std::string("Festigkeitsklasse 8.8, Schraubengröße M20\n"_cp) +
+                             "Senkschraube (t╬\\k,s╬r = 8.0 mm, t╬\\m,s╬r = 5.0 mm)\n"_cp);
+  // Blind hole with Δe: the width moves to a line of its own.
+  Fastener_Rec blind = Checked_Bolt(6, 0, 0);
+  blind.blind_hole = 1;
+  blind.delta_e = 6;
+  Check_Fastener_Rec(&blind, nullptr, 0);
+  List_Capture blind_list;
+  Print_Fastener_Rec(&blind, 0, 0, blind_list, 0);
+  const std::string text = blind_list.Text();
+  EXPECT_NE(text.find("Schraubengröße M20, Sacklochverbindung (úe = 6.0 mm)\nnormale Schlüsselweite (zur Info"_cp),
+            std::string::npos);
+  EXPECT_NE(text.find("Schaft in der Scherfuge\n"), std::string::npos);
+}
+
+TEST(FastenerPrintout, UserDimensionsWithAWideHoleGetTheWarning) {
+  Fastener_Rec f = Checked_Bolt(6, 5, 0);
+  f.user_dimensions = 1;
+  f.d = 20;
+  f.delta_d = 3;  // the nominal clearance of M20 is 2 mm
+  f.A_s = 245;
+  Check_Fastener_Rec(&f, nullptr, 0);
+  List_Capture list;
+  Print_Fastener_Rec(&f, -1, 0x20, list, 0);
+  Print_Fastener_Rec(&f, -1, 0, list, 0);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find("Schraubengröße nicht normiert"_cp), std::string::npos);
+  EXPECT_NE(text.find(std::string("normales Lochspiel (Nennlochspiel úd = 3.0 mm > 2.0 mm "_cp) + Get_Warning_Mark() + ")"),
+            std::string::npos);
+  EXPECT_NE(text.find("Abmessungen:\n"), std::string::npos);
+}
+
+TEST(FastenerCheck, PreloadedBoltInABlindHoleNeedsASpecialCheck) {
+  Fastener_Rec f;
+  Init_Fastener_Rec(&f);
+  f.size = 6;
+  f.strength_class = 6;
+  f.hv_set = 1;
+  f.blind_hole = 1;
+  List_Capture list;
+  EXPECT_EQ(Check_Fastener_Rec(&f, list, 0), 0);  // a notice, not a failure
+  EXPECT_EQ(list.Text(), std::string("Sacklochverbindung: Schraube mit planmäßiger Vorspannung: spezieller Nachweis erforderlich "_cp) +
+                             Get_Warning_Mark() + "\n");
+  EXPECT_EQ(f.preloaded, 1);
+  EXPECT_EQ(f.hole_kind, Hole_Normal);
+}
+
+TEST(FastenerCheck, GermanAnnexPinMaterials) {
+  element_test::Use_Annex(1);
+  Fastener_Rec pin;
+  Init_Fastener_Rec(&pin);
+  pin.kind = Fastener_Pin;
+  pin.material_index = 2;
+  pin.pin_d = 40;
+  pin.d0 = 41;
+  struct Case { int grade; int invalid; };
+  for (const Case& c : {Case{0, 0}, Case{2, 0}, Case{13, 0}, Case{1, 1}, Case{6, 1}}) {
+    pin.material.grade = c.grade;
+    EXPECT_EQ(Check_Fastener_Rec(&pin, nullptr, 0), c.invalid) << c.grade;
+  }
+  element_test::Use_Annex(0);
+  pin.material.grade = 1;
+  EXPECT_EQ(Check_Fastener_Rec(&pin, nullptr, 0), 0);
+  // S355 pin at 40 mm: the material is derived for the pin's diameter.
+  pin.material.grade = 2;
+  Check_Fastener_Rec(&pin, nullptr, 0);
+  EXPECT_DOUBLE_EQ(pin.material.f_y, 355);
+  pin.pin_d = 45;
+  Check_Fastener_Rec(&pin, nullptr, 0);
+  EXPECT_DOUBLE_EQ(pin.material.f_y, 335);
+}
+
+}  // namespace

@@ -1,5 +1,8 @@
 #include "elements/steel_grades.h"
 
+#include "platform/element_messages.h"
+#include "platform/window_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -179,6 +182,26 @@ TEST(SteelGradeRegistry, NameGridOnce) {
   EXPECT_STREQ(Grade_Name_Grid[0], "S235 (St37)");
   EXPECT_STREQ(Grade_Name_Grid[3], "---");
   EXPECT_STREQ(Grade_Name_Grid[10], "S460 M/ML");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SteelGradeRegistry, NameListForASelectionField) {
+  PS_Stringlist list;
+  const int ids[4] = {5, 7, 60, 33};
+  EXPECT_EQ(Fill_Steel_Grade_Name_List(&list, ids, 4, 33), 3);
+  ASSERT_EQ(list.texts.size(), 4u);
+  EXPECT_EQ(list.texts[0], "S235 (St37)");
+  EXPECT_EQ(list.texts[1], "S355 (St52)");
+  EXPECT_EQ(list.texts[2], "?????");
+  EXPECT_EQ(list.texts[3], "S420 N/NL");
+  for (int colour : list.colours) EXPECT_EQ(colour, BLACK_CI);
+  PS_Stringlist other;
+  EXPECT_EQ(Fill_Steel_Grade_Name_List(&other, ids, 4, 12), 0);
+  Clear_Stringlist_of_PS(&other);
+  EXPECT_TRUE(other.texts.empty());
 }
 
 }  // namespace

@@ -283,4 +283,55 @@ TEST_F(WeldDetailing, MinimumEffectiveLength) {
   EXPECT_EQ(Check_Weld_Min_Length(Weld_Fillet, 0, 3, 0, nullptr, "", 0), 0);
 }
 
+TEST_F(WeldDetailing, FilletShorterThanItsEndCratersIsTooShort) {
+  Weld_Geometry_Rec w = Weld(Weld_Fillet, 5, 8, 0);
+  const double l_eff = Calc_Weld_Effective_Length(&w, nullptr);  // 8 - 2·5 = -2 mm
+  EXPECT_DOUBLE_EQ(l_eff, -2.0);
+  List_Capture list;
+  EXPECT_EQ(Check_Weld_Min_Length(w.kind, w.full_penetration, w.a, l_eff, list, "", 0), 1);
+  EXPECT_NE(list.Text().find("wirksame Nahtlänge l╬\\eff╬r = -2.0 mm < 30 mm  ê  statisch nicht wirksam "_cp),
+            std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WeldDetailingVerbose, RulesThatAreMetArePrintedOnRequest) {
+  element_test::Use_Annex(0);
+  Weld_Geometry_Rec w = Weld(Weld_Fillet, 4, 100, 1);
+  List_Capture list;
+  EXPECT_EQ(Check_Weld_Detailing(&w, 10, 12, 0, 0, list, 0, "", 1), 0);
+  EXPECT_EQ(list.Text(), "Blechdicke t╬\\1╬r = 10.0 mm > 4 mm  "_cp + std::string(Get_Ok_Mark()) + "\n" +
+                             "Blechdicke t╬\\2╬r = 12.0 mm > 4 mm  "_cp + Get_Ok_Mark() + "\n" +
+                             "Nahtdicke a = 4.0 mm > a╬\\min╬r = 3 mm  "_cp + Get_Ok_Mark() + "\n");
+  List_Capture hollow;
+  EXPECT_EQ(Check_Weld_Detailing(&w, 3, 10, 0, 1, hollow, 0, "", 1), 0);
+  EXPECT_NE(hollow.Text().find("Hohlprofil: Blechdicke t╬\\1╬r = 3.0 mm > 2.5 mm  "_cp), std::string::npos);
+  EXPECT_NE(hollow.Text().find("Hohlprofil: Blechdicke t╬\\2╬r = 10.0 mm > 2.5 mm  "_cp), std::string::npos);
+}
+
+TEST(WeldDetailingVerbose, ButtWeldOfHollowSectionsCountsAsWeldedFromOneSide) {
+  element_test::Use_Annex(0);
+  Weld_Geometry_Rec w = Weld(Weld_Butt, 9.0, 100, 0);
+  // Mode 0 asked, but hollow sections use one side: 12 - 0.2·12 = 9.6 mm.
+  EXPECT_EQ(Check_Weld_Detailing(&w, 20, 12, 0, 1, nullptr, 0, "", 0), 0);
+  EXPECT_EQ(Check_Weld_Detailing(&w, 20, 12, 0, 0, nullptr, 0, "", 0), 1);
+  // An inclined wall counts with t/sin θ: 12/sin 30° = 24 mm, one side: 24 - 4.8 = 19.2 mm.
+  w.theta = 30;
+  w.a = 19.0;
+  EXPECT_EQ(Check_Weld_Detailing(&w, 20, 12, 1, 0, nullptr, 0, "", 0), 0);
+  w.a = 19.3;
+  EXPECT_EQ(Check_Weld_Detailing(&w, 20, 12, 1, 0, nullptr, 0, "", 0), 1);
+  // Mode 2 measures the angle the other way: 12/sin 60° = 13.86 mm, limit 11.09 mm.
+  w.a = 11.0;
+  EXPECT_EQ(Check_Weld_Detailing(&w, 8, 12, 2, 0, nullptr, 0, "", 0), 0);
+  w.a = 11.2;
+  EXPECT_EQ(Check_Weld_Detailing(&w, 8, 12, 2, 0, nullptr, 0, "", 0), 1);
+  // With the angle at 90° in mode 2 the sine is 0: the wall counts with its own thickness.
+  w.theta = 90;
+  w.a = 9.6;
+  EXPECT_EQ(Check_Weld_Detailing(&w, 8, 12, 2, 0, nullptr, 0, "", 0), 0);
+}
+
 }  // namespace
