@@ -368,3 +368,52 @@ TEST_F(Line_Model, LimitsOfTheCellSearchAreRefused) {
   }
   EXPECT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
 }
+
+TEST_F(Line_Model, NodesWithMoreThanFiftyParentsAreRefused) {
+  // Root A, p nodes P_i on it, two X nodes on every P_i and one node Y joined to every X: Y is
+  // reached through 2p lines. 25 P give Y 50 parents (held), 26 give 52 (refused).
+  for (int p : {25, 26}) {
+    Reset_DWQB_Section();
+    Add_DWQB_Node(1, 0, 0);  // A
+    Add_DWQB_Node(2, 0, 100);  // Y
+    int line = 1;
+    for (int i = 0; i < p; ++i) {
+      const int P = 10 + 3 * i;
+      Add_DWQB_Node(P, i + 1, 10);
+      Add_DWQB_Node(P + 1, i + 1, 50);
+      Add_DWQB_Node(P + 2, i + 1.5, 50);
+      Add_DWQB_Plain_Line(line++, 1, P, 0.1);
+      Add_DWQB_Plain_Line(line++, P, P + 1, 0.1);
+      Add_DWQB_Plain_Line(line++, P, P + 2, 0.1);
+    }
+    for (int i = 0; i < p; ++i) {
+      Add_DWQB_Plain_Line(line++, 10 + 3 * i + 1, 2, 0.1);
+      Add_DWQB_Plain_Line(line++, 10 + 3 * i + 2, 2, 0.1);
+    }
+    EXPECT_EQ(Calc_DWQB_Section(), p == 25 ? DWQB_STATUS_OK : DWQB_STATUS_LIMITS) << p;
+  }
+}
+
+TEST_F(Line_Model, ClearReleasesWhatTheModelOwns) {
+  static int released = 0;
+  static int sections = 0;
+  DWQB_Callback_Table table{[](void*) { ++released; }};
+  int dummy = 0, gs1 = 0, gs2 = 0;
+  Enter_Plate(10, 1);
+  DWQB_Model.progress_callback = &dummy;
+  DWQB_Model.callback_table = &table;
+  DWQB_Model.progress_flag = 1;
+  DWQB_Model.general_section[0] = &gs1;
+  DWQB_Model.general_section[1] = &gs2;
+  DWQB_Model.release_general_section = [](void*) { ++sections; };
+  Reset_DWQB_Section();
+  EXPECT_EQ(released, 1);
+  EXPECT_EQ(sections, 2);
+  EXPECT_EQ(DWQB_Model.progress_callback, nullptr);
+  EXPECT_EQ(DWQB_Model.progress_flag, 0);
+  EXPECT_EQ(DWQB_Model.general_section[0], nullptr);
+  Reset_DWQB_Section();  // nothing left to release
+  EXPECT_EQ(released, 1);
+  EXPECT_EQ(sections, 2);
+  DWQB_Model.release_general_section = nullptr;
+}

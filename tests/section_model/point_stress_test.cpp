@@ -161,3 +161,28 @@ TEST_F(Point_Stress, MissingLinesFlagsAndStaleResults) {
   EXPECT_EQ(k.f_My, 0.0);
   EXPECT_NE(k.f_T, 0.0);
 }
+
+TEST_F(Point_Stress, UnsymmetricBendingAboutTheModelAxes) {
+  // Unequal angle: M_y about the model's y axis gives σ = M_y (I_z z' − I_yz y')/(I_y I_z − I_yz²)
+  // at a point (y', z' from the centroid) whatever the principal angle; M_z likewise with
+  // −(I_y y' − I_yz z').
+  Enter_Angle(1);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  const double Iy = DWQB_Value(SV_IY), Iz = DWQB_Value(SV_IZ), Iyz = DWQB_Value(SV_IYZ);
+  const double D = Iy * Iz - Iyz * Iyz;
+  ASSERT_GT(std::fabs(DWQB_Value(SV_ALPHA)), 0.1);
+  const double points[3][2] = {{0.0, 20.0}, {10.0, 0.0}, {-0.5, -0.5}};
+  for (const double* p : points) {
+    const int line = p[1] > 1 ? 1 : 2;
+    Point_Stress_Factors_Rec r = At(line, p[0], p[1]);
+    const double y = p[0] - DWQB_Value(SV_YS), z = p[1] - DWQB_Value(SV_ZS);
+    EXPECT_NEAR(r.f_My, (Iz * z - Iyz * y) / D, 1e-12);
+    EXPECT_NEAR(r.f_Mz, -(Iy * y - Iyz * z) / D, 1e-12);
+  }
+  // The shear factors in axis mode 1 are those of the model axes turned by α.
+  const DWQB_Line_Rec* l = Find_DWQB_Line(1);
+  double a[5], b[5];
+  Calc_DWQB_Line_Shear_Factors(l, a, 1, 0.3, 0.2, 1);
+  Calc_DWQB_Line_Shear_Factors(l, b, 0, 0.3, 0.2 + DWQB_Value(SV_ALPHA), 1);
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(a[i], b[i], 1e-15) << i;
+}
