@@ -265,3 +265,43 @@ TEST_F(Outline_Mode, ValuesThatAreNotNumbersAreRefused) {
     for (double v : DWQB_Model.values.v) EXPECT_TRUE(std::isfinite(v));
   }
 }
+
+TEST_F(Outline_Mode, WarpingOfClosedSectionsAndShearDeformation) {
+  // Rectangular tube b = 20, h = 10, t = 1: I_ω = t b² h² (b − h)²/(24 (b + h)) = 5555.56.
+  Enter_Tube(20, 10, 1);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  EXPECT_NEAR(V(SV_IW), 400.0 * 100 * 100 / (24 * 30), 1e-6);
+  // A plate along y under V_y: the parabolic flow gives A ∫q²/t ds = 6/5.
+  Reset_DWQB_Section();
+  Add_DWQB_Node(1, -5, 0);
+  Add_DWQB_Node(2, 5, 0);
+  Add_DWQB_Plain_Line(1, 1, 2, 1);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  EXPECT_NEAR(V(SV_KY), 1.2, 1e-9);
+  DWQB_Outline_Mode_Switch = 0;
+  DWQB_Model.options = DWQB_OPT_EXACT_STRIPS;
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  EXPECT_NEAR(V(SV_KY), 1.2, 1e-3);  // Simpson's rule over 11 points
+}
+
+TEST_F(Outline_Mode, ThinWalledValuesAgreeWithTheLineModel) {
+  // A closed cell with an outstanding lip: no symmetry at all. The line model and outline mode
+  // reach torsion, warping and shear centre of the strips on separate roads.
+  auto enter = [] {
+    Enter_Tube(20, 10, 1);
+    Add_DWQB_Node(7, -10, -15);
+    Add_DWQB_Plain_Line(7, 7, 1, 1);
+  };
+  double line[7];
+  const int pos[7] = {SV_IT, SV_IW, SV_IW_S, SV_YM, SV_ZM, SV_RW, SV_WMAX};
+  DWQB_Outline_Mode_Switch = 0;
+  enter();
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  for (int i = 0; i < 7; ++i) line[i] = V(pos[i]);
+  DWQB_Outline_Mode_Switch = 1;
+  enter();
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  for (int i = 0; i < 7; ++i) EXPECT_NEAR(V(pos[i]), line[i], 1e-7 * (1 + std::fabs(line[i]))) << pos[i];
+  EXPECT_GT(std::fabs(V(SV_ZM)), 0.1);
+  EXPECT_GT(std::fabs(V(SV_RW)), 0.1);
+}
