@@ -164,9 +164,9 @@ int Check_Fastener_Rec(Fastener_Rec* rec, FILE* list, int popup) {
   }
   if (rec->user_dimensions) {
     // Without a shank or a stress area every resistance of the bolt would be 0.
-    if (rec->d < 1.0)
+    if (!(rec->d >= 1.0))
       report.Fail("Schaftdurchmesser d = %.1lf mm < 1 mm", "%sSchaftdurchmesser d = %.1lf mm < 1 mm %s\n", rec->d);
-    if (rec->A_s < 1.0)
+    if (!(rec->A_s >= 1.0))
       report.Fail("Spannungsquerschnittsfläche As = %.1lf mm² < 1 mm²"_cp,
                   "%sSpannungsquerschnittsfläche A╬\\s╬r = %.1lf mm² < 1 mm² %s\n"_cp, rec->A_s);
   }
@@ -191,7 +191,7 @@ int Check_Fastener_Rec(Fastener_Rec* rec, FILE* list, int popup) {
       else
         report.Fail("Streckgrenze > Zugfestigkeit", "%sStreckgrenze > Zugfestigkeit %s\n");
     }
-    if (rec->f_yb < 1.0 || rec->f_ub < 1.0)
+    if (!(rec->f_yb >= 1.0) || !(rec->f_ub >= 1.0))
       report.Fail("Festigkeit der Schraube fyb = %.1lf N/mm², fub = %.1lf N/mm² < 1 N/mm²"_cp,
                   "%sFestigkeit der Schraube f╬\\yb╬r = %.1lf N/mm², f╬\\ub╬r = %.1lf N/mm² < 1 N/mm² %s\n"_cp, rec->f_yb,
                   rec->f_ub);

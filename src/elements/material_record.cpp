@@ -61,6 +61,8 @@ static int Report(FILE* list, int popup, const char* label, bool failed, const c
   return 1;
 }
 
+// The limits of user values are written as "not at least", so that a value read as
+// not-a-number fails too.
 int Check_Material_Rec(Material_Rec* rec, double t, FILE* list, int popup, const char* label) {
   if (!rec) return 0;
   label = Text(label);
@@ -76,11 +78,11 @@ int Check_Material_Rec(Material_Rec* rec, double t, FILE* list, int popup, const
       rec->f_y = rec->f_y_80;
       rec->f_u = rec->f_u_80;
     }
-    if (Report(list, popup, label, rec->f_y < 1.0,
+    if (Report(list, popup, label, !(rec->f_y >= 1.0),
                "%s%sStreckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n"_cp,
                "%sStreckgrenze fy = %.1lf N/mm² < %.0lf N/mm²"_cp, rec->f_y, 1.0))
       result = 1;
-    if (rec->f_u < rec->f_y - 0.001) {
+    if (!(rec->f_u >= rec->f_y - 0.001)) {
       Report(list, popup, label, true,
              "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf N/mm²  %s\n"_cp,
              "%sZugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²"_cp, rec->f_u, rec->f_y);
@@ -91,11 +93,11 @@ int Check_Material_Rec(Material_Rec* rec, double t, FILE* list, int popup, const
   } else if (rec->user_values && rec->kind == Material_Aluminium) {
     rec->f_y = rec->f_y_40;
     rec->f_u = rec->f_u_40;
-    if (rec->f_y < 1.0) {
+    if (!(rec->f_y >= 1.0)) {
       Report(list, popup, label, true, "%s%s0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n"_cp,
              "%s0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²"_cp, rec->f_y, 1.0);
       result = 1;
-    } else if (rec->f_u < rec->f_y - 1.0) {
+    } else if (!(rec->f_u >= rec->f_y - 1.0)) {
       Report(list, popup, label, true, "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²  %s\n"_cp,
              "%sZugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²"_cp, rec->f_u, rec->f_y);
       result = 1;
@@ -104,7 +106,7 @@ int Check_Material_Rec(Material_Rec* rec, double t, FILE* list, int popup, const
     }
   }
   if (rec->user_values && (steel || rec->kind == Material_Aluminium)) {
-    if (Report(list, popup, label, rec->E < 1.0, "%s%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²  %s\n"_cp,
+    if (Report(list, popup, label, !(rec->E >= 1.0), "%s%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²  %s\n"_cp,
                "%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²"_cp, rec->E, 1.0))
       result = 1;
   }

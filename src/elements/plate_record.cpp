@@ -24,23 +24,24 @@ static int Check_Dimension(bool failed, FILE* list, int popup, const char* label
   return 1;
 }
 
+// The limits are written as "not at least", so that a value read as not-a-number fails too.
 int Check_Plate_Rec(Plate_Rec* rec, FILE* list, int popup, int mask, const char* label) {
   if (!rec) return 0;
   label = Text(label);
   int result = 0;
   if (mask & Plate_Mask_Thickness)
-    result |= Check_Dimension(rec->t < 1.0, list, popup, label, "%s%sBlechdicke t = %.1lf mm < %.0lf mm  %s\n",
+    result |= Check_Dimension(!(rec->t >= 1.0), list, popup, label, "%s%sBlechdicke t = %.1lf mm < %.0lf mm  %s\n",
                               "%sBlechdicke t = %.1lf mm < %.0lf mm", rec->t);
   if (!(mask & Plate_Mask_Round)) {
     if (mask & Plate_Mask_Length)
-      result |= Check_Dimension(rec->l < 1.0, list, popup, label, "%s%sBlechlänge l = %.1lf mm < %.0lf mm  %s\n"_cp,
+      result |= Check_Dimension(!(rec->l >= 1.0), list, popup, label, "%s%sBlechlänge l = %.1lf mm < %.0lf mm  %s\n"_cp,
                                 "%sBlechlänge l = %.1lf mm < %.0lf mm"_cp, rec->l);
     if (mask & Plate_Mask_Width)
-      result |= Check_Dimension(rec->b < 1.0, list, popup, label, "%s%sBlechbreite b = %.1lf mm < %.0lf mm  %s\n",
+      result |= Check_Dimension(!(rec->b >= 1.0), list, popup, label, "%s%sBlechbreite b = %.1lf mm < %.0lf mm  %s\n",
                                 "%sBlechbreite b = %.1lf mm < %.0lf mm", rec->b);
   } else if (mask & (Plate_Mask_Length | Plate_Mask_Width)) {
     rec->l = rec->b;
-    result |= Check_Dimension(rec->b < 1.0, list, popup, label, "%s%sBlechdurchmesser î = %.1lf mm < %.0lf mm  %s\n"_cp,
+    result |= Check_Dimension(!(rec->b >= 1.0), list, popup, label, "%s%sBlechdurchmesser î = %.1lf mm < %.0lf mm  %s\n"_cp,
                               "%sBlechdurchmesser î = %.1lf mm < %.0lf mm"_cp, rec->b);
   }
   if (mask & Plate_Mask_Material) {
