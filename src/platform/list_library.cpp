@@ -1,6 +1,8 @@
 #include "platform/list_library.h"
 
 #include <map>
+
+#include "platform/window_drawing.h"
 #include <string>
 
 namespace {
@@ -117,4 +119,21 @@ int MT_String_Length(const char* text) {
     }
   }
   return n;
+}
+
+void Draw_TreeViewImage(const TreeView_Image_Rec* image, int cx, int cy, int colour) {
+  if (image == nullptr || image->layers == nullptr || image->layer_count <= 0) return;
+  const int fg = pxQFgc();
+  for (int i = 0; i < image->layer_count; ++i) {
+    const TreeView_Layer_Rec& l = image->layers[i];
+    if (l.rows == nullptr || l.width <= 0 || l.height <= 0) continue;
+    const int c = colour != -1 ? colour : (image->colours != nullptr ? image->colours[i] : 0);
+    const int x0 = cx - l.width / 2;
+    const int y0 = cy - l.height / 2;
+    pxFgc(c);
+    for (int r = 0; r < l.height; ++r)
+      for (int k = 0; k < l.width; ++k)
+        if (l.rows[r * l.bytes_per_row + k / 8] & (0x80 >> (k % 8))) pxRect(x0 + k, y0 + r, x0 + k, y0 + r);
+  }
+  pxFgc(fg);
 }

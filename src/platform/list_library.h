@@ -40,6 +40,23 @@ int OLI_Get_Line_Start_State(FILE* stream);
 // the address).
 void OLI_Forget_Stream(FILE* stream);
 
+// A small layered icon: each layer is a monochrome bitmap drawn in its colour of the table.
+struct TreeView_Layer_Rec {
+  int width;
+  int height;
+  int bytes_per_row;
+  const unsigned char* rows;  // the highest bit leftmost
+};
+struct TreeView_Image_Rec {
+  int layer_count;
+  const int* colours;  // one colour index per layer
+  int reserved;
+  const TreeView_Layer_Rec* layers;
+};
+// Draws the icon centred on (cx, cy) into the screen image; colour -1 keeps the layers'
+// colours, any other colour index draws every layer in it.
+void Draw_TreeViewImage(const TreeView_Image_Rec* image, int cx, int cy, int colour);
+
 // The number of characters a list text shows: every markup pair (0xCE and the byte after
 // it) and every group 0xCE "{" … "}" (or up to a line feed or the end) does not count.
 int MT_String_Length(const char* text);

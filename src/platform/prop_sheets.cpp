@@ -11,11 +11,17 @@
 #include "platform/screen_image.h"
 #include "platform/transcript.h"
 #include "platform/ui_script.h"
+#include "platform/window_drawing.h"
+#include "platform/window_events.h"
 #include "platform/window_screen.h"
+
+int SYMBOLIC_OK_RASTER = 1;
+int SYMBOLIC_BREAK_RASTER = 2;
+int SYMBOLIC_MORE_RASTER = 3;
 
 namespace {
 
-enum class Element_Kind { Escape_Area, Tab };
+enum class Element_Kind { Escape_Area, Tab, Button, Help_Button, Scroll_Area, Slider };
 
 struct Element {
   int id = 0;
@@ -24,7 +30,15 @@ struct Element {
   int code = 0;
   bool active = true;
   bool mouse_move = false;
-  int reg = 0;
+  int reg = 0;              // tab: its register; slider: its area
+  std::string text;         // button label, help topic
+  const void* picture = nullptr;
+  // Scrollable areas.
+  KWQ_Scroll_Draw_Fct draw = nullptr;
+  void* data = nullptr;
+  int content_w = 0, content_h = 0, sx = 0, sy = 0;
+  int vslider = 0, hslider = 0;
+  bool vertical = true;     // slider direction
 };
 
 struct Register {
@@ -39,6 +53,7 @@ struct Sheet {
   std::string title;
   bool frameless = false;
   bool activated = false;
+  int ok_button = 0, break_button = 0;
   std::vector<Element> elements;
   std::vector<Register> registers;
 };
@@ -46,11 +61,9 @@ struct Sheet {
 struct Sheet_State {
   bool initialised = false;
   bool next_frameless = false;
-  bool ended = false;
   int next_id = 1;
   std::vector<Sheet> stack;
   KWQ_Busy_Fct busy = nullptr;
-  KWQ_Session_End_Handler end_handler = nullptr;
 };
 
 Sheet_State& S() {
@@ -76,65 +89,83 @@ Register* Find_Register(int id) {
 
 void Note(const std::string& text) { Transcript_Line("script", text, Transcript_Encoding::Utf8); }
 
-bool Contains(const Element& e, int x, int y) {
-  int y0 = e.y0, y1 = e.y1;
-  if (e.kind == Element_Kind::Tab) {
-    if (const Register* r = Find_Register(e.reg)) {
-      y0 = r->y0;
-      y1 = r->band_bottom;
-    }
-  }
-  return x >= e.x0 && x <= e.x1 && y >= y0 && y <= y1;
-}
+bool Contains(const Element& e, int x, int y) { return x >= e.x0 && x <= e.x1 && y >= e.y0 && y <= e.y1; }
 
-// The topmost active element under the point; with moves_only only escape areas that
-// report pointer moves.
+// The topmost active element under the point that takes clicks; with moves_only only escape
+// areas that report pointer moves.
 const Element* Hit(int x, int y, bool moves_only) {
   const Sheet* sh = Current();
   if (sh == nullptr) return nullptr;
   for (auto it = sh->elements.rbegin(); it != sh->elements.rend(); ++it) {
     if (!it->active || !Contains(*it, x, y)) continue;
+    if (it->kind == Element_Kind::Scroll_Area || it->kind == Element_Kind::Slider) continue;
     if (moves_only && !(it->kind == Element_Kind::Escape_Area && it->mouse_move)) continue;
     return &*it;
   }
   return nullptr;
 }
 
-void End_Session(const char* why) {
-  Sheet_State& s = S();
-  if (s.ended) return;
-  s.ended = true;
-  Transcript_Line("session", std::string("ended (") + why + ")", Transcript_Encoding::Utf8);
-  if (s.end_handler != nullptr) {
-    s.end_handler(0);
-    return;
-  }
-  std::fflush(nullptr);
-  std::exit(0);
+Element* Scroll_Area_At(int x, int y) {
+  Sheet* sh = Current();
+  if (sh == nullptr) return nullptr;
+  for (auto it = sh->elements.rbegin(); it != sh->elements.rend(); ++it)
+    if (it->kind == Element_Kind::Scroll_Area && it->active && Contains(*it, x, y)) return &*it;
+  return nullptr;
 }
 
-// The window's close button: the close function decides; 32768 means the program has
-// cleaned up. Returns KWQ_SESSION_ENDED when the session ended, else 0.
-int Close_Road(const char* why, int& refused) {
-  if (KWQ_Close_Fct fct = KWQGetCloseFct()) {
-    if (fct() != 32768) {
-      // A program that refuses every close while the script has nothing more to say would
-      // never end; after three refusals the session ends anyway.
-      if (UI_Script_Peek() == nullptr && ++refused >= 3) {
-        Note("the close function refused three times; the session ends");
-        End_Session(why);
-        return KWQ_SESSION_ENDED;
-      }
-      return 0;
-    }
-  }
-  End_Session(why);
-  return KWQ_SESSION_ENDED;
+void Clamp_Offsets(Element& a) {
+  a.sx = std::clamp(a.sx, 0, std::max(0, a.content_w - (a.x1 - a.x0)));
+  a.sy = std::clamp(a.sy, 0, std::max(0, a.content_h - (a.y1 - a.y0)));
 }
 
-void Idle_Poll() {
-  Platform_Clock_Advance_Ms(10);
-  if (S().busy != nullptr) S().busy();
+void Draw_Slider(const Element& s) {
+  const Element* a = Find_Element(s.reg);
+  if (a == nullptr) return;
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  pxFgc(Nearest_Color_Index(230, 230, 230));
+  pxRect(s.x0, s.y0, s.x1, s.y1);
+  if (!s.active) return;
+  pxFgc(Nearest_Color_Index(150, 150, 150));
+  if (s.vertical) {
+    const int len = s.y1 - s.y0;
+    const int vis = a->y1 - a->y0;
+    const int total = std::max(a->content_h, vis + 1);
+    const int t0 = s.y0 + static_cast<int>(static_cast<long long>(len) * a->sy / total);
+    const int t1 = s.y0 + static_cast<int>(static_cast<long long>(len) * (a->sy + vis) / total);
+    pxRect(s.x0 + 2, t0, s.x1 - 2, std::max(t0 + 4, t1));
+  } else {
+    const int len = s.x1 - s.x0;
+    const int vis = a->x1 - a->x0;
+    const int total = std::max(a->content_w, vis + 1);
+    const int t0 = s.x0 + static_cast<int>(static_cast<long long>(len) * a->sx / total);
+    const int t1 = s.x0 + static_cast<int>(static_cast<long long>(len) * (a->sx + vis) / total);
+    pxRect(t0, s.y0 + 2, std::max(t0 + 4, t1), s.y1 - 2);
+  }
+}
+
+void Draw_Area(const Element& a) {
+  if (!a.active || a.draw == nullptr) return;
+  int vx0, vy0, vx1, vy1;
+  pxQVwp(&vx0, &vy0, &vx1, &vy1);
+  const int fg = pxQFgc();
+  a.draw(0, a.sx, a.sy, a.x0, a.y0, a.x1, a.y1, a.data);
+  pxView(vx0, vy0, vx1, vy1);
+  pxFgc(fg);
+  for (int id : {a.vslider, a.hslider})
+    if (const Element* s = Find_Element(id)) Draw_Slider(*s);
+}
+
+void Draw_Button(const Element& b) {
+  Draw_Funny_Area_to_PS(b.active ? 2 : 1, b.x0, b.y0, b.x1, b.y1, 0);
+  std::string label = b.text;
+  if (label.empty() && b.picture == &SYMBOLIC_OK_RASTER) label = "OK";
+  if (label.empty() && b.picture == &SYMBOLIC_BREAK_RASTER) label = "Abbruch";
+  if (label.empty() && b.picture == &SYMBOLIC_MORE_RASTER) label = "...";
+  if (b.kind == Element_Kind::Help_Button) label = "?";
+  pxFgc(b.active ? BLACK_CI : Nearest_Color_Index(130, 130, 130));
+  Pop_RFont(4096);
+  pxBTxt(b.x0, b.y0, b.x1, b.y1, label.c_str(), static_cast<int>(label.size()), 1 | 16);
+  Push_RFont();
 }
 
 }  // namespace
@@ -154,10 +185,10 @@ void Set_NoFrameFlag_to_Next_PropSheet() { S().next_frameless = true; }
 int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int, int, const char* title, int, int) {
   Sheet sh;
   sh.id = S().next_id++;
-  sh.x0 = x0;
-  sh.y0 = y0;
-  sh.x1 = x1;
-  sh.y1 = y1;
+  sh.x0 = std::min(x0, x1);
+  sh.y0 = std::min(y0, y1);
+  sh.x1 = std::max(x0, x1);
+  sh.y1 = std::max(y0, y1);
   sh.title = title != nullptr ? title : "";
   sh.frameless = S().next_frameless;
   S().next_frameless = false;
@@ -165,8 +196,41 @@ int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int, int, const char* titl
   return sh.id;
 }
 
+void Draw_Current_Prop_Sheet() {
+  const Sheet* sh = Current();
+  if (sh == nullptr) return;
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  if (!sh->frameless) {
+    pxFgc(GetKWQColor(-1));
+    pxRect(sh->x0, sh->y0, sh->x1, sh->y1);
+    Draw_Funny_Area_to_PS(2, sh->x0, sh->y0, sh->x1, sh->y1, 0);
+    pxFgc(Nearest_Color_Index(10, 36, 106));
+    pxRect(sh->x0 + 3, sh->y0 + 3, sh->x1 - 3, sh->y0 + 22);
+    pxFgc(WHITE_CI);
+    Pop_RFont(4096);
+    pxText(sh->x0 + 8, sh->y0 + 17, sh->title.c_str(), static_cast<int>(sh->title.size()));
+    Push_RFont();
+  }
+  for (const Register& r : sh->registers) {
+    for (const Element& e : sh->elements) {
+      if (e.kind != Element_Kind::Tab || e.reg != r.id) continue;
+      const bool selected = r.selected == e.id;
+      pxFgc(selected ? GetKWQColor(-1) : Nearest_Color_Index(190, 186, 178));
+      pxRect(e.x0, e.y0 + (selected ? 0 : 3), e.x1, e.y1);
+      Draw_Funny_Area_to_PS(1, e.x0, e.y0 + (selected ? 0 : 3), e.x1, e.y1, 0);
+    }
+  }
+  for (const Element& e : sh->elements) {
+    if (e.kind == Element_Kind::Button || e.kind == Element_Kind::Help_Button) Draw_Button(e);
+    if (e.kind == Element_Kind::Scroll_Area) Draw_Area(e);
+  }
+}
+
 void Activate_Prop_Sheet() {
-  if (Sheet* sh = Current()) sh->activated = true;
+  if (Sheet* sh = Current()) {
+    sh->activated = true;
+    Draw_Current_Prop_Sheet();
+  }
 }
 
 void Undefine_Prop_Sheet() {
@@ -178,7 +242,11 @@ void Prop_Sheet_Displacement(int* dx, int* dy) {
   if (dy != nullptr) *dy = 0;
 }
 
+void Inquire_Prop_Sheet_Displacement(int* dx, int* dy) { Prop_Sheet_Displacement(dx, dy); }
+
 void Set_Prop_Sheet_Screen_Base(int, int, int, int) {}
+
+void Set_Prop_Sheet_Edit_Float_Auto_Mode() {}
 
 int Add_Register_to_PS(int x0, int y0, int x1, int y1, int band_bottom) {
   Sheet* sh = Current();
@@ -201,12 +269,12 @@ int Add_Member_to_Register(int reg, int x0, int x1, int active, int code) {
   Element e;
   e.id = S().next_id++;
   e.kind = Element_Kind::Tab;
-  e.x0 = x0;
-  e.x1 = x1;
+  e.x0 = std::min(x0, x1);
+  e.x1 = std::max(x0, x1);
   e.y0 = r->y0;
   e.y1 = r->band_bottom;
   e.code = code;
-  e.active = active != 0;
+  e.active = active > 0;
   e.reg = reg;
   sh->elements.push_back(e);
   if (r->selected == 0) r->selected = e.id;
@@ -236,7 +304,7 @@ int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int active, int code) 
   e.y0 = std::min(y0, y1);
   e.y1 = std::max(y0, y1);
   e.code = code;
-  e.active = active != 0;
+  e.active = active > 0;
   sh->elements.push_back(e);
   return e.id;
 }
@@ -246,98 +314,292 @@ void Set_Escape_Area_to_MouseMoveEvent(int area, int on) {
 }
 
 void Change_Activity_PS(int element, int on) {
-  if (Element* e = Find_Element(element)) e->active = on != 0;
+  Element* e = Find_Element(element);
+  if (e == nullptr) return;
+  e->active = on > 0;
+  if (e->kind == Element_Kind::Scroll_Area && e->active) Draw_Area(*e);
+  if (e->kind == Element_Kind::Slider) Draw_Slider(*e);
+  if (e->kind == Element_Kind::Button || e->kind == Element_Kind::Help_Button) Draw_Button(*e);
+}
+
+int Add_Single_Button_to_PS(int x, int y, int active, int code, const char* text, const void* picture,
+                            int) {
+  Sheet* sh = Current();
+  if (sh == nullptr) return -1;
+  Element e;
+  e.id = S().next_id++;
+  e.kind = Element_Kind::Button;
+  const int label = text != nullptr ? static_cast<int>(std::string(text).size()) * 7 + 16 : 0;
+  e.x0 = x;
+  e.y0 = y;
+  e.x1 = x + std::max(label, 40);
+  e.y1 = y + 22;
+  e.code = code;
+  e.active = active > 0;
+  e.text = text != nullptr ? text : "";
+  e.picture = picture;
+  sh->elements.push_back(e);
+  if (picture == &SYMBOLIC_OK_RASTER) sh->ok_button = e.id;
+  if (picture == &SYMBOLIC_BREAK_RASTER) sh->break_button = e.id;
+  return e.id;
+}
+
+int Add_Help_to_PS(int x, int y, int active, int, int, const char* topic) {
+  Sheet* sh = Current();
+  if (sh == nullptr) return -1;
+  Element e;
+  e.id = S().next_id++;
+  e.kind = Element_Kind::Help_Button;
+  e.x0 = x;
+  e.y0 = y;
+  e.x1 = x + 22;
+  e.y1 = y + 22;
+  e.active = active > 0;
+  e.text = topic != nullptr ? topic : "";
+  sh->elements.push_back(e);
+  return e.id;
+}
+
+void Set_Windows_OK_Button(int button) {
+  if (Sheet* sh = Current()) sh->ok_button = button;
+}
+
+void Set_Windows_Break_Button(int button) {
+  if (Sheet* sh = Current()) sh->break_button = button;
+}
+
+void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy) {
+  if (const Element* e = Find_Element(button)) Init_Mouse_Position(e->x0 + 10 + dx, e->y0 + 10 + dy);
+}
+
+void Check_Prop_Sheet_Frames(int* x0, int* y0, int* x1, int* y1) {
+  if (x0 == nullptr || y0 == nullptr || x1 == nullptr || y1 == nullptr) return;
+  if (*x1 > NPIXEL_X - 1) {
+    *x0 -= *x1 - (NPIXEL_X - 1);
+    *x1 = NPIXEL_X - 1;
+  }
+  if (*y1 > NPIXEL_Y - 1) {
+    *y0 -= *y1 - (NPIXEL_Y - 1);
+    *y1 = NPIXEL_Y - 1;
+  }
+  if (*x0 < 0) {
+    *x1 = std::min(NPIXEL_X - 1, *x1 - *x0);
+    *x0 = 0;
+  }
+  if (*y0 < 0) {
+    *y1 = std::min(NPIXEL_Y - 1, *y1 - *y0);
+    *y0 = 0;
+  }
+}
+
+void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int) {
+  if (style <= 0) return;
+  const int fg = pxQFgc();
+  const int light = WHITE_CI;
+  const int dark = Nearest_Color_Index(128, 128, 128);
+  // Style 4 is a sunken frame (view areas), the others are raised.
+  const bool sunken = style == 4 || style == 1;
+  pxFgc(sunken ? dark : light);
+  pxLine(x0, y0, x1, y0);
+  pxLine(x0, y0, x0, y1);
+  pxFgc(sunken ? light : dark);
+  pxLine(x1, y0, x1, y1);
+  pxLine(x0, y1, x1, y1);
+  if (style >= 2) {
+    pxFgc(sunken ? BLACK_CI : Nearest_Color_Index(64, 64, 64));
+    pxLine(x1 - 1, y0 + 1, x1 - 1, y1 - 1);
+    pxLine(x0 + 1, y1 - 1, x1 - 1, y1 - 1);
+  }
+  pxFgc(fg);
+}
+
+void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int) {
+  if (text == nullptr) return;
+  Pop_RFont(font != 0 ? font : 4096);
+  const int fg = pxQFgc();
+  pxFgc(BLACK_CI);
+  pxText(x, y, text, static_cast<int>(std::string(text).size()));
+  pxFgc(fg);
+  Push_RFont();
+}
+
+int Add_Scrollable_Area_to_PS(int x0, int y0, int x1, int y1, int, int, int, int,
+                              KWQ_Scroll_Draw_Fct draw, void* data, int) {
+  Sheet* sh = Current();
+  if (sh == nullptr) return -1;
+  Element e;
+  e.id = S().next_id++;
+  e.kind = Element_Kind::Scroll_Area;
+  e.x0 = std::min(x0, x1);
+  e.x1 = std::max(x0, x1);
+  e.y0 = std::min(y0, y1);
+  e.y1 = std::max(y0, y1);
+  e.draw = draw;
+  e.data = data;
+  e.active = false;
+  sh->elements.push_back(e);
+  return e.id;
+}
+
+namespace {
+
+int Add_Slider(int area, bool vertical) {
+  Sheet* sh = Current();
+  Element* a = Find_Element(area);
+  if (sh == nullptr || a == nullptr || a->kind != Element_Kind::Scroll_Area) return 0;
+  Element s;
+  s.id = S().next_id++;
+  s.kind = Element_Kind::Slider;
+  s.vertical = vertical;
+  s.reg = area;
+  if (vertical) {
+    s.x0 = a->x1 + 1;
+    s.x1 = a->x1 + 17;
+    s.y0 = a->y0;
+    s.y1 = a->y1;
+    a->vslider = s.id;
+  } else {
+    s.x0 = a->x0;
+    s.x1 = a->x1;
+    s.y0 = a->y1 + 1;
+    s.y1 = a->y1 + 17;
+    a->hslider = s.id;
+  }
+  s.active = false;
+  const int id = s.id;
+  sh->elements.push_back(s);
+  return id;
+}
+
+}  // namespace
+
+int Add_VSlider_to_Scrollable_Area(int area, int, int, int, int) { return Add_Slider(area, true); }
+
+int Add_HSlider_to_Scrollable_Area(int area, int, int, int, int) { return Add_Slider(area, false); }
+
+void Set_VSlider_Speed(int, double) {}
+
+void Set_HSlider_Speed(int, double) {}
+
+void Resize_Origin_of_Scrollable_Area_PS(int area, int content_width, int content_height) {
+  Element* a = Find_Element(area);
+  if (a == nullptr || a->kind != Element_Kind::Scroll_Area) return;
+  a->content_w = std::max(0, content_width);
+  a->content_h = std::max(0, content_height);
+  Clamp_Offsets(*a);
+}
+
+void Set_Scrollable_Area_PS(int area, int sx, int sy) {
+  Element* a = Find_Element(area);
+  if (a == nullptr || a->kind != Element_Kind::Scroll_Area) return;
+  a->sx = sx;
+  a->sy = sy;
+  Clamp_Offsets(*a);
+}
+
+void Inquire_Scrollable_Area_PS(int area, int* sx, int* sy) {
+  const Element* a = Find_Element(area);
+  if (a == nullptr || a->kind != Element_Kind::Scroll_Area) return;
+  if (sx != nullptr) *sx = a->sx;
+  if (sy != nullptr) *sy = a->sy;
+}
+
+void Set_Scrollable_Area_PS_Frameflag(int, int) {}
+
+void Reshape_Scrollable_Area_PS(int area, int x0, int y0, int x1, int y1, int, int, int, int) {
+  Element* a = Find_Element(area);
+  if (a == nullptr || a->kind != Element_Kind::Scroll_Area) return;
+  a->x0 = std::min(x0, x1);
+  a->x1 = std::max(x0, x1);
+  a->y0 = std::min(y0, y1);
+  a->y1 = std::max(y0, y1);
+  Clamp_Offsets(*a);
+}
+
+void Redraw_Scrollable_Area_PS(int area) {
+  if (const Element* a = Find_Element(area))
+    if (a->kind == Element_Kind::Scroll_Area) Draw_Area(*a);
 }
 
 void Set_CallSometimesFunc_to_PS(KWQ_Busy_Fct fct) { S().busy = fct; }
 
 KWQ_Busy_Fct Get_CallSometimesFunc_to_PS() { return S().busy; }
 
-void KWQ_Set_Session_End_Handler(KWQ_Session_End_Handler handler) { S().end_handler = handler; }
-
-int KWQ_Session_Ended() { return S().ended ? 1 : 0; }
-
 void KWQ_Reset_Sheets() {
-  KWQ_Session_End_Handler h = S().end_handler;
   S() = Sheet_State{};
-  S().end_handler = h;
+  KWQ_Reset_Events();
 }
 
 int Edit_Prop_Sheet() {
-  if (S().ended) return KWQ_SESSION_ENDED;
-  int idle = 0;
-  int refused = 0;
+  if (KWQ_Session_Ended()) return KWQ_SESSION_ENDED;
+  KWQ_Message_Rec msg;
+  InitKWQMessage(&msg);
   for (;;) {
-    // A press lasts one poll.
-    M_LEFT = 0;
-    M_RIGHT = 0;
-    M_SCROLL = 0;
-    const UI_Script_Event* ev = UI_Script_Peek();
-    if (ev == nullptr) {
-      // Without a script, or after a line that did not parse, nothing more will come.
-      if (!UI_Script_Active() || UI_Script_Failed()) {
-        if (const int r = Close_Road(UI_Script_Failed() ? "script error" : "no script", refused)) return r;
+    // A register tab is chosen by its code.
+    if (const UI_Script_Event* ev = UI_Script_Take_If(UI_Event_Kind::Tab)) {
+      const Sheet* sh = Current();
+      const Element* found = nullptr;
+      if (sh != nullptr)
+        for (const Element& el : sh->elements)
+          if (el.kind == Element_Kind::Tab && el.active && el.code == ev->x) found = &el;
+      if (found == nullptr) {
+        Note("line " + std::to_string(ev->line) + ": no tab " + std::to_string(ev->x) + " on this sheet");
         continue;
       }
-      Idle_Poll();
-      if (++idle >= Idle_Poll_Limit) {
-        Note(std::to_string(Idle_Poll_Limit) + " polls without an event; the window is closed");
-        idle = 0;
-        if (const int r = Close_Road("no more events", refused)) return r;
-      }
+      Set_Selected_Register_Member(found->id);
+      return found->code;
+    }
+    const UI_Script_Event* next = UI_Script_Peek();
+    if (next != nullptr && (next->kind == UI_Event_Kind::Answer || next->kind == UI_Event_Kind::Value ||
+                            next->kind == UI_Event_Kind::Menu || next->kind == UI_Event_Kind::File)) {
+      // Nobody asked for it: the sheet cannot use it either.
+      Note("line " + std::to_string(next->line) + ": nothing on the sheet takes this event");
+      UI_Script_Take();
       continue;
     }
-    const UI_Script_Event e = *ev;
-    UI_Script_Take();
-    idle = 0;
-    switch (e.kind) {
-      case UI_Event_Kind::Tab: {
-        const Sheet* sh = Current();
-        const Element* found = nullptr;
-        if (sh != nullptr)
-          for (const Element& el : sh->elements)
-            if (el.kind == Element_Kind::Tab && el.active && el.code == e.x) found = &el;
-        if (found == nullptr) {
-          Note("line " + std::to_string(e.line) + ": no tab " + std::to_string(e.x) + " on this sheet");
+    const int kind = GetKWQMessage(&msg, 0);
+    if (KWQ_Session_Ended()) return KWQ_SESSION_ENDED;
+    switch (kind) {
+      case KWQ_MSG_BUTTON_DOWN:
+      case KWQ_MSG_RIGHT_DOWN: {
+        const Element* h = Hit(M_XPOS, M_YPOS, false);
+        if (h == nullptr) continue;
+        if (h->kind == Element_Kind::Help_Button) {
+          Helpview(h->text.c_str());
           continue;
         }
-        Set_Selected_Register_Member(found->id);
-        return found->code;
+        if (h->kind == Element_Kind::Tab) Set_Selected_Register_Member(h->id);
+        return h->code;
       }
-      case UI_Event_Kind::Click:
-      case UI_Event_Kind::Right_Click:
-      case UI_Event_Kind::Double_Click: {
-        Init_Mouse_Position(e.x, e.y);
-        M_LEFT = e.kind == UI_Event_Kind::Right_Click ? 0 : 1;
-        M_RIGHT = e.kind == UI_Event_Kind::Right_Click ? 1 : 0;
-        M_N = e.kind == UI_Event_Kind::Double_Click ? 2 : 1;
-        if (const Element* h = Hit(M_XPOS, M_YPOS, false)) {
-          if (h->kind == Element_Kind::Tab) Set_Selected_Register_Member(h->id);
-          return h->code;
-        }
-        continue;
-      }
-      case UI_Event_Kind::Move:
-        Init_Mouse_Position(e.x, e.y);
+      case KWQ_MSG_MOVE:
         if (const Element* h = Hit(M_XPOS, M_YPOS, true)) return h->code;
         continue;
-      case UI_Event_Kind::Wheel:
-        M_SCROLL = e.x;
-        if (const Element* h = Hit(M_XPOS, M_YPOS, false))
-          if (h->kind == Element_Kind::Escape_Area) return h->code;
+      case KWQ_MSG_WHEEL:
+        if (Element* a = Scroll_Area_At(M_XPOS, M_YPOS)) {
+          if (a->vslider != 0) {
+            a->sy -= M_SCROLL * 20;
+            Clamp_Offsets(*a);
+            Draw_Area(*a);
+          }
+        }
         continue;
-      case UI_Event_Kind::Idle:
-        for (int i = 0; i < e.x; ++i) Idle_Poll();
+      case KWQ_MSG_KEY: {
+        const Sheet* sh = Current();
+        const int key = hitkey();
+        int button = 0;
+        if (sh != nullptr && key == KEY_ENTER) button = sh->ok_button;
+        if (sh != nullptr && key == KEY_ESC) button = sh->break_button;
+        if (const Element* b = Find_Element(button); b != nullptr && b->active) {
+          getkey();
+          return b->code;
+        }
+        if (const Element* h = Hit(M_XPOS, M_YPOS, false);
+            h != nullptr && h->kind == Element_Kind::Escape_Area)
+          return h->code;
+        getkey();  // a key nobody takes
         continue;
-      case UI_Event_Kind::Snapshot:
-        Write_Screen_PNG(e.text.c_str());
-        continue;
-      case UI_Event_Kind::Close:
-      case UI_Event_Kind::End:
-        if (const int r = Close_Road(e.kind == UI_Event_Kind::End ? "end" : "close", refused)) return r;
-        continue;
+      }
       default:
-        Note("line " + std::to_string(e.line) + ": nothing on the sheet takes this event");
         continue;
     }
   }

@@ -1,16 +1,23 @@
 // Property sheets of the headless window library. Sheets, registers and their tabs, escape
-// areas and buttons are held as data; Edit_Prop_Sheet takes its events from the event
-// script (ui_script.h) and returns the code of the element an event hits:
+// areas, buttons and scrollable areas are held as data and drawn into the screen image;
+// Edit_Prop_Sheet polls the message pump (window_events.h) and returns the code of the
+// element an event hits:
 //   tab CODE     the register tab with that code (it becomes the selected tab)
-//   click X Y    the topmost active element under the point (later elements lie on top)
+//   click X Y    the topmost active element under the point (later elements lie on top);
+//                a help button shows its topic and the sheet goes on
 //   move X Y     an escape area under the point that reports mouse moves
+//   key          Enter presses the sheet's OK button, Esc its Break button; any other key
+//                (and Enter or Esc without such a button) goes to an escape area under the
+//                pointer
+//   wheel N      scrolls the scrollable area under the pointer by 20 px a step
 //   close / end  the close road (below)
-// Events that hit nothing are polled over. When the script is exhausted (or there is none),
-// every poll is idle; after Idle_Poll_Limit idle polls in a row the session takes the close
-// road with a diagnostic: the close function installed with KWQSetCloseFct is called, and
-// when it answers 32768 (or none is installed) the session ends. Ending calls the session
-// end handler (default: flush and exit the process with code 0); when the handler returns,
-// Edit_Prop_Sheet returns KWQ_SESSION_ENDED, now and on every later call.
+// Events that hit nothing are polled over. When the script is exhausted, every poll is idle;
+// after Idle_Poll_Limit idle polls in a row (at once without a script, or after a script
+// line that did not parse) the session takes the close road with a diagnostic: the close
+// function installed with KWQSetCloseFct is called, and when it answers 32768 (or none is
+// installed) the session ends. Ending calls the session end handler (default: flush and
+// exit the process with code 0); when the handler returns, Edit_Prop_Sheet returns
+// KWQ_SESSION_ENDED, now and on every later call.
 #pragma once
 
 constexpr int KWQ_SESSION_ENDED = -32768;
@@ -48,8 +55,52 @@ int Get_Selected_Register_Code();
 // number.
 int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int active, int code);
 void Set_Escape_Area_to_MouseMoveEvent(int area, int on);
-// Switches an element (escape area, button, tab) on or off.
+// Switches an element (escape area, button, tab, scrollable area, slider) on (> 0) or off;
+// switching a scrollable area on draws it.
 void Change_Activity_PS(int element, int on);
+
+// Buttons: the sheet editor returns code for a click (or Enter / Esc for the buttons marked
+// with SYMBOLIC_OK_RASTER / SYMBOLIC_BREAK_RASTER or Set_Windows_OK_Button /
+// Set_Windows_Break_Button). text may be null; picture is one of the symbolic rasters or
+// null. Returns the button's number.
+extern int SYMBOLIC_OK_RASTER;
+extern int SYMBOLIC_BREAK_RASTER;
+extern int SYMBOLIC_MORE_RASTER;
+int Add_Single_Button_to_PS(int x, int y, int active, int code, const char* text, const void* picture,
+                            int flags);
+// A help button: a click shows the topic (Helpview) and the sheet goes on.
+int Add_Help_to_PS(int x, int y, int active, int a, int b, const char* topic);
+void Set_Windows_OK_Button(int button);
+void Set_Windows_Break_Button(int button);
+void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
+// Moves a sheet rectangle onto the screen (its size kept where it fits).
+void Check_Prop_Sheet_Frames(int* x0, int* y0, int* x1, int* y1);
+// The sheet's displacement since it was defined: 0, 0 (sheets are not dragged).
+void Inquire_Prop_Sheet_Displacement(int* dx, int* dy);
+void Set_Prop_Sheet_Edit_Float_Auto_Mode();
+// Frame and text helpers of the sheets.
+void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int flag);
+void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int style);
+
+// Scrollable areas whose content the program draws in a callback; offsets are kept within
+// 0 … content − visible.
+using KWQ_Scroll_Draw_Fct = void (*)(int ignored, int sx, int sy, int x0, int y0, int x1, int y1,
+                                     void* data);
+int Add_Scrollable_Area_to_PS(int x0, int y0, int x1, int y1, int a, int b, int c, int d,
+                              KWQ_Scroll_Draw_Fct draw, void* data, int e);
+int Add_VSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
+int Add_HSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
+void Set_VSlider_Speed(int slider, double speed);
+void Set_HSlider_Speed(int slider, double speed);
+void Resize_Origin_of_Scrollable_Area_PS(int area, int content_width, int content_height);
+void Set_Scrollable_Area_PS(int area, int sx, int sy);
+void Inquire_Scrollable_Area_PS(int area, int* sx, int* sy);
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
+void Reshape_Scrollable_Area_PS(int area, int x0, int y0, int x1, int y1, int a, int b, int c, int d);
+// Draws the area now (its callback with the current offsets) when it is active.
+void Redraw_Scrollable_Area_PS(int area);
+// Draws the current sheet: background, frame and title, buttons, tabs, active areas.
+void Draw_Current_Prop_Sheet();
 
 // The function the library calls now and then while a sheet is edited (null: none).
 void Set_CallSometimesFunc_to_PS(KWQ_Busy_Fct fct);
@@ -58,5 +109,13 @@ KWQ_Busy_Fct Get_CallSometimesFunc_to_PS();
 void KWQ_Set_Session_End_Handler(KWQ_Session_End_Handler handler);
 // 1 once the session has ended.
 int KWQ_Session_Ended();
-// Clears every sheet and the ended state (tests start each session afresh).
+// Clears every sheet, the message pump and the ended state (tests start each session
+// afresh).
 void KWQ_Reset_Sheets();
+
+// The close road: asks the close function; ends the session when it answers 32768, when
+// none is installed, or when it refused three times with nothing left in the script.
+// Returns KWQ_SESSION_ENDED when the session ended, else 0.
+int KWQ_Close_Road(const char* why);
+void KWQ_End_Session(const char* why);
+void KWQ_Reset_Events();

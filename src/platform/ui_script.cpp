@@ -34,6 +34,22 @@ std::string To_Cp850(const std::string& utf8) {
   return out;
 }
 
+std::string Unescape(const std::string& s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size()) {
+      const char n = s[i + 1];
+      if (n == 'n' || n == 'r' || n == 't' || n == '\\') {
+        out += n == 'n' ? '\n' : n == 'r' ? '\r' : n == 't' ? '\t' : '\\';
+        ++i;
+        continue;
+      }
+    }
+    out += s[i];
+  }
+  return out;
+}
+
 bool Parse_Int(const std::string& word, int& out) {
   if (word.empty()) return false;
   char* end = nullptr;
@@ -82,7 +98,17 @@ bool Parse_Line(const std::string& line, int number, UI_Script_Event& ev) {
   if (k == "dblclick") return two_ints(UI_Event_Kind::Double_Click);
   if (k == "move") return two_ints(UI_Event_Kind::Move);
   if (k == "wheel") return one_int(UI_Event_Kind::Wheel);
-  if (k == "menu") return one_int(UI_Event_Kind::Menu);
+  if (k == "menu") {
+    ev.kind = UI_Event_Kind::Menu;
+    if (w.size() < 2) return false;
+    for (std::size_t i = 1; i < w.size(); ++i) {
+      int n = 0;
+      if (!Parse_Int(w[i], n) || n < 0) return false;
+      if (i == 1) ev.x = n;
+      ev.text += (i > 1 ? " " : "") + w[i];
+    }
+    return true;
+  }
   if (k == "idle") return one_int(UI_Event_Kind::Idle) && ev.x >= 0;
   if (k == "close" || k == "end") {
     ev.kind = k == "close" ? UI_Event_Kind::Close : UI_Event_Kind::End;
@@ -99,7 +125,14 @@ bool Parse_Line(const std::string& line, int number, UI_Script_Event& ev) {
   if (k == "key") {
     ev.kind = UI_Event_Kind::Key;
     ev.text = Rest_Text(line, 3);
-    return !ev.text.empty();
+    ev.x = UI_Key_Code(ev.text);
+    return ev.x >= 0;
+  }
+  if (k.rfind("value@", 0) == 0) {
+    ev.kind = UI_Event_Kind::Value;
+    ev.x = UI_Key_Code(k.substr(6));
+    ev.text = To_Cp850(Unescape(Rest_Text(line, k.size())));
+    return ev.x >= 0;
   }
   // Texts in the script are UTF-8; the program sees code page 850.
   if (k == "type" || k == "value" || k == "file" || k == "clipboard") {
@@ -107,7 +140,10 @@ bool Parse_Line(const std::string& line, int number, UI_Script_Event& ev) {
               : k == "value" ? UI_Event_Kind::Value
               : k == "file" ? UI_Event_Kind::File
                             : UI_Event_Kind::Clipboard;
-    ev.text = To_Cp850(Rest_Text(line, k.size()));
+    ev.text = Rest_Text(line, k.size());
+    if (k != "file") ev.text = Unescape(ev.text);
+    ev.text = To_Cp850(ev.text);
+    if (ev.kind == UI_Event_Kind::Value) ev.x = 13;
     return k != "type" || !ev.text.empty();
   }
   if (k == "snapshot") {
@@ -158,6 +194,26 @@ void Load() {
 }
 
 }  // namespace
+
+int UI_Key_Code(const std::string& name) {
+  struct Named {
+    const char* name;
+    int code;
+  };
+  static const Named keys[] = {
+      {"Enter", 13}, {"Esc", 27}, {"Tab", 9}, {"Back", 8}, {"Space", 32}, {"Up", 328},
+      {"Down", 336}, {"Left", 331}, {"Right", 333}, {"Home", 327}, {"End", 335},
+      {"PgUp", 329}, {"PgDn", 337}, {"Del", 339}, {"Ins", 338}, {"Ctrl+A", 1}, {"Ctrl+C", 3},
+      {"Ctrl+V", 22}, {"Ctrl+X", 24}, {"Ctrl+Home", 375}, {"Ctrl+End", 373}, {"F1", 315},
+      {"F2", 316}, {"F3", 317}, {"F4", 318}, {"F5", 319}, {"F6", 320}, {"F7", 321},
+      {"F8", 322}, {"F9", 323}, {"F10", 324}, {"F11", 389}, {"F12", 390},
+  };
+  for (const Named& k : keys)
+    if (name == k.name) return k.code;
+  const std::string one = To_Cp850(name);
+  if (one.size() == 1) return static_cast<unsigned char>(one[0]);
+  return -1;
+}
 
 bool UI_Script_Active() {
   const char* path = std::getenv("JX_UI_SCRIPT");

@@ -10,11 +10,16 @@
 //                     End PgUp PgDn Del Back F1 … F12, Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X
 //   type TEXT         the characters of TEXT, one key event each (UTF-8 in the file)
 //   wheel N           mouse wheel by N steps (negative: towards the user)
-//   value TEXT        the text that the next short edit takes
+//   value TEXT        the text that the next short edit takes, left with Enter
+//   value@KEY TEXT    the same, left with that key (Tab goes on to the next field; Up, Down
+//                     move to the row above or below in a table; Esc keeps the old value)
 //   answer yes|no     the answer to the next message-box question
-//   menu N            the entry that the next menu takes (0 = none)
+//   menu N [M …]      the entry that the next menu takes (1 = first, 0 = none), then the
+//                     entries of its submenus
 //   file NAME         the name that the next file chooser takes ("" = cancelled)
 //   clipboard TEXT    puts TEXT on the clipboard
+// In the texts of type, value and clipboard, \n, \r, \t and \\ stand for a line feed, a
+// carriage return, a tab and a backslash.
 //   idle N            N polls without an event
 //   snapshot FILE     writes the screen as PNG
 //   close             the window's close button
@@ -32,9 +37,14 @@ enum class UI_Event_Kind {
 struct UI_Script_Event {
   UI_Event_Kind kind = UI_Event_Kind::End;
   int line = 0;       // line number in the script file
-  int x = 0, y = 0;   // position, or the number in x (tab, wheel, answer, menu, idle)
-  std::string text;   // key name, typed text, value, file name, snapshot path
+  int x = 0, y = 0;   // position, or the number in x (tab, wheel, answer, menu, idle);
+                      // the leaving key of a value (13 when none is named)
+  std::string text;   // key name, typed text, value, file name, snapshot path; the menu's
+                      // entry numbers
 };
+
+// Key code of a key name ("Enter", "Down", "Ctrl+A", "a" …), -1 for an unknown name.
+int UI_Key_Code(const std::string& name);
 
 // True when JX_UI_SCRIPT names a script (the session then runs on the virtual clock).
 bool UI_Script_Active();

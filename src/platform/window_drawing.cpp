@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,6 +12,7 @@
 #include "platform/bitmap_files.h"
 #include "platform/screen_image.h"
 #include "platform/transcript.h"
+#include "platform/window_screen.h"
 
 int WHITE_CI = 0xFFFFFF;
 int BLACK_CI = 0x000000;
@@ -21,7 +24,70 @@ namespace {
 constexpr int Sheet_Background = (212 << 16) | (208 << 8) | 200;
 
 int foreground = 0;
+int background = 0xFFFFFF;
 int current_font = 4096;
+unsigned int line_pattern = 0xFFFFFFFFu;
+int buffer_state = 0;
+int raster_op = 0;
+int view_x0 = 0, view_y0 = 0, view_x1 = 1279, view_y1 = 1023;
+bool view_set = false;
+
+struct Saved_Rect {
+  int x0, y0, x1, y1;
+  std::vector<std::uint32_t> pixels;
+};
+std::vector<Saved_Rect>& Saved() {
+  static std::vector<Saved_Rect> s;
+  return s;
+}
+
+void Ensure_View() {
+  if (!view_set) {
+    view_x1 = NPIXEL_X - 1;
+    view_y1 = NPIXEL_Y - 1;
+    view_set = true;
+  }
+}
+
+// The cairo context clipped to the viewport.
+cairo_t* Clipped() {
+  Ensure_View();
+  cairo_t* cr = Screen_Context();
+  cairo_reset_clip(cr);
+  cairo_rectangle(cr, view_x0, view_y0, view_x1 - view_x0 + 1, view_y1 - view_y0 + 1);
+  cairo_clip(cr);
+  return cr;
+}
+
+std::string Utf8(const char* text, int len) {
+  if (text == nullptr || len <= 0) return "";
+  std::size_t n = 0;
+  while (n < static_cast<std::size_t>(len) && text[n] != '\0') ++n;
+  return Platform_Cp850_To_Utf8(std::string_view(text, n));
+}
+
+int Text_Length(const char* text, int len) {
+  if (text == nullptr || len <= 0) return 0;
+  int n = 0;
+  while (n < len && text[n] != '\0') ++n;
+  return n;
+}
+
+void Draw_Text_At(double x, double baseline, const std::string& utf8, int font, double angle) {
+  if (utf8.empty()) return;
+  int cw = 7, h = 14;
+  Font_Metrics(font, &cw, &h);
+  cairo_t* cr = Clipped();
+  cairo_save(cr);
+  cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, cw / 0.6);
+  Screen_Set_Colour(foreground);
+  cairo_translate(cr, x, baseline);
+  cairo_rotate(cr, angle);
+  cairo_move_to(cr, 0, 0);
+  cairo_show_text(cr, utf8.c_str());
+  cairo_restore(cr);
+}
 std::vector<int>& Font_Stack() {
   static std::vector<int> stack;
   return stack;
@@ -42,25 +108,160 @@ int Nearest_Color_Index(int r, int g, int b) {
 
 int Nearest_RGB_Color(int r, int g, int b) { return Nearest_Color_Index(r, g, b); }
 
-int GetKWQColor(int which) { return which == -1 ? Sheet_Background : which; }
+int GetKWQColor(int which) {
+  if (which == -1) return Sheet_Background;
+  if (which == -21) return Nearest_Color_Index(255, 255, 225);
+  return which;
+}
 
 void Init_RFont() {
   current_font = 4096;
   Font_Stack().clear();
+  RFONT_HEIGHT = 14;
 }
 
 void Pop_RFont(int font) {
   Font_Stack().push_back(current_font);
   current_font = font;
+  Font_Metrics(current_font, nullptr, &RFONT_HEIGHT);
 }
 
 void Push_RFont() {
   if (Font_Stack().empty()) return;
   current_font = Font_Stack().back();
   Font_Stack().pop_back();
+  Font_Metrics(current_font, nullptr, &RFONT_HEIGHT);
 }
 
 int Current_RFont() { return current_font; }
+
+int RFONT_HEIGHT = 14;
+
+void Font_Metrics(int font, int* char_width, int* height) {
+  int w = 7, h = 14;
+  switch (font & 0xFFFF) {
+    case 4097: case 1: w = 8; h = 16; break;
+    case 4098: case 2: w = 6; h = 12; break;
+    default: break;
+  }
+  if (char_width != nullptr) *char_width = w;
+  if (height != nullptr) *height = h;
+}
+
+void pxQTxX(const char* text, int len, int* left, int* right) {
+  int cw = 7;
+  Font_Metrics(current_font, &cw, nullptr);
+  if (left != nullptr) *left = 0;
+  if (right != nullptr) *right = Text_Length(text, len) * cw;
+}
+
+void pxText(int x, int y, const char* text, int len) {
+  Draw_Text_At(x, y, Utf8(text, len), current_font, 0.0);
+}
+
+void pxBTxt(int x0, int y0, int x1, int y1, const char* text, int len, int flags) {
+  const std::string t = Utf8(text, len);
+  int cw = 7, h = 14;
+  Font_Metrics(current_font, &cw, &h);
+  const int width = Text_Length(text, len) * cw;
+  const double pi = 3.14159265358979323846;
+  if (flags & 256) return Draw_Text_At(x0, y0, t, current_font, -pi / 2);
+  if (flags & 512) return Draw_Text_At(x0, y0, t, current_font, pi);
+  if (flags & 1024) return Draw_Text_At(x0, y0, t, current_font, pi / 2);
+  double x = x0;
+  if (flags & 1) x = (x0 + x1 - width) / 2.0;
+  else if (flags & 2) x = x1 - width;
+  double base = y0 + h - 3;
+  if (flags & 16) base = (y0 + y1 + h) / 2.0 - 3;
+  Draw_Text_At(x, base, t, current_font, 0.0);
+}
+
+void pxView(int x0, int y0, int x1, int y1) {
+  Ensure_View();
+  view_x0 = std::max(0, std::min(x0, x1));
+  view_x1 = std::min(NPIXEL_X - 1, std::max(x0, x1));
+  view_y0 = std::max(0, std::min(y0, y1));
+  view_y1 = std::min(NPIXEL_Y - 1, std::max(y0, y1));
+}
+
+void pxQVwp(int* x0, int* y0, int* x1, int* y1) {
+  Ensure_View();
+  if (x0 != nullptr) *x0 = view_x0;
+  if (y0 != nullptr) *y0 = view_y0;
+  if (x1 != nullptr) *x1 = view_x1;
+  if (y1 != nullptr) *y1 = view_y1;
+}
+
+int pxBuff(int state) {
+  const int old = buffer_state;
+  if (state >= 0) buffer_state = state;
+  return old;
+}
+
+void pxBgc(int colour_index) { background = colour_index; }
+
+void pxCls() {
+  cairo_t* cr = Clipped();
+  Screen_Set_Colour(background);
+  cairo_paint(cr);
+}
+
+void pxSULn(unsigned int pattern) { line_pattern = pattern; }
+
+void pxSBop(int op) { raster_op = op; }
+
+void pxMask(int x0, int y0, int x1, int y1, const KWQ_Mask_Rec* mask, int) {
+  if (mask == nullptr || mask->bits == nullptr || mask->width <= 0 || mask->height <= 0) return;
+  cairo_t* cr = Clipped();
+  Screen_Set_Colour(foreground);
+  const int bpr = (mask->width + 7) / 8;
+  for (int r = 0; r < mask->height && y0 + r <= std::max(y0, y1); ++r)
+    for (int c = 0; c < mask->width && x0 + c <= std::max(x0, x1); ++c)
+      if (mask->bits[r * bpr + c / 8] & (0x80 >> (c % 8))) cairo_rectangle(cr, x0 + c, y0 + r, 1, 1);
+  cairo_fill(cr);
+}
+
+void Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
+  Normalise(x0, x1);
+  Normalise(y0, y1);
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, NPIXEL_X - 1);
+  y1 = std::min(y1, NPIXEL_Y - 1);
+  Saved_Rect r{x0, y0, x1, y1, {}};
+  cairo_surface_t* s = Screen_Surface();
+  cairo_surface_flush(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      r.pixels.push_back(reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x]);
+  Saved().push_back(std::move(r));
+}
+
+void Restore_Screen_Rectangle(int x0, int y0, int x1, int y1) {
+  auto& saved = Saved();
+  if (saved.empty()) return;
+  Normalise(x0, x1);
+  Normalise(y0, y1);
+  std::size_t at = saved.size() - 1;
+  for (std::size_t i = saved.size(); i-- > 0;)
+    if (saved[i].x0 == std::max(x0, 0) && saved[i].y0 == std::max(y0, 0)) {
+      at = i;
+      break;
+    }
+  const Saved_Rect r = std::move(saved[at]);
+  saved.erase(saved.begin() + static_cast<long>(at));
+  cairo_surface_t* s = Screen_Surface();
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  std::size_t k = 0;
+  for (int y = r.y0; y <= r.y1; ++y)
+    for (int x = r.x0; x <= r.x1; ++x)
+      reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x] = r.pixels[k++];
+  cairo_surface_mark_dirty(s);
+}
 
 void pxFgc(int colour_index) { foreground = colour_index; }
 
@@ -69,15 +270,32 @@ int pxQFgc() { return foreground; }
 void pxRect(int x0, int y0, int x1, int y1) {
   Normalise(x0, x1);
   Normalise(y0, y1);
-  cairo_t* cr = Screen_Context();
+  cairo_t* cr = Clipped();
   Screen_Set_Colour(foreground);
   cairo_rectangle(cr, x0, y0, x1 - x0 + 1, y1 - y0 + 1);
   cairo_fill(cr);
 }
 
 void pxLine(int x0, int y0, int x1, int y1) {
-  cairo_t* cr = Screen_Context();
+  cairo_t* cr = Clipped();
   Screen_Set_Colour(foreground);
+  if (line_pattern != 0xFFFFFFFFu) {
+    // A patterned line is set pixel by pixel, one bit of the pattern a pixel.
+    const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    for (int i = 0; i <= n; ++i) {
+      if (!(line_pattern & (0x80000000u >> (i % 32)))) continue;
+      const int x = n == 0 ? x0 : x0 + (x1 - x0) * i / n;
+      const int y = n == 0 ? y0 : y0 + (y1 - y0) * i / n;
+      cairo_rectangle(cr, x, y, 1, 1);
+    }
+    cairo_fill(cr);
+    return;
+  }
+  if (x0 == x1 || y0 == y1) {
+    cairo_rectangle(cr, std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0) + 1, std::abs(y1 - y0) + 1);
+    cairo_fill(cr);
+    return;
+  }
   cairo_move_to(cr, x0 + 0.5, y0 + 0.5);
   cairo_line_to(cr, x1 + 0.5, y1 + 0.5);
   cairo_stroke(cr);
@@ -90,7 +308,7 @@ void pxDrawPartialTransparentDIB(const char* file, int sx0, int sy0, int sx1, in
   Normalise(x0, x1);
   Normalise(y0, y1);
   const Bitmap_Picture* pic = Load_Bitmap_Picture(file);
-  cairo_t* cr = Screen_Context();
+  cairo_t* cr = Clipped();
   if (pic == nullptr) {
     // Placeholder: a grey frame with a cross, so a missing picture shows where it belongs.
     cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
@@ -110,6 +328,7 @@ void pxDrawPartialTransparentDIB(const char* file, int sx0, int sy0, int sx1, in
   sy1 = std::clamp(sy1, sy0, pic->height - 1);
   const bool keyed = r >= 0;
   const std::uint32_t key = keyed ? static_cast<std::uint32_t>(Nearest_Color_Index(r, g, b)) : 0;
+  Ensure_View();
   cairo_surface_t* s = Screen_Surface();
   cairo_surface_flush(s);
   unsigned char* data = cairo_image_surface_get_data(s);
@@ -122,12 +341,12 @@ void pxDrawPartialTransparentDIB(const char* file, int sx0, int sy0, int sx1, in
   const int ph = sy1 - sy0 + 1;
   for (int y = 0; y < h; ++y) {
     const int ty = y0 + y;
-    if (ty < 0 || ty >= sh) continue;
+    if (ty < 0 || ty >= sh || ty < view_y0 || ty > view_y1) continue;
     const int py = sy0 + static_cast<int>(static_cast<long long>(y) * ph / h);
     auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(ty) * stride);
     for (int x = 0; x < w; ++x) {
       const int tx = x0 + x;
-      if (tx < 0 || tx >= sw) continue;
+      if (tx < 0 || tx >= sw || tx < view_x0 || tx > view_x1) continue;
       const int px = sx0 + static_cast<int>(static_cast<long long>(x) * pw / w);
       const std::uint32_t c = pic->pixels[static_cast<std::size_t>(py) * pic->width + px];
       if (keyed && c == key) continue;

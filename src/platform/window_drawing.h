@@ -10,16 +10,61 @@ extern int MENUE_CI;
 
 int Nearest_Color_Index(int r, int g, int b);
 int Nearest_RGB_Color(int r, int g, int b);
-// -1: the sheet background (RGB 212, 208, 200); any other value is returned as it is.
+// -1: the sheet background (RGB 212, 208, 200); -21: the system colour 21 (RGB 255, 255, 225,
+// the tool-tip colour); any other value is returned as it is.
 int GetKWQColor(int which);
 
-// Fonts: a font is a word such as 4096 (the text font) or 4097; sizes are fixed per font.
+// Fonts: a font is a word such as 4096 (the text font), 4097 (headings), 4098 (notes) or
+// 4099 (the editor font); 0 … 3 name the same fonts. Metrics are fixed per font, so that
+// every width is the same on every machine: 4096 and 4099 7 px a character and 14 px high,
+// 4097 8 × 16, 4098 6 × 12, every other font 7 × 14. Style bits above 0xFFFF are ignored.
 void Init_RFont();
 // Selects a font, keeping the previous one on a stack.
 void Pop_RFont(int font);
 // Returns to the font before the last Pop_RFont.
 void Push_RFont();
 int Current_RFont();
+// Height of the current font.
+extern int RFONT_HEIGHT;
+// Character width and height of a font.
+void Font_Metrics(int font, int* char_width, int* height);
+// Extent of the first len characters of a text in the current font: left 0, right its width.
+void pxQTxX(const char* text, int len, int* left, int* right);
+// Text in the foreground colour, its baseline at y (code page 850).
+void pxText(int x, int y, const char* text, int len);
+// Text in a box: flags 256, 512, 1024 turn it by 90, 180, 270 degrees (drawn from (x0, y0));
+// otherwise flag 1 centres it between x0 and x1, flag 2 aligns it right at x1, and flag 16
+// centres it vertically between y0 and y1 (else its baseline is y0 + font height − 3).
+void pxBTxt(int x0, int y0, int x1, int y1, const char* text, int len, int flags);
+
+// The viewport: every drawing is clipped to it (the whole screen at start).
+void pxView(int x0, int y0, int x1, int y1);
+void pxQVwp(int* x0, int* y0, int* x1, int* y1);
+// Buffered drawing on (1) or off (0); -1 keeps it. Returns the previous state. The
+// off-screen image shows every drawing at once, so nothing else changes.
+int pxBuff(int state);
+// Background colour and clearing of the viewport.
+void pxBgc(int colour_index);
+void pxCls();
+// Line pattern for pxLine: 0xFFFFFFFF solid, 0xAAAAAAAA dotted (every other pixel).
+void pxSULn(unsigned int pattern);
+// Raster operation (0 normal, 3 XOR); kept, the headless image draws normally.
+void pxSBop(int op);
+
+// A monochrome picture: rows of (width + 7) / 8 bytes, the highest bit leftmost.
+struct KWQ_Mask_Rec {
+  int width;
+  int height;
+  int mode;
+  const unsigned char* bits;
+};
+// Draws the set bits of the mask in the foreground colour from (x0, y0), clipped to x1, y1.
+void pxMask(int x0, int y0, int x1, int y1, const KWQ_Mask_Rec* mask, int mode);
+
+// Saves the screen pixels of a rectangle; Restore puts the latest saved copy of the same
+// rectangle back (any rectangle: the latest saved one).
+void Save_Screen_Rectangle(int x0, int y0, int x1, int y1);
+void Restore_Screen_Rectangle(int x0, int y0, int x1, int y1);
 
 // Foreground colour and its query.
 void pxFgc(int colour_index);

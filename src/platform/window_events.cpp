@@ -1,0 +1,392 @@
+#include "platform/window_events.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/kwq_clock.h"
+#include "platform/mouse_keys.h"
+#include "platform/prop_sheets.h"
+#include "platform/screen_image.h"
+#include "platform/transcript.h"
+#include "platform/ui_script.h"
+#include "platform/window_screen.h"
+
+int LAST_SHEET_EDIT_KEY = 0;
+
+namespace {
+
+struct Pump_State {
+  bool press_down = false;   // a press waits for its release at the next poll
+  bool ended_press = false;  // alternates press and release once the session has ended
+  int idle = 0;
+  int idle_credit = 0;       // polls still owed by an "idle N" event
+  int timer = 0;
+  int cursor = 0;
+  int text_capacity = 0;     // capacity of the next short text edit
+  bool ended = false;
+  int refused = 0;
+  KWQ_Session_End_Handler handler = nullptr;
+  std::vector<int> keys;
+  std::string clipboard;
+  struct Box { int x0, y0, x1, y1; };
+  std::vector<Box> restrictions;
+};
+
+Pump_State& P() {
+  static Pump_State p;
+  return p;
+}
+
+void Note(const std::string& text) { Transcript_Line("script", text, Transcript_Encoding::Utf8); }
+
+void Release() {
+  M_LEFT = 0;
+  M_RIGHT = 0;
+}
+
+// A far-away press, so that modal loops of an ended session find their way out.
+int Ended_Poll(KWQ_Message_Rec* rec) {
+  Pump_State& p = P();
+  p.ended_press = !p.ended_press;
+  M_XPOS = -10000;
+  M_YPOS = -10000;
+  M_LEFT = p.ended_press ? 1 : 0;
+  if (rec != nullptr) {
+    rec->kind = p.ended_press ? KWQ_MSG_BUTTON_DOWN : KWQ_MSG_BUTTON_UP;
+    rec->x = M_XPOS;
+    rec->y = M_YPOS;
+  }
+  return p.ended_press ? KWQ_MSG_BUTTON_DOWN : KWQ_MSG_BUTTON_UP;
+}
+
+}  // namespace
+
+// Session end and the close road, shared with the sheet editor.
+void KWQ_End_Session(const char* why) {
+  Pump_State& p = P();
+  if (p.ended) return;
+  p.ended = true;
+  Transcript_Line("session", std::string("ended (") + why + ")", Transcript_Encoding::Utf8);
+  if (p.handler != nullptr) {
+    p.handler(0);
+    return;
+  }
+  std::fflush(nullptr);
+  std::exit(0);
+}
+
+int KWQ_Close_Road(const char* why) {
+  Pump_State& p = P();
+  if (p.ended) return KWQ_SESSION_ENDED;
+  if (KWQ_Close_Fct fct = KWQGetCloseFct()) {
+    if (fct() != 32768) {
+      // A program that refuses every close while the script has nothing more to say would
+      // never end; after three refusals the session ends anyway.
+      if (UI_Script_Peek() == nullptr && ++p.refused >= 3) {
+        Note("the close function refused three times; the session ends");
+        KWQ_End_Session(why);
+        return KWQ_SESSION_ENDED;
+      }
+      return 0;
+    }
+  }
+  KWQ_End_Session(why);
+  return KWQ_SESSION_ENDED;
+}
+
+void KWQ_Set_Session_End_Handler(KWQ_Session_End_Handler handler) { P().handler = handler; }
+
+int KWQ_Session_Ended() { return P().ended ? 1 : 0; }
+
+void KWQ_Reset_Events() {
+  KWQ_Session_End_Handler h = P().handler;
+  P() = Pump_State{};
+  P().handler = h;
+  M_LEFT = M_RIGHT = M_SCROLL = 0;
+  M_N = 0;
+  LAST_SHEET_EDIT_KEY = 0;
+}
+
+// One idle poll: the clock moves on, the busy callback runs; too many in a row close.
+static int Idle(KWQ_Message_Rec* rec) {
+  Pump_State& p = P();
+  Platform_Clock_Advance_Ms(rec != nullptr && rec->period > 0 ? rec->period : 10);
+  if (KWQ_Busy_Fct busy = Get_CallSometimesFunc_to_PS()) busy();
+  if (rec != nullptr) {
+    rec->kind = p.timer ? KWQ_MSG_TIMER : KWQ_MSG_IDLE;
+    rec->x = M_XPOS;
+    rec->y = M_YPOS;
+  }
+  const bool no_more = !UI_Script_Active() || UI_Script_Failed();
+  if (++p.idle >= (no_more ? 1 : Idle_Poll_Limit)) {
+    if (!no_more) Note(std::to_string(Idle_Poll_Limit) + " polls without an event; the window is closed");
+    p.idle = 0;
+    KWQ_Close_Road(no_more ? (UI_Script_Failed() ? "script error" : "no script") : "no more events");
+  }
+  return p.timer ? KWQ_MSG_TIMER : KWQ_MSG_IDLE;
+}
+
+void InitKWQMessage(KWQ_Message_Rec* rec) {
+  if (rec == nullptr) return;
+  *rec = KWQ_Message_Rec{};
+  rec->x = M_XPOS;
+  rec->y = M_YPOS;
+}
+
+int GetKWQMessage(KWQ_Message_Rec* rec, int) {
+  Pump_State& p = P();
+  M_SCROLL = 0;
+  if (p.ended) return Ended_Poll(rec);
+  if (p.press_down) {
+    p.press_down = false;
+    Release();
+    if (rec != nullptr) {
+      rec->kind = KWQ_MSG_BUTTON_UP;
+      rec->x = M_XPOS;
+      rec->y = M_YPOS;
+    }
+    return KWQ_MSG_BUTTON_UP;
+  }
+  if (p.idle_credit > 0) {
+    --p.idle_credit;
+    return Idle(rec);
+  }
+  for (;;) {
+    const UI_Script_Event* ev = UI_Script_Peek();
+    if (ev == nullptr) {
+      const int k = Idle(rec);
+      return p.ended ? Ended_Poll(rec) : k;
+    }
+    int kind = KWQ_MSG_IDLE;
+    switch (ev->kind) {
+      case UI_Event_Kind::Move:
+        Init_Mouse_Position(ev->x, ev->y);
+        kind = KWQ_MSG_MOVE;
+        break;
+      case UI_Event_Kind::Click:
+      case UI_Event_Kind::Double_Click:
+        Init_Mouse_Position(ev->x, ev->y);
+        M_LEFT = 1;
+        M_N = ev->kind == UI_Event_Kind::Double_Click ? 2 : 1;
+        p.press_down = true;
+        kind = KWQ_MSG_BUTTON_DOWN;
+        break;
+      case UI_Event_Kind::Right_Click:
+        Init_Mouse_Position(ev->x, ev->y);
+        M_RIGHT = 1;
+        M_N = 1;
+        p.press_down = true;
+        kind = KWQ_MSG_RIGHT_DOWN;
+        break;
+      case UI_Event_Kind::Wheel:
+        M_SCROLL = ev->x;
+        kind = KWQ_MSG_WHEEL;
+        break;
+      case UI_Event_Kind::Key:
+        p.keys.push_back(ev->x);
+        kind = KWQ_MSG_KEY;
+        break;
+      case UI_Event_Kind::Type:
+        for (char c : ev->text) p.keys.push_back(static_cast<unsigned char>(c));
+        kind = KWQ_MSG_KEY;
+        break;
+      case UI_Event_Kind::Clipboard:
+        p.clipboard = ev->text;
+        UI_Script_Take();
+        continue;
+      case UI_Event_Kind::Snapshot:
+        Write_Screen_PNG(ev->text.c_str());
+        UI_Script_Take();
+        continue;
+      case UI_Event_Kind::Idle:
+        p.idle_credit = ev->x;
+        UI_Script_Take();
+        if (p.idle_credit > 0) {
+          --p.idle_credit;
+          return Idle(rec);
+        }
+        continue;
+      case UI_Event_Kind::Close:
+      case UI_Event_Kind::End:
+        UI_Script_Take();
+        KWQ_Close_Road(ev->kind == UI_Event_Kind::End ? "end" : "close");
+        if (p.ended) return Ended_Poll(rec);
+        continue;
+      default: {
+        // A tab, answer, value, menu or file event belongs to the sheet editor or to the call
+        // that asks for it: the pointer leaves the area so that a waiting loop ends, and the
+        // event stays for its taker.
+        Init_Mouse_Position(-1, -1);
+        M_XPOS = -1;
+        M_YPOS = -1;
+        const int k = Idle(rec);
+        if (rec != nullptr) {
+          rec->kind = KWQ_MSG_MOVE;
+          rec->x = -1;
+          rec->y = -1;
+        }
+        (void)k;
+        return p.ended ? Ended_Poll(rec) : KWQ_MSG_MOVE;
+      }
+    }
+    UI_Script_Take();
+    p.idle = 0;
+    if (rec != nullptr) {
+      rec->kind = kind;
+      rec->x = M_XPOS;
+      rec->y = M_YPOS;
+      rec->key = p.keys.empty() ? 0 : p.keys.front();
+    }
+    return kind;
+  }
+}
+
+int Get_Mouse_Event() {
+  KWQ_Message_Rec rec;
+  InitKWQMessage(&rec);
+  GetKWQMessage(&rec, 0);
+  return M_LEFT;
+}
+
+int hitkey() { return P().keys.empty() ? 0 : P().keys.front(); }
+
+int getkey() {
+  if (P().keys.empty()) return 0;
+  const int k = P().keys.front();
+  P().keys.erase(P().keys.begin());
+  return k;
+}
+
+int getkeymask() { return 0; }
+
+int KWQSetTimer(int on) {
+  const int old = P().timer;
+  P().timer = on;
+  return old;
+}
+
+void setMouseCursor(int cursor) { P().cursor = cursor; }
+
+int Get_Mouse_Cursor() { return P().cursor; }
+
+void msStCu(int x, int y) { Init_Mouse_Position(x, y); }
+
+void Pop_Mouse_Move_Restriction(int x0, int y0, int x1, int y1) {
+  P().restrictions.push_back({x0, y0, x1, y1});
+  Init_Mouse_Move_Restriction(x0, y0, x1, y1);
+}
+
+void Push_Mouse_Move_Restriction() {
+  auto& r = P().restrictions;
+  if (!r.empty()) r.pop_back();
+  if (r.empty()) Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  else Init_Mouse_Move_Restriction(r.back().x0, r.back().y0, r.back().x1, r.back().y1);
+}
+
+void KWQSetClipboardText(const char* text) { P().clipboard = text != nullptr ? text : ""; }
+
+int KWQGetClipboardText(char* buf, int size) {
+  if (buf == nullptr || size <= 0) return 0;
+  const std::size_t n = std::min(P().clipboard.size(), static_cast<std::size_t>(size - 1));
+  std::memcpy(buf, P().clipboard.data(), n);
+  buf[n] = '\0';
+  return static_cast<int>(n);
+}
+
+namespace {
+
+// Takes the "value" event that a short edit is waiting for; null when the script's next
+// event is something else.
+const UI_Script_Event* Take_Value(const char* what) {
+  const UI_Script_Event* ev = UI_Script_Take_If(UI_Event_Kind::Value);
+  if (ev == nullptr) {
+    LAST_SHEET_EDIT_KEY = KEY_ESC;
+    Note(std::string("no value for the ") + what + "; it stays as it was");
+  }
+  return ev;
+}
+
+}  // namespace
+
+int Short_Edit_Float(int, int, const char*, double* value) {
+  const UI_Script_Event* ev = Take_Value("number field");
+  if (ev == nullptr) return 0;
+  LAST_SHEET_EDIT_KEY = ev->x;
+  if (ev->x != KEY_ESC && value != nullptr) {
+    std::string t = ev->text;
+    std::replace(t.begin(), t.end(), ',', '.');
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(t.c_str(), &end);
+    while (end != nullptr && (*end == ' ' || *end == '\t')) ++end;
+    if (end != t.c_str() && end != nullptr && *end == '\0' && errno == 0) *value = v;
+  }
+  return ev->x == KEY_TAB ? 1 : 0;
+}
+
+int Short_Edit_Text(int, int, char* buffer, int visible_length, int) {
+  const int capacity = P().text_capacity > 0 ? P().text_capacity : visible_length;
+  P().text_capacity = 0;
+  const UI_Script_Event* ev = Take_Value("text field");
+  if (ev == nullptr) return 0;
+  LAST_SHEET_EDIT_KEY = ev->x;
+  if (ev->x != KEY_ESC && buffer != nullptr && capacity >= 0) {
+    const std::size_t n = std::min(ev->text.size(), static_cast<std::size_t>(capacity));
+    std::memcpy(buffer, ev->text.data(), n);
+    buffer[n] = '\0';
+  }
+  return ev->x == KEY_TAB ? 1 : 0;
+}
+
+void Set_Short_Edit_Text_Scrollmode(int capacity) { P().text_capacity = capacity; }
+
+int Get_UserSelected_SpecialCharacter() {
+  const UI_Script_Event* ev = UI_Script_Take_If(UI_Event_Kind::Value);
+  if (ev == nullptr || ev->text.empty()) return -1;
+  return static_cast<unsigned char>(ev->text[0]);
+}
+
+int Menue_Manager(KWQ_Menu_Rec* menu) {
+  if (menu == nullptr) return 0;
+  const UI_Script_Event* ev = UI_Script_Take_If(UI_Event_Kind::Menu);
+  std::vector<int> path;
+  if (ev != nullptr) {
+    std::size_t i = 0;
+    while (i < ev->text.size()) {
+      path.push_back(std::atoi(ev->text.c_str() + i));
+      i = ev->text.find(' ', i);
+      if (i == std::string::npos) break;
+      ++i;
+    }
+  }
+  KWQ_Menu_Rec* m = menu;
+  std::string shown;
+  int chosen = 0;
+  for (std::size_t level = 0; level < path.size() && m != nullptr; ++level) {
+    const int n = path[level];
+    if (n < 1 || n > m->count || m->entries == nullptr) break;
+    KWQ_Menu_Entry_Rec& e = m->entries[n - 1];
+    if (!e.enabled) {
+      shown += std::string(shown.empty() ? "" : " > ") + (e.text ? e.text : "") + " (disabled)";
+      break;
+    }
+    shown += std::string(shown.empty() ? "" : " > ") + (e.text ? e.text : "");
+    if (e.submenu != nullptr) {
+      m = e.submenu;
+      continue;
+    }
+    chosen = n;
+    Transcript_Line("menu", shown);
+    if (e.action != nullptr) e.action();
+    return chosen;
+  }
+  Transcript_Line("menu", shown.empty() ? std::string("(nothing chosen)") : shown + " (nothing chosen)");
+  return 0;
+}
+
+int KWQ_Idle_Poll_Count() { return P().idle; }

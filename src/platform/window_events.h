@@ -1,0 +1,103 @@
+// The message pump of the headless window library: every poll takes the next event of the
+// event script (ui_script.h) and turns it into the mouse variables (mouse_keys.h), a pending
+// key, the clipboard or a wheel step. Polls never block: when the script has nothing for a
+// poll, the poll is idle (the pointer stays where it is). A press is released by the next
+// poll. Idle_Poll_Limit idle polls in a row take the close road (prop_sheets.h); once the
+// session has ended every poll reports a left press far outside the screen, so that every
+// modal loop of the program ends.
+#pragma once
+
+#include <string>
+
+// Message kinds that GetKWQMessage returns.
+enum {
+  KWQ_MSG_IDLE = 0,
+  KWQ_MSG_MOVE = 1,
+  KWQ_MSG_BUTTON_DOWN = 2,
+  KWQ_MSG_BUTTON_UP = 4,
+  KWQ_MSG_RIGHT_DOWN = 8,
+  KWQ_MSG_WHEEL = 0x20,
+  KWQ_MSG_KEY = 0x10000,
+  KWQ_MSG_TIMER = 0x40000000,
+};
+
+// Key codes.
+enum {
+  KEY_BACK = 8, KEY_TAB = 9, KEY_ENTER = 13, KEY_ESC = 27, KEY_F1 = 315, KEY_HOME = 327,
+  KEY_UP = 328, KEY_PGUP = 329, KEY_LEFT = 331, KEY_RIGHT = 333, KEY_END = 335, KEY_DOWN = 336,
+  KEY_PGDN = 337, KEY_DEL = 339, KEY_CTRL_END = 373, KEY_CTRL_HOME = 375,
+  KEY_CTRL_A = 1, KEY_CTRL_C = 3, KEY_CTRL_V = 22, KEY_CTRL_X = 24,
+};
+
+struct KWQ_Message_Rec {
+  int kind = 0;     // the message kind of the last poll
+  int x = 0, y = 0; // pointer position
+  int key = 0;      // key of a key message
+  int period = 0;   // ms a poll stands for (a timer period asked for), 10 by default
+};
+
+void InitKWQMessage(KWQ_Message_Rec* rec);
+// Polls one message (the mask is accepted; every kind is reported); returns its kind.
+int GetKWQMessage(KWQ_Message_Rec* rec, int mask);
+// Polls one message and returns 1 while the left button is down.
+int Get_Mouse_Event();
+// The pending key (it stays pending), or 0.
+int hitkey();
+// Takes the pending key (0 when none).
+int getkey();
+// 1 while a modifier key is held: never in the headless library.
+int getkeymask();
+// Switches the timer messages on or off; returns the previous setting.
+int KWQSetTimer(int on);
+// Mouse cursor shape; the last one set.
+void setMouseCursor(int cursor);
+int Get_Mouse_Cursor();
+// Moves the pointer.
+void msStCu(int x, int y);
+// Keeps the pointer inside the rectangle (a stack: Push_ returns to the previous one).
+void Pop_Mouse_Move_Restriction(int x0, int y0, int x1, int y1);
+void Push_Mouse_Move_Restriction();
+
+// Clipboard (code page 850 text).
+void KWQSetClipboardText(const char* text);
+// Copies at most size - 1 characters; returns their number, 0 when the clipboard is empty.
+int KWQGetClipboardText(char* buf, int size);
+
+// The key with which the last short edit was left.
+extern int LAST_SHEET_EDIT_KEY;
+// Edits a number in place: takes a "value" event of the script when it is the next one,
+// else keeps the number (left with Esc). A value that does not read as a number keeps the
+// old one. Returns non-zero when the field was left with Tab (go on to the next field).
+int Short_Edit_Float(int x, int y, const char* format, double* value);
+// The same for a text; the text keeps at most visible_length characters, or the capacity
+// set with Set_Short_Edit_Text_Scrollmode for this call.
+int Short_Edit_Text(int x, int y, char* buffer, int visible_length, int mode);
+void Set_Short_Edit_Text_Scrollmode(int capacity);
+// A character from the special-character chooser: the first character of a "value" event,
+// or -1 when the script has none.
+int Get_UserSelected_SpecialCharacter();
+
+// Menus for Menue_Manager.
+struct KWQ_Menu_Rec;
+struct KWQ_Menu_Entry_Rec {
+  const char* text;
+  int enabled;
+  KWQ_Menu_Rec* submenu;
+  const char* help_key;
+  int reserved;
+  void (*action)();
+};
+struct KWQ_Menu_Rec {
+  int count;
+  int width;
+  int setting_1, setting_2, setting_3;
+  KWQ_Menu_Entry_Rec* entries;
+};
+// Runs a menu at the pointer: takes a "menu N [M …]" event when it is the next one (N = 1 is
+// the first entry; a disabled entry or 0 chooses nothing), follows submenus, calls the
+// chosen entry's action. Returns the chosen entry's number in its own menu, or 0. Each run
+// is written to the transcript ("menu: …").
+int Menue_Manager(KWQ_Menu_Rec* menu);
+
+// Idle polls taken so far in a row (for tests and diagnostics).
+int KWQ_Idle_Poll_Count();

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "foundation/code_page.h"
+#include "page_fixture.h"
+#include "shell/sheetkit/choice_lists.h"
+#include "platform/screen_image.h"
+#include "shell/sheetkit/ui_palette.h"
+
+namespace {
+
+int Black() { return Nearest_Color_Index(0, 0, 0); }
+
+}  // namespace
+
+TEST(ViewAreas, TwentyFirstAreaIsRefusedAndTheLowestFreeSlotIsReused) {
+  Page_Fixture page("end\n");  // slot 0 is the page's own area
+  int areas[20];
+  areas[0] = page.area;
+  for (int i = 1; i < 20; ++i) {
+    areas[i] = Create_Scrollable_View_Area(10, 10, 50, 50, 0, 0);
+    ASSERT_EQ(areas[i], i);
+  }
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Create_Scrollable_View_Area(10, 10, 50, 50, 0, 0), -1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "maximale Anzahl Scrollable_View_Areas erreicht\n");
+  Add_View_Text(-1, 0, 0, "x", 4096, 0, 0);  // ignored
+  Delete_Scrollable_View_Area(7);
+  Delete_Scrollable_View_Area(3);
+  EXPECT_EQ(Create_Scrollable_View_Area(10, 10, 50, 50, 0, 0), 3);
+  EXPECT_EQ(Get_View_Area_Background(7), -1);
+}
+
+TEST(ViewAreas, SlidersShrinkTheRectangleAndActivateOnlyWhenNeeded) {
+  Page_Fixture page("end\n", 1, 1);
+  int w = 0, h = 0;
+  Get_View_Area_Size(page.area, &w, &h);
+  EXPECT_EQ(w, Page_Fixture::X1 - 17 - Page_Fixture::X0);
+  EXPECT_EQ(h, Page_Fixture::Y1 - 17 - Page_Fixture::Y0);
+  // Content as large as the view: no scrolling; one pixel more in y: the offsets can move.
+  Clear_Scrollable_View_Area(page.area);
+  Add_View_Rectangle(page.area, 0, 0, w, h, 0);
+  Refresh_Scrollable_View_Area(page.area);
+  int dx = 0, dy = 40;
+  Scroll_View_Area_By(page.area, &dx, &dy);
+  EXPECT_EQ(dy, 0);
+  Clear_Scrollable_View_Area(page.area);
+  Add_View_Rectangle(page.area, 0, 0, w, h + 1, 0);
+  Refresh_Scrollable_View_Area(page.area);
+  dy = 40;
+  Scroll_View_Area_By(page.area, &dx, &dy);
+  EXPECT_EQ(dy, 1);
+  // Scrolling above the top gives back the part applied: -40 at offset 25 is -25.
+  Clear_Scrollable_View_Area(page.area);
+  Add_View_Rectangle(page.area, 0, 0, w, h + 100, 0);
+  Refresh_Scrollable_View_Area(page.area);
+  dy = 25;
+  Scroll_View_Area_By(page.area, &dx, &dy);
+  Refresh_Scrollable_View_Area(page.area);
+  dy = -40;
+  Scroll_View_Area_By(page.area, &dx, &dy);
+  EXPECT_EQ(dy, -25);
+}
+
+TEST(ViewAreas, OkShortKeyIsReadFromTheUserStrings) {
+  setenv("UseSheetOkShortKey", "1", 1);
+  setenv("UseSheetBreakShortKey", "x1", 1);
+  {
+    Page_Fixture page("end\n");
+    EXPECT_EQ(Sheet_Short_Keys.ok, 1);
+    EXPECT_EQ(Sheet_Short_Keys.brk, 0);
+  }
+  unsetenv("UseSheetOkShortKey");
+  unsetenv("UseSheetBreakShortKey");
+}
+
+TEST(ViewItems, ExtentsFieldsAndChoicesFollowTheirRules) {
+  Page_Fixture page("end\n");
+  // 7 px a character in font 4096: "Stützenkopf" (11 characters) is 77 px wide.
+  Add_View_Text(page.area, 300, 40, "Stützenkopf"_cp, 4096, Black(), 1);
+  EXPECT_EQ(View_Area(page.area)->last_item->x0, 300 - 77);
+  int cw = 0, ch = 0;
+  Get_View_Area_Content_Size(page.area, &cw, &ch);
+  EXPECT_GE(cw, 310);
+  EXPECT_EQ(ch, 50);
+
+  double number = 123456;
+  Add_View_Float_Field(page.area, 20, 80, &number, "%5.0f", 4096, Black(), nullptr);
+  char shown[32];
+  View_Float_Field_Text(View_Area(page.area)->last_item, shown, sizeof shown);
+  EXPECT_STREQ(shown, "12345");
+
+  char buffer[] = "abc";
+  Add_View_Text_Field(page.area, 20, 100, buffer, 4096, Black(), nullptr);
+  Set_View_Text_Field_Width(page.area, 10);
+  EXPECT_EQ(View_Area(page.area)->last_item->y1, 3);
+  Set_View_Text_Field_Width(page.area, 2);
+  EXPECT_EQ(View_Area(page.area)->last_item->y1, 2);
+
+  const View_Choice_Entry entries[5] = {{0, "a"}, {0, "b"}, {0, "c"}, {0, "d"}, {0, "e"}};
+  int index = 7;
+  Add_View_Choice_List(page.area, 20, 130, entries, 4096, 10, 5, &index, nullptr);
+  EXPECT_EQ(index, 0);
+
+  // A mark that was never added truncates nothing; a real one cuts the list behind it.
+  Add_View_Mark(page.area, 5);
+  Add_View_Text(page.area, 0, 0, "weg", 4096, 0, 0);
+  Truncate_View_Area_At_Mark(page.area, 6);
+  EXPECT_EQ(View_Area(page.area)->last_item->type, VIEW_TEXT);
+  Truncate_View_Area_At_Mark(page.area, 5);
+  EXPECT_EQ(View_Area(page.area)->last_item->type, VIEW_CHOICE_LIST);
+  // Clearing frees the copies but leaves the caller's buffer.
+  Clear_Scrollable_View_Area(page.area);
+  EXPECT_STREQ(buffer, "abc");
+  EXPECT_EQ(View_Area(page.area)->first_item, nullptr);
+}
+
+TEST(ViewEvents, CheckBoxRadioGroupAndNumberFieldChangeTheirValues) {
+  // Screen point of content (x, y) is (100 + x, 100 + y).
+  Page_Fixture page(
+      "click 150 126\n"   // label of the check box at (40, 30)
+      "click 115 126\n"   // 25 px left of its x: nothing
+      "click 145 176\n"   // radio option 2 at (40, 80)
+      "click 150 205\n"   // number field at (40, 110)
+      "value 12.5\n"
+      "click 150 245\n"   // inactive check box at (40, 150)
+      "end\n");
+  int bolts = 0, kind = 1, inactive_box = 0, off = 0;
+  double length = 3.0;
+  auto build = [&](int area) {
+    Add_View_Check_Box(area, 40, 30, "Schrauben", 4096, Black(), &bolts, nullptr);
+    Add_View_Radio_Button(area, 40, 60, "geschweißt"_cp, 4096, Black(), 1, &kind, nullptr);
+    Add_View_Radio_Button(area, 40, 80, "geschraubt", 4096, Black(), 2, &kind, nullptr);
+    Add_View_Float_Field(area, 40, 110, &length, "%8.2f", 4096, Black(), nullptr);
+    Add_View_Check_Box(area, 40, 150, "gesperrt", 4096, Black(), &inactive_box, &off);
+  };
+  EXPECT_EQ(page.Pass(build), 100);
+  EXPECT_EQ(page.edit_result, 1);
+  EXPECT_EQ(bolts, 1);
+  EXPECT_EQ(page.Pass(build), 100);
+  EXPECT_EQ(page.edit_result, 0);
+  EXPECT_EQ(bolts, 1);
+  EXPECT_EQ(page.Pass(build), 100);
+  EXPECT_EQ(page.edit_result, 1);
+  EXPECT_EQ(kind, 2);
+  EXPECT_EQ(page.Pass(build), 100);
+  EXPECT_EQ(page.edit_result, 1);
+  EXPECT_DOUBLE_EQ(length, 12.5);
+  EXPECT_EQ(page.Pass(build), 100);
+  EXPECT_EQ(page.edit_result, 0);
+  EXPECT_EQ(inactive_box, 0);
+  EXPECT_EQ(page.Pass(build), KWQ_SESSION_ENDED);
+  EXPECT_EQ(Page_Ended_With, 0);
+}
+
+TEST(ViewEvents, TabLeavesAFieldForTheNextActiveOne) {
+  Page_Fixture page(
+      "click 150 205\n"
+      "value@Tab 1\n"
+      "value@Tab 2\n"   // the inactive field between is skipped
+      "value 3\n"
+      "end\n");
+  double a = 0, b = 0, c = 0, d = 0;
+  int off = 0;
+  auto build = [&](int area) {
+    Add_View_Float_Field(area, 40, 110, &a, "%6.1f", 4096, Black(), nullptr);
+    Add_View_Text(area, 40, 140, "dazwischen", 4096, Black(), 0);
+    Add_View_Float_Field(area, 40, 170, &b, "%6.1f", 4096, Black(), &off);
+    Add_View_Float_Field(area, 40, 200, &c, "%6.1f", 4096, Black(), nullptr);
+    Add_View_Float_Field(area, 40, 230, &d, "%6.1f", 4096, Black(), nullptr);
+  };
+  EXPECT_EQ(page.Pass(build), 100);
+  EXPECT_EQ(page.edit_result, 1);
+  EXPECT_DOUBLE_EQ(a, 1);
+  EXPECT_DOUBLE_EQ(b, 0);
+  EXPECT_DOUBLE_EQ(c, 2);
+  EXPECT_DOUBLE_EQ(d, 3);
+}
+
+TEST(ViewEvents, FieldTooCloseToTheTopDoesNotOpen) {
+  Page_Fixture page("click 150 106\nvalue 9\nend\n");
+  double x = 1;
+  auto build = [&](int area) { Add_View_Float_Field(area, 40, 10, &x, "%6.1f", 4096, Black(), nullptr); };
+  EXPECT_EQ(page.Pass(build), 100);
+  EXPECT_EQ(page.edit_result, 0);
+  EXPECT_DOUBLE_EQ(x, 1);
+}
+
+TEST(ViewEvents, TextFieldCopiesIntoItsBufferBounded) {
+  Page_Fixture page("click 150 205\nvalue HEB 300 lang und länger\nend\n");
+  char buffer[8] = "IPE 200";
+  auto build = [&](int area) { Add_View_Text_Field(area, 40, 110, buffer, 4096, Black(), nullptr); };
+  EXPECT_EQ(page.Pass(build), 100);
+  EXPECT_EQ(page.edit_result, 1);
+  EXPECT_STREQ(buffer, "HEB 300");
+}
+
+TEST(ViewEvents, ChoiceListTakesAChoiceByDownAndEnter) {
+  Page_Fixture page("click 150 205\nkey Down\nkey Down\nkey Enter\nclick 150 205\nkey Esc\nend\n");
+  const View_Choice_Entry entries[] = {{0, "S235"}, {0, "S275"}, {0, "S355"}, {0, "S460"}};
+  int grade = 0;
+  auto build = [&](int area) { Add_View_Choice_List(area, 40, 110, entries, 4096, 8, 4, &grade, nullptr); };
+  EXPECT_EQ(page.Pass(build), 100);
+  EXPECT_EQ(page.edit_result, 1);
+  EXPECT_EQ(grade, 2);
+  EXPECT_EQ(page.Pass(build), 100);  // Esc cancels: the choice stays
+  EXPECT_EQ(grade, 2);
+}
+
+TEST(ChoiceLists, TextListPlacement) {
+  Page_Fixture page("end\n");
+  std::vector<View_Choice_Entry> entries(100, View_Choice_Entry{0, "x"});
+  int index = 0;
+  Add_View_Choice_List(page.area, 0, 0, entries.data(), 4096, 8, 5, &index, nullptr);
+  // Five entries in the middle of the screen: below the field, 5 × 13 + 6 = 71 px high.
+  Choice_List_Geometry g = Text_Choice_List_Geometry(200, 500, View_Area(page.area)->last_item);
+  EXPECT_EQ(g.top, 505);
+  EXPECT_EQ(g.bottom - g.top, 71);
+  EXPECT_EQ(g.rows, 5);
+  // A hundred entries with the field near the bottom of the 1024-px screen at y' = 960: above,
+  // (960 − 48) / 13 = 70 rows.
+  Add_View_Choice_List(page.area, 0, 0, entries.data(), 4096, 8, 100, &index, nullptr);
+  g = Text_Choice_List_Geometry(200, 960, View_Area(page.area)->last_item);
+  EXPECT_EQ(g.rows, 70);
+  EXPECT_EQ(g.top, 960 - 70 * 13 - 19);
+}
+
+TEST(Snapshot, PageWithItemsIsWrittenAsPngOfTheScreenSize) {
+  Page_Fixture page("");
+  const std::string png = page.transcript.Folder() + "/page.png";
+  page.transcript.Script("snapshot " + png + "\nend\n");
+  int on = 1;
+  double value = 2.5;
+  auto build = [&](int area) {
+    Add_View_Text(area, 20, 30, "Anschluss", 0x10000 + 4096, Black(), 0);
+    Add_View_Check_Box(area, 40, 60, "Steifen", 4096, Black(), &on, nullptr);
+    Add_View_Float_Field(area, 40, 90, &value, "%6.2f", 4096, Black(), nullptr);
+  };
+  EXPECT_EQ(page.Pass(build), KWQ_SESSION_ENDED);
+  cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+  ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(s), 1280);
+  EXPECT_EQ(cairo_image_surface_get_height(s), 1024);
+  cairo_surface_destroy(s);
+  std::remove(png.c_str());
+}
+
+TEST(Palette, EntriesAreTheirColourIndices) {
+  Init_UI_Colours();
+  EXPECT_EQ(UI_White, Nearest_RGB_Color(255, 255, 255));
+  EXPECT_EQ(UI_Black, Nearest_RGB_Color(0, 0, 0));
+  EXPECT_EQ(UI_Brown, UI_Brown_Alt);  // two entries, one RGB value
+  EXPECT_EQ(UI_Sheet_Background, GetKWQColor(-1));
+  EXPECT_EQ(UI_Font_Heading, 69632);
+  UI_Active_Flag = 7;
+  Init_UI_Colours();
+  EXPECT_EQ(UI_Active_Flag, 1);
+  EXPECT_EQ(UI_Inactive_Flag, 0);
+}
