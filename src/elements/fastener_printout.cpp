@@ -70,6 +70,8 @@ void Print_Fastener_Rec(const Fastener_Rec* rec, int shear_plane, int mask, FILE
   }
   if (!detail && !rec->user_strengths) {
     if (mask & 0x20) {
+      // The class line is ended here, so that the closing lines stand on lines of their own.
+      Print_List_Text(list, "\n");
       Print_Tail(rec, shear_plane, list);
       return;
     }

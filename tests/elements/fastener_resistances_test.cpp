@@ -339,3 +339,32 @@ TEST(FastenerCheck, GermanAnnexPinMaterials) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FastenerPrintout, ShortFormWithoutTheMiddleAndPins) {
+  Fastener_Rec f = Checked_Bolt(6, 5, 0);
+  List_Capture list;
+  Print_Fastener_Rec(&f, 1, 0x20, list, 0);
+  EXPECT_EQ(list.Text(), std::string("Festigkeitsklasse 8.8\n") + "Gewinde in der Scherfuge\n");
+  Fastener_Rec pin;
+  Init_Fastener_Rec(&pin);
+  pin.kind = Fastener_Pin;
+  pin.replaceable = 1;
+  pin.material_index = 0;
+  pin.pin_d = 30;
+  pin.d0 = 31;
+  Check_Fastener_Rec(&pin, nullptr, 0);
+  List_Capture pin_list;
+  Print_Fastener_Rec(&pin, -1, 0, pin_list, 0);
+  EXPECT_EQ(pin_list.Text(), std::string("Bolzen, austauschbar: Bolzenwerkstoff: Festigkeitsklasse 4.8\n") +
+                                 "Durchmesser des Bolzens d = 30.0 mm\n" +
+                                 "Durchmesser des Bolzenlochs d╬\\0╬r = 31.0 mm\n"_cp);
+  Fastener_Rec odd = f;
+  odd.kind = 4;
+  List_Capture none;
+  Print_Fastener_Rec(&odd, -1, 0, none, 1);
+  EXPECT_EQ(none.Text(), "");
+}
+
+}  // namespace
