@@ -292,10 +292,8 @@ int Line_Model_Calculation() {
   }
   if (std::fabs(yM) < 1e-10) yM = 0.0;
   if (std::fabs(zM) < 1e-10) zM = 0.0;
-  if (!(m.work_options & DWQB_OPT_GIVEN_SHEAR_CENTRE)) {
-    DWQB_Value(SV_YM) = yM;
-    DWQB_Value(SV_ZM) = zM;
-  }
+  DWQB_Value(SV_YM) = yM;  // a given shear centre counts in outline mode only
+  DWQB_Value(SV_ZM) = zM;
 
   // 14. Sectorial coordinates and the warping constant.
   Calc_DWQB_Warping();

@@ -184,6 +184,18 @@ TEST_F(Outline_Mode, SummaryRecordAndPresets) {
   DWQB_Value(SV_WPLY) = 2;
   ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
   EXPECT_NEAR(V(SV_WPLY), 1125.0, 1e-8);
+  // A given shear centre and its warping values replace the computed ones.
+  Enter_Channel(10, 20, 1);
+  DWQB_Model.options = DWQB_OPT_GIVEN_SHEAR_CENTRE;
+  DWQB_Value(SV_YM) = 1;
+  DWQB_Value(SV_ZM) = 2;
+  DWQB_Value(SV_RW) = 3;
+  DWQB_Value(SV_IW_S) = 7;
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  EXPECT_EQ(V(SV_YM), 1);
+  EXPECT_EQ(V(SV_ZM), 2);
+  EXPECT_EQ(V(SV_RW), 3);
+  EXPECT_EQ(V(SV_IW_S), 7);
   // Given I_T and I_ω stay.
   Enter_I(20, 30, 1.5, 1.0);
   DWQB_Model.options = DWQB_OPT_GIVEN_IT | DWQB_OPT_GIVEN_IW;
