@@ -144,6 +144,17 @@ TEST_F(List_Render, Bad_Lists_Render_As_Far_As_They_Go_And_Name_The_Line) {
   EXPECT_NE(Pdf_Text(wild).find("danach"), std::string::npos);
 }
 
+TEST_F(List_Render, A_List_Of_More_Than_5000_Pages_Ends_With_A_Warning) {
+  std::string list;
+  for (int i = 0; i < 5003; ++i) list += Paragraph("S" + std::to_string(i) + "\n#NEWPAGE");
+  List_View_Result_Rec result;
+  const std::string pdf = Render(list, &result);
+  EXPECT_EQ(result.pages, 5000);
+  EXPECT_EQ(Pdf_Pages(pdf), 5000);
+  ASSERT_FALSE(result.warnings.empty());
+  EXPECT_NE(result.warnings.back().text.find("5000 pages"), std::string::npos);
+}
+
 TEST_F(List_Render, The_List_Is_Never_Changed_Nor_Replaced) {
   const std::string list_text = Read_File(Fixture_Path("written_by_formats.OLI"));
   const std::string list = folder_.File("P1_01.OLI");

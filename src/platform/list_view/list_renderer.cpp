@@ -31,6 +31,7 @@ constexpr double Body_Top = 1.9 * Cm;
 constexpr double Body_Bottom = 28.3 * Cm;
 constexpr double Far = 1e5;  // points; anything farther off the page is dropped
 constexpr std::size_t Longest_Text = 4000;
+constexpr int Most_Pages = 5000;
 // Space that a table or picture block keeps below itself; the writers move back up by about
 // this much after a one-line block.
 constexpr double Block_Space = 0.6 * Cm;
@@ -154,7 +155,13 @@ class List_Renderer {
     cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "JX-EC3");
 
     Open_Page();
-    for (const auto& item : doc_.items) Item(item);
+    for (const auto& item : doc_.items) {
+      Item(item);
+      if (overflow_) {
+        Warn(item.line, "the list is longer than 5000 pages; the rest is not rendered");
+        break;
+      }
+    }
     cairo_show_page(cr_);
 
     g_object_unref(context_);
@@ -185,6 +192,7 @@ class List_Renderer {
   double y_ = Body_Top;
   double lowest_ = Body_Top;
   bool has_content_ = false;
+  bool overflow_ = false;
   double margin_left_ = 0, margin_right_ = 0;   // cm
   std::array<std::pair<int, double>, 10> slots_{};
   std::pair<int, double> block_top_{0, Body_Top};
@@ -241,6 +249,10 @@ class List_Renderer {
   }
 
   void New_Page() {
+    if (page_ >= Most_Pages) {
+      overflow_ = true;   // the drawing stops; the last page is ended by Run
+      return;
+    }
     cairo_show_page(cr_);
     Open_Page();
   }
@@ -432,6 +444,7 @@ class List_Renderer {
       const double ascent = pango_layout_iter_get_baseline(it) / double(PANGO_SCALE) - top;
       const double box = std::max(line_height, height);
       Ensure(box);
+      if (overflow_) break;
       cairo_move_to(cr_, x0 + logical.x / double(PANGO_SCALE), y_ + (box - height) / 2 + ascent);
       pango_cairo_update_layout(cr_, layout);
       pango_cairo_show_layout_line(cr_, line);
@@ -573,6 +586,7 @@ class List_Renderer {
     const int head = std::min<int>(t.header_lines, static_cast<int>(rows.size()));
     const double head_height = head * g.row_height;
     Ensure(head_height + g.row_height);
+    if (overflow_) return;
     double top = y_;
     auto draw_head = [&] {
       for (int i = 0; i < head; ++i) Table_Row(rows[i], g);
@@ -583,6 +597,7 @@ class List_Renderer {
       if (y_ + g.row_height > Body_Bottom + 0.01) {
         Table_Frame(t, g, top, head_bottom);
         New_Page();
+        if (overflow_) return;
         top = y_;
         draw_head();
         head_bottom = y_;
@@ -633,6 +648,7 @@ class List_Renderer {
     if (paper_w * Cm > avail) s = avail / (paper_w * Cm);
     if (paper_h * Cm * s > Body_Bottom - Body_Top) s = (Body_Bottom - Body_Top) / (paper_h * Cm);
     Ensure(paper_h * Cm * s);
+    if (overflow_) return;
     Picture_Map map;
     map.x0 = Left();
     map.y0 = y_;
