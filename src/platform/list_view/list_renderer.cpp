@@ -126,6 +126,7 @@ struct Picture_Look {
   double text_size = 0;      // points; 0: from the style
   int text_style = 4;
   double angle = 0;          // degrees, counter-clockwise on the page
+  int pattern = 0;           // fill pattern: 0 solid, else hatched (see Fill_Path)
 };
 
 class List_Renderer {
@@ -703,11 +704,48 @@ class List_Renderer {
     g_object_unref(layout);
   }
 
+  // Fills the current path in the fill colour: solid, or for a fill pattern with hatch lines
+  // (pattern mod 4: rising, falling, horizontal, vertical; every fourth pattern 0.04 cm wider
+  // apart, from 0.08 cm).
+  void Fill_Path(const Picture_Look& look, const Picture_Map& map) {
+    cairo_set_source_rgb(cr_, look.fill.r, look.fill.g, look.fill.b);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    if (look.pattern <= 0) {
+      cairo_fill(cr_);
+      return;
+    }
+    cairo_save(cr_);
+    cairo_clip(cr_);
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr_, &x1, &y1, &x2, &y2);
+    const double step = std::max(1.0, (0.08 + 0.04 * ((look.pattern / 4) % 4)) * map.length);
+    const int kind = look.pattern % 4;
+    const double w = x2 - x1, h = y2 - y1;
+    cairo_set_line_width(cr_, 0.4);
+    cairo_set_dash(cr_, nullptr, 0, 0);
+    if (kind == 2 || kind == 3) {
+      const double span = kind == 2 ? h : w;
+      for (double t = step / 2; t < span && t < 2000 * step; t += step) {
+        if (kind == 2) { cairo_move_to(cr_, x1, y1 + t); cairo_line_to(cr_, x2, y1 + t); }
+        else { cairo_move_to(cr_, x1 + t, y1); cairo_line_to(cr_, x1 + t, y2); }
+      }
+    } else {
+      const double d = step * std::sqrt(2.0);
+      for (double t = d / 2; t < w + h && t < 2000 * d; t += d) {
+        if (kind == 0) { cairo_move_to(cr_, x1 + t - h, y2); cairo_line_to(cr_, x1 + t, y1); }
+        else { cairo_move_to(cr_, x1 + t - h, y1); cairo_line_to(cr_, x1 + t, y2); }
+      }
+    }
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
+  }
+
   void Draw_Picture_Records(const List_Picture_View_Rec& p, const Picture_Map& map) {
     Picture_Look look;
     look.fill = {0, 0, 0};
     std::vector<Picture_Look> groups;
     bool rgb_just_set = false;
+    bool in_pattern = false;
     cairo_save(cr_);
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
@@ -760,9 +798,7 @@ class List_Renderer {
             Warn(r.line, "filled polygon far outside the picture");
             break;
           }
-          cairo_set_source_rgb(cr_, look.fill.r, look.fill.g, look.fill.b);
-          cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
-          cairo_fill(cr_);
+          Fill_Path(look, map);
           break;
         }
         case 24: {
@@ -771,15 +807,19 @@ class List_Renderer {
             Warn(r.line, "filled rectangle far outside the picture");
             break;
           }
-          cairo_set_source_rgb(cr_, look.fill.r, look.fill.g, look.fill.b);
           cairo_rectangle(cr_, std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax), std::fabs(by - ay));
-          cairo_fill(cr_);
+          Fill_Path(look, map);
           break;
         }
         case 20:
-          // Written after an exact colour it only names the palette fallback of that colour.
+          // Written after an exact colour it only names the palette fallback of that colour;
+          // outside the markers of a fill pattern it ends the pattern.
           if (!after_rgb) look.fill = Palette_Colour(List_Int(n[0]));
+          if (!in_pattern) look.pattern = 0;
           break;
+        case 61: in_pattern = true; break;
+        case 60: in_pattern = false; break;
+        case 62: look.pattern = std::clamp(List_Int(n[0]), 0, 1000); break;
         case 50: {
           const Rgb c{std::clamp(n[0], 0.0, 255.0) / 255, std::clamp(n[1], 0.0, 255.0) / 255,
                       std::clamp(n[2], 0.0, 255.0) / 255};
