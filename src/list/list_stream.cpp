@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "platform/kwq_stdio.h"
+#include "platform/list_library.h"
 #include "platform/win_format.h"
 
 namespace {
@@ -212,6 +213,8 @@ int Print_List_Text(FILE* stream, const char* format, ...) {
 
   auto& s = List_Stream_State;
   if (s.phase == 0) Init_State_If_New();
+  // A layout call of the list library ends an open line before its record.
+  if (s.phase == 3 && OLI_Get_Line_Start_State(stream)) s.phase = 2;
   if (s.phase == 1) {
     if (Write_List_Paragraph_Start(stream, &s.current) < 0) return -1;
     if (Write_List_Record_End(stream) < 0) return -1;
@@ -253,6 +256,7 @@ int Print_List_Text(FILE* stream, const char* format, ...) {
     s.phase = 2;
     pos = end + 1;
   }
+  OLI_Set_Line_Start_State(stream, s.phase != 3);
   return 0;
 }
 
@@ -265,6 +269,7 @@ int End_List_Paragraph(FILE* stream) {
   }
   int result = -1;
   if (stream != nullptr) {
+    if (s.phase == 3 && OLI_Get_Line_Start_State(stream)) s.phase = 2;
     if (s.phase == 3) {
       Put(stream, "\n");
       s.phase = 2;
@@ -273,6 +278,7 @@ int End_List_Paragraph(FILE* stream) {
       const List_Paragraph_End_Rec end = Build_End_Record();
       if (Write_List_End_Of_Text(stream) == 0) result = Write_List_Paragraph_Final_End(stream, &end);
     }
+    OLI_Set_Line_Start_State(stream, 1);
   }
   s.current = Default_Format;
   s.current_serial += 1;

@@ -1,0 +1,211 @@
+#include "list/list_file.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "annex/nad_norms.h"
+#include "foundation/code_page.h"
+#include "foundation/component_files.h"
+#include "foundation/verdict_marks.h"
+#include "list/list_headings.h"
+#include "list/list_stream.h"
+#include "platform/kwq_identity.h"
+#include "platform/native_path.h"
+#include "platform/list_library.h"
+#include "shell/program_globals.h"
+
+namespace {
+
+int Application_Number() { return CurOb_Application_Number() & 0xFFFF; }
+
+// Code letters and folder numbers of the variants of this program; the maker's other
+// programs in 150 … 181 have none here.
+struct Variant_Code_Rec {
+  int application;
+  char letters[3];
+  char folder[3];
+};
+constexpr Variant_Code_Rec Variant_Codes[] = {
+    {153, "UA", "53"}, {154, "UB", "54"}, {161, "UC", "61"}, {165, "UD", "65"}, {166, "UE", "66"},
+};
+
+const Variant_Code_Rec* Find_Variant(int application) {
+  for (const auto& v : Variant_Codes)
+    if (v.application == application) return &v;
+  return nullptr;
+}
+
+}  // namespace
+
+char* Get_Application_Code_Letters(char out[2]) {
+  const Variant_Code_Rec* v = Find_Variant(Application_Number());
+  out[0] = v ? v->letters[0] : '?';
+  out[1] = v ? v->letters[1] : '?';
+  return out;
+}
+
+char* Get_Application_Folder_Number(char out[2]) {
+  const Variant_Code_Rec* v = Find_Variant(Application_Number());
+  out[0] = v ? v->folder[0] : '?';
+  out[1] = v ? v->folder[1] : '?';
+  return out;
+}
+
+FILE* Open_List_File(const char* position_number, const char* title, int no_page_break,
+                     double reserved_space, int numbering_off) {
+  FILE* stream = Open_Component_File(List_File_Name, "w");
+  if (stream == nullptr) return nullptr;
+  Init_List_Headings(0, 0, numbering_off ? 3 : 1);
+  Set_Heading_Bookmark_Depth(6);
+  Set_Heading_Outline_Depth(1);
+  if (no_page_break == 0) Print_List_Text(stream, "#NEWPAGE\n");
+  End_List_Paragraph(stream);
+  Reset_List_Paragraph_Format();
+  OLI_reserveSpaceCM(stream, static_cast<float>(reserved_space));
+
+  const char* number = position_number ? position_number : "";
+  const char* text = title ? title : "";
+  std::string entry;
+  if (number[0] != '\0') {
+    entry = std::string(" POS. ") + number;
+    if (text[0] != '\0') entry += std::string(": ") + text;
+  } else if (text[0] != '\0') {
+    entry = std::string(" ") + text;
+  }
+  Print_To_Stream(stream, "#CONTENTS\n%s\n", entry.c_str());
+
+  char folder_number[2];
+  Get_Application_Folder_Number(folder_number);
+  char folder[16];
+  std::snprintf(folder, sizeof folder, "JX-EC3%c%c", folder_number[0], folder_number[1]);
+  const char* version = Read_Program_Version_File(folder);
+  if (version == nullptr) return stream;
+  std::string line = version;
+  if (line.size() < 8) line.resize(8, ' ');
+  char letters[2];
+  Get_Application_Code_Letters(letters);
+  line[6] = letters[0];
+  line[7] = letters[1];
+  OLI_storeYPosition(stream, 1);
+  OLI_setMarginsCM(stream, 1, 13.0f, 0.0f);
+  Print_To_Stream(stream, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬S%s\n#END_OF_TEXT\n"_cp, line.c_str());
+  OLI_restoreYPosition(stream, 1);
+  OLI_setMarginsCM(stream, 1, 0.0f, 0.0f);
+  return stream;
+}
+
+int Close_List_File(FILE* stream) {
+  if (stream == nullptr) return 0;
+  End_List_Paragraph(stream);
+  OLI_Forget_Stream(stream);
+  return std::fclose(stream);
+}
+
+const char* Get_Path_Folder(const char* path) {
+  static char folder[261];
+  folder[0] = '\0';
+  if (path == nullptr || path[0] == '\0') return folder;
+  std::string full = Native_Path(path);
+  if (full.empty() || full[0] != '/') {
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd) == nullptr) return folder;
+    full = std::string(cwd) + "/" + full;
+  }
+  const std::size_t cut = full.find_last_of('/');
+  full.resize(cut + 1);
+  if (full.size() < sizeof folder) std::snprintf(folder, sizeof folder, "%s", full.c_str());
+  return folder;
+}
+
+int Copy_Text_File(const char* source, const char* destination) {
+  if (source == nullptr || destination == nullptr) return 1;
+  const std::string from = Native_Path(source);
+  const std::string to = Native_Path(destination);
+  if (access(from.c_str(), F_OK) != 0) return 1;
+  FILE* in = std::fopen(from.c_str(), "r");
+  if (in == nullptr) return 1;
+  FILE* out = std::fopen(to.c_str(), "w");
+  if (out == nullptr) {
+    std::fclose(in);
+    return 1;
+  }
+  for (int c; (c = std::fgetc(in)) != EOF;) std::fputc(c, out);
+  std::fclose(in);
+  std::fclose(out);
+  return 0;
+}
+
+void Print_Picture_Include(FILE* stream, const char* symbol_name, double width, double height) {
+  if (stream == nullptr || symbol_name == nullptr || symbol_name[0] == '\0') return;
+  if (width < 1.0 || height < 0.5) return;
+  Print_To_Stream(stream, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
+  Print_To_Stream(stream, "-1\n");
+  Print_To_Stream(stream, "0 %lf 0 %lf\n", width, height);
+  Print_To_Stream(stream, "27 0 %lf %%FONT%%\\%s.ocm\n", height, symbol_name);
+  Print_To_Stream(stream, "-1\n");
+}
+
+void Print_List_Item_Separated(FILE* stream, int index, int per_line, const char* text) {
+  if (stream == nullptr || text == nullptr || text[0] == '\0') return;
+  if (per_line <= 0) per_line = 3;
+  if (index > 0) Print_List_Text(stream, "%s", index % per_line == 0 ? "\n" : ";  ");
+  Print_List_Text(stream, "%s", text);
+}
+
+namespace {
+
+void Print_Framed(FILE* stream, const char* format, double value, bool underline) {
+  if (underline) Print_To_Stream(stream, "%s", "╬u"_cp);
+  Print_To_Stream(stream, format, value);
+  if (underline) Print_To_Stream(stream, "%s", "╬r"_cp);
+}
+
+void Print_Cell(FILE* stream, double a, double b, const char* format, const char* unmarked_format,
+                const char* near_zero, bool red_above_one) {
+  if (stream == nullptr) return;
+  if (a < -1.1) {
+    Print_To_Stream(stream, unmarked_format, b);
+  } else if (b > 0.0001) {
+    const bool red = red_above_one && b > 1.001;
+    Print_To_Stream(stream, " ");
+    if (red) Print_To_Stream(stream, "%s", Get_Red_Colour_Tag());
+    Print_Framed(stream, format, b, std::fabs(a - b) < 0.0001);
+    if (red) Print_To_Stream(stream, "%s", Get_Colour_Reset_Tag());
+  } else if (b > -0.0001) {
+    Print_To_Stream(stream, "%s", near_zero);
+  } else {
+    Print_To_Stream(stream, "%s", Get_Red_Colour_Tag());
+    Print_To_Stream(stream, "  Fehler%s", Get_Colour_Reset_Tag());
+  }
+}
+
+}  // namespace
+
+void Print_Utilisation_Cell(FILE* stream, double reference, double value) {
+  Print_Cell(stream, reference, value, "%7.3lf", " %7.3lf", "   ---  ", true);
+}
+
+void Print_Ratio_Cell(FILE* stream, double reference, double value) {
+  Print_Cell(stream, reference, value, "%7.2lf", " %7.2lf", "    --- ", false);
+}
+
+void Print_Extreme_Value_Cell(FILE* stream, double a, double b, double value) {
+  if (stream == nullptr) return;
+  Print_To_Stream(stream, " ");
+  Print_Framed(stream, "%8.2lf", value, std::fabs(a - value) < 0.001 || std::fabs(b - value) < 0.001);
+}
+
+void Print_Extreme_Value_Cell_3(FILE* stream, double a, double b, double value) {
+  if (stream == nullptr) return;
+  Print_To_Stream(stream, " ");
+  Print_Framed(stream, "%8.3lf", value, std::fabs(a - value) < 0.0001 || std::fabs(b - value) < 0.0001);
+}
+
+void Print_Value_8_1(FILE* stream, double x) { Print_To_Stream(stream, " %8.1lf", x); }
+void Print_Value_7_1(FILE* stream, double x) { Print_To_Stream(stream, " %7.1lf", x); }
+void Print_Value_6_1(FILE* stream, double x) { Print_To_Stream(stream, " %6.1lf", x); }
+void Print_Value_4_1(FILE* stream, double x) { Print_To_Stream(stream, " %4.1lf", x); }
+void Print_Value_9_2(FILE* stream, double x) { Print_To_Stream(stream, " %9.2lf", x); }

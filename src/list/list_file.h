@@ -1,0 +1,34 @@
+// The verification list of one position: the component file "_%02d.OLI" with its fixed head
+// (optional page break, reserved space, contents entry with position number and title, the
+// program's title line), and the small writers that put numbers, utilisation cells, picture
+// includes and run-on lists directly into it.
+#pragma once
+
+#include <cstdio>
+
+FILE* Open_List_File(const char* position_number, const char* title, int no_page_break,
+                     double reserved_space, int numbering_off);
+int Close_List_File(FILE* stream);
+
+// The two code letters of the running variant ("UA" for 153 …, "??" outside 150 … 181).
+char* Get_Application_Code_Letters(char out[2]);
+// The two digits of the variant's program folder "JX-EC3NN" ('?' where there is none).
+char* Get_Application_Folder_Number(char out[2]);
+// Drive and folder of the full path of the argument, with its closing separator.
+const char* Get_Path_Folder(const char* path);
+// 0 on success, 1 when the source does not exist or a file cannot be opened.
+int Copy_Text_File(const char* source, const char* destination);
+
+void Print_Picture_Include(FILE* stream, const char* symbol_name, double width, double height);
+void Print_List_Item_Separated(FILE* stream, int index, int per_line, const char* text);
+
+// Cells, written into a line that Print_List_Text has begun.
+void Print_Utilisation_Cell(FILE* stream, double reference, double value);
+void Print_Ratio_Cell(FILE* stream, double reference, double value);
+void Print_Extreme_Value_Cell(FILE* stream, double a, double b, double value);
+void Print_Extreme_Value_Cell_3(FILE* stream, double a, double b, double value);
+void Print_Value_8_1(FILE* stream, double x);
+void Print_Value_7_1(FILE* stream, double x);
+void Print_Value_6_1(FILE* stream, double x);
+void Print_Value_4_1(FILE* stream, double x);
+void Print_Value_9_2(FILE* stream, double x);

@@ -1,0 +1,31 @@
+// Small services around the list: the position title file that gives the position number and
+// title, the standard error boxes, the error list (a list-library table of messages), the
+// «…» text fields and a plain list-file opener.
+#pragma once
+
+#include <cstdio>
+
+extern char Position_Number[7];   // at most 6 characters
+extern char Position_Title[51];   // at most 50 characters
+
+// The first four characters of the component identifier followed by the position text
+// suffix; 0 when read, 1 otherwise.
+int Read_Position_Title_File(const char* component_id);
+int Read_Position_Title_Text_File(const char* path);
+
+int Show_Message_Text(const char* text);
+int Show_Read_Error();   // 101 after "Lesefehler !!!"
+int Show_Write_Error();  // 102 after "Schreibfehler !!!"
+int Show_Data_Error();   // 103 after "Datenfehler !!!"
+
+FILE* Open_Error_List_File(const char* suffix);
+int Print_Error_List_Line(FILE* file, int code, const char* text);
+int Copy_Error_List(FILE* stream, FILE* error_file);
+int Print_Error_List_Block(FILE* stream, FILE* error_file);
+
+// " «%100[^»]»": buffer of at least 101 bytes. 0 when one field was read, else 1.
+int Read_Guillemet_Text(FILE* file, char* buffer);
+int Write_Guillemet_Text(FILE* file, const char* text);
+
+FILE* Open_List_File_Plain(const char* position_number, const char* title, int no_page_break);
+void No_Operation();
