@@ -1,0 +1,117 @@
+#include "shell/program_entry.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "foundation/code_page.h"
+#include "foundation/component_files.h"
+#include "foundation/environment_io.h"
+#include "foundation/refresh_mode.h"
+#include "joint/joint_record.h"
+#include "list/list_support.h"
+#include "platform/kwq_identity.h"
+#include "platform/window_drawing.h"
+#include "shell/interactive_start.h"
+#include "shell/print_list.h"
+#include "shell/program_globals.h"
+#include "shell/project_files.h"
+
+char Component_Id[8] = "";
+int File_Id = 0;
+char Project_File_Name[24] = "";
+char List_File_Name[24] = "";
+char Position_Text_File_Name[24] = "";
+char Sketch_File_Name[32] = "";
+char Exec_Dir[288] = "";
+char Data_Dir[288] = "";
+int Variant_UA_UB_Flag = 0;
+int Variant_UC_Flag = 0;
+int Current_Register_Page = 1;
+
+namespace {
+
+// A decimal argument; a text that is not a number gives 0, as does one outside int.
+int Decimal_Argument(const char* text) {
+  errno = 0;
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (end == text || errno == ERANGE || value < INT_MIN || value > INT_MAX) return 0;
+  return static_cast<int>(value);
+}
+
+// The fifth argument switches the batch road on when its first blank-delimited word is
+// exactly "-refresh".
+bool Is_Refresh_Argument(const char* text) {
+  while (*text == ' ') ++text;
+  const std::size_t word = std::strcspn(text, " ");
+  return word == 8 && std::strncmp(text, "-refresh", 8) == 0;
+}
+
+void Copy_Field(char* field, std::size_t size, const char* text) {
+  std::snprintf(field, size, "%.*s", static_cast<int>(size - 1), text);
+}
+
+}  // namespace
+
+int Jx_Main(int argc, char** argv) {
+  const int application = CurOb_Application_Number() & 0xFFFF;
+  if (argc < 5) {
+    std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argc > 0 && argv[0] ? argv[0] : "jxec3");
+    return 0;
+  }
+  Copy_Field(Component_Id, sizeof Component_Id, argv[1]);
+  (void)Decimal_Argument(argv[2]);  // the icon id is not used further
+  // The suffix fields hold "_%02d.INP" with at most 11 characters.
+  errno = 0;
+  char* end = nullptr;
+  const long long file_id = std::strtoll(argv[3], &end, 10);
+  File_Id = end == argv[3] ? 0 : static_cast<int>(std::clamp(file_id, -100000LL, 1000000LL));
+  if (end != argv[3] && (errno == ERANGE || file_id < -99999 || file_id > 999999)) {
+    std::fprintf(stderr, "jxec3: File-Id %s liegt außerhalb von 0 bis 999999\n", argv[3]);
+    return 0;
+  }
+  const int position_id = Decimal_Argument(argv[4]);
+  Refresh_Mode = (argc > 5 && Is_Refresh_Argument(argv[5])) ? 1 : 0;
+
+  Set_Component_Base_Path(argv[1]);
+  std::snprintf(Project_File_Name, sizeof Project_File_Name, "_%02d.INP", File_Id);
+  std::snprintf(List_File_Name, sizeof List_File_Name, "_%02d.OLI", File_Id);
+  std::snprintf(Position_Text_File_Name, sizeof Position_Text_File_Name, "_%02d.TXT", File_Id);
+  std::snprintf(Sketch_File_Name, sizeof Sketch_File_Name, "%s%04d.SPF", Component_Id, position_id);
+
+  Read_Position_Title_File(Component_Id);
+
+  const char* exec = std::getenv("EXEC");
+  if (exec == nullptr) return 0;
+  Copy_Field(Exec_Dir, sizeof Exec_Dir, exec);
+  const char* data = std::getenv("DATA");
+  if (data == nullptr) return 0;
+  Copy_Field(Data_Dir, sizeof Data_Dir, data);
+
+  Init_Environment_IO();
+  Init_RFont();
+
+  for (auto& cases : Joint_Master.load_set.cases) cases = nullptr;
+  Joint_Master.results = nullptr;
+  Variant_UA_UB_Flag = 0;
+  Variant_UC_Flag = 0;
+  if (application == 153 || application == 154)
+    Variant_UA_UB_Flag = 1;
+  else if (application == 161)
+    Variant_UC_Flag = 1;
+
+  if (Refresh_Mode) {
+    if (Read_Project_File() != 0) return 2;
+    Build_Print_List();
+    Delete_Temp_Files();
+    Free_Joint_Record(&Joint_Master);
+    return 1;
+  }
+  const int code = Run_Interactive_Start(application);
+  Free_Joint_Record(&Joint_Master);
+  return code;
+}

@@ -1,0 +1,25 @@
+// The position's files around the joint record: the input file read at start-up, the backup
+// of the internal-forces import information, the data file of the separate graphics window.
+#pragma once
+
+// 1 while the joint record is read from the variant exchange file, 0 for the input file.
+extern int Variant_Import_Flag;
+// Process handle of the graphics window started last, -1 before.
+extern int Graphics_Window_Process;
+extern char Graphics_Window_File_Name[288];
+extern char Graphics_Window_Title[256];
+
+// Reads the input file into Joint_Master, or sets the defaults of a new joint. Returns 0; in
+// the batch road an input file that exists but cannot be read gives 2 (an error line has gone
+// to standard error and the old list has been taken away, so that none looks current).
+int Read_Project_File();
+// Deletes the import information and puts its backup back in its place.
+void Restore_Force_Import_Info();
+// Deletes the backup of the import information and the graphics-window file.
+void Delete_Temp_Files();
+// Writes the graphics-window file and shows the graphics window.
+void Update_Graphics_Window();
+void Show_Graphics_Window_Process(const char* file_name, const char* title, int application);
+// Writes the joint record and the annex block to the input file: into a new file beside it
+// that then replaces it, so that a failed write leaves the previous file whole. 0 when saved.
+int Save_Project_File();

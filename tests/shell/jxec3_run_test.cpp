@@ -1,0 +1,155 @@
+// Runs of the built jxec3 program in a position folder of its own.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "foundation/code_page.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string File_Text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+class Jxec3Run : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/jx_run_XXXXXX";
+    folder = mkdtemp(pattern);
+    program = fs::path(JX_BINARY_DIR) / "bin" / "jxec3";
+    exec_dir = fs::path(JX_BINARY_DIR) / "bin";
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // Runs jxec3 with the arguments in the folder; env holds assignments or "-u NAME".
+  int Run(const std::string& arguments, const std::string& env = "") {
+    const std::string command = "cd '" + folder.string() + "' && env -u EXEC -u DATA -u JX_APPLICATION_NUMBER " +
+                                "JX_UI_TRANSCRIPT='" + (folder / "transcript").string() + "' " + env + " '" +
+                                program.string() + "' " + arguments + " > '" + (folder / "out").string() +
+                                "' 2> '" + (folder / "err").string() + "'";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string With_Folders() const {
+    return "EXEC='" + exec_dir.string() + "' DATA='" + (fs::path(JX_DATA_DIR)).string() + "' TEMP='" +
+           folder.string() + "'";
+  }
+  std::string Output(const std::string& name) const { return File_Text(folder / name); }
+  // Files of the folder other than the captured output and the transcript.
+  int Position_Files() const {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      if (name != "out" && name != "err" && name != "transcript" && name.rfind("keep", 0) != 0) ++n;
+    }
+    return n;
+  }
+
+  fs::path folder, program, exec_dir;
+};
+
+TEST_F(Jxec3Run, FewerThanFourArgumentsPrintTheUsageLine) {
+  EXPECT_EQ(Run("P1 5 3", With_Folders()), 0);
+  EXPECT_EQ(Output("out"), "usage: " + program.string() + " Bauteilkennung Icon-Id File-Id Pos-Id\n");
+  EXPECT_EQ(Position_Files(), 0);
+}
+
+TEST_F(Jxec3Run, WithoutExecOrDataNothingIsDone) {
+  EXPECT_EQ(Run("P1 5 3 7 -refresh"), 0);
+  EXPECT_EQ(Run("P1 5 3 7 -refresh", "EXEC='" + exec_dir.string() + "'"), 0);
+  EXPECT_EQ(Run("P1 5 3 7"), 0);
+  EXPECT_EQ(Position_Files(), 0);
+  EXPECT_EQ(Output("out"), "");
+  EXPECT_FALSE(fs::exists(folder / "transcript"));
+}
+
+TEST_F(Jxec3Run, RefreshInAnEmptyFolderWritesTheListWithoutWindow) {
+  EXPECT_EQ(Run("P1 5 3 7 -refresh", With_Folders()), 1);
+  ASSERT_TRUE(fs::exists(folder / "P1_03.OLI"));
+  const std::string list = Output("P1_03.OLI");
+  // The head: space kept free for the drawing, the contents entry without number and title,
+  // the program's title line from its version file.
+  EXPECT_EQ(list.rfind("#RESERVE 16\n#CONTENTS\n\n#STOREYPOS 1\n#SETMARGINS 1 13 0\n#SHOWTABLE\n", 0), 0u) << list;
+  EXPECT_NE(list.find(" ╬SJX-EC3UA"_cp), std::string::npos);
+  EXPECT_NE(list.find(" Biegesteifer Trägeranschluss\n"_cp), std::string::npos);
+  EXPECT_EQ(Output("out"), "");
+  EXPECT_FALSE(fs::exists(folder / "transcript")) << Output("transcript");
+  EXPECT_FALSE(fs::exists(folder / "P1_03.INP"));  // the batch road saves nothing
+  EXPECT_EQ(Position_Files(), 1);
+}
+
+TEST_F(Jxec3Run, OnlyTheExactFirstWordSwitchesTheBatchRoadOn) {
+  EXPECT_EQ(Run("P1 5 3 7 -refreshX", With_Folders()), 0);
+  EXPECT_FALSE(fs::exists(folder / "P1_03.OLI"));
+  EXPECT_NE(Output("transcript").find("frame-title: Position : "), std::string::npos) << Output("transcript");
+  EXPECT_EQ(Run("P1 5 3 7 refresh", With_Folders()), 0);
+  EXPECT_FALSE(fs::exists(folder / "P1_03.OLI"));
+  EXPECT_EQ(Run("P1 5 3 7 '-refresh more' further", With_Folders()), 1);
+  EXPECT_TRUE(fs::exists(folder / "P1_03.OLI"));
+}
+
+TEST_F(Jxec3Run, TitleFileGivesTheContentsEntryAndIsCutToItsFields) {
+  std::ofstream(folder / "P1_03.TXT", std::ios::binary)
+      << "Kopfzeile\n" << std::string(20, '9') << "\n" << std::string(200, 'T') << "\n";
+  EXPECT_EQ(Run("P1 5 3 7 -refresh", With_Folders()), 1);
+  EXPECT_NE(Output("P1_03.OLI").find("#CONTENTS\n POS. 999999: " + std::string(50, 'T') + "\n"), std::string::npos);
+}
+
+TEST_F(Jxec3Run, OverlongArgumentsAndFoldersAreCut) {
+  const std::string id(300, 'B');
+  // The identifier names the files (up to 260 characters); it is too long for any of them.
+  EXPECT_EQ(Run(id + " " + std::string(50, '5') + " 3 " + std::string(40, '7') + " -refresh", With_Folders()), 1);
+  EXPECT_EQ(Position_Files(), 0);
+  const std::string id60(60, 'C');
+  std::ofstream(folder / "CCCC_04.TXT") << "x\n8\nLang\n";
+  EXPECT_EQ(Run(id60 + " 5 4 7 -refresh", With_Folders() + " EXEC='" + exec_dir.string() + "/" +
+                                              std::string(400, 'x') + "'"),
+            1);
+  EXPECT_NE(Output(id60 + "_04.OLI").find("#CONTENTS\n POS. 8: Lang\n"), std::string::npos);
+  // A File-Id whose suffix would not fit its field is refused.
+  EXPECT_EQ(Run("P1 5 12345678901 7 -refresh", With_Folders()), 0);
+  EXPECT_NE(Output("err").find("File-Id"), std::string::npos);
+}
+
+TEST_F(Jxec3Run, UnreadableInputEndsWithCodeTwoAndLeavesNoStaleList) {
+  std::ofstream(folder / "P1_03.INP") << " 1\n 0 0 garbage\n";
+  std::ofstream(folder / "P1_03.OLI") << "#CONTENTS\n POS. alt\n";
+  EXPECT_EQ(Run("P1 5 3 7 -refresh", With_Folders()), 2);
+  EXPECT_NE(Output("err").find("Lesefehler"), std::string::npos) << Output("err");
+  EXPECT_FALSE(fs::exists(folder / "P1_03.OLI"));
+  EXPECT_EQ(File_Text(folder / "P1_03.INP"), " 1\n 0 0 garbage\n");  // the input stays as it was
+
+  // An input file that exists but cannot be opened is not a new position either.
+  fs::remove(folder / "P1_03.INP");
+  std::ofstream(folder / "P1_03.INP") << " 1\n";
+  fs::permissions(folder / "P1_03.INP", fs::perms::none);
+  if (std::ifstream(folder / "P1_03.INP").good()) GTEST_SKIP() << "running with rights that read any file";
+  EXPECT_EQ(Run("P1 5 3 7 -refresh", With_Folders()), 2);
+  EXPECT_FALSE(fs::exists(folder / "P1_03.OLI"));
+}
+
+TEST_F(Jxec3Run, StoredPrintOptionsShapeTheList) {
+  // Graphic off: 6 cm kept free; numbering off travels into the heading setup.
+  std::ofstream(folder / "P1_03.INP") << " 1\n 1 0 0 0 0\n 7\n 0 0 1 1 3 0.000000 0 1 1 1 1 1 1 0 0.000000\n 0\n"
+                                      << "\n\nACTIV_NADNAME\n\xAE" << "Deutschland\xAF\n";
+  std::ofstream(folder / "P1_03.EXP") << "Import\n";
+  EXPECT_EQ(Run("P1 5 3 7 -refresh", With_Folders()), 1);
+  const std::string list = Output("P1_03.OLI");
+  EXPECT_EQ(list.rfind("#RESERVE 6\n", 0), 0u) << list;
+  EXPECT_NE(list.find(" Biegesteifer Trägerstoß\n"_cp), std::string::npos);
+  // The backup of the import information is a temporary file of the run.
+  EXPECT_TRUE(fs::exists(folder / "P1_03.EXP"));
+  EXPECT_FALSE(fs::exists(folder / "P1_03_TMP.EXP"));
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "annex/nad_params.h"
+#include "foundation/code_page.h"
+#include "foundation/component_files.h"
+#include "foundation/refresh_mode.h"
+#include "joint/joint_record.h"
+#include "list/list_support.h"
+#include "shell/interactive_start.h"
+#include "shell/print_list.h"
+#include "shell/program_globals.h"
+#include "shell/project_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string File_Text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// A position P1 with file number 3 in a folder of its own.
+class ShellFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/jx_shell_XXXXXX";
+    root = mkdtemp(pattern);
+    Set_Component_Base_Path((root / "P1").c_str());
+    File_Id = 3;
+    std::snprintf(Project_File_Name, sizeof Project_File_Name, "_03.INP");
+    std::snprintf(List_File_Name, sizeof List_File_Name, "_03.OLI");
+    setenv("DATA", JX_DATA_DIR, 1);
+    setenv("JX_UI_TRANSCRIPT", (root / "transcript").c_str(), 1);
+    unsetenv("JX_APPLICATION_NUMBER");
+    Refresh_Mode = 0;
+    Init_New_Joint_Record(&Joint_Master);
+  }
+  void TearDown() override {
+    Free_Joint_Record(&Joint_Master);
+    unsetenv("JX_UI_TRANSCRIPT");
+    Refresh_Mode = 0;
+    fs::remove_all(root);
+  }
+  fs::path root;
+};
+
+TEST_F(ShellFilesTest, SavedProjectIsReadBackWithItsAnnex) {
+  Joint_Master.geometry.kind = 1;
+  Joint_Master.Print_Options.numbering_off = 1;
+  Select_NAD_By_Name("EC-Standardparameter");
+  ASSERT_EQ(Save_Project_File(), 0);
+  const std::string saved = File_Text(root / "P1_03.INP");
+  EXPECT_NE(saved.find("\n\nACTIV_NADNAME\n\xAE" "EC-Standardparameter\xAF\n"), std::string::npos) << saved;
+
+  Init_New_Joint_Record(&Joint_Master);
+  Select_NAD_By_Name("Deutschland");
+  EXPECT_EQ(Read_Project_File(), 0);
+  EXPECT_EQ(Joint_Master.geometry.kind, 1);
+  EXPECT_EQ(Joint_Master.Print_Options.numbering_off, 1);
+  EXPECT_STREQ(Active_NAD_Name, "EC-Standardparameter");
+  EXPECT_FALSE(fs::exists(root / "transcript"));
+}
+
+TEST_F(ShellFilesTest, FailedSaveLeavesThePreviousFile) {
+  std::ofstream(root / "P1_03.INP") << "alt\n";
+  Set_Component_Base_Path((root / "gone" / "P1").c_str());
+  EXPECT_NE(Save_Project_File(), 0);
+  EXPECT_EQ(File_Text(root / "P1_03.INP"), "alt\n");
+  int leftovers = 0;
+  for (const auto& entry : fs::directory_iterator(root)) leftovers += entry.path().filename() != "P1_03.INP";
+  EXPECT_EQ(leftovers, 0);
+}
+
+TEST_F(ShellFilesTest, NewPositionGetsDefaultsAndNoImportBackup) {
+  std::ofstream(root / "P1_03.INP") << " -1\n";
+  std::ofstream(root / "P1_03.EXP") << "Import\n";
+  Joint_Master.further_settings = 1;
+  EXPECT_EQ(Read_Project_File(), 0);
+  EXPECT_EQ(Joint_Master.further_settings, 0);
+  EXPECT_FALSE(fs::exists(root / "P1_03_TMP.EXP"));
+  EXPECT_FALSE(fs::exists(root / "transcript"));  // no message
+}
+
+TEST_F(ShellFilesTest, ReadFailureOutsideTheBatchRoadGivesDefaultsAndAMessage) {
+  std::ofstream(root / "P1_03.INP") << " 1\n 0 0\n";
+  std::ofstream(root / "P1_03.EXP") << "Import\n";
+  Joint_Master.further_settings = 1;
+  EXPECT_EQ(Read_Project_File(), 0);
+  EXPECT_EQ(Joint_Master.further_settings, 0);
+  EXPECT_EQ(File_Text(root / "P1_03_TMP.EXP"), "Import\n");
+  const std::string transcript = File_Text(root / "transcript");
+  EXPECT_NE(transcript.find("Lesefehler"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("Die Daten können nicht gelesen werden!"), std::string::npos);
+}
+
+TEST_F(ShellFilesTest, ReadFailureOnTheBatchRoadEndsWithoutList) {
+  std::ofstream(root / "P1_03.INP") << " 1\n 0 0\n";
+  std::ofstream(root / "P1_03.OLI") << "alt\n";
+  Refresh_Mode = 1;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Read_Project_File(), 2);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Lesefehler"), std::string::npos);
+  EXPECT_FALSE(fs::exists(root / "P1_03.OLI"));
+}
+
+TEST_F(ShellFilesTest, ImportInformationIsRestoredFromItsBackup) {
+  std::ofstream(root / "P1_03.EXP") << "neu\n";
+  std::ofstream(root / "P1_03_TMP.EXP") << "alt\n";
+  Restore_Force_Import_Info();
+  EXPECT_EQ(File_Text(root / "P1_03.EXP"), "alt\n");
+  EXPECT_FALSE(fs::exists(root / "P1_03_TMP.EXP"));
+  // Without an import information at start-up the one written since is deleted.
+  Restore_Force_Import_Info();
+  EXPECT_FALSE(fs::exists(root / "P1_03.EXP"));
+}
+
+TEST_F(ShellFilesTest, GraphicsWindowFileAndTemporaryFiles) {
+  std::snprintf(Position_Number, sizeof Position_Number, "12");
+  std::snprintf(Position_Title, sizeof Position_Title, "Stütze A"_cp);
+  Update_Graphics_Window();
+  EXPECT_EQ(File_Text(root / "P1_03.tmp"), " 9999\n");
+  EXPECT_EQ(std::string(Graphics_Window_Title), "Position~12:~Stütze~A"_cp);
+  EXPECT_EQ(std::string(Graphics_Window_File_Name), (root / "P1_03.tmp").string());
+
+  Joint_Master.separate_graphics_window = 1;
+  Update_Graphics_Window();
+  EXPECT_EQ(File_Text(root / "P1_03.tmp").rfind(" 1\n 0 0 0 0 1\n 7\n", 0), 0u);
+
+  std::ofstream(root / "P1_03_TMP.EXP") << "alt\n";
+  Delete_Temp_Files();
+  EXPECT_FALSE(fs::exists(root / "P1_03.tmp"));
+  EXPECT_FALSE(fs::exists(root / "P1_03_TMP.EXP"));
+}
+
+TEST_F(ShellFilesTest, ListBuildWritesTheHeadAndTheSummary) {
+  std::snprintf(Position_Number, sizeof Position_Number, "12");
+  std::snprintf(Position_Title, sizeof Position_Title, "Riegel");
+  Build_Print_List();
+  const std::string list = File_Text(root / "P1_03.OLI");
+  EXPECT_EQ(list.rfind("#RESERVE 16\n#CONTENTS\n POS. 12: Riegel\n", 0), 0u) << list;
+  EXPECT_NE(list.find("Berechnung nicht durchgeführt"_cp), std::string::npos);
+  ASSERT_NE(Joint_Master.results, nullptr);
+  EXPECT_EQ(Joint_Master.results[0].utilisation, -1.0);
+  EXPECT_EQ(Joint_Master.governing_load_case, -1);
+  EXPECT_EQ(Joint_Master.not_all_verified, 1);
+}
+
+TEST_F(ShellFilesTest, EndDialogOutcomes) {
+  std::ofstream(root / "P1_03.tmp") << " 9999\n";
+  EXPECT_EQ(End_Editing(0), 0);
+  EXPECT_FALSE(fs::exists(root / "P1_03.INP"));
+  EXPECT_FALSE(fs::exists(root / "P1_03.tmp"));
+  EXPECT_EQ(End_Editing(2), 1);
+  EXPECT_TRUE(fs::exists(root / "P1_03.INP"));
+  EXPECT_FALSE(fs::exists(root / "P1_03.OLI"));
+  EXPECT_EQ(End_Editing(1), 1);
+  EXPECT_TRUE(fs::exists(root / "P1_03.OLI"));
+}
+
+TEST(ShellVariants, RegisterTabsAndHelpFiles) {
+  struct Case {
+    int application;
+    std::vector<int> codes;
+    const char* help;
+  };
+  const Case cases[] = {
+      {161, {10001, 10003, 10004, 10005}, "RARU_161.HLP"},
+      {165, {10001, 10003, 10004, 10005}, "RARU_165.HLP"},
+      {153, {10001, 10002, 10003, 10006, 10004, 10005}, "RARU_153.HLP"},
+      {154, {10001, 10002, 10003, 10006, 10004, 10005}, "RARU_154.HLP"},
+      {166, {10001, 10002, 10003, 10004, 10005}, "RARU_153.HLP"},
+  };
+  for (const Case& c : cases) {
+    Register_Tab_Rec tabs[6];
+    const int count = Get_Register_Tabs(c.application, tabs);
+    ASSERT_EQ(count, static_cast<int>(c.codes.size())) << c.application;
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(tabs[i].code, c.codes[i]);
+      EXPECT_EQ(tabs[i].x0, 4 + 71 * i);  // tabs of 70 pixels side by side
+      EXPECT_EQ(tabs[i].x1, 74 + 71 * i);
+    }
+    EXPECT_STREQ(Get_Help_File_Name(c.application), c.help);
+  }
+}
+
+}  // namespace
