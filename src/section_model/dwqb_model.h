@@ -524,6 +524,9 @@ int Eval_DWQB_Shear_Stress_Point(const DWQB_Line_Rec* line, double s, int axis_m
 int Calc_DWQB_Line_Warping_Factors(const DWQB_Line_Rec* line, double* out, int pole_mode, double s,
                                    double y0, double z0, int factor);
 int Find_DWQB_Shear_Extremes(int axis_mode, int n, double* minima, double beta, double* maxima, int divide);
+int Clip_DWQB_Line_Outline(const DWQB_Line_Rec* line, double x,
+                           int (*callback)(double, double, double, double, double, double, void*),
+                           void* context);
 int Shift_DWQB_Reference_Point(int code, double y, double z, double* oy, double* oz);
 int Shift_DWQB_Reference_Angle(int code, double angle, double* out);
 void Calc_DWQB_Line_Torsion_With_Fillets(const DWQB_Line_Rec* line, double* value);

@@ -425,3 +425,61 @@ int Find_DWQB_Shear_Extremes(int axis_mode, int n, double* minima, double beta, 
   }
   return 1;
 }
+
+// ---------------------------------------------------------------------------------------------
+// The part of a line's outline up to the line parameter x
+
+namespace {
+
+struct Clip_State {
+  const DWQB_Line_Rec* line;
+  double x;
+  int (*callback)(double, double, double, double, double, double, void*);
+  void* context;
+  bool stopped = false;
+  bool open = false;        // the loop left through the cut and waits to come back
+  double cy = 0, cz = 0;    // the centre-line point at x
+};
+
+bool Emit(Clip_State* k, double y1, double z1, double y2, double z2, double s1, double s2) {
+  if (k->stopped) return false;
+  if (!k->callback(y1, z1, y2, z2, s1, s2, k->context)) k->stopped = true;
+  return !k->stopped;
+}
+
+int Clip_Segment(double y1, double z1, double y2, double z2, double s1, double s2, void* u) {
+  auto* k = static_cast<Clip_State*>(u);
+  const double x = k->x;
+  const bool in1 = s1 <= x, in2 = s2 <= x;
+  if (in1 && in2) return Emit(k, y1, z1, y2, z2, s1, s2) ? 1 : 0;
+  if (!in1 && !in2) return 1;
+  const double t = (x - s1) / (s2 - s1);
+  const double py = y1 + t * (y2 - y1), pz = z1 + t * (z2 - z1);
+  if (in1) {
+    // Leaving: up to the cut, then across to the centre line.
+    if (!Emit(k, y1, z1, py, pz, s1, x) || !Emit(k, py, pz, k->cy, k->cz, x, x)) return 0;
+    k->open = true;
+  } else {
+    // Coming back: from the centre line to the cut, then on.
+    if (k->open && !Emit(k, k->cy, k->cz, py, pz, x, x)) return 0;
+    k->open = false;
+    if (!Emit(k, py, pz, y2, z2, x, s2)) return 0;
+  }
+  return 1;
+}
+
+}  // namespace
+
+int Clip_DWQB_Line_Outline(const DWQB_Line_Rec* line, double x,
+                           int (*callback)(double, double, double, double, double, double, void*),
+                           void* context) {
+  if (!line || !callback) return 0;
+  Clip_State k{line, x, callback, context};
+  Eval_DWQB_Geometry_Centre_Point(&line->geo, std::fmin(1.0, std::fmax(-1.0, x)), &k.cy, &k.cz);
+  for (const DWQB_Outline_Piece_Rec& p : line->piece) {
+    if (!DWQB_Piece_In_Use(&p)) continue;
+    Walk_DWQB_Outline_Piece(&p, DWQB_Piece_Steps(&p), Clip_Segment, &k);
+    if (k.stopped) return 0;
+  }
+  return 1;
+}

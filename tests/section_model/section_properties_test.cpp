@@ -96,3 +96,23 @@ TEST(SectionProperties, ChainsBreakAtAKink) {
   EXPECT_EQ(Find_DWQB_Line(2)->support_kind, 0);
   EXPECT_NEAR(Find_DWQB_Line(1)->chain_c, 20.0, 1e-12);
 }
+
+TEST(SectionProperties, GivenPrincipalValuesRebuildTheAxisMoments) {
+  // Given α, I_1, I_2 the moments about the centroid axes are rebuilt so that the principal
+  // axes of them give the same α, I_1, I_2 again.
+  Enter_I(20, 30, 1.5, 1.0);
+  DWQB_Model.options = DWQB_OPT_GIVEN_AREA;
+  DWQB_Value(SV_A) = 50;
+  DWQB_Value(SV_YS) = 1;
+  DWQB_Value(SV_ZS) = -2;
+  DWQB_Value(SV_ALPHA) = 0.4;
+  DWQB_Value(SV_I1) = 900;
+  DWQB_Value(SV_I2) = 300;
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  double a, i1, i2;
+  Principal_Axes(DWQB_Value(SV_IY), DWQB_Value(SV_IZ), DWQB_Value(SV_IYZ), &a, &i1, &i2);
+  EXPECT_NEAR(a, 0.4, 1e-12);
+  EXPECT_NEAR(i1, 900, 1e-9);
+  EXPECT_NEAR(i2, 300, 1e-9);
+  EXPECT_NEAR(DWQB_Value(SV_IZZ0), DWQB_Value(SV_IY) + 50 * 4, 1e-9);
+}

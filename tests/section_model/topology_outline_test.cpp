@@ -281,3 +281,25 @@ TEST(OutlineEvaluation, PointsWalksAndStrips) {
   Calc_DWQB_Line_Torsion_With_Fillets(l, &T);
   EXPECT_NEAR(T, 10 * 8 / 3.0, 1e-12);
 }
+
+TEST(OutlineEvaluation, ClippedOutlineOfAPlate) {
+  // The outline of a 10 × 1 plate up to x closes through the centre line: its area is
+  // (x + 1)/2 · 10.
+  Enter_Plate(10, 1);
+  Prepare();
+  _Winged_Edge_Structure();
+  _Set_Line_Outlines();
+  const DWQB_Line_Rec* l = Find_DWQB_Line(1);
+  for (double x : {-0.5, 0.0, 0.6, 1.0}) {
+    double area = 0.0;
+    auto cb = [](double y1, double z1, double y2, double z2, double, double, void* u) {
+      *static_cast<double*>(u) += (y1 * z2 - y2 * z1) / 2.0;
+      return 1;
+    };
+    ASSERT_EQ(Clip_DWQB_Line_Outline(l, x, cb, &area), 1);
+    EXPECT_NEAR(area, (x + 1) / 2 * 10, 1e-12) << x;
+  }
+  auto stop = [](double, double, double, double, double, double, void*) { return 0; };
+  EXPECT_EQ(Clip_DWQB_Line_Outline(l, 0.0, stop, nullptr), 0);
+  EXPECT_EQ(Clip_DWQB_Line_Outline(nullptr, 0.0, stop, nullptr), 0);
+}
