@@ -423,6 +423,11 @@ int Find_DWQB_Shear_Extremes(int axis_mode, int n, double* minima, double beta, 
       }
     }
   }
+  // The closing step widens the ranges of all but the first value to include 0.
+  for (int j = 1; j < 5; ++j) {
+    minima[j] = std::fmin(minima[j], 0.0);
+    maxima[j] = std::fmax(maxima[j], 0.0);
+  }
   return 1;
 }
 
