@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ int SYMBOLIC_MORE_RASTER = 3;
 
 namespace {
 
-enum class Element_Kind { Escape_Area, Tab, Button, Help_Button, Scroll_Area, Slider };
+enum class Element_Kind { Escape_Area, Tab, Button, Help_Button, Scroll_Area, Slider, Float_Field, Alt_Button };
 
 struct Element {
   int id = 0;
@@ -39,6 +40,11 @@ struct Element {
   int content_w = 0, content_h = 0, sx = 0, sy = 0;
   int vslider = 0, hslider = 0;
   bool vertical = true;     // slider direction
+  // Number fields and radio buttons of the sheet.
+  double* number = nullptr;
+  int* variable = nullptr;
+  int option = 0;
+  int text_x = 0, text_y = 0;
 };
 
 struct Register {
@@ -155,6 +161,35 @@ void Draw_Area(const Element& a) {
     if (const Element* s = Find_Element(id)) Draw_Slider(*s);
 }
 
+void Draw_Field(const Element& f) {
+  const int grey = Nearest_Color_Index(130, 130, 130);
+  if (f.kind == Element_Kind::Float_Field) {
+    pxFgc(f.active ? WHITE_CI : GetKWQColor(-1));
+    pxRect(f.x0, f.y0, f.x1, f.y1);
+    Draw_Funny_Area_to_PS(1, f.x0, f.y0, f.x1, f.y1, 0);
+    char text[128] = "";
+    if (f.number != nullptr) std::snprintf(text, sizeof text, f.text.c_str(), *f.number);
+    pxFgc(f.active ? BLACK_CI : grey);
+    Pop_RFont(4096);
+    pxText(f.x0 + 3, f.y1 - 4, text, static_cast<int>(std::strlen(text)));
+    Push_RFont();
+    return;
+  }
+  pxFgc(WHITE_CI);
+  pxRect(f.x0, f.y0, f.x1, f.y1);
+  pxFgc(f.active ? BLACK_CI : grey);
+  pxLine(f.x0, f.y0, f.x1, f.y0);
+  pxLine(f.x1, f.y0, f.x1, f.y1);
+  pxLine(f.x1, f.y1, f.x0, f.y1);
+  pxLine(f.x0, f.y1, f.x0, f.y0);
+  if (f.variable != nullptr && *f.variable == f.option) pxRect(f.x0 + 3, f.y0 + 3, f.x1 - 3, f.y1 - 3);
+  if (!f.text.empty()) {
+    Pop_RFont(4096);
+    pxText(f.text_x, f.text_y, f.text.c_str(), static_cast<int>(f.text.size()));
+    Push_RFont();
+  }
+}
+
 void Draw_Button(const Element& b) {
   Draw_Funny_Area_to_PS(b.active ? 2 : 1, b.x0, b.y0, b.x1, b.y1, 0);
   std::string label = b.text;
@@ -223,6 +258,7 @@ void Draw_Current_Prop_Sheet() {
   for (const Element& e : sh->elements) {
     if (e.kind == Element_Kind::Button || e.kind == Element_Kind::Help_Button) Draw_Button(e);
     if (e.kind == Element_Kind::Scroll_Area) Draw_Area(e);
+    if (e.kind == Element_Kind::Float_Field || e.kind == Element_Kind::Alt_Button) Draw_Field(e);
   }
 }
 
@@ -320,6 +356,52 @@ void Change_Activity_PS(int element, int on) {
   if (e->kind == Element_Kind::Scroll_Area && e->active) Draw_Area(*e);
   if (e->kind == Element_Kind::Slider) Draw_Slider(*e);
   if (e->kind == Element_Kind::Button || e->kind == Element_Kind::Help_Button) Draw_Button(*e);
+  if (e->kind == Element_Kind::Float_Field || e->kind == Element_Kind::Alt_Button) Draw_Field(*e);
+}
+
+int Add_Float_to_PS(int x, int y, int code, const char* format, int active, int width, double* value) {
+  Sheet* sh = Current();
+  if (sh == nullptr) return -1;
+  Element e;
+  e.id = S().next_id++;
+  e.kind = Element_Kind::Float_Field;
+  e.x0 = x;
+  e.y0 = y;
+  e.x1 = x + std::max(width, 1) * 7 + 6;
+  e.y1 = y + 18;
+  e.code = code;
+  e.active = active > 0;
+  e.text = format != nullptr ? format : "%g";
+  e.number = value;
+  sh->elements.push_back(e);
+  return e.id;
+}
+
+int Add_Alternativ_Button_to_PS(int x, int y, int, int, int, int option, int, int* variable, int code) {
+  Sheet* sh = Current();
+  if (sh == nullptr) return -1;
+  Element e;
+  e.id = S().next_id++;
+  e.kind = Element_Kind::Alt_Button;
+  e.x0 = x;
+  e.y0 = y;
+  e.x1 = x + 12;
+  e.y1 = y + 12;
+  e.code = code;
+  e.option = option;
+  e.variable = variable;
+  sh->elements.push_back(e);
+  return e.id;
+}
+
+void Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char* text, int, int) {
+  Element* e = Find_Element(button);
+  if (e == nullptr || text == nullptr) return;
+  e->text = text;
+  e->text_x = x;
+  e->text_y = y;
+  // The text belongs to the button: a click on it chooses the button too.
+  e->x1 = std::max(e->x1, x + static_cast<int>(e->text.size()) * 7);
 }
 
 int Add_Single_Button_to_PS(int x, int y, int active, int code, const char* text, const void* picture,
@@ -569,6 +651,16 @@ int Edit_Prop_Sheet() {
           continue;
         }
         if (h->kind == Element_Kind::Tab) Set_Selected_Register_Member(h->id);
+        if (h->kind == Element_Kind::Float_Field) {
+          Element* f = Find_Element(h->id);
+          Short_Edit_Float(f->x0, f->y0, f->text.c_str(), f->number);
+          Draw_Field(*f);
+        }
+        if (h->kind == Element_Kind::Alt_Button) {
+          if (h->variable != nullptr) *h->variable = h->option;
+          for (const Element& other : Current()->elements)
+            if (other.kind == Element_Kind::Alt_Button) Draw_Field(other);
+        }
         return h->code;
       }
       case KWQ_MSG_MOVE:

@@ -68,6 +68,15 @@ extern int SYMBOLIC_BREAK_RASTER;
 extern int SYMBOLIC_MORE_RASTER;
 int Add_Single_Button_to_PS(int x, int y, int active, int code, const char* text, const void* picture,
                             int flags);
+// A number field of the sheet: a click edits the number in place (Short_Edit_Float) and the
+// sheet editor returns code. width is in characters.
+int Add_Float_to_PS(int x, int y, int code, const char* format, int active, int width, double* value);
+// A radio button of the sheet: a click sets *variable to option and returns code. group_a,
+// group_b, group_c and layout are the library's grouping values, kept.
+int Add_Alternativ_Button_to_PS(int x, int y, int group_a, int group_b, int group_c, int option, int layout,
+                                int* variable, int code);
+// A text beside a button of the sheet.
+void Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char* text, int font, int colour);
 // A help button: a click shows the topic (Helpview) and the sheet goes on.
 int Add_Help_to_PS(int x, int y, int active, int a, int b, const char* topic);
 void Set_Windows_OK_Button(int button);

@@ -142,7 +142,8 @@ int GetKWQMessage(KWQ_Message_Rec* rec, int) {
   Pump_State& p = P();
   M_SCROLL = 0;
   if (p.ended) return Ended_Poll(rec);
-  if (p.press_down) {
+  // A press lasts one poll, also one that the program set itself.
+  if (p.press_down || M_LEFT || M_RIGHT) {
     p.press_down = false;
     Release();
     if (rec != nullptr) {

@@ -542,7 +542,7 @@ void Draw_View_Area_Items(int sx, int sy, int X0, int Y0, int X1, int Y1, Scroll
         const int bx = it->fixed ? X0 + it->x0 : x, by = it->fixed ? Y0 + it->y0 : y;
         const int c = it->colour;
         pxDrawTransparentDIB(it->text, bx, by, bx + it->x1 - it->x0, by + it->y1 - it->y0, 201, -1,
-                             (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
+                             c < 0 ? -1 : (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
         break;
       }
       case VIEW_DRAW_AREA:

@@ -1,0 +1,141 @@
+#include "shell/sheetkit/shell_widgets.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "foundation/code_page.h"
+#include "platform/window_drawing.h"
+#include "shell/sheetkit/ui_palette.h"
+#include "shell/sheetkit/view_items.h"
+
+namespace {
+
+// One pressed-button cell per button kind: a click stores the address of the button's
+// result int; the next time that button is added it finds itself there.
+int* action_cell = nullptr;
+int* work_cell = nullptr;
+int* up_cell = nullptr;
+int* down_cell = nullptr;
+int* click_cell = nullptr;
+
+bool Take_Press(int*& cell, int* result) {
+  if (result == nullptr || cell != result) return false;
+  cell = nullptr;
+  return true;
+}
+
+int* Picture_Button(int area, int x, int y, int* result, const char* label, bool write_label, const char* bitmap,
+                    int*& cell) {
+  Init_UI_Colours();
+  int* reported = nullptr;
+  if (Take_Press(cell, result)) {
+    *result = 1;
+    reported = result;
+  }
+  Add_View_Bitmap(area, bitmap, x - 20, y - 9, x - 7, y + 4, UI_White);
+  const int label_length = label != nullptr ? static_cast<int>(std::strlen(label)) : 0;
+  const int x1 = write_label && label_length > 0 ? x + 6 * label_length : x - 7;
+  Add_View_Click_Area(area, x - 20, y - 9, x1, y + 4, result, &cell);
+  Set_View_Click_Area_Cursor(area, 18);
+  if (label != nullptr) Set_View_Click_Area_Label(area, label, UI_Font_Text, UI_Black, 0);
+  if (write_label && label != nullptr) Add_View_Text(area, x, y, label, UI_Font_Text, UI_Black, 0);
+  return reported;
+}
+
+}  // namespace
+
+void* Clamp_Non_Negative(void* number) {
+  auto* d = static_cast<double*>(number);
+  if (d != nullptr && *d < 0) *d = 0;
+  return number;
+}
+
+void* Clamp_At_Least_One(void* number) {
+  auto* d = static_cast<double*>(number);
+  if (d != nullptr && *d < 1) *d = 1;
+  return number;
+}
+
+void* Clamp_Unit_Interval(void* number) {
+  auto* d = static_cast<double*>(number);
+  if (d != nullptr) {
+    if (*d < 0) *d = 0;
+    if (*d > 1) *d = 1;
+  }
+  return number;
+}
+
+void* Make_Absolute(void* number) {
+  auto* d = static_cast<double*>(number);
+  if (d != nullptr && *d < 0) *d = -*d;
+  return number;
+}
+
+int* Add_Action_Button(int area, int x, int y, int* result, const char* label, int hover_only) {
+  return Picture_Button(area, x, y, result, label, !hover_only, "act_but.bmp", action_cell);
+}
+
+int* Add_Work_Button(int area, int x, int y, int* result, const char* label) {
+  return Picture_Button(area, x, y, result, label, true, "work_but.bmp", work_cell);
+}
+
+int* Add_Up_Down_Button(int area, int x, int y, int* result) {
+  int* reported = nullptr;
+  if (Take_Press(up_cell, result)) {
+    *result = 1;
+    reported = result;
+  } else if (Take_Press(down_cell, result)) {
+    *result = 2;
+    reported = result;
+  }
+  Add_View_Bitmap(area, "updown_but.bmp", x, y - 12, x + 15, y + 5, -1);
+  Add_View_Click_Area(area, x, y - 12, x + 15, y - 3, result, &up_cell);
+  Add_View_Click_Area(area, x, y - 2, x + 15, y + 5, result, &down_cell);
+  return reported;
+}
+
+int* Add_Click_Button(int area, int x0, int y0, int x1, int y1, int* result, const char* hover_text) {
+  Init_UI_Colours();
+  int* reported = nullptr;
+  if (Take_Press(click_cell, result)) {
+    *result = 1;
+    reported = result;
+  }
+  Add_View_Click_Area(area, x0, y0, x1, y1, result, &click_cell);
+  Set_View_Click_Area_Cursor(area, 18);
+  if (hover_text != nullptr) Set_View_Click_Area_Label(area, hover_text, UI_Font_Text, UI_Black, 0);
+  return reported;
+}
+
+void Draw_Utilisation_Bar(int area, int x, int y, double u) {
+  static int background = -1, frame, failure, shades[10];
+  if (background < 0) {
+    background = Nearest_RGB_Color(220, 220, 220);
+    frame = Nearest_RGB_Color(120, 120, 120);
+    failure = Nearest_RGB_Color(255, 0, 0);
+    const int green[10] = {89, 108, 128, 164, 187, 230, 187, 164, 128, 108};
+    for (int i = 0; i < 10; ++i) shades[i] = Nearest_RGB_Color(0, green[i], 0);
+  }
+  Add_View_Rectangle(area, x, y - 9, x + 100, y, background);
+  Add_View_Line(area, x, y - 9, x + 100, y - 9, frame);
+  Add_View_Line(area, x, y, x + 100, y, frame);
+  Add_View_Line(area, x + 101, y - 9, x + 101, y, frame);
+  Add_View_Line(area, x - 1, y - 9, x - 1, y, frame);
+  if (!(u >= 0 && u <= 1)) {
+    Add_View_Rectangle(area, x, y - 8, x + 100, y - 1, failure);
+    Add_View_Text(area, x + 2, y - 2, "xxxxxxxxxxxx", 4096, WHITE_CI, 0);
+    return;
+  }
+  const int h = static_cast<int>(std::lround(100 * u));
+  if (h <= 0) return;
+  for (int i = 0; i < 10; ++i) Add_View_Line(area, x, y - 9 + i, x + h, y - 9 + i, shades[i]);
+}
+
+const char* Force_Import_Source_Text() {
+  static char text[99];
+  std::snprintf(text, sizeof text, "%s",
+                "Schnittgrößenimport aus\nJX-TEDA² (2D-Rahmen)\nJX-BLOR² (3D-Stabtragwerk)\n"
+                "JX-KIMRO (Durchlaufträger)"_cp);
+  return text;
+}

@@ -1,0 +1,25 @@
+// Small building blocks of the register pages and element panels: value clamps for number
+// fields, picture buttons whose press is reported on the next rebuild of the page, and the
+// utilisation bar of the results pages.
+#pragma once
+
+// Value-check callbacks of number fields (Set_View_Item_Check_Callback): given the address
+// of the double, they correct it and return the address.
+void* Clamp_Non_Negative(void* number);
+void* Clamp_At_Least_One(void* number);
+void* Clamp_Unit_Interval(void* number);
+void* Make_Absolute(void* number);
+
+// Buttons: each returns the result int's address when a press of this button is reported
+// now (its result int is then 1, for the up-down button 1 upper or 2 lower), else null.
+int* Add_Action_Button(int area, int x, int y, int* result, const char* label, int hover_only);
+int* Add_Work_Button(int area, int x, int y, int* result, const char* label);
+int* Add_Up_Down_Button(int area, int x, int y, int* result);
+int* Add_Click_Button(int area, int x0, int y0, int x1, int y1, int* result, const char* hover_text);
+
+// The bar from x to x + 100 over the pixel rows y − 9 … y: green shading for 0 ≤ u ≤ 1, a red
+// bar with crosses otherwise.
+void Draw_Utilisation_Bar(int area, int x, int y, double u);
+
+// The tool tip of the internal-forces import button.
+const char* Force_Import_Source_Text();
