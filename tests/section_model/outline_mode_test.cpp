@@ -317,3 +317,34 @@ TEST_F(Outline_Mode, ThinWalledValuesAgreeWithTheLineModel) {
   EXPECT_GT(std::fabs(V(SV_ZM)), 0.1);
   EXPECT_GT(std::fabs(V(SV_RW)), 0.1);
 }
+
+TEST_F(Outline_Mode, ToeRadiiAndCornerRoundings) {
+  // A plate 10 × 2 with toe radius 0.5 at its four corners: A = 20 − (4 − π) r².
+  Reset_DWQB_Section();
+  Add_DWQB_Node(1, -5, 0);
+  Add_DWQB_Node(2, 5, 0);
+  DWQB_Line_Param_Rec p{2, 2, 0, 0, 0, 0.5, 0.5, 0.5, 0.5};
+  Add_DWQB_Line(1, 0, 1, 2, &p);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  EXPECT_NEAR(V(SV_A), 20 - (4 - M_PI) * 0.25, 5e-4);
+  // An angle 10 × 10, t = 1, with a root radius 1 in its inner corner: A = 10.5 + 10.5 − 1 plus
+  // the spandrel (1 − π/4) r².
+  auto angle = [](double r_inner_1, double r_outer_1, double r_inner_2, double r_outer_2) {
+    Reset_DWQB_Section();
+    Add_DWQB_Node(1, 0, 10);
+    Add_DWQB_Node(2, 0, 0);
+    Add_DWQB_Node(3, 10, 0);
+    // Line 1 runs down (−z): its + face is the inner one; line 2 runs along +y: + face inner.
+    DWQB_Line_Param_Rec a{1, 1, 0, 0, 0, 0, 0, r_inner_1, r_outer_1};
+    DWQB_Line_Param_Rec b{1, 1, 0, 0, 0, r_inner_2, r_outer_2, 0, 0};
+    Add_DWQB_Line(1, 0, 1, 2, &a);
+    Add_DWQB_Line(2, 0, 2, 3, &b);
+  };
+  angle(1, 0, 1, 0);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  EXPECT_NEAR(V(SV_A), 20 + (1 - M_PI / 4), 2e-4);
+  // Rounding the outer corner (−0.5, −0.5) with radius 1 as well removes (1 − π/4)·1² again.
+  angle(1, 1, 1, 1);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  EXPECT_NEAR(V(SV_A), 20.0, 3e-4);
+}
