@@ -417,3 +417,53 @@ TEST_F(Line_Model, ClearReleasesWhatTheModelOwns) {
   EXPECT_EQ(sections, 2);
   DWQB_Model.release_general_section = nullptr;
 }
+
+TEST_F(Line_Model, CellCyclesAreClosedDirectedPaths) {
+  struct Case { void (*enter)(); int cells; };
+  const Case cases[] = {{[] { Enter_Tube(10, 10, 1); }, 1}, {[] { Enter_Two_Cell_Box(10, 1); }, 2},
+                        {[] { Enter_I(20, 30, 1.5, 1); }, 0}};
+  for (const Case& c : cases) {
+    c.enter();
+    Find_DWQB_Cell_Cycles();
+    ASSERT_EQ(DWQB_Model.n_cells, c.cells);
+    for (int k = 0; k < c.cells; ++k) {
+      const DWQB_Cell_Item* first = DWQB_Model.cells[k];
+      const DWQB_Cell_Item* last = first;
+      int n = 0;
+      for (const DWQB_Cell_Item* it = first; it; it = it->next, ++n) {
+        ASSERT_NE(it->line, nullptr);
+        if (it->next) {
+          EXPECT_EQ(it->to, it->next->from);
+        }
+        last = it;
+      }
+      EXPECT_EQ(last->to, first->from);
+      EXPECT_EQ(n, 4);
+    }
+  }
+  // The middle web of the two-cell box lies in both cells, run through in opposite directions.
+  Enter_Two_Cell_Box(10, 1);
+  Find_DWQB_Cell_Cycles();
+  int sign[2] = {0, 0};
+  for (int k = 0; k < 2; ++k) {
+    DWQB_Model.iter_item = DWQB_Model.cells[k];
+    DWQB_Model.iter_cell = -1;
+    int s = 0;
+    while (DWQB_Line_Rec* l = Next_DWQB_Cell_Line(&s)) {
+      if (l->number == 7) sign[k] = s;
+    }
+  }
+  EXPECT_EQ(sign[0] * sign[1], -1);
+  // Cell 1's lines that also lie in cell 0: only the web, with the opposite sign.
+  DWQB_Model.iter_item = DWQB_Model.cells[1];
+  DWQB_Model.iter_cell = 0;
+  int s = 0, shared = 0;
+  while (DWQB_Line_Rec* l = Next_DWQB_Cell_Line(&s)) {
+    EXPECT_EQ(l->number, 7);
+    EXPECT_EQ(s, -1);
+    ++shared;
+  }
+  EXPECT_EQ(shared, 1);
+  Return_DWQB_Cell_Items();
+  EXPECT_EQ(DWQB_Model.n_cells, -1);
+}
