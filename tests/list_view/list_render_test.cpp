@@ -117,6 +117,22 @@ TEST_F(List_Render, Margins_Positions_And_Reserved_Space_Place_The_Text) {
   EXPECT_EQ(Pdf_Word_Boxes(reserved, "Kopf")[0].page, 2);
 }
 
+TEST_F(List_Render, Long_Lines_Stay_Inside_The_Text_Area) {
+  // A paragraph line of 60 words wraps; a table row of 240 characters shrinks its table.
+  std::string words, row = " ";
+  for (int i = 1; i <= 60; ++i) words += "Wort" + std::to_string(i) + " ";
+  for (int i = 1; i <= 24; ++i) row += "Spalte" + std::to_string(100 + i) + " ";
+  const std::string pdf = Render(Paragraph(words) + "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n" + row + "\n#END_OF_TEXT\n");
+  const double right = 19.0 * Cm + 1.0;
+  for (const std::string last : {"Wort60", "Spalte124"}) {
+    const auto box = Pdf_Word_Boxes(pdf, last);
+    ASSERT_EQ(box.size(), 1u) << last;
+    EXPECT_LT(box[0].x_end, right) << last;
+  }
+  EXPECT_GT(Pdf_Word_Boxes(pdf, "Wort60")[0].y, Pdf_Word_Boxes(pdf, "Wort1")[0].y);   // wrapped
+  EXPECT_NEAR(Pdf_Word_Boxes(pdf, "Spalte124")[0].y, Pdf_Word_Boxes(pdf, "Spalte101")[0].y, 0.5);
+}
+
 TEST_F(List_Render, Bad_Lists_Render_As_Far_As_They_Go_And_Name_The_Line) {
   const std::string list = Paragraph("vorher ╬{C 1 230 0 0 rot ohne Ende\nnachher"_cp) + "#WHAT\n" +
                            "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 2\n 1 0 0 1\n"

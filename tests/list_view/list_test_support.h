@@ -129,7 +129,7 @@ inline std::string Pdf_Outline(const std::string& pdf) {
   return out;
 }
 
-struct Word_Box { int page = 0; double x = 0, y = 0; };
+struct Word_Box { int page = 0; double x = 0, y = 0, x_end = 0; };
 
 // Where a word stands (page and upper left corner in points), from pdftotext's boxes.
 inline std::vector<Word_Box> Pdf_Word_Boxes(const std::string& pdf, const std::string& word) {
@@ -148,6 +148,7 @@ inline std::vector<Word_Box> Pdf_Word_Boxes(const std::string& pdf, const std::s
         b.page = page;
         b.x = std::atof(tag.c_str() + tag.find("xMin=\"") + 6);
         b.y = std::atof(tag.c_str() + tag.find("yMin=\"") + 6);
+        b.x_end = std::atof(tag.c_str() + tag.find("xMax=\"") + 6);
         out.push_back(b);
       }
       i = close + 7;
