@@ -9,6 +9,7 @@
 #include "foundation/code_page.h"
 #include "foundation/trace_timing.h"
 #include "list/list_stream.h"
+#include "list/picture_records.h"
 #include "platform/list_library.h"
 #include "platform/win_format.h"
 
@@ -64,14 +65,87 @@ int Outline_Bookmark_Kind(FILE* stream, int level) {
   return 16;
 }
 
-// The heading in the text layout: counters, margins, bookmark and the heading paragraph.
-void Write_Heading_Text_Layout(FILE* stream, int level, const char* text, bool want_bookmark, int kind) {
+// Indent of the heading text behind its number column.
+double Heading_Indent() {
+  const auto& h = Heading_State;
+  const int deepest = std::min(h.deepest_level, Levels);
+  double indent = 0.0;
+  for (int j = 0; j < deepest; ++j) indent += h.level_widths[j];
+  return indent + (deepest == 3 ? 0.3 : deepest == 4 ? 0.2 : 0.35);
+}
+
+// Counters of a heading of level e: its own advances, the deeper ones restart.
+void Advance_Counters(int level, int e) {
   auto& h = Heading_State;
-  const int e = std::min(level, Levels);
   h.deepest_level = std::max({h.deepest_level, 1, e});
   h.counters[e - 1] += 1;
   if (level <= 5)
     for (int j = e; j < Levels; ++j) h.counters[j] = 0;
+}
+
+std::string Heading_Number(int e) {
+  std::string number;
+  for (int j = 0; j < e; ++j) number += std::to_string(Heading_State.counters[j]) + ".";
+  return number;
+}
+
+// The heading as a picture block, the form of the older list readers.
+void Write_Heading_Picture_Layout(FILE* stream, int level, const char* text, bool want_bookmark, int kind) {
+  auto& h = Heading_State;
+  const int e = std::min(level, Levels);
+  const int size = e == 1 ? 5 : 4;
+  const double y1 = e == 1 ? 0.2 : 0.1;
+  const double y2 = e == 1 ? 0.21 : 0.11;
+  const double height = e == 1 ? 0.8 : 0.7;
+  const bool bold = e == 2 || e == 3;
+  if (e == 1) h.extra_margin_picture = 0.0;
+  Advance_Counters(level, e);
+  if (stream == nullptr) return;
+
+  std::string written = text;
+  const std::string number = Heading_Number(e);
+  if (!h.numbering_off && h.compact) {
+    written = number + " " + text;
+    std::snprintf(h.last_number, sizeof h.last_number, "%s", number.c_str());
+  } else if (!h.numbering_off) {
+    written = number + " " + text;
+  }
+  if (h.write_switch) {
+    OLI_setMarginsCM(stream, 1, h.extra_margin_picture, h.right_margin);
+    OLI_reserveSpaceCM(stream, 3.0f);
+    Print_To_Stream(stream, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+    Print_To_Stream(stream, "%d\n", -1);
+    Print_To_Stream(stream, " %lf %lf %lf %lf\n", 0.0, 17.0, 0.0, height);
+    Print_To_Stream(stream, " 7 %d\n", size);
+    const auto text_record = [&](double x, const char* t) {
+      const double ys[2] = {y1, y2};
+      for (int row = 0; row < (bold ? 2 : 1); ++row)
+        for (int shift = 0; shift < (bold ? 2 : 1); ++shift)
+          Print_To_Stream(stream, " 2 %lf %lf \xAE%s\xAF\n", x + 0.01 * shift, ys[row], t);
+    };
+    if (h.numbering_off || h.compact) {
+      text_record(0.0, written.c_str());
+    } else {
+      for (int j = 0; j < e; ++j) text_record(j * h.level_widths[j], (std::to_string(h.counters[j]) + ".").c_str());
+      text_record(Heading_Indent(), text);
+    }
+    Print_To_Stream(stream, " -1\n");
+  }
+  if (want_bookmark && e <= h.bookmark_depth) {
+    OLI_setBookmark(stream, kind, written.c_str());
+    OLI_setBookmark(stream, 15, "");
+  }
+  if (!h.write_switch) return;
+  OLI_setYPositionCM(stream, 1, -0.6);
+  h.left_margin = static_cast<float>((h.compact || h.extra_margin_picture != 0.0) ? 0.0 : Heading_Indent());
+  Set_Margins(stream);
+}
+
+// The heading in the text layout: counters, margins, bookmark and the heading paragraph.
+void Write_Heading_Text_Layout(FILE* stream, int level, const char* text, bool want_bookmark, int kind) {
+  auto& h = Heading_State;
+  const int e = std::min(level, Levels);
+  Advance_Counters(level, e);
   const int style = e == 1 ? 5 : 4;
   const double space_after = e == 1 ? 0.1 : 0.0;
   const char* line_format = e == 1 ? "%s\n" : "╬H%s╬r\n"_cp;
@@ -92,16 +166,13 @@ void Write_Heading_Text_Layout(FILE* stream, int level, const char* text, bool w
   bool tab_stop = false;
   double indent = 0.0;
   if (!h.numbering_off) {
-    std::string number;
-    for (int j = 0; j < e; ++j) number += std::to_string(h.counters[j]) + ".";
+    const std::string number = Heading_Number(e);
     std::snprintf(h.last_number, sizeof h.last_number, "%s", number.c_str());
     const std::string pair = "\xCE@";
     heading = pair + number + (h.compact ? " " : "╬t"_cp) + text;
     bookmark = pair + number + " " + text;
     if (!h.compact) {
-      const int deepest = std::min(h.deepest_level, Levels);
-      for (int j = 0; j < deepest; ++j) indent += h.level_widths[j];
-      indent += deepest == 3 ? 0.3 : deepest == 4 ? 0.2 : 0.35;
+      indent = Heading_Indent();
       tab_stop = true;
     }
   }
@@ -139,7 +210,11 @@ void Write_Heading(FILE* stream, int level, const char* text, bool want_bookmark
     End_List_Paragraph(stream);
     return;
   }
-  Write_Heading_Text_Layout(stream, level, text, want_bookmark, kind);
+  // Above 334 the list format takes headings as paragraphs; older readers take pictures.
+  if (Get_List_Format_Level() > 334)
+    Write_Heading_Text_Layout(stream, level, text, want_bookmark, kind);
+  else
+    Write_Heading_Picture_Layout(stream, level, text, want_bookmark, kind);
   if (level == 1 && stream != nullptr && Heading_State.write_switch) OLI_setYPositionCM(stream, 1, -0.19);
 }
 

@@ -1,5 +1,7 @@
 #include "verification/joint_verification.h"
 
+#include "annex/nad_norms.h"
+#include "annex/nad_params.h"
 #include "foundation/code_page.h"
 #include "foundation/memory.h"
 #include "foundation/verdict_marks.h"
@@ -56,7 +58,9 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
   if (list == nullptr) return;
   OLI_setFlags(list, 0x380);
   if (application != 167) {
-    Print_List_Text(list, "%s\n", Joint_Title(*joint, application));
+    Print_List_Text(list, "%s", Joint_Title(*joint, application));
+    Print_List_Text(list, "  ╬S%s, NA: %s"_cp, Get_Norm_Designation(13, 1, 1), Get_NAD_Display_Name());
+    Print_List_Text(list, "\n");
     Add_List_Paragraph_Space(0.3);
   }
   Print_Not_Calculated_Line(list, "");

@@ -7,6 +7,7 @@
 
 #include "foundation/code_page.h"
 #include "list/list_stream.h"
+#include "list/picture_records.h"
 #include "list/list_test_support.h"
 
 namespace {
@@ -143,6 +144,30 @@ TEST_F(ListHeadingsTest, CharactersPerLineFollowTheLeftMargin) {
   EXPECT_EQ(Get_List_Chars_Per_Line(4), 48);
   EXPECT_EQ(Get_List_Chars_Per_Line(5), 37);  // 73 / 2 = 36.5, rounded away from zero
   Set_List_Left_Margin(list.stream(), 0.0);
+}
+
+TEST_F(ListHeadingsTest, OlderFormatLevelsDrawHeadingsAsPictures) {
+  Set_List_Format_Level(300);
+  Print_List_Heading(list.stream(), 1, "A");
+  list.take();
+  Print_List_Heading(list.stream(), 2, "Schrauben");
+  const std::string bold_line = "\xAE" "1.1. Schrauben\xAF\n";
+  EXPECT_EQ(list.take(), "#SETMARGINS 1 0 0\n#RESERVE 3\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n"
+                         " 0.000000 17.000000 0.000000 0.700000\n 7 4\n"
+                         " 2 0.000000 0.100000 " + bold_line + " 2 0.010000 0.100000 " + bold_line +
+                         " 2 0.000000 0.110000 " + bold_line + " 2 0.010000 0.110000 " + bold_line +
+                         " -1\n#BOOKMARK 0 " + bold_line + "#BOOKMARK 15 \xAE\xAF\n#SETYPOS 1 -0.6\n#SETMARGINS 1 0 0\n");
+
+  // Wide numbering: every number part in its column, the text at the indent.
+  Init_List_Headings(0, 0, 0);
+  Print_List_Heading(list.stream(), 4, "Tief");
+  const std::string text = list.take();
+  EXPECT_NE(text.find(" 7 4\n 2 0.000000 0.100000 \xAE" "0.\xAF\n 2 0.480000 0.100000 \xAE" "0.\xAF\n"
+                      " 2 0.960000 0.100000 \xAE" "0.\xAF\n 2 1.440000 0.100000 \xAE" "1.\xAF\n"
+                      " 2 2.120000 0.100000 \xAETief\xAF\n -1\n"),
+            std::string::npos)
+      << text;
+  Set_List_Format_Level(338);
 }
 
 }  // namespace

@@ -81,7 +81,10 @@ TEST_F(Jxec3Run, RefreshInAnEmptyFolderWritesTheListWithoutWindow) {
   // the program's title line from its version file.
   EXPECT_EQ(list.rfind("#RESERVE 16\n#CONTENTS\n\n#STOREYPOS 1\n#SETMARGINS 1 13 0\n#SHOWTABLE\n", 0), 0u) << list;
   EXPECT_NE(list.find(" ╬SJX-EC3UA"_cp), std::string::npos);
-  EXPECT_NE(list.find(" Biegesteifer Trägeranschluss\n"_cp), std::string::npos);
+  // The joint's title line names the standard and the national annex in force.
+  const std::size_t title = list.find(" Biegesteifer Trägeranschluss  ╬S"_cp);
+  ASSERT_NE(title, std::string::npos) << list;
+  EXPECT_NE(list.find(", NA: Deutschland\n", title), std::string::npos);
   EXPECT_EQ(Output("out"), "");
   EXPECT_FALSE(fs::exists(folder / "transcript")) << Output("transcript");
   EXPECT_FALSE(fs::exists(folder / "P1_03.INP"));  // the batch road saves nothing
@@ -146,7 +149,7 @@ TEST_F(Jxec3Run, StoredPrintOptionsShapeTheList) {
   EXPECT_EQ(Run("P1 5 3 7 -refresh", With_Folders()), 1);
   const std::string list = Output("P1_03.OLI");
   EXPECT_EQ(list.rfind("#RESERVE 6\n", 0), 0u) << list;
-  EXPECT_NE(list.find(" Biegesteifer Trägerstoß\n"_cp), std::string::npos);
+  EXPECT_NE(list.find(" Biegesteifer Trägerstoß  ╬S"_cp), std::string::npos);
   // The backup of the import information is a temporary file of the run.
   EXPECT_TRUE(fs::exists(folder / "P1_03.EXP"));
   EXPECT_FALSE(fs::exists(folder / "P1_03_TMP.EXP"));
