@@ -10,6 +10,7 @@
 
 #include "foundation/code_page.h"
 #include "list/list_test_support.h"
+#include "platform/list_library.h"
 
 namespace {
 
@@ -73,6 +74,14 @@ TEST_F(ListStreamTest, FormatChangeEndsAnOpenLineFirst) {
   Print_List_Text(list.stream(), "b\n");
   EXPECT_EQ(list.text(),
             "\n#SHOWPARA\n0x0\n4\n-1\n a\n#END_OF_TEXT\n0x4\n0x20\n3\n2 1.5 2 0\n-1\n b\n");
+}
+
+TEST_F(ListStreamTest, LayoutRecordInsideALineKeepsTheLeadingBlankOfTheNextLine) {
+  Print_List_Text(list.stream(), "a");
+  OLI_setYPositionCM(list.stream(), 1, 0.5);  // ends the open line before its record
+  Print_List_Text(list.stream(), "b");
+  End_List_Paragraph(list.stream());
+  EXPECT_EQ(list.text(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n#SETYPOS 1 0.5\n b\n#END_OF_TEXT\n0x0\n-1\n");
 }
 
 TEST_F(ListStreamTest, ResetInsideParagraphForcesAFormatChange) {

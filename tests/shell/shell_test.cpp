@@ -10,6 +10,7 @@
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/refresh_mode.h"
+#include "platform/ui_script.h"
 #include "joint/joint_record.h"
 #include "list/list_support.h"
 #include "shell/interactive_start.h"
@@ -164,6 +165,24 @@ TEST_F(ShellFilesTest, EndDialogOutcomes) {
   EXPECT_FALSE(fs::exists(root / "P1_03.OLI"));
   EXPECT_EQ(End_Editing(1), 1);
   EXPECT_TRUE(fs::exists(root / "P1_03.OLI"));
+}
+
+TEST_F(ShellFilesTest, ClosingTheWindowAsksAndCleansUpWithoutSaving) {
+  std::ofstream(root / "script") << "answer no\nanswer yes\n";
+  setenv("JX_UI_SCRIPT", (root / "script").c_str(), 1);
+  UI_Script_Reset();
+  std::ofstream(root / "P1_03.tmp") << " 9999\n";
+  std::ofstream(root / "P1_03.EXP") << "neu\n";
+  std::ofstream(root / "P1_03_TMP.EXP") << "alt\n";
+  EXPECT_EQ(Confirm_Window_Close(), 0);  // "no": the program goes on, nothing is touched
+  EXPECT_TRUE(fs::exists(root / "P1_03.tmp"));
+  EXPECT_EQ(Confirm_Window_Close(), 32768);
+  EXPECT_FALSE(fs::exists(root / "P1_03.tmp"));
+  EXPECT_EQ(File_Text(root / "P1_03.EXP"), "alt\n");  // the import of the session is undone
+  EXPECT_FALSE(fs::exists(root / "P1_03.INP"));
+  EXPECT_NE(File_Text(root / "transcript").find("Aktuelle Bearbeitung abbrechen?"), std::string::npos);
+  unsetenv("JX_UI_SCRIPT");
+  UI_Script_Reset();
 }
 
 TEST(ShellVariants, RegisterTabsAndHelpFiles) {
