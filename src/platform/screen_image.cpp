@@ -52,6 +52,3 @@ void Screen_Set_Colour(int colour_index) {
   cairo_set_source_rgb(Screen_Context(), r / 255.0, g / 255.0, b / 255.0);
 }
 
-// Fontconfig, which cairo's text drawing loads, keeps its configuration for the life of the
-// process; the leak checker of the sanitizer build is told so.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }

@@ -391,3 +391,38 @@ int Menue_Manager(KWQ_Menu_Rec* menu) {
 }
 
 int KWQ_Idle_Poll_Count() { return P().idle; }
+
+void InitKWQGetFileNameEx(KWQ_File_Dialog_Rec* rec, int flags, const char* title, const char* start_folder,
+                          const char* filter, int, int, int, int size) {
+  if (rec == nullptr) return;
+  std::memset(rec, 0, sizeof *rec);
+  rec->flags = flags;
+  std::snprintf(rec->title, sizeof rec->title, "%s", title != nullptr ? title : "");
+  std::snprintf(rec->start_folder, sizeof rec->start_folder, "%s", start_folder != nullptr ? start_folder : "");
+  std::snprintf(rec->filter, sizeof rec->filter, "%s", filter != nullptr ? filter : "");
+  rec->size = std::clamp(size, 0, static_cast<int>(sizeof rec->path));
+}
+
+int KWQGetFileNameEx(KWQ_File_Dialog_Rec* rec) {
+  if (rec == nullptr) return 1;
+  const UI_Script_Event* ev = UI_Script_Take_If(UI_Event_Kind::File);
+  if (ev == nullptr || ev->text.empty()) {
+    Transcript_Line("file-dialog", std::string(rec->title) + " (cancelled)");
+    return 1;
+  }
+  std::string path = ev->text;
+  const bool has_folder = path.find('/') != std::string::npos || path.find('\\') != std::string::npos;
+  if (!has_folder && rec->start_folder[0] != '\0') {
+    std::string folder = rec->start_folder;
+    if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
+    path = folder + path;
+  }
+  const std::size_t limit = rec->size > 0 ? static_cast<std::size_t>(rec->size) : sizeof rec->path;
+  if (path.size() + 1 > std::min(limit, sizeof rec->path)) {
+    Transcript_Line("file-dialog", std::string(rec->title) + " (name too long)");
+    return 1;
+  }
+  std::snprintf(rec->path, sizeof rec->path, "%s", path.c_str());
+  Transcript_Line("file-dialog", std::string(rec->title) + " -> " + path);
+  return 0;
+}

@@ -101,3 +101,20 @@ int Menue_Manager(KWQ_Menu_Rec* menu);
 
 // Idle polls taken so far in a row (for tests and diagnostics).
 int KWQ_Idle_Poll_Count();
+
+// The file-name chooser. The record keeps the dialog's settings and, after a choice, the
+// full path of the chosen file.
+struct KWQ_File_Dialog_Rec {
+  int flags;
+  char title[100];
+  char start_folder[261];
+  char filter[100];
+  int size;
+  char path[261];
+};
+void InitKWQGetFileNameEx(KWQ_File_Dialog_Rec* rec, int flags, const char* title, const char* start_folder,
+                          const char* filter, int a, int b, int c, int size);
+// Takes a "file NAME" event when it is the script's next one: 0 and the path (a name without
+// folder is put into the start folder) when a file was chosen, 1 when cancelled ("" or no
+// event).
+int KWQGetFileNameEx(KWQ_File_Dialog_Rec* rec);

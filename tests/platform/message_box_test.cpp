@@ -86,3 +86,18 @@ TEST(PlatformClock, ScriptedSessionsSleepOnTheVirtualClock) {
   Wait_Seconds(2.5);
   EXPECT_EQ(Platform_Clock_Ms() - before, 32500);
 }
+
+#include "platform/window_events.h"
+
+TEST(FileChooser, TakesTheScriptedNameIntoItsStartFolder) {
+  Transcript_Capture t;
+  t.Script("file Lasten.txt\nfile \"\"\nfile /abs/x.txt\n");
+  KWQ_File_Dialog_Rec rec;
+  InitKWQGetFileNameEx(&rec, 0x1009, "Dateiname", "C:\\proj", "alle Dateien (*.*)", 0, 0, 0, 261);
+  EXPECT_EQ(KWQGetFileNameEx(&rec), 0);
+  EXPECT_STREQ(rec.path, "C:\\proj\\Lasten.txt");
+  EXPECT_EQ(KWQGetFileNameEx(&rec), 1);
+  EXPECT_EQ(KWQGetFileNameEx(&rec), 0);
+  EXPECT_STREQ(rec.path, "/abs/x.txt");
+  EXPECT_EQ(KWQGetFileNameEx(&rec), 1);  // the script has no more names
+}

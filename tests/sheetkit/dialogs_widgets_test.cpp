@@ -191,3 +191,31 @@ TEST(TextEditor, FullEditorIgnoresTypingAndLongWordsBreak) {
   s = static_cast<Editor_State_Rec*>(it->click_value);
   EXPECT_EQ(s->line_table[1], 12);  // the line breaks after the blank before "gh"
 }
+
+#include "fixtures/temp_folder.h"
+#include "foundation/component_files.h"
+#include "shell/program_globals.h"
+
+TEST(ShellWidgets, ImportInformationFileOfThePosition) {
+  Temp_Folder dir(true);
+  Set_Component_Base_Path("P1");
+  const int old_file_id = File_Id;
+  File_Id = 3;
+  EXPECT_EQ(Count_Force_Import_Info_Lines(), 0);
+  FILE* f = Open_Force_Import_Info_File(0, 0);
+  ASSERT_NE(f, nullptr);
+  std::fputs("Bauteil P7\nLastfall 2\n", f);
+  std::fclose(f);
+  EXPECT_TRUE(dir.Exists("P1_03.EXP"));
+  EXPECT_EQ(Count_Force_Import_Info_Lines(), 2);
+  {
+    Page_Fixture page("end\n");
+    int x = 20, y = 20;
+    Draw_Force_Import_Info(page.area, &x, &y, nullptr);
+    EXPECT_EQ(y, 20 + 22 + 2 * 18);
+    EXPECT_STREQ(View_Area(page.area)->last_item->text, "Lastfall 2");
+  }
+  EXPECT_EQ(Open_Force_Import_Info_File(1, 0), nullptr);
+  EXPECT_FALSE(dir.Exists("P1_03.EXP"));
+  File_Id = old_file_id;
+}

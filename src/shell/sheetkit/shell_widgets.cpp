@@ -3,8 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "foundation/code_page.h"
+#include "foundation/component_files.h"
+#include "shell/program_globals.h"
 #include "platform/window_drawing.h"
 #include "shell/sheetkit/ui_palette.h"
 #include "shell/sheetkit/view_items.h"
@@ -138,4 +141,52 @@ const char* Force_Import_Source_Text() {
                 "Schnittgrößenimport aus\nJX-TEDA² (2D-Rahmen)\nJX-BLOR² (3D-Stabtragwerk)\n"
                 "JX-KIMRO (Durchlaufträger)"_cp);
   return text;
+}
+
+namespace {
+
+std::string Import_Info_Suffix() {
+  char text[32];
+  std::snprintf(text, sizeof text, "_%02d.EXP", File_Id);
+  return text;
+}
+
+}  // namespace
+
+FILE* Open_Force_Import_Info_File(int remove, int read) {
+  const std::string suffix = Import_Info_Suffix();
+  if (remove) {
+    Remove_Component_File(suffix.c_str());
+    return nullptr;
+  }
+  return Open_Component_File(suffix.c_str(), read ? "r" : "a+");
+}
+
+int Count_Force_Import_Info_Lines() {
+  FILE* f = Open_Force_Import_Info_File(0, 1);
+  if (f == nullptr) return 0;
+  int n = 0;
+  char piece[200];
+  while (std::fgets(piece, sizeof piece, f) != nullptr)
+    if (piece[0] != '\0') ++n;
+  std::fclose(f);
+  return n;
+}
+
+void Draw_Force_Import_Info(int area, int* x, int* y, void*) {
+  if (x == nullptr || y == nullptr) return;
+  FILE* f = Open_Force_Import_Info_File(0, 1);
+  if (f == nullptr) return;
+  Init_UI_Colours();
+  Add_View_Text(area, *x, *y, "Schnittgrößenimport: Informationen zum exportierenden Bauteil:"_cp, UI_Font_Text,
+                UI_Black, 0);
+  *y += 22;
+  char piece[200];
+  while (std::fgets(piece, sizeof piece, f) != nullptr) {
+    const std::size_t n = std::strlen(piece);
+    if (n > 0) piece[n - 1] = '\0';
+    Add_View_Text(area, *x, *y, piece, UI_Font_Text, UI_Black, 0);
+    *y += 18;
+  }
+  std::fclose(f);
 }

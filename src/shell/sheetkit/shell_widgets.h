@@ -23,3 +23,14 @@ void Draw_Utilisation_Bar(int area, int x, int y, double u);
 
 // The tool tip of the internal-forces import button.
 const char* Force_Import_Source_Text();
+
+#include <cstdio>
+
+// The internal-forces import information file of the position (base path + "_NN.EXP"): with
+// remove set it is deleted and NULL returned; else opened for reading (read set) or
+// appending.
+FILE* Open_Force_Import_Info_File(int remove, int read);
+// Its number of lines (read in pieces of at most 199 characters), 0 when it is missing.
+int Count_Force_Import_Info_Lines();
+// Body of the information dialog: the heading and every line of the file; y is handed back.
+void Draw_Force_Import_Info(int area, int* x, int* y, void* data);

@@ -1,0 +1,139 @@
+// Writes the bitmaps that the window pages draw, as plain placeholders of the names and
+// sizes the pages expect: the toolbar sprites, the small action, work and up-down buttons,
+// the import button sprites and the waiting animation. Usage: placeholder_bitmaps DATA-folder
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap_files.h"
+
+namespace {
+
+struct Canvas {
+  cairo_surface_t* surface;
+  cairo_t* cr;
+  Canvas(int w, int h, double r, double g, double b)
+      : surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h)), cr(cairo_create(surface)) {
+    cairo_set_source_rgb(cr, r / 255, g / 255, b / 255);
+    cairo_paint(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_line_width(cr, 1);
+  }
+  ~Canvas() {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+  void Box(double x, double y, double w, double h, int fill, int frame) {
+    Colour(fill);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+    Colour(frame);
+    cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
+    cairo_stroke(cr);
+  }
+  void Colour(int rgb) { cairo_set_source_rgb(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0); }
+  void Label(double x, double y, double size, const char* text, int rgb) {
+    Colour(rgb);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text, &e);
+    cairo_move_to(cr, x - e.width / 2 - e.x_bearing, y - e.height / 2 - e.y_bearing);
+    cairo_show_text(cr, text);
+  }
+  bool Save(const std::string& path) {
+    cairo_surface_flush(surface);
+    Bitmap_Picture p;
+    p.width = cairo_image_surface_get_width(surface);
+    p.height = cairo_image_surface_get_height(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x)
+        p.pixels.push_back(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xFFFFFF);
+    if (!Write_Bmp_File(path, p)) {
+      std::fprintf(stderr, "placeholder_bitmaps: cannot write %s\n", path.c_str());
+      return false;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s DATA-folder\n", argv[0]);
+    return 2;
+  }
+  const std::string dir = argv[1];
+  bool ok = true;
+  {
+    // Toolbar: seven 42 × 37 sprites a column at y 51 normal, 89 hover, 127 inactive, 165
+    // pressed, on the key colour 192, 192, 192; the strip above the sprites is the picture
+    // drawn at the top left of the main sheet.
+    Canvas c(345, 203, 192, 192, 192);
+    const struct {
+      int x;
+      const char* label;
+    } buttons[] = {{302, "NA"}, {259, "DE"}, {216, "VS"}, {1, "DR"}, {44, "PL"}, {130, "?"}, {173, "X"}};
+    c.Box(0, 0, 345, 48, 0xD4D0C8, 0x808080);
+    c.Label(172, 24, 18, "JX-EC3", 0x203060);
+    const int rows[4] = {51, 89, 127, 165};
+    const int fills[4] = {0xE8E8E8, 0xFFF4C0, 0xD0D0D0, 0xA0B8E0};
+    const int inks[4] = {0x203060, 0x803000, 0x909090, 0x000000};
+    for (const auto& b : buttons)
+      for (int k = 0; k < 4; ++k) {
+        c.Box(b.x + 2, rows[k] + 2, 38, 33, fills[k], k == 2 ? 0xA0A0A0 : 0x404040);
+        c.Label(b.x + 21, rows[k] + 18, 14, b.label, inks[k]);
+      }
+    ok &= c.Save(dir + "/Buttons.bmp");
+  }
+  const struct {
+    const char* name;
+    int w, h, fill;
+  } small[] = {{"act_but.bmp", 14, 14, 0x40A040}, {"work_but.bmp", 14, 14, 0x4060C0}, {"expl_but.bmp", 18, 18, 0xC04040}};
+  for (const auto& s : small) {
+    Canvas c(s.w, s.h, 255, 255, 255);
+    c.Box(1, 1, s.w - 2, s.h - 2, s.fill, 0x000000);
+    ok &= c.Save(dir + "/" + s.name);
+  }
+  {
+    Canvas c(16, 18, 212, 208, 200);
+    c.Box(0, 0, 16, 9, 0xE0E0E0, 0x404040);
+    c.Box(0, 9, 16, 9, 0xE0E0E0, 0x404040);
+    c.Label(8, 4.5, 8, "+", 0x000000);
+    c.Label(8, 13.5, 8, "-", 0x000000);
+    ok &= c.Save(dir + "/updown_but.bmp");
+  }
+  {
+    Canvas c(55, 20, 255, 255, 255);
+    c.Label(27, 10, 11, "JX", 0x203060);
+    ok &= c.Save(dir + "/SniJX.bmp");
+  }
+  {
+    // Four sprites of 51 × 33 side by side: inactive, normal, hover, pressed.
+    Canvas c(204, 33, 255, 255, 255);
+    const int fills[4] = {0xD0D0D0, 0xE8E8E8, 0xFFF4C0, 0xA0B8E0};
+    for (int k = 0; k < 4; ++k) {
+      c.Box(51 * k + 1, 1, 49, 31, fills[k], 0x404040);
+      c.Label(51 * k + 25, 16, 10, "Import", k == 0 ? 0x909090 : 0x203060);
+    }
+    ok &= c.Save(dir + "/SniGrImportButton.bmp");
+  }
+  {
+    // Twelve frames of 63 × 63 of the waiting animation.
+    Canvas c(63 * 12, 63, 255, 255, 255);
+    for (int k = 0; k < 12; ++k) {
+      c.Box(63 * k + 4, 4, 55, 55, 0xF0F0F0, 0x808080);
+      c.Colour(0x0080FF);
+      cairo_arc(c.cr, 63 * k + 31.5, 31.5, 20, 0, 3.14159265 * 2 * (k + 1) / 12);
+      cairo_stroke(c.cr);
+    }
+    ok &= c.Save(dir + "/Anima1.bmp");
+  }
+  return ok ? 0 : 1;
+}
