@@ -171,6 +171,27 @@ TEST_F(List_Render, A_List_Of_More_Than_5000_Pages_Ends_With_A_Warning) {
   EXPECT_NE(result.warnings.back().text.find("5000 pages"), std::string::npos);
 }
 
+TEST_F(List_Render, Garbled_Lists_Still_Give_A_Pdf) {
+  // The fixture with bytes and numbers replaced at random: every variant renders to a PDF
+  // that poppler reads, whatever it says about the lines.
+  const std::string list = Read_File(Fixture_Path("written_by_formats.OLI"));
+  ASSERT_FALSE(list.empty());
+  unsigned state = 2024;
+  auto next = [&state] { return state = state * 1103515245u + 12345u; };
+  const char* const pieces[] = {"1e308", "-1e308", "nan", "inf", "-0", "99999999999", "0x7fffffff", "-1",
+                                "\xCE", "\xCE{", "}", "\xAE", "\xAF", "\n", "#SHOWGRAFIC\n", "#SHOWTABLE\n", " 18 ", " 38 "};
+  for (int round = 0; round < 25; ++round) {
+    std::string garbled = list;
+    for (int k = 0; k < 30; ++k) {
+      const std::size_t at = (next() >> 8) % garbled.size();
+      garbled.replace(at, (next() >> 8) % 4, pieces[(next() >> 8) % (sizeof pieces / sizeof pieces[0])]);
+    }
+    List_View_Result_Rec result;
+    const std::string pdf = Render(garbled, &result);
+    EXPECT_GE(Pdf_Pages(pdf), 1) << "round " << round;
+  }
+}
+
 TEST_F(List_Render, The_List_Is_Never_Changed_Nor_Replaced) {
   const std::string list_text = Read_File(Fixture_Path("written_by_formats.OLI"));
   const std::string list = folder_.File("P1_01.OLI");
