@@ -178,13 +178,13 @@ TEST_F(List_Render, Garbled_Lists_Still_Give_A_Pdf) {
   ASSERT_FALSE(list.empty());
   unsigned state = 2024;
   auto next = [&state] { return state = state * 1103515245u + 12345u; };
-  const char* const pieces[] = {"1e308", "-1e308", "nan", "inf", "-0", "99999999999", "0x7fffffff", "-1",
+  const char* const noise[] = {"1e308", "-1e308", "nan", "inf", "-0", "99999999999", "0x7fffffff", "-1",
                                 "\xCE", "\xCE{", "}", "\xAE", "\xAF", "\n", "#SHOWGRAFIC\n", "#SHOWTABLE\n", " 18 ", " 38 "};
   for (int round = 0; round < 25; ++round) {
     std::string garbled = list;
     for (int k = 0; k < 30; ++k) {
       const std::size_t at = (next() >> 8) % garbled.size();
-      garbled.replace(at, (next() >> 8) % 4, pieces[(next() >> 8) % (sizeof pieces / sizeof pieces[0])]);
+      garbled.replace(at, (next() >> 8) % 4, noise[(next() >> 8) % (sizeof noise / sizeof noise[0])]);
     }
     List_View_Result_Rec result;
     const std::string pdf = Render(garbled, &result);
