@@ -79,6 +79,17 @@ Sheet_State& S() {
 
 Sheet* Current() { return S().stack.empty() ? nullptr : &S().stack.back(); }
 
+// The current sheet when it can take one more element, else null (with a note).
+Sheet* Sheet_With_Room() {
+  Sheet* sh = Current();
+  if (sh == nullptr) return nullptr;
+  if (static_cast<int>(sh->elements.size()) >= Prop_Sheet_Capacity) {
+    Transcript_Line("window", "sheet full: element refused", Transcript_Encoding::Utf8);
+    return nullptr;
+  }
+  return sh;
+}
+
 Element* Find_Element(int id) {
   for (Sheet& sh : S().stack)
     for (Element& e : sh.elements)
@@ -299,7 +310,7 @@ int Add_Register_to_PS(int x0, int y0, int x1, int y1, int band_bottom) {
 }
 
 int Add_Member_to_Register(int reg, int x0, int x1, int active, int code) {
-  Sheet* sh = Current();
+  Sheet* sh = Sheet_With_Room();
   Register* r = Find_Register(reg);
   if (sh == nullptr || r == nullptr) return -1;
   Element e;
@@ -331,7 +342,7 @@ int Get_Selected_Register_Code() {
 }
 
 int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int active, int code) {
-  Sheet* sh = Current();
+  Sheet* sh = Sheet_With_Room();
   if (sh == nullptr) return -1;
   Element e;
   e.id = S().next_id++;
@@ -360,7 +371,7 @@ void Change_Activity_PS(int element, int on) {
 }
 
 int Add_Float_to_PS(int x, int y, int code, const char* format, int active, int width, double* value) {
-  Sheet* sh = Current();
+  Sheet* sh = Sheet_With_Room();
   if (sh == nullptr) return -1;
   Element e;
   e.id = S().next_id++;
@@ -378,7 +389,7 @@ int Add_Float_to_PS(int x, int y, int code, const char* format, int active, int 
 }
 
 int Add_Alternativ_Button_to_PS(int x, int y, int, int, int, int option, int, int* variable, int code) {
-  Sheet* sh = Current();
+  Sheet* sh = Sheet_With_Room();
   if (sh == nullptr) return -1;
   Element e;
   e.id = S().next_id++;
@@ -406,7 +417,7 @@ void Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const 
 
 int Add_Single_Button_to_PS(int x, int y, int active, int code, const char* text, const void* picture,
                             int) {
-  Sheet* sh = Current();
+  Sheet* sh = Sheet_With_Room();
   if (sh == nullptr) return -1;
   Element e;
   e.id = S().next_id++;
@@ -427,7 +438,7 @@ int Add_Single_Button_to_PS(int x, int y, int active, int code, const char* text
 }
 
 int Add_Help_to_PS(int x, int y, int active, int, int, const char* topic) {
-  Sheet* sh = Current();
+  Sheet* sh = Sheet_With_Room();
   if (sh == nullptr) return -1;
   Element e;
   e.id = S().next_id++;
@@ -507,7 +518,7 @@ void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int) {
 
 int Add_Scrollable_Area_to_PS(int x0, int y0, int x1, int y1, int, int, int, int,
                               KWQ_Scroll_Draw_Fct draw, void* data, int) {
-  Sheet* sh = Current();
+  Sheet* sh = Sheet_With_Room();
   if (sh == nullptr) return -1;
   Element e;
   e.id = S().next_id++;
@@ -526,7 +537,7 @@ int Add_Scrollable_Area_to_PS(int x0, int y0, int x1, int y1, int, int, int, int
 namespace {
 
 int Add_Slider(int area, bool vertical) {
-  Sheet* sh = Current();
+  Sheet* sh = Sheet_With_Room();
   Element* a = Find_Element(area);
   if (sh == nullptr || a == nullptr || a->kind != Element_Kind::Scroll_Area) return 0;
   Element s;

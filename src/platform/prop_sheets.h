@@ -21,6 +21,9 @@
 #pragma once
 
 constexpr int KWQ_SESSION_ENDED = -32768;
+// Elements a sheet holds at most (tabs, areas, buttons, fields, sliders); an adder past it is
+// refused with -1 and a transcript line.
+constexpr int Prop_Sheet_Capacity = 2048;
 constexpr int Idle_Poll_Limit = 1000;
 
 using KWQ_Busy_Fct = void (*)();

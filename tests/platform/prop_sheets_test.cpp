@@ -137,3 +137,13 @@ TEST(Window, FrameTitleGoesToTheTranscriptInUtf8) {
   ASSERT_EQ(t.Lines().size(), 1u);
   EXPECT_EQ(t.Lines()[0], "frame-title: Position 12: Stütze A");
 }
+
+TEST(PropSheets, ElementsPastTheSheetCapacityAreRefused) {
+  Transcript_Capture t;
+  Start_Sheet s;  // holds six elements already
+  int last = 0;
+  for (int i = 0; i < Prop_Sheet_Capacity; ++i) last = Add_Escape_Area_to_PS(0, 0, 1, 1, 1, 5);
+  EXPECT_EQ(last, -1);
+  EXPECT_EQ(Add_Single_Button_to_PS(10, 10, 1, 2, "OK", nullptr, 0), -1);
+  EXPECT_NE(t.Text().find("sheet full"), std::string::npos);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,6 +10,8 @@
 #include "foundation/code_page.h"
 #include "page_fixture.h"
 #include "shell/sheetkit/choice_lists.h"
+#include "platform/kwq_clock.h"
+#include "platform/mouse_keys.h"
 #include "platform/screen_image.h"
 #include "shell/sheetkit/ui_palette.h"
 
@@ -261,4 +264,92 @@ TEST(Palette, EntriesAreTheirColourIndices) {
   Init_UI_Colours();
   EXPECT_EQ(UI_Active_Flag, 1);
   EXPECT_EQ(UI_Inactive_Flag, 0);
+}
+
+TEST(ViewEvents, HoverLabelSitsBelowThePointerAndInsideTheScreen) {
+  Page_Fixture page("move 300 300\nidle 2\nmove 700 700\nend\n");
+  static void* target = nullptr;
+  static int value = 1;
+  // A click area with a label; the pointer rests on it.
+  auto build = [&](int area) {
+    Add_View_Click_Area(area, 150, 150, 250, 250, &value, &target);
+    Set_View_Click_Area_Label(area, "Zeile löschen"_cp, 266246, Black(), 0);
+  };
+  Clear_Scrollable_View_Area(page.area);
+  build(page.area);
+  Refresh_Scrollable_View_Area(page.area);
+  EXPECT_EQ(Edit_Prop_Sheet(), 100);
+  // Show the label by hand at the two places the rule names.
+  auto pixel = [](int x, int y) {
+    cairo_surface_t* s = Screen_Surface();
+    cairo_surface_flush(s);
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    return reinterpret_cast<const std::uint32_t*>(d + y * cairo_image_surface_get_stride(s))[x] & 0xFFFFFF;
+  };
+  // 13 characters of 7 px: the box is 101 px wide, its top-left corner 20 px below the pointer.
+  M_XPOS = 300;
+  M_YPOS = 300;
+  const std::uint32_t under = pixel(300, 320);
+  Show_Hover_Label("Zeile löschen"_cp, 1);
+  EXPECT_EQ(Hover_Label_Shown, 1);
+  EXPECT_EQ(pixel(300, 320), 0u);        // the black frame
+  EXPECT_EQ(pixel(401, 320), 0u);
+  Show_Hover_Label(nullptr, 0);
+  EXPECT_EQ(Hover_Label_Shown, 0);
+  EXPECT_EQ(pixel(300, 320), under);     // the screen beneath is back
+  // Near the right edge the box ends 9 px before it.
+  M_XPOS = NPIXEL_X - 20;
+  Show_Hover_Label("Zeile löschen"_cp, 1);
+  EXPECT_EQ(pixel(NPIXEL_X - 9, 320), 0u);
+  EXPECT_EQ(pixel(NPIXEL_X - 9 - 101, 320), 0u);
+  Show_Hover_Label(nullptr, 0);
+  // The pointer left the item and the area: the wait ended, nothing changed.
+  EXPECT_EQ(Edit_Scrollable_View_Area(page.area), 0);
+  EXPECT_EQ(target, nullptr);
+}
+
+TEST(ViewEvents, ImageButtonStoresItsCodeAfterTheReleaseAndMarkedTextsMark) {
+  Page_Fixture page("click 130 130\nclick 142 215\nend\n");
+  int result = 0, mark = 0;
+  auto build = [&](int area) {
+    Add_View_Image_Button(area, 20, 20, 51, 33, "SniGrImportButton.bmp", 0, 0xFFFFFF, 18, "Import", 7, &result,
+                          nullptr);
+    Add_View_Marked_Text(area, 40, 120, "Lastfall 2", 4096, Black(), 0, 0xFFFF00, 2, &mark);
+  };
+  EXPECT_EQ(page.Pass(build), 100);
+  EXPECT_EQ(page.edit_result, 1);
+  EXPECT_EQ(result, 7);
+  EXPECT_EQ(page.Pass(build), 100);
+  EXPECT_EQ(page.edit_result, 1);
+  EXPECT_EQ(mark, 2);
+}
+
+TEST(ViewAreas, ScrollToRectAndClearKeepTheScrollPosition) {
+  Page_Fixture page("end\n", 0, 1);
+  int w = 0, h = 0;
+  Get_View_Area_Size(page.area, &w, &h);  // 500 × 400 - 0
+  auto fill = [&] { Add_View_Rectangle(page.area, 0, 0, 300, 2000, 0); };
+  Clear_Scrollable_View_Area(page.area);
+  fill();
+  Refresh_Scrollable_View_Area(page.area);
+  const long long before = Platform_Clock_Ms();
+  Scroll_View_Area_To_Rect(page.area, 0, 10, 100, 50);  // already in view
+  EXPECT_EQ(Platform_Clock_Ms(), before);
+  Scroll_View_Area_To_Rect(page.area, 0, 900, 100, 950);  // below: its bottom ends at the view's bottom
+  EXPECT_EQ(Platform_Clock_Ms() - before, 300);           // ten steps of 30 ms
+  int sx = -1, sy = -1;
+  Inquire_View_Area_Scroll(page.area, &sx, &sy);
+  EXPECT_EQ(sy, 950 - h);
+  Clear_Scrollable_View_Area(page.area);
+  fill();
+  Refresh_Scrollable_View_Area(page.area);
+  Inquire_View_Area_Scroll(page.area, &sx, &sy);
+  EXPECT_EQ(sy, 950 - h);
+  Scroll_View_Area_To_Rect(page.area, 0, 100, 100, 1000);  // taller than the view: its top at the top
+  Inquire_View_Area_Scroll(page.area, &sx, &sy);
+  EXPECT_EQ(sy, 100);
+  Delete_Scrollable_View_Area(page.area);
+  EXPECT_EQ(Create_Scrollable_View_Area(100, 100, 600, 500, 0, 1), page.area);
+  Inquire_View_Area_Scroll(page.area, &sx, &sy);
+  EXPECT_EQ(sy, 0);
 }

@@ -104,6 +104,8 @@ int Create_Scrollable_View_Area(int x0, int y0, int x1, int y1, int h_slider, in
   for (int i = 0; i < View_Area_Count; ++i) {
     if (View_Area_Slots[i].handle >= 0) continue;
     Place(View_Area_Slots[i], i, x0, y0, x1, y1, h_slider, v_slider);
+    // No sheet is being built, or it is full: the area cannot be placed.
+    if (View_Area_Slots[i].handle < 0) return -1;
     return i;
   }
   std::printf("maximale Anzahl Scrollable_View_Areas erreicht\n");
