@@ -12,6 +12,7 @@
 #include "shell/sheetkit/choice_lists.h"
 #include "platform/kwq_clock.h"
 #include "platform/mouse_keys.h"
+#include "platform/window_events.h"
 #include "platform/screen_image.h"
 #include "shell/sheetkit/ui_palette.h"
 
@@ -352,4 +353,55 @@ TEST(ViewAreas, ScrollToRectAndClearKeepTheScrollPosition) {
   EXPECT_EQ(Create_Scrollable_View_Area(100, 100, 600, 500, 0, 1), page.area);
   Inquire_View_Area_Scroll(page.area, &sx, &sy);
   EXPECT_EQ(sy, 0);
+}
+
+TEST(ViewEvents, OkShortKeyEndsTheWaitAndLeavesEnterForTheSheet) {
+  setenv("UseSheetOkShortKey", "1", 1);
+  {
+    Page_Fixture page("move 300 300\nkey Enter\nend\n");
+    Clear_Scrollable_View_Area(page.area);
+    Add_View_Text(page.area, 20, 20, "x", 4096, Black(), 0);
+    Refresh_Scrollable_View_Area(page.area);
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    EXPECT_EQ(Edit_Scrollable_View_Area(page.area), 0);  // no ok binding
+    EXPECT_EQ(hitkey(), 13);                              // still pending for the sheet editor
+  }
+  {
+    Page_Fixture page("move 300 300\nkey Enter\nend\n");
+    int ok = 0;
+    Clear_Scrollable_View_Area(page.area);
+    Refresh_Scrollable_View_Area(page.area);
+    Set_View_Area_Ok_Key(page.area, 5, &ok);
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    EXPECT_EQ(Edit_Scrollable_View_Area(page.area), 1);  // with a binding the key is taken
+    EXPECT_EQ(ok, 5);
+    EXPECT_EQ(hitkey(), 0);
+  }
+  unsetenv("UseSheetOkShortKey");
+}
+
+TEST(ViewEvents, WheelScrollsTheAreaUnderThePointer) {
+  Page_Fixture page("move 300 300\nwheel -2\nend\n", 0, 1);
+  Clear_Scrollable_View_Area(page.area);
+  Add_View_Rectangle(page.area, 0, 0, 300, 2000, 0);
+  Refresh_Scrollable_View_Area(page.area);
+  Set_Escape_Area_to_MouseMoveEvent(page.escape, 0);
+  EXPECT_EQ(Edit_Prop_Sheet(), KWQ_SESSION_ENDED);
+  int sx = 0, sy = 0;
+  Inquire_View_Area_Scroll(page.area, &sx, &sy);
+  EXPECT_EQ(sy, 40);  // two steps of 20 px towards the user
+}
+
+TEST(ChoiceLists, PictureChoiceTakesAChoiceByClickInTheList) {
+  // Strip of 4 pictures of 40 × 20; the field box at content (40, 100), screen (140, 200).
+  Page_Fixture page("click 150 205\nclick 160 280\nend\n");
+  int index = 0;
+  auto build = [&](int area) {
+    Add_View_Picture_Choice(area, 40, 100, "Anima1.bmp", 40, 20, 4, 0, &index, nullptr);
+  };
+  EXPECT_EQ(page.Pass(build), 100);
+  EXPECT_EQ(page.edit_result, 1);
+  // The list opens below the field box (20 + 1 + 5 = 26 px high) at y 226 with rows of 24 px:
+  // y 280 lies in row (280 − 226 − 2) / 24 = 2.
+  EXPECT_EQ(index, 2);
 }

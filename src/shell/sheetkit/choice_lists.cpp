@@ -144,6 +144,8 @@ int Run_List(const Choice_List_Geometry& g, View_Item_Rec* item, bool text_list)
         while (M_LEFT) Get_Mouse_Event();
         continue;
       }
+      // The pointer came to the press by moving there: the row under it is the highlighted one.
+      if (inside) h = std::clamp(f + (M_YPOS - g.top - 2) / r, 0, n - 1);
       if (inside && item->value != nullptr) *item->value = h;
       result = inside ? 1 : 0;
       while (M_LEFT) Get_Mouse_Event();
