@@ -56,7 +56,7 @@ TEST_F(List_Render, Page_Breaks_Keep_Pictures_And_Table_Rows_Whole) {
   EXPECT_EQ(Pdf_Pages(two), 2);
   EXPECT_NE(Pdf_Text(two, 2).find("zweite Seite"), std::string::npos);
   EXPECT_NE(Pdf_Text(two, 2).find("POS. 3: Riegel"), std::string::npos);
-  EXPECT_NE(Pdf_Text(two, 2).find("Seite 2"), std::string::npos);
+  EXPECT_NE(Pdf_Text(two, 2).find("Seite 2 von 2"), std::string::npos);
 
   // 65 lines leave too little room for a picture 5 cm high: it moves to page 2 as a whole.
   std::string lines;
@@ -162,7 +162,11 @@ TEST_F(List_Render, Bad_Lists_Render_As_Far_As_They_Go_And_Name_The_Line) {
 
 TEST_F(List_Render, A_List_Of_More_Than_5000_Pages_Ends_With_A_Warning) {
   std::string list;
-  for (int i = 0; i < 5003; ++i) list += Paragraph("S" + std::to_string(i) + "\n#NEWPAGE");
+  for (int i = 0; i < 5003; ++i) {
+    std::string text = std::to_string(i);
+    text += "\n#NEWPAGE";
+    list += Paragraph(text);
+  }
   List_View_Result_Rec result;
   const std::string pdf = Render(list, &result);
   EXPECT_EQ(result.pages, 5000);

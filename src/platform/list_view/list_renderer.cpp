@@ -91,6 +91,7 @@ void Release_Font_Caches() {
 }
 
 cairo_status_t Write_To_File(void* closure, const unsigned char* data, unsigned int length) {
+  if (!closure) return CAIRO_STATUS_SUCCESS;   // the counting pass writes nothing
   return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length
              ? CAIRO_STATUS_SUCCESS
              : CAIRO_STATUS_WRITE_ERROR;
@@ -131,8 +132,9 @@ struct Picture_Look {
 
 class List_Renderer {
  public:
-  List_Renderer(const List_Document_Rec& doc, List_Render_Result_Rec* result)
-      : doc_(doc), result_(result) {}
+  // total_pages: the page count for the page heads ("Seite n von m"), 0 while counting.
+  List_Renderer(const List_Document_Rec& doc, List_Render_Result_Rec* result, int total_pages)
+      : doc_(doc), result_(result), total_pages_(total_pages) {}
 
   int Run(std::FILE* out) {
     surface_ = cairo_pdf_surface_create_for_stream(Write_To_File, out, Page_Width, Page_Height);
@@ -183,6 +185,7 @@ class List_Renderer {
  private:
   const List_Document_Rec& doc_;
   List_Render_Result_Rec* result_;
+  int total_pages_ = 0;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   PangoFontMap* font_map_ = nullptr;
@@ -232,7 +235,8 @@ class List_Renderer {
       pango_cairo_update_layout(cr_, layout);
       pango_cairo_show_layout(cr_, layout);
     }
-    const std::string number = "Seite " + std::to_string(page_);
+    std::string number = "Seite " + std::to_string(page_);
+    if (total_pages_ > 0) number += " von " + std::to_string(total_pages_);
     pango_layout_set_text(layout, number.c_str(), -1);
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
@@ -879,5 +883,11 @@ class List_Renderer {
 int Render_List_Document_To_Pdf(const List_Document_Rec& doc, std::FILE* out, List_Render_Result_Rec* result) {
   List_Render_Result_Rec local;
   if (!result) result = &local;
-  return List_Renderer(doc, result).Run(out);
+  // A first pass counts the pages for the page heads; the second one writes the PDF.
+  List_Render_Result_Rec counted;
+  if (List_Renderer(doc, &counted, 0).Run(nullptr) != 0) {
+    *result = counted;
+    return 1;
+  }
+  return List_Renderer(doc, result, counted.pages).Run(out);
 }
