@@ -139,6 +139,16 @@ TEST(List_Reader, Picture_Blocks_With_Titles_And_Every_Record_Form) {
   EXPECT_EQ(p.records[3].text, "Tragfähigkeit"_cp);
   EXPECT_EQ(p.records[6].text, "%FONT%\\Pfeil");
   EXPECT_EQ(p.records[7].text, "Global_Node_Mask");
+
+  // The generic head of an embedded-file picture, its file record with the bytes in hex, and
+  // the closing "0".
+  const List_Document_Rec embedded = Read_List_Document(
+      "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 10 0 5\n75 4096 0 0 «.png»\n{01abff}\n0\n\n"_cp);
+  ASSERT_EQ(embedded.pictures.size(), 1u);
+  EXPECT_EQ(embedded.pictures[0].mode, 1);
+  EXPECT_TRUE(embedded.pictures[0].records.empty());
+  ASSERT_EQ(embedded.warnings.size(), 1u) << Warnings_Text(embedded.warnings);
+  EXPECT_NE(embedded.warnings[0].text.find("embedded file pictures are not shown"), std::string::npos);
 }
 
 TEST(List_Reader, Bad_Input_Is_Read_As_Far_As_It_Goes_With_The_Line_Named) {

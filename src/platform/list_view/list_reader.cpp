@@ -524,6 +524,8 @@ class List_Reader {
     while (pos_ < lines_.size()) {
       const std::string_view line = lines_[pos_];
       if (Trim(line) == "-1") { ++pos_; closed = true; break; }
+      // Pictures of embedded files end with a line "0".
+      if (picture.mode != -1 && Trim(line) == "0") { ++pos_; closed = true; break; }
       if (Starts_Record(line)) break;
       ++pos_;
       if (Trim(line).empty()) continue;
