@@ -97,6 +97,11 @@ bool Parse_Line(const std::string& line, int number, UI_Script_Event& ev) {
   if (k == "rclick") return two_ints(UI_Event_Kind::Right_Click);
   if (k == "dblclick") return two_ints(UI_Event_Kind::Double_Click);
   if (k == "move") return two_ints(UI_Event_Kind::Move);
+  if (k == "drag") {
+    ev.kind = UI_Event_Kind::Drag;
+    return w.size() == 5 && Parse_Int(w[1], ev.x) && Parse_Int(w[2], ev.y) && Parse_Int(w[3], ev.x2) &&
+           Parse_Int(w[4], ev.y2);
+  }
   if (k == "wheel") return one_int(UI_Event_Kind::Wheel);
   if (k == "menu") {
     ev.kind = UI_Event_Kind::Menu;

@@ -6,6 +6,8 @@
 //   rclick X Y        right press, released at the next poll
 //   dblclick X Y      left double click
 //   move X Y          pointer moves to (X, Y), no button
+//   drag X0 Y0 X1 Y1  left press at (X0, Y0), held while the pointer moves to (X1, Y1), then
+//                     released
 //   key NAME          one key: a single character, or Enter Esc Tab Up Down Left Right Home
 //                     End PgUp PgDn Del Back F1 … F12, Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X
 //   type TEXT         the characters of TEXT, one key event each (UTF-8 in the file)
@@ -30,13 +32,14 @@
 #include <string>
 
 enum class UI_Event_Kind {
-  Tab, Click, Right_Click, Double_Click, Move, Key, Type, Wheel, Value, Answer, Menu,
+  Tab, Click, Right_Click, Double_Click, Move, Drag, Key, Type, Wheel, Value, Answer, Menu,
   File, Clipboard, Idle, Snapshot, Close, End
 };
 
 struct UI_Script_Event {
   UI_Event_Kind kind = UI_Event_Kind::End;
   int line = 0;       // line number in the script file
+  int x2 = 0, y2 = 0; // end of a drag
   int x = 0, y = 0;   // position, or the number in x (tab, wheel, answer, menu, idle);
                       // the leaving key of a value (13 when none is named)
   std::string text;   // key name, typed text, value, file name, snapshot path; the menu's

@@ -22,6 +22,8 @@ namespace {
 
 struct Pump_State {
   bool press_down = false;   // a press waits for its release at the next poll
+  int drag_stage = 0;        // 1: pressed at the start, 2: moved to the end while held
+  int drag_x = 0, drag_y = 0;
   bool ended_press = false;  // alternates press and release once the session has ended
   int idle = 0;
   int idle_credit = 0;       // polls still owed by an "idle N" event
@@ -142,6 +144,19 @@ int GetKWQMessage(KWQ_Message_Rec* rec, int) {
   Pump_State& p = P();
   M_SCROLL = 0;
   if (p.ended) return Ended_Poll(rec);
+  // A drag holds its press while the pointer moves to the end; then it is released.
+  if (p.drag_stage == 1) {
+    p.drag_stage = 2;
+    Init_Mouse_Position(p.drag_x, p.drag_y);
+    M_LEFT = 1;
+    if (rec != nullptr) {
+      rec->kind = KWQ_MSG_MOVE;
+      rec->x = M_XPOS;
+      rec->y = M_YPOS;
+    }
+    return KWQ_MSG_MOVE;
+  }
+  if (p.drag_stage == 2) p.drag_stage = 0;
   // A press lasts one poll, also one that the program set itself.
   if (p.press_down || M_LEFT || M_RIGHT) {
     p.press_down = false;
@@ -175,6 +190,15 @@ int GetKWQMessage(KWQ_Message_Rec* rec, int) {
         M_LEFT = 1;
         M_N = ev->kind == UI_Event_Kind::Double_Click ? 2 : 1;
         p.press_down = true;
+        kind = KWQ_MSG_BUTTON_DOWN;
+        break;
+      case UI_Event_Kind::Drag:
+        Init_Mouse_Position(ev->x, ev->y);
+        M_LEFT = 1;
+        M_N = 1;
+        p.drag_stage = 1;
+        p.drag_x = ev->x2;
+        p.drag_y = ev->y2;
         kind = KWQ_MSG_BUTTON_DOWN;
         break;
       case UI_Event_Kind::Right_Click:

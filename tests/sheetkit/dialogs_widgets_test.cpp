@@ -219,3 +219,19 @@ TEST(ShellWidgets, ImportInformationFileOfThePosition) {
   EXPECT_FALSE(dir.Exists("P1_03.EXP"));
   File_Id = old_file_id;
 }
+
+TEST(TextEditor, DraggedSelectionIsReplacedByTheTypedCharacter) {
+  // Content (20, 20) … (420, 200) at screen (120, 120); the first line's baseline is at
+  // 120 + 16 = 136, its characters start at 127, 7 px each.
+  Page_Fixture page(
+      "drag 127 130 148 130\n"   // from before "a" to after "c": characters 0 … 2
+      "type X\n"
+      "click 50 50\n"
+      "end\n");
+  char text[32] = "abcdef";
+  auto build = [&](int area) {
+    Add_View_Text_Editor(area, 20, 20, 420, 200, text, 30, 0, Nearest_Color_Index(255, 255, 255), 1, nullptr);
+  };
+  EXPECT_EQ(page.Pass(build), 100);
+  EXPECT_STREQ(text, "Xdef");
+}

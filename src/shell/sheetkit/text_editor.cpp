@@ -340,6 +340,45 @@ namespace {
 KWQ_Menu_Entry_Rec context_entries[] = {{"Sonderzeichen", 1, nullptr, "_SPEC", 0, Insert_Special_Character}};
 KWQ_Menu_Rec Editor_Context_Menu = {1, 13, 1, 0, 1, context_entries};
 
+// A press inside the editor: the caret goes to the pointer, which is the anchor; while the
+// button is held and the pointer has moved more than 5 px, the selection runs from the anchor
+// to the caret, and the text scrolls at the top and bottom edges.
+void Press_Inside(Editor_State_Rec* s) {
+  Clear_Selection(s);
+  Relayout_And_Draw(s);
+  Editor_Position_From_Mouse(s);
+  Draw_Editor_Caret(s);
+  const int anchor = s->caret;
+  const int px = M_XPOS, py = M_YPOS;
+  bool dragging = false;
+  KWQ_Message_Rec msg;
+  InitKWQMessage(&msg);
+  msg.period = 50;
+  while (M_LEFT) {
+    GetKWQMessage(&msg, 0x40000021);
+    if (!M_LEFT) break;
+    if (std::abs(M_XPOS - px) > 5 || std::abs(M_YPOS - py) > 5) dragging = true;
+    if (!dragging) continue;
+    if (M_YPOS >= s->y1 && s->first_line + s->visible_lines < s->line_entries - 2) {
+      ++s->first_line;
+      KWQSleep(50);
+    } else if (M_YPOS <= s->y0 && s->first_line > 0) {
+      --s->first_line;
+      KWQSleep(50);
+    }
+    Editor_Position_From_Mouse(s);
+    s->selection_start = std::min(anchor, s->caret);
+    s->selection_end = std::max(anchor, s->caret);
+    Relayout_And_Draw(s);
+    Draw_Editor_Caret(s);
+  }
+  if (!dragging || !Has_Selection(s)) {
+    Clear_Selection(s);
+    Relayout_And_Draw(s);
+    Draw_Editor_Caret(s);
+  }
+}
+
 void After_Change(Editor_State_Rec* s) {
   Relayout_And_Draw(s);
   Scroll_Editor_To_Caret(s);
@@ -365,11 +404,9 @@ void Edit_Text_Editor_Item(View_Item_Rec* item, int X0, int Y0, int X1, int Y1, 
   Active_Text_Editor = s;
   Pop_RFont(s->font);
   Relayout_And_Draw(s);
-  Editor_Position_From_Mouse(s);
-  Draw_Editor_Caret(s);
+  // The press that opened the editor places the caret (and may drag a selection).
+  Press_Inside(s);
   Draw_Text_Editor_Gauges(s);
-  // The press that opened the editor is released first.
-  while (M_LEFT) Get_Mouse_Event();
   KWQ_Message_Rec msg;
   InitKWQMessage(&msg);
   for (bool editing = true; editing;) {
@@ -390,11 +427,7 @@ void Edit_Text_Editor_Item(View_Item_Rec* item, int X0, int Y0, int X1, int Y1, 
           editing = false;
           break;
         }
-        Clear_Selection(s);
-        Relayout_And_Draw(s);
-        Editor_Position_From_Mouse(s);
-        Draw_Editor_Caret(s);
-        while (M_LEFT) Get_Mouse_Event();
+        Press_Inside(s);
         break;
       case KWQ_MSG_RIGHT_DOWN:
         while (M_RIGHT) Get_Mouse_Event();
