@@ -2,6 +2,8 @@
 // command run as an argument vector.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "list_test_support.h"
 #include "platform/list_view/list_view.h"
@@ -75,6 +77,21 @@ TEST_F(List_View_Call, View_Writes_The_Pdf_Beside_The_List_And_Names_It) {
   EXPECT_EQ(Transcript(), "list view: " + folder_.File("P1_01.pdf") + " (1 page)\n");
   EXPECT_NE(Quick_OLI_View("P1", folder_.File("none.OLI").c_str()), 0);
   EXPECT_NE(Transcript().find("cannot open the list"), std::string::npos);
+}
+
+TEST_F(List_View_Call, View_Opens_The_Pdf_With_Xdg_Open_When_A_Display_Exists) {
+  // A stand-in xdg-open on the PATH notes the file it was asked to open.
+  const std::string tool = folder_.File("xdg-open");
+  const std::string note = folder_.File("opened.txt");
+  Write_File(tool, "#!/bin/sh\nprintf '%s' \"$1\" > '" + note + ".part' && mv '" + note + ".part' '" + note + "'\n");
+  ASSERT_EQ(::chmod(tool.c_str(), 0755), 0);
+  const std::string path = folder_.path() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+  Scoped_Env search("PATH", path.c_str());
+  Scoped_Env display("DISPLAY", ":0");
+  Scoped_Env transcript("JX_UI_TRANSCRIPT", transcript_.c_str());
+  EXPECT_EQ(Quick_OLI_View("P1", list_.c_str()), 0);
+  for (int i = 0; i < 100 && !File_Exists(note); ++i) ::usleep(50000);
+  EXPECT_EQ(Read_File(note), folder_.File("P1_01.pdf"));
 }
 
 TEST_F(List_View_Call, Print_Without_A_Command_Says_So_And_Leaves_The_Pdf) {

@@ -36,8 +36,8 @@ constexpr int Most_Pages = 5000;
 // this much after a one-line block.
 constexpr double Block_Space = 0.6 * Cm;
 
-const char* const Text_Family = "DejaVu Sans";
-const char* const Table_Family = "DejaVu Sans Mono";
+const char* const Text_Family = "DejaVu Sans, sans-serif";
+const char* const Table_Family = "DejaVu Sans Mono, monospace";
 
 // Characters per line of the 17 cm text area for the text styles 0 … 10 (96 for others):
 // the font size follows from them for a font whose characters are 0.6 em wide on average.
