@@ -405,3 +405,35 @@ TEST(ChoiceLists, PictureChoiceTakesAChoiceByClickInTheList) {
   // y 280 lies in row (280 − 226 − 2) / 24 = 2.
   EXPECT_EQ(index, 2);
 }
+
+TEST(ChoiceLists, LongListIsShortenedAndAnEndedScriptCancels) {
+  // Forty entries, 40 × 13 + 6 = 526 px: at y' = 520 the list fits neither below (1024 − 520 −
+  // 30) nor above (520 − 30); there is more room above, so (520 − 48) / 13 = 36 rows open above.
+  Page_Fixture page("click 150 395\nkey Enter\nclick 150 395\n");
+  std::vector<View_Choice_Entry> entries(40, View_Choice_Entry{0, "x"});
+  int index = 30;
+  auto build = [&](int area) { Add_View_Choice_List(area, 40, 300, entries.data(), 4096, 8, 40, &index, nullptr); };
+  Clear_Scrollable_View_Area(page.area);
+  build(page.area);
+  const Choice_List_Geometry g = Text_Choice_List_Geometry(140, 520, View_Area(page.area)->last_item);
+  EXPECT_EQ(g.rows, 36);
+  EXPECT_EQ(g.top, 520 - 36 * 13 - 19);
+  EXPECT_EQ(page.Pass(build), 100);
+  EXPECT_EQ(index, 30);  // Enter keeps the highlighted entry, the current one
+  // The script ends while the list is open: the list closes without a choice.
+  EXPECT_EQ(page.Pass(build), 100);
+  EXPECT_EQ(index, 30);
+  EXPECT_EQ(Page_Ended_With, 0);
+}
+
+TEST(ChoiceLists, DraggingTheThumbMovesTheListAndTheHighlight) {
+  // A hundred entries at y' = 400: 44 rows below from y 405; the scroll bar is the column from
+  // the list's right edge 221 − 14; the track of 546 px holds a thumb of 44 × 546 / 100 = 240
+  // px, 306 / 56 px a row. Dragging it 110 px moves the first row to 20, the highlight with it.
+  Page_Fixture page("click 150 395\ndrag 215 500 215 610\nkey Enter\nend\n");
+  std::vector<View_Choice_Entry> entries(100, View_Choice_Entry{0, "x"});
+  int index = 0;
+  auto build = [&](int area) { Add_View_Choice_List(area, 40, 300, entries.data(), 4096, 8, 100, &index, nullptr); };
+  EXPECT_EQ(page.Pass(build), 100);
+  EXPECT_EQ(index, 20);
+}

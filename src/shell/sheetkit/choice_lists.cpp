@@ -131,6 +131,17 @@ int Run_List(const Choice_List_Geometry& g, View_Item_Rec* item, bool text_list)
           }
           draw(h);
           KWQSleep(100);
+        } else if (M_YPOS >= g.top + 16 + thumb() && M_YPOS <= g.top + 16 + thumb() + t) {
+          // The thumb follows the pointer while the button is held.
+          const int p0 = thumb(), y0 = M_YPOS;
+          while (M_LEFT) {
+            GetKWQMessage(&msg, 0x14022);
+            if (!M_LEFT || s <= 0) break;
+            const int nf = std::clamp(static_cast<int>((p0 + (M_YPOS - y0) - 0.5) / s), 0, n - v);
+            h = std::clamp(h + (nf - f), 0, n - 1);
+            f = nf;
+            draw(h);
+          }
         } else if (M_YPOS < g.top + 16 + thumb()) {
           h = std::max(0, h - f);
           f = 0;
