@@ -7,8 +7,10 @@
 #include "annex/app_registry.h"
 #include "annex/nad_file.h"
 #include "annex/nad_notice.h"
+#include "annex/nad_selection.h"
 #include "annex/nad_text_io.h"
 #include "foundation/code_page.h"
+#include "foundation/refresh_mode.h"
 #include "platform/native_path.h"
 
 NAD_Params_Rec Active_NAD = {-1, -1, -1, "", {}, {}, {}, {}, {}, {nullptr, 0}, {nullptr, 0}};
@@ -210,12 +212,20 @@ int Select_NAD_By_Name(const char* name) {
   Set_Active_Name(local ? Name_Germany : name);
   Load_Active_NAD();
   if (local || requested == Active_NAD_Name) return 0;
-  char text[400];
-  std::snprintf(text, sizeof text, "%s%s%s%s%s", "Das mit dem Programm verknüpfte NAD \""_cp, requested.c_str(),
-                "\" kann nicht gefunden werden. Es wird auf das NAD \"", Active_NAD_Name, "\" umgeschaltet.");
-  NAD_Warning(text);
+  // The batch run shows no sheet: the warning goes to the transcript.
+  if (Refresh_Mode) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%s%s%s%s%s", "Das mit dem Programm verknüpfte NAD \""_cp, requested.c_str(),
+                  "\" kann nicht gefunden werden. Es wird auf das NAD \"", Active_NAD_Name, "\" umgeschaltet.");
+    NAD_Warning(text);
+    return 0;
+  }
+  const std::string replacement = Active_NAD_Name;
+  if (Show_NAD_Warning_Sheet(requested.c_str(), replacement.c_str())) return Edit_NAD_Selection_Sheet();
   return 0;
 }
+
+void Set_Active_NAD_Name(const char* name) { Set_Active_Name(name ? name : Name_Germany); }
 
 const char* Get_Selected_NAD_Name() {
   Ensure_Active_Name();

@@ -78,6 +78,8 @@ const char* Get_NAD_Name();
 // (the first one "Deutschland") without reading the application registry; also while the
 // recommended values stand in for an unreadable file.
 const char* Get_Selected_NAD_Name();
+// Makes name the active name without loading it (the selection sheet loads at its end).
+void Set_Active_NAD_Name(const char* name);
 // The name for the list: a user annex gets " (benutzerdefiniert)" appended.
 const char* Get_NAD_Display_Name();
 int Get_NAD_Kind();

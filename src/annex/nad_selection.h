@@ -7,3 +7,23 @@
 // A missing EXEC or editor is tolerated: the list is re-read unchanged. Answers the editor's
 // exit code, or -1 when it could not be started.
 int Run_NAD_Editor();
+
+// The sheet "Nationale Anwendungsdokumente": lists the annexes with their flags, starts the
+// editor, and loads the annex chosen (OK) or the one that was active when it opened (cancel).
+// Answers the result of the load.
+int Edit_NAD_Selection_Sheet();
+// The toolbar command for the national annex.
+int Open_NAD_Selection_Sheet();
+// Draws the rows of the annex list into a view area.
+void Draw_NAD_List(int area);
+// The sheet "Warnung": the requested annex cannot be found, the replacement is used. Answers
+// 1 when the user asked for the selection sheet, 0 after OK.
+int Show_NAD_Warning_Sheet(const char* requested, const char* replacement);
+
+// Draws the flag of a kind into the screen rectangle (from "NAD\\EuroFlags.bmp").
+void Draw_NAD_Flag_Picture(int x0, int y0, int x1, int y1, int kind);
+// Draws the flag of the active annex with its top left corner at (x, y).
+void Draw_NAD_Flag(int x, int y);
+
+// Forgets the remembered sheet positions and the pick (the state at program start).
+void Reset_NAD_Selection_Sheets();

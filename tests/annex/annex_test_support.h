@@ -10,8 +10,26 @@
 
 #include "annex/app_registry.h"
 #include "annex/nad_params.h"
+#include "annex/nad_selection.h"
+#include "platform/prop_sheets.h"
+#include "platform/window_screen.h"
+#include "shell/sheetkit/view_areas.h"
 
 namespace annex_test {
+
+// A session that ends (a sheet without script events) returns to the test instead of ending
+// the process.
+inline int Session_Ended_With = -1;
+inline void Keep_Process_On_Session_End(int code) { Session_Ended_With = code; }
+
+inline void Fresh_Window_Session() {
+  KWQ_Reset_Sheets();
+  Reset_View_Area_Slots();
+  KWQ_Set_Session_End_Handler(Keep_Process_On_Session_End);
+  KWQSetCloseFct(nullptr);
+  Session_Ended_With = -1;
+  Reset_NAD_Selection_Sheets();
+}
 
 // The text a writer puts into a file.
 template <class Writer>
@@ -61,6 +79,7 @@ class Scratch_Folders {
     setenv("DRAM", dram_.c_str(), 1);
     Reset_NAD_Module();
     Reset_Application_Registry();
+    Fresh_Window_Session();
   }
   ~Scratch_Folders() {
     Reset_NAD_Module();

@@ -7,6 +7,7 @@
 
 #include "annex/nad_file.h"
 #include "annex/nad_notice.h"
+#include "foundation/refresh_mode.h"
 #include "annex_test_support.h"
 
 using annex_test::File_Text;
@@ -124,8 +125,11 @@ TEST(NadActiveSet, UserAnnexesAreListedInNumberOrderUpToTheFirstGap) {
 TEST(NadActiveSet, UnknownNameFallsBackToGermanyWithAWarning) {
   Scratch_Folders folders;
   Write_Built_In_Files(folders);
+  // The batch run has no sheet: the warning goes to the transcript.
+  Refresh_Mode = 1;
   const int warnings = NAD_Warning_Count();
   EXPECT_EQ(Select_NAD_By_Name("Atlantis"), 0);
+  Refresh_Mode = 0;
   EXPECT_GT(NAD_Warning_Count(), warnings);
   EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
   EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.10);
@@ -148,7 +152,9 @@ TEST(NadActiveSet, WithoutUserFolderOnlyTheBuiltInAnnexesAreListed) {
   unsetenv("DRAM");
   EXPECT_EQ(Build_NAD_List(), nullptr);
   EXPECT_EQ(NAD_List_Count, 2);
+  Refresh_Mode = 1;
   Select_NAD_By_Name("Frankreich");
+  Refresh_Mode = 0;
   EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
 }
 

@@ -6,6 +6,7 @@
 
 #include "annex/annex_test_support.h"
 #include "annex/nad_params.h"
+#include "fixtures/transcript_capture.h"
 
 namespace {
 
@@ -80,12 +81,16 @@ TEST(ProjectNadBlock, FirstWriteSelectsTheGermanAnnex) {
 
 TEST(ProjectNadBlock, UnknownNameInTheProjectWarnsAndKeepsADefinedSet) {
   annex_test::Scratch_Folders folders;
+  Transcript_Capture transcript;
+  transcript.Script("click 730 408\n");  // the OK button of the warning sheet
+  Init_Prop_Sheets();
   FILE* file = annex_test::Text_File("\n\nACTIV_NADNAME\n\xAE" "Atlantis\xAF\n");
   Read_Project_NAD_Name(file);
   std::fclose(file);
   EXPECT_STREQ(Active_NAD_Name, "Deutschland");
   EXPECT_NE(Get_NAD_EC3_Params(), nullptr);
   EXPECT_GT(Get_NAD_EC3_Params()->ec3_1.gamma_M0, 0.0);
+  EXPECT_EQ(annex_test::Session_Ended_With, -1);  // the sheet was answered, not run dry
 }
 
 }  // namespace
