@@ -218,3 +218,29 @@ TEST(NadFile, ExportWritesTheActiveSet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NadFile, CrlfLineEndsReadLikeLf) {
+  NAD_Params_Rec german = {};
+  Init_NAD_Params_German_Annex(&german);
+  std::string text = Written_Set(german);
+  std::string crlf;
+  for (char c : text) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  Read_Result r = Read_Text(crlf);
+  ASSERT_NE(r.recognised, 0);
+  EXPECT_STREQ(r.set.name, "Deutschland");
+  EXPECT_EQ(r.set.code, 1);
+  r.set.ec3.code = r.set.code;
+  EXPECT_EQ(Compare_NAD_EC3_Params(&r.set.ec3, &german.ec3), 0);
+  EXPECT_EQ(r.set.ec3.ec3_8.version, 4);
+  EXPECT_EQ(Compare_NAD_EC0_Params(&r.set.ec0, &german.ec0), 0);
+  EXPECT_EQ(Equal_NAD_EC9_Params(&r.set.ec9, &german.ec9), 1);
+  Free_NAD_Params(&r.set);
+  Free_NAD_Params(&german);
+}
+
+}  // namespace
