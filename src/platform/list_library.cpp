@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/transcript.h"
 #include "platform/window_drawing.h"
 #include <string>
 
@@ -136,4 +137,72 @@ void Draw_TreeViewImage(const TreeView_Image_Rec* image, int cx, int cy, int col
         if (l.rows[r * l.bytes_per_row + k / 8] & (0x80 >> (k % 8))) pxRect(x0 + k, y0 + r, x0 + k, y0 + r);
   }
   pxFgc(fg);
+}
+
+namespace {
+
+// One line without its line end, cut to max characters (the rest of the line is skipped);
+// false at the end of the file.
+bool Read_Table_Line(FILE* f, std::string& line, std::size_t max) {
+  line.clear();
+  int c = std::fgetc(f);
+  if (c == EOF) return false;
+  for (; c != EOF && c != '\n'; c = std::fgetc(f))
+    if (line.size() < max) line += static_cast<char>(c);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+OLI_Table_Colours_Rec table_colours = {{0xF0F0F0, 0xF0F0F0, 0xFFFFFF, 0x000000, 0xD4D0C8, 0x000000, 0xFFFFFF, 0x808080}};
+
+}  // namespace
+
+OLI_Table_Rec* readOLITableFromFILE(FILE* file) {
+  if (file == nullptr) return nullptr;
+  std::string line;
+  // The block's keyword, when the file stands in front of it.
+  do {
+    if (!Read_Table_Line(file, line, 1000)) return nullptr;
+  } while (line.empty());
+  if (line.rfind("#SHOWTABLE", 0) == 0 && !Read_Table_Line(file, line, 1000)) return nullptr;
+  int a = 0, b = 0, n = 0;
+  if (std::sscanf(line.c_str(), "%d %d %d", &a, &b, &n) != 3 || n < 0) return nullptr;
+  auto* table = new OLI_Table_Rec;
+  for (int i = 0; i < n && i < 1000; ++i) {
+    if (!Read_Table_Line(file, line, 1000) || line.rfind("#END_OF_TEXT", 0) == 0) return table;
+    table->title_lines.push_back(line);
+  }
+  bool column_line = false;
+  while (Read_Table_Line(file, line, 1000)) {
+    if (line.rfind("#END_OF_TEXT", 0) == 0) break;
+    if (!column_line) {
+      column_line = true;
+      int c0, c1, c2, c3;
+      if (std::sscanf(line.c_str(), "%d %d %d %d", &c0, &c1, &c2, &c3) == 4) continue;
+    }
+    if (table->rows.size() < 10000) table->rows.push_back(line);
+  }
+  return table;
+}
+
+int OLITablePropSheet(const char* title, int, OLI_Table_Rec* table, const int*) {
+  std::string text = std::string("[") + (title != nullptr ? title : "") + "]";
+  if (table != nullptr) {
+    for (const std::string& t : table->title_lines) text += " " + t + " |";
+    for (std::size_t i = 0; i < table->rows.size(); ++i) text += (i == 0 ? " " : " | ") + table->rows[i];
+  }
+  Transcript_Line("table", text);
+  return 0;
+}
+
+void deleteOLITable(OLI_Table_Rec* table) { delete table; }
+
+int getOLITableColours(OLI_Table_Colours_Rec* colours) {
+  if (colours == nullptr) return 0;
+  *colours = table_colours;
+  return 1;
+}
+
+void setOLITableColours(const OLI_Table_Colours_Rec* colours) {
+  if (colours != nullptr) table_colours = *colours;
 }

@@ -19,6 +19,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 void OLI_setYPositionCM(FILE* stream, int mode, double cm);
 void OLI_reserveSpaceCM(FILE* stream, double cm);
@@ -39,6 +41,27 @@ int OLI_Get_Line_Start_State(FILE* stream);
 // Forgets the state of a stream (called when the list file is closed; a new FILE may reuse
 // the address).
 void OLI_Forget_Stream(FILE* stream);
+
+// List tables: a "#SHOWTABLE" block (a head line "a b n" with n title lines, the line
+// "0 0 -1 -1", then one row a line) up to "#END_OF_TEXT", read back from an open file.
+struct OLI_Table_Rec {
+  std::vector<std::string> title_lines;
+  std::vector<std::string> rows;
+};
+// Colours of the table sheets: eight colour indices (the first two the cell backgrounds, the
+// fifth the frame).
+struct OLI_Table_Colours_Rec {
+  int colours[8];
+};
+// Reads the block at the file's position (the "#SHOWTABLE" line may come first); null when
+// there is none. Rows are kept up to 10000, each cut to 1000 characters.
+OLI_Table_Rec* readOLITableFromFILE(FILE* file);
+// Shows the table in a modal sheet: headless, one transcript line "table: [title] row | row …".
+int OLITablePropSheet(const char* title, int flags, OLI_Table_Rec* table, const int* geometry);
+void deleteOLITable(OLI_Table_Rec* table);
+// Non-zero when the colours were reported.
+int getOLITableColours(OLI_Table_Colours_Rec* colours);
+void setOLITableColours(const OLI_Table_Colours_Rec* colours);
 
 // A small layered icon: each layer is a monochrome bitmap drawn in its colour of the table.
 struct TreeView_Layer_Rec {

@@ -69,3 +69,41 @@ TEST(ListLayoutRecords, ShownLengthDoesNotCountMarkup) {
   };
   for (const Case& c : cases) EXPECT_EQ(MT_String_Length(c.text), c.length) << (c.text ? c.text : "(null)");
 }
+
+#include "fixtures/transcript_capture.h"
+
+TEST(ListTables, ErrorListBlockIsReadBackAndShown) {
+  Transcript_Capture t;
+  FILE* f = std::tmpfile();
+  std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Schraube M20 zu kurz\n Naht a < 3 mm\r\n#END_OF_TEXT\n", f);
+  std::rewind(f);
+  OLI_Table_Rec* table = readOLITableFromFILE(f);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rows, (std::vector<std::string>{" Schraube M20 zu kurz", " Naht a < 3 mm"}));
+  OLITablePropSheet("Fehlermeldungen", 0, table, nullptr);
+  deleteOLITable(table);
+  ASSERT_EQ(t.Lines().size(), 1u);
+  EXPECT_EQ(t.Lines()[0], "table: [Fehlermeldungen]  Schraube M20 zu kurz |  Naht a < 3 mm");
+  // A table with title lines; a file without a block gives none.
+  std::rewind(f);
+  std::fputs("#SHOWTABLE\n 0 0 2\n  [1] Erste\n  [2] Zweite\n0 0 -1 -1\n#END_OF_TEXT\n", f);
+  std::rewind(f);
+  table = readOLITableFromFILE(f);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->title_lines.size(), 2u);
+  EXPECT_TRUE(table->rows.empty());
+  deleteOLITable(table);
+  std::fclose(f);
+  FILE* g = std::tmpfile();
+  std::fputs("no table here\n", g);
+  std::rewind(g);
+  EXPECT_EQ(readOLITableFromFILE(g), nullptr);
+  std::fclose(g);
+  OLI_Table_Colours_Rec c;
+  ASSERT_NE(getOLITableColours(&c), 0);
+  c.colours[4] = 0x123456;
+  setOLITableColours(&c);
+  OLI_Table_Colours_Rec d;
+  getOLITableColours(&d);
+  EXPECT_EQ(d.colours[4], 0x123456);
+}
