@@ -6,7 +6,7 @@ packages=(
   liblpsolve55-dev libcminpack-dev
   libgtest-dev googletest
   libcairo2-dev libpango1.0-dev
-  poppler-utils 7zip
+  poppler-utils 7zip fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do
