@@ -114,12 +114,60 @@ constexpr const char* operator""_cp() {
   return cp850_detail::Converted<S>::bytes.data();
 }
 
+// Appends one code point to a UTF-8 text. Inline, so that the platform layer can use it too.
+inline void Append_Utf8_Code_Point(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
 // Run-time conversions, for text that leaves the program for a Linux terminal or rendering
-// (to UTF-8) and for text that comes in from one (to code page 850).
-std::string Cp850_To_Utf8(std::string_view cp850);
-// Like Cp850_To_Utf8, but shows the list font's symbols (0xF3 ≤, 0xF2 ≥, 0xF7 ≈, 0xEC ∞).
-std::string List_Font_To_Utf8(std::string_view cp850);
-// Characters without a place in code page 850 become '?'.
-std::string Utf8_To_Cp850(std::string_view utf8);
-// Unicode code point of one code page 850 byte.
-char32_t Cp850_Code_Point(unsigned char byte);
+// (to UTF-8) and for text that comes in from one (to code page 850). Inline, like the rest of
+// this header, so that the platform layer shares the one table.
+
+inline char32_t Cp850_Code_Point(unsigned char byte) {
+  return byte < 0x80 ? byte : cp850_detail::High_Half[byte - 0x80];
+}
+
+inline std::string Cp850_To_Utf8(std::string_view cp850) {
+  std::string out;
+  out.reserve(cp850.size() * 2);
+  for (char ch : cp850) Append_Utf8_Code_Point(out, Cp850_Code_Point(static_cast<unsigned char>(ch)));
+  return out;
+}
+
+inline std::string List_Font_To_Utf8(std::string_view cp850) {
+  std::string out;
+  out.reserve(cp850.size() * 2);
+  for (char ch : cp850) {
+    const auto b = static_cast<unsigned char>(ch);
+    char32_t c = Cp850_Code_Point(b);
+    for (const auto& s : cp850_detail::List_Font_Symbols)
+      if (s.byte == b) c = s.code;
+    Append_Utf8_Code_Point(out, c);
+  }
+  return out;
+}
+
+inline std::string Utf8_To_Cp850(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t c = cp850_detail::Decode_Utf8(utf8, i);
+    const int b = cp850_detail::Byte_Of(c);
+    out += b < 0 ? '?' : static_cast<char>(b);
+  }
+  return out;
+}

@@ -8,19 +8,6 @@
 
 namespace {
 
-void Append_Utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // Windows-1252 bytes 0x80 … 0x9F; the rest of the high half is Latin-1.
 constexpr char32_t Cp1252_80_9F[32] = {
     0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -31,20 +18,13 @@ constexpr char32_t Cp1252_80_9F[32] = {
 
 }  // namespace
 
-std::string Platform_Cp850_To_Utf8(std::string_view text) {
-  std::string out;
-  for (char ch : text) {
-    const auto b = static_cast<unsigned char>(ch);
-    Append_Utf8(out, b < 0x80 ? b : cp850_detail::High_Half[b - 0x80]);
-  }
-  return out;
-}
+std::string Platform_Cp850_To_Utf8(std::string_view text) { return Cp850_To_Utf8(text); }
 
 std::string Platform_1252_To_Utf8(std::string_view text) {
   std::string out;
   for (char ch : text) {
     const auto b = static_cast<unsigned char>(ch);
-    Append_Utf8(out, b >= 0x80 && b < 0xA0 ? Cp1252_80_9F[b - 0x80] : static_cast<char32_t>(b));
+    Append_Utf8_Code_Point(out, b >= 0x80 && b < 0xA0 ? Cp1252_80_9F[b - 0x80] : static_cast<char32_t>(b));
   }
   return out;
 }

@@ -6,12 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/code_page.h"  // Append_Utf8_Code_Point
+
 // Unicode code point that the list font shows for one byte; 0 for the control bytes that
 // show nothing (0x00-0x1F except the tab, 0x7F).
 char32_t List_Font_Code_Point(unsigned char byte);
-
-// Appends the UTF-8 form of a code point.
-void Append_Utf8_Code_Point(std::string& out, char32_t c);
 
 // List text (no markup) in UTF-8 as the list font shows it.
 std::string List_Font_Text_To_Utf8(std::string_view cp850);
