@@ -1,6 +1,8 @@
 // Shared helpers of the annex tests: text files in memory, a scratch folder with DATA and DRAM.
 #pragma once
 
+#include "fixtures/temp_folder.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,13 +52,6 @@ inline FILE* Text_File(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), file);
   std::rewind(file);
   return file;
-}
-
-inline std::string File_Text(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
 }
 
 inline void Write_Text(const std::filesystem::path& path, const std::string& text) {

@@ -10,7 +10,6 @@
 #include "foundation/refresh_mode.h"
 #include "annex_test_support.h"
 
-using annex_test::File_Text;
 using annex_test::Scratch_Folders;
 using annex_test::Text_File;
 using annex_test::Write_Text;

@@ -8,7 +8,6 @@
 #include "annex/nad_params.h"
 #include "annex_test_support.h"
 
-using annex_test::File_Text;
 using annex_test::Scratch_Folders;
 using annex_test::Text_File;
 using annex_test::Write_Text;

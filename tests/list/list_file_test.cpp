@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/temp_folder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,13 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string File_Text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // A position folder of its own with the component P1 and file number 3; EXEC points into it.
 class ListFileTest : public ::testing::Test {

@@ -1,5 +1,7 @@
 // Runs of the built jxec3 program in a position folder of its own.
 #include <gtest/gtest.h>
+
+#include "fixtures/temp_folder.h"
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -13,13 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string File_Text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 class Jxec3Run : public ::testing::Test {
  protected:

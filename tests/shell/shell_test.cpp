@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/temp_folder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,13 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string File_Text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // A position P1 with file number 3 in a folder of its own.
 class ShellFilesTest : public ::testing::Test {
