@@ -7,10 +7,14 @@
 
 #include "foundation/angles_line_frames.h"
 #include "foundation/code_page.h"
+#include "foundation/component_files.h"
+#include "list/formula_lines.h"
 #include "list/list_stream.h"
 #include "list/picture_records.h"
 #include "list/plot_file.h"
 #include "list/point_transforms.h"
+#include "platform/list_library.h"
+#include "platform/list_view/list_view.h"
 
 namespace {
 
@@ -371,4 +375,37 @@ void Set_Picture_Line_Pattern(int kind) {
 
 void Set_Picture_Colour(int n) {
   Print_To_Stream(S.stream, " 20  %d\n", S.colour_output ? n : 0);
+}
+
+void Write_Fill_Pattern_Chart(FILE* stream) {
+  Print_Formula_Text(stream, "%s", "╬bAuswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:"_cp);
+  Begin_Picture(stream, 0, 26, 15, 0, 1, 1, 0, nullptr);
+  // Six cells a row: a row ends with the cell at x = 12.5.
+  constexpr double Width = 2.5, Height = 2;
+  for (int n = 0; n <= 64; ++n) {
+    const double x = Width * (n % 6), y = Height * (n / 6);
+    Set_Picture_Colour(n);
+    Draw_Picture_Filled_Rectangle(x, y, x + Width, y + Height);
+    Draw_Picture_Rectangle(x, y, x + Width, y + Height);
+    // The number on a small white box, readable on every colour.
+    Set_Picture_Colour(0);
+    Draw_Picture_Filled_Rectangle(x + 1, y + 0.75, x + 1.5, y + 1.25);
+    char number[16];
+    std::snprintf(number, sizeof number, "%d", n);
+    Print_Picture_Text_Centred(x + 1.25, y + 1, number);
+  }
+  Print_To_Stream(stream, " -1\n");
+}
+
+int Show_Fill_Pattern_Chart() {
+  FILE* file = Open_Component_File(".TMP", "w");
+  if (file == nullptr) return 0;
+  Write_Fill_Pattern_Chart(file);
+  // The picture state and the layout records must not keep the closed file.
+  if (S.stream == file) S.stream = nullptr;
+  OLI_Forget_Stream(file);
+  std::fclose(file);
+  char name[261];
+  if (Make_Component_File_Name(name, ".TMP", sizeof name) == nullptr) return 1;
+  return Quick_OLI_View(Get_Component_Base_Path(), name);
 }

@@ -4,6 +4,8 @@
 // matching plot entity. Coordinates are drawing coordinates.
 #pragma once
 
+#include <cstdio>
+
 void Begin_Picture_Group();
 void End_Picture_Group();
 
@@ -54,3 +56,10 @@ void Draw_Picture_Number_Box(double x, double y, double height, int n);
 
 void Set_Picture_Line_Pattern(int kind);
 void Set_Picture_Colour(int n);
+
+// The sample chart of the 65 fill colours (0 … 64, six cells a row), with its title line, as a
+// picture of the list stream.
+void Write_Fill_Pattern_Chart(FILE* stream);
+// Writes the chart into the component's ".TMP" file and shows it in the list view; 0 when the
+// file cannot be opened, else the list view's result.
+int Show_Fill_Pattern_Chart();
