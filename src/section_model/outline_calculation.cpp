@@ -228,40 +228,50 @@ void Arrange_Entries(DWQB_Group_Rec* part) {
   if (placed > 0) part->entries[placed - 1].flags |= DWQB_ENTRY_LAST;
 }
 
-// Cut-off first moments of the quantity f (per unit area) along the chains of a part; the
-// profile of every line is given in its own direction.
+// Cut-off first moment of the quantity f (per unit area) over one line of a chain: the
+// profile is given in the line's own direction and starts from the moment carried into the
+// node it is walked from (0 for a line that cuts a cell open); the out node's accumulator
+// grows by the moment up to its end.
 template <class F>
-void Static_Moment_Walk(DWQB_Group_Rec* part, DWQB_Profile6 DWQB_Line_Result_Rec::*prof, double DWQB_Node_Rec::*acc, F f) {
+void Carry_Cut_Off_Moment(const DWQB_Shear_Entry& e, DWQB_Profile6* p, double DWQB_Node_Rec::*acc, F f) {
+  DWQB_Line_Rec* l = e.line;
+  const double h = Half_Length(l);
+  auto cum = [&](double s) {
+    return Integrate(l, -1.0, s, [&](double x) {
+      double y, z;
+      Eval_DWQB_Geometry_Centre_Point(&l->geo, x, &y, &z);
+      return f(l, x, y, z) * Thickness(l, x) * h;
+    });
+  };
+  const double T = cum(1.0);
+  const bool from_start = (e.flags & DWQB_ENTRY_FROM_START) != 0;
+  const bool cut = (e.flags & DWQB_ENTRY_CHAIN_MULTI) != 0;
+  DWQB_Node_Rec* from = from_start ? l->start : l->end;
+  DWQB_Node_Rec* to = from_start ? l->end : l->start;
+  const double S0 = cut ? 0.0 : from->*acc;
+  p->v[0] = from_start ? S0 : -(S0 + T);
+  p->v[1] = p->v[0] + T;
+  for (int k = 0; k < 4; ++k) p->v[2 + k] = cum(PROFILE_AT[k]) - (1.0 + PROFILE_AT[k]) / 2.0 * T;
+  to->*acc += S0 + T;
+  l->start->mark |= 0x1000;
+  l->end->mark |= 0x1000;
+}
+
+void Clear_Part_Accumulator(DWQB_Group_Rec* part, double DWQB_Node_Rec::*acc) {
   for (int i = 0; i < part->n_children; ++i) {
     DWQB_Line_Rec* l = static_cast<DWQB_Line_Result_Rec*>(part->children[i])->line;
     l->start->*acc = 0.0;
     l->end->*acc = 0.0;
   }
+}
+
+// Cut-off first moments of the quantity f along all chains of a part.
+template <class F>
+void Static_Moment_Walk(DWQB_Group_Rec* part, DWQB_Profile6 DWQB_Line_Result_Rec::*prof, double DWQB_Node_Rec::*acc, F f) {
+  Clear_Part_Accumulator(part, acc);
   for (int i = 0; i < part->n_entries; ++i) {
     const DWQB_Shear_Entry& e = part->entries[i];
-    DWQB_Line_Rec* l = e.line;
-    DWQB_Line_Result_Rec* r = l->result;
-    const double h = Half_Length(l);
-    auto cum = [&](double s) {
-      return Integrate(l, -1.0, s, [&](double x) {
-        double y, z;
-        Eval_DWQB_Geometry_Centre_Point(&l->geo, x, &y, &z);
-        return f(l, x, y, z) * Thickness(l, x) * h;
-      });
-    };
-    const double T = cum(1.0);
-    DWQB_Profile6& p = r->*prof;
-    const bool from_start = (e.flags & DWQB_ENTRY_FROM_START) != 0;
-    const bool cut = (e.flags & DWQB_ENTRY_CHAIN_MULTI) != 0;
-    DWQB_Node_Rec* from = from_start ? l->start : l->end;
-    DWQB_Node_Rec* to = from_start ? l->end : l->start;
-    const double S0 = cut ? 0.0 : from->*acc;
-    p.v[0] = from_start ? S0 : -(S0 + T);
-    p.v[1] = p.v[0] + T;
-    for (int k = 0; k < 4; ++k) p.v[2 + k] = cum(PROFILE_AT[k]) - (1.0 + PROFILE_AT[k]) / 2.0 * T;
-    to->*acc += S0 + T;
-    l->start->mark |= 0x1000;
-    l->end->mark |= 0x1000;
+    Carry_Cut_Off_Moment(e, &(e.line->result->*prof), acc, f);
   }
 }
 
@@ -341,42 +351,9 @@ Part_Work Strip_Properties(const DWQB_Value_Block& v) {
   return w;
 }
 
-void Part_Shear_Flow(DWQB_Group_Rec* part, const Part_Work& S, int n_cells_part, Cell_System* cs) {
-  const Part_Work P = Strip_Properties(part->val);
-  part->pole_y = P.ys;
-  part->pole_z = P.zs;
-  part->alpha = P.alpha;
-  const double ca = std::cos(P.alpha), sa = std::sin(P.alpha);
-  // Static moments in the part's principal axes.
-  Static_Moment_Walk(part, &DWQB_Line_Result_Rec::p_y, &DWQB_Node_Rec::S1,
-                     [&](const DWQB_Line_Rec*, double, double y, double z) { return (y - P.ys) * ca + (z - P.zs) * sa; });
-  Static_Moment_Walk(part, &DWQB_Line_Result_Rec::p_z, &DWQB_Node_Rec::S2,
-                     [&](const DWQB_Line_Rec*, double, double y, double z) { return (z - P.zs) * ca - (y - P.ys) * sa; });
-  double Iy = S.Iy, Iz = S.Iz, Iyz = S.Iyz, D = 0.0;
-  Regularise_DWQB_Principal_Moments(&Iy, &Iz, &Iyz, &D);
-  const double a1 = (Iy * P.Iz - Iyz * P.Iyz) * D, a2 = (Iz * P.Iyz - Iyz * P.Iz) * D;
-  const double b1 = (Iy * P.Iyz - Iyz * P.Iy) * D, b2 = (Iz * P.Iy - Iyz * P.Iyz) * D;
-  const double tol = (std::fabs(P.I1) + std::fabs(P.I2)) * 1e-7;
-  const double k1 = std::fabs(P.I2) > tol ? -(a1 * ca + b1 * sa) / P.I2 : 0.0;
-  const double k2 = std::fabs(P.I2) > tol ? -(a2 * ca + b2 * sa) / P.I2 : 0.0;
-  const double k3 = std::fabs(P.I1) > tol ? -(b1 * ca - a1 * sa) / P.I1 : 0.0;
-  const double k4 = std::fabs(P.I1) > tol ? -(b2 * ca - a2 * sa) / P.I1 : 0.0;
-  for (int i = 0; i < part->n_children; ++i) {
-    auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
-    for (int k = 0; k < 6; ++k) {
-      const double s1 = r->p_y.v[k], s2 = r->p_z.v[k];
-      r->p_y.v[k] = k1 * s1 + k3 * s2;
-      r->p_z.v[k] = k2 * s1 + k4 * s2;
-    }
-  }
-  if (n_cells_part > 0) {
-    Correct_Circulation(part, cs, &DWQB_Line_Result_Rec::p_y);
-    Correct_Circulation(part, cs, &DWQB_Line_Result_Rec::p_z);
-  }
-}
-
-// Sectorial coordinates about the origin over a part, with the closed-cell correction.
-void Part_Warping(DWQB_Group_Rec* part, int n_cells_part, Cell_System* cs) {
+// Circulating torsion flows of the closed cells of a part: the line's share ψ, its closed-cell
+// torsion value and the part's closed-cell torsion term.
+void Part_Cell_Torsion(DWQB_Group_Rec* part, int n_cells_part, Cell_System* cs) {
   std::vector<double> psi(n_cells_part > 0 ? n_cells_part : 0, 0.0);
   if (n_cells_part > 0) {
     double* rhs = cs->rhs.data();
@@ -400,10 +377,21 @@ void Part_Warping(DWQB_Group_Rec* part, int n_cells_part, Cell_System* cs) {
     if (r->right_cell >= 0) r->psi -= psi[r->right_cell];
     r->M_c = r->psi * r->d_omega;
     r->val.torsion[1] = r->M_c;
+  }
+}
+
+}  // namespace
+
+// ω about the origin continuous over a part: every line is moved by a constant so that it
+// meets the value already known at one of its nodes; the spread starts at the first line's
+// start node with ω = 0. The flags are not used yet.
+int _Calc_Part_Warping(DWQB_Group_Rec* part, int /*flags*/) {
+  if (!part || part->kind != DWQB_KIND_GROUP) return 0;
+  for (int i = 0; i < part->n_children; ++i) {
+    auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
     r->line->start->mark &= ~0x2000;
     r->line->end->mark &= ~0x2000;
   }
-  // ω continuous over the part: spread from the first line along the entries.
   bool progress = true;
   int fixed = 0;
   std::vector<char> done(part->n_children, 0);
@@ -437,8 +425,11 @@ void Part_Warping(DWQB_Group_Rec* part, int n_cells_part, Cell_System* cs) {
     }
   }
   if (fixed != part->n_children)
-    std::printf("_Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", fixed, part->n_children);
+    return std::printf("_Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", fixed, part->n_children);
+  return part->n_entries;
 }
+
+namespace {
 
 void Line_Sectorial_Integrals(DWQB_Line_Result_Rec* r) {
   DWQB_Line_Rec* l = r->line;
@@ -478,35 +469,139 @@ void Shift_Part_Omega(DWQB_Group_Rec* part, double c) {
   }
 }
 
-void Line_Shear_Integrals(DWQB_Line_Result_Rec* r, double* kyy, double* kzz, double* kyz, double* kw) {
-  DWQB_Line_Rec* l = r->line;
+double Profile_Dot_Over_T(const DWQB_Line_Rec* l, const DWQB_Profile6& a, const DWQB_Profile6& b) {
   const double h = Half_Length(l);
-  r->int_qy_t = Profile_Integral_Over_T(l, r->p_y);
-  r->int_qz_t = Profile_Integral_Over_T(l, r->p_z);
+  return Integrate(l, -1.0, 1.0, [&](double s) { return Eval_DWQB_Profile(&a, s) * Eval_DWQB_Profile(&b, s) * Inv_T(l, s) * h; });
+}
+
+// ∫ q dy (along_y) or ∫ q dz along a line.
+double Profile_Force(const DWQB_Line_Rec* l, const DWQB_Profile6& q, bool along_y) {
+  return Integrate(l, -1.0, 1.0, [&](double s) {
+    double dy, dz;
+    Eval_DWQB_Geometry_Tangent(s, 0.0, &l->geo, &dy, &dz);
+    return Eval_DWQB_Profile(&q, s) * (along_y ? dy : dz);
+  });
+}
+
+void Line_Warping_Shear_Integrals(DWQB_Line_Result_Rec* r, double* kw) {
+  DWQB_Line_Rec* l = r->line;
   r->int_qw_t = Profile_Integral_Over_T(l, r->p_w);
-  auto dot = [&](const DWQB_Profile6& a, const DWQB_Profile6& b) {
-    return Integrate(l, -1.0, 1.0, [&](double s) { return Eval_DWQB_Profile(&a, s) * Eval_DWQB_Profile(&b, s) * Inv_T(l, s) * h; });
-  };
-  *kyy += dot(r->p_y, r->p_y);
-  *kzz += dot(r->p_z, r->p_z);
-  *kyz += dot(r->p_y, r->p_z);
-  *kw += dot(r->p_w, r->p_w);
-  auto force = [&](const DWQB_Profile6& q, bool along_y) {
-    return Integrate(l, -1.0, 1.0, [&](double s) {
-      double dy, dz;
-      Eval_DWQB_Geometry_Tangent(s, 0.0, &l->geo, &dy, &dz);
-      return Eval_DWQB_Profile(&q, s) * (along_y ? dy : dz);
-    });
-  };
-  r->val.F[0] = force(r->p_y, true);
-  r->val.F[1] = force(r->p_z, true);
-  r->val.F[2] = force(r->p_y, false);
-  r->val.F[3] = force(r->p_z, false);
-  r->val.Fw[0] = force(r->p_w, true);
-  r->val.Fw[1] = force(r->p_w, false);
+  *kw += Profile_Dot_Over_T(l, r->p_w, r->p_w);
+  r->val.Fw[0] = Profile_Force(l, r->p_w, true);
+  r->val.Fw[1] = Profile_Force(l, r->p_w, false);
 }
 
 }  // namespace
+
+int Begin_DWQB_Part_Warping(DWQB_Group_Rec* part, void* work) {
+  if (!part || !work) return 1;
+  auto* W = static_cast<DWQB_Warping_Walk_Work*>(work);
+  const Part_Work P = Strip_Properties(part->val);
+  W->part_A = P.A;
+  W->part_ys = P.ys;
+  W->part_zs = P.zs;
+  W->part_Iy = P.Iy;
+  W->part_Iz = P.Iz;
+  W->part_Iyz = P.Iyz;
+  W->part_alpha = P.alpha;
+  W->part_I1 = P.I1;
+  W->part_I2 = P.I2;
+  part->pole_y = P.ys;
+  part->pole_z = P.zs;
+  part->alpha = P.alpha;
+  for (DWQB_Node_Rec* n = DWQB_Model.node_head; n; n = n->next) {
+    n->mark = 0;
+    n->omega = 0.0;
+    n->S1 = n->S2 = n->Sw = 0.0;
+    n->work[0] = n->work[1] = n->work[2] = 0.0;
+    n->work_count = n->line_count;
+  }
+  return 1;
+}
+
+int Calc_DWQB_Line_Static_Moments(DWQB_Shear_Entry* entry, void* work) {
+  if (!entry || !entry->line || !work || !entry->line->result) return 1;
+  const auto* W = static_cast<const DWQB_Warping_Walk_Work*>(work);
+  DWQB_Line_Result_Rec* r = entry->line->result;
+  r->omega_a = r->omega_e = 0.0;
+  r->p_y = r->p_z = r->p_sw = r->p_w = DWQB_Profile6{};
+  r->int_qy_t = r->int_qz_t = r->int_qw_t = 0.0;
+  r->d_omega = Swept(entry->line, 1.0);
+  const double ys = W->part_ys, zs = W->part_zs;
+  const double ca = std::cos(W->part_alpha), sa = std::sin(W->part_alpha);
+  Carry_Cut_Off_Moment(*entry, &r->p_y, &DWQB_Node_Rec::S1,
+                       [&](const DWQB_Line_Rec*, double, double y, double z) { return (y - ys) * ca + (z - zs) * sa; });
+  Carry_Cut_Off_Moment(*entry, &r->p_z, &DWQB_Node_Rec::S2,
+                       [&](const DWQB_Line_Rec*, double, double y, double z) { return (z - zs) * ca - (y - ys) * sa; });
+  return 1;
+}
+
+void Calc_DWQB_Part_Shear_Flow(DWQB_Group_Rec* part, void* work) {
+  if (!part || !work || part->n_entries <= 0) return;
+  auto* W = static_cast<DWQB_Warping_Walk_Work*>(work);
+  const int nc = part->val.n_cells;
+  Cell_System cs;
+  if (nc > 0 && !cs.Init(nc)) return;
+  if (nc > 0) Cell_Matrix(part, &cs);
+  // Unit shear forces V_y, V_z referred to the whole section's centroidal axes, carried by
+  // the part's static moments about its own principal axes.
+  double Iy = W->Iy, Iz = W->Iz, Iyz = W->Iyz, D = 0.0;
+  Regularise_DWQB_Principal_Moments(&Iy, &Iz, &Iyz, &D);
+  const double pIy = W->part_Iy, pIz = W->part_Iz, pIyz = W->part_Iyz;
+  const double I1 = W->part_I1, I2 = W->part_I2;
+  const double ca = std::cos(W->part_alpha), sa = std::sin(W->part_alpha);
+  const double a1 = (Iy * pIz - Iyz * pIyz) * D, a2 = (Iz * pIyz - Iyz * pIz) * D;
+  const double b1 = (Iy * pIyz - Iyz * pIy) * D, b2 = (Iz * pIy - Iyz * pIyz) * D;
+  const double tol = (std::fabs(I1) + std::fabs(I2)) * 1e-7;
+  const double k1 = std::fabs(I2) > tol ? -(a1 * ca + b1 * sa) / I2 : 0.0;
+  const double k2 = std::fabs(I2) > tol ? -(a2 * ca + b2 * sa) / I2 : 0.0;
+  const double k3 = std::fabs(I1) > tol ? -(b1 * ca - a1 * sa) / I1 : 0.0;
+  const double k4 = std::fabs(I1) > tol ? -(b2 * ca - a2 * sa) / I1 : 0.0;
+  for (int i = 0; i < part->n_children; ++i) {
+    auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
+    for (int k = 0; k < 6; ++k) {
+      const double s1 = r->p_y.v[k], s2 = r->p_z.v[k];
+      r->p_y.v[k] = k1 * s1 + k3 * s2;
+      r->p_z.v[k] = k2 * s1 + k4 * s2;
+    }
+  }
+  if (nc > 0) {
+    Correct_Circulation(part, &cs, &DWQB_Line_Result_Rec::p_y);
+    Correct_Circulation(part, &cs, &DWQB_Line_Result_Rec::p_z);
+  }
+  Part_Cell_Torsion(part, nc, &cs);
+  _Calc_Part_Warping(part, 0);
+  // Final pass: flows over the thickness, force components and energy terms of every line.
+  for (int i = 0; i < part->n_children; ++i) {
+    auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
+    const DWQB_Line_Rec* l = r->line;
+    r->int_qy_t = Profile_Integral_Over_T(l, r->p_y);
+    r->int_qz_t = Profile_Integral_Over_T(l, r->p_z);
+    r->val.F[0] = Profile_Force(l, r->p_y, true);
+    r->val.F[1] = Profile_Force(l, r->p_z, true);
+    r->val.F[2] = Profile_Force(l, r->p_y, false);
+    r->val.F[3] = Profile_Force(l, r->p_z, false);
+    const double eyy = Profile_Dot_Over_T(l, r->p_y, r->p_y);
+    const double ezz = Profile_Dot_Over_T(l, r->p_z, r->p_z);
+    const double eyz = Profile_Dot_Over_T(l, r->p_y, r->p_z);
+    const double A = l->area;
+    r->val.K[0] = A * eyy;
+    r->val.K[1] = A * ezz;
+    r->val.K[2] = A * eyz;
+    for (int k = 0; k < 4; ++k) W->sums[k] += r->val.F[k];
+    W->sums[4] += r->M_c;
+    W->sums[5] += eyy;
+    W->sums[6] += ezz;
+    W->sums[7] += eyz;
+  }
+  W->IT_closed += part->val.torsion[1];
+  W->n_cells += nc;
+}
+
+int Calc_DWQB_Part_Shear_Flow_Entry(DWQB_Group_Rec* part, void* work) {
+  if (part && work) Calc_DWQB_Part_Shear_Flow(part, work);
+  return 1;
+}
 
 double Eval_DWQB_Profile(const DWQB_Profile6* p, double s) {
   if (!p) return 0.0;
@@ -644,23 +739,30 @@ int Run_DWQB_Outline_Calculation() {
       auto* r = static_cast<DWQB_Line_Result_Rec*>(sroot->children[i]);
       Line_Values(r);
       r->int_t = Flex(r->line, 1.0);
-      r->d_omega = Swept(r->line, 1.0);
     }
     for (int p = 0; p < root->n_children; ++p) Sum_Group(static_cast<DWQB_Group_Rec*>(root->children[p]));
     Sum_Group(root);
     const Part_Work S = Strip_Properties(root->val);
-    // Shear flows, warping and torsion of every part.
-    double IT_closed = 0.0;
-    int cells = 0;
+    // Shear flows, warping and torsion of every part: static moments along the chains of the
+    // part, then its shear flows, cells and continuous ω.
+    DWQB_Warping_Walk_Work W{};
+    W.A = S.A;
+    W.ys = S.ys;
+    W.zs = S.zs;
+    W.Iy = S.Iy;
+    W.Iz = S.Iz;
+    W.Iyz = S.Iyz;
+    DWQB_Walk_Rec walk{};
+    walk.group_start = Begin_DWQB_Part_Warping;
+    walk.shear_entry = Calc_DWQB_Line_Static_Moments;
+    walk.group_end = Calc_DWQB_Part_Shear_Flow_Entry;
+    walk.group_data = walk.entry_data = &W;
     for (int p = 0; p < root->n_children; ++p) {
       auto* part = static_cast<DWQB_Group_Rec*>(root->children[p]);
-      const int nc = part->val.n_cells;
-      Cell_System cs;
-      if (nc > 0 && (!cs.Init(nc))) continue;
-      if (nc > 0) Cell_Matrix(part, &cs);
-      const int saved_cells = part->val.n_cells;
-      Part_Shear_Flow(part, S, nc, &cs);
-      Part_Warping(part, nc, &cs);
+      Walk_DWQB_Group(part, &walk);
+    }
+    for (int p = 0; p < root->n_children; ++p) {
+      auto* part = static_cast<DWQB_Group_Rec*>(root->children[p]);
       for (int i = 0; i < part->n_children; ++i) Line_Sectorial_Integrals(static_cast<DWQB_Line_Result_Rec*>(part->children[i]));
       // ω of zero mean over every part.
       double w = 0.0, A = 0.0;
@@ -670,9 +772,9 @@ int Run_DWQB_Outline_Calculation() {
         A += r->val.strip[0];
       }
       if (A != 0.0) Shift_Part_Omega(part, w / A);
-      IT_closed += part->val.torsion[1];
-      cells += saved_cells;
     }
+    const double IT_closed = W.IT_closed;
+    const int cells = W.n_cells;
     for (int p = 0; p < root->n_children; ++p) Sum_Group(static_cast<DWQB_Group_Rec*>(root->children[p]));
     Sum_Group(root);
     root->val.torsion[1] = IT_closed;
@@ -714,7 +816,7 @@ int Run_DWQB_Outline_Calculation() {
     m.shear_centre.v[8] = Iw > 0.0 ? rw_num / Iw : 0.0;
     // Warping shear flow per unit warping torque.
     const double kw = Iw != 0.0 ? -1.0 / Iw : 0.0;
-    double kyy = 0, kzz = 0, kyz = 0, kww = 0;
+    double kww = 0;
     for (int p = 0; p < root->n_children; ++p) {
       auto* part = static_cast<DWQB_Group_Rec*>(root->children[p]);
       Static_Moment_Walk(part, &DWQB_Line_Result_Rec::p_sw, &DWQB_Node_Rec::Sw,
@@ -732,7 +834,7 @@ int Run_DWQB_Outline_Calculation() {
         Correct_Circulation(part, &cs, &DWQB_Line_Result_Rec::p_w);
       }
       for (int i = 0; i < part->n_children; ++i)
-        Line_Shear_Integrals(static_cast<DWQB_Line_Result_Rec*>(part->children[i]), &kyy, &kzz, &kyz, &kww);
+        Line_Warping_Shear_Integrals(static_cast<DWQB_Line_Result_Rec*>(part->children[i]), &kww);
     }
     for (int p = 0; p < root->n_children; ++p) Sum_Group(static_cast<DWQB_Group_Rec*>(root->children[p]));
     Sum_Group(root);
@@ -740,9 +842,9 @@ int Run_DWQB_Outline_Calculation() {
     root->val.n_cells = cells;
     root->val.omega_min = wmin;
     root->val.omega_max = wmax;
-    root->val.K[0] = S.A * kyy;
-    root->val.K[1] = S.A * kzz;
-    root->val.K[2] = S.A * kyz;
+    root->val.K[0] = S.A * W.sums[5];
+    root->val.K[1] = S.A * W.sums[6];
+    root->val.K[2] = S.A * W.sums[7];
     root->val.K_w = IT * kww;
     // The lines keep ω about the shear centre at their ends and their torsional flow.
     for (int i = 0; i < sroot->n_children; ++i) {

@@ -63,3 +63,28 @@ struct DWQB_Shear_Constants_Acc {
 int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, double s1, double s2,
                                     DWQB_Shear_Constants_Acc* acc);
 void Eval_DWQB_Line_Integrands(const DWQB_Line_Rec* line, int mode, double s, double* out);
+
+// Work block of the warping walk over the parts: the whole section's strip values about its
+// centroid, the current part's (filled by Begin_DWQB_Part_Warping) and the running sums.
+struct DWQB_Warping_Walk_Work {
+  double A, ys, zs, Iy, Iz, Iyz;
+  double part_A, part_ys, part_zs, part_Iy, part_Iz, part_Iyz, part_alpha, part_I1, part_I2;
+  // ΣF_y(V_y), ΣF_y(V_z), ΣF_z(V_y), ΣF_z(V_z), ΣM_c, Σ∫q_y²/t, Σ∫q_z²/t, Σ∫q_y q_z/t dx
+  double sums[8];
+  double IT_closed;  // closed-cell torsion terms of the parts
+  int n_cells;       // closed cells of the parts
+};
+
+// Part start of the warping walk: the part's centroid, centroidal moments and principal axes
+// into the work block; node marks, ω and accumulators cleared. Always 1.
+int Begin_DWQB_Part_Warping(DWQB_Group_Rec* part, void* work);
+// Shear-entry step: the open sectorial increment Δω of the line about the origin and its
+// cut-off static moments S_1, S_2 (part's principal axes) carried along the chain. Always 1.
+int Calc_DWQB_Line_Static_Moments(DWQB_Shear_Entry* entry, void* work);
+// Shear flows of a part for unit V_y and V_z (static moments turned by the section's
+// moments), closed-cell circulation, continuous ω, and the line integrals of the flows.
+void Calc_DWQB_Part_Shear_Flow(DWQB_Group_Rec* part, void* work);
+int Calc_DWQB_Part_Shear_Flow_Entry(DWQB_Group_Rec* part, void* work);
+// Moves the lines of a part so that ω is continuous; the number of entries, or the result of
+// the message when not every line could be reached.
+int _Calc_Part_Warping(DWQB_Group_Rec* part, int flags);

@@ -1,0 +1,132 @@
+// The steps of the warping walk in outline mode: cut-off static moments along the chains of a
+// part, the part's shear flows for unit shear forces, and ω made continuous over a part.
+// Strip values: centre lines of thickness t, as the shear flows use them (cm).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "section_model/dwqb_model.h"
+#include "section_model/result_tree.h"
+#include "section_shapes.h"
+
+namespace {
+
+struct Shear_Flow_Walk : ::testing::Test {
+  void SetUp() override {
+    DWQB_Outline_Mode_Switch = 1;
+    DWQB_Exact_Strip_Switch = 0;
+  }
+  void TearDown() override { DWQB_Outline_Mode_Switch = 0; }
+};
+
+DWQB_Group_Rec* First_Part() {
+  if (!DWQB_Model.root || DWQB_Model.root->n_children < 1) return nullptr;
+  return static_cast<DWQB_Group_Rec*>(DWQB_Model.root->children[0]);
+}
+
+DWQB_Line_Result_Rec* Result(int line) {
+  DWQB_Line_Rec* l = Find_DWQB_Line(line);
+  return l ? l->result : nullptr;
+}
+
+double Q(int line, int which, double s) {
+  DWQB_Line_Result_Rec* r = Result(line);
+  return r ? Eval_DWQB_Profile(which == 0 ? &r->p_y : &r->p_z, s) : NAN;
+}
+
+}  // namespace
+
+// I b = 20, h = 30, t_f = 2, t_w = 1, centroid at the origin, α = 0. Walking the chains of the
+// part again gives the cut-off moments of the lines in their own direction: flange line 1 runs
+// from the tip (−10, 15) to the web: S_2 = ∫z dA = 2·15·(y + 10) reaches 300 at the web and 150
+// half-way; S_1 = ∫y dA = 2·∫₋₁₀^y y dy is −75 half-way (y = −5) and −100 at the web. The web
+// (from the top) starts with both flange halves, 600, and reaches 600 + ∫₀¹⁵ z dz = 712.5 at
+// mid-height. Δω of line 1 is y_a z_e − z_a y_e = −10·15 − 15·0 = −150.
+TEST_F(Shear_Flow_Walk, StaticMomentsOfAnIAlongItsChains) {
+  Enter_I(20, 30, 2, 1);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  DWQB_Group_Rec* part = First_Part();
+  ASSERT_NE(part, nullptr);
+  DWQB_Warping_Walk_Work W{};
+  DWQB_Walk_Rec walk{};
+  walk.group_start = Begin_DWQB_Part_Warping;
+  walk.shear_entry = Calc_DWQB_Line_Static_Moments;
+  walk.group_data = walk.entry_data = &W;
+  ASSERT_EQ(Walk_DWQB_Group(part, &walk), 1);
+  EXPECT_NEAR(W.part_ys, 0.0, 1e-12);
+  EXPECT_NEAR(W.part_zs, 0.0, 1e-12);
+  EXPECT_NEAR(W.part_alpha, 0.0, 1e-12);
+  // Strip moments: 2·(20·2)·15² + 1·30³/12.
+  EXPECT_NEAR(W.part_Iy, 18000.0 + 2250.0, 1e-8);
+
+  const struct { int line, which; double s, S; } cases[] = {
+      {1, 1, -1.0, 0.0}, {1, 1, 0.0, 150.0}, {1, 1, 1.0, 300.0},
+      {1, 0, 0.0, -75.0}, {1, 0, 1.0, -100.0},
+      {5, 1, -1.0, 600.0}, {5, 1, 0.0, 712.5}, {5, 1, 1.0, 600.0},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(Q(c.line, c.which, c.s), c.S, 1e-9) << "line " << c.line << " s " << c.s;
+  EXPECT_NEAR(Result(1)->d_omega, -150.0, 1e-12);
+  EXPECT_EQ(Result(1)->omega_a, 0.0);
+
+  // Missing pieces are passed over without effect.
+  EXPECT_EQ(Calc_DWQB_Line_Static_Moments(nullptr, &W), 1);
+  DWQB_Shear_Entry lone{DWQB_ENTRY_FROM_START, nullptr};
+  EXPECT_EQ(Calc_DWQB_Line_Static_Moments(&lone, &W), 1);
+  EXPECT_EQ(Calc_DWQB_Line_Static_Moments(&part->entries[0], nullptr), 1);
+  EXPECT_EQ(Begin_DWQB_Part_Warping(nullptr, &W), 1);
+  EXPECT_EQ(Calc_DWQB_Part_Shear_Flow_Entry(nullptr, &W), 1);
+  Calc_DWQB_Part_Shear_Flow(part, nullptr);
+}
+
+// Shear flows per unit shear force, q = V·S/I with the strip moments: the peak in the web at
+// the centroid and the flow at the web–flange junction; the flows carry the unit forces
+// (ΣF_y(V_y) = ΣF_z(V_z) = 1, cross terms 0).
+//  - I as above: I_y = 20250, web peak 712.5/20250, flange at the web 300/20250.
+//  - Channel b = 10, h = 20, t = 1: I_y = 2·10·10² + 20³/12 = 2666.67, web peak
+//    (100 + 50)/I_y, flange at the web 100/I_y.
+//  - Square tube 10 × 10, t = 1: I_y = 2·10·25 + 2·1000/12 = 666.67; by symmetry each side wall
+//    carries half of S = 10·5 + 2·12.5 = 75 at mid-height, 37.5/I_y; only the closed-cell
+//    circulation gives this (the cut-open tube alone does not).
+TEST_F(Shear_Flow_Walk, ShearFlowPeaksAndCarriedForces) {
+  struct Case { const char* name; void (*enter)(); int web; double peak; int flange; double s_f, q_f; };
+  const Case cases[] = {
+      {"I", [] { Enter_I(20, 30, 2, 1); }, 5, 712.5 / 20250.0, 1, 1.0, 300.0 / 20250.0},
+      {"channel", [] { Enter_Channel(10, 20, 1); }, 2, 150.0 / (2000.0 + 8000.0 / 12), 1, 1.0,
+       100.0 / (2000.0 + 8000.0 / 12)},
+      {"tube", [] { Enter_Tube(10, 10, 1); }, 2, 37.5 / (500.0 + 2000.0 / 12), 3, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.enter();
+    ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+    EXPECT_NEAR(std::fabs(Q(c.web, 1, 0.0)), c.peak, 1e-9);
+    EXPECT_NEAR(std::fabs(Q(c.flange, 1, c.s_f)), c.q_f, 1e-9);
+    const DWQB_Value_Block& v = DWQB_Model.root->val;
+    EXPECT_NEAR(std::fabs(v.F[0]), 1.0, 1e-9);
+    EXPECT_NEAR(std::fabs(v.F[3]), 1.0, 1e-9);
+    EXPECT_NEAR(v.F[1], 0.0, 1e-9);
+    EXPECT_NEAR(v.F[2], 0.0, 1e-9);
+  }
+}
+
+// ω about the origin spread over the channel b = 10, h = 20 from node 1 (10, 10) with ω = 0:
+// each line adds twice its swept area y_a z_e − z_a y_e: line 1 (10,10)→(0,10) +100, the web
+// (0,10)→(0,−10) 0, line 3 (0,−10)→(10,−10) +100. Lines moved away are brought back.
+TEST_F(Shear_Flow_Walk, OmegaIsMadeContinuousOverAPart) {
+  Enter_Channel(10, 20, 1);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  DWQB_Group_Rec* part = First_Part();
+  ASSERT_NE(part, nullptr);
+  Result(2)->omega_a += 7.0;
+  Result(3)->omega_e -= 3.0;
+  EXPECT_EQ(_Calc_Part_Warping(part, 0), 3);
+  const struct { int line; double wa, we; } cases[] = {{1, 0, 100}, {2, 100, 100}, {3, 100, 200}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(Result(c.line)->omega_a, c.wa, 1e-12) << c.line;
+    EXPECT_NEAR(Result(c.line)->omega_e, c.we, 1e-12) << c.line;
+  }
+  EXPECT_EQ(_Calc_Part_Warping(nullptr, 0), 0);
+  DWQB_Line_Result_Rec* line = Result(1);
+  EXPECT_EQ(_Calc_Part_Warping(reinterpret_cast<DWQB_Group_Rec*>(line), 0), 0);  // not a group
+}
