@@ -257,24 +257,6 @@ void Carry_Cut_Off_Moment(const DWQB_Shear_Entry& e, DWQB_Profile6* p, double DW
   l->end->mark |= 0x1000;
 }
 
-void Clear_Part_Accumulator(DWQB_Group_Rec* part, double DWQB_Node_Rec::*acc) {
-  for (int i = 0; i < part->n_children; ++i) {
-    DWQB_Line_Rec* l = static_cast<DWQB_Line_Result_Rec*>(part->children[i])->line;
-    l->start->*acc = 0.0;
-    l->end->*acc = 0.0;
-  }
-}
-
-// Cut-off first moments of the quantity f along all chains of a part.
-template <class F>
-void Static_Moment_Walk(DWQB_Group_Rec* part, DWQB_Profile6 DWQB_Line_Result_Rec::*prof, double DWQB_Node_Rec::*acc, F f) {
-  Clear_Part_Accumulator(part, acc);
-  for (int i = 0; i < part->n_entries; ++i) {
-    const DWQB_Shear_Entry& e = part->entries[i];
-    Carry_Cut_Off_Moment(e, &(e.line->result->*prof), acc, f);
-  }
-}
-
 double Profile_Integral_Over_T(const DWQB_Line_Rec* l, const DWQB_Profile6& p) {
   const double h = Half_Length(l);
   return Integrate(l, -1.0, 1.0, [&](double s) { return Eval_DWQB_Profile(&p, s) * Inv_T(l, s) * h; });
@@ -483,14 +465,6 @@ double Profile_Force(const DWQB_Line_Rec* l, const DWQB_Profile6& q, bool along_
   });
 }
 
-void Line_Warping_Shear_Integrals(DWQB_Line_Result_Rec* r, double* kw) {
-  DWQB_Line_Rec* l = r->line;
-  r->int_qw_t = Profile_Integral_Over_T(l, r->p_w);
-  *kw += Profile_Dot_Over_T(l, r->p_w, r->p_w);
-  r->val.Fw[0] = Profile_Force(l, r->p_w, true);
-  r->val.Fw[1] = Profile_Force(l, r->p_w, false);
-}
-
 }  // namespace
 
 int Begin_DWQB_Part_Warping(DWQB_Group_Rec* part, void* work) {
@@ -600,6 +574,159 @@ void Calc_DWQB_Part_Shear_Flow(DWQB_Group_Rec* part, void* work) {
 
 int Calc_DWQB_Part_Shear_Flow_Entry(DWQB_Group_Rec* part, void* work) {
   if (part && work) Calc_DWQB_Part_Shear_Flow(part, work);
+  return 1;
+}
+
+int Eval_DWQB_Warping_Shear_Point(const DWQB_Line_Rec* line, int mode, double s, double* out) {
+  if (!line || !out || !line->result || mode < 1 || mode > 5) return 0;
+  const DWQB_Line_Result_Rec* r = line->result;
+  const double q = Eval_DWQB_Profile(&r->p_w, s);
+  const double L = line->geo.length;
+  out[0] = q * L * Inv_T(line, s);
+  if (mode == 1) return 1;
+  out[1] = 0.0;
+  if (mode == 2) return 1;
+  double y, z, dy, dz;
+  Eval_DWQB_Geometry_Centre_Point(&line->geo, s, &y, &z);
+  // The tangent per unit s spans half the line: doubled, it is scaled to the line length.
+  Eval_DWQB_Geometry_Tangent(s, 0.0, &line->geo, &dy, &dz);
+  dy *= 2.0;
+  dz *= 2.0;
+  out[1] = ((y - r->y_r) * dz - (z - r->z_r) * dy) * q;
+  out[2] = dy * q;
+  if (mode == 3) return 1;
+  out[3] = dz * q;
+  if (mode == 4) return 1;
+  out[4] = q * q * L * Inv_T(line, s);
+  return 1;
+}
+
+int Calc_DWQB_Line_Sectorial_Moments(DWQB_Shear_Entry* entry, void* work) {
+  if (!entry || !entry->line || !work || !entry->line->result) return 1;
+  auto* W = static_cast<DWQB_Warping_Shear_Work*>(work);
+  DWQB_Line_Rec* l = entry->line;
+  const double yM = W->y_M, zM = W->z_M, shift = W->shift;
+  auto omega = [&](const DWQB_Line_Rec* x, double s, double y, double z) {
+    return Omega_O(x, s) - yM * z + zM * y + shift;
+  };
+  Carry_Cut_Off_Moment(*entry, &l->result->p_sw, &DWQB_Node_Rec::Sw, omega);
+  for (int k = -11; k <= 11; k += 2) {
+    const double s = k / 11.0;
+    double y, z;
+    Eval_DWQB_Geometry_Centre_Point(&l->geo, s, &y, &z);
+    const double w = omega(l, s, y, z);
+    if (!W->n_part) W->part_min = W->part_max = w;
+    W->part_min = std::fmin(W->part_min, w);
+    W->part_max = std::fmax(W->part_max, w);
+    ++W->n_part;
+  }
+  return 1;
+}
+
+int Calc_DWQB_Part_Warping_Shear_Flow(DWQB_Group_Rec* part, void* work) {
+  if (!part || !work) return 1;
+  auto* W = static_cast<DWQB_Warping_Shear_Work*>(work);
+  const bool has_omega = W->n_part > 0;
+  const double part_min = W->part_min, part_max = W->part_max;
+  W->n_part = 0;
+  if (part->n_entries <= 0) return 1;
+  const double k = W->I_w != 0.0 ? -1.0 / W->I_w : 0.0;
+  for (int i = 0; i < part->n_children; ++i) {
+    auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
+    for (int j = 0; j < 6; ++j) r->p_w.v[j] = k * r->p_sw.v[j];
+  }
+  const int nc = part->val.n_cells;
+  Cell_System cs;
+  if (nc > 0 && cs.Init(nc)) {
+    Cell_Matrix(part, &cs);
+    Correct_Circulation(part, &cs, &DWQB_Line_Result_Rec::p_w);
+  }
+  for (int i = 0; i < part->n_children; ++i) {
+    auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
+    const DWQB_Line_Rec* l = r->line;
+    double f[5] = {};
+    const int n = Sub_Intervals(l);
+    const double w = 2.0 / n;
+    for (int j = 0; j < n; ++j) {
+      for (int g = 0; g < 5; ++g) {
+        double out[5];
+        const double s = -1.0 + j * w + (GX[g] + 1.0) * w / 2.0;
+        Eval_DWQB_Warping_Shear_Point(l, 5, s, out);
+        for (int c = 0; c < 5; ++c) f[c] += GW[g] / 2.0 * w / 2.0 * out[c];
+      }
+    }
+    r->int_qw_t = f[0];
+    r->val.Fw[0] = f[2];
+    r->val.Fw[1] = f[3];
+    r->val.K_w = (r->val.torsion[0] + r->val.torsion[1]) * f[4];
+    W->Fw[0] += f[2];
+    W->Fw[1] += f[3];
+    W->int_qw2_t += f[4];
+  }
+  if (has_omega) {
+    part->val.omega_min = part_min;
+    part->val.omega_max = part_max;
+    if (!W->n_section) W->section_min = part_min, W->section_max = part_max;
+    W->section_min = std::fmin(W->section_min, part_min);
+    W->section_max = std::fmax(W->section_max, part_max);
+    ++W->n_section;
+  }
+  return 1;
+}
+
+int Calc_DWQB_Warping_Shear_Flow() {
+  DWQB_Model_Rec& m = M();
+  DWQB_Group_Rec* root = m.root;
+  DWQB_Warping_Shear_Work W{};
+  if (!root || root->kind != DWQB_KIND_GROUP || !Calc_DWQB_Root_Shear_Centre(root, &m.shear_centre))
+    return 1;
+  const Part_Work S = Strip_Properties(root->val);
+  const double IT = root->val.torsion[0] + root->val.torsion[1];
+  W.y_M = m.shear_centre.v[0];
+  W.z_M = m.shear_centre.v[1];
+  W.I_w = m.shear_centre.v[4];
+  // ω about the shear centre of zero mean over the section.
+  W.shift = W.y_M * S.zs - W.z_M * S.ys;
+  double rw_num = 0.0;
+  for (DWQB_Node_Rec* n = m.node_head; n; n = n->next) n->Sw = 0.0;
+  for (int p = 0; p < root->n_children; ++p) {
+    auto* part = static_cast<DWQB_Group_Rec*>(root->children[p]);
+    if (part->kind != DWQB_KIND_GROUP) continue;
+    for (int i = 0; i < part->n_children; ++i) {
+      auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
+      r->omega_shift = W.shift;
+      r->acc_t[0] = r->acc_t[1] = IT != 0.0 ? r->psi / IT : 0.0;
+      const DWQB_Line_Rec* l = r->line;
+      rw_num += Integrate(l, -1.0, 1.0, [&](double s) {
+        double y, z;
+        Eval_DWQB_Geometry_Centre_Point(&l->geo, s, &y, &z);
+        const double wm = Omega_O(l, s) - W.y_M * z + W.z_M * y + W.shift;
+        const double dy = y - W.y_M, dz = z - W.z_M;
+        return wm * (dy * dy + dz * dz) * Thickness(l, s) * Half_Length(l);
+      });
+    }
+  }
+  DWQB_Walk_Rec walk{};
+  walk.shear_entry = Calc_DWQB_Line_Sectorial_Moments;
+  walk.group_end = Calc_DWQB_Part_Warping_Shear_Flow;
+  walk.group_data = walk.entry_data = &W;
+  for (int p = 0; p < root->n_children; ++p)
+    if (!Walk_DWQB_Group(static_cast<DWQB_Group_Rec*>(root->children[p]), &walk)) break;
+  m.shear_centre.v[2] = W.section_min;
+  m.shear_centre.v[3] = W.section_max;
+  m.shear_centre.v[8] = W.I_w > 0.0 ? rw_num / W.I_w : 0.0;
+  // The root's sums; the closed-cell torsion and the cell count of the parts are kept.
+  const double closed = root->val.torsion[1];
+  const int cells = root->val.n_cells;
+  for (int p = 0; p < root->n_children; ++p) Sum_Group(static_cast<DWQB_Group_Rec*>(root->children[p]));
+  Sum_Group(root);
+  root->val.torsion[1] = closed;
+  root->val.n_cells = cells;
+  root->val.omega_min = W.section_min;
+  root->val.omega_max = W.section_max;
+  root->val.Fw[0] = W.Fw[0];
+  root->val.Fw[1] = W.Fw[1];
+  root->val.K_w = IT * W.int_qw2_t;
   return 1;
 }
 
@@ -779,73 +906,13 @@ int Run_DWQB_Outline_Calculation() {
     Sum_Group(root);
     root->val.torsion[1] = IT_closed;
     root->val.n_cells = cells;
-    const double IT = root->val.torsion[0] + root->val.torsion[1];
-    // Shear centre and warping constant of the strips.
-    Calc_DWQB_Shear_Centre(&root->val, &m.shear_centre);
+    // Shear centre, warping constant and the warping shear flow per unit warping torque.
+    Calc_DWQB_Warping_Shear_Flow();
     const double yM = m.shear_centre.v[0], zM = m.shear_centre.v[1];
-    double Iw = m.shear_centre.v[4];
-    if (std::fabs(Iw) < 1e-6 * std::fabs(S.A * S.A * S.A)) Iw = m.shear_centre.v[4] = 0.0;
     const double shift = yM * S.zs - zM * S.ys;
-    double wmin = 0.0, wmax = 0.0, rw_num = 0.0;
-    bool first = true;
-    for (int i = 0; i < sroot->n_children; ++i) {
-      auto* r = static_cast<DWQB_Line_Result_Rec*>(sroot->children[i]);
-      r->omega_shift = shift;
-      r->acc_t[0] = r->acc_t[1] = IT != 0.0 ? r->psi / IT : 0.0;
-      DWQB_Line_Rec* l = r->line;
-      for (int k = -11; k <= 11; k += 2) {
-        const double s = k / 11.0;
-        double y, z;
-        Eval_DWQB_Geometry_Centre_Point(&l->geo, s, &y, &z);
-        const double wm = Omega_O(l, s) - yM * z + zM * y + shift;
-        if (first) { wmin = wmax = wm; first = false; }
-        wmin = std::fmin(wmin, wm);
-        wmax = std::fmax(wmax, wm);
-      }
-      const double h = Half_Length(l);
-      rw_num += Integrate(l, -1.0, 1.0, [&](double s) {
-        double y, z;
-        Eval_DWQB_Geometry_Centre_Point(&l->geo, s, &y, &z);
-        const double wm = Omega_O(l, s) - yM * z + zM * y + shift;
-        const double dy = y - yM, dz = z - zM;
-        return wm * (dy * dy + dz * dz) * Thickness(l, s) * h;
-      });
-    }
-    root->val.omega_min = m.shear_centre.v[2] = wmin;
-    root->val.omega_max = m.shear_centre.v[3] = wmax;
-    m.shear_centre.v[8] = Iw > 0.0 ? rw_num / Iw : 0.0;
-    // Warping shear flow per unit warping torque.
-    const double kw = Iw != 0.0 ? -1.0 / Iw : 0.0;
-    double kww = 0;
-    for (int p = 0; p < root->n_children; ++p) {
-      auto* part = static_cast<DWQB_Group_Rec*>(root->children[p]);
-      Static_Moment_Walk(part, &DWQB_Line_Result_Rec::p_sw, &DWQB_Node_Rec::Sw,
-                         [&](const DWQB_Line_Rec* l, double s, double y, double z) {
-                           return Omega_O(l, s) - yM * z + zM * y + shift;
-                         });
-      for (int i = 0; i < part->n_children; ++i) {
-        auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
-        for (int k = 0; k < 6; ++k) r->p_w.v[k] = kw * r->p_sw.v[k];
-      }
-      const int nc = part->val.n_cells;
-      Cell_System cs;
-      if (nc > 0 && cs.Init(nc)) {
-        Cell_Matrix(part, &cs);
-        Correct_Circulation(part, &cs, &DWQB_Line_Result_Rec::p_w);
-      }
-      for (int i = 0; i < part->n_children; ++i)
-        Line_Warping_Shear_Integrals(static_cast<DWQB_Line_Result_Rec*>(part->children[i]), &kww);
-    }
-    for (int p = 0; p < root->n_children; ++p) Sum_Group(static_cast<DWQB_Group_Rec*>(root->children[p]));
-    Sum_Group(root);
-    root->val.torsion[1] = IT_closed;
-    root->val.n_cells = cells;
-    root->val.omega_min = wmin;
-    root->val.omega_max = wmax;
     root->val.K[0] = S.A * W.sums[5];
     root->val.K[1] = S.A * W.sums[6];
     root->val.K[2] = S.A * W.sums[7];
-    root->val.K_w = IT * kww;
     // The lines keep ω about the shear centre at their ends and their torsional flow.
     for (int i = 0; i < sroot->n_children; ++i) {
       auto* r = static_cast<DWQB_Line_Result_Rec*>(sroot->children[i]);

@@ -88,3 +88,28 @@ int Calc_DWQB_Part_Shear_Flow_Entry(DWQB_Group_Rec* part, void* work);
 // Moves the lines of a part so that ω is continuous; the number of entries, or the result of
 // the message when not every line could be reached.
 int _Calc_Part_Warping(DWQB_Group_Rec* part, int flags);
+
+// Work block of the warping shear walk: the pole (shear centre) and the shift that give ω of
+// zero mean about it, I_ω, the ω range of the current part and of the section, and the sums.
+struct DWQB_Warping_Shear_Work {
+  double y_M, z_M, shift, I_w;
+  double part_min, part_max;
+  int n_part;
+  double section_min, section_max;
+  int n_section;
+  double Fw[2];      // ΣF_y(T_ω), ΣF_z(T_ω)
+  double int_qw2_t;  // Σ∫q_ω²/t dx
+};
+
+// q_ω of a line at s and its products: mode 1 q·L/t; 2 also 0; 3 also the moment of q about
+// the reference point of ω and dy·q; 4 also dz·q; 5 also q²·L/t (tangent scaled to the line
+// length). 1 when written, 0 for another mode or a missing line.
+int Eval_DWQB_Warping_Shear_Point(const DWQB_Line_Rec* line, int mode, double s, double* out);
+// Shear-entry step: the sectorial static moment S_ω of the line about the walk's pole carried
+// along the chain, and the ω range of the line into the part's. Always 1.
+int Calc_DWQB_Line_Sectorial_Moments(DWQB_Shear_Entry* entry, void* work);
+// Group end: the warping shear flow of a part per unit T_ω (−S_ω/I_ω with its closed-cell
+// circulation) and its line integrals. Always 1.
+int Calc_DWQB_Part_Warping_Shear_Flow(DWQB_Group_Rec* part, void* work);
+// Over all parts: shear centre of the root, the warping shear flow, its sums and r_ω. 1.
+int Calc_DWQB_Warping_Shear_Flow();

@@ -130,3 +130,96 @@ TEST_F(Shear_Flow_Walk, OmegaIsMadeContinuousOverAPart) {
   DWQB_Line_Result_Rec* line = Result(1);
   EXPECT_EQ(_Calc_Part_Warping(reinterpret_cast<DWQB_Group_Rec*>(line), 0), 0);  // not a group
 }
+
+namespace {
+
+// ∫ f(s) ds/2 over [−1, 1] by the 5-point rule (exact for the polynomial profiles of a
+// straight line).
+template <class F>
+double Gauss_Half(F f) {
+  const double x[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
+                       0.9061798459386640};
+  const double w[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
+                       0.4786286704993665, 0.2369268850561891};
+  double sum = 0.0;
+  for (int k = 0; k < 5; ++k) sum += w[k] / 2.0 * f(x[k]);
+  return sum;
+}
+
+double Qw(int line, double s) {
+  DWQB_Line_Result_Rec* r = Result(line);
+  return r ? Eval_DWQB_Profile(&r->p_w, s) : NAN;
+}
+
+}  // namespace
+
+// Channel b = 10, h = 20, t = 1, shear centre e = 3.75 behind the web, I_ω = 29166.67 (see the
+// outline-mode tests). ω about M with zero mean: e·z on the web, 37.5 − 10·y on the top flange
+// (y from the web), so ±37.5 at the corners and ∓62.5 at the tips. The sectorial static moment
+// from the tip: ∫ω t dy = −125 at the corner, −195.3125 where ω = 0 (y = 3.75, s = 0.25 on
+// line 1 which runs tip → web) and 62.5 at mid-web; q_ω = −S_ω/I_ω per unit T_ω.
+// The warping shear flow has no resultant force and its moment is the unit torque.
+TEST_F(Shear_Flow_Walk, WarpingShearFlowOfAChannel) {
+  Enter_Channel(10, 20, 1);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  const double Iw = 29166.0 + 2.0 / 3;
+  EXPECT_NEAR(DWQB_Model.shear_centre.v[4], Iw, 1e-5);
+  EXPECT_NEAR(DWQB_Model.shear_centre.v[2], -62.5, 1e-9);
+  EXPECT_NEAR(DWQB_Model.shear_centre.v[3], 62.5, 1e-9);
+  EXPECT_NEAR(DWQB_Model.root->val.omega_min, -62.5, 1e-9);
+  EXPECT_NEAR(DWQB_Model.root->val.omega_max, 62.5, 1e-9);
+
+  const struct { int line; double s, q; } cases[] = {
+      {1, -1.0, 0.0}, {1, 0.25, 195.3125 / Iw}, {1, 1.0, 125.0 / Iw}, {2, 0.0, 62.5 / Iw},
+      {3, 1.0, 0.0},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(std::fabs(Qw(c.line, c.s)), c.q, 1e-9) << c.line << " " << c.s;
+  // The flow passes the corners unchanged and turns sign between the corner and mid-web.
+  EXPECT_NEAR(Qw(1, 1.0), Qw(2, -1.0), 1e-12);
+  EXPECT_NEAR(Qw(2, 1.0), Qw(3, -1.0), 1e-12);
+  EXPECT_LT(Qw(1, 1.0) * Qw(2, 0.0), 0.0);
+
+  double Fy = 0.0, Fz = 0.0, T = 0.0;
+  for (int line = 1; line <= 3; ++line) {
+    const DWQB_Line_Rec* l = Find_DWQB_Line(line);
+    Fy += Gauss_Half([&](double s) { double o[5]; Eval_DWQB_Warping_Shear_Point(l, 5, s, o); return o[2]; });
+    Fz += Gauss_Half([&](double s) { double o[5]; Eval_DWQB_Warping_Shear_Point(l, 5, s, o); return o[3]; });
+    T += Gauss_Half([&](double s) { double o[5]; Eval_DWQB_Warping_Shear_Point(l, 5, s, o); return o[1]; });
+  }
+  EXPECT_NEAR(Fy, 0.0, 1e-12);
+  EXPECT_NEAR(Fz, 0.0, 1e-12);
+  EXPECT_NEAR(std::fabs(T), 1.0, 1e-9);
+  EXPECT_NEAR(DWQB_Model.root->val.Fw[0], 0.0, 1e-12);
+  EXPECT_NEAR(DWQB_Model.root->val.Fw[1], 0.0, 1e-12);
+  // Output 0 of the point is q·L/t: at the corner 125/I_ω · 10 / 1.
+  double o[5] = {};
+  ASSERT_EQ(Eval_DWQB_Warping_Shear_Point(Find_DWQB_Line(1), 1, 1.0, o), 1);
+  EXPECT_NEAR(std::fabs(o[0]), 1250.0 / Iw, 1e-9);
+}
+
+// Doubly symmetric I b = 20, h = 30: ω about the centroid reaches ±b·h/4 = ±150 at the tips.
+TEST_F(Shear_Flow_Walk, OmegaRangeOfAnI) {
+  Enter_I(20, 30, 2, 1);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  EXPECT_NEAR(DWQB_Model.shear_centre.v[2], -150.0, 1e-9);
+  EXPECT_NEAR(DWQB_Model.shear_centre.v[3], 150.0, 1e-9);
+}
+
+// Modes the point does not know, and missing lines, write nothing.
+TEST_F(Shear_Flow_Walk, WarpingShearPointModes) {
+  Enter_Channel(10, 20, 1);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  const DWQB_Line_Rec* l = Find_DWQB_Line(1);
+  const struct { int mode, result, written; } cases[] = {
+      {0, 0, 0}, {1, 1, 1}, {2, 1, 2}, {3, 1, 3}, {4, 1, 4}, {5, 1, 5}, {6, 0, 0}, {-1, 0, 0}};
+  for (const auto& c : cases) {
+    double o[5] = {99, 99, 99, 99, 99};
+    EXPECT_EQ(Eval_DWQB_Warping_Shear_Point(l, c.mode, 0.5, o), c.result) << c.mode;
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(o[k] == 99.0, k >= c.written) << c.mode << " " << k;
+  }
+  double o[5] = {99, 99, 99, 99, 99};
+  EXPECT_EQ(Eval_DWQB_Warping_Shear_Point(nullptr, 5, 0.0, o), 0);
+  EXPECT_EQ(o[0], 99.0);
+  EXPECT_EQ(Calc_DWQB_Line_Sectorial_Moments(nullptr, nullptr), 1);
+  EXPECT_EQ(Calc_DWQB_Part_Warping_Shear_Flow(nullptr, nullptr), 1);
+}
