@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 
 #include "section_model/dwqb_model.h"
@@ -413,7 +414,46 @@ int _Calc_Part_Warping(DWQB_Group_Rec* part, int /*flags*/) {
 
 namespace {
 
+// A function that is linear along a straight line: mean + difference·u, u from −½ to ½.
+struct Linear { double mean, diff; };
+
+// ∫ Π f_i dx over a straight line of length L, exactly: the product is a polynomial in u of
+// degree ≤ 4, whose mean over u ∈ [−½, ½] keeps the even terms with 1, 1/12 and 1/80.
+double Linear_Product_Integral(std::initializer_list<Linear> f, double L) {
+  double c[6] = {1.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  int deg = 0;
+  for (const Linear& x : f) {
+    if (deg >= 5) break;
+    for (int k = deg + 1; k >= 1; --k) c[k] = c[k] * x.mean + c[k - 1] * x.diff;
+    c[0] *= x.mean;
+    ++deg;
+  }
+  return L * (c[0] + c[2] / 12.0 + c[4] / 80.0);
+}
+
+// Straight line of (nearly) constant thickness: ω is linear between its end values and the
+// seven sectorial integrals have closed forms.
+bool Line_Sectorial_Closed_Forms(DWQB_Line_Result_Rec* r) {
+  const DWQB_Line_Rec* l = r->line;
+  if (l->geo.n_seg != 0 || std::fabs(l->t_e - l->t_a) > 1e-4 * std::fabs(l->t_a + l->t_e)) return false;
+  const DWQB_Line_Geometry_Rec& g = l->geo;
+  const double wa = Omega_O(l, -1.0), we = Omega_O(l, 1.0);
+  const Linear w{(wa + we) / 2.0, we - wa}, t{(l->t_a + l->t_e) / 2.0, l->t_e - l->t_a};
+  const Linear y{(g.y_a + g.y_e) / 2.0, g.y_e - g.y_a}, z{(g.z_a + g.z_e) / 2.0, g.z_e - g.z_a};
+  const double L = g.length;
+  double* v = r->val.sect;
+  v[0] = Linear_Product_Integral({w, t}, L);
+  v[1] = Linear_Product_Integral({w, y, t}, L);
+  v[2] = Linear_Product_Integral({w, z, t}, L);
+  v[3] = Linear_Product_Integral({w, w, t}, L);
+  v[4] = Linear_Product_Integral({w, y, y, t}, L);
+  v[5] = Linear_Product_Integral({w, y, z, t}, L);
+  v[6] = Linear_Product_Integral({w, z, z, t}, L);
+  return true;
+}
+
 void Line_Sectorial_Integrals(DWQB_Line_Result_Rec* r) {
+  if (Line_Sectorial_Closed_Forms(r)) return;
   DWQB_Line_Rec* l = r->line;
   const double h = Half_Length(l);
   double s7[7] = {};
@@ -431,24 +471,6 @@ void Line_Sectorial_Integrals(DWQB_Line_Result_Rec* r) {
     }
   }
   for (int i = 0; i < 7; ++i) r->val.sect[i] = s7[i];
-}
-
-// Moves ω of every line of a part by −c (sums corrected accordingly).
-void Shift_Part_Omega(DWQB_Group_Rec* part, double c) {
-  for (int i = 0; i < part->n_children; ++i) {
-    auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
-    DWQB_Value_Block& v = r->val;
-    const double A = v.strip[0];
-    v.sect[3] += c * (c * A - 2.0 * v.sect[0]);
-    v.sect[0] -= c * A;
-    v.sect[1] -= c * v.strip[1];
-    v.sect[2] -= c * v.strip[2];
-    v.sect[4] -= c * v.strip[3];
-    v.sect[5] -= c * v.strip[4];
-    v.sect[6] -= c * v.strip[5];
-    r->omega_a -= c;
-    r->omega_e -= c;
-  }
 }
 
 double Profile_Dot_Over_T(const DWQB_Line_Rec* l, const DWQB_Profile6& a, const DWQB_Profile6& b) {
@@ -574,6 +596,62 @@ void Calc_DWQB_Part_Shear_Flow(DWQB_Group_Rec* part, void* work) {
 
 int Calc_DWQB_Part_Shear_Flow_Entry(DWQB_Group_Rec* part, void* work) {
   if (part && work) Calc_DWQB_Part_Shear_Flow(part, work);
+  return 1;
+}
+
+DWQB_Value_Block* Normalise_DWQB_Group_Warping(DWQB_Value_Block* g, DWQB_Sectorial_Norm_Rec* acc) {
+  if (!g || !acc) return acc ? acc->parent : nullptr;
+  const double A = g->strip[0];
+  const double c = A != 0.0 ? g->sect[0] / A : 0.0;
+  auto correct = [c](DWQB_Value_Block* v, double A_v, const double* x, double w) {
+    v->sect[3] += c * (c * A_v - 2.0 * w);
+    v->sect[0] -= c * A_v;
+    v->sect[1] -= c * x[1];
+    v->sect[2] -= c * x[2];
+    v->sect[4] -= c * x[3];
+    v->sect[5] -= c * x[4];
+    v->sect[6] -= c * x[5];
+  };
+  // The parent loses what the group's lines lose: the group's own area and first sums.
+  if (acc->parent) correct(acc->parent, A, g->strip, g->sect[0]);
+  correct(g, A, g->strip, g->sect[0]);
+  acc->shift.x = 0.0;
+  acc->shift.v = c;
+  acc->shift.y_r = 0.0;
+  acc->shift.z_r = 0.0;
+  acc->A += A;
+  acc->Sy += g->strip[1];
+  acc->Sz += g->strip[2];
+  for (int k = 0; k < 7; ++k) acc->sect[k] += g->sect[k];
+  return acc->parent;
+}
+
+int Normalise_DWQB_Group_Warping_Checked(DWQB_Group_Rec* group, void* acc) {
+  if (!group || !acc) return 1;
+  Sum_DWQB_Group_Warping(group);
+  Normalise_DWQB_Group_Warping(&group->val, static_cast<DWQB_Sectorial_Norm_Rec*>(acc));
+  return 1;
+}
+
+int Calc_DWQB_Sectorial_Integrals() {
+  DWQB_Model_Rec& m = M();
+  DWQB_Group_Rec* sroot = m.shear_root;
+  if (!sroot || !m.root) return 1;
+  for (int i = 0; i < sroot->n_children; ++i) {
+    auto* r = static_cast<DWQB_Line_Result_Rec*>(sroot->children[i]);
+    if ((r->kind != DWQB_KIND_LINE && r->kind != DWQB_KIND_LINE_ALONE) || r->count != 1 || !r->line) continue;
+    Line_Sectorial_Integrals(r);
+  }
+  // Each part's ω moved to zero mean: the group step finds the shift, the entries take it.
+  DWQB_Sectorial_Norm_Rec acc{};
+  DWQB_Walk_Rec walk{};
+  walk.group_start = Normalise_DWQB_Group_Warping_Checked;
+  walk.shear_entry = Shift_DWQB_Line_Warping;
+  walk.group_data = &acc;
+  walk.entry_data = &acc.shift;
+  Walk_DWQB_Parts(&walk);
+  Sum_DWQB_Group_Warping(m.root);
+  Calc_DWQB_Shear_Centre(&m.root->val, &m.shear_centre);
   return 1;
 }
 
@@ -888,18 +966,8 @@ int Run_DWQB_Outline_Calculation() {
       auto* part = static_cast<DWQB_Group_Rec*>(root->children[p]);
       Walk_DWQB_Group(part, &walk);
     }
-    for (int p = 0; p < root->n_children; ++p) {
-      auto* part = static_cast<DWQB_Group_Rec*>(root->children[p]);
-      for (int i = 0; i < part->n_children; ++i) Line_Sectorial_Integrals(static_cast<DWQB_Line_Result_Rec*>(part->children[i]));
-      // ω of zero mean over every part.
-      double w = 0.0, A = 0.0;
-      for (int i = 0; i < part->n_children; ++i) {
-        auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
-        w += r->val.sect[0];
-        A += r->val.strip[0];
-      }
-      if (A != 0.0) Shift_Part_Omega(part, w / A);
-    }
+    // Sectorial integrals of every line, ω of zero mean over every part.
+    Calc_DWQB_Sectorial_Integrals();
     const double IT_closed = W.IT_closed;
     const int cells = W.n_cells;
     for (int p = 0; p < root->n_children; ++p) Sum_Group(static_cast<DWQB_Group_Rec*>(root->children[p]));

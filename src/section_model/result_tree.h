@@ -113,3 +113,21 @@ int Calc_DWQB_Line_Sectorial_Moments(DWQB_Shear_Entry* entry, void* work);
 int Calc_DWQB_Part_Warping_Shear_Flow(DWQB_Group_Rec* part, void* work);
 // Over all parts: shear centre of the root, the warping shear flow, its sums and r_ω. 1.
 int Calc_DWQB_Warping_Shear_Flow();
+
+// Accumulator of the sectorial normalisation of the groups: the parent whose sums are
+// corrected with the group's (null: none), the shift handed to the group's entries, and the
+// totals of the normalised groups.
+struct DWQB_Sectorial_Norm_Rec {
+  DWQB_Value_Block* parent;
+  DWQB_Warping_Shift_Rec shift;
+  double A, Sy, Sz;
+  double sect[7];
+};
+// Moves ω of a group to zero mean: its sums (and the parent's) become those of ω − ω̄, the
+// shift ω̄ is left in the accumulator for the entries. Returns the parent's values.
+DWQB_Value_Block* Normalise_DWQB_Group_Warping(DWQB_Value_Block* group, DWQB_Sectorial_Norm_Rec* acc);
+// Group step of the walk: the group's sectorial sums gathered, then normalised. Always 1.
+int Normalise_DWQB_Group_Warping_Checked(DWQB_Group_Rec* group, void* acc);
+// Sectorial integrals of every line (closed forms for straight lines of constant thickness,
+// the Gauss rule otherwise), ω of zero mean over every part, the shear-centre record. 1.
+int Calc_DWQB_Sectorial_Integrals();

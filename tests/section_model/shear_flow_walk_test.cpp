@@ -223,3 +223,85 @@ TEST_F(Shear_Flow_Walk, WarpingShearPointModes) {
   EXPECT_EQ(Calc_DWQB_Line_Sectorial_Moments(nullptr, nullptr), 1);
   EXPECT_EQ(Calc_DWQB_Part_Warping_Shear_Flow(nullptr, nullptr), 1);
 }
+
+// Sectorial integrals of the channel b = 10, h = 20, t = 1 (straight lines of constant
+// thickness): with ω linear between the line's end values, ∫ω dA = tL(ω_a + ω_e)/2,
+// ∫ω² dA = tL(ω_a² + ω_a ω_e + ω_e²)/3 and ∫ω y dA = tL[2(ω_a y_a + ω_e y_e) + ω_a y_e + ω_e y_a]/6
+// (Simpson's rule is exact for these). Over the part ω has zero mean.
+TEST_F(Shear_Flow_Walk, SectorialIntegralsOfStraightLines) {
+  Enter_Channel(10, 20, 1);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  double sum_w = 0.0;
+  for (int line = 1; line <= 3; ++line) {
+    SCOPED_TRACE(line);
+    const DWQB_Line_Rec* l = Find_DWQB_Line(line);
+    const DWQB_Line_Result_Rec* r = l->result;
+    const double wa = r->omega_a, we = r->omega_e, L = l->length;
+    const double ya = l->geo.y_a, ye = l->geo.y_e, za = l->geo.z_a, ze = l->geo.z_e;
+    EXPECT_NEAR(r->val.sect[0], L * (wa + we) / 2, 1e-9);
+    EXPECT_NEAR(r->val.sect[1], L * (2 * (wa * ya + we * ye) + wa * ye + we * ya) / 6, 1e-8);
+    EXPECT_NEAR(r->val.sect[2], L * (2 * (wa * za + we * ze) + wa * ze + we * za) / 6, 1e-8);
+    EXPECT_NEAR(r->val.sect[3], L * (wa * wa + wa * we + we * we) / 3, 1e-7);
+    sum_w += r->val.sect[0];
+  }
+  EXPECT_NEAR(sum_w, 0.0, 1e-9);
+  EXPECT_NEAR(DWQB_Model.root->val.sect[0], 0.0, 1e-9);
+}
+
+// A plate from (−5, 2) to (5, 2): Δω = y_a z_e − z_a y_e = −20 over the line. With the
+// thickness t_a → t_e, after the shift to zero mean ∫ω dA = L(ω̄ t̄ + Δω Δt/12) = 0 gives
+// ω̄ = −Δω Δt/(12 t̄), and then ∫ω² dA = L(ω̄² t̄ + Δω(Δω t̄ + 2 Δt ω̄)/12) and, with ȳ = 0 and
+// Δy = 10, ∫ω y² dA = L(Δy² Δω Δt/80 + Δy² ω̄ t̄/12). A taper of 1 → 3 is integrated by the
+// Gauss rule, 1 → 1.00005 by the closed forms; both must give these values.
+TEST_F(Shear_Flow_Walk, SectorialIntegralsOfTaperedPlates) {
+  const double tapers[][2] = {{1.0, 3.0}, {1.0, 1.00005}, {2.0, 2.0}};
+  for (const auto& tp : tapers) {
+    SCOPED_TRACE(tp[1]);
+    Reset_DWQB_Section();
+    Add_DWQB_Node(1, -5, 2);
+    Add_DWQB_Node(2, 5, 2);
+    DWQB_Line_Param_Rec p{tp[0], tp[1], 0, 0, 0, 0, 0, 0, 0};
+    Add_DWQB_Line(1, 0, 1, 2, &p);
+    Calc_DWQB_Section();
+    ASSERT_NE(Result(1), nullptr);
+    const double L = 10, dw = -20, tm = (tp[0] + tp[1]) / 2, dt = tp[1] - tp[0], dy = 10;
+    const double wm = -dw * dt / (12 * tm);
+    const DWQB_Line_Result_Rec* r = Result(1);
+    EXPECT_NEAR((r->omega_a + r->omega_e) / 2, wm, 1e-9);
+    EXPECT_NEAR(r->omega_e - r->omega_a, dw, 1e-9);
+    EXPECT_NEAR(r->val.sect[0], 0.0, 1e-9);
+    EXPECT_NEAR(r->val.sect[3], L * (wm * wm * tm + dw * (dw * tm + 2 * dt * wm) / 12), 1e-8);
+    EXPECT_NEAR(r->val.sect[4], L * (dy * dy * dw * dt / 80 + dy * dy * wm * tm / 12), 1e-8);
+  }
+}
+
+// The normalisation of a group moves ω by its mean c = ∫ω dA / A and corrects the sums:
+// A = 2, ∫ω = 8 → c = 4; ∫(ω − c)² = 50 − 2·4·8 + 16·2 = 18, ∫(ω − c)x = ∫ωx − 4∫x for the
+// five first sums x; the parent loses the same amounts.
+TEST_F(Shear_Flow_Walk, GroupWarpingNormalisation) {
+  DWQB_Value_Block g{}, parent{};
+  const double strip[6] = {2, 4, 6, 10, 12, 20};
+  const double sect[7] = {8, 3, 5, 50, 7, 9, 11};
+  for (int i = 0; i < 6; ++i) g.strip[i] = strip[i];
+  for (int i = 0; i < 7; ++i) g.sect[i] = parent.sect[i] = sect[i];
+  DWQB_Sectorial_Norm_Rec acc{};
+  acc.parent = &parent;
+  EXPECT_EQ(Normalise_DWQB_Group_Warping(&g, &acc), &parent);
+  const double expect[7] = {0, 3 - 16, 5 - 24, 18, 7 - 40, 9 - 48, 11 - 80};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_NEAR(g.sect[i], expect[i], 1e-12) << i;
+    EXPECT_NEAR(parent.sect[i], expect[i], 1e-12) << i;
+  }
+  EXPECT_EQ(acc.shift.v, 4.0);
+  EXPECT_EQ(acc.A, 2.0);
+  // An empty group is not moved; missing arguments change nothing.
+  DWQB_Value_Block empty{};
+  empty.sect[0] = 5;
+  DWQB_Sectorial_Norm_Rec acc2{};
+  Normalise_DWQB_Group_Warping(&empty, &acc2);
+  EXPECT_EQ(acc2.shift.v, 0.0);
+  EXPECT_EQ(empty.sect[0], 5.0);
+  EXPECT_EQ(Normalise_DWQB_Group_Warping(nullptr, &acc), &parent);
+  EXPECT_EQ(Normalise_DWQB_Group_Warping(&g, nullptr), nullptr);
+  EXPECT_EQ(Normalise_DWQB_Group_Warping_Checked(nullptr, &acc), 1);
+}
