@@ -752,6 +752,35 @@ int Calc_DWQB_Part_Warping_Shear_Flow(DWQB_Group_Rec* part, void* work) {
   return 1;
 }
 
+int Calc_DWQB_Warping_Walk() {
+  DWQB_Model_Rec& m = M();
+  DWQB_Group_Rec* root = m.root;
+  if (!root || root->kind != DWQB_KIND_GROUP) return 1;
+  const Part_Work S = Strip_Properties(root->val);
+  DWQB_Warping_Walk_Work W{};
+  W.A = S.A;
+  W.ys = S.ys;
+  W.zs = S.zs;
+  W.Iy = S.Iy;
+  W.Iz = S.Iz;
+  W.Iyz = S.Iyz;
+  // Per part: static moments along its chains, then its shear flows, cells and continuous ω.
+  DWQB_Walk_Rec walk{};
+  walk.group_start = Begin_DWQB_Part_Warping;
+  walk.shear_entry = Calc_DWQB_Line_Static_Moments;
+  walk.group_end = Calc_DWQB_Part_Shear_Flow_Entry;
+  walk.group_data = walk.entry_data = &W;
+  for (int p = 0; p < root->n_children; ++p) Walk_DWQB_Group(static_cast<DWQB_Group_Rec*>(root->children[p]), &walk);
+  Calc_DWQB_Sectorial_Integrals();
+  // The root's sums with the closed-cell torsion, the cells and the shear-deformation terms.
+  for (int p = 0; p < root->n_children; ++p) Sum_Group(static_cast<DWQB_Group_Rec*>(root->children[p]));
+  Sum_Group(root);
+  root->val.torsion[1] = W.IT_closed;
+  root->val.n_cells = W.n_cells;
+  for (int k = 0; k < 3; ++k) root->val.K[k] = S.A * W.sums[5 + k];
+  return 1;
+}
+
 int Calc_DWQB_Warping_Shear_Flow() {
   DWQB_Model_Rec& m = M();
   DWQB_Group_Rec* root = m.root;
@@ -796,10 +825,13 @@ int Calc_DWQB_Warping_Shear_Flow() {
   // The root's sums; the closed-cell torsion and the cell count of the parts are kept.
   const double closed = root->val.torsion[1];
   const int cells = root->val.n_cells;
+  double K[3];
+  std::memcpy(K, root->val.K, sizeof K);
   for (int p = 0; p < root->n_children; ++p) Sum_Group(static_cast<DWQB_Group_Rec*>(root->children[p]));
   Sum_Group(root);
   root->val.torsion[1] = closed;
   root->val.n_cells = cells;
+  std::memcpy(root->val.K, K, sizeof K);
   root->val.omega_min = W.section_min;
   root->val.omega_max = W.section_max;
   root->val.Fw[0] = W.Fw[0];
@@ -948,39 +980,12 @@ int Run_DWQB_Outline_Calculation() {
     for (int p = 0; p < root->n_children; ++p) Sum_Group(static_cast<DWQB_Group_Rec*>(root->children[p]));
     Sum_Group(root);
     const Part_Work S = Strip_Properties(root->val);
-    // Shear flows, warping and torsion of every part: static moments along the chains of the
-    // part, then its shear flows, cells and continuous ω.
-    DWQB_Warping_Walk_Work W{};
-    W.A = S.A;
-    W.ys = S.ys;
-    W.zs = S.zs;
-    W.Iy = S.Iy;
-    W.Iz = S.Iz;
-    W.Iyz = S.Iyz;
-    DWQB_Walk_Rec walk{};
-    walk.group_start = Begin_DWQB_Part_Warping;
-    walk.shear_entry = Calc_DWQB_Line_Static_Moments;
-    walk.group_end = Calc_DWQB_Part_Shear_Flow_Entry;
-    walk.group_data = walk.entry_data = &W;
-    for (int p = 0; p < root->n_children; ++p) {
-      auto* part = static_cast<DWQB_Group_Rec*>(root->children[p]);
-      Walk_DWQB_Group(part, &walk);
-    }
-    // Sectorial integrals of every line, ω of zero mean over every part.
-    Calc_DWQB_Sectorial_Integrals();
-    const double IT_closed = W.IT_closed;
-    const int cells = W.n_cells;
-    for (int p = 0; p < root->n_children; ++p) Sum_Group(static_cast<DWQB_Group_Rec*>(root->children[p]));
-    Sum_Group(root);
-    root->val.torsion[1] = IT_closed;
-    root->val.n_cells = cells;
+    // Shear flows, warping and torsion of every part, the sectorial integrals of the lines.
+    Calc_DWQB_Warping_Walk();
     // Shear centre, warping constant and the warping shear flow per unit warping torque.
     Calc_DWQB_Warping_Shear_Flow();
     const double yM = m.shear_centre.v[0], zM = m.shear_centre.v[1];
     const double shift = yM * S.zs - zM * S.ys;
-    root->val.K[0] = S.A * W.sums[5];
-    root->val.K[1] = S.A * W.sums[6];
-    root->val.K[2] = S.A * W.sums[7];
     // The lines keep ω about the shear centre at their ends and their torsional flow.
     for (int i = 0; i < sroot->n_children; ++i) {
       auto* r = static_cast<DWQB_Line_Result_Rec*>(sroot->children[i]);

@@ -131,3 +131,7 @@ int Normalise_DWQB_Group_Warping_Checked(DWQB_Group_Rec* group, void* acc);
 // Sectorial integrals of every line (closed forms for straight lines of constant thickness,
 // the Gauss rule otherwise), ω of zero mean over every part, the shear-centre record. 1.
 int Calc_DWQB_Sectorial_Integrals();
+// The warping walk over the parts: static moments, shear flows for unit V_y and V_z, cells
+// and continuous ω of every part, then the sectorial integrals; the root's sums with the
+// closed-cell torsion, the cell count and the shear-deformation terms. 1.
+int Calc_DWQB_Warping_Walk();

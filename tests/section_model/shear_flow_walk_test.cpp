@@ -305,3 +305,29 @@ TEST_F(Shear_Flow_Walk, GroupWarpingNormalisation) {
   EXPECT_EQ(Normalise_DWQB_Group_Warping(&g, nullptr), nullptr);
   EXPECT_EQ(Normalise_DWQB_Group_Warping_Checked(nullptr, &acc), 1);
 }
+
+// The warping walk leaves the root with the shear-deformation terms: a plate of length 10,
+// t = 1, along y under V_y carries q = S/I with S = (25 − y²)/2 and I = 1000/12, so
+// K_yy = A·∫q²/t dy = 10·3333.33/(4·I²) = 6/5, the shear factor of a rectangle. A second walk
+// over the same section gives the same root values; without a tree it does nothing.
+TEST_F(Shear_Flow_Walk, WarpingWalkGivesTheRootItsTerms) {
+  Enter_Plate(10, 1);
+  Calc_DWQB_Section();
+  ASSERT_NE(DWQB_Model.root, nullptr);
+  EXPECT_NEAR(DWQB_Model.root->val.K[0], 1.2, 1e-9);
+  Enter_Two_Cell_Box(10, 1);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  const DWQB_Value_Block before = DWQB_Model.root->val;
+  EXPECT_EQ(Calc_DWQB_Warping_Walk(), 1);
+  const DWQB_Value_Block& after = DWQB_Model.root->val;
+  EXPECT_EQ(after.n_cells, 2);
+  EXPECT_NEAR(after.torsion[1], before.torsion[1], 1e-9);
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(after.K[k], before.K[k], 1e-12) << k;
+  for (int k = 0; k < 7; ++k) EXPECT_NEAR(after.sect[k], before.sect[k], 1e-9) << k;
+  DWQB_Group_Rec* root = DWQB_Model.root;
+  DWQB_Model.root = nullptr;
+  EXPECT_EQ(Calc_DWQB_Warping_Walk(), 1);
+  EXPECT_EQ(Calc_DWQB_Warping_Shear_Flow(), 1);
+  EXPECT_EQ(Calc_DWQB_Sectorial_Integrals(), 1);
+  DWQB_Model.root = root;
+}
