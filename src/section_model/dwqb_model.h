@@ -523,6 +523,38 @@ int Eval_DWQB_Shear_Flow_Point(const DWQB_Line_Rec* line, double s, int axis_mod
 int Eval_DWQB_Shear_Stress_Point(const DWQB_Line_Rec* line, double s, int axis_mode, double angle, double* out);
 int Calc_DWQB_Line_Warping_Factors(const DWQB_Line_Rec* line, double* out, int pole_mode, double s,
                                    double y0, double z0, int factor);
+// Ranges of the five point values over the lines of the parts (a walk's child-line step; a call
+// without a line closes the ranges).
+struct DWQB_Extremes_Track_Rec {
+  int mode;          // axis mode (shear) or pole mode (warping)
+  int n;             // points per line, s = −1 … 1 (below 2: 11)
+  double beta;       // axis angle (shear)
+  int flag;          // divide flag (shear) or factor flag (warping)
+  double y0, z0;     // pole offsets (warping)
+  double* minima;    // five values
+  double* maxima;    // five values
+  int recorded;
+};
+int Track_DWQB_Shear_Extremes(void* child, int kind, void* track);
+int Track_DWQB_Warping_Extremes(void* child, int kind, void* track);
+// Integrand of the sectorial static moment over [−1, −1 + 2·scale] of a line: integrated
+// over s ∈ [−1, 1] with halved Gauss weights it gives ∫ω_P t dx from the start.
+struct DWQB_Omega_Frame {
+  const DWQB_Line_Rec* line;
+  int pole_mode;
+  double scale, y0, z0;
+};
+void Calc_DWQB_Omega_Integrand(const DWQB_Omega_Frame* frame, double s, double* value);
+// Extremes of the outline points of a group in the principal axes (ext 0–3) and in the plain
+// or, with turn, the turned axes (ext 4–7), about the origin (y0, z0).
+struct DWQB_Outline_Scan_Rec {
+  int first;          // the next point initialises the ranges
+  double y0, z0, c, s;
+  int turn;
+  double c2, s2;
+  double ext[8];      // η min/max, ζ min/max, y' min/max, z' min/max
+};
+void Scan_DWQB_Outline_Extremes(const DWQB_Group_Rec* group, DWQB_Outline_Scan_Rec* scan);
 int Find_DWQB_Shear_Extremes(int axis_mode, int n, double* minima, double beta, double* maxima, int divide);
 int Clip_DWQB_Line_Outline(const DWQB_Line_Rec* line, double x,
                            int (*callback)(double, double, double, double, double, double, void*),

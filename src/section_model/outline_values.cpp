@@ -4,18 +4,15 @@
 #include <cstring>
 
 #include "section_model/dwqb_model.h"
+#include "section_model/result_tree.h"
 
 namespace {
 
-struct Scan_Context {
-  bool first = true;
-  double y0, z0, c, s;
-  double ext[8];  // η min/max, ζ min/max, y' min/max, z' min/max
-};
-
-void Scan_Point(Scan_Context* k, double y, double z) {
+void Scan_Point(DWQB_Outline_Scan_Rec* k, double y, double z) {
   const double dy = y - k->y0, dz = z - k->z0;
-  const double v[4] = {dy * k->c + dz * k->s, dz * k->c - dy * k->s, dy, dz};
+  const double py = k->turn ? dy * k->c2 + dz * k->s2 : dy;
+  const double pz = k->turn ? dz * k->c2 - dy * k->s2 : dz;
+  const double v[4] = {dy * k->c + dz * k->s, dz * k->c - dy * k->s, py, pz};
   for (int i = 0; i < 4; ++i) {
     if (k->first) { k->ext[2 * i] = k->ext[2 * i + 1] = v[i]; }
     else {
@@ -23,21 +20,28 @@ void Scan_Point(Scan_Context* k, double y, double z) {
       k->ext[2 * i + 1] = std::fmax(k->ext[2 * i + 1], v[i]);
     }
   }
-  k->first = false;
+  k->first = 0;
 }
 
 int Scan_Segment(double y1, double z1, double y2, double z2, double, double, void* u) {
-  auto* k = static_cast<Scan_Context*>(u);
+  auto* k = static_cast<DWQB_Outline_Scan_Rec*>(u);
   Scan_Point(k, y1, z1);
   Scan_Point(k, y2, z2);
   return 1;
 }
 
-void Scan_Group(const DWQB_Group_Rec* g, Scan_Context* k) {
+double Div(double a, double b) { return b != 0.0 ? a / b : 0.0; }
+
+DWQB_Model_Rec& M() { return DWQB_Model; }
+
+}  // namespace
+
+void Scan_DWQB_Outline_Extremes(const DWQB_Group_Rec* g, DWQB_Outline_Scan_Rec* k) {
+  if (!g || !k || g->kind != DWQB_KIND_GROUP) return;
   for (int i = 0; i < g->n_children; ++i) {
     const int kind = *static_cast<const int*>(g->children[i]);
     if (kind == DWQB_KIND_GROUP) {
-      Scan_Group(static_cast<const DWQB_Group_Rec*>(g->children[i]), k);
+      Scan_DWQB_Outline_Extremes(static_cast<const DWQB_Group_Rec*>(g->children[i]), k);
       continue;
     }
     const auto* r = static_cast<const DWQB_Line_Result_Rec*>(g->children[i]);
@@ -46,12 +50,6 @@ void Scan_Group(const DWQB_Group_Rec* g, Scan_Context* k) {
       if (DWQB_Piece_In_Use(&p)) Walk_DWQB_Outline_Piece(&p, DWQB_Piece_Steps(&p), Scan_Segment, k);
   }
 }
-
-double Div(double a, double b) { return b != 0.0 ? a / b : 0.0; }
-
-DWQB_Model_Rec& M() { return DWQB_Model; }
-
-}  // namespace
 
 void Calc_DWQB_Section_Props(const DWQB_Group_Rec* group, const DWQB_Value_Block* val,
                              DWQB_Section_Props_Rec* out) {
@@ -97,13 +95,13 @@ void Calc_DWQB_Section_Props(const DWQB_Group_Rec* group, const DWQB_Value_Block
   o[24] = Div(Iz, o[16]);
   o[25] = Div(Iz, o[17]);
   if (!group) return;
-  Scan_Context k;
+  DWQB_Outline_Scan_Rec k{};
+  k.first = 1;
   k.y0 = ys;
   k.z0 = zs;
   k.c = c;
   k.s = s;
-  std::memset(k.ext, 0, sizeof k.ext);
-  Scan_Group(group, &k);
+  Scan_DWQB_Outline_Extremes(group, &k);
   // Principal extremes η_min, η_max, ζ_min, ζ_max; the plain ones kept as reciprocals.
   for (int i = 0; i < 4; ++i) {
     o[30 + i] = k.ext[i];
@@ -400,35 +398,91 @@ int Calc_DWQB_Line_Warping_Factors(const DWQB_Line_Rec* line, double* out, int p
   return 1;
 }
 
+namespace {
+
+// Keeps the five values of one evaluation in the track's ranges (the first initialises them).
+void Track_Values(DWQB_Extremes_Track_Rec* k, const double* o) {
+  for (int j = 0; j < 5; ++j) {
+    if (!k->recorded) { k->minima[j] = k->maxima[j] = o[j]; }
+    else { k->minima[j] = std::fmin(k->minima[j], o[j]); k->maxima[j] = std::fmax(k->maxima[j], o[j]); }
+  }
+  k->recorded = 1;
+}
+
+// The closing call: nothing recorded gives 0 ranges; otherwise all but the first value are
+// widened to include 0.
+void Close_Track(DWQB_Extremes_Track_Rec* k) {
+  if (!k->recorded) {
+    for (int j = 0; j < 5; ++j) k->minima[j] = k->maxima[j] = 0.0;
+    return;
+  }
+  for (int j = 1; j < 5; ++j) {
+    k->minima[j] = std::fmin(k->minima[j], 0.0);
+    k->maxima[j] = std::fmax(k->maxima[j], 0.0);
+  }
+}
+
+double Track_Point(int k, int n) { return k == n - 1 ? 1.0 : -1.0 + 2.0 * k / (n - 1); }
+
+}  // namespace
+
+int Track_DWQB_Shear_Extremes(void* child, int kind, void* track) {
+  auto* k = static_cast<DWQB_Extremes_Track_Rec*>(track);
+  if (!k || !k->minima || !k->maxima) return 1;
+  if (!child) { Close_Track(k); return 1; }
+  if (kind == DWQB_KIND_GROUP) return 1;
+  const auto* r = static_cast<const DWQB_Line_Result_Rec*>(child);
+  const int n = k->n < 2 ? 11 : k->n;
+  for (int i = 0; i < n; ++i) {
+    double o[5];
+    Calc_DWQB_Line_Shear_Factors(r->line, o, k->mode, Track_Point(i, n), k->beta, k->flag);
+    Track_Values(k, o);
+  }
+  return 1;
+}
+
+int Track_DWQB_Warping_Extremes(void* child, int kind, void* track) {
+  auto* k = static_cast<DWQB_Extremes_Track_Rec*>(track);
+  if (!k || !k->minima || !k->maxima) return 1;
+  if (!child) { Close_Track(k); return 1; }
+  if (kind == DWQB_KIND_GROUP) return 1;
+  const auto* r = static_cast<const DWQB_Line_Result_Rec*>(child);
+  const int n = k->n < 2 ? 11 : k->n;
+  for (int i = 0; i < n; ++i) {
+    double o[5];
+    Calc_DWQB_Line_Warping_Factors(r->line, o, k->mode, Track_Point(i, n), k->y0, k->z0, k->flag);
+    Track_Values(k, o);
+  }
+  return 1;
+}
+
 int Find_DWQB_Shear_Extremes(int axis_mode, int n, double* minima, double beta, double* maxima, int divide) {
   if (!minima || !maxima) return 0;
   for (int i = 0; i < 5; ++i) minima[i] = maxima[i] = 0.0;
-  if (n < 2) n = 11;
-  const DWQB_Model_Rec& m = M();
-  if (!m.root) return 1;
-  bool first = true;
-  for (int p = 0; p < m.root->n_children; ++p) {
-    const auto* part = static_cast<const DWQB_Group_Rec*>(m.root->children[p]);
-    for (int i = 0; i < part->n_children; ++i) {
-      const auto* r = static_cast<const DWQB_Line_Result_Rec*>(part->children[i]);
-      for (int k = 0; k < n; ++k) {
-        const double s = k == n - 1 ? 1.0 : -1.0 + 2.0 * k / (n - 1);
-        double o[5];
-        Calc_DWQB_Line_Shear_Factors(r->line, o, axis_mode, s, beta, divide);
-        for (int j = 0; j < 5; ++j) {
-          if (first) { minima[j] = maxima[j] = o[j]; }
-          else { minima[j] = std::fmin(minima[j], o[j]); maxima[j] = std::fmax(maxima[j], o[j]); }
-        }
-        first = false;
-      }
-    }
-  }
-  // The closing step widens the ranges of all but the first value to include 0.
-  for (int j = 1; j < 5; ++j) {
-    minima[j] = std::fmin(minima[j], 0.0);
-    maxima[j] = std::fmax(maxima[j], 0.0);
-  }
-  return 1;
+  if (!M().root) return 1;
+  DWQB_Extremes_Track_Rec k{};
+  k.mode = axis_mode;
+  k.n = n < 2 ? 11 : n;
+  k.beta = beta;
+  k.flag = divide;
+  k.minima = minima;
+  k.maxima = maxima;
+  DWQB_Walk_Rec walk{};
+  walk.child_line = Track_DWQB_Shear_Extremes;
+  walk.child_data = &k;
+  const int result = Walk_DWQB_Parts(&walk);
+  Track_DWQB_Shear_Extremes(nullptr, 0, &k);
+  return result;
+}
+
+void Calc_DWQB_Omega_Integrand(const DWQB_Omega_Frame* f, double s, double* value) {
+  if (!value) return;
+  *value = 0.0;
+  if (!f || !f->line) return;
+  const double x = (s + 1.0) * f->scale - 1.0;
+  double o[5];
+  Calc_DWQB_Line_Warping_Factors(f->line, o, f->pole_mode, x, f->y0, f->z0, 0);
+  *value = DWQB_Line_Thickness(f->line, x) * f->line->geo.length * f->scale * o[0];
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -331,3 +331,101 @@ TEST_F(Shear_Flow_Walk, WarpingWalkGivesTheRootItsTerms) {
   EXPECT_EQ(Calc_DWQB_Sectorial_Integrals(), 1);
   DWQB_Model.root = root;
 }
+
+// The outline of a plate 20 × 10 centred at the origin is the rectangle ±10 × ±5: in axes
+// turned by 90° the principal coordinates are η = z, ζ = −y; the plain coordinates turned by
+// 45° reach ±(10 + 5)/√2 (the corners).
+TEST_F(Shear_Flow_Walk, OutlineExtremesOfARectangle) {
+  Enter_Plate(20, 10);
+  Calc_DWQB_Section();
+  ASSERT_NE(DWQB_Model.root, nullptr);
+  const double r = 15.0 / std::sqrt(2.0);
+  const struct { double c, s; int turn; double c2, s2; double ext[8]; } cases[] = {
+      {1, 0, 0, 1, 0, {-10, 10, -5, 5, -10, 10, -5, 5}},
+      {0, 1, 0, 1, 0, {-5, 5, -10, 10, -10, 10, -5, 5}},
+      {1, 0, 1, std::sqrt(0.5), std::sqrt(0.5), {-10, 10, -5, 5, -r, r, -r, r}},
+  };
+  for (const auto& c : cases) {
+    DWQB_Outline_Scan_Rec k{};
+    k.first = 1;
+    k.c = c.c;
+    k.s = c.s;
+    k.turn = c.turn;
+    k.c2 = c.c2;
+    k.s2 = c.s2;
+    Scan_DWQB_Outline_Extremes(DWQB_Model.root, &k);
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(k.ext[i], c.ext[i], 1e-9) << i;
+  }
+  DWQB_Outline_Scan_Rec k{};
+  k.first = 1;
+  Scan_DWQB_Outline_Extremes(nullptr, &k);
+  Scan_DWQB_Outline_Extremes(DWQB_Model.root, nullptr);
+  EXPECT_EQ(k.first, 1);
+}
+
+// ω/I_ω about the shear centre of the channel ranges over ±62.5/I_ω; the closing call widens
+// all ranges but the first to include 0 and leaves 0 ranges when nothing was recorded.
+TEST_F(Shear_Flow_Walk, TrackedExtremes) {
+  Enter_Channel(10, 20, 1);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  const double Iw = 29166.0 + 2.0 / 3;
+  double mn[5], mx[5];
+  DWQB_Extremes_Track_Rec k{};
+  k.n = 11;
+  k.flag = 1;
+  k.minima = mn;
+  k.maxima = mx;
+  DWQB_Walk_Rec walk{};
+  walk.child_line = Track_DWQB_Warping_Extremes;
+  walk.child_data = &k;
+  ASSERT_EQ(Walk_DWQB_Parts(&walk), 1);
+  Track_DWQB_Warping_Extremes(nullptr, 0, &k);
+  EXPECT_NEAR(mn[0], -62.5 / Iw, 1e-12);
+  EXPECT_NEAR(mx[0], 62.5 / Iw, 1e-12);
+
+  double a[5] = {1, 2, 3, 4, 5}, b[5] = {6, 7, 8, 9, 10};
+  DWQB_Extremes_Track_Rec done{};
+  done.minima = a;
+  done.maxima = b;
+  done.recorded = 1;
+  Track_DWQB_Shear_Extremes(nullptr, 0, &done);
+  const double a_expect[5] = {1, 0, 0, 0, 0};
+  for (int j = 0; j < 5; ++j) EXPECT_EQ(a[j], a_expect[j]) << j;
+  EXPECT_EQ(b[4], 10.0);
+  DWQB_Extremes_Track_Rec none{};
+  none.minima = a;
+  none.maxima = b;
+  Track_DWQB_Shear_Extremes(nullptr, 0, &none);
+  for (int j = 0; j < 5; ++j) EXPECT_EQ(a[j] + b[j], 0.0) << j;
+  EXPECT_EQ(Track_DWQB_Shear_Extremes(nullptr, 0, nullptr), 1);
+}
+
+// The integrand of the sectorial static moment integrated with halved Gauss weights: for a
+// straight line of constant t, ω_P is linear, so the integral up to the middle (scale ½) is
+// t·(L/2)·(ω_P(−1) + ω_P(0))/2 and the whole line gives t·L·(ω_P(−1) + ω_P(1))/2; about the
+// origin the latter is the line's ∫ω dA.
+TEST_F(Shear_Flow_Walk, OmegaIntegrand) {
+  Enter_Channel(10, 20, 1);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  const DWQB_Line_Rec* l = Find_DWQB_Line(1);
+  auto omega_p = [&](int pole, double s) {
+    double o[5];
+    Calc_DWQB_Line_Warping_Factors(l, o, pole, s, 0.0, 0.0, 0);
+    return o[0];
+  };
+  for (int pole = 0; pole <= 1; ++pole) {
+    SCOPED_TRACE(pole);
+    DWQB_Omega_Frame half{l, pole, 0.5, 0.0, 0.0}, whole{l, pole, 1.0, 0.0, 0.0};
+    const double F_half = Gauss_Half([&](double s) { double v; Calc_DWQB_Omega_Integrand(&half, s, &v); return v; });
+    const double F_whole = Gauss_Half([&](double s) { double v; Calc_DWQB_Omega_Integrand(&whole, s, &v); return v; });
+    EXPECT_NEAR(F_half, 5.0 * (omega_p(pole, -1) + omega_p(pole, 0)) / 2, 1e-9);
+    EXPECT_NEAR(F_whole, 10.0 * (omega_p(pole, -1) + omega_p(pole, 1)) / 2, 1e-9);
+    if (pole == 0) {
+      EXPECT_NEAR(F_whole, l->result->val.sect[0], 1e-9);
+    }
+  }
+  double v = 7;
+  Calc_DWQB_Omega_Integrand(nullptr, 0.0, &v);
+  EXPECT_EQ(v, 0.0);
+  Calc_DWQB_Omega_Integrand(nullptr, 0.0, nullptr);
+}
