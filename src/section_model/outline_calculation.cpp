@@ -515,6 +515,21 @@ int Begin_DWQB_Part_Warping(DWQB_Group_Rec* part, void* work) {
   return 1;
 }
 
+int Visit_DWQB_Line_Warping(void* child, int kind, void* work) {
+  if (!child || !work || kind == DWQB_KIND_GROUP) return 1;
+  auto* W = static_cast<DWQB_Warping_Walk_Work*>(work);
+  const DWQB_Value_Block& v = static_cast<const DWQB_Line_Result_Rec*>(child)->val;
+  const double yP = W->part_ys, zP = W->part_zs;
+  const double A = v.strip[0], Sy = v.strip[1], Sz = v.strip[2];
+  W->line_A = A;
+  W->line_Sy = Sy;
+  W->line_Sz = Sz;
+  W->line_Iyy_P = A * yP * yP + v.strip[3] - 2.0 * yP * Sy;
+  W->line_Iyz_P = A * yP * zP + v.strip[4] - (yP * Sz + zP * Sy);
+  W->line_Izz_P = A * zP * zP + v.strip[5] - 2.0 * zP * Sz;
+  return 1;
+}
+
 int Calc_DWQB_Line_Static_Moments(DWQB_Shear_Entry* entry, void* work) {
   if (!entry || !entry->line || !work || !entry->line->result) return 1;
   const auto* W = static_cast<const DWQB_Warping_Walk_Work*>(work);
@@ -767,9 +782,10 @@ int Calc_DWQB_Warping_Walk() {
   // Per part: static moments along its chains, then its shear flows, cells and continuous ω.
   DWQB_Walk_Rec walk{};
   walk.group_start = Begin_DWQB_Part_Warping;
+  walk.child_line = Visit_DWQB_Line_Warping;
   walk.shear_entry = Calc_DWQB_Line_Static_Moments;
   walk.group_end = Calc_DWQB_Part_Shear_Flow_Entry;
-  walk.group_data = walk.entry_data = &W;
+  walk.group_data = walk.child_data = walk.entry_data = &W;
   for (int p = 0; p < root->n_children; ++p) Walk_DWQB_Group(static_cast<DWQB_Group_Rec*>(root->children[p]), &walk);
   Calc_DWQB_Sectorial_Integrals();
   // The root's sums with the closed-cell torsion, the cells and the shear-deformation terms.

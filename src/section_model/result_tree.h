@@ -73,6 +73,9 @@ struct DWQB_Warping_Walk_Work {
   double sums[8];
   double IT_closed;  // closed-cell torsion terms of the parts
   int n_cells;       // closed cells of the parts
+  // The last line visited: its area and first moments and its second moments about the pole
+  // (the part's centroid): Σ(y − y_P)², Σ(y − y_P)(z − z_P), Σ(z − z_P)² dA.
+  double line_A, line_Sy, line_Sz, line_Iyy_P, line_Iyz_P, line_Izz_P;
 };
 
 // Part start of the warping walk: the part's centroid, centroidal moments and principal axes
@@ -81,6 +84,9 @@ int Begin_DWQB_Part_Warping(DWQB_Group_Rec* part, void* work);
 // Shear-entry step: the open sectorial increment Δω of the line about the origin and its
 // cut-off static moments S_1, S_2 (part's principal axes) carried along the chain. Always 1.
 int Calc_DWQB_Line_Static_Moments(DWQB_Shear_Entry* entry, void* work);
+// Child-line step: the line's strip area, first moments and second moments about the pole of
+// the work block. Always 1.
+int Visit_DWQB_Line_Warping(void* child, int kind, void* work);
 // Shear flows of a part for unit V_y and V_z (static moments turned by the section's
 // moments), closed-cell circulation, continuous ω, and the line integrals of the flows.
 void Calc_DWQB_Part_Shear_Flow(DWQB_Group_Rec* part, void* work);

@@ -429,3 +429,28 @@ TEST_F(Shear_Flow_Walk, OmegaIntegrand) {
   EXPECT_EQ(v, 0.0);
   Calc_DWQB_Omega_Integrand(nullptr, 0.0, nullptr);
 }
+
+// Second moments of a line about the pole: the plate from (−5, 0) to (5, 0), t = 1, about
+// (0, 2): Σ(y − 0)² = 2·125/3, Σ(z − 2)² = 10·4, Σ(y)(z − 2) = −2·∫y dy = 0; about (5, 2):
+// Σ(y − 5)² = ∫₋₁₀⁰ u² du = 1000/3, Σ(y − 5)(z − 2) = −2·∫₋₁₀⁰ u du = 100.
+TEST_F(Shear_Flow_Walk, LineSecondMomentsAboutThePole) {
+  Enter_Plate(10, 1);
+  Calc_DWQB_Section();
+  ASSERT_NE(Result(1), nullptr);
+  const struct { double yP, zP, Iyy, Iyz, Izz; } cases[] = {
+      {0, 2, 250.0 / 3, 0.0, 40.0}, {5, 2, 1000.0 / 3, 100.0, 40.0}};
+  for (const auto& c : cases) {
+    DWQB_Warping_Walk_Work W{};
+    W.part_ys = c.yP;
+    W.part_zs = c.zP;
+    EXPECT_EQ(Visit_DWQB_Line_Warping(Result(1), DWQB_KIND_LINE, &W), 1);
+    EXPECT_NEAR(W.line_A, 10.0, 1e-12);
+    EXPECT_NEAR(W.line_Iyy_P, c.Iyy, 1e-9);
+    EXPECT_NEAR(W.line_Iyz_P, c.Iyz, 1e-9);
+    EXPECT_NEAR(W.line_Izz_P, c.Izz, 1e-9);
+  }
+  DWQB_Warping_Walk_Work W{};
+  EXPECT_EQ(Visit_DWQB_Line_Warping(nullptr, DWQB_KIND_LINE, &W), 1);
+  EXPECT_EQ(Visit_DWQB_Line_Warping(Result(1), DWQB_KIND_LINE, nullptr), 1);
+  EXPECT_EQ(W.line_A, 0.0);
+}
