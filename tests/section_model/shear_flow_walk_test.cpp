@@ -454,3 +454,26 @@ TEST_F(Shear_Flow_Walk, LineSecondMomentsAboutThePole) {
   EXPECT_EQ(Visit_DWQB_Line_Warping(Result(1), DWQB_KIND_LINE, nullptr), 1);
   EXPECT_EQ(W.line_A, 0.0);
 }
+
+// A quarter-circle arc of radius 10 about the origin, t = 1: ω about the origin grows with
+// the angle, R² dθ, so after the shift to zero mean ∫ω² dA = t R ∫(R²(θ − θ̄))² dθ =
+// t R⁵ Θ³/12 with Θ = π/2, and ∫ω dA = 0. The arc goes through the Gauss rule.
+TEST_F(Shear_Flow_Walk, SectorialIntegralsOfAnArc) {
+  const double R = 10, f = R * (1 - std::sqrt(0.5));
+  for (double rise : {f, -f}) {
+    Reset_DWQB_Section();
+    Add_DWQB_Node(1, R, 0);
+    Add_DWQB_Node(2, 0, R);
+    DWQB_Line_Param_Rec p{1, 1, rise, 0, 0, 0, 0, 0, 0};
+    Add_DWQB_Line(1, 0, 1, 2, &p);
+    const DWQB_Line_Rec* l = Find_DWQB_Line(1);
+    if (std::hypot(l->geo.y_c, l->geo.z_c) > 1e-9) continue;  // the arc bulging the other way
+    Calc_DWQB_Section();
+    ASSERT_NE(l->result, nullptr);
+    const double Th = M_PI / 2;
+    EXPECT_NEAR(l->result->val.sect[0], 0.0, 1e-8);
+    EXPECT_NEAR(l->result->val.sect[3], std::pow(R, 5) * Th * Th * Th / 12, 1e-6);
+    return;
+  }
+  ADD_FAILURE() << "no arc about the origin";
+}
