@@ -165,18 +165,25 @@ void View_Float_Field_Text(const View_Item_Rec* item, char* out, int size) {
   std::snprintf(out, static_cast<std::size_t>(size), "%.*s", std::max(width, 0), buf);
 }
 
-void Add_View_Text(int area, int x, int y, const char* text, int font, int colour, int right_aligned) {
-  View_Item_Rec* it = New_View_Item(area, VIEW_TEXT);
-  if (it == nullptr) return;
+// Font, colour, a copy of the text and the position of a text item; a right-aligned text ends
+// at x. Returns the text's width.
+static int Place_Text_Item(View_Item_Rec* it, int x, int y, const char* text, int font, bool style_flag, int colour,
+                    int right_aligned) {
   it->font = Font_Of(font);
-  it->x1 = Style_Of(font, true);
+  it->x1 = Style_Of(font, style_flag);
   it->colour = colour;
   it->text = Copy(text != nullptr ? text : "");
   const int w = Width_In_Font(it->font, it->text);
-  if (right_aligned == 1) x -= w;
-  it->x0 = x;
+  it->x0 = right_aligned == 1 ? x - w : x;
   it->y0 = y;
-  Grow(View_Area(area), x + w + 10, y + 10);
+  return w;
+}
+
+void Add_View_Text(int area, int x, int y, const char* text, int font, int colour, int right_aligned) {
+  View_Item_Rec* it = New_View_Item(area, VIEW_TEXT);
+  if (it == nullptr) return;
+  const int w = Place_Text_Item(it, x, y, text, font, true, colour, right_aligned);
+  Grow(View_Area(area), it->x0 + w + 10, y + 10);
 }
 
 void Add_View_Line(int area, int x0, int y0, int x1, int y1, int colour) {
@@ -289,18 +296,11 @@ void Add_View_Marked_Text(int area, int x, int y, const char* text, int font, in
                           int mark_colour, int value, int* target) {
   View_Item_Rec* it = New_View_Item(area, VIEW_MARKED_TEXT);
   if (it == nullptr) return;
-  it->font = Font_Of(font);
-  it->x1 = Style_Of(font, false);
-  it->colour = colour;
-  it->text = Copy(text != nullptr ? text : "");
-  const int w = Width_In_Font(it->font, it->text);
-  if (right_aligned == 1) x -= w;
-  it->x0 = x;
-  it->y0 = y;
+  const int w = Place_Text_Item(it, x, y, text, font, false, colour, right_aligned);
   it->extra = mark_colour;
   it->small_value = value;
   it->click_target = target;
-  Grow(View_Area(area), x + w + 10, y + 10);
+  Grow(View_Area(area), it->x0 + w + 10, y + 10);
 }
 
 void Add_View_Float_Field(int area, int x, int y, double* number, const char* format, int font, int colour,
