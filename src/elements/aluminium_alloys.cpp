@@ -1,6 +1,7 @@
 #include "elements/aluminium_alloys.h"
 
 #include "elements/element_services.h"
+#include "elements/record_registry.h"
 #include "foundation/code_page.h"
 
 #include <cctype>
@@ -149,20 +150,7 @@ const Aluminium_Alloy_Rec* Table() {
   return table;
 }
 
-Aluminium_Alloy_Rec* Registered = nullptr;
-int Registered_Count = 0;
-int Registered_Capacity = 0;
-int Last_Hit = -1;
-
-int Find_Registered(int id) {
-  if (Last_Hit >= 0 && Last_Hit < Registered_Count && Registered[Last_Hit].id == id) return Last_Hit;
-  for (int i = 0; i < Registered_Count; ++i)
-    if (Registered[i].id == id) {
-      Last_Hit = i;
-      return i;
-    }
-  return -1;
-}
+Record_Registry<Aluminium_Alloy_Rec> Registry;
 
 void Release_Text(const char*& text) {
   if (text && text != Unknown_Text) Free_Memory(__FILE__, __LINE__, "null", const_cast<char*>(text));
@@ -186,20 +174,11 @@ const char* Copy_Text(const char* text) {
 int Register_Alu_Alloy(const Aluminium_Alloy_Rec* alloy) {
   if (!alloy) return 0;
   const int id = alloy->id | Alu_Alloy_Registered_Bit;
-  int at = Find_Registered(id);
-  if (at < 0) {
-    if (Registered_Count >= Registered_Capacity) {
-      const int capacity = Registered_Count + 10;
-      void* grown = Realloc_Memory(__FILE__, __LINE__, "null", Registered,
-                                   static_cast<std::size_t>(capacity) * sizeof(Aluminium_Alloy_Rec));
-      if (!grown) return 0;
-      Registered = static_cast<Aluminium_Alloy_Rec*>(grown);
-      Registered_Capacity = capacity;
-    }
-    at = Registered_Count++;
-    Registered[at].name = Registered[at].designation = Registered[at].temper = Unknown_Text;
-  }
-  Aluminium_Alloy_Rec& r = Registered[at];
+  const int at = Registry.Slot(id, [](Aluminium_Alloy_Rec& fresh) {
+    fresh.name = fresh.designation = fresh.temper = Unknown_Text;
+  });
+  if (at < 0) return 0;
+  Aluminium_Alloy_Rec& r = Registry.items[at];
   Release_Texts(r);
   r = *alloy;
   r.id = id;
@@ -212,37 +191,23 @@ int Register_Alu_Alloy(const Aluminium_Alloy_Rec* alloy) {
   return id;
 }
 
-int Unregister_Alu_Alloy(int id) {
-  const int at = Find_Registered(id | Alu_Alloy_Registered_Bit);
-  if (at < 0) return 0;
-  Release_Texts(Registered[at]);
-  for (int i = at; i + 1 < Registered_Count; ++i) Registered[i] = Registered[i + 1];
-  --Registered_Count;
-  Last_Hit = -1;
-  return 1;
-}
+int Unregister_Alu_Alloy(int id) { return Registry.Remove(id | Alu_Alloy_Registered_Bit, Release_Texts); }
 
-void Clear_Alu_Alloy_Registry() {
-  for (int i = 0; i < Registered_Count; ++i) Release_Texts(Registered[i]);
-  if (Registered) Free_Memory(__FILE__, __LINE__, "null", Registered);
-  Registered = nullptr;
-  Registered_Count = Registered_Capacity = 0;
-  Last_Hit = -1;
-}
+void Clear_Alu_Alloy_Registry() { Registry.Clear(Release_Texts); }
 
-int Get_Registered_Alu_Alloy_Count() { return Registered_Count; }
+int Get_Registered_Alu_Alloy_Count() { return Registry.count; }
 
 const Aluminium_Alloy_Rec* Get_Alu_Alloy_Default_Rec() { return &Table()[Alu_Alloy_Table_Count]; }
 
 const Aluminium_Alloy_Rec* Get_Registered_Alu_Alloy(int position) {
-  if (position < 0 || position >= Registered_Count) return Get_Alu_Alloy_Default_Rec();
-  return &Registered[position];
+  if (position < 0 || position >= Registry.count) return Get_Alu_Alloy_Default_Rec();
+  return &Registry.items[position];
 }
 
 const Aluminium_Alloy_Rec* Get_Alu_Alloy_Rec(int id) {
   if (id & Alu_Alloy_Registered_Bit) {
-    const int at = Find_Registered(id);
-    return at >= 0 ? &Registered[at] : Get_Alu_Alloy_Default_Rec();
+    const int at = Registry.Find(id);
+    return at >= 0 ? &Registry.items[at] : Get_Alu_Alloy_Default_Rec();
   }
   const int position = id & 0xFFFF;
   return id >= 0 && position < Alu_Alloy_Table_Count ? &Table()[position] : Get_Alu_Alloy_Default_Rec();

@@ -1,6 +1,7 @@
 #include "elements/steel_grades.h"
 
 #include "elements/element_services.h"
+#include "elements/record_registry.h"
 #include "platform/element_messages.h"
 #include "platform/window_drawing.h"
 
@@ -213,21 +214,7 @@ const Grade_Set& Second_Set() {
   return set;
 }
 
-// Registered grades: a growable array, capacity in steps of ten.
-Steel_Grade_Rec* Registered = nullptr;
-int Registered_Count = 0;
-int Registered_Capacity = 0;
-int Last_Hit = -1;
-
-int Find_Registered(int id) {
-  if (Last_Hit >= 0 && Last_Hit < Registered_Count && Registered[Last_Hit].id == id) return Last_Hit;
-  for (int i = 0; i < Registered_Count; ++i)
-    if (Registered[i].id == id) {
-      Last_Hit = i;
-      return i;
-    }
-  return -1;
-}
+Record_Registry<Steel_Grade_Rec> Registry;
 
 void Release_Name(Steel_Grade_Rec& r) {
   if (r.name && r.name != Unknown_Grade_Name) Free_Memory(__FILE__, __LINE__, "null", const_cast<char*>(r.name));
@@ -241,20 +228,9 @@ const Grade_Set& Set_Of(int id) { return ((id >> 16) & 0xFFFF) == 1 ? First_Set(
 int Register_Steel_Grade(const Steel_Grade_Rec* grade) {
   if (!grade) return 0;
   const int id = grade->id | Steel_Grade_Registered_Bit;
-  int at = Find_Registered(id);
-  if (at < 0) {
-    if (Registered_Count >= Registered_Capacity) {
-      const int capacity = Registered_Count + 10;
-      void* grown = Realloc_Memory(__FILE__, __LINE__, "null", Registered,
-                                   static_cast<std::size_t>(capacity) * sizeof(Steel_Grade_Rec));
-      if (!grown) return 0;
-      Registered = static_cast<Steel_Grade_Rec*>(grown);
-      Registered_Capacity = capacity;
-    }
-    at = Registered_Count++;
-    Registered[at].name = Unknown_Grade_Name;
-  }
-  Steel_Grade_Rec& r = Registered[at];
+  const int at = Registry.Slot(id, [](Steel_Grade_Rec& fresh) { fresh.name = Unknown_Grade_Name; });
+  if (at < 0) return 0;
+  Steel_Grade_Rec& r = Registry.items[at];
   Release_Name(r);
   const char* name = Unknown_Grade_Name;
   if (grade->name) {
@@ -267,29 +243,15 @@ int Register_Steel_Grade(const Steel_Grade_Rec* grade) {
   return id;
 }
 
-int Unregister_Steel_Grade(int id) {
-  const int at = Find_Registered(id | Steel_Grade_Registered_Bit);
-  if (at < 0) return 0;
-  Release_Name(Registered[at]);
-  for (int i = at; i + 1 < Registered_Count; ++i) Registered[i] = Registered[i + 1];
-  --Registered_Count;
-  Last_Hit = -1;
-  return 1;
-}
+int Unregister_Steel_Grade(int id) { return Registry.Remove(id | Steel_Grade_Registered_Bit, Release_Name); }
 
-void Clear_Steel_Grade_Registry() {
-  for (int i = 0; i < Registered_Count; ++i) Release_Name(Registered[i]);
-  if (Registered) Free_Memory(__FILE__, __LINE__, "null", Registered);
-  Registered = nullptr;
-  Registered_Count = Registered_Capacity = 0;
-  Last_Hit = -1;
-}
+void Clear_Steel_Grade_Registry() { Registry.Clear(Release_Name); }
 
-int Get_Registered_Steel_Grade_Count() { return Registered_Count; }
+int Get_Registered_Steel_Grade_Count() { return Registry.count; }
 
 const Steel_Grade_Rec* Get_Registered_Steel_Grade(int position) {
-  if (position < 0 || position >= Registered_Count) return &First_Set()[Steel_Grade_Table_Count];
-  return &Registered[position];
+  if (position < 0 || position >= Registry.count) return &First_Set()[Steel_Grade_Table_Count];
+  return &Registry.items[position];
 }
 
 const Steel_Grade_Rec* Get_Steel_Grade_Default_Rec(int set) {
@@ -299,8 +261,8 @@ const Steel_Grade_Rec* Get_Steel_Grade_Default_Rec(int set) {
 const Steel_Grade_Rec* Get_Steel_Grade_Rec(int id) {
   const Grade_Set& set = Set_Of(id);
   if (id & Steel_Grade_Registered_Bit) {
-    const int at = Find_Registered(id);
-    return at >= 0 ? &Registered[at] : &set[Steel_Grade_Table_Count];
+    const int at = Registry.Find(id);
+    return at >= 0 ? &Registry.items[at] : &set[Steel_Grade_Table_Count];
   }
   const int position = id & 0xFFFF;
   return position < Steel_Grade_Table_Count ? &set[position] : &set[Steel_Grade_Table_Count];
