@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "elements/plate_record.h"
 #include "list/print_options.h"
+#include "profiles/steel_profile.h"
 
 struct Load_Case_Rec {
   char name[48] = "";
@@ -25,9 +27,35 @@ struct Load_Set_Rec {
   int32_t unhaunched = 0;
 };
 
-struct Load_Case_Result_Rec {
-  double utilisation = -1.0;  // overall utilisation; -1 = not computed
-  int32_t flags = 0;          // failed checks; bit 4: method not applicable
+// The results of a verification (one record per load combination) are the driver's.
+struct Load_Case_Result_Rec;
+
+// One beam of a connection side.
+struct Beam_Member_Rec {
+  Steel_Profile_Rec beam;
+  double alpha_b;  // slope of the beam against the horizontal
+  double alpha_v;  // slope of the haunch flange against the horizontal
+  double L_v;      // haunch length
+  double t_w_v, b_f_v, t_f_v, a_v, r_v;
+  int32_t haunch_rolled;
+  int32_t haunch_both_sides;
+  int32_t web_plates;
+  Plate_Rec web_plate;
+  double a_s;
+  int32_t stiffeners;
+  Plate_Rec stiffener_plate;
+  Plate_Rec beam_plate;
+  double c_st, a_st_f, a_st_w;
+  int32_t end_plate_splice;
+  Plate_Rec splice_end_plate;
+  double splice_e_2, splice_e_o, splice_p;
+  double splice_a_1, splice_a_2, splice_a_3;
+  int32_t stiffener_full_height;
+  int32_t inclined;
+  int32_t haunched;
+  double mean_slope;
+  Steel_Profile_Rec haunched_section;  // the cross-section at the joint face
+  double d_st;
 };
 
 struct Joint_Geometry_Rec {

@@ -3,7 +3,6 @@
 #include "annex/nad_norms.h"
 #include "annex/nad_params.h"
 #include "foundation/code_page.h"
-#include "foundation/memory.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
 #include "platform/kwq_identity.h"
@@ -24,30 +23,13 @@ const char* Joint_Title(const Joint_Rec& joint, int application) {
 
 }  // namespace
 
-int Alloc_Load_Case_Results(Joint_Rec* joint) {
-  if (joint == nullptr) return 1;
-  Free_Memory(__FILE__, __LINE__, "null", joint->results);
-  joint->results = nullptr;
-  if (joint->load_set.count < 1) joint->load_set.count = 1;
-  auto* results = static_cast<Load_Case_Result_Rec*>(
-      Alloc_Zeroed_Memory(__FILE__, __LINE__, "null", static_cast<std::size_t>(joint->load_set.count),
-                          sizeof(Load_Case_Result_Rec)));
-  if (results == nullptr) return 1;
-  for (int i = 0; i < joint->load_set.count; ++i) results[i] = Load_Case_Result_Rec{};
-  joint->results = results;
-  joint->max_utilisation = 0.0;
-  for (int s = 0; s < 2; ++s) joint->side_s_j[s] = joint->side_s_j_ini[s] = joint->side_phi_j[s] = 0.0;
-  joint->governing_load_case = -1;
-  joint->not_all_verified = 0;
-  joint->checks_active = 0;
-  joint->nonempty_load_cases = 0;
-  return 0;
-}
+Joint_Rec Joint_Work_Model;
+Joint_Rec Joint_Work_Model_Mirror;
 
 void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
   if (joint == nullptr) return;
   const int application = CurOb_Application_Number() & 0xFFFF;
-  if (Alloc_Load_Case_Results(joint) != 0) return;
+  Alloc_Load_Case_Results(joint);
   const Load_Case_Rec* cases = joint->load_set.cases[joint->load_set.input_mode == 1   ? 1
                                                      : joint->load_set.input_mode == 2 ? 2
                                                                                        : 0];
@@ -55,6 +37,7 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
     for (int i = 0; i < joint->load_set.count; ++i) joint->nonempty_load_cases += Is_Load_Case_Nonzero(&cases[i]);
   // Nothing is verified yet: every load combination stays "not computed".
   joint->not_all_verified = 1;
+  for (int i = 0; i < joint->load_set.count; ++i) joint->results[i].utilisation = -1.0;
   if (list == nullptr) return;
   OLI_setFlags(list, 0x380);
   if (application != 167) {

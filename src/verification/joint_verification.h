@@ -8,7 +8,11 @@
 
 #include "joint/joint_record.h"
 
-// A fresh, zeroed result array for the joint (at least one load combination) and a reset
-// summary. Returns 0, or 1 when the memory could not be had.
-int Alloc_Load_Case_Results(Joint_Rec* joint);
+#include "verification/result_records.h"
+
+// The working models of the last verification run (the results page and the drawings read
+// them until the next run).
+extern Joint_Rec Joint_Work_Model;
+extern Joint_Rec Joint_Work_Model_Mirror;
+
 void Run_Joint_Verification(Joint_Rec* joint, FILE* list);

@@ -14,6 +14,7 @@
 #include "foundation/refresh_mode.h"
 #include "platform/ui_script.h"
 #include "joint/joint_record.h"
+#include "verification/result_records.h"
 #include "list/list_support.h"
 #include "shell/interactive_start.h"
 #include "shell/print_list.h"

@@ -1,0 +1,120 @@
+#include "verification/result_records.h"
+
+#include <cstring>
+#include <initializer_list>
+#include <type_traits>
+
+#include "environment/out_of_memory.h"
+#include "foundation/memory.h"
+
+// The records are handed out as zeroed memory: they must stay plain data.
+static_assert(std::is_trivially_copyable_v<Load_Case_Result_Rec>);
+static_assert(std::is_aggregate_v<Load_Case_Result_Rec>);
+
+void Merge_Utilisation(double* current, double value) {
+  if (current == nullptr) return;
+  if (value < -0.001 || (value > *current && *current >= -0.001)) *current = value;
+}
+
+namespace {
+
+void Reset_Result_Summary(Joint_Rec* joint) {
+  joint->max_utilisation = 0.0;
+  for (int s = 0; s < 2; ++s) joint->side_s_j[s] = joint->side_s_j_ini[s] = joint->side_phi_j[s] = 0.0;
+  joint->governing_load_case = -1;
+  joint->not_all_verified = 0;
+  joint->checks_active = 0;
+  joint->nonempty_load_cases = 0;
+}
+
+Load_Case_Rec* Copy_Load_Case_Array(const Load_Case_Rec* source, int count) {
+  if (source == nullptr || count < 1) return nullptr;
+  auto* copy = static_cast<Load_Case_Rec*>(
+      Alloc_Memory(__FILE__, __LINE__, "null", static_cast<std::size_t>(count) * sizeof(Load_Case_Rec)));
+  if (copy == nullptr) Abort_Out_Of_Memory();
+  std::memcpy(copy, source, static_cast<std::size_t>(count) * sizeof(Load_Case_Rec));
+  return copy;
+}
+
+}  // namespace
+
+void Alloc_Load_Case_Results(Joint_Rec* joint) {
+  if (joint == nullptr) return;
+  Free_Memory(__FILE__, __LINE__, "null", joint->results);
+  joint->results = nullptr;
+  if (joint->load_set.count < 1) joint->load_set.count = 1;
+  auto* results = static_cast<Load_Case_Result_Rec*>(Alloc_Zeroed_Memory(
+      __FILE__, __LINE__, "null", static_cast<std::size_t>(joint->load_set.count), sizeof(Load_Case_Result_Rec)));
+  if (results == nullptr) Abort_Out_Of_Memory();
+  joint->results = results;
+  Reset_Result_Summary(joint);
+}
+
+void Copy_Joint_To_Work_Model(const Joint_Rec* source, Joint_Rec* target) {
+  if (source == nullptr || target == nullptr || source == target) return;
+  Init_New_Joint_Record(target);
+  target->further_settings = source->further_settings;
+  target->separate_graphics_window = source->separate_graphics_window;
+  target->geometry = source->geometry;
+  target->load_set = source->load_set;
+  for (int a = 0; a < 3; ++a)
+    target->load_set.cases[a] = Copy_Load_Case_Array(source->load_set.cases[a], source->load_set.count);
+  Copy_Print_Options(&source->Print_Options, &target->Print_Options);
+  Alloc_Load_Case_Results(target);
+}
+
+void Copy_Results_To_Master(const Joint_Rec* work, Joint_Rec* master) {
+  if (work == nullptr || master == nullptr || work->results == nullptr || master->results == nullptr) return;
+  const int count = work->load_set.count < master->load_set.count ? work->load_set.count : master->load_set.count;
+  for (int i = 0; i < count; ++i) {
+    const Load_Case_Result_Rec& from = work->results[i];
+    Load_Case_Result_Rec& to = master->results[i];
+    to.utilisation = from.utilisation;
+    for (int s = 0; s < 2; ++s) {
+      const Joint_Side_Result_Rec& a = from.side[s];
+      Joint_Side_Result_Rec& b = to.side[s];
+      b.u_sigma_beam = a.u_sigma_beam;
+      b.u_ct_beam = a.u_ct_beam;
+      b.cut_beam_value = a.cut_beam_value;
+      b.u_sigma_column = a.u_sigma_column;
+      b.u_ct_column = a.u_ct_column;
+      b.cut_column_value = a.cut_column_value;
+      b.u_sigma_haunch = a.u_sigma_haunch;
+      b.u_ct_haunch = a.u_ct_haunch;
+      b.cut_haunch_value = a.cut_haunch_value;
+      b.gk15.u_tt = a.gk15.u_tt;
+      b.gk15.u_ts = a.gk15.u_ts;
+      b.m_j_rd = a.m_j_rd;
+      b.n_j_t_rd = a.n_j_t_rd;
+      b.u_m = a.u_m;
+      // The page shows the smallest shear resistance of the joint that was determined.
+      double v = a.shear_resistance;
+      for (double candidate : {a.shear_resistance, a.v_ep_rd, a.v_cf_rd})
+        if (candidate > 0.001 && (v <= 0.001 || candidate < v)) v = candidate;
+      b.shear_resistance = v;
+      b.u_v = a.u_v;
+      b.u_v2 = a.u_v2;
+      b.n_j_c_rd = a.n_j_c_rd;
+      b.v_pl_rd = a.v_pl_rd;
+      b.u_wp = a.u_wp;
+      b.u_pl = a.u_pl;
+      b.u_ep = a.u_ep;
+      b.u_cf = a.u_cf;
+      b.u_sb = a.u_sb;
+      b.u_ss = a.u_ss;
+      b.u_gk = a.u_gk;
+      b.u_sc = a.u_sc;
+      b.u_sw = a.u_sw;
+      b.u_z = a.u_z;
+      b.utilisation = a.utilisation;
+      b.utilisation_second_model = a.utilisation_second_model;
+      b.s_j = a.s_j;
+      b.s_j_ini = a.s_j_ini;
+      b.phi_j = a.phi_j;
+      b.failed_flags = a.failed_flags;
+      std::memcpy(b.splice_plate_results, a.splice_plate_results, sizeof b.splice_plate_results);
+      b.u_splice_plates = a.u_splice_plates;
+      b.u_intermediate_plate = a.u_intermediate_plate;
+    }
+  }
+}

@@ -1,0 +1,195 @@
+// The results of one verification run: one record per load combination, with one block per
+// connection side. A side block holds the side's design forces, its calculation model, the
+// cut cross-section values, the results of the basic components (one named block each), the
+// joint resistances, every utilisation and the rotational stiffness. Forces in N, moments in
+// N·mm, lengths in mm, angles in degrees, stiffness in N·mm/rad, rotations in radians.
+//
+// Utilisations: 0 (up to 0.001) = not checked or not applicable, -1.0 = not computable.
+// Merging into a side's or a combination's utilisation (Merge_Utilisation): a value below
+// -0.001 always replaces the current one, a larger value only while the current one is not
+// below -0.001, so that a "not computed" mark is never overwritten by a number.
+#pragma once
+
+#include <cstdint>
+
+#include "elements/weld_geometry.h"
+#include "joint/joint_record.h"
+
+inline constexpr int Max_Bolt_Rows = 20;
+
+// The blocks of the basic components, written by the component method from the component
+// records and read by the assembly and the local checks. Each block opens with the values the
+// verification reads; the values of the component's own derivation follow them.
+struct Gk1_Result_Rec {  // column web panel in shear
+  double V_wp_Rd;
+};
+struct Gk2_Result_Rec {  // column web in compression
+  double F_c_wc_Rd;
+};
+struct Gk3_Result_Rec {  // column web in tension
+  double F_t_wc_Rd_group;
+  double F_t_wc_Rd_row[Max_Bolt_Rows];
+};
+struct Gk4_Result_Rec {  // column flange in bending
+  double F_t_fc_Rd_group;
+  int32_t row_in_group_cf[Max_Bolt_Rows];  // group flags of components 3 and 4
+  double F_t_fc_Rd_row[Max_Bolt_Rows];
+};
+struct Gk5_Result_Rec {  // end plate in bending
+  double F_t_ep_Rd_group;
+  int32_t row_in_group_ep[Max_Bolt_Rows];  // group flags of components 5 and 8
+  double F_t_ep_Rd_row[Max_Bolt_Rows];
+  double F_t_ep_Rd_row_wb[Max_Bolt_Rows];  // the per-row values the rule of component 8 uses
+};
+struct Gk6_Result_Rec {  // flange cleat in bending
+  double F_t_cl_Rd;
+};
+struct Gk7_Result_Rec {  // beam flange and web in compression
+  double F_c_fb_Rd;
+};
+struct Gk8_Result_Rec {  // beam web in tension
+  double F_t_wb_Rd_group;
+  double F_t_wb_Rd_row[Max_Bolt_Rows];
+};
+struct Gk9_Result_Rec {  // plate in tension or compression
+  double F_t_pl_Rd;
+  double F_c_pl_Rd;
+};
+struct Gk10_Result_Rec {  // bolts in tension: ΣF_t,Rd of the bolts of one row
+  double F_t_Rd_row_bolts;
+};
+struct Gk11_Result_Rec {  // bolts in shear: F_v,Rd of one row
+  double F_v_Rd_row_bolts;
+};
+struct Gk12_Result_Rec {  // bolts in bearing
+  double F_b_Rd_cleat_column;  // ΣF_b,Rd of the cleat leg at the column flange
+  double F_b_Rd_cleat_beam;    // ΣF_b,Rd of the flange-cleat bolts at the beam flange
+  double F_b_Rd_row[Max_Bolt_Rows];
+};
+struct Gk15_Result_Rec {  // thermal separation layer
+  double F_c_e_Rd;
+  double u_tt;  // utilisation of the separation layer
+  double u_ts;  // utilisation of the bolts through it
+};
+struct Gk19_Result_Rec {  // welds
+  double F_w_Rd_web;
+  double F_w_Rd_tension_flange;
+  double F_w_Rd_compression_flange;
+};
+struct Gk20_Result_Rec {  // haunched beam
+  double F_c_v_Rd;
+};
+
+struct Joint_Side_Result_Rec {
+  // 1. Design forces (calculation-model sign rule: N positive in compression, M positive with
+  // the upper flange in tension); magnitudes up to 0.001 are stored as 0.
+  double connection_forces[3];    // N_d, M_d, V_d of the side's beam at the connection
+  double column_forces[3];        // N_c, M_c, V_c at the cut of the column below the node
+  double column_forces_2[3];      // N_c2, M_c2, V_c2 at the cut of the column above the node
+  double beam_forces_2[3];        // N_d2, M_d2, V_d2 of the beam of the other side
+  double cut_moment;              // M'_d at the cut between end plate (or cleat) and beam
+  double connection_forces_2[3];  // N_v,d, M_v,d, V_v,d at the haunch end or the beam splice
+  double node_moments[2];         // moments of the beam and of the second beam at the node
+  double beam_angle;              // sign reversed in a mirrored model
+  double other_beam_h, other_beam_t_fo, other_beam_t_fu, other_beam_face_depth;
+  double flange_force_t, flange_force_c;               // N_b,t and N_b,c
+  double flange_shear_t, flange_shear_c, web_shear;    // V_b,t, V_b,c, V_b,w
+  int32_t mirrored_forces;  // the side is computed on the mirrored model (negative moment)
+  int32_t load_state;       // 0 bending, 1 compression with bending, 2 tension
+
+  // 2. Side calculation model.
+  Beam_Member_Rec beam_member;
+  double plate_overhang_top, plate_overhang_bottom;
+  double first_row_distance, last_row_distance;
+  double row_pitches[Max_Bolt_Rows];
+  double e1_model;
+  double intermediate_plate_overhang_top, intermediate_plate_overhang_bottom;
+  int32_t bolts_per_row[Max_Bolt_Rows];
+  int32_t bolts_per_tension_row[Max_Bolt_Rows];
+  int32_t row_flags[Max_Bolt_Rows];
+  Weld_Geometry_Rec model_welds[3];  // upper flange, web, lower flange
+  int32_t triangular_rib;
+  int32_t tension_rows;     // n_B
+  int32_t model_rows;       // the last model_rows rows carry shear
+  int32_t positioned_rows;  // n_T
+  double row_positions[Max_Bolt_Rows];  // from the centre of the compression flange
+  double row_pitch_list[Max_Bolt_Rows];
+
+  // 3. Cut cross-sections.
+  double u_sigma_beam, u_ct_beam, cut_beam_value;
+  double u_sigma_column, u_ct_column, cut_column_value;
+  double u_sigma_haunch, u_ct_haunch, cut_haunch_value;
+
+  // 4. Basic components.
+  Gk1_Result_Rec gk1;
+  Gk2_Result_Rec gk2;
+  Gk3_Result_Rec gk3;
+  Gk4_Result_Rec gk4;
+  Gk5_Result_Rec gk5;
+  Gk6_Result_Rec gk6;
+  Gk7_Result_Rec gk7;
+  Gk8_Result_Rec gk8;
+  Gk9_Result_Rec gk9;
+  Gk10_Result_Rec gk10;
+  Gk11_Result_Rec gk11;
+  Gk12_Result_Rec gk12;
+  Gk15_Result_Rec gk15;
+  Gk19_Result_Rec gk19;
+  Gk20_Result_Rec gk20;
+
+  // 5. Joint resistances, utilisations and stiffness.
+  double f_tr_rd[Max_Bolt_Rows];
+  double m_j_rd;
+  double n_j_t_rd;
+  double u_m;
+  double f_vr_rd[Max_Bolt_Rows];
+  double shear_resistance;  // V_j,Rd
+  double v_j_b_rd;
+  double u_v;
+  double u_v2;
+  double n_j_c_rd;
+  double v_wp_rd, v_pl_rd, v_ep_rd, v_cf_rd;
+  double u_wp, u_pl, u_ep, u_cf;
+  double u_sb;  // connection welds
+  double u_ss;  // stiffeners and ribs
+  double u_gk;  // basic components with partial internal forces
+  double u_sc;  // web buckling
+  double u_sw;  // elastic shear panel
+  double u_z;   // tension plate
+  double utilisation;
+  double utilisation_second_model;
+  double mnv_h_c, mnv_h_t, mnv_f_c_rd, mnv_f_t_rd;
+  double s_j;
+  double s_j_ini;
+  double phi_j;
+  uint32_t failed_flags;  // bits 0-19: component bit+1 computed; bit 21: tension rows limited
+  double splice_plate_results[17];  // 3 groups of 5, then 2
+  double u_splice_plates;
+  double u_intermediate_plate;
+  double f_v_rd[Max_Bolt_Rows];
+  int32_t bolted_rows;
+};
+
+inline constexpr uint32_t Tension_Zone_Limit_Bit = 1u << 21;
+
+struct Load_Case_Result_Rec {
+  Joint_Side_Result_Rec side[2];  // 0 right, 1 left
+  double utilisation;             // -1.0 = not computed
+  uint32_t failed_flags;          // union of the sides' flags (and of a second model's)
+};
+
+// The merge rule of utilisations (see the head of this file).
+void Merge_Utilisation(double* current, double value);
+
+// Frees the joint's result array, raises the load-combination count to 1 when it is below 1,
+// allocates count zeroed records (the out-of-memory stop on failure) and resets the summary.
+void Alloc_Load_Case_Results(Joint_Rec* joint);
+
+// A full copy of the joint for a verification run: target re-initialised as a new joint, the
+// input copied, a fresh zeroed result array and a reset summary. Target's old heap memory is
+// freed first; source and target must differ.
+void Copy_Joint_To_Work_Model(const Joint_Rec* source, Joint_Rec* target);
+
+// The fields that the results page reads, from the working model's results into the master's
+// (per load combination; the master's combination flags stay).
+void Copy_Results_To_Master(const Joint_Rec* work, Joint_Rec* master);

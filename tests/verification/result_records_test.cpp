@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "foundation/memory.h"
+#include "joint/joint_record.h"
+#include "verification/result_records.h"
+
+namespace {
+
+struct Joint_Holder {
+  Joint_Rec joint;
+  Joint_Holder() { Init_New_Joint_Record(&joint); }
+  ~Joint_Holder() { Free_Joint_Record(&joint); }
+};
+
+bool Is_All_Zero(const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < size; ++i)
+    if (bytes[i] != 0) return false;
+  return true;
+}
+
+TEST(ResultRecords, CountZeroIsRaisedToOneZeroedCombination) {
+  Joint_Holder h;
+  h.joint.load_set.count = 0;
+  h.joint.max_utilisation = 2.5;
+  h.joint.side_s_j[1] = 7.0;
+  h.joint.governing_load_case = 4;
+  h.joint.not_all_verified = 1;
+  h.joint.checks_active = 1;
+  h.joint.nonempty_load_cases = 3;
+  Alloc_Load_Case_Results(&h.joint);
+  EXPECT_EQ(h.joint.load_set.count, 1);
+  ASSERT_NE(h.joint.results, nullptr);
+  EXPECT_TRUE(Is_All_Zero(h.joint.results, sizeof(Load_Case_Result_Rec)));
+  EXPECT_EQ(h.joint.max_utilisation, 0.0);
+  EXPECT_EQ(h.joint.side_s_j[1], 0.0);
+  EXPECT_EQ(h.joint.governing_load_case, -1);
+  EXPECT_EQ(h.joint.not_all_verified, 0);
+  EXPECT_EQ(h.joint.checks_active, 0);
+  EXPECT_EQ(h.joint.nonempty_load_cases, 0);
+}
+
+TEST(ResultRecords, RenewalGivesAFreshArrayOfTheCount) {
+  Joint_Holder h;
+  h.joint.load_set.count = 3;
+  Alloc_Load_Case_Results(&h.joint);
+  h.joint.results[2].side[1].u_m = 0.7;
+  Alloc_Load_Case_Results(&h.joint);
+  EXPECT_TRUE(Is_All_Zero(h.joint.results, 3 * sizeof(Load_Case_Result_Rec)));
+}
+
+// The merge rule: a "not computed" mark (-1) is never overwritten by a number.
+TEST(ResultRecords, MergeOfUtilisations) {
+  struct Case {
+    double current, value, expected;
+  } cases[] = {
+      {0.0, 0.5, 0.5},   {0.5, 0.3, 0.5},   {0.5, 0.9, 0.9},  {0.9, -1.0, -1.0},
+      {-1.0, 2.0, -1.0}, {-1.0, -1.0, -1.0}, {0.0, -0.0005, 0.0}, {-0.0005, 0.2, 0.2},
+  };
+  for (const Case& c : cases) {
+    double u = c.current;
+    Merge_Utilisation(&u, c.value);
+    EXPECT_EQ(u, c.expected) << c.current << " <- " << c.value;
+  }
+}
+
+TEST(ResultRecords, WorkModelIsADeepCopyWithItsOwnResults) {
+  Joint_Holder master, work;
+  master.joint.geometry.kind = 1;
+  master.joint.geometry.side = 2;
+  master.joint.load_set.count = 2;
+  master.joint.load_set.cases[0] =
+      static_cast<Load_Case_Rec*>(Alloc_Zeroed_Memory(__FILE__, __LINE__, "null", 2, sizeof(Load_Case_Rec)));
+  master.joint.load_set.cases[0][1].beam_right[1] = -120e6;
+  std::snprintf(master.joint.load_set.cases[0][1].name, sizeof master.joint.load_set.cases[0][1].name, "LK 2");
+  Alloc_Load_Case_Results(&master.joint);
+  master.joint.results[1].utilisation = 0.8;
+  master.joint.governing_load_case = 2;
+
+  Copy_Joint_To_Work_Model(&master.joint, &work.joint);
+  EXPECT_EQ(work.joint.geometry.kind, 1);
+  EXPECT_EQ(work.joint.geometry.side, 2);
+  ASSERT_NE(work.joint.load_set.cases[0], nullptr);
+  EXPECT_NE(work.joint.load_set.cases[0], master.joint.load_set.cases[0]);
+  EXPECT_EQ(work.joint.load_set.cases[0][1].beam_right[1], -120e6);
+  EXPECT_STREQ(work.joint.load_set.cases[0][1].name, "LK 2");
+  ASSERT_NE(work.joint.results, nullptr);
+  EXPECT_NE(work.joint.results, master.joint.results);
+  EXPECT_EQ(work.joint.results[1].utilisation, 0.0);
+  EXPECT_EQ(work.joint.governing_load_case, -1);
+
+  // A second copy into the same target releases the first one's memory (the sanitizer run
+  // sees a leak otherwise) and leaves an equal model.
+  Copy_Joint_To_Work_Model(&master.joint, &work.joint);
+  EXPECT_EQ(work.joint.load_set.cases[0][1].beam_right[1], -120e6);
+}
+
+TEST(ResultRecords, CopyToMasterTakesThePageFieldsAndTheSmallestShearResistance) {
+  Joint_Holder master, work;
+  master.joint.load_set.count = work.joint.load_set.count = 1;
+  Alloc_Load_Case_Results(&master.joint);
+  Alloc_Load_Case_Results(&work.joint);
+  Load_Case_Result_Rec& w = work.joint.results[0];
+  w.utilisation = 0.93;
+  w.failed_flags = 0x5;
+  w.side[0].u_sigma_beam = 0.4;
+  w.side[0].u_m = 0.93;
+  w.side[0].shear_resistance = 300e3;
+  w.side[0].v_ep_rd = 250e3;
+  w.side[0].v_cf_rd = 0.0;  // not determined: left out
+  w.side[0].s_j = 5e10;
+  w.side[0].failed_flags = 0x7;
+  w.side[0].connection_forces[1] = 100e6;  // not a field of the page
+  w.side[1].shear_resistance = 0.0;
+  w.side[1].v_cf_rd = 90e3;
+  master.joint.results[0].failed_flags = 0x100;
+  Copy_Results_To_Master(&work.joint, &master.joint);
+  const Load_Case_Result_Rec& m = master.joint.results[0];
+  EXPECT_EQ(m.utilisation, 0.93);
+  EXPECT_EQ(m.failed_flags, 0x100u);
+  EXPECT_EQ(m.side[0].u_sigma_beam, 0.4);
+  EXPECT_EQ(m.side[0].u_m, 0.93);
+  EXPECT_EQ(m.side[0].shear_resistance, 250e3);
+  EXPECT_EQ(m.side[1].shear_resistance, 90e3);
+  EXPECT_EQ(m.side[0].s_j, 5e10);
+  EXPECT_EQ(m.side[0].failed_flags, 0x7u);
+  EXPECT_EQ(m.side[0].connection_forces[1], 0.0);
+}
+
+}  // namespace
