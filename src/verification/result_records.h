@@ -24,32 +24,59 @@ struct Gk1_Result_Rec {  // column web panel in shear
   double V_wp_Rd;
 };
 struct Gk2_Result_Rec {  // column web in compression
-  double F_c_wc_Rd;
+  double F_c_wc_Rd;        // at the lower (compression) flange
+  double F_c_wc_Rd_upper;  // at the upper flange
+  double b_eff_c_wc;
 };
 struct Gk3_Result_Rec {  // column web in tension
   double F_t_wc_Rd_group;
   double F_t_wc_Rd_row[Max_Bolt_Rows];
+  double F_t_wc_Rd_groups[Max_Bolt_Rows];  // per automatic group
+  double b_eff_t_wc_welded;
 };
 struct Gk4_Result_Rec {  // column flange in bending
   double F_t_fc_Rd_group;
   int32_t row_in_group_cf[Max_Bolt_Rows];  // group flags of components 3 and 4
   double F_t_fc_Rd_row[Max_Bolt_Rows];
+  double l_eff_group_cf;
+  double l_eff_row_cf[Max_Bolt_Rows];  // the widths component 3 takes
+  double l_eff_cf[Max_Bolt_Rows];      // the smaller effective length of a row alone
+  double alpha_cf[Max_Bolt_Rows];
+  double m2_cf[Max_Bolt_Rows];
+  double m_cf[Max_Bolt_Rows];
+  double l_eff_groups_cf[Max_Bolt_Rows];  // per automatic group
+  double F_t_fc_Rd_groups[Max_Bolt_Rows];
+  int32_t group_first_row_cf[Max_Bolt_Rows];
+  int32_t group_last_row_cf[Max_Bolt_Rows];
 };
 struct Gk5_Result_Rec {  // end plate in bending
   double F_t_ep_Rd_group;
   int32_t row_in_group_ep[Max_Bolt_Rows];  // group flags of components 5 and 8
   double F_t_ep_Rd_row[Max_Bolt_Rows];
   double F_t_ep_Rd_row_wb[Max_Bolt_Rows];  // the per-row values the rule of component 8 uses
+  double l_eff_group_ep;
+  double l_eff_row_ep[Max_Bolt_Rows];  // the widths component 8 takes
+  double l_eff_ep[Max_Bolt_Rows];      // the smaller effective length of a row alone
+  double alpha_ep[Max_Bolt_Rows];
+  double m2_ep[Max_Bolt_Rows];
+  double m_ep[Max_Bolt_Rows];
+  double l_eff_groups_ep[Max_Bolt_Rows];  // per automatic group
+  double F_t_ep_Rd_groups[Max_Bolt_Rows];
+  int32_t group_first_row_ep[Max_Bolt_Rows];
+  int32_t group_last_row_ep[Max_Bolt_Rows];
 };
 struct Gk6_Result_Rec {  // flange cleat in bending
   double F_t_cl_Rd;
 };
 struct Gk7_Result_Rec {  // beam flange and web in compression
-  double F_c_fb_Rd;
+  double F_c_fb_Rd;        // lower flange
+  double F_c_fb_Rd_upper;  // upper flange
+  double V_pl_Rd_beam;
 };
 struct Gk8_Result_Rec {  // beam web in tension
   double F_t_wb_Rd_group;
   double F_t_wb_Rd_row[Max_Bolt_Rows];
+  double F_t_wb_Rd_groups[Max_Bolt_Rows];  // per automatic group
 };
 struct Gk9_Result_Rec {  // plate in tension or compression
   double F_t_pl_Rd;
@@ -70,6 +97,7 @@ struct Gk15_Result_Rec {  // thermal separation layer
   double F_c_e_Rd;
   double u_tt;  // utilisation of the separation layer
   double u_ts;  // utilisation of the bolts through it
+  double A_eff_layer;
 };
 struct Gk19_Result_Rec {  // welds
   double F_w_Rd_web;
@@ -77,7 +105,23 @@ struct Gk19_Result_Rec {  // welds
   double F_w_Rd_compression_flange;
 };
 struct Gk20_Result_Rec {  // haunched beam
-  double F_c_v_Rd;
+  double F_c_v_Rd;        // lower flange
+  double F_c_v_Rd_upper;  // upper flange
+};
+
+// What the component method brings up to date before each basic component of a side (the
+// transformation parameter β and the web stresses, cleared by the side driver first), and
+// the bolts that components 4 and 5 report acting in each row.
+struct Component_Transfer_Rec {
+  double beta;
+  double sigma_com_Ed_c;  // column web
+  double V_Ed_MV;         // shear for the moment-shear interaction
+  double sigma_com_Ed_b;  // beam web at the haunch end
+  int32_t section_class;
+  int32_t column_stiffeners_effective;
+  int32_t haunch_beam_stiffened;
+  int32_t row_bolts[Max_Bolt_Rows];
+  int32_t n_rows_override;  // ≥ 1 replaces the tension-row count of the lever arm
 };
 
 struct Joint_Side_Result_Rec {
@@ -136,6 +180,7 @@ struct Joint_Side_Result_Rec {
   Gk15_Result_Rec gk15;
   Gk19_Result_Rec gk19;
   Gk20_Result_Rec gk20;
+  Component_Transfer_Rec transfer;
 
   // 5. Joint resistances, utilisations and stiffness.
   double f_tr_rd[Max_Bolt_Rows];
