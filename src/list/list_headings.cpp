@@ -13,6 +13,8 @@
 #include "platform/list_library.h"
 #include "platform/win_format.h"
 
+int List_Heading_Level = 0;
+
 namespace {
 
 constexpr int Levels = 6;

@@ -17,6 +17,10 @@ void Print_List_Heading_Plain(FILE* stream, int level, const char* format, ...)
 void Count_List_Heading(FILE* stream, int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
 void Close_List_Heading_Bookmarks(FILE* stream);
 
+// The nesting level of the headings that the verification writes next; the writers raise it
+// around a block of sub-headings and lower it again.
+extern int List_Heading_Level;
+
 // Heading state.
 void Init_List_Headings(int depth, int width_mode, int flags);
 void Set_Heading_Bookmark_Depth(int depth);
