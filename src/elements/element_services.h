@@ -1,13 +1,12 @@
-// The services of the neighbouring subsystems that the element records use: memory,
-// record versions and stored strings, verdict marks, the list text stream, message boxes
-// and the national-annex parameters. One header, so that the element modules name their
-// neighbours in one place.
+// The services of the neighbouring subsystems that the element records use: memory, record
+// versions and stored strings, verdict marks, the list text stream and message boxes (the
+// national-annex parameters are read by the partial factors alone). One header, so that the
+// element modules name their neighbours in one place.
 #pragma once
 
 #include <cstddef>
 #include <cstdio>
 
-#include "annex/nad_params.h"
 #include "foundation/memory.h"
 #include "foundation/record_version.h"
 #include "foundation/string_helpers.h"

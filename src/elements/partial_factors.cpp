@@ -1,5 +1,6 @@
 #include "elements/partial_factors.h"
 
+#include "annex/nad_params.h"
 #include "elements/element_services.h"
 #include "foundation/code_page.h"
 

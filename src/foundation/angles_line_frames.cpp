@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "list/point_transforms.h"
+#include "foundation/numeric_routines.h"
 
 Line_Frame Make_Line_Frame(double x1, double y1, double x2, double y2) {
   Line_Frame f;

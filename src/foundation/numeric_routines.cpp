@@ -1,6 +1,8 @@
 #include "foundation/numeric_routines.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 int Interpolate_On_Segment(double x1, double y1, double x2, double y2, double x, double* y) {
   double v;
@@ -114,4 +116,18 @@ double Integrate_Simpson(double a, double b, int n, const double* samples) {
   double sum = samples[0] + samples[m];
   for (int k = 1; k < m; ++k) sum += (k % 2 == 1 ? 4.0 : 2.0) * samples[k];
   return h / 3 * sum;
+}
+
+double Round_To_Decimals(double x, int n) {
+  static const double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,
+                                  1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13};
+  if (n <= 13) {
+    const double p = n >= 0 ? powers[n] : std::pow(10.0, n);
+    return std::floor(x * p + 0.5) / p;
+  }
+  // Many decimals: round through the fixed-point text form.
+  static char buffer[200];
+  const int written = std::snprintf(buffer, sizeof buffer, "%.*f", n, x + std::pow(10.0, -(n + 6)));
+  if (written < 0 || written >= static_cast<int>(sizeof buffer)) return x;
+  return std::atof(buffer);
 }

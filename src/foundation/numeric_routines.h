@@ -24,3 +24,5 @@ double Calc_Drawing_Scale(double w, double h, double avail_w, double avail_h, in
 // 0 and the two real roots of x² + p·x + q = 0; 1 when there are none.
 int Solve_Quadratic(double p, double q, double* x1, double* x2);
 double Integrate_Simpson(double a, double b, int n, const double* samples);
+// x rounded half up to n decimals (n may be negative).
+double Round_To_Decimals(double x, int n);

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdlib>
 
+#include "foundation/numeric_routines.h"
 #include "foundation/tools_allocation.h"
-#include "list/point_transforms.h"
 
 namespace {
 
@@ -302,4 +302,24 @@ double Find_Root_Bisection(double (*f)(double), double a, double b, double toler
     }
   }
   return (a + b) / 2;
+}
+
+int Compare_Values_Descending(const void* a, const void* b) {
+  const double u = *static_cast<const double*>(a), v = *static_cast<const double*>(b);
+  if (u > v) return -1;
+  if (u < v) return 1;
+  return 0;
+}
+
+int Compare_Values_Ascending(const void* a, const void* b) {
+  return -Compare_Values_Descending(a, b);
+}
+
+int Compare_Second_Descending(const void* a, const void* b) {
+  return Compare_Values_Descending(static_cast<const double*>(a) + 1,
+                                   static_cast<const double*>(b) + 1);
+}
+
+int Compare_Second_Ascending(const void* a, const void* b) {
+  return -Compare_Second_Descending(a, b);
 }

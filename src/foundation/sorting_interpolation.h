@@ -9,6 +9,11 @@ int Compare_Index_By_Int_Ascending(const void* a, const void* b);
 int Compare_Index_By_Int_Descending(const void* a, const void* b);
 int Compare_Doubles_Ascending(const void* a, const void* b);
 int Compare_Doubles_Descending(const void* a, const void* b);
+// qsort comparisons of doubles without tolerance, and of pairs of doubles by their second.
+int Compare_Values_Descending(const void* a, const void* b);
+int Compare_Values_Ascending(const void* a, const void* b);
+int Compare_Second_Descending(const void* a, const void* b);
+int Compare_Second_Ascending(const void* a, const void* b);
 
 void Sort_Index_Ascending(const double* values, int* index, int n);
 void Sort_Index_By_Values(int n, const double* values, int* index, int ascending);

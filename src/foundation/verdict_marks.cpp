@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "foundation/code_page.h"
-#include "list/list_stream.h"
 
 const char* const Line_Prefix = "";
 const char* const Mult_Dot_Markup = "╬/.╬r"_cp;
@@ -140,73 +139,4 @@ const char* Get_Relation_Symbol_Min(double a, double b) {
 void Get_Default_Pair_18_24(int, double* a, double* b) {
   if (a != nullptr) *a = 18.0;
   if (b != nullptr) *b = 24.0;
-}
-
-namespace {
-
-const char* Or_Empty(const char* s) { return s != nullptr ? s : ""; }
-
-int Print_Error_Line(FILE* stream, const char* head, const char* detail) {
-  if (stream == nullptr) return 0;
-  Print_List_Text(stream, "%s╬H%s%s"_cp, Line_Prefix, Get_Red_Colour_Tag(), head);
-  if (Or_Empty(detail)[0] != '\0') Print_List_Text(stream, " %s", detail);
-  Print_List_Text(stream, "%s %s\n", Get_Colour_Reset_Tag(), Get_Failure_Mark());
-  return 0;
-}
-
-}  // namespace
-
-int Print_Check_Not_Possible_Line(FILE* stream, const char* reference) {
-  if (stream == nullptr) return 0;
-  Print_List_Text(stream, "%s╬HDer Nachweis konnte nicht erbracht werden"_cp, Line_Prefix);
-  if (Or_Empty(reference)[0] != '\0') Print_List_Text(stream, ", s. %s", reference);
-  Print_List_Text(stream, " %s\n", Get_Failure_Mark());
-  return 0;
-}
-
-int Print_Calculation_Error_Line(FILE* stream, const char* detail) {
-  return Print_Error_Line(stream, "Fehler bei der Berechnung", detail);
-}
-
-int Print_Data_Check_Error_Line(FILE* stream, const char* detail) {
-  return Print_Error_Line(stream, "Fehler beim Datencheck", detail);
-}
-
-int Print_Failure_Line(FILE* stream, const char* message) {
-  if (stream == nullptr) return 0;
-  Print_List_Text(stream, "%s%s%s%s", Line_Prefix, Get_Red_Colour_Tag(), Or_Empty(message),
-                  Get_Colour_Reset_Tag());
-  Print_List_Text(stream, " %s\n", Get_Failure_Mark());
-  return 0;
-}
-
-int Print_Ok_Line(FILE* stream, const char* text) {
-  if (stream == nullptr) return 0;
-  Print_List_Text(stream, "%s%s  %s\n", Line_Prefix, Or_Empty(text), Get_Ok_Mark());
-  return 0;
-}
-
-int Print_EC3_1_8_Condition_Note(FILE* stream) {
-  if (stream == nullptr) return 0;
-  if (EC3_1_8_Note_Pending) {
-    Print_List_Text(stream, "%s%sBedingung nach EC 3-1-8 sollte eingehalten werden%s", Line_Prefix,
-                    Get_Violet_Colour_Tag(), Get_Colour_Reset_Tag());
-    EC3_1_8_Note_Pending = 0;
-  }
-  return 0;
-}
-
-int Print_Not_Calculated_Line(FILE* stream, const char* label) {
-  if (stream == nullptr) return 0;
-  Print_List_Text(stream, "%s", Line_Prefix);
-  if (Or_Empty(label)[0] != '\0') Print_List_Text(stream, "%s: ", label);
-  Print_List_Text(stream, "Berechnung nicht durchgeführt %s\n"_cp, Get_Warning_Mark());
-  return 0;
-}
-
-int Print_Warning_Line(FILE* stream, const char* message) {
-  if (stream == nullptr) return 0;
-  Print_List_Text(stream, "%s%s%s !%s\n", Line_Prefix, Get_Violet_Colour_Tag(), Or_Empty(message),
-                  Get_Colour_Reset_Tag());
-  return 0;
 }

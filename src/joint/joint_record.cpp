@@ -6,7 +6,8 @@
 #include "foundation/memory.h"
 #include "foundation/record_version.h"
 #include "platform/kwq_identity.h"
-#include "shell/project_files.h"
+
+int Variant_Import_Flag = 0;
 
 Joint_Rec Joint_Master;
 

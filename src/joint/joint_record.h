@@ -11,6 +11,10 @@
 #include "list/print_options.h"
 #include "profiles/steel_profile.h"
 
+// 1 while the joint record is read from the variant exchange file, 0 for the input file; the
+// record reader hands it to the version check.
+extern int Variant_Import_Flag;
+
 struct Load_Case_Rec {
   char name[48] = "";
   double beam_right[3] = {};   // N, M, V

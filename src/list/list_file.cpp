@@ -9,13 +9,13 @@
 #include "annex/nad_norms.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
+#include "foundation/program_globals.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_headings.h"
 #include "list/list_stream.h"
 #include "platform/kwq_identity.h"
-#include "platform/native_path.h"
 #include "platform/list_library.h"
-#include "shell/program_globals.h"
+#include "platform/native_path.h"
 
 namespace {
 

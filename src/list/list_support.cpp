@@ -5,11 +5,11 @@
 
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
+#include "foundation/program_globals.h"
 #include "list/list_stream.h"
+#include "platform/list_library.h"
 #include "platform/message_box.h"
 #include "platform/native_path.h"
-#include "platform/list_library.h"
-#include "shell/program_globals.h"
 
 char Position_Number[7] = "";
 char Position_Title[51] = "";

@@ -78,20 +78,6 @@ int Find_Extreme_Index(int n, const double* values, int largest) {
   return k;
 }
 
-double Round_To_Decimals(double x, int n) {
-  static const double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,
-                                  1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13};
-  if (n <= 13) {
-    const double p = n >= 0 ? powers[n] : std::pow(10.0, n);
-    return std::floor(x * p + 0.5) / p;
-  }
-  // Many decimals: round through the fixed-point text form.
-  static char buffer[200];
-  const int written = std::snprintf(buffer, sizeof buffer, "%.*f", n, x + std::pow(10.0, -(n + 6)));
-  if (written < 0 || written >= static_cast<int>(sizeof buffer)) return x;
-  return std::atof(buffer);
-}
-
 int Round_To_Pixel(double x) {
   const double sign = x >= 0 ? 1.0 : -1.0;
   return Clamp_To_Int(sign * std::trunc(std::fabs(x) + 0.5555555555555556));
@@ -102,24 +88,4 @@ double Snap_Unit_Value(double x) {
   if (std::fabs(x - 1) < 0.001) return 1;
   if (std::fabs(x + 1) < 0.001) return -1;
   return x;
-}
-
-int Compare_Values_Descending(const void* a, const void* b) {
-  const double u = *static_cast<const double*>(a), v = *static_cast<const double*>(b);
-  if (u > v) return -1;
-  if (u < v) return 1;
-  return 0;
-}
-
-int Compare_Values_Ascending(const void* a, const void* b) {
-  return -Compare_Values_Descending(a, b);
-}
-
-int Compare_Second_Descending(const void* a, const void* b) {
-  return Compare_Values_Descending(static_cast<const double*>(a) + 1,
-                                   static_cast<const double*>(b) + 1);
-}
-
-int Compare_Second_Ascending(const void* a, const void* b) {
-  return -Compare_Second_Descending(a, b);
 }

@@ -1,7 +1,11 @@
 // Point transforms and small numeric helpers of the picture writers: moving and turning point
-// arrays into and out of a local frame, rounding to decimals and to pixels, snapping sines and
-// cosines, extreme indices and qsort comparisons of doubles.
+// arrays into and out of a local frame, rounding to pixels, snapping sines and
+// cosines and extreme indices.
 #pragma once
+
+// Rounding to decimals and the qsort comparisons live with the foundation.
+#include "foundation/numeric_routines.h"
+#include "foundation/sorting_interpolation.h"
 
 // In place: the points in a frame with origin (x0, y0) turned by angle, times factor.
 void Transform_Point_Arrays(double* xs, double* ys, int n, double x0, double y0, double angle,
@@ -19,10 +23,5 @@ int Mirror_Polygon_Y(int n, const double* xs, const double* ys, double h, double
 double Calc_Line_Angle(double x1, double y1, double x2, double y2);
 // Index of the first largest (largest ≠ 0) or first smallest value; 0 for n < 2.
 int Find_Extreme_Index(int n, const double* values, int largest);
-double Round_To_Decimals(double x, int n);
 int Round_To_Pixel(double x);
 double Snap_Unit_Value(double x);
-int Compare_Values_Descending(const void* a, const void* b);
-int Compare_Values_Ascending(const void* a, const void* b);
-int Compare_Second_Descending(const void* a, const void* b);
-int Compare_Second_Ascending(const void* a, const void* b);

@@ -4,7 +4,6 @@
 #include <new>
 
 DWQB_Model_Rec DWQB_Model;
-int DWQB_Outline_Mode_Switch = 0;
 int DWQB_Exact_Strip_Switch = 0;
 
 namespace {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "foundation/program_globals.h"  // DWQB_Outline_Mode_Switch
+
 // ---------------------------------------------------------------------------------------------
 // Constants and codes
 
@@ -375,7 +377,6 @@ struct DWQB_Model_Rec {
 };
 
 extern DWQB_Model_Rec DWQB_Model;
-extern int DWQB_Outline_Mode_Switch;     // process-wide outline mode
 extern int DWQB_Exact_Strip_Switch;      // process-wide exact-strip inertia
 
 // Access to a section value by its 1-based position.

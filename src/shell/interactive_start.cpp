@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "foundation/program_globals.h"
 #include "joint/joint_record.h"
 #include "list/list_support.h"
 #include "pages/further_settings_hint.h"
@@ -11,7 +12,6 @@
 #include "platform/window_drawing.h"
 #include "platform/window_screen.h"
 #include "shell/print_list.h"
-#include "shell/program_globals.h"
 #include "shell/project_files.h"
 
 namespace {

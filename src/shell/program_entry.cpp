@@ -10,6 +10,7 @@
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/environment_io.h"
+#include "foundation/program_globals.h"
 #include "foundation/refresh_mode.h"
 #include "joint/joint_record.h"
 #include "list/list_support.h"
@@ -17,20 +18,7 @@
 #include "platform/window_drawing.h"
 #include "shell/interactive_start.h"
 #include "shell/print_list.h"
-#include "shell/program_globals.h"
 #include "shell/project_files.h"
-
-char Component_Id[8] = "";
-int File_Id = 0;
-char Project_File_Name[24] = "";
-char List_File_Name[24] = "";
-char Position_Text_File_Name[24] = "";
-char Sketch_File_Name[32] = "";
-char Exec_Dir[288] = "";
-char Data_Dir[288] = "";
-int Variant_UA_UB_Flag = 0;
-int Variant_UC_Flag = 0;
-int Current_Register_Page = 1;
 
 namespace {
 

@@ -7,10 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "annex/project_nad_block.h"
 #include "annex/nad_params.h"
+#include "annex/project_nad_block.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
+#include "foundation/program_globals.h"
 #include "foundation/refresh_mode.h"
 #include "joint/joint_record.h"
 #include "list/list_file.h"
@@ -19,9 +20,7 @@
 #include "platform/kwq_process.h"
 #include "platform/message_box.h"
 #include "platform/native_path.h"
-#include "shell/program_globals.h"
 
-int Variant_Import_Flag = 0;
 int Graphics_Window_Process = -1;
 char Graphics_Window_File_Name[288] = "";
 char Graphics_Window_Title[256] = "";

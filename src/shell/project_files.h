@@ -2,8 +2,6 @@
 // of the internal-forces import information, the data file of the separate graphics window.
 #pragma once
 
-// 1 while the joint record is read from the variant exchange file, 0 for the input file.
-extern int Variant_Import_Flag;
 // Process handle of the graphics window started last, -1 before.
 extern int Graphics_Window_Process;
 extern char Graphics_Window_File_Name[288];

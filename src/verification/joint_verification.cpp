@@ -5,6 +5,7 @@
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
+#include "list/verdict_lines.h"
 #include "platform/kwq_identity.h"
 #include "platform/list_library.h"
 

@@ -12,10 +12,10 @@
 
 #include "annex/app_registry.h"
 #include "annex/nad_params.h"
-#include "annex/nad_selection.h"
+#include "annex/sheets/nad_selection.h"
 #include "platform/prop_sheets.h"
 #include "platform/window_screen.h"
-#include "shell/sheetkit/view_areas.h"
+#include "sheetkit/view_areas.h"
 
 namespace annex_test {
 

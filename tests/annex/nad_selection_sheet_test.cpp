@@ -6,11 +6,11 @@
 
 #include "annex/nad_file.h"
 #include "annex/nad_params.h"
-#include "annex/nad_selection.h"
+#include "annex/sheets/nad_selection.h"
 #include "annex_test_support.h"
 #include "fixtures/transcript_capture.h"
-#include "shell/sheetkit/view_areas.h"
-#include "shell/sheetkit/view_items.h"
+#include "sheetkit/view_areas.h"
+#include "sheetkit/view_items.h"
 
 using annex_test::Scratch_Folders;
 using annex_test::Write_Text;

@@ -1,4 +1,4 @@
-#include "annex/nad_selection.h"
+#include "annex/sheets/nad_selection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The parameter sheet parts and the display options sheet.
-#include "annex/nad_sheets.h"
+#include "annex/sheets/nad_sheets.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "annex/nad_params.h"
 #include "fixtures/transcript_capture.h"
 #include "nad_print_test_support.h"
-#include "shell/sheetkit/view_areas.h"
-#include "shell/sheetkit/view_items.h"
+#include "sheetkit/view_areas.h"
+#include "sheetkit/view_items.h"
 
 using annex_test::Print_Folders;
 

@@ -71,6 +71,7 @@ TEST(VerdictMarks, RelationSignsWithTheirTolerance) {
 #include <cstdio>
 
 #include "list/list_stream.h"
+#include "list/verdict_lines.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
+#include "foundation/program_globals.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
 #include "list/list_test_support.h"
-#include "shell/program_globals.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
+#include "foundation/program_globals.h"
 #include "list/list_test_support.h"
-#include "shell/program_globals.h"
 
 namespace {
 

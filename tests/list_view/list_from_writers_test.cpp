@@ -8,6 +8,7 @@
 
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
+#include "foundation/program_globals.h"
 #include "foundation/verdict_marks.h"
 #include "list/dimension_lines.h"
 #include "list/list_file.h"
@@ -19,7 +20,6 @@
 #include "list/picture_records.h"
 #include "list_test_support.h"
 #include "platform/list_view/list_view.h"
-#include "shell/program_globals.h"
 
 namespace {
 

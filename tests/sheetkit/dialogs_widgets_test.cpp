@@ -7,10 +7,10 @@
 #include "foundation/code_page.h"
 #include "page_fixture.h"
 #include "platform/mouse_keys.h"
-#include "shell/sheetkit/end_dialogs.h"
-#include "shell/sheetkit/icon_bar.h"
-#include "shell/sheetkit/shell_widgets.h"
-#include "shell/sheetkit/text_editor.h"
+#include "sheetkit/end_dialogs.h"
+#include "sheetkit/icon_bar.h"
+#include "sheetkit/shell_widgets.h"
+#include "sheetkit/text_editor.h"
 
 namespace {
 
@@ -194,7 +194,7 @@ TEST(TextEditor, FullEditorIgnoresTypingAndLongWordsBreak) {
 
 #include "fixtures/temp_folder.h"
 #include "foundation/component_files.h"
-#include "shell/program_globals.h"
+#include "foundation/program_globals.h"
 
 TEST(ShellWidgets, ImportInformationFileOfThePosition) {
   Temp_Folder dir(true);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "page_fixture.h"
-#include "shell/sheetkit/input_tables.h"
-#include "shell/sheetkit/table_column_menu.h"
+#include "sheetkit/input_tables.h"
+#include "sheetkit/table_column_menu.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "platform/prop_sheets.h"
 #include "platform/window_drawing.h"
 #include "platform/window_screen.h"
-#include "shell/sheetkit/view_areas.h"
-#include "shell/sheetkit/view_events.h"
-#include "shell/sheetkit/view_items.h"
+#include "sheetkit/view_areas.h"
+#include "sheetkit/view_events.h"
+#include "sheetkit/view_items.h"
 
 inline int Page_Ended_With = -1;
 inline void Page_Session_End(int code) { Page_Ended_With = code; }

@@ -9,12 +9,12 @@
 
 #include "foundation/code_page.h"
 #include "page_fixture.h"
-#include "shell/sheetkit/choice_lists.h"
 #include "platform/kwq_clock.h"
 #include "platform/mouse_keys.h"
-#include "platform/window_events.h"
 #include "platform/screen_image.h"
-#include "shell/sheetkit/ui_palette.h"
+#include "platform/window_events.h"
+#include "sheetkit/choice_lists.h"
+#include "sheetkit/ui_palette.h"
 
 namespace {
 

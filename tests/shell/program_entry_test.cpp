@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "foundation/component_files.h"
+#include "foundation/program_globals.h"
 #include "foundation/refresh_mode.h"
-#include "shell/program_globals.h"
 
 namespace {
 

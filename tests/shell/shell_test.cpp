@@ -11,14 +11,14 @@
 #include "annex/nad_params.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
+#include "foundation/program_globals.h"
 #include "foundation/refresh_mode.h"
-#include "platform/ui_script.h"
 #include "joint/joint_record.h"
 #include "verification/result_records.h"
 #include "list/list_support.h"
+#include "platform/ui_script.h"
 #include "shell/interactive_start.h"
 #include "shell/print_list.h"
-#include "shell/program_globals.h"
 #include "shell/project_files.h"
 
 namespace {

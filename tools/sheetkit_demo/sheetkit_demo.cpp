@@ -9,13 +9,13 @@
 #include "platform/screen_image.h"
 #include "platform/window_drawing.h"
 #include "platform/window_screen.h"
-#include "shell/sheetkit/icon_bar.h"
-#include "shell/sheetkit/input_tables.h"
-#include "shell/sheetkit/shell_widgets.h"
-#include "shell/sheetkit/text_editor.h"
-#include "shell/sheetkit/ui_palette.h"
-#include "shell/sheetkit/view_areas.h"
-#include "shell/sheetkit/view_items.h"
+#include "sheetkit/icon_bar.h"
+#include "sheetkit/input_tables.h"
+#include "sheetkit/shell_widgets.h"
+#include "sheetkit/text_editor.h"
+#include "sheetkit/ui_palette.h"
+#include "sheetkit/view_areas.h"
+#include "sheetkit/view_items.h"
 
 namespace {
 

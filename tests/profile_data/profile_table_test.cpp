@@ -1,4 +1,4 @@
-#include "section_model/profile_table.h"
+#include "profile_data/profile_table.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "profiles/profile_data_fixture.h"
-#include "profiles/profile_database.h"
+#include "profile_data/profile_data_fixture.h"
+#include "profile_data/profile_database.h"
 
 using namespace profile_fixture;
 

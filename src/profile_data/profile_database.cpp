@@ -1,4 +1,4 @@
-#include "profiles/profile_database.h"
+#include "profile_data/profile_database.h"
 
 #include <unistd.h>
 
@@ -9,9 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "foundation/program_globals.h"
 #include "platform/kwq_environment.h"
 #include "platform/native_path.h"
-#include "section_model/dwqb_model.h"
+#include "profile_data/profile_table.h"
 
 Library_Table_Row_Rec Profile_Table_Row_Buffer;
 int Profile_Manager_Enabled = 0;
@@ -94,17 +95,6 @@ int Test_Program_Present(const char* file) {
 bool Read_Record_At(std::FILE* file, long index, Profile_Data_Record_Rec* record) {
   if (std::fseek(file, index * Profile_Data_Record_Size, SEEK_SET) != 0) return false;
   return Read_Profile_Data_Record(file, record) == 1;
-}
-
-// Trims blanks at both ends and keeps at most max characters.
-std::string Trimmed_Key(const char* name, std::size_t max) {
-  std::string s = name;
-  const std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  const std::size_t last = s.find_last_not_of(' ');
-  s = s.substr(first, last - first + 1);
-  if (s.size() > max) s.resize(max);
-  return s;
 }
 
 }  // namespace
@@ -253,35 +243,7 @@ Library_Table_Row_Rec* Get_Profile_Table_Row(const char* name) {
   if (Profile_Manager_Enabled != 0 && Is_New_Profile_Manager_Available() == 1)
     return Convert_Profile_Data_To_Table_Row(name, &Profile_Table_Row_Buffer) ? &Profile_Table_Row_Buffer : nullptr;
 
-  std::string key = Trimmed_Key(name, 15);
-  const std::size_t len = key.size();
-  if (len == 0) return nullptr;
-  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  key.resize(15, ' ');
-
-  std::string path;
-  if (!Folder_File_Path("DATA", "\\PROFIL", path)) return nullptr;
-  File_Ptr file(std::fopen(path.c_str(), "rb"));
-  if (!file) return nullptr;
-  unsigned char row[160];
-  while (std::fread(row, 1, sizeof row, file.get()) == sizeof row) {
-    // Reserved rows of the table (type code "ERR") hold no profile.
-    if (std::memcmp(row + 156, "ERR", 3) == 0) continue;
-    char stored[15];
-    for (int i = 0; i < 15; ++i) stored[i] = static_cast<char>(std::toupper(row[i]));
-    // The whole name must agree: a key that is only the beginning of a stored name (IPE20 of
-    // IPE200) is another profile.
-    if (std::memcmp(stored, key.data(), len) != 0) continue;
-    bool rest_blank = true;
-    for (std::size_t i = len; i < 15; ++i)
-      if (stored[i] != ' ' && stored[i] != '\0') rest_blank = false;
-    if (!rest_blank) continue;
-    Profile_Table_Row_Buffer.type_letter = static_cast<char>(row[159]);
-    std::snprintf(Profile_Table_Row_Buffer.name, sizeof Profile_Table_Row_Buffer.name, "%s", key.c_str());
-    for (int i = 0; i < Library_Row_Value_Count; ++i) Profile_Table_Row_Buffer.values[i] = Read_Float_Le(row + 16 + 4 * i);
-    return &Profile_Table_Row_Buffer;
-  }
-  return nullptr;
+  return Scan_Profile_Table(name, &Profile_Table_Row_Buffer) ? &Profile_Table_Row_Buffer : nullptr;
 }
 
 int Calc_Library_Profile_Shear_Areas(const Profile_Data_Record_Rec* record, double* web_area,

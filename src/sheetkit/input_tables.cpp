@@ -1,4 +1,4 @@
-#include "shell/sheetkit/input_tables.h"
+#include "sheetkit/input_tables.h"
 
 #include <algorithm>
 #include <array>
@@ -12,10 +12,10 @@
 #include "platform/mouse_keys.h"
 #include "platform/window_drawing.h"
 #include "platform/window_events.h"
-#include "shell/sheetkit/table_column_menu.h"
-#include "shell/sheetkit/view_areas.h"
-#include "shell/sheetkit/view_events.h"
-#include "shell/sheetkit/view_items.h"
+#include "sheetkit/table_column_menu.h"
+#include "sheetkit/view_areas.h"
+#include "sheetkit/view_events.h"
+#include "sheetkit/view_items.h"
 
 Input_Table_Rec Input_Table_Slots[Input_Table_Count];
 Input_Table_Rec* Current_Input_Table = nullptr;

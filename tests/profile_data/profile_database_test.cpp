@@ -1,4 +1,4 @@
-#include "profiles/profile_database.h"
+#include "profile_data/profile_database.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "profile_data_fixture.h"
+#include "profile_data/profile_data_fixture.h"
 #include "section_model/dwqb_model.h"
 
 using namespace profile_fixture;

@@ -1,4 +1,4 @@
-#include "shell/sheetkit/text_editor.h"
+#include "sheetkit/text_editor.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,8 +9,8 @@
 #include "platform/mouse_keys.h"
 #include "platform/window_drawing.h"
 #include "platform/window_events.h"
-#include "shell/sheetkit/view_areas.h"
-#include "shell/sheetkit/view_items.h"
+#include "sheetkit/view_areas.h"
+#include "sheetkit/view_items.h"
 
 Editor_State_Rec* Active_Text_Editor = nullptr;
 

@@ -1,4 +1,4 @@
-// The profile table "PROFIL" of the DATA folder as the thin-walled section model reads it:
+// The profile table "PROFIL" of the DATA folder, the one module that reads it:
 // 160-byte rows (16-byte name, 35 little-endian floats in cm units, four-character info),
 // sorted by name; the bounded bisection search, the cached reader that also serves rows of the
 // profile database, the shape type of a profile name, a registry of profiles by handle and the
@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdio>
+
+struct Library_Table_Row_Rec;
 
 inline constexpr int Profile_Table_Row_Size = 160;
 inline constexpr int Profile_Table_Value_Count = 35;
@@ -41,6 +43,11 @@ double Round_Tube_Thickness(int thickness_index);
 // number (1-based) or 0; not found gives zero values and the info "ERR".
 int Search_Profile_Table(const char* key, std::FILE* file, int n, float* values, char* info);
 int Search_Profile_Table_Failed(const char* key, std::FILE* file, int n, float* values, char* info);
+
+// Row of the table by a linear scan for the whole name (blanks trimmed, at most 15
+// characters, case-insensitive; reserved rows skipped): the type letter, the name and the first
+// Library_Row_Value_Count values go to out. 1 found, 0 not found or no table.
+int Scan_Profile_Table(const char* name, Library_Table_Row_Rec* out);
 
 // Cached reader: record number, Profile_Database_Row for a row of the profile database, 0 when
 // not found (values 0, info "ERR") or when the table cannot be opened (values untouched).

@@ -1,4 +1,4 @@
-#include "shell/sheetkit/view_areas.h"
+#include "sheetkit/view_areas.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,7 +9,7 @@
 #include "platform/kwq_environment.h"
 #include "platform/prop_sheets.h"
 #include "platform/window_drawing.h"
-#include "shell/sheetkit/view_items.h"
+#include "sheetkit/view_items.h"
 
 Scrollable_View_Area_Rec View_Area_Slots[View_Area_Count];
 Sheet_Short_Keys_Rec Sheet_Short_Keys = {0, 0, 0, 0};

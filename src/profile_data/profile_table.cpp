@@ -1,4 +1,4 @@
-#include "section_model/profile_table.h"
+#include "profile_data/profile_table.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,7 +13,7 @@
 
 #include "platform/kwq_environment.h"
 #include "platform/native_path.h"
-#include "profiles/profile_database.h"
+#include "profile_data/profile_database.h"
 
 const Round_Tube_Size_Rec Round_Tube_Size_Table[Round_Tube_Diameter_Count] = {
     {"  10.2", 0, 7},   {"  13.5", 0, 10},  {"  16.0", 0, 11},  {"  17.2", 0, 12},  {"  19.0", 0, 13},
@@ -108,6 +108,17 @@ std::string Trim_White(const char* name, std::size_t max) {
   while (*b != '\0' && std::isspace(static_cast<unsigned char>(*b))) ++b;
   std::string s = b;
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
+  if (s.size() > max) s.resize(max);
+  return s;
+}
+
+// Trims blanks at both ends and keeps at most max characters.
+std::string Trimmed_Key(const char* name, std::size_t max) {
+  std::string s = name;
+  const std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string();
+  const std::size_t last = s.find_last_not_of(' ');
+  s = s.substr(first, last - first + 1);
   if (s.size() > max) s.resize(max);
   return s;
 }
@@ -208,6 +219,39 @@ int Search_Profile_Table(const char* key_in, std::FILE* file, int n, float* valu
 
 int Search_Profile_Table_Failed(const char* key, std::FILE* file, int n, float* values, char* info) {
   return Search_Profile_Table(key, file, n, values, info) <= 0 ? 1 : 0;
+}
+
+int Scan_Profile_Table(const char* name, Library_Table_Row_Rec* out) {
+  if (name == nullptr || out == nullptr) return 0;
+  std::string key = Trimmed_Key(name, 15);
+  const std::size_t len = key.size();
+  if (len == 0) return 0;
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  key.resize(15, ' ');
+
+  std::string path;
+  if (!Table_Path(path)) return 0;
+  File_Ptr file(std::fopen(path.c_str(), "rb"));
+  if (!file) return 0;
+  unsigned char row[Profile_Table_Row_Size];
+  while (std::fread(row, 1, sizeof row, file.get()) == sizeof row) {
+    // Reserved rows of the table (type code "ERR") hold no profile.
+    if (std::memcmp(row + 156, "ERR", 3) == 0) continue;
+    char stored[15];
+    for (int i = 0; i < 15; ++i) stored[i] = static_cast<char>(std::toupper(row[i]));
+    // The whole name must agree: a key that is only the beginning of a stored name (IPE20 of
+    // IPE200) is another profile.
+    if (std::memcmp(stored, key.data(), len) != 0) continue;
+    bool rest_blank = true;
+    for (std::size_t i = len; i < 15; ++i)
+      if (stored[i] != ' ' && stored[i] != '\0') rest_blank = false;
+    if (!rest_blank) continue;
+    out->type_letter = static_cast<char>(row[159]);
+    std::snprintf(out->name, sizeof out->name, "%s", key.c_str());
+    for (int i = 0; i < Library_Row_Value_Count; ++i) out->values[i] = Read_Float_Le(row + 16 + 4 * i);
+    return 1;
+  }
+  return 0;
 }
 
 int Read_Profile_Table_Row(const char* name, float* values, char* info) {

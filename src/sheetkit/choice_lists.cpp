@@ -1,4 +1,4 @@
-#include "shell/sheetkit/choice_lists.h"
+#include "sheetkit/choice_lists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "platform/window_drawing.h"
 #include "platform/window_events.h"
 #include "platform/window_screen.h"
-#include "shell/sheetkit/view_items.h"
+#include "sheetkit/view_items.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The process globals that the program entry sets once at start-up; every other module only
+// The process-wide values that the program entry sets once at start-up; every other module only
 // reads them. Refresh_Mode lives with the foundation (foundation/refresh_mode.h).
 #pragma once
 
@@ -13,3 +13,6 @@ extern char Data_Dir[288];             // DATA, at most 287 characters
 extern int Variant_UA_UB_Flag;         // 1 for applications 153 and 154
 extern int Variant_UC_Flag;            // 1 for application 161
 extern int Current_Register_Page;      // page shown by the main loop, starts at 1
+// Outline mode of the thin-walled section model: library sections are built with their
+// fillets. Switched on with the new profile manager.
+extern int DWQB_Outline_Mode_Switch;

@@ -1,4 +1,4 @@
-#include "shell/sheetkit/icon_bar.h"
+#include "sheetkit/icon_bar.h"
 
 #include <algorithm>
 #include <cstring>

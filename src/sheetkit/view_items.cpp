@@ -1,4 +1,4 @@
-#include "shell/sheetkit/view_items.h"
+#include "sheetkit/view_items.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,8 +10,8 @@
 #include "environment/text_width.h"
 #include "platform/prop_sheets.h"
 #include "platform/window_drawing.h"
-#include "shell/sheetkit/text_editor.h"
-#include "shell/sheetkit/view_areas.h"
+#include "sheetkit/text_editor.h"
+#include "sheetkit/view_areas.h"
 
 namespace {
 

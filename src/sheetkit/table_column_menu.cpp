@@ -1,4 +1,4 @@
-#include "shell/sheetkit/table_column_menu.h"
+#include "sheetkit/table_column_menu.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include "platform/prop_sheets.h"
 #include "platform/window_drawing.h"
 #include "platform/window_screen.h"
-#include "shell/sheetkit/input_tables.h"
+#include "sheetkit/input_tables.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "annex/nad_sheets.h"
+#include "annex/sheets/nad_sheets.h"
 
 #include <string>
 
@@ -9,9 +9,9 @@
 #include "platform/prop_sheets.h"
 #include "platform/window_drawing.h"
 #include "platform/window_screen.h"
-#include "shell/sheetkit/view_areas.h"
-#include "shell/sheetkit/view_events.h"
-#include "shell/sheetkit/view_items.h"
+#include "sheetkit/view_areas.h"
+#include "sheetkit/view_events.h"
+#include "sheetkit/view_items.h"
 
 namespace {
 

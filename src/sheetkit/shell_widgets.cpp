@@ -1,4 +1,4 @@
-#include "shell/sheetkit/shell_widgets.h"
+#include "sheetkit/shell_widgets.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,10 +7,10 @@
 
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
-#include "shell/program_globals.h"
+#include "foundation/program_globals.h"
 #include "platform/window_drawing.h"
-#include "shell/sheetkit/ui_palette.h"
-#include "shell/sheetkit/view_items.h"
+#include "sheetkit/ui_palette.h"
+#include "sheetkit/view_items.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/sheetkit/view_events.h"
+#include "sheetkit/view_events.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,10 +12,10 @@
 #include "platform/window_drawing.h"
 #include "platform/window_events.h"
 #include "platform/window_screen.h"
-#include "shell/sheetkit/choice_lists.h"
-#include "shell/sheetkit/text_editor.h"
-#include "shell/sheetkit/view_areas.h"
-#include "shell/sheetkit/view_items.h"
+#include "sheetkit/choice_lists.h"
+#include "sheetkit/text_editor.h"
+#include "sheetkit/view_areas.h"
+#include "sheetkit/view_items.h"
 
 int Hover_Label_Shown = 0;
 

@@ -1,4 +1,4 @@
-#include "shell/sheetkit/end_dialogs.h"
+#include "sheetkit/end_dialogs.h"
 
 #include <algorithm>
 
@@ -6,10 +6,10 @@
 #include "platform/prop_sheets.h"
 #include "platform/window_drawing.h"
 #include "platform/window_screen.h"
-#include "shell/sheetkit/ui_palette.h"
-#include "shell/sheetkit/view_areas.h"
-#include "shell/sheetkit/view_events.h"
-#include "shell/sheetkit/view_items.h"
+#include "sheetkit/ui_palette.h"
+#include "sheetkit/view_areas.h"
+#include "sheetkit/view_events.h"
+#include "sheetkit/view_items.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/sheetkit/ui_palette.h"
+#include "sheetkit/ui_palette.h"
 
 #include "platform/window_drawing.h"
 
