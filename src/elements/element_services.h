@@ -12,4 +12,5 @@
 #include "foundation/string_helpers.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
+#include "list/verdict_lines.h"
 #include "platform/message_box.h"
