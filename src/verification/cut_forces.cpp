@@ -1,0 +1,433 @@
+#include "verification/cut_forces.h"
+
+#include <cmath>
+
+#include "foundation/code_page.h"
+#include "foundation/verdict_marks.h"
+#include "list/list_stream.h"
+
+Cut_Forces_Rec Joint_Cut_Forces;
+
+namespace {
+
+constexpr double Degrees = 57.29577951308232;
+
+struct Triple {
+  double N = 0, M = 0, V = 0;
+};
+
+// The four members of a load combination: beam, second beam, lower and upper column.
+struct Members {
+  Triple b, b2, c, c2;
+};
+
+bool Large(double v) { return std::fabs(v) > 0.001; }
+
+void Print_Members(FILE* list, const Members& m, const char* sb, const char* sb2, const char* sc, const char* sc2) {
+  const Force_Line_Member line[4] = {
+      {sb, m.b.N, m.b.M, m.b.V}, {sb2, m.b2.N, m.b2.M, m.b2.V}, {sc, m.c.N, m.c.M, m.c.V}, {sc2, m.c2.N, m.c2.M, m.c2.V}};
+  Print_Force_Line(list, line, 4);
+}
+
+void Print_Triple(FILE* list, const char* subscript, double N, double M, double V) {
+  const Force_Line_Member line = {subscript, N, M, V};
+  Print_Force_Line(list, &line, 1);
+}
+
+bool Mode_0_1_4(int mode) { return mode == 0 || mode == 1 || mode == 4; }
+
+void Print_Header(FILE* list, int mode) {
+  const double stop = 23.0;
+  Set_List_Tab_Stops(2, nullptr, &stop, 1);
+  Set_List_Font_Style(3);
+  if (mode == 1) {
+    Print_List_Text(list,
+                    "%sVorzeichendefinition der Statik: ╬teine positive Normalkraft bedeutet ╬_Zug╬r, ein positives "
+                    "Moment erzeugt ╬_unten╬r Zug\n"_cp,
+                    Line_Prefix);
+    Print_List_Text(list, "%s ê Transformation nach EC3: ╬t"_cp, Line_Prefix);
+  } else {
+    Print_List_Text(list, "%sVorzeichendefinition des EC3: ╬t"_cp, Line_Prefix);
+  }
+  Print_List_Text(list, "eine positive Normalkraft bedeutet ╬_Druck╬r, ein positives Moment erzeugt ╬_oben╬r Zug\n"_cp);
+  Set_List_Font_Style(4);
+  Reset_List_Tab_Stops();
+  Add_List_Paragraph_Space(0.3);
+}
+
+void Print_Angles(FILE* list, const Cut_Geometry_Rec& g, int level) {
+  const double stop = 13.0;
+  Set_List_Tab_Stops(2, nullptr, &stop, 1);
+  const double a = g.alpha, ab = g.alpha_b, av = g.alpha_v, dav = g.alpha_v - g.alpha_b;
+  const bool modes = Mode_0_1_4(g.mode);
+  if (std::fabs(a) > 0.001) {
+    if (std::fabs(dav) <= 0.001) {
+      Print_List_Text(list, "%sNeigungswinkel:  ╬t║╬\\b╬r = ║╬\\v╬r = ║ = %.2lf°"_cp, Line_Prefix, a * Degrees);
+      if (g.haunch_cut && level > 1 && (modes || g.partial_forces)) {
+        Print_List_Text(list, ",  ");
+        if (g.mode == 0 || g.mode == 1) Print_List_Text(list, "ú║ = "_cp);
+        if (g.partial_forces) Print_List_Text(list, "ú║╬\\v╬r = "_cp);
+        Print_List_Text(list, "0°"_cp);
+      }
+    } else {
+      Print_List_Text(list, "%sNeigungswinkel:  ╬t║╬\\b╬r = %.2lf°,  ║╬\\v╬r = %.2lf°  ê  ║ = (║╬\\b╬r+║╬\\v╬r)/2 = %.2lf°"_cp,
+                      Line_Prefix, ab * Degrees, av * Degrees, a * Degrees);
+      if (g.haunch_cut) {
+        if (modes) Print_List_Text(list, ",  ú║ = ║-║╬\\b╬r = %.2lf°"_cp, (a - ab) * Degrees);
+        if (g.partial_forces) Print_List_Text(list, ",  ú║╬\\v╬r = ║╬\\v╬r-║╬\\b╬r = %.2lf°"_cp, dav * Degrees);
+      }
+    }
+  } else {
+    Print_List_Text(list, "%sNeigungswinkel:  ╬t║╬\\b╬r = ║ = "_cp, Line_Prefix);
+    if (!g.haunch_cut) {
+      if (std::fabs(av) < 0.001)
+        Print_List_Text(list, "║╬\\v╬r = 0°"_cp);
+      else
+        Print_List_Text(list, "0°,  ║╬\\v╬r = %.2lf°"_cp, av * Degrees);
+    } else {
+      if (std::fabs(av) < 0.001) Print_List_Text(list, "║╬\\v╬r = "_cp);
+      if (modes && std::fabs(a - ab) < 0.001) Print_List_Text(list, "ú║ = "_cp);
+      if (g.partial_forces && std::fabs(dav) < 0.001) Print_List_Text(list, "ú║╬\\v╬r = "_cp);
+      Print_List_Text(list, "0°"_cp);
+      if (std::fabs(av) > 0.001) Print_List_Text(list, ",  ║╬\\v╬r = %.2lf°"_cp, av * Degrees);
+      if (modes && std::fabs(a - ab) > 0.001) Print_List_Text(list, ",  ú║ = ║-║╬\\b╬r = %.2lf°"_cp, (a - ab) * Degrees);
+      if (g.partial_forces && std::fabs(dav) > 0.001)
+        Print_List_Text(list, ",  ú║╬\\v╬r = ║╬\\v╬r-║╬\\b╬r = %.2lf°"_cp, dav * Degrees);
+    }
+  }
+  Print_List_Text(list, "\n");
+  if (g.two_sided) {
+    const double a2 = g.alpha2, ab2 = g.alpha_b2, av2 = g.alpha_v2;
+    if (std::fabs(a2) > 0.001) {
+      if (std::fabs(av2 - ab2) <= 0.001) {
+        Print_List_Text(list, "%s  ╬t║╬\\b2╬r = ║╬\\v2╬r = ║╬\\2╬r = %.2lf°"_cp, Line_Prefix, a2 * Degrees);
+      } else {
+        Print_List_Text(list,
+                        "%s  ╬t║╬\\b2╬r = %.2lf°,  ║╬\\v2╬r = %.2lf°  ê  ║╬\\2╬r = (║╬\\b2╬r+║╬\\v2╬r)/2 = %.2lf°"_cp,
+                        Line_Prefix, ab2 * Degrees, av2 * Degrees, a2 * Degrees);
+        if (g.haunch_cut && modes)
+          Print_List_Text(list, ",  ú║╬\\2╬r = ║╬\\2╬r-║╬\\b2╬r = %.2lf°"_cp, (a2 - ab2) * Degrees);
+      }
+      Print_List_Text(list, "\n");
+    } else if (level > 1) {
+      Print_List_Text(list, "%sNeigungswinkel:  ╬t║╬\\b2╬r = ║╬\\2╬r = "_cp, Line_Prefix);
+      if (std::fabs(av2) < 0.001)
+        Print_List_Text(list, "║╬\\v2╬r = 0°"_cp);
+      else
+        Print_List_Text(list, "0°,  ║╬\\v2╬r = %.2lf°"_cp, av2 * Degrees);
+      Print_List_Text(list, "\n");
+    }
+  }
+  Reset_List_Tab_Stops();
+}
+
+void Print_Distances(FILE* list, const Cut_Geometry_Rec& g) {
+  Print_List_Text(list, "%sAbstände:"_cp, Line_Prefix);
+  if (g.has_column) {
+    Print_List_Text(list, "  e╬\\1╬r = %.1lf mm"_cp, g.e1);
+    Print_List_Text(list, ",  e╬\\3╬r = %.1lf mm"_cp, g.e3);
+    Print_List_Text(list, ",  e╬\\2╬r = %.1lf mm"_cp, g.e2);
+    if (g.two_sided) {
+      Print_List_Text(list, ",  e╬\\5╬r = %.1lf mm"_cp, g.e5);
+      Print_List_Text(list, ",  e╬\\7╬r = %.1lf mm"_cp, g.e7);
+    }
+    if (g.variant_frame && (!g.two_sided || !g.haunch_cut)) Print_List_Text(list, ",  e╬\\6╬r = %.1lf mm"_cp, g.e6);
+    if (g.haunch_cut) Print_List_Text(list, ",");
+  }
+  if (g.haunch_cut) Print_List_Text(list, "  e╬\\4╬r = %.1lf mm"_cp, g.e4);
+  Print_List_Text(list, "\n");
+  Add_List_Paragraph_Space(0.3);
+}
+
+void Rotate(const Triple& t, double angle, Triple* out) {
+  // N and V perpendicular to and in the connection plane.
+  out->N = std::cos(angle) * t.N - std::sin(angle) * t.V;
+  out->V = std::cos(angle) * t.V + std::sin(angle) * t.N;
+  out->M = t.M;
+}
+
+}  // namespace
+
+void Print_Force_Line(FILE* list, const Force_Line_Member* members, int count) {
+  if (list == nullptr) return;
+  Print_List_Text(list, "%s", Line_Prefix);
+  int on_line = 0;
+  bool break_pending = false;
+  for (int i = 0; i < count; ++i) {
+    const Force_Line_Member& m = members[i];
+    const struct {
+      char letter;
+      double value;
+      const char* unit;
+    } items[3] = {{'N', m.N * 0.001, "kN"}, {'M', m.M * 0.000001, "kNm"}, {'V', m.V * 0.001, "kN"}};
+    const double raw[3] = {m.N, m.M, m.V};
+    for (int k = 0; k < 3; ++k) {
+      if (!Large(raw[k])) continue;
+      if (break_pending) {
+        Print_List_Text(list, "\n%s", Line_Prefix);
+        break_pending = false;
+        on_line = 0;
+      }
+      Print_List_Text(list, "%s%c╬\\%s╬r = %.2lf %s"_cp, on_line > 0 ? ",  " : "", items[k].letter, m.subscript,
+                      items[k].value, items[k].unit);
+      ++on_line;
+    }
+    if (on_line >= 2) break_pending = true;
+  }
+  Print_List_Text(list, "\n");
+}
+
+void Calc_Cut_Forces_Of(const Cut_Geometry_Rec* geometry, const Load_Case_Rec* load_case, Cut_Forces_Rec* out,
+                        FILE* list, int level, int sketches, int intermediate) {
+  if (geometry == nullptr || load_case == nullptr || out == nullptr) return;
+  const Cut_Geometry_Rec& g = *geometry;
+  const bool statics = g.mode == 1 || g.mode == 4;
+  const bool steps = list != nullptr && level >= 2 && intermediate;
+  out->alpha2 = g.alpha2;
+
+  if (list != nullptr && level >= 2) Print_Header(list, g.mode);
+  if (list != nullptr && level >= 1) Print_Angles(list, g, level);
+  if (list != nullptr && sketches && (g.has_column || g.haunch_cut)) Print_Distances(list, g);
+  const double indent = Get_List_Left_Indent();
+  if (steps) Set_List_Left_Indent(indent + 0.3);
+
+  Members m;
+  m.b = {load_case->beam_right[0], load_case->beam_right[1], load_case->beam_right[2]};
+  m.b2 = {load_case->beam_left[0], load_case->beam_left[1], load_case->beam_left[2]};
+  m.c = {load_case->column_below[0], load_case->column_below[1], load_case->column_below[2]};
+  m.c2 = {load_case->column_above[0], load_case->column_above[1], load_case->column_above[2]};
+  if (steps && g.mode == 1) {
+    Print_List_Text(list, "%sSchnittgrößen im Schnittpunkt der Systemachsen (Eingabe Träger)\n"_cp, Line_Prefix);
+    const Force_Line_Member line[2] = {{"j,b,Ed", m.b.N, m.b.M, m.b.V}, {"j,b2,Ed", m.b2.N, m.b2.M, m.b2.V}};
+    Print_Force_Line(list, line, g.two_sided ? 2 : 1);
+  }
+
+  // Axis shift: the side's own beam takes this side's geometry, the other beam the other one's.
+  if (g.mode == 1 && g.axis_shift) {
+    Triple* own = g.side == 1 ? &m.b2 : &m.b;
+    Triple* other = g.side == 1 ? &m.b : &m.b2;
+    const double d = g.alpha - g.alpha_b;
+    const double dz = g.e1 * std::tan(g.alpha) + g.z_prime;
+    const Triple o = *own;
+    own->N = std::cos(d) * o.N - std::sin(d) * o.V;
+    own->V = std::sin(d) * o.N + std::cos(d) * o.V;
+    own->M = o.M + (std::sin(g.alpha) * own->V - std::cos(g.alpha) * own->N) * dz;
+    if (steps) {
+      Print_List_Text(list, "%sTrägerschnittgrößen bezogen auf die geneigte Systemachse\n"_cp, Line_Prefix);
+      Print_Triple(list, g.side == 1 ? "j,b2,Ed" : "j,b,Ed", own->N, own->M, own->V);
+      Print_List_Text(list, "  (úz = %.1lf mm mit z╬\\s╬r = %.1lf mm)\n"_cp, dz, g.z_prime);
+    }
+    if (g.two_sided) {
+      const double d2 = g.alpha2 - g.alpha_b2;
+      const double dz2 = std::tan(g.alpha2) * g.e5 + g.z2_prime;
+      const Triple p = *other;
+      other->N = std::cos(d2) * p.N - std::sin(d2) * p.V;
+      other->V = std::cos(d2) * p.V + std::sin(d2) * p.N;
+      other->M = p.M + (std::sin(g.alpha2) * other->V - std::cos(g.alpha2) * other->N) * dz2;
+      if (steps) {
+        Print_Triple(list, g.side == 1 ? "j,b,Ed" : "j,b2,Ed", other->N, other->M, other->V);
+        Print_List_Text(list, "  (úz = %.1lf mm mit z╬\\s╬r = %.1lf mm)\n"_cp, dz2, g.z2_prime);
+      }
+    }
+  }
+
+  // A left connection becomes the right-hand connection of the calculation model.
+  if (g.side == 1) {
+    const Triple b = m.b, b2 = m.b2;
+    m.b = b2;
+    m.b2 = b;
+    if (statics) {
+      m.b.V = -m.b.V;
+      m.b2.V = -m.b2.V;
+    }
+    m.c.M = -m.c.M;
+    m.c.V = -m.c.V;
+    m.c2.M = -m.c2.M;
+    m.c2.V = -m.c2.V;
+    if (steps && g.mode != 2) {
+      Print_List_Text(list, "%sTransformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n"_cp, Line_Prefix);
+      if (g.mode == 1)
+        Print_Members(list, m, "j,b,Ed", "j,b2,Ed", "j,c,Ed", "j,c2,Ed");
+      else
+        Print_Members(list, m, "b,Ed", "b2,Ed", "c,Ed", "c2,Ed");
+    }
+  }
+
+  // Statics sign rule to the EN 1993-1-8 rule.
+  if (statics) {
+    m.b.N = -m.b.N;
+    m.b.M = -m.b.M;
+    m.b2.N = -m.b2.N;
+    m.b2.M = -m.b2.M;
+    m.b2.V = -m.b2.V;
+    m.c.N = -m.c.N;
+    m.c.M = -m.c.M;
+    m.c.V = -m.c.V;
+    m.c2.N = -m.c2.N;
+    m.c2.M = -m.c2.M;
+    if (steps) {
+      Print_List_Text(list, "%sTransformation Statik-KoS -> EC3-KoS\n"_cp, Line_Prefix);
+      if (g.mode == 1)
+        Print_Members(list, m, "j,b,Ed", "j,b2,Ed", "j,c,Ed", "j,c2,Ed");
+      else
+        Print_Members(list, m, "b,Ed", "b2,Ed", "c,Ed", "c2,Ed");
+    }
+  }
+  out->M_b_0 = m.b.M;
+  out->M_b2_0 = m.b2.M;
+
+  // Node values to the faces.
+  if (g.mode == 1) {
+    const double ca = std::cos(g.alpha);
+    m.b.M -= g.e1 * m.b.V / ca;
+    m.b2.M -= g.e5 * m.b2.V / ca;
+    m.c.M -= g.e2 * m.c.V;
+    m.c2.M += (g.e2p - g.e6) * m.c2.V;
+    if (steps) {
+      Print_List_Text(list, "%sTransformation Knotengrößen -> Anschlussgrößen\n"_cp, Line_Prefix);
+      Print_Members(list, m, "b,Ed", "b2,Ed", "c,Ed", "c2,Ed");
+    }
+  }
+
+  // Faces to the design forces perpendicular to and in the connection plane.
+  Triple d, d2;
+  if (g.mode == 2) {
+    d = m.b;
+    d2 = m.b2;
+  } else {
+    Rotate(m.b, g.alpha, &d);
+    Rotate(m.b2, g.alpha2, &d2);
+  }
+  Triple c = m.c, c2 = m.c2;
+  if (steps && (Mode_0_1_4(g.mode) || g.side == 1)) {
+    if (g.mode == 2)
+      Print_List_Text(list, "%sTransformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n"_cp, Line_Prefix);
+    else
+      Print_List_Text(list, "%sTransformation Anschlussgrößen -> Bemessungsgrößen\n"_cp, Line_Prefix);
+    const Members design = {d, d2, c, c2};
+    Print_Members(list, design, "d", "d2", "c", "c2");
+  }
+
+  Triple v;
+  if (g.haunch_cut) {
+    const double sb = std::sin(g.alpha_b), cb = std::cos(g.alpha_b);
+    v.N = sb * d.V + cb * d.N;
+    v.V = cb * d.V - sb * d.N;
+    v.M = d.M + (d.N * std::tan(g.alpha) - d.V) * g.e4;
+    if (steps) {
+      Print_List_Text(list,
+                      g.splice_in_beam ? "%sSchnittgrößen am Stirnblechstoß (Träger)\n"_cp
+                                       : "%sSchnittgrößen am Anschnitt Voute-Träger\n"_cp,
+                      Line_Prefix);
+      Print_Triple(list, "v,d", v.N, v.M, v.V);
+    }
+  }
+  if (steps) Set_List_Left_Indent(indent);
+
+  // Column forces from the equilibrium of the joint.
+  bool lower_computed = false;
+  bool n_c2_computed = false, v_c2_computed = false, m_c2_computed = false;
+  const bool corner_rule = g.kind == 2 || (g.kind == 3 && g.sub_kind == 1 && g.equilibrium);
+  if (corner_rule) {
+    lower_computed = true;
+    if (g.sub_kind == 1) {
+      c.N = d.V + d2.V;
+      c.V = d.N - d2.N;
+      c.M = d.M + g.e1 * d.V - g.e3 * d.N - d2.M - g.e5 * d2.V + g.e7 * d2.N;
+    } else if (g.kind == 2 && g.sub_kind == 2) {
+      c.N = d.V + c2.N;
+      c.V = d.N - c2.V;
+      c.M = d.M + g.e1 * d.V - g.e3 * d.N + g.e6 * c2.V + c2.M;
+    } else {
+      c.N = d.V;
+      c.V = d.N;
+      c.M = d.M + g.e1 * d.V - g.e3 * d.N;
+    }
+  } else if (g.kind == 0 && !g.two_sided && g.equilibrium) {
+    c2.N = 0.0;
+    c2.M = 0.0;
+    if (g.variant_frame) c2.V = 0.0;
+    if (std::fabs(c2.N) < 0.001) {
+      c2.N = c.N - d.V - d2.V;
+      n_c2_computed = true;
+    }
+    if (std::fabs(c2.V) < 0.001) {
+      c2.V = d.N - c.V - d2.N;
+      v_c2_computed = true;
+    }
+    if (std::fabs(c2.M) < 0.001) {
+      c2.M = c.M + g.e6 * c.V - d.M - g.e1 * d.V - (g.e6 - g.e3) * d.N + d2.M + g.e5 * d2.V + (g.e6 - g.e7) * d2.N;
+      m_c2_computed = true;
+    }
+  }
+
+  out->N_d = d.N;
+  out->M_d = d.M;
+  out->V_d = d.V;
+  out->N_d2 = d2.N;
+  out->M_d2 = d2.M;
+  out->V_d2 = d2.V;
+  out->N_c = c.N;
+  out->M_c = c.M;
+  out->V_c = c.V;
+  out->N_c2 = c2.N;
+  out->M_c2 = c2.M;
+  out->V_c2 = c2.V;
+  if (g.haunch_cut) {
+    out->N_v_d = v.N;
+    out->M_v_d = v.M;
+    out->V_v_d = v.V;
+  }
+  if (list == nullptr) return;
+
+  // The result tables.
+  const Triple groups[5] = {d, v, d2, c, c2};
+  bool any = false;
+  for (const Triple& t : groups) any = any || Large(t.N) || Large(t.M) || Large(t.V);
+  if (any && !g.splice_plates) {
+    if (level >= 1) Print_List_Text(list, "%s╬HSchnittgrößen senkrecht zu den Anschlussebenen\n"_cp, Line_Prefix);
+    if (level > 1) Set_List_Left_Indent(indent + 0.3);
+    auto table = [&](const Triple& t, const char* title, const char* subscript) {
+      if (!Large(t.N) && !Large(t.M) && !Large(t.V)) return;
+      if (level >= 1) Print_List_Text(list, "%s%s\n", Line_Prefix, title);
+      Print_Triple(list, subscript, t.N, t.M, t.V);
+    };
+    table(d, g.two_sided ? "Anschnitt Träger (rechts)"_cp : "Anschnitt Träger"_cp, "d");
+    table(v, g.splice_in_beam ? "Stirnblechstoß (Träger)"_cp : "Anschnitt Voute-Träger"_cp, "v,d");
+    table(d2, g.two_sided ? "Anschnitt Träger (links)"_cp : "Anschnitt Träger"_cp, "d2");
+    table(c, "Anschnitt Stütze (unten)"_cp, "c");
+    table(c2, "Anschnitt Stütze (oben)"_cp, "c2");
+    if (level > 1) Set_List_Left_Indent(indent);
+  }
+  if (lower_computed && (Large(c.N) || Large(c.M) || Large(c.V))) {
+    if (level > 1) Add_List_Paragraph_Space(0.3);
+    if (level >= 1) Print_List_Text(list, "%sAnschnitt Stütze (unten, berechnet)\n"_cp, Line_Prefix);
+    Print_Triple(list, "c", c.N, c.M, c.V);
+  }
+  const bool n_shown = n_c2_computed && Large(c2.N), v_shown = v_c2_computed && Large(c2.V),
+             m_shown = m_c2_computed && Large(c2.M);
+  if (level >= 1 && (n_shown || v_shown || m_shown)) {
+    if (level > 1) Set_List_Left_Indent(indent + 0.3);
+    Print_List_Text(list, "%sBerechnung der Schnittgrößen am Anschnitt Stütze (oben)\n"_cp, Line_Prefix);
+    if (n_shown) {
+      Print_List_Text(list, "%sN╬\\c2╬r ╬t= N╬\\c╬r - V╬\\d╬r"_cp, Line_Prefix);
+      if (std::fabs(d2.V) > 0.1) Print_List_Text(list, " - V╬\\d2╬r"_cp);
+      Print_List_Text(list, " = %.2lf kN\n", c2.N * 0.001);
+    }
+    if (v_shown) {
+      Print_List_Text(list, "%sV╬\\c2╬r ╬t= N╬\\d╬r - V╬\\c╬r"_cp, Line_Prefix);
+      if (std::fabs(d2.N) > 0.1) Print_List_Text(list, " - N╬\\d2╬r"_cp);
+      Print_List_Text(list, " = %.2lf kN\n", c2.V * 0.001);
+    }
+    if (m_shown) {
+      Print_List_Text(list,
+                      "%sM╬\\c2╬r ╬t= M╬\\c╬r + V╬\\c╬r%se╬\\6╬r - M╬\\d╬r - V╬\\d╬r%se╬\\1╬r - N╬\\d╬r%s(e╬\\6╬r-e╬\\3╬r)"_cp,
+                      Line_Prefix, Mult_Dot_Markup, Mult_Dot_Markup, Mult_Dot_Markup);
+      if (std::fabs(d2.M) > 0.1 || std::fabs(d2.V) > 0.1 || std::fabs(d2.N) > 0.1)
+        Print_List_Text(list, " + M╬\\d2╬r + V╬\\d2╬r%se╬\\5╬r + N╬\\d2╬r%s(e╬\\6╬r-e╬\\7╬r)"_cp, Mult_Dot_Markup,
+                        Mult_Dot_Markup);
+      Print_List_Text(list, " = %.2lf kNm\n", c2.M * 0.000001);
+    }
+    if (level > 1) Set_List_Left_Indent(indent);
+  }
+}

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "foundation/code_page.h"
+#include "verification/cut_forces.h"
+#include "list_capture.h"
+
+namespace {
+
+// A one-sided beam-to-column joint with a horizontal beam whose column face lies e1 = 150 mm
+// from the column's centroid (h_c = 300 mm, z_s = 150 mm).
+Cut_Geometry_Rec One_Sided(int mode) {
+  Cut_Geometry_Rec g{};
+  g.mode = mode;
+  g.kind = 0;
+  g.has_column = 1;
+  g.e1 = 150.0;
+  g.e5 = 150.0;
+  return g;
+}
+
+Load_Case_Rec Beam(double N_kN, double M_kNm, double V_kN) {
+  Load_Case_Rec c{};
+  c.beam_right[0] = N_kN * 1e3;
+  c.beam_right[1] = M_kNm * 1e6;
+  c.beam_right[2] = V_kN * 1e3;
+  return c;
+}
+
+// Hand values of the EN 1993-1-8 rule: statics modes negate N and M; the node mode moves the
+// moment to the face, M_face = M_node - e1·V (0.15 m · 100 kN = 15 kNm).
+TEST(CutForces, SignRulesAndTheMoveToTheFace) {
+  struct Case {
+    int mode;
+    double N, M, V;           // entered, kN and kNm
+    double N_d, M_d, V_d;     // expected
+  } cases[] = {
+      {4, 40, -120, 60, -40, 120, 60},
+      {1, -20, -150, 100, 20, 135, 100},
+      {0, 40, -120, 60, 40, -120, 60},
+      {2, 40, -120, 60, 40, -120, 60},
+  };
+  for (const Case& c : cases) {
+    const Cut_Geometry_Rec g = One_Sided(c.mode);
+    const Load_Case_Rec load = Beam(c.N, c.M, c.V);
+    Cut_Forces_Rec out{};
+    Calc_Cut_Forces_Of(&g, &load, &out, nullptr, 0, 0, 0);
+    EXPECT_NEAR(out.N_d, c.N_d * 1e3, 1e-6) << "mode " << c.mode;
+    EXPECT_NEAR(out.M_d, c.M_d * 1e6, 1e-3) << "mode " << c.mode;
+    EXPECT_NEAR(out.V_d, c.V_d * 1e3, 1e-6) << "mode " << c.mode;
+    EXPECT_NEAR(out.M_b_0, (c.mode == 1 || c.mode == 4 ? -c.M : c.M) * 1e6, 1e-3);
+  }
+}
+
+// A sloped connection plane: N_d = cos α·N - sin α·V, V_d = cos α·V + sin α·N.
+TEST(CutForces, RotationIntoTheConnectionPlane) {
+  Cut_Geometry_Rec g = One_Sided(0);
+  g.alpha = 30.0 / 57.29577951308232;
+  const Load_Case_Rec load = Beam(100, 50, 40);
+  Cut_Forces_Rec out{};
+  Calc_Cut_Forces_Of(&g, &load, &out, nullptr, 0, 0, 0);
+  EXPECT_NEAR(out.N_d, (std::sqrt(3.0) / 2 * 100 - 0.5 * 40) * 1e3, 1e-6);  // 66.603 kN
+  EXPECT_NEAR(out.V_d, (std::sqrt(3.0) / 2 * 40 + 0.5 * 100) * 1e3, 1e-6);  // 84.641 kN
+  EXPECT_NEAR(out.M_d, 50e6, 1e-3);
+}
+
+// Left connection in mode 0: the second beam becomes the beam, column moments and shears
+// change sign.
+TEST(CutForces, LeftSideBecomesTheRightModel) {
+  Cut_Geometry_Rec g = One_Sided(0);
+  g.side = 1;
+  g.two_sided = 1;
+  Load_Case_Rec load{};
+  load.beam_left[0] = 10e3;
+  load.beam_left[1] = -80e6;
+  load.beam_left[2] = 30e3;
+  load.column_below[1] = 20e6;
+  load.column_below[2] = 5e3;
+  Cut_Forces_Rec out{};
+  Calc_Cut_Forces_Of(&g, &load, &out, nullptr, 0, 0, 0);
+  EXPECT_NEAR(out.N_d, 10e3, 1e-6);
+  EXPECT_NEAR(out.M_d, -80e6, 1e-3);
+  EXPECT_NEAR(out.V_d, 30e3, 1e-6);
+  EXPECT_NEAR(out.M_c, -20e6, 1e-3);
+  EXPECT_NEAR(out.V_c, -5e3, 1e-6);
+}
+
+// Equilibrium of a one-sided joint, mode 0: beam (0, 100 kNm, 80 kN), column below
+// (500 kN, 60 kNm, 0), d_st = e6 = 400 mm, u = 0 so e3 = 400 - h_e, N_d = 0:
+// N_c2 = N_c - V_d = 420 kN; M_c2 = M_c - M_d - e1·V_d = 60 - 100 - 0.15·80 = -52 kNm.
+TEST(CutForces, UpperColumnFromTheEquilibrium) {
+  Cut_Geometry_Rec g = One_Sided(0);
+  g.equilibrium = 1;
+  g.e6 = 400.0;
+  g.e3 = 200.0;
+  g.e2 = 200.0;
+  Load_Case_Rec load = Beam(0, 100, 80);
+  load.column_below[0] = 500e3;
+  load.column_below[1] = 60e6;
+  load.column_above[0] = 999e3;  // entered values are replaced
+  Cut_Forces_Rec out{};
+  const std::string list = Captured_List([&](FILE* f) { Calc_Cut_Forces_Of(&g, &load, &out, f, 1, 0, 0); });
+  EXPECT_NEAR(out.N_c2, 420e3, 1e-6);
+  EXPECT_NEAR(out.M_c2, -52e6, 1e-3);
+  EXPECT_NEAR(out.V_c2, 0.0, 1e-9);
+  EXPECT_NE(list.find(" N╬\\c2╬r ╬t= N╬\\c╬r - V╬\\d╬r = 420.00 kN\n"_cp), std::string::npos) << list;
+  EXPECT_NE(list.find("M╬\\c2╬r ╬t= M╬\\c╬r + V╬\\c╬r╬/.╬re╬\\6╬r - M╬\\d╬r - V╬\\d╬r╬/.╬re╬\\1╬r - N╬\\d╬r╬/.╬r(e╬\\6╬r-e╬\\3╬r) = -52.00 kNm\n"_cp),
+            std::string::npos)
+      << list;
+  EXPECT_EQ(list.find("V╬\\c2╬r ╬t="_cp), std::string::npos);  // V_c2 = 0 is not printed
+  EXPECT_NE(list.find(" Anschnitt Träger\n M╬\\d╬r = 100.00 kNm,  V╬\\d╬r = 80.00 kN\n"_cp), std::string::npos) << list;
+  EXPECT_NE(list.find(" Anschnitt Stütze (unten)\n N╬\\c╬r = 500.00 kN,  M╬\\c╬r = 60.00 kNm\n"_cp), std::string::npos);
+}
+
+// A frame corner of sub-kind 3 computes the lower column from the beam alone:
+// N_c = V_d, V_c = N_d, M_c = M_d + e1·V_d - e3·N_d (150 + 0.2·50 - 0.1·20 = 158 kNm).
+TEST(CutForces, FrameCornerLowerColumn) {
+  Cut_Geometry_Rec g = One_Sided(0);
+  g.kind = 2;
+  g.sub_kind = 3;
+  g.e1 = 200.0;
+  g.e3 = 100.0;
+  Load_Case_Rec load = Beam(20, 150, 50);
+  load.column_below[0] = 7e5;  // ignored
+  Cut_Forces_Rec out{};
+  Calc_Cut_Forces_Of(&g, &load, &out, nullptr, 0, 0, 0);
+  EXPECT_NEAR(out.N_c, 50e3, 1e-6);
+  EXPECT_NEAR(out.V_c, 20e3, 1e-6);
+  EXPECT_NEAR(out.M_c, 158e6, 1e-3);
+}
+
+// Haunch end, mode 2: N_v,d and V_v,d rotate by α_b; M_v,d = M_d + (N_d·tan α - V_d)·e4.
+TEST(CutForces, HaunchEnd) {
+  Cut_Geometry_Rec g = One_Sided(2);
+  g.haunch_cut = 1;
+  g.alpha_b = 10.0 / 57.29577951308232;
+  g.e4 = 500.0;
+  const Load_Case_Rec load = Beam(30, 100, 60);
+  Cut_Forces_Rec out{};
+  Calc_Cut_Forces_Of(&g, &load, &out, nullptr, 0, 0, 0);
+  EXPECT_NEAR(out.N_d, 30e3, 1e-9);
+  EXPECT_NEAR(out.N_v_d, (std::sin(g.alpha_b) * 60 + std::cos(g.alpha_b) * 30) * 1e3, 1e-6);
+  EXPECT_NEAR(out.V_v_d, (std::cos(g.alpha_b) * 60 - std::sin(g.alpha_b) * 30) * 1e3, 1e-6);
+  EXPECT_NEAR(out.M_v_d, 100e6 - 60e3 * 500.0, 1e-3);  // 70 kNm
+}
+
+TEST(CutForces, ForceLineBreaksAfterAMemberOfTwoValues) {
+  const Force_Line_Member members[3] = {{"d", 1e3, 2e6, 0.0}, {"c", 0.0, 0.0, 5e3}, {"c2", 0.0005, 0.0, 0.0}};
+  const std::string list = Captured_List([&](FILE* f) { Print_Force_Line(f, members, 3); });
+  EXPECT_NE(list.find(" N╬\\d╬r = 1.00 kN,  M╬\\d╬r = 2.00 kNm\n V╬\\c╬r = 5.00 kN\n"_cp), std::string::npos) << list;
+}
+
+}  // namespace
