@@ -91,9 +91,9 @@ int Run_Interactive_Start(int application) {
   Set_Escape_Area_to_MouseMoveEvent(page_area, 1);
 
   Read_Project_File();
-  if (Joint_Master.load_set.input_mode == 4) {
+  if (Joint_Master.load_set.mode == Load_Mode_Face_Statics) {
     // No load table is active before the pages exist, so there is nothing to store back.
-    if (Joint_Master.geometry.kind == 1) Joint_Master.load_set.input_mode = 1;
+    if (Joint_Master.geometry.kind == 1) Joint_Master.load_set.mode = Load_Mode_Node;
   }
   Update_Graphics_Window();
 

@@ -11,8 +11,8 @@
 #include "verification/joint_verification.h"
 
 void Build_Print_List() {
-  const double reserved = Joint_Master.Print_Options.graphic ? 16.0 : 6.0;
-  FILE* list = Open_List_File(Position_Number, Position_Title, 1, reserved, Joint_Master.Print_Options.numbering_off);
+  const double reserved = Joint_Master.print_options.graphic ? 16.0 : 6.0;
+  FILE* list = Open_List_File(Position_Number, Position_Title, 1, reserved, Joint_Master.print_options.numbering_off);
   if (list == nullptr) return;
   Run_Joint_Verification(&Joint_Master, list);
   Close_List_File(list);

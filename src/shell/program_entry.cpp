@@ -12,7 +12,9 @@
 #include "foundation/environment_io.h"
 #include "foundation/program_globals.h"
 #include "foundation/refresh_mode.h"
+#include "joint/joint_defaults.h"
 #include "joint/joint_record.h"
+#include "joint/project_file.h"
 #include "list/list_support.h"
 #include "platform/kwq_identity.h"
 #include "platform/window_drawing.h"
@@ -83,7 +85,7 @@ int Jx_Main(int argc, char** argv) {
   Init_Environment_IO();
   Init_RFont();
 
-  for (auto& cases : Joint_Master.load_set.cases) cases = nullptr;
+  Joint_Master.load_set.face_cases = Joint_Master.load_set.node_cases = Joint_Master.load_set.plane_cases = nullptr;
   Joint_Master.results = nullptr;
   Variant_UA_UB_Flag = 0;
   Variant_UC_Flag = 0;

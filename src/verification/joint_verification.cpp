@@ -31,11 +31,7 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
   if (joint == nullptr) return;
   const int application = CurOb_Application_Number() & 0xFFFF;
   Alloc_Load_Case_Results(joint);
-  const Load_Case_Rec* cases = joint->load_set.cases[joint->load_set.input_mode == 1   ? 1
-                                                     : joint->load_set.input_mode == 2 ? 2
-                                                                                       : 0];
-  if (cases != nullptr)
-    for (int i = 0; i < joint->load_set.count; ++i) joint->nonempty_load_cases += Is_Load_Case_Nonzero(&cases[i]);
+  for (int i = 0; i < joint->load_set.count; ++i) joint->nonempty_load_cases += Is_Load_Case_Nonzero(&joint->load_set, i);
   // Nothing is verified yet: every load combination stays "not computed".
   joint->not_all_verified = 1;
   for (int i = 0; i < joint->load_set.count; ++i) joint->results[i].utilisation = -1.0;

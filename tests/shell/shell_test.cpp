@@ -13,13 +13,16 @@
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
 #include "foundation/refresh_mode.h"
+#include "joint/joint_defaults.h"
 #include "joint/joint_record.h"
 #include "verification/result_records.h"
+#include "joint/project_file.h"
 #include "list/list_support.h"
 #include "platform/ui_script.h"
 #include "shell/interactive_start.h"
 #include "shell/print_list.h"
 #include "shell/project_files.h"
+#include "verification/joint_verification.h"
 
 namespace {
 
@@ -52,7 +55,7 @@ class ShellFilesTest : public ::testing::Test {
 
 TEST_F(ShellFilesTest, SavedProjectIsReadBackWithItsAnnex) {
   Joint_Master.geometry.kind = 1;
-  Joint_Master.Print_Options.numbering_off = 1;
+  Joint_Master.print_options.numbering_off = 1;
   Select_NAD_By_Name("EC-Standardparameter");
   ASSERT_EQ(Save_Project_File(), 0);
   const std::string saved = File_Text(root / "P1_03.INP");
@@ -62,7 +65,7 @@ TEST_F(ShellFilesTest, SavedProjectIsReadBackWithItsAnnex) {
   Select_NAD_By_Name("Deutschland");
   EXPECT_EQ(Read_Project_File(), 0);
   EXPECT_EQ(Joint_Master.geometry.kind, 1);
-  EXPECT_EQ(Joint_Master.Print_Options.numbering_off, 1);
+  EXPECT_EQ(Joint_Master.print_options.numbering_off, 1);
   EXPECT_STREQ(Active_NAD_Name, "EC-Standardparameter");
   EXPECT_FALSE(fs::exists(root / "transcript"));
 }
@@ -130,7 +133,13 @@ TEST_F(ShellFilesTest, GraphicsWindowFileAndTemporaryFiles) {
 
   Joint_Master.separate_graphics_window = 1;
   Update_Graphics_Window();
-  EXPECT_EQ(File_Text(root / "P1_03.tmp").rfind(" 1\n 0 0 0 0 1\n 7\n", 0), 0u);
+  {
+    // The graphics window reads the joint in the project file's layout.
+    FILE* expected = std::fopen((root / "expected").c_str(), "w");
+    ASSERT_EQ(Write_Joint_File(expected, &Joint_Master), 0);
+    std::fclose(expected);
+    EXPECT_EQ(File_Text(root / "P1_03.tmp"), File_Text(root / "expected"));
+  }
 
   std::ofstream(root / "P1_03_TMP.EXP") << "alt\n";
   Delete_Temp_Files();
