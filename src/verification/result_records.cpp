@@ -27,15 +27,6 @@ void Reset_Result_Summary(Joint_Rec* joint) {
   joint->nonempty_load_cases = 0;
 }
 
-Load_Case_Rec* Copy_Load_Case_Array(const Load_Case_Rec* source, int count) {
-  if (source == nullptr || count < 1) return nullptr;
-  auto* copy = static_cast<Load_Case_Rec*>(
-      Alloc_Memory(__FILE__, __LINE__, "null", static_cast<std::size_t>(count) * sizeof(Load_Case_Rec)));
-  if (copy == nullptr) Abort_Out_Of_Memory();
-  std::memcpy(copy, source, static_cast<std::size_t>(count) * sizeof(Load_Case_Rec));
-  return copy;
-}
-
 }  // namespace
 
 void Alloc_Load_Case_Results(Joint_Rec* joint) {
@@ -52,14 +43,14 @@ void Alloc_Load_Case_Results(Joint_Rec* joint) {
 
 void Copy_Joint_To_Work_Model(const Joint_Rec* source, Joint_Rec* target) {
   if (source == nullptr || target == nullptr || source == target) return;
-  Init_New_Joint_Record(target);
-  target->further_settings = source->further_settings;
-  target->separate_graphics_window = source->separate_graphics_window;
-  target->geometry = source->geometry;
-  target->load_set = source->load_set;
-  for (int a = 0; a < 3; ++a)
-    target->load_set.cases[a] = Copy_Load_Case_Array(source->load_set.cases[a], source->load_set.count);
-  Copy_Print_Options(&source->Print_Options, &target->Print_Options);
+  Free_Joint_Record(target);
+  // Plain data by value; the heap blocks (load cases, preface, results) are the copy's own.
+  *target = *source;
+  target->load_set = Load_Set_Rec{};
+  target->print_options.preface = nullptr;
+  target->results = nullptr;
+  Copy_Load_Set(&source->load_set, &target->load_set);
+  Copy_Print_Options(&source->print_options, &target->print_options);
   Alloc_Load_Case_Results(target);
 }
 

@@ -15,8 +15,6 @@
 #include "elements/weld_geometry.h"
 #include "joint/joint_record.h"
 
-inline constexpr int Max_Bolt_Rows = 20;
-
 // The blocks of the basic components, written by the component method from the component
 // records and read by the assembly and the local checks. Each block opens with the values the
 // verification reads; the values of the component's own derivation follow them.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "foundation/memory.h"
+#include "joint/joint_defaults.h"
 #include "joint/joint_record.h"
 #include "verification/result_records.h"
 
@@ -70,11 +71,9 @@ TEST(ResultRecords, WorkModelIsADeepCopyWithItsOwnResults) {
   Joint_Holder master, work;
   master.joint.geometry.kind = 1;
   master.joint.geometry.side = 2;
-  master.joint.load_set.count = 2;
-  master.joint.load_set.cases[0] =
-      static_cast<Load_Case_Rec*>(Alloc_Zeroed_Memory(__FILE__, __LINE__, "null", 2, sizeof(Load_Case_Rec)));
-  master.joint.load_set.cases[0][1].beam_right[1] = -120e6;
-  std::snprintf(master.joint.load_set.cases[0][1].name, sizeof master.joint.load_set.cases[0][1].name, "LK 2");
+  Alloc_Load_Set(&master.joint.load_set, 2, 0);
+  master.joint.load_set.face_cases[1].b[1] = -120e6;
+  std::snprintf(master.joint.load_set.face_cases[1].name, sizeof master.joint.load_set.face_cases[1].name, "LK 2");
   Alloc_Load_Case_Results(&master.joint);
   master.joint.results[1].utilisation = 0.8;
   master.joint.governing_load_case = 2;
@@ -82,10 +81,10 @@ TEST(ResultRecords, WorkModelIsADeepCopyWithItsOwnResults) {
   Copy_Joint_To_Work_Model(&master.joint, &work.joint);
   EXPECT_EQ(work.joint.geometry.kind, 1);
   EXPECT_EQ(work.joint.geometry.side, 2);
-  ASSERT_NE(work.joint.load_set.cases[0], nullptr);
-  EXPECT_NE(work.joint.load_set.cases[0], master.joint.load_set.cases[0]);
-  EXPECT_EQ(work.joint.load_set.cases[0][1].beam_right[1], -120e6);
-  EXPECT_STREQ(work.joint.load_set.cases[0][1].name, "LK 2");
+  ASSERT_NE(work.joint.load_set.face_cases, nullptr);
+  EXPECT_NE(work.joint.load_set.face_cases, master.joint.load_set.face_cases);
+  EXPECT_EQ(work.joint.load_set.face_cases[1].b[1], -120e6);
+  EXPECT_STREQ(work.joint.load_set.face_cases[1].name, "LK 2");
   ASSERT_NE(work.joint.results, nullptr);
   EXPECT_NE(work.joint.results, master.joint.results);
   EXPECT_EQ(work.joint.results[1].utilisation, 0.0);
@@ -94,7 +93,7 @@ TEST(ResultRecords, WorkModelIsADeepCopyWithItsOwnResults) {
   // A second copy into the same target releases the first one's memory (the sanitizer run
   // sees a leak otherwise) and leaves an equal model.
   Copy_Joint_To_Work_Model(&master.joint, &work.joint);
-  EXPECT_EQ(work.joint.load_set.cases[0][1].beam_right[1], -120e6);
+  EXPECT_EQ(work.joint.load_set.face_cases[1].b[1], -120e6);
 }
 
 TEST(ResultRecords, CopyToMasterTakesThePageFieldsAndTheSmallestShearResistance) {
