@@ -192,10 +192,10 @@ void Calc_Cut_Forces_Of(const Cut_Geometry_Rec* geometry, const Load_Case_Rec* l
   if (steps) Set_List_Left_Indent(indent + 0.3);
 
   Members m;
-  m.b = {load_case->beam_right[0], load_case->beam_right[1], load_case->beam_right[2]};
-  m.b2 = {load_case->beam_left[0], load_case->beam_left[1], load_case->beam_left[2]};
-  m.c = {load_case->column_below[0], load_case->column_below[1], load_case->column_below[2]};
-  m.c2 = {load_case->column_above[0], load_case->column_above[1], load_case->column_above[2]};
+  m.b = {load_case->b[0], load_case->b[1], load_case->b[2]};
+  m.b2 = {load_case->b2[0], load_case->b2[1], load_case->b2[2]};
+  m.c = {load_case->c1[0], load_case->c1[1], load_case->c1[2]};
+  m.c2 = {load_case->c2[0], load_case->c2[1], load_case->c2[2]};
   if (steps && g.mode == 1) {
     Print_List_Text(list, "%sSchnittgrößen im Schnittpunkt der Systemachsen (Eingabe Träger)\n"_cp, Line_Prefix);
     const Force_Line_Member line[2] = {{"j,b,Ed", m.b.N, m.b.M, m.b.V}, {"j,b2,Ed", m.b2.N, m.b2.M, m.b2.V}};

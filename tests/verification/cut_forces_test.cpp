@@ -23,9 +23,9 @@ Cut_Geometry_Rec One_Sided(int mode) {
 
 Load_Case_Rec Beam(double N_kN, double M_kNm, double V_kN) {
   Load_Case_Rec c{};
-  c.beam_right[0] = N_kN * 1e3;
-  c.beam_right[1] = M_kNm * 1e6;
-  c.beam_right[2] = V_kN * 1e3;
+  c.b[0] = N_kN * 1e3;
+  c.b[1] = M_kNm * 1e6;
+  c.b[2] = V_kN * 1e3;
   return c;
 }
 
@@ -73,11 +73,11 @@ TEST(CutForces, LeftSideBecomesTheRightModel) {
   g.side = 1;
   g.two_sided = 1;
   Load_Case_Rec load{};
-  load.beam_left[0] = 10e3;
-  load.beam_left[1] = -80e6;
-  load.beam_left[2] = 30e3;
-  load.column_below[1] = 20e6;
-  load.column_below[2] = 5e3;
+  load.b2[0] = 10e3;
+  load.b2[1] = -80e6;
+  load.b2[2] = 30e3;
+  load.c1[1] = 20e6;
+  load.c1[2] = 5e3;
   Cut_Forces_Rec out{};
   Calc_Cut_Forces_Of(&g, &load, &out, nullptr, 0, 0, 0);
   EXPECT_NEAR(out.N_d, 10e3, 1e-6);
@@ -97,9 +97,9 @@ TEST(CutForces, UpperColumnFromTheEquilibrium) {
   g.e3 = 200.0;
   g.e2 = 200.0;
   Load_Case_Rec load = Beam(0, 100, 80);
-  load.column_below[0] = 500e3;
-  load.column_below[1] = 60e6;
-  load.column_above[0] = 999e3;  // entered values are replaced
+  load.c1[0] = 500e3;
+  load.c1[1] = 60e6;
+  load.c2[0] = 999e3;  // entered values are replaced
   Cut_Forces_Rec out{};
   const std::string list = Captured_List([&](FILE* f) { Calc_Cut_Forces_Of(&g, &load, &out, f, 1, 0, 0); });
   EXPECT_NEAR(out.N_c2, 420e3, 1e-6);
@@ -123,7 +123,7 @@ TEST(CutForces, FrameCornerLowerColumn) {
   g.e1 = 200.0;
   g.e3 = 100.0;
   Load_Case_Rec load = Beam(20, 150, 50);
-  load.column_below[0] = 7e5;  // ignored
+  load.c1[0] = 7e5;  // ignored
   Cut_Forces_Rec out{};
   Calc_Cut_Forces_Of(&g, &load, &out, nullptr, 0, 0, 0);
   EXPECT_NEAR(out.N_c, 50e3, 1e-6);
