@@ -4,6 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+
+#include "elements/material_record.h"
+
+struct Plate_Rec;
 
 enum Profile_Source_Kind : std::int32_t {
   Profile_Source_Parametrised = 0,
@@ -32,7 +37,6 @@ enum Profile_Class_Kind : std::int32_t {
   Profile_Class_Trapezoid = 17,
 };
 
-// The profile's steel joins the record together with the material records.
 struct Steel_Profile_Rec {
   std::int32_t source = 0;
   std::int32_t profile_class = 0;
@@ -47,8 +51,48 @@ struct Steel_Profile_Rec {
   double alpha_principal = 0, W_pl_y = 0, W_pl_z = 0;
   std::int32_t symmetric = 0;
   std::int32_t new_manager = 0;
+  Material_Rec material{};
   char name[40] = {};
 };
+
+inline constexpr int Steel_Profile_Rec_Version = 10;
+inline constexpr int Profile_Class_Count = 18;
+inline constexpr int Profile_Name_Size = 40;
+
+// Blank-padded class names, 10 characters each ("Flachstahl", "Rohr      " …).
+extern const char* const Profile_Class_Name_Table[Profile_Class_Count];
+
+// Once-per-run notices of the reader about the profile manager.
+extern int Profile_Manager_Available_Notice_Shown;
+extern int Profile_Manager_Missing_Notice_Shown;
+
+int Reset_Steel_Profile(Steel_Profile_Rec* profile);
+int Copy_Steel_Profile(const Steel_Profile_Rec* src, Steel_Profile_Rec* dst);
+// 1 when equal (dimensions within 0.01 mm), 0 otherwise or when either is null.
+int Compare_Steel_Profiles(const Steel_Profile_Rec* a, const Steel_Profile_Rec* b);
+Steel_Profile_Rec* Complete_Symmetric_Profile_Dimensions(Steel_Profile_Rec* profile);
+// Group codes: 4 double-T, 12 channel, 9 hollow, 11 T-shaped, 14 Z; other classes alone.
+int Profile_Class_In_Group(int group, int profile_class);
+
+// Default profiles: reset, set, validate; the validation result.
+int Set_Default_Profile_HE280A(Steel_Profile_Rec* profile);
+int Set_Default_Profile_IPE200(Steel_Profile_Rec* profile);
+int Set_Default_Profile_L150x100x10(Steel_Profile_Rec* profile);
+int Set_Default_Profile_L120x10(Steel_Profile_Rec* profile);
+int Set_Default_Profile_L100x10(Steel_Profile_Rec* profile);
+int Set_Default_Profile_Flat_100x10(Steel_Profile_Rec* profile);
+int Set_Default_Profile_T100(Steel_Profile_Rec* profile);
+int Set_Default_Profile_Tube_88_9x5(Steel_Profile_Rec* profile);
+
+// 0 on success, 1 for a null record or a library shape that fits no class.
+int Set_Library_Profile_By_Name(Steel_Profile_Rec* profile, const char* name);
+// 1 when the class fits the library shape of the name (a class of 0 is set from it).
+int Match_Profile_Class_To_Library(const char* name, int* profile_class);
+int Set_Flat_Profile_From_Plate(const Plate_Rec* plate, Steel_Profile_Rec* profile);
+
+// Text form of the project file, version 10; the reader takes versions 0 to 10.
+int Write_Steel_Profile(std::FILE* file, const Steel_Profile_Rec* profile);
+int Read_Steel_Profile(std::FILE* file, Steel_Profile_Rec* profile);
 
 // The double-T classes: I, H, DIL, S and W.
 inline bool Is_Double_T_Profile_Class(int profile_class) {
