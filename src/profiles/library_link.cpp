@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "foundation/string_helpers.h"
-#include "section_model/profile_table.h"
+#include "profile_data/profile_table.h"
 
 int Profile_Link_Initialised = 0;
 int Profile_Link_Result = 0;

@@ -3,7 +3,7 @@
 // table row (cm of the databases → mm of the record).
 #pragma once
 
-#include "profiles/profile_database.h"
+#include "profile_data/profile_database.h"
 #include "profiles/steel_profile.h"
 
 // Points into the shared row buffer and the record cache: fill it and use it at once.

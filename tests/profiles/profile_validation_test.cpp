@@ -9,7 +9,7 @@
 
 #include "foundation/refresh_mode.h"
 #include "foundation/string_helpers.h"
-#include "profile_data_fixture.h"
+#include "profile_data/profile_data_fixture.h"
 #include "profiles/library_link.h"
 #include "profiles/profile_section_values.h"
 

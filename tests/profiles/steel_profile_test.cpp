@@ -12,7 +12,7 @@
 #include "fixtures/transcript_capture.h"
 #include "foundation/refresh_mode.h"
 #include "foundation/string_helpers.h"
-#include "profile_data_fixture.h"
+#include "profile_data/profile_data_fixture.h"
 #include "profiles/library_link.h"
 #include "profiles/profile_validation.h"
 
