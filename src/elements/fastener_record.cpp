@@ -32,7 +32,6 @@ const double Slip_Factor_Table[4] = {0.5, 0.4, 0.3, 0.2};
 const double Slip_Hole_Factor_Table[6] = {1.0, 0.85, 0.85, 0.7, 0.76, 0.63};
 
 namespace {
-bool Near(double a, double b) { return std::fabs(a - b) <= 0.01; }
 bool Size_In_Table(int size) { return size >= 0 && size < Bolt_Size_Count; }
 bool Class_In_Table(int c) { return c >= 0 && c < Bolt_Class_Count; }
 }  // namespace
@@ -64,37 +63,14 @@ void Copy_Fastener_Rec(const Fastener_Rec* src, Fastener_Rec* dst) {
 
 int Compare_Fastener_Rec(const Fastener_Rec* a, const Fastener_Rec* b) {
   if (!a || !b) return 0;
-  const int ints_a[] = {a->kind, a->size, a->strength_class, a->hole_kind, a->hv_set, a->fit_bolt, a->slip_resistant,
-                        a->countersunk, a->blind_hole, a->material_index, a->replaceable, a->user_strengths,
-                        a->user_dimensions};
-  const int ints_b[] = {b->kind, b->size, b->strength_class, b->hole_kind, b->hv_set, b->fit_bolt, b->slip_resistant,
-                        b->countersunk, b->blind_hole, b->material_index, b->replaceable, b->user_strengths,
-                        b->user_dimensions};
-  for (std::size_t i = 0; i < sizeof ints_a / sizeof ints_a[0]; ++i)
-    if (ints_a[i] != ints_b[i]) return 0;
-  const double doubles_a[] = {a->extra_clearance, a->t_ks, a->t_ms, a->countersink_d, a->delta_e, a->d0, a->pin_d,
-                              a->f_b_resin, a->F_pC_user, a->f_yb, a->f_ub, a->elongation, a->d, a->delta_d, a->A,
-                              a->A_s, a->s, a->e, a->t_p, a->d_p, a->t_k, a->t_m};
-  const double doubles_b[] = {b->extra_clearance, b->t_ks, b->t_ms, b->countersink_d, b->delta_e, b->d0, b->pin_d,
-                              b->f_b_resin, b->F_pC_user, b->f_yb, b->f_ub, b->elongation, b->d, b->delta_d, b->A,
-                              b->A_s, b->s, b->e, b->t_p, b->d_p, b->t_k, b->t_m};
-  for (std::size_t i = 0; i < sizeof doubles_a / sizeof doubles_a[0]; ++i)
-    if (!Near(doubles_a[i], doubles_b[i])) return 0;
+  if (!Record_Fields_Equal<Fastener_Rec>(*a, *b, Fastener_Rec_Fields, 0.01)) return 0;
   return Compare_Material_Rec(&a->material, &b->material);
 }
 
 int Write_Fastener_Rec(FILE* file, const Fastener_Rec* r) {
   if (!file || !r) return 1;
   if (fprintf(file, " %d\n", Fastener_Rec_Version) < 0) return 1;
-  if (fprintf(file,
-              " %d %d %d %d %lf %d %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf"
-              " %d %d %d %lf %lf %lf %lf %d %d %lf\n",
-              r->kind, r->strength_class, r->slip_resistant, r->hole_kind, r->t_ks, r->hv_set, r->fit_bolt, r->size,
-              r->user_strengths, r->user_dimensions, r->f_yb, r->f_ub, r->d, r->delta_d, r->d0, r->A, r->A_s, r->s,
-              r->e, r->t_p, r->d_p, r->t_k, r->t_m, r->f_b_resin, r->extra_clearance, r->pin_d, r->replaceable,
-              r->material_index, r->countersunk, r->t_ms, r->countersink_d, r->elongation, r->F_pC_user, r->washers,
-              r->blind_hole, r->delta_e) < 0)
-    return 1;
+  if (Write_Record_Fields<Fastener_Rec>(file, *r, Fastener_Rec_Fields)) return 1;
   return Write_Material_Rec(file, &r->material);
 }
 
@@ -104,19 +80,9 @@ int Read_Fastener_Rec(FILE* file, Fastener_Rec* rec) {
   if (fscanf(file, "%d", &version) != 1) return 1;
   if (!Check_Record_Version(version, Fastener_Rec_Version, 0)) return 1;
   Fastener_Rec r = *rec;
-  if (fscanf(file, "%d%d%d%d%lf%d%d%d%d%d %lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%d%d", &r.kind,
-             &r.strength_class, &r.slip_resistant, &r.hole_kind, &r.t_ks, &r.hv_set, &r.fit_bolt, &r.size,
-             &r.user_strengths, &r.user_dimensions, &r.f_yb, &r.f_ub, &r.d, &r.delta_d, &r.d0, &r.A, &r.A_s, &r.s,
-             &r.e, &r.t_p, &r.d_p, &r.t_k, &r.t_m, &r.f_b_resin, &r.extra_clearance, &r.pin_d, &r.replaceable,
-             &r.material_index) != 28)
-    return 1;
+  if (Read_Record_Fields<Fastener_Rec>(file, &r, Fastener_Rec_Fields, version)) return 1;
   // The oldest block counted its sizes from M12.
   if (version == 0) r.size += Bolt_Size_M12;
-  if (version >= 2 && fscanf(file, "%d%lf%lf", &r.countersunk, &r.t_ms, &r.countersink_d) != 3) return 1;
-  if (version >= 3 && fscanf(file, "%lf", &r.elongation) != 1) return 1;
-  if (version >= 4 && fscanf(file, "%lf", &r.F_pC_user) != 1) return 1;
-  if (version >= 5 && fscanf(file, "%d", &r.washers) != 1) return 1;
-  if (version >= 6 && fscanf(file, "%d%lf", &r.blind_hole, &r.delta_e) != 2) return 1;
   if (Read_Material_Rec(file, &r.material)) return 1;
   *rec = r;
   return 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "elements/material_record.h"
+#include "foundation/record_fields.h"
 
 #include <cstdio>
 
@@ -71,6 +72,24 @@ struct Fastener_Rec {
   int preloaded;
 };
 
+// The stored fields of the fastener block in file order (the material block follows them);
+// write, read and compare walk this list. The derived fields (effective class and size,
+// preloaded) are not stored: Check_Fastener_Rec sets them.
+inline constexpr Record_Field<Fastener_Rec> Fastener_Rec_Fields[] = {
+    Field(&Fastener_Rec::kind), Field(&Fastener_Rec::strength_class), Field(&Fastener_Rec::slip_resistant),
+    Field(&Fastener_Rec::hole_kind), Field(&Fastener_Rec::t_ks), Field(&Fastener_Rec::hv_set),
+    Field(&Fastener_Rec::fit_bolt), Field(&Fastener_Rec::size), Field(&Fastener_Rec::user_strengths),
+    Field(&Fastener_Rec::user_dimensions), Field(&Fastener_Rec::f_yb), Field(&Fastener_Rec::f_ub),
+    Field(&Fastener_Rec::d), Field(&Fastener_Rec::delta_d), Field(&Fastener_Rec::d0), Field(&Fastener_Rec::A),
+    Field(&Fastener_Rec::A_s), Field(&Fastener_Rec::s), Field(&Fastener_Rec::e), Field(&Fastener_Rec::t_p),
+    Field(&Fastener_Rec::d_p), Field(&Fastener_Rec::t_k), Field(&Fastener_Rec::t_m),
+    Field(&Fastener_Rec::f_b_resin), Field(&Fastener_Rec::extra_clearance), Field(&Fastener_Rec::pin_d),
+    Field(&Fastener_Rec::replaceable), Field(&Fastener_Rec::material_index),
+    Field(&Fastener_Rec::countersunk, 2), Field(&Fastener_Rec::t_ms, 2), Field(&Fastener_Rec::countersink_d, 2),
+    Field(&Fastener_Rec::elongation, 3), Field(&Fastener_Rec::F_pC_user, 4), Field(&Fastener_Rec::washers, 5),
+    Field(&Fastener_Rec::blind_hole, 6), Field(&Fastener_Rec::delta_e, 6, true),
+};
+
 struct Bolt_Size_Row {
   double d, delta_d, A_s_cm2;
   double s, e, t_p, d_p, t_k, t_m;              // normal series
@@ -84,12 +103,19 @@ extern const Bolt_Class_Row Bolt_Class_Table[Bolt_Class_Count];
 extern const double Slip_Factor_Table[4];
 extern const double Slip_Hole_Factor_Table[6];
 
+// The record family. Init: a zeroed fastener with the default material, 0. Standard: the
+// standard bolt (M20, 10.9, HV set) with its derived values; the result of Check_Fastener_Rec.
+// Copy: the whole record, derived fields included. Compare: 1 when equal (every stored field of
+// Fastener_Rec_Fields, doubles within 0.01, and the materials), 0 when different or for a null
+// argument. Write: the version line, the stored fields and the material block; 0, or 1 for a
+// null pointer or a failed write. Read: 0, or 1 when a value is missing or the block is newer;
+// the record is then left as it was.
 int Init_Fastener_Rec(Fastener_Rec* rec);
 int Set_Fastener_Standard(Fastener_Rec* rec);
 void Copy_Fastener_Rec(const Fastener_Rec* src, Fastener_Rec* dst);
-int Compare_Fastener_Rec(const Fastener_Rec* a, const Fastener_Rec* b);
-int Write_Fastener_Rec(FILE* file, const Fastener_Rec* rec);
-int Read_Fastener_Rec(FILE* file, Fastener_Rec* rec);
+[[nodiscard]] int Compare_Fastener_Rec(const Fastener_Rec* a, const Fastener_Rec* b);
+[[nodiscard]] int Write_Fastener_Rec(FILE* file, const Fastener_Rec* rec);
+[[nodiscard]] int Read_Fastener_Rec(FILE* file, Fastener_Rec* rec);
 
 const char* Get_Bolt_Class_Label(int strength_class);
 const char* Get_Bolt_Size_Label(int size);

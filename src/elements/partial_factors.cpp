@@ -20,15 +20,15 @@ const void* Get_NA_Partial_Factors(int source, double* out) {
     const NAD_EC3_Params_Rec* ec3 = Get_NAD_EC3_Params();
     if (!ec3) return nullptr;
     if (out) {
-      out[0] = ec3->ec3_1.gamma_M0;
-      out[1] = ec3->ec3_1.gamma_M1;
-      out[2] = ec3->ec3_1.gamma_M2;
-      out[3] = ec3->ec3_8.gamma_M3;
-      out[4] = ec3->ec3_8.gamma_M4;
-      out[5] = ec3->ec3_8.gamma_M5;
-      out[6] = ec3->ec3_8.gamma_M6_ser;
-      out[7] = ec3->ec3_8.gamma_M7;
-      out[8] = ec3->ec3_8.gamma_M3_ser;
+      out[NA_Gamma_M0] = ec3->ec3_1.gamma_M0;
+      out[NA_Gamma_M1] = ec3->ec3_1.gamma_M1;
+      out[NA_Gamma_M2] = ec3->ec3_1.gamma_M2;
+      out[NA_Gamma_M3] = ec3->ec3_8.gamma_M3;
+      out[NA_Gamma_M4] = ec3->ec3_8.gamma_M4;
+      out[NA_Gamma_M5] = ec3->ec3_8.gamma_M5;
+      out[NA_Gamma_M6_Ser] = ec3->ec3_8.gamma_M6_ser;
+      out[NA_Gamma_M7] = ec3->ec3_8.gamma_M7;
+      out[NA_Gamma_M3_Ser] = ec3->ec3_8.gamma_M3_ser;
     }
     return ec3;
   }
@@ -36,13 +36,13 @@ const void* Get_NA_Partial_Factors(int source, double* out) {
     const NAD_EC9_Params_Rec* ec9 = Get_NAD_EC9_Params();
     if (!ec9) return nullptr;
     if (out) {
-      out[0] = ec9->gamma_M0;
-      out[1] = ec9->gamma_M1;
+      out[NA_Gamma_M0] = ec9->gamma_M0;
+      out[NA_Gamma_M1] = ec9->gamma_M1;
     }
     return ec9;
   }
   if (out)
-    for (int i = 0; i < 9; ++i) out[i] = 0.0;
+    for (int i = 0; i < NA_Factor_Count; ++i) out[i] = 0.0;
   return nullptr;
 }
 
@@ -56,16 +56,12 @@ double Get_NA_Gamma_M_Fi() {
   return ec3 ? ec3->ec3_1.gamma_M_fi : 0.0;
 }
 
-// The nine contiguous factors γM0 … γM3,ser of a record.
-static double* Factor_Block(Partial_Factor_Rec* rec) { return &rec->gamma_M0; }
-
 void Update_Partial_Factor_Rec_From_NA(Partial_Factor_Rec* rec) {
   if (!rec || !rec->genormt) return;
-  double block[9];
-  double* factors = Factor_Block(rec);
-  for (int i = 0; i < 9; ++i) block[i] = factors[i];
+  double block[NA_Factor_Count];
+  for (int i = 0; i < NA_Factor_Count; ++i) block[i] = rec->*NA_Factor_Members[i];
   Get_NA_Partial_Factors(rec->source, block);
-  for (int i = 0; i < 9; ++i) factors[i] = block[i];
+  for (int i = 0; i < NA_Factor_Count; ++i) rec->*NA_Factor_Members[i] = block[i];
   rec->gamma_M_ser = Get_NA_Gamma_M_Ser();
   rec->gamma_M_fi = Get_NA_Gamma_M_Fi();
 }
@@ -76,29 +72,15 @@ void Copy_Partial_Factor_Rec(const Partial_Factor_Rec* src, Partial_Factor_Rec* 
   if (src) *dst = *src;
 }
 
-static bool Near(double a, double b, double tolerance) {
-  const double d = a - b;
-  return d <= tolerance && d >= -tolerance;
-}
-
 int Compare_Partial_Factor_Rec(const Partial_Factor_Rec* a, const Partial_Factor_Rec* b) {
   if (!a || !b) return 0;
-  if (a->genormt != b->genormt) return 0;
-  const double* fa = &a->gamma_M0;
-  const double* fb = &b->gamma_M0;
-  for (int i = 0; i < 11; ++i)
-    if (!Near(fa[i], fb[i], 0.01)) return 0;
-  return 1;
+  return Record_Fields_Equal<Partial_Factor_Rec>(*a, *b, Partial_Factor_Rec_Fields, 0.01) ? 1 : 0;
 }
 
 int Write_Partial_Factor_Rec(FILE* file, const Partial_Factor_Rec* rec) {
   if (!file || !rec) return 1;
   if (fprintf(file, " %d\n", Partial_Factor_Rec_Version) < 0) return 1;
-  if (fprintf(file, " %d\n", rec->genormt) < 0) return 1;
-  const double* f = &rec->gamma_M0;
-  for (int i = 0; i < 11; ++i)
-    if (fprintf(file, " %lf", f[i]) < 0) return 1;
-  if (fprintf(file, "\n") < 0) return 1;
+  if (Write_Record_Fields<Partial_Factor_Rec>(file, *rec, Partial_Factor_Rec_Fields)) return 1;
   return ferror(file) ? 1 : 0;
 }
 
@@ -109,12 +91,7 @@ int Read_Partial_Factor_Rec(FILE* file, Partial_Factor_Rec* rec) {
   if (!Check_Record_Version(version, Partial_Factor_Rec_Version, 0)) return 1;
   // Read into a copy so that a short block leaves the record as it was.
   Partial_Factor_Rec r = *rec;
-  if (fscanf(file, "%d", &r.genormt) != 1) return 1;
-  double* f = &r.gamma_M0;
-  for (int i = 0; i < 9; ++i)
-    if (fscanf(file, "%lf", &f[i]) != 1) return 1;
-  if (version >= 1 && fscanf(file, "%lf", &r.gamma_M_ser) != 1) return 1;
-  if (version >= 2 && fscanf(file, "%lf", &r.gamma_M_fi) != 1) return 1;
+  if (Read_Record_Fields<Partial_Factor_Rec>(file, &r, Partial_Factor_Rec_Fields, version)) return 1;
   *rec = r;
   return 0;
 }
@@ -126,22 +103,23 @@ void Print_Partial_Factor_Rec(const Partial_Factor_Rec* rec, FILE* list, int mas
                     Line_Prefix);
   struct Line { int mask; const double* value; const char* format; };
   const Line lines[] = {
-      {0x154, &rec->gamma_M0, "%sBeanspruchbarkeit von Querschnitten └╬\\M0╬r = %.2lf\n"_cp},
-      {0x08, &rec->gamma_M1, "%sBeanspruchbarkeit von Bauteilen bei Stabilitätsversagen └╬\\M1╬r = %.2lf\n"_cp},
-      {0x73, &rec->gamma_M2,
+      {Factor_Mask_Cross_Sections | Factor_Mask_Rivets | Factor_Mask_Pins | Factor_Mask_Slip_Category_C, &rec->gamma_M0, "%sBeanspruchbarkeit von Querschnitten └╬\\M0╬r = %.2lf\n"_cp},
+      {Factor_Mask_Stability, &rec->gamma_M1, "%sBeanspruchbarkeit von Bauteilen bei Stabilitätsversagen └╬\\M1╬r = %.2lf\n"_cp},
+      {Factor_Mask_Bolts | Factor_Mask_Welds | Factor_Mask_Rivets | Factor_Mask_Injection_Bolts | Factor_Mask_Pins,
+       &rec->gamma_M2,
        "%sBeanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung └╬\\M2╬r = %.2lf\n"_cp},
-      {0x100, &rec->gamma_M3, "%sGleitfestigkeit (Kategorie C) └╬\\M3╬r = %.2lf\n"_cp},
-      {0x80, &rec->gamma_M3_ser, "%sGleitfestigkeit im GZG (Kategorie B) └╬\\M3,ser╬r = %.2lf\n"_cp},
-      {0x20, &rec->gamma_M4, "%sLochleibungsbeanspruchbarkeit von Injektionsschrauben └╬\\M4╬r = %.2lf\n"_cp},
-      {0x40, &rec->gamma_M6_ser, "%sBeanspruchbarkeit von Bolzen im GZG └╬\\M6,ser╬r = %.2lf\n"_cp},
-      {0x1000, &rec->gamma_M5, "%sBeanspruchbarkeit von Hohlprofilverbindungen └╬\\M5╬r = %.2lf\n"_cp},
-      {0x200, &rec->gamma_M7, "%sVorspannung hochfester Schrauben └╬\\M7╬r = %.2lf\n"_cp},
-      {0x400, &rec->gamma_M_ser, "%sGebrauchstauglichkeit └╬\\M,ser╬r = %.2lf\n"_cp},
-      {0x800, &rec->gamma_M_fi, "%sBeanspruchbarkeit von Bauteilen im Brandfall └╬\\M,fi╬r = %.2lf\n"_cp},
+      {Factor_Mask_Slip_Category_C, &rec->gamma_M3, "%sGleitfestigkeit (Kategorie C) └╬\\M3╬r = %.2lf\n"_cp},
+      {Factor_Mask_Slip_Category_B, &rec->gamma_M3_ser, "%sGleitfestigkeit im GZG (Kategorie B) └╬\\M3,ser╬r = %.2lf\n"_cp},
+      {Factor_Mask_Injection_Bolts, &rec->gamma_M4, "%sLochleibungsbeanspruchbarkeit von Injektionsschrauben └╬\\M4╬r = %.2lf\n"_cp},
+      {Factor_Mask_Pins, &rec->gamma_M6_ser, "%sBeanspruchbarkeit von Bolzen im GZG └╬\\M6,ser╬r = %.2lf\n"_cp},
+      {Factor_Mask_Hollow_Sections, &rec->gamma_M5, "%sBeanspruchbarkeit von Hohlprofilverbindungen └╬\\M5╬r = %.2lf\n"_cp},
+      {Factor_Mask_Preload, &rec->gamma_M7, "%sVorspannung hochfester Schrauben └╬\\M7╬r = %.2lf\n"_cp},
+      {Factor_Mask_Serviceability, &rec->gamma_M_ser, "%sGebrauchstauglichkeit └╬\\M,ser╬r = %.2lf\n"_cp},
+      {Factor_Mask_Fire, &rec->gamma_M_fi, "%sBeanspruchbarkeit von Bauteilen im Brandfall └╬\\M,fi╬r = %.2lf\n"_cp},
   };
   for (const Line& line : lines) {
     // Without a mask every factor but γM5 is printed.
-    const bool wanted = mask == 0 ? line.mask != 0x1000 : (mask & line.mask) != 0;
+    const bool wanted = mask == 0 ? line.mask != Factor_Mask_Hollow_Sections : (mask & line.mask) != 0;
     if (wanted) Print_List_Text(list, line.format, Line_Prefix, *line.value);
   }
 }

@@ -2,6 +2,8 @@
 // "genormt" (refreshed from the active national annex) or typed in by the user.
 #pragma once
 
+#include "foundation/record_fields.h"
+
 #include <cstdio>
 
 struct Partial_Factor_Rec {
@@ -23,17 +25,63 @@ struct Partial_Factor_Rec {
 // Version of the partial-factor block in the project file.
 inline constexpr int Partial_Factor_Rec_Version = 2;
 
+// The nine factors of an annex set in their order (Get_NA_Partial_Factors fills an array of
+// nine doubles in it) and their members of the record.
+enum NA_Factor_Index {
+  NA_Gamma_M0, NA_Gamma_M1, NA_Gamma_M2, NA_Gamma_M3, NA_Gamma_M4,
+  NA_Gamma_M5, NA_Gamma_M6_Ser, NA_Gamma_M7, NA_Gamma_M3_Ser, NA_Factor_Count
+};
+inline constexpr double Partial_Factor_Rec::*NA_Factor_Members[NA_Factor_Count] = {
+    &Partial_Factor_Rec::gamma_M0,     &Partial_Factor_Rec::gamma_M1, &Partial_Factor_Rec::gamma_M2,
+    &Partial_Factor_Rec::gamma_M3,     &Partial_Factor_Rec::gamma_M4, &Partial_Factor_Rec::gamma_M5,
+    &Partial_Factor_Rec::gamma_M6_ser, &Partial_Factor_Rec::gamma_M7, &Partial_Factor_Rec::gamma_M3_ser,
+};
+
+// The stored fields of the block in file order: genormt on its own line, then the eleven
+// factors on one line. source lives in memory only.
+inline constexpr Record_Field<Partial_Factor_Rec> Partial_Factor_Rec_Fields[] = {
+    Field(&Partial_Factor_Rec::genormt, 0, true),
+    Field(&Partial_Factor_Rec::gamma_M0),     Field(&Partial_Factor_Rec::gamma_M1),
+    Field(&Partial_Factor_Rec::gamma_M2),     Field(&Partial_Factor_Rec::gamma_M3),
+    Field(&Partial_Factor_Rec::gamma_M4),     Field(&Partial_Factor_Rec::gamma_M5),
+    Field(&Partial_Factor_Rec::gamma_M6_ser), Field(&Partial_Factor_Rec::gamma_M7),
+    Field(&Partial_Factor_Rec::gamma_M3_ser), Field(&Partial_Factor_Rec::gamma_M_ser, 1),
+    Field(&Partial_Factor_Rec::gamma_M_fi, 2, true),
+};
+
+// Mask bits of Print_Partial_Factor_Rec: the components whose factors a printout names, and
+// the factors each bit selects.
+inline constexpr int Factor_Mask_Bolts = 0x01;            // γM2
+inline constexpr int Factor_Mask_Welds = 0x02;            // γM2
+inline constexpr int Factor_Mask_Cross_Sections = 0x04;   // γM0
+inline constexpr int Factor_Mask_Stability = 0x08;        // γM1
+inline constexpr int Factor_Mask_Rivets = 0x10;           // γM0, γM2
+inline constexpr int Factor_Mask_Injection_Bolts = 0x20;  // γM2, γM4
+inline constexpr int Factor_Mask_Pins = 0x40;             // γM0, γM2, γM6,ser
+inline constexpr int Factor_Mask_Slip_Category_B = 0x80;  // γM3,ser
+inline constexpr int Factor_Mask_Slip_Category_C = 0x100; // γM0, γM3
+inline constexpr int Factor_Mask_Preload = 0x200;         // γM7
+inline constexpr int Factor_Mask_Serviceability = 0x400;  // γM,ser
+inline constexpr int Factor_Mask_Fire = 0x800;            // γM,fi
+inline constexpr int Factor_Mask_Hollow_Sections = 0x1000;  // γM5
+
+// Init: all zero, 0. Copy: the destination cleared, then the whole source (source field
+// included). Compare: 1 when equal (genormt and the eleven factors within 0.01; source is not
+// compared), 0 when different or for a null argument. Write: 0, or 1 for a null pointer or a
+// failed write. Read: 0, or 1 when a value is missing or the block is newer; the record is then
+// left as it was, and a field an older block lacks keeps its value.
 int Init_Partial_Factor_Rec(Partial_Factor_Rec* rec);
-// Fills nine factors γM0 … γM3,ser (record order) from the annex set of the source; returns
-// the set used or null.
+// Fills nine factors γM0 … γM3,ser (NA_Factor_Index order) from the annex set of the source;
+// returns the set used or null.
 const void* Get_NA_Partial_Factors(int source, double* out);
 void Update_Partial_Factor_Rec_From_NA(Partial_Factor_Rec* rec);
 double Get_NA_Gamma_M_Ser();
 double Get_NA_Gamma_M_Fi();
 void Copy_Partial_Factor_Rec(const Partial_Factor_Rec* src, Partial_Factor_Rec* dst);
-int Compare_Partial_Factor_Rec(const Partial_Factor_Rec* a, const Partial_Factor_Rec* b);
-int Write_Partial_Factor_Rec(FILE* file, const Partial_Factor_Rec* rec);
-int Read_Partial_Factor_Rec(FILE* file, Partial_Factor_Rec* rec);
+[[nodiscard]] int Compare_Partial_Factor_Rec(const Partial_Factor_Rec* a, const Partial_Factor_Rec* b);
+[[nodiscard]] int Write_Partial_Factor_Rec(FILE* file, const Partial_Factor_Rec* rec);
+[[nodiscard]] int Read_Partial_Factor_Rec(FILE* file, Partial_Factor_Rec* rec);
+// mask: Factor_Mask_* bits; 0 prints every factor but γM5.
 void Print_Partial_Factor_Rec(const Partial_Factor_Rec* rec, FILE* list, int mask);
 
 // A partial factor that can divide: above zero.

@@ -29,20 +29,13 @@ Weld_Geometry_Rec* Copy_Weld_Geometry_Rec(const Weld_Geometry_Rec* src, Weld_Geo
 
 int Compare_Weld_Geometry_Rec(const Weld_Geometry_Rec* x, const Weld_Geometry_Rec* y) {
   if (!x || !y) return 0;
-  if (x->kind != y->kind || x->full_penetration != y->full_penetration || x->full_length != y->full_length) return 0;
-  const double dx[] = {x->a, x->e, x->l_w, x->theta, x->d, x->l};
-  const double dy[] = {y->a, y->e, y->l_w, y->theta, y->d, y->l};
-  for (int i = 0; i < 6; ++i)
-    if (std::fabs(dx[i] - dy[i]) > 0.01) return 0;
-  return 1;
+  return Record_Fields_Equal<Weld_Geometry_Rec>(*x, *y, Weld_Geometry_Rec_Fields, 0.01) ? 1 : 0;
 }
 
 int Write_Weld_Geometry_Rec(FILE* stream, const Weld_Geometry_Rec* rec) {
   if (!stream || !rec) return 1;
   if (fprintf(stream, " %d\n", Weld_Geometry_Rec_Version) < 0) return 1;
-  if (fprintf(stream, " %d %lf %lf %lf %d %d %lf %lf %d %lf\n", rec->kind, rec->a, rec->d, rec->l,
-              rec->full_penetration, 0, rec->theta, rec->l_w, rec->full_length, rec->e) < 0)
-    return 1;
+  if (Write_Record_Fields<Weld_Geometry_Rec>(stream, *rec, Weld_Geometry_Rec_Fields)) return 1;
   return ferror(stream) ? 1 : 0;
 }
 
@@ -50,23 +43,14 @@ int Read_Weld_Geometry_Rec(FILE* stream, Weld_Geometry_Rec* rec) {
   if (!stream || !rec) return 1;
   int version = 0;
   if (fscanf(stream, "%d", &version) != 1) return 1;
-  if (!Check_Record_Version(version, Weld_Geometry_Rec_Version, 0)) return 1;
-  int spare = 0;
-  if (fscanf(stream, "%d%lf%lf%lf%d%d%lf", &rec->kind, &rec->a, &rec->d, &rec->l, &rec->full_penetration, &spare,
-             &rec->theta) != 7)
-    return 1;
-  if (version >= 1) {
-    if (fscanf(stream, "%lf%d", &rec->l_w, &rec->full_length) != 2) return 1;
-  } else {
-    rec->l_w = 0.0;
-    rec->full_length = 0;
+  if (version < 0 || !Check_Record_Version(version, Weld_Geometry_Rec_Version, 0)) return 1;
+  // The fields that an older block lacks start from 0.
+  for (const Record_Field<Weld_Geometry_Rec>& f : Weld_Geometry_Rec_Fields) {
+    if (f.since_version <= version) continue;
+    if (f.int_member) rec->*f.int_member = 0;
+    if (f.double_member) rec->*f.double_member = 0.0;
   }
-  if (version >= 2) {
-    if (fscanf(stream, "%lf", &rec->e) != 1) return 1;
-  } else {
-    rec->e = 0.0;
-  }
-  return 0;
+  return Read_Record_Fields<Weld_Geometry_Rec>(stream, rec, Weld_Geometry_Rec_Fields, version);
 }
 
 double Calc_Weld_Effective_Length(const Weld_Geometry_Rec* rec, FILE* list) {

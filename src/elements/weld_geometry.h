@@ -4,6 +4,7 @@
 #pragma once
 
 #include "elements/plate_record.h"
+#include "foundation/record_fields.h"
 
 #include <cstdio>
 
@@ -27,12 +28,27 @@ struct Weld_Geometry_Rec {
   int full_length;       // fillet weld over the full length, no end craters deducted
 };
 
+// The stored fields of the weld block in file order, with the spare int that the block keeps
+// after full_penetration; write, read and compare walk this list.
+inline constexpr Record_Field<Weld_Geometry_Rec> Weld_Geometry_Rec_Fields[] = {
+    Field(&Weld_Geometry_Rec::kind),        Field(&Weld_Geometry_Rec::a),
+    Field(&Weld_Geometry_Rec::d),           Field(&Weld_Geometry_Rec::l),
+    Field(&Weld_Geometry_Rec::full_penetration), Spare_Int_Field<Weld_Geometry_Rec>(),
+    Field(&Weld_Geometry_Rec::theta),       Field(&Weld_Geometry_Rec::l_w, 1),
+    Field(&Weld_Geometry_Rec::full_length, 1), Field(&Weld_Geometry_Rec::e, 2, true),
+};
+
+// Init: zeroed, θ 90°; the record (null for null). Copy: the destination reset, then the whole
+// source; the destination. Compare: 1 when equal (the ints equal, the lengths and the angle
+// within 0.01), 0 when different or for a null argument. Write: 0, or 1 for a null pointer or
+// a failed write. Read: 0, or 1 when a value is missing or the block is newer (the values
+// before the gap are then already stored); a field an older block lacks becomes 0.
 Weld_Geometry_Rec* Init_Weld_Geometry_Rec(Weld_Geometry_Rec* rec);
 void Set_Weld_Geometry_Standard(Weld_Geometry_Rec* rec);
 Weld_Geometry_Rec* Copy_Weld_Geometry_Rec(const Weld_Geometry_Rec* src, Weld_Geometry_Rec* dst);
-int Compare_Weld_Geometry_Rec(const Weld_Geometry_Rec* x, const Weld_Geometry_Rec* y);
-int Write_Weld_Geometry_Rec(FILE* stream, const Weld_Geometry_Rec* rec);
-int Read_Weld_Geometry_Rec(FILE* stream, Weld_Geometry_Rec* rec);
+[[nodiscard]] int Compare_Weld_Geometry_Rec(const Weld_Geometry_Rec* x, const Weld_Geometry_Rec* y);
+[[nodiscard]] int Write_Weld_Geometry_Rec(FILE* stream, const Weld_Geometry_Rec* rec);
+[[nodiscard]] int Read_Weld_Geometry_Rec(FILE* stream, Weld_Geometry_Rec* rec);
 
 double Calc_Weld_Effective_Length(const Weld_Geometry_Rec* rec, FILE* list);
 // The governing tensile strength and β_w of the two plates a weld joins.

@@ -1,0 +1,83 @@
+// The stored fields of a record listed once, in file order: write, read and compare of a
+// record family walk the same list, so that no field is written and then forgotten by the
+// reader or the comparison. Each entry names an int or double member, the block version that
+// added it and whether a line feed follows it in the written block; an entry without a member
+// is a spare int that is written as 0, read and dropped, and never compared.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <span>
+
+template <class Rec>
+struct Record_Field {
+  int Rec::*int_member = nullptr;
+  double Rec::*double_member = nullptr;
+  int since_version = 0;  // the block carries the field from this version on
+  bool line_end = false;  // the writer ends the line after the value
+};
+
+template <class Rec>
+constexpr Record_Field<Rec> Field(int Rec::*member, int since_version = 0, bool line_end = false) {
+  return {member, nullptr, since_version, line_end};
+}
+template <class Rec>
+constexpr Record_Field<Rec> Field(double Rec::*member, int since_version = 0, bool line_end = false) {
+  return {nullptr, member, since_version, line_end};
+}
+template <class Rec>
+constexpr Record_Field<Rec> Spare_Int_Field(int since_version = 0, bool line_end = false) {
+  return {nullptr, nullptr, since_version, line_end};
+}
+
+// Writes every field, each value preceded by one blank (" %d", " %lf"). 0, or 1 when a write
+// fails.
+template <class Rec>
+[[nodiscard]] int Write_Record_Fields(std::FILE* file, const Rec& rec, std::span<const Record_Field<Rec>> fields) {
+  for (const Record_Field<Rec>& f : fields) {
+    int written = 0;
+    if (f.double_member)
+      written = std::fprintf(file, " %lf", rec.*f.double_member);
+    else
+      written = std::fprintf(file, " %d", f.int_member ? rec.*f.int_member : 0);
+    if (written < 0) return 1;
+    if (f.line_end && std::fputc('\n', file) == EOF) return 1;
+  }
+  return 0;
+}
+
+// Reads the fields that a block of the version carries, as whitespace-separated tokens; the
+// others keep their value. 0, or 1 for a negative version and at the first value that cannot
+// be read (the fields before it are then already stored: readers that must stay whole read
+// into a copy).
+template <class Rec>
+[[nodiscard]] int Read_Record_Fields(std::FILE* file, Rec* rec, std::span<const Record_Field<Rec>> fields,
+                                     int version) {
+  if (version < 0) return 1;
+  for (const Record_Field<Rec>& f : fields) {
+    if (f.since_version > version) continue;
+    if (f.double_member) {
+      if (std::fscanf(file, "%lf", &(rec->*f.double_member)) != 1) return 1;
+    } else {
+      int value = 0;
+      if (std::fscanf(file, "%d", &value) != 1) return 1;
+      if (f.int_member) rec->*f.int_member = value;
+    }
+  }
+  return 0;
+}
+
+// True when every int field is equal and every double field differs by at most the tolerance.
+template <class Rec>
+[[nodiscard]] bool Record_Fields_Equal(const Rec& a, const Rec& b, std::span<const Record_Field<Rec>> fields,
+                                       double tolerance) {
+  for (const Record_Field<Rec>& f : fields) {
+    if (f.double_member) {
+      if (!(std::fabs(a.*f.double_member - b.*f.double_member) <= tolerance)) return false;
+    } else if (f.int_member && a.*f.int_member != b.*f.int_member) {
+      return false;
+    }
+  }
+  return true;
+}
