@@ -142,7 +142,3 @@ const Bitmap_Picture* Load_Bitmap_Picture(const char* name) {
   cache[key] = found ? std::move(pic) : nullptr;
   return result;
 }
-
-// Fontconfig, which cairo's text drawing (screen image, bitmap generator) loads, keeps its configuration for the life of the
-// process; the leak checker of the sanitizer build is told so.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }

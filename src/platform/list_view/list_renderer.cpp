@@ -5,7 +5,6 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <dlfcn.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -82,14 +81,6 @@ Rgb Palette_Colour(int n) {
   }
 }
 
-// The font caches of cairo and fontconfig live for the process; they are given back at its end
-// so that a leak check sees only what the program itself keeps.
-// fontconfig comes in with Pango; its end call is looked up rather than linked.
-void Release_Font_Caches() {
-  cairo_debug_reset_static_data();
-  if (void* fini = dlsym(RTLD_DEFAULT, "FcFini")) reinterpret_cast<void (*)()>(fini)();
-}
-
 cairo_status_t Write_To_File(void* closure, const unsigned char* data, unsigned int length) {
   if (!closure) return CAIRO_STATUS_SUCCESS;   // the counting pass writes nothing
   return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length
@@ -139,8 +130,6 @@ class List_Renderer {
   int Run(std::FILE* out) {
     surface_ = cairo_pdf_surface_create_for_stream(Write_To_File, out, Page_Width, Page_Height);
     cr_ = cairo_create(surface_);
-    static const bool release_registered = std::atexit(Release_Font_Caches) == 0;
-    (void)release_registered;
     font_map_ = pango_cairo_font_map_new();
     context_ = pango_font_map_create_context(font_map_);
     cairo_font_options_t* options = cairo_font_options_create();
