@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/kwq_files.h"
@@ -82,6 +84,23 @@ FILE* Open_Component_File(const char* suffix, const char* mode) {
   std::string full;
   if (mode == nullptr || !Full_Name(suffix, full)) return nullptr;
   return std::fopen(Native_Path(full.c_str()).c_str(), mode);
+}
+
+FILE* Open_Regular_File_For_Reading(const char* path) {
+  if (path == nullptr) return nullptr;
+  // Without O_NONBLOCK the open itself would wait for a FIFO's writer.
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  FILE* file = fdopen(fd, "r");
+  if (file == nullptr) close(fd);
+  return file;
 }
 
 int Test_Component_File_Exists(const char* suffix) {

@@ -21,6 +21,10 @@ char* Make_Component_File_Name(char* buf, const char* suffix, int n);
 // name has 261 characters or more.
 const char* Get_Component_File_Name(const char* suffix);
 FILE* Open_Component_File(const char* suffix, const char* mode);
+// Opens a file (native path) for reading only when it is a regular file: a FIFO, a device or a
+// folder of that name would block its reader or feed it endless bytes. NULL when it is
+// missing, not a regular file or cannot be opened.
+[[nodiscard]] FILE* Open_Regular_File_For_Reading(const char* path);
 // 1 when the file exists, else 0.
 int Test_Component_File_Exists(const char* suffix);
 // 0 when removed, 1 when the removal failed; 0 without action for a name too long.

@@ -125,7 +125,7 @@ int Copy_Text_File(const char* source, const char* destination) {
   const std::string from = Native_Path(source);
   const std::string to = Native_Path(destination);
   if (access(from.c_str(), F_OK) != 0) return 1;
-  FILE* in = std::fopen(from.c_str(), "r");
+  FILE* in = Open_Regular_File_For_Reading(from.c_str());
   if (in == nullptr) return 1;
   FILE* out = std::fopen(to.c_str(), "w");
   if (out == nullptr) {

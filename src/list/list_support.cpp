@@ -47,7 +47,7 @@ int Read_Position_Title_Text_File(const char* path) {
   Position_Number[0] = '\0';
   Position_Title[0] = '\0';
   if (path == nullptr) return 1;
-  FILE* file = std::fopen(Native_Path(path).c_str(), "r");
+  FILE* file = Open_Regular_File_For_Reading(Native_Path(path).c_str());
   if (file == nullptr) return 1;
   std::string line1, line2, line3;
   int result = 1;

@@ -75,9 +75,10 @@ void Read_NAD_Block(FILE* file) {
 int Read_Project_File() {
   Variant_Import_Flag = 0;
   const std::string input = Component_Path(Project_File_Name);
-  FILE* file = Open_Component_File(Project_File_Name, "r");
+  FILE* file = input.empty() ? nullptr : Open_Regular_File_For_Reading(input.c_str());
   if (file == nullptr) {
-    // An input file that is there but cannot be opened is not a new position.
+    // An input file that is there but cannot be opened, or is no regular file (a FIFO would
+    // block the run), is not a new position.
     if (Path_Exists(input)) {
       if (Refresh_Mode) return Fail_Batch_Read(input);
       Show_Read_Failure_Box();
@@ -87,7 +88,10 @@ int Read_Project_File() {
     Init_New_Joint_Record(&Joint_Master);
     return 0;
   }
-  const int result = Read_Joint_File(file, &Joint_Master);
+  int result = Read_Joint_File(file, &Joint_Master);
+  // A negative version marks a position without a stored joint; the batch road, which must
+  // verify what the file holds, takes it as a file it cannot read.
+  if (result == 2 && Refresh_Mode) result = 1;
   if (result != 2) {
     const std::string info = Suffix(".EXP");
     if (Test_Component_File_Exists(info.c_str())) {
