@@ -183,7 +183,7 @@ std::string Version_0_Block(int kind, int shear_planes) {
   rec.plate_2.t = 20;
   FILE* f = std::tmpfile();
   std::fprintf(f, " 0\n");
-  Write_Fastener_Rec(f, &rec.fastener);
+  EXPECT_EQ(Write_Fastener_Rec(f, &rec.fastener), 0);
   Write_Plate_Rec(f, &rec.plate_1);
   Write_Plate_Rec(f, &rec.plate_2);
   Plate_Rec packing;
