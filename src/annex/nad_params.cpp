@@ -8,7 +8,6 @@
 #include "annex/nad_file.h"
 #include "annex/nad_notice.h"
 #include "annex/nad_text_io.h"
-#include "annex/sheets/nad_selection.h"
 #include "foundation/code_page.h"
 #include "foundation/refresh_mode.h"
 #include "platform/native_path.h"
@@ -30,6 +29,9 @@ constexpr const char* Name_Local = "lokale Definitionen";
 int Fallback_In_Force = 0;
 
 char Display_Name[160];
+
+// The name the last Load_NAD_By_Name was asked for.
+std::string Requested_NAD_Name;
 
 char* Copy_Text(const char* text) {
   const std::size_t n = std::strlen(text ? text : "");
@@ -199,31 +201,24 @@ int Load_Active_NAD() {
   return loaded;
 }
 
-int Select_NAD_By_Name(const char* name) {
+int Load_NAD_By_Name(const char* name) {
+  Requested_NAD_Name = name ? name : "";
   Build_NAD_List();
   std::free(Active_NAD_Name);
   Active_NAD_Name = nullptr;
   if (!name) {
     Set_Active_Name(Name_Germany);
-    return Load_Active_NAD();
-  }
-  const bool local = std::strcmp(name, Name_Local) == 0;
-  const std::string requested = name;
-  Set_Active_Name(local ? Name_Germany : name);
-  Load_Active_NAD();
-  if (local || requested == Active_NAD_Name) return 0;
-  // The batch run shows no sheet: the warning goes to the transcript.
-  if (Refresh_Mode) {
-    char text[400];
-    std::snprintf(text, sizeof text, "%s%s%s%s%s", "Das mit dem Programm verknüpfte NAD \""_cp, requested.c_str(),
-                  "\" kann nicht gefunden werden. Es wird auf das NAD \"", Active_NAD_Name, "\" umgeschaltet.");
-    NAD_Warning(text);
+    Load_Active_NAD();
     return 0;
   }
-  const std::string replacement = Active_NAD_Name;
-  if (Show_NAD_Warning_Sheet(requested.c_str(), replacement.c_str())) return Edit_NAD_Selection_Sheet();
-  return 0;
+  const bool local = std::strcmp(name, Name_Local) == 0;
+  Set_Active_Name(local ? Name_Germany : name);
+  Load_Active_NAD();
+  if (local || Requested_NAD_Name == Active_NAD_Name) return 0;
+  return NAD_Named_Replaced;
 }
+
+const char* Get_Requested_NAD_Name() { return Requested_NAD_Name.c_str(); }
 
 void Set_Active_NAD_Name(const char* name) { Set_Active_Name(name ? name : Name_Germany); }
 

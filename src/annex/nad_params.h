@@ -68,9 +68,14 @@ extern int EC1_Table_Definitions_Pending;
 const char* Build_NAD_List();
 // Resolves the active name and loads its set; 1 when the annex file was read.
 int Load_Active_NAD();
-// Makes the named annex active; a name that is not in the list falls back to "Deutschland"
-// with a warning. Answers 0, or the result of the selection sheet.
-int Select_NAD_By_Name(const char* name);
+// Answer of Load_NAD_By_Name: the named annex is not in the list and "Deutschland" stands in.
+inline constexpr int NAD_Named_Replaced = 2;
+// Makes the named annex active (null: "Deutschland"); a name that is not in the list falls
+// back to "Deutschland". Answers NAD_Named_Replaced for that fall-back, which the caller
+// shows (Warn_If_NAD_Replaced of the annex sheets), else 0.
+int Load_NAD_By_Name(const char* name);
+// The name that the last Load_NAD_By_Name was asked for ("" for none).
+const char* Get_Requested_NAD_Name();
 
 // The selected annex's name (what the project file stores).
 const char* Get_NAD_Name();

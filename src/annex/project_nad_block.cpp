@@ -23,9 +23,9 @@ int Read_Project_NAD_Name(FILE* file) {
   char name[100] = "";
   if (file != nullptr && NAD_Find_Keyword_Line("ACTIV_NADNAME", file, nullptr) == 1 &&
       NAD_Read_Quoted_String(file, name) > 0)
-    return Select_NAD_By_Name(name);
+    return Load_NAD_By_Name(name);
   // No block or an empty name: the German annex, without a warning.
-  Select_NAD_By_Name(nullptr);
+  Load_NAD_By_Name(nullptr);
   return 0;
 }
 

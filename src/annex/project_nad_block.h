@@ -10,6 +10,7 @@
 // Writes "\n\nACTIV_NADNAME\n" and the active annex's name as «…». 0, or 1 on a write error.
 int Write_Project_NAD_Name(FILE* file, int flags);
 // Reads the block and selects the annex it names; "Deutschland" without a block or a name.
+// Answers Load_NAD_By_Name's result: NAD_Named_Replaced when the named annex is missing.
 int Read_Project_NAD_Name(FILE* file);
 // Non-zero when the file holds an old "ACTIV_NAD_EC2" block.
 int Read_Project_Legacy_NAD(FILE* file);

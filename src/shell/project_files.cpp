@@ -9,6 +9,7 @@
 
 #include "annex/nad_params.h"
 #include "annex/project_nad_block.h"
+#include "annex/sheets/nad_selection.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
@@ -67,7 +68,7 @@ void Read_NAD_Block(FILE* file) {
   if (Read_Project_Legacy_NAD(file))
     Select_NAD_By_Name(Get_Project_Legacy_NAD_Name());
   else
-    Read_Project_NAD_Name(file);
+    Warn_If_NAD_Replaced(Read_Project_NAD_Name(file), Get_Requested_NAD_Name());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "annex/nad_file.h"
 #include "annex/nad_notice.h"
+#include "annex/sheets/nad_selection.h"
 #include "foundation/refresh_mode.h"
 #include "annex_test_support.h"
 

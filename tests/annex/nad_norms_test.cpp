@@ -7,6 +7,7 @@
 
 #include "annex/nad_file.h"
 #include "annex/nad_params.h"
+#include "annex/sheets/nad_selection.h"
 #include "annex_test_support.h"
 #include "foundation/code_page.h"
 

@@ -9,6 +9,7 @@
 #include "annex/nad_ec6_ec9_params.h"
 #include "annex/nad_file.h"
 #include "annex/nad_params.h"
+#include "annex/sheets/nad_selection.h"
 #include "annex_test_support.h"
 
 using annex_test::Scratch_Folders;

@@ -6,6 +6,7 @@
 
 #include "annex/annex_test_support.h"
 #include "annex/nad_params.h"
+#include "annex/sheets/nad_selection.h"
 #include "fixtures/transcript_capture.h"
 
 namespace {
@@ -85,8 +86,12 @@ TEST(ProjectNadBlock, UnknownNameInTheProjectWarnsAndKeepsADefinedSet) {
   transcript.Script("click 730 408\n");  // the OK button of the warning sheet
   Init_Prop_Sheets();
   FILE* file = annex_test::Text_File("\n\nACTIV_NADNAME\n\xAE" "Atlantis\xAF\n");
-  Read_Project_NAD_Name(file);
+  // The reader only reports the fall-back; its caller shows the warning sheet.
+  const int read = Read_Project_NAD_Name(file);
   std::fclose(file);
+  EXPECT_EQ(read, NAD_Named_Replaced);
+  EXPECT_STREQ(Get_Requested_NAD_Name(), "Atlantis");
+  EXPECT_EQ(Warn_If_NAD_Replaced(read, Get_Requested_NAD_Name()), 0);
   EXPECT_STREQ(Active_NAD_Name, "Deutschland");
   EXPECT_NE(Get_NAD_EC3_Params(), nullptr);
   EXPECT_GT(Get_NAD_EC3_Params()->ec3_1.gamma_M0, 0.0);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "annex/nad_params.h"
+#include "annex/sheets/nad_selection.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"

@@ -5,10 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "annex/nad_notice.h"
 #include "annex/nad_params.h"
 #include "annex/nad_text_io.h"
 #include "environment/text_width.h"
 #include "foundation/code_page.h"
+#include "foundation/refresh_mode.h"
 #include "platform/kwq_process.h"
 #include "platform/prop_sheets.h"
 #include "platform/window_drawing.h"
@@ -257,3 +259,21 @@ void Reset_NAD_Selection_Sheets() {
   Picked_Row = nullptr;
   Editor_Requested = 0;
 }
+
+int Warn_If_NAD_Replaced(int load_result, const char* requested) {
+  if (load_result != NAD_Named_Replaced) return 0;
+  const std::string asked = requested ? requested : "";
+  const std::string replacement = Active_NAD_Name ? Active_NAD_Name : "";
+  // The batch run shows no sheet: the warning goes to the transcript.
+  if (Refresh_Mode) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%s%s%s%s%s", "Das mit dem Programm verknüpfte NAD \""_cp, asked.c_str(),
+                  "\" kann nicht gefunden werden. Es wird auf das NAD \"", replacement.c_str(), "\" umgeschaltet.");
+    NAD_Warning(text);
+    return 0;
+  }
+  if (Show_NAD_Warning_Sheet(asked.c_str(), replacement.c_str())) return Edit_NAD_Selection_Sheet();
+  return 0;
+}
+
+int Select_NAD_By_Name(const char* name) { return Warn_If_NAD_Replaced(Load_NAD_By_Name(name), name); }

@@ -16,6 +16,13 @@ int Edit_NAD_Selection_Sheet();
 int Open_NAD_Selection_Sheet();
 // Draws the rows of the annex list into a view area.
 void Draw_NAD_List(int area);
+// Makes the named annex active (Load_NAD_By_Name) and shows a fall-back with
+// Warn_If_NAD_Replaced. Answers 0, or the result of the selection sheet.
+int Select_NAD_By_Name(const char* name);
+// After a load that answered NAD_Named_Replaced: the batch run writes the warning to the
+// transcript, the interactive run shows the warning sheet and, when asked there, the selection
+// sheet (its result is the answer). 0 for any other load result.
+int Warn_If_NAD_Replaced(int load_result, const char* requested);
 // The sheet "Warnung": the requested annex cannot be found, the replacement is used. Answers
 // 1 when the user asked for the selection sheet, 0 after OK.
 int Show_NAD_Warning_Sheet(const char* requested, const char* replacement);
