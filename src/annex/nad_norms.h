@@ -1,6 +1,8 @@
-// Designations of the standards by norm code, their literature lines, and the program version
-// line of the list header.
+// Designations of the standards by norm code and their literature lines.
 #pragma once
+
+// The program version line of the list head, read by the foundation.
+#include "foundation/program_version.h"
 
 // "" for codes without a designation. The text lives until the next call.
 const char* Get_Norm_Designation(unsigned int code, int with_edition, int short_form);
@@ -11,7 +13,3 @@ int Print_Standards_Literature(unsigned int code, const char** lines);
 // Selects the older (non-zero) or newer (0) editions of the German concrete standards.
 int Set_EC2_Print_Material(int value);
 int Get_EC2_Print_Material();
-
-// First line of "%s\\%s\\VERSION" (EXEC, folder) with the patch letters of the later lines
-// applied; null when EXEC or the file is missing. The text lives until the next call.
-const char* Read_Program_Version_File(const char* folder);

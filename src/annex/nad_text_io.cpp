@@ -5,22 +5,9 @@
 #include "foundation/environment_io.h"
 #include "platform/kwq_environment.h"
 #include "platform/kwq_identity.h"
+#include "platform/text_lines.h"
 
-int NAD_Read_Line(FILE* file, char* buf, int size) {
-  if (!file || !buf || size <= 0) return 0;
-  buf[0] = '\0';
-  int n = 0;
-  int c = 0;
-  bool any = false;
-  while ((c = std::fgetc(file)) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    if (n < size - 1) buf[n++] = static_cast<char>(c);
-  }
-  buf[n] = '\0';
-  if (n > 0 && buf[n - 1] == '\r') buf[--n] = '\0';
-  return any ? 1 : 0;
-}
+int NAD_Read_Line(FILE* file, char* buf, int size) { return Read_Text_Line(file, buf, size) >= 0 ? 1 : 0; }
 
 int NAD_Find_Keyword_Line(const char* keyword, FILE* file, int* number) {
   if (!keyword || !file) return 0;

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "platform/text_lines.h"
 #include "platform/window_screen.h"
 
 namespace {
@@ -173,20 +174,8 @@ int Copy_String_To_Field(const char* src, char* dst, int size, int flags) {
 int Read_Line_Bounded(FILE* file, char* buf, int size) {
   if (buf == nullptr || size <= 0) return -1;
   buf[0] = '\0';
-  if (file == nullptr) return 1;
-  int len = 0;
-  int c;
-  while ((c = std::fgetc(file)) != EOF && c != '\n') {
-    if (len == size - 1) {
-      Skip_Rest_Of_Line(file);
-      break;
-    }
-    buf[len++] = static_cast<char>(c);
-  }
-  // Files written on Windows end their lines with CR LF; the CR is not part of the line.
-  if (len > 0 && buf[len - 1] == '\r' && (c == '\n' || c == EOF)) --len;
-  buf[len] = '\0';
-  return len + 1;
+  const int kept = Read_Text_Line(file, buf, size);
+  return kept < 0 ? 1 : kept + 1;
 }
 
 int Skip_Rest_Of_Line(FILE* file) {

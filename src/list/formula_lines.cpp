@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "annex/nad_norms.h"
 #include "foundation/code_page.h"
+#include "foundation/program_version.h"
 #include "foundation/tools_allocation.h"
 #include "list/list_headings.h"
 #include "list/list_stream.h"

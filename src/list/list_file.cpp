@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "annex/nad_norms.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
+#include "foundation/program_version.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_headings.h"
 #include "list/list_stream.h"

@@ -10,26 +10,12 @@
 #include "platform/list_library.h"
 #include "platform/message_box.h"
 #include "platform/native_path.h"
+#include "platform/text_lines.h"
 
 char Position_Number[7] = "";
 char Position_Title[51] = "";
 
 namespace {
-
-// Reads one line of at most limit characters; the rest of a longer line is skipped so that
-// the next read starts on the next line. The line end (LF or CR LF) is not kept.
-bool Read_Title_Line(FILE* file, std::string& line, std::size_t limit) {
-  line.clear();
-  int c = 0;
-  bool any = false;
-  while ((c = std::fgetc(file)) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    if (line.size() < limit) line.push_back(static_cast<char>(c));
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return any;
-}
 
 void Set_Field(char* field, std::size_t size, const std::string& text) {
   std::snprintf(field, size, "%.*s", static_cast<int>(size - 1), text.c_str());
@@ -51,10 +37,10 @@ int Read_Position_Title_Text_File(const char* path) {
   if (file == nullptr) return 1;
   std::string line1, line2, line3;
   int result = 1;
-  if (Read_Title_Line(file, line1, 100)) {
-    if (Read_Title_Line(file, line2, 10)) {
+  if (Read_Text_Line(file, line1, 100)) {
+    if (Read_Text_Line(file, line2, 10)) {
       Set_Field(Position_Number, sizeof Position_Number, line2);
-      if (Read_Title_Line(file, line3, 100)) {
+      if (Read_Text_Line(file, line3, 100)) {
         Set_Field(Position_Title, sizeof Position_Title, line3);
         result = 0;
       }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/text_lines.h"
 #include "platform/transcript.h"
 #include "platform/window_drawing.h"
 #include <string>
@@ -141,18 +142,6 @@ void Draw_TreeViewImage(const TreeView_Image_Rec* image, int cx, int cy, int col
 
 namespace {
 
-// One line without its line end, cut to max characters (the rest of the line is skipped);
-// false at the end of the file.
-bool Read_Table_Line(FILE* f, std::string& line, std::size_t max) {
-  line.clear();
-  int c = std::fgetc(f);
-  if (c == EOF) return false;
-  for (; c != EOF && c != '\n'; c = std::fgetc(f))
-    if (line.size() < max) line += static_cast<char>(c);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return true;
-}
-
 OLI_Table_Colours_Rec table_colours = {{0xF0F0F0, 0xF0F0F0, 0xFFFFFF, 0x000000, 0xD4D0C8, 0x000000, 0xFFFFFF, 0x808080}};
 
 }  // namespace
@@ -162,18 +151,18 @@ OLI_Table_Rec* readOLITableFromFILE(FILE* file) {
   std::string line;
   // The block's keyword, when the file stands in front of it.
   do {
-    if (!Read_Table_Line(file, line, 1000)) return nullptr;
+    if (!Read_Text_Line(file, line, 1000)) return nullptr;
   } while (line.empty());
-  if (line.rfind("#SHOWTABLE", 0) == 0 && !Read_Table_Line(file, line, 1000)) return nullptr;
+  if (line.rfind("#SHOWTABLE", 0) == 0 && !Read_Text_Line(file, line, 1000)) return nullptr;
   int a = 0, b = 0, n = 0;
   if (std::sscanf(line.c_str(), "%d %d %d", &a, &b, &n) != 3 || n < 0) return nullptr;
   auto* table = new OLI_Table_Rec;
   for (int i = 0; i < n && i < 1000; ++i) {
-    if (!Read_Table_Line(file, line, 1000) || line.rfind("#END_OF_TEXT", 0) == 0) return table;
+    if (!Read_Text_Line(file, line, 1000) || line.rfind("#END_OF_TEXT", 0) == 0) return table;
     table->title_lines.push_back(line);
   }
   bool column_line = false;
-  while (Read_Table_Line(file, line, 1000)) {
+  while (Read_Text_Line(file, line, 1000)) {
     if (line.rfind("#END_OF_TEXT", 0) == 0) break;
     if (!column_line) {
       column_line = true;

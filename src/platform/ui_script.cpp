@@ -9,6 +9,7 @@
 
 #include "foundation/code_page.h"
 #include "platform/native_path.h"
+#include "platform/text_lines.h"
 #include "platform/transcript.h"
 
 namespace {
@@ -173,12 +174,8 @@ void Load() {
   }
   std::string line;
   int number = 0;
-  for (int c = 0;;) {
-    line.clear();
-    while ((c = std::fgetc(f)) != EOF && c != '\n') line += static_cast<char>(c);
-    if (c == EOF && line.empty()) break;
+  while (Read_Text_Line(f, line, std::string::npos)) {
     ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::vector<std::string> w = Words(line);
     if (w.empty() || w[0][0] == '#') continue;
     UI_Script_Event ev;
@@ -193,7 +190,6 @@ void Load() {
       break;
     }
     s.events.push_back(ev);
-    if (c == EOF) break;
   }
   std::fclose(f);
 }
