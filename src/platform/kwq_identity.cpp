@@ -12,6 +12,7 @@ namespace {
 // Each call refreshes the answer, so a test may change the environment between calls.
 std::string program_path;
 std::string private_path;
+std::string basic_name;
 
 const char* Env_Or_Null(const char* name) {
   const char* v = std::getenv(name);
@@ -46,4 +47,10 @@ const char* CurOb_Privat_Datapath() {
     private_path = getcwd(buf, sizeof buf) != nullptr ? buf : "";
   }
   return private_path.c_str();
+}
+
+const char* CurOb_Basicname() {
+  const char* v = Env_Or_Null("JX_BASIC_NAME");
+  basic_name = v != nullptr ? std::string(v).substr(0, 100) : "";
+  return basic_name.c_str();
 }

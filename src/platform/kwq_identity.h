@@ -4,6 +4,7 @@
 //   JX_APPLICATION_NUMBER  application number (default 153)
 //   JX_PROGRAM_PATH        program folder (default: the EXEC folder)
 //   JX_PRIVATE_DATA_PATH   private data folder of the object (default: the working folder)
+//   JX_BASIC_NAME          base name of the object (default: none)
 #pragma once
 
 // Application number of the current object; only the low 16 bits are meaningful.
@@ -12,3 +13,5 @@ int CurOb_Application_Number();
 const char* CurOb_Programpath();
 // Private data folder; "" when the working folder cannot be determined.
 const char* CurOb_Privat_Datapath();
+// Base name of the current object (at most 100 characters); "" when JX_BASIC_NAME is not set.
+const char* CurOb_Basicname();
