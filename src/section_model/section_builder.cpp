@@ -9,7 +9,7 @@
 #include "section_model/basic_shape_values.h"
 #include "section_model/dwqb_model.h"
 #include "section_model/library_outlines.h"
-#include "section_model/profile_table.h"
+#include "profile_data/profile_table.h"
 #include "section_model/section_queries.h"
 #include "section_model/standard_shapes.h"
 

@@ -9,7 +9,7 @@
 #include "platform/kwq_environment.h"
 #include "platform/native_path.h"
 #include "section_model/modeller_input.h"
-#include "section_model/profile_table.h"
+#include "profile_data/profile_table.h"
 #include "section_model/section_exchange.h"
 #include "section_model/standard_shapes.h"
 
