@@ -276,6 +276,16 @@ void pxRect(int x0, int y0, int x1, int y1) {
   cairo_fill(cr);
 }
 
+void pxFill(int n, const int* xy) {
+  if (n < 3 || xy == nullptr) return;
+  cairo_t* cr = Clipped();
+  Screen_Set_Colour(foreground);
+  cairo_move_to(cr, xy[0] + 0.5, xy[1] + 0.5);
+  for (int i = 1; i < n; ++i) cairo_line_to(cr, xy[2 * i] + 0.5, xy[2 * i + 1] + 0.5);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
 void pxLine(int x0, int y0, int x1, int y1) {
   cairo_t* cr = Clipped();
   Screen_Set_Colour(foreground);

@@ -72,6 +72,8 @@ int pxQFgc();
 // Filled rectangle in the foreground colour.
 void pxRect(int x0, int y0, int x1, int y1);
 void pxLine(int x0, int y0, int x1, int y1);
+// Filled polygon of n points (x, y pairs) in the foreground colour.
+void pxFill(int n, const int* xy);
 // Ends a drawing sequence (the off-screen image needs nothing more).
 void pxFlsh();
 
