@@ -1,0 +1,22 @@
+// Cross-section class of a double-T member under N and M_y (EN 1993-1-1 Table 5.2): the web
+// as an internal part in bending and compression, the compression flange as an outstand in
+// compression. N is positive in compression, M_y positive with the upper flange in tension;
+// N, N·mm, mm, N/mm².
+#pragma once
+
+#include <cstdio>
+
+#include "profiles/steel_profile.h"
+
+// Parts of a double-T section in the part-class array: upper flange, web, lower flange.
+inline constexpr int Section_Part_Upper_Flange = 0;
+inline constexpr int Section_Part_Web = 1;
+inline constexpr int Section_Part_Lower_Flange = 2;
+
+// The class 1–4 of a double-T section of yield strength f_y; 0 when the section is no
+// double-T or its dimensions or f_y are missing. Parts in tension count as class 1; with
+// part_classes (3 entries) the class of each part, with compression_flange_class the class of
+// the flange in compression (of the worse one when both are), with alpha the compressed share
+// of the web depth in the plastic distribution.
+int Classify_Double_T_Section(const Steel_Profile_Rec* profile, double f_y, double N, double M_y,
+                              int* part_classes, int* compression_flange_class, double* alpha);
