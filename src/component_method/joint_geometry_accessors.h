@@ -1,0 +1,47 @@
+// Derived dimensions of one joint from its geometry and its connection sides: the plates
+// that act as transverse stiffeners (head plate of a frame-corner column, column or beam
+// stiffeners, web plates), lever arms, slopes and haunch heights of the beams, clear web
+// depths and panel lengths. Side-effect free: apart from the lever-arm line and the
+// haunch-height text they print nothing and they never change the joint. A side is selected
+// by its index (0 right, 1 left; any other value counts as 0). Lengths mm, angles degrees.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+#include "joint/joint_record.h"
+#include "verification/result_records.h"
+
+double Calc_Half_Depth_With_Offset(double t, double o);
+// z of a welded connection between the flange centres (offsets o_top, o_bot of plates beyond
+// the flange faces); d_top and d_bot the distances of the centroid from the two centres.
+double Calc_Inner_Lever_Arm(const Steel_Profile_Rec* profile, double o_top, double o_bot, double* d_top,
+                            double* d_bot, FILE* list, int detail);
+// Centroid of the tension bolt rows above the centre of compression (end plates only).
+double Calc_Bolt_Row_Force_Centroid(const Joint_Geometry_Rec* geometry, int side, const Joint_Side_Result_Rec* block);
+// The plates fill a caller's Plate_Rec and report through present; nothing without present
+// and plate. c is the cut-out, a_f and a_w the welds to the flanges and to the web.
+void Get_Frame_Corner_Head_Plate(const Joint_Geometry_Rec* geometry, int side, int flag, int* present, double* c,
+                                 double* a_f, double* a_w, Plate_Rec* plate);
+void Get_Side_Web_Stiffener_Plate(const Joint_Geometry_Rec* geometry, int side, int flag, int* present, double* c,
+                                  double* a_f, double* a_w, Plate_Rec* plate);
+// Radians.
+double Calc_T_Joint_System_Line_Angle(const Joint_Geometry_Rec* geometry, int flag);
+double Calc_Haunched_Beam_End_Position(const Joint_Side_Rec* side, double x);
+double Calc_Beam_End_Depth(const Joint_Side_Rec* side, int flag);
+double Calc_Beam_Vertical_Depth(const Beam_Member_Rec* beam);
+// h_v = L_v·(tan θ_v − tan θ_b); with a text buffer the printed line "Voutenhöhe im Anschluss …".
+inline constexpr std::size_t Haunch_Height_Text_Size = 200;
+double Calc_Haunch_Height(double L_v, double theta_b, double theta_v, char* text = nullptr,
+                          std::size_t text_size = Haunch_Height_Text_Size);
+double Calc_Diagonal_Stiffener_Angle(double a, double theta, double c);
+double Calc_Beam_Top_Edge_Offset(const Joint_Geometry_Rec* geometry);
+double Calc_Profile_Flange_Outstand(const Steel_Profile_Rec* profile);
+double Calc_Web_Depth_Between_Welds(const Steel_Profile_Rec* profile, double a, double t, double theta);
+// which 0: the column web panel, 1: the beam web panel of the side given.
+double Calc_Clear_Stiffener_Distance(const Joint_Geometry_Rec* geometry, int flag, int which, int side = 0);
+void Get_Column_Web_Panel_Plate(const Joint_Geometry_Rec* geometry, int side, int flag, int* present,
+                                Plate_Rec* plate, int which);
+
+// The beam's section at the joint face (its profile when the face section is not derived).
+const Steel_Profile_Rec* Get_Side_Connection_Profile(const Joint_Side_Rec* side);
