@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/element_messages.h"
 #include "platform/kwq_environment.h"
 #include "platform/native_path.h"
+#include "platform/window_drawing.h"
 #include "profile_data/profile_database.h"
 
 const Round_Tube_Size_Rec Round_Tube_Size_Table[Round_Tube_Diameter_Count] = {
@@ -39,6 +41,21 @@ const char* const Round_Tube_Thickness_Texts[Round_Tube_Thickness_Count] = {
 double Round_Tube_Diameter(int diameter_index) {
   if (diameter_index < 0 || diameter_index >= Round_Tube_Diameter_Count) return 0.0;
   return std::atof(Round_Tube_Size_Table[diameter_index].diameter);
+}
+
+int Fill_Round_Tube_Diameter_List(PS_Stringlist* list) {
+  if (!list) return 0;
+  for (const Round_Tube_Size_Rec& size : Round_Tube_Size_Table) Fill_Stringlist_of_PS(list, BLACK_CI, size.diameter);
+  return Round_Tube_Diameter_Count;
+}
+
+int Fill_Round_Tube_Thickness_List(PS_Stringlist* list, int diameter_index) {
+  if (!list || diameter_index < 0 || diameter_index >= Round_Tube_Diameter_Count) return 0;
+  const Round_Tube_Size_Rec& size = Round_Tube_Size_Table[diameter_index];
+  int n = 0;
+  for (int i = size.first_thickness; i <= size.last_thickness && i < Round_Tube_Thickness_Count; ++i, ++n)
+    Fill_Stringlist_of_PS(list, BLACK_CI, Round_Tube_Thickness_Texts[i]);
+  return n;
 }
 
 double Round_Tube_Thickness(int thickness_index) {

@@ -37,6 +37,11 @@ struct Round_Tube_Size_Rec {
 extern const Round_Tube_Size_Rec Round_Tube_Size_Table[Round_Tube_Diameter_Count];
 extern const char* const Round_Tube_Thickness_Texts[Round_Tube_Thickness_Count];  // four characters
 double Round_Tube_Diameter(int diameter_index);
+// The chooser lists of the tubes: the 55 diameter texts, or the wall thicknesses of one
+// diameter (none for an index outside 0 … 54), in black; the number of texts entered.
+struct PS_Stringlist;
+int Fill_Round_Tube_Diameter_List(PS_Stringlist* list);
+int Fill_Round_Tube_Thickness_List(PS_Stringlist* list, int diameter_index);
 double Round_Tube_Thickness(int thickness_index);
 
 // Bounded bisection in an open table of n rows (never past the end of the file). Record

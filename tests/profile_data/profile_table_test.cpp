@@ -8,6 +8,8 @@
 
 #include "profile_data/profile_data_fixture.h"
 #include "profile_data/profile_database.h"
+#include "platform/element_messages.h"
+#include "platform/window_drawing.h"
 
 using namespace profile_fixture;
 
@@ -306,4 +308,24 @@ TEST(Profile_Table, ShortOrForeignTableFilesAreSearchedSafely) {
   char name[16];
   Find_Round_Tube_Profile_Name(25, 13, name);
   EXPECT_STREQ(name, " ??? ");
+}
+
+TEST(Profile_Table, TubeChooserLists) {
+  PS_Stringlist diameters;
+  EXPECT_EQ(Fill_Round_Tube_Diameter_List(&diameters), 55);
+  ASSERT_EQ(diameters.texts.size(), 55u);
+  EXPECT_EQ(diameters.texts.front(), "  10.2");
+  EXPECT_EQ(diameters.texts.back(), "1016.0");
+  EXPECT_EQ(diameters.colours.front(), BLACK_CI);
+  // 88.9 mm: the wall thicknesses 1.6 … 25.0 mm, 25 texts.
+  PS_Stringlist walls;
+  EXPECT_EQ(Fill_Round_Tube_Thickness_List(&walls, 25), 25);
+  ASSERT_EQ(walls.texts.size(), 25u);
+  EXPECT_EQ(walls.texts.front(), " 1.6");
+  EXPECT_EQ(walls.texts.back(), "25.0");
+  PS_Stringlist none;
+  EXPECT_EQ(Fill_Round_Tube_Thickness_List(&none, 55), 0);
+  EXPECT_EQ(Fill_Round_Tube_Thickness_List(&none, -1), 0);
+  EXPECT_EQ(Fill_Round_Tube_Diameter_List(nullptr), 0);
+  EXPECT_TRUE(none.texts.empty());
 }
