@@ -6,6 +6,7 @@
 
 #include "foundation/string_helpers.h"
 #include "profile_data/profile_table.h"
+#include "profiles/profile_line_section.h"
 
 int Profile_Link_Initialised = 0;
 int Profile_Link_Result = 0;
@@ -13,6 +14,7 @@ int Profile_Link_Result = 0;
 int Init_Profile_Manager_Link(Library_Profile_Handle_Rec* handle) {
   if (!Profile_Link_Initialised) {
     Enable_New_Profile_Manager();
+    Register_Profile_Line_Section_Services();
     if (Is_New_Profile_Manager_Available() == 1) Profile_Link_Result = 1;
     Profile_Link_Initialised = 1;
   }

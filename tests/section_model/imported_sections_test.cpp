@@ -294,3 +294,99 @@ TEST_F(Imported, Printout_Tables_Of_Points_And_Lines) {
   // Taller than wide: the picture is 9 cm high.
   EXPECT_NE(out.find("#SETMARGINS\n257 "), std::string::npos);
 }
+
+namespace {
+
+// An EXEC folder in which the modeller and its extended editor are installed.
+struct Extended_Exec {
+  Temp_Folder exec;
+  Env_Guard guard{"EXEC", exec.Path()};
+  Extended_Exec() {
+    std::filesystem::create_directories(exec.File("JX-VANT"));
+    exec.Write("JX-VANT/N.EXE", "");
+    exec.Write("JX-VANT/Tarvisel.exe", "");
+  }
+};
+
+const char* Thick_Text =
+    "\nOBJECT\n2 1000 1001\n\xAE" "Block                   \xAF\n"
+    "\nPOLYS 1\n4\n1 0 0 0\n2 4 0 0\n3 4 2 0\n4 0 2 0\n3\n5 1 0.5 0\n6 2 0.5 0\n7 1 1.5 0\n"
+    "\nVALUES\n.A__7\n";
+
+}  // namespace
+
+TEST_F(Imported, Modeller_Input_With_The_Extended_Modeller) {
+  Extended_Exec installed;
+  ASSERT_EQ(Test_Extended_Modeller_Installed(), 1);
+  // The stand-in's section: FEMVALUES "3 1.5 2.5" gives code 12 with two values.
+  Imported_Section_Rec* t = Store(
+      "\nOBJECT\n1 1000 1001\n\xAE" "T                       \xAF\n"
+      "\nNODES 2\n1 0 0\n2 10 0\n\nLINES 1\n1 1 2 1\n"
+      "\nNEWLINES\n1 1 2 0 0 1 1.5 0 0 0.25 0 0 0 1 90 0 0\n -1\n"
+      "\nFEMVALUES\n3 1.5 2.5\n");
+  Imported_Section_Rec* b = Store(Thick_Text);
+  Add_Imported_Section_Use(t, 1);
+  Add_Imported_Section_Use(b, 1);
+  ASSERT_EQ(Write_Section_Export_File(), 0);
+  const std::string ein = folder.Read("ABCD0001VANT.EIN");
+  EXPECT_NE(ein.find(" 1 1 /\n"), std::string::npos);
+  EXPECT_NE(ein.find(" 1 /\n 0 1 1 2 1.000000 1.500000 0.000000 0.250000 0.000000 0.000000 0.000000 1.570796 0.000000 /\n"),
+            std::string::npos)
+      << ein;
+  EXPECT_NE(ein.find(" 12 1.500000 2.500000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 /\n"), std::string::npos);
+  // POLYS index 1: two polygons.
+  EXPECT_NE(ein.find("\n#Q000002\n 2 1 /\n 'Block                   ' /\n 1 /\n 4 /\n"), std::string::npos) << ein;
+  EXPECT_NE(ein.find(" 3 /\n 5 1.000000 0.500000 0.000000 /\n"), std::string::npos);
+  // An empty list writes an empty file.
+  Delete_All_Imported_Sections();
+  ASSERT_EQ(Write_Section_Export_File(), 0);
+  EXPECT_EQ(folder.Read("ABCD0001VANT.EIN"), "");
+}
+
+TEST_F(Imported, Extended_Records_Replace_The_Line_Parameters) {
+  Extended_Exec installed;
+  Set_Section_Library_Mode();
+  DWQB_Outline_Mode_Switch = 0;
+  ASSERT_EQ(Is_Extended_Modeller_Available(), 1);
+  std::FILE* f = std::tmpfile();
+  std::fputs(" 1 1 /\n 'Ext' /\n 3 /\n 1 0 0 /\n 2 5 0 /\n 3 5 5 /\n 2 /\n 1 1 2 0.5 /\n 2 2 3 0.5 /\n"
+             " 1 /\n 3 1 1 2 0.6 0.8 0.1 0.2 0.3 0.4 0.5 0.01 0.02 /\n"
+             " 44 12.5 99.0 3.0 1.0 2.0 4.0 5.0 6.0 /\n", f);
+  std::rewind(f);
+  int kinds[100];
+  DWQB_Line_Param_Rec params[100];
+  int bits = -1;
+  Reset_DWQB_Section();
+  ASSERT_EQ(Read_Imported_Section_Geometry(f, nullptr, kinds, params, &bits), 0);
+  std::fclose(f);
+  EXPECT_EQ(bits, 0);
+  EXPECT_STREQ(DWQB_Model.name, "Ext");
+  // Only the first line gets the extended record: t_a, t_e, rise, the radii, the rotations.
+  EXPECT_EQ(kinds[0], 3);
+  EXPECT_DOUBLE_EQ(params[0].t_a, 0.6);
+  EXPECT_DOUBLE_EQ(params[0].r_start_plus, 0.2);
+  EXPECT_DOUBLE_EQ(params[0].cut_e, 0.02);
+  EXPECT_EQ(kinds[1], 0);
+  EXPECT_FLOAT_EQ(static_cast<float>(params[1].t_e), 0.5f);
+  // Flags 44 with nine fields: I_T, I_ω and the shear-centre values.
+  EXPECT_EQ(DWQB_Model.options & (DWQB_OPT_GIVEN_IT | DWQB_OPT_GIVEN_IW | DWQB_OPT_GIVEN_SHEAR_CENTRE), 4 | 8 | 32);
+  EXPECT_DOUBLE_EQ(DWQB_Value(SV_IT), 12.5);
+  EXPECT_DOUBLE_EQ(DWQB_Value(SV_YM), 1.0);
+  Reset_DWQB_Section();
+}
+
+TEST_F(Imported, Thick_Section_Printout) {
+  Imported_Section_Rec* b = Store(Thick_Text);
+  Mark_Imported_Section(b);
+  std::FILE* list = std::tmpfile();
+  Print_Marked_Imported_Sections_Plain(list);
+  std::rewind(list);
+  std::string out;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, list)) out += buf;
+  std::fclose(list);
+  EXPECT_EQ(out, std::string("#SHOWTABLE\n1 0 1\n Sonderquerschnitt: Block                   \n"
+                             " importiert aus dem Programm \xCEH\xCE_JX-VANT\xCEr,  Typ: dickwandig (ohne Abbildung)\n"
+                             " 1 0 -1 -1 0\n Kennwerte\n"
+                             "     Querschnittsfl\x84" "che         A   =         7.00 cm\xCE/2\xCEr\n#END_OF_TEXT\n"));
+}

@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <utility>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "section_model/basic_shape_values.h"
 #include "section_model/dwqb_model.h"
+#include "section_model/library_outlines.h"
 #include "section_model/section_queries.h"
 #include "section_model/standard_shapes.h"
 
@@ -284,5 +288,63 @@ TEST_F(Builder, Transform_Keeps_Small_Rises_Straight) {
     EXPECT_NEAR(eta, 0.0, 1e-9);
   }
   Reset_DWQB_Section();
+  Invalidate_Section_Build_Cache();
+}
+
+TEST_F(Builder, Hollow_Rectangle_Outline_Takes_Its_Template) {
+  // Outline nodes 0–3 as the profile database numbers them; model nodes take nodes 2, 3, 0, 1.
+  Library_Outline_Rec o;
+  o.family = 'R';
+  o.node_y = {9.5, 0.5, 9.5, 0.5};
+  o.node_z = {0.5, 0.5, 19.5, 19.5};
+  for (auto [a, b] : {std::pair{1, 0}, {0, 2}, {1, 3}, {3, 2}})
+    o.edges.push_back({a, b, 1.0, 1.0, 0.0, 0.0, {0.1, 0.2, 0.3, 0.4}, 0.0});
+  Reset_DWQB_Section();
+  ASSERT_EQ(Enter_Library_Outline(&o, 20.0, 10.0), 1);
+  const DWQB_Compact_Section_Rec& c = DWQB_Model.compact;
+  EXPECT_FLOAT_EQ(c.node_y[0], 9.5f - 10.0f);  // outline node 2
+  EXPECT_FLOAT_EQ(c.node_z[0], 19.5f - 20.0f);
+  // Line 1 is edge 3 (3 → 2) reversed: from model node 1 (outline 2) to model node 2 (outline 3).
+  const DWQB_Line_Rec* l1 = Find_DWQB_Line(1);
+  EXPECT_EQ(l1->start->number, 1);
+  EXPECT_EQ(l1->end->number, 2);
+  EXPECT_DOUBLE_EQ(l1->r_start_plus, 0.4);  // reversed: o_4, o_2, o_3, o_1
+  const DWQB_Line_Rec* l3 = Find_DWQB_Line(3);  // edge 0 (1 → 0) as it runs
+  EXPECT_EQ(l3->start->number, 4);
+  EXPECT_EQ(l3->end->number, 3);
+  EXPECT_DOUBLE_EQ(l3->r_start_plus, 0.1);
+  o.edges.pop_back();
+  Reset_DWQB_Section();
+  EXPECT_EQ(Enter_Library_Outline(&o, 20.0, 10.0), 0);
+  EXPECT_EQ(Count_DWQB_Nodes(), 0);
+  Invalidate_Section_Build_Cache();
+}
+
+TEST_F(Builder, Stored_Extent_Is_Used_After_An_Outline_Calculation) {
+  DWQB_Outline_Mode_Switch = 1;
+  ASSERT_EQ(Build_Parametric(3, {20, 8, 0.6f, 1.0f}), 0);
+  double y0, z0, y1, z1;
+  EXPECT_EQ(Get_DWQB_Section_Extent(&y0, &z0, &y1, &z1), 0);
+  // The channel's outline is centred: ±4 and ±10 cm.
+  EXPECT_NEAR(y1, 4.0, 1e-6);
+  EXPECT_NEAR(z0, -10.0, 1e-6);
+}
+
+TEST(Section_Build_Benchmark, DISABLED_Cached_And_Outline_Builds) {
+  Section_Input_Rec in;
+  in.library_row = 311;
+  Section_Name_Rec n = Name("IPE300");
+  setenv("DATA", JX_DATA_DIR, 1);
+  DWQB_Outline_Mode_Switch = 1;
+  Invalidate_Section_Build_Cache();
+  auto t0 = std::chrono::steady_clock::now();
+  Build_DWQB_Section(&in, &n, nullptr, 2, nullptr, nullptr);
+  auto t1 = std::chrono::steady_clock::now();
+  for (int i = 0; i < 10000; ++i) Build_DWQB_Section(&in, &n, nullptr, 2 + (i & 1), nullptr, nullptr);
+  auto t2 = std::chrono::steady_clock::now();
+  std::printf("uncached outline build %.3f ms, 10000 cached builds %.3f ms\n",
+              std::chrono::duration<double, std::milli>(t1 - t0).count(),
+              std::chrono::duration<double, std::milli>(t2 - t1).count());
+  DWQB_Outline_Mode_Switch = 0;
   Invalidate_Section_Build_Cache();
 }
