@@ -438,3 +438,143 @@ TEST(LapJointPrintout, InputBlocks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Eye-bar geometry, option B (EN 1993-1-8 Table 3.9): d0 41 mm, so min e1 = 1.6·41 = 65.6 mm;
+// F_Ed 200 kN in S235: t_min = 0.7·√(200000/235) = 20.421 mm for eye bar 1.
+TEST(LapJointPin, GeometryLimits) {
+  struct Case {
+    const char* what;
+    double e1, t1, d0, t2;
+    int options, geometry, forces;
+    bool violated;
+    double F_Ed = 200000;
+  };
+  const double t_min = 0.7 * std::sqrt(200000.0 / 235.0);
+  const Case cases[] = {
+      {"e1 = 1.6·d0 fails", 65.6, 22, 41, 16, 0, 2, 1, true},
+      {"e1 = 1.6·d0 + 0.02 passes", 65.62, 22, 41, 16, 0, 2, 1, false},
+      {"t 0.0005 below t_min passes", 80, t_min - 0.0005, 41, 16, 0, 2, 1, false},
+      {"hole 0.002 above 2.5·t fails", 80, 22, 55.002, 16, 0, 2, 1, true},
+      {"eye bar 2 of t2 = 10 takes d0 up to 50", 90, 22, 50, 10, Lap_Plate_1_Unchecked, 2, 1, false, 40000},
+      {"geometry option 0: no block", 10, 22, 41, 16, 0, 0, 1, false},
+      {"no forces: no block", 10, 22, 41, 16, 0, 2, 0, false},
+  };
+  for (const Case& c : cases) {
+    Bolted_Connection_Rec rec = Case_Pin(c.geometry);
+    rec.plate_1.t = c.t1;
+    rec.plate_2.t = c.t2;
+    rec.fastener.d0 = c.d0;
+    Derive(&rec);
+    rec.e1 = c.e1;
+    rec.e2 = 0.5 * c.d0 + 0.75 * c.d0 + 1;  // c just above 0.75·d0 and e2 above 1.25·d0
+    if (rec.e1 - rec.e2 < 0.3 * c.d0 + 0.01) rec.e1 = std::max(rec.e1, rec.e2 + 0.3 * c.d0 + 0.02);
+    rec.options = c.options;
+    rec.forces_given = c.forces;
+    rec.F_v_Ed = c.F_Ed;
+    List_Capture list;
+    Verify_Bolted_Connection(&rec, list, 2);
+    EXPECT_EQ((rec.result_flags & Lap_Failed_Geometry) != 0, c.violated) << c.what << "\n" << list.Text();
+    EXPECT_EQ(Has(list.Text(), "Geometrische Anforderungen"), c.geometry != 0 && c.forces) << c.what;
+  }
+  // Eye bar 1 "ohne Nachweis": eye bar 2 checks its own distances, else it points to eye bar 1.
+  for (int unchecked = 0; unchecked <= 1; ++unchecked) {
+    Bolted_Connection_Rec rec = Case_Pin(2);
+    rec.options = unchecked ? Lap_Plate_1_Unchecked : 0;
+    List_Capture list;
+    Verify_Bolted_Connection(&rec, list, 2);
+    EXPECT_EQ(Has(list.Text(), "Kontrolle der Abstände s. Augenstab 1"_cp), unchecked == 0);
+  }
+}
+
+// A replaceable pin d 40 (hole 41), eye bars t1 20, t2 12, F_Ed,ser 100 kN. By hand:
+// F_b,Rd,ser = 0.6·40·20·235 = 112.8 kN (U 0.887), eye bar 2 0.6·40·12·235 = 67.68 kN with
+// 50 kN (U 0.739); σ_h,Ed = 0.591·√(210000·100000·1/(40²·20)) = 478.8 N/mm² against
+// f_h,Rd = 2.5·235 = 587.5 N/mm² (U 0.815); M_Ed,ser = 100·52/8 = 0.65 kNm against
+// 0.8·355·π·40³/32 = 1.784 kNm.
+TEST(LapJointPin, ReplaceablePinAtServiceability) {
+  Bolted_Connection_Rec rec = Case_Pin(0);
+  rec.fastener.replaceable = 1;
+  rec.F_v_Ed_ser = 100000;
+  List_Capture list;
+  EXPECT_EQ(Verify_Bolted_Connection(&rec, list, 1), 0);
+  EXPECT_NEAR(rec.F_b_Rd_ser_1, 112800, 1e-6);
+  EXPECT_NEAR(rec.F_b_Rd_ser_2, 67680, 1e-6);
+  EXPECT_NEAR(rec.sigma_h_Ed_1, 0.591 * std::sqrt(210000.0 * 100000 / (1600 * 20)), 1e-6);
+  EXPECT_NEAR(rec.f_h_Rd_1, 587.5, 1e-9);
+  EXPECT_NEAR(rec.M_Ed_ser, 650, 1e-6);
+  EXPECT_NEAR(rec.M_Rd_ser, 0.8 * 355 * M_PI * 64000 / 32 * 0.001, 1e-6);
+  EXPECT_NEAR(rec.U_max, 100000 / 112800.0, 1e-4);
+  const std::string text = list.Text();
+  EXPECT_TRUE(Has(text, "F╬\\b,Ed,ser╬r = F╬\\Ed,ser╬r/2 = 50.0 kN"_cp));
+  EXPECT_TRUE(Has(text, "╠╬\\h,Ed╬r = 478.8 N/mm²  "_cp)) << text;
+  EXPECT_TRUE(Has(text, "M╬\\Ed,ser╬r = 0.65 kNm  "_cp));
+  // A pin that is not replaceable has no serviceability line.
+  Bolted_Connection_Rec fixed = Case_Pin(0);
+  List_Capture fixed_list;
+  Verify_Bolted_Connection(&fixed, fixed_list, 2);
+  EXPECT_FALSE(Has(fixed_list.Text(), "GZG"));
+  // t1 = t2 = Δt = 0 leaves the moment of the record as it is.
+  Bolted_Connection_Rec thin = Case_Pin(0);
+  thin.M_Ed = 123;
+  thin.plate_1.t = thin.plate_2.t = 0;
+  thin.delta_t = 0;
+  thin.distances_unchecked = 1;
+  Verify_Bolted_Connection(&thin, nullptr, 0);  // invalid plates, but the moment stays
+  EXPECT_EQ(thin.M_Ed, 123);
+}
+
+// The combinations of a pin: shear with tension counts 1 < U < 1.01 as 1, shear with
+// bending only 1 < U < 1.001.
+TEST(LapJointPin, CombinationTolerances) {
+  Bolted_Connection_Rec base = Case_Pin_Bolt();
+  Verify_Bolted_Connection(&base, nullptr, 0);
+  const double v = base.F_v_Ed / base.F_v_Rd;        // 0.4145
+  // Shear with tension at 1.005: F_t,Ed = (1.005 - v)·1.4·F_t,Rd.
+  Bolted_Connection_Rec tension = Case_Pin_Bolt();
+  tension.F_t_Ed = (1.005 - v) * 1.4 * base.F_t_Rd;
+  tension.M_Ed = 1;
+  List_Capture list;
+  EXPECT_EQ(Verify_Bolted_Connection(&tension, list, 0), 0) << list.Text();
+  EXPECT_TRUE(Has(list.Text(), " = 1.000  "));
+  // Shear with bending at 1.005: M_Ed = √(1.005 - v²)·M_Rd.
+  Bolted_Connection_Rec bending = Case_Pin_Bolt();
+  bending.F_t_Ed = 0;
+  bending.M_Ed = std::sqrt(1.005 - v * v) * base.M_Rd;
+  EXPECT_EQ(Verify_Bolted_Connection(&bending, nullptr, 0), 1);
+  EXPECT_NEAR(bending.U_shear_bending, 1.005, 1e-9);
+}
+
+// Resin bearing (EN 1993-1-8 Table 3.5) by plate ratio and hole.
+TEST(LapJointResin, TableFactors) {
+  struct Case { double t1, t2, extra; int category; double F; const char* what; };
+  const Case cases[] = {
+      {10, 10, 0, Shear_Category_A, 1.2 * 20 * 10 * (4.0 / 3.0) * 130, "t1 = t2: β = 4/3"},
+      {20, 10, 0, Shear_Category_A, 1.2 * 20 * 20 * 1.0 * 130, "t1 = 2·t2: β = 1, t_b = min(2·t2, 1.5·d)"},
+      {15, 10, 0, Shear_Category_A, 1.2 * 20 * 15 * (5.0 / 3.0 - 15.0 / 30.0) * 130, "β = 5/3 - t1/(3·t2)"},
+      {10, 10, 0, Shear_Category_B, 1.0 * 20 * 10 * (4.0 / 3.0) * 130, "category B: k_t = 1.0"},
+      {10, 10, 5, Shear_Category_A, 1.2 * 0.7 * 20 * 10 * (4.0 / 3.0) * 130, "oversize 5 mm: k_s = 1 - 0.1·3"},
+      {10, 10, 14, Shear_Category_A, 0.0, "oversize 14 mm: k_s below 0 becomes 0"},
+  };
+  for (const Case& c : cases) {
+    Bolted_Connection_Rec rec = Case_Injection();
+    rec.plate_1.t = c.t1;
+    rec.plate_2.t = c.t2;
+    rec.fastener.hole_kind = c.extra > 0 ? Hole_Oversize : Hole_Normal;
+    rec.fastener.extra_clearance = c.extra;
+    Derive(&rec);
+    rec.distances_unchecked = 1;
+    rec.shear_category = c.category;
+    rec.fastener.slip_resistant = c.category == Shear_Category_B ? 1 : 0;
+    List_Capture list;
+    Verify_Bolted_Connection(&rec, list, 2);
+    EXPECT_NEAR(rec.F_b_Rd_resin, c.F, 1e-6) << c.what << "\n" << list.Text();
+    if (c.F == 0.0) {
+      EXPECT_TRUE(Has(list.Text(), " < 0  ê  ks = 0"_cp)) << c.what;
+      EXPECT_TRUE(Has(list.Text(), "F╬\\b,Rd,resin╬r = 0  ê  Nachweis wird nicht geführt"_cp)) << c.what;
+    }
+  }
+}
+
+}  // namespace
