@@ -229,10 +229,18 @@ int Make_Parametric_Section_Key(int type, float* values, const float* dims, char
 
 int Build_DWQB_From_Input(const double* placement, const Section_Input_Rec* input, const Section_Name_Rec* name_field,
                           const Section_Dimensions_Rec* dims, int force_mode, std::FILE* imported, std::FILE* list) {
+  return Build_DWQB_From_Values(placement, input, name_field, dims ? dims->v : nullptr, force_mode, imported, list);
+}
+
+int Build_DWQB_From_Values(const double* placement, const Section_Input_Rec* input, const Section_Name_Rec* name_field,
+                           const float* dim_values, int force_mode, std::FILE* imported, std::FILE* list) {
   static const Section_Input_Rec no_input{};
   static const Section_Dimensions_Rec no_dims{};
   if (!input) input = &no_input;
-  if (!dims) dims = &no_dims;
+  // Only the values that the section type reads are taken (at most 8).
+  Section_Dimensions_Rec block = no_dims;
+  if (dim_values) std::memcpy(block.v, dim_values, 8 * sizeof(float));
+  const Section_Dimensions_Rec* dims = &block;
   Section_Name_Rec blank;
   std::memset(blank.text, ' ', sizeof blank.text);
   if (!name_field) name_field = &blank;

@@ -8,11 +8,13 @@
 
 #include "section_model/section_stresses.h"
 
+// The section checks read the same record: the descriptor kind is the steel grade or aluminium
+// alloy id of the section, the reserved word the section kind of their interaction formulas.
 struct Section_Input_Rec {
-  int descriptor_kind = 0;  // carried from the descriptor, not read here
+  int descriptor_kind = 0;  // carried from the descriptor (the grade id), not read here
   int library_row = 0;      // ≥ 1 library profile (65536: profile database)
   int section_type = 0;     // < 0 values only, 0 by name, 1–14 parametrised, 99 imported
-  int reserved = 0;
+  int reserved = 0;         // the checks' section kind; 0 from the descriptor conversion
 };
 
 // Character 0: '-' turns the section by 90°; 1–3 blanks; 4–39 the profile or shape name or the
@@ -24,6 +26,11 @@ struct Section_Name_Rec {
 struct Section_Dimensions_Rec {
   float v[36];
 };
+
+// The section checks keep the dimension block inside their options record of single-precision
+// values, from this element on: a values-only section's A, I, W_2, W_1 are elements 20 to 23.
+inline constexpr int Section_Options_Dimensions_Offset = 20;
+inline constexpr int Section_Dimensions_Count = 36;
 
 // Bits of Section_Value_Source_Mask: which section values come from outside the line model.
 inline constexpr int SECTION_SOURCE_TABLE_AREA = 0x2;        // library: area, centroid, axes
@@ -46,6 +53,10 @@ inline constexpr int SECTION_BUILD_IMPORT_FAILED = 99;
 // list: receives "Profil nicht bekannt." and the reader's messages, may be null.
 int Build_DWQB_From_Input(const double* placement, const Section_Input_Rec* input, const Section_Name_Rec* name,
                           const Section_Dimensions_Rec* dims, int force_mode, std::FILE* imported, std::FILE* list);
+// The same with the dimension block as values (36, or as many as the section type reads: at
+// most 8), for callers whose block lies inside a larger record.
+int Build_DWQB_From_Values(const double* placement, const Section_Input_Rec* input, const Section_Name_Rec* name,
+                           const float* dims, int force_mode, std::FILE* imported, std::FILE* list);
 int Build_DWQB_Section(const Section_Input_Rec* input, const Section_Name_Rec* name, const Section_Dimensions_Rec* dims,
                        int force_mode, std::FILE* imported, std::FILE* list);
 // Copies the dimensions of a parametrised type into the key values and names the section

@@ -274,6 +274,11 @@ int Copy_Section_Descriptor_At(Section_Descriptor_Rec* target, const Section_Des
 
 int Make_Section_Input_From_Descriptor(const Section_Descriptor_Rec* source, double x, Section_Input_Rec* input,
                                        Section_Dimensions_Rec* dims, Section_Name_Rec* name) {
+  return dims ? Make_Section_Input_Values_From_Descriptor(source, x, input, dims->v, name) : 0;
+}
+
+int Make_Section_Input_Values_From_Descriptor(const Section_Descriptor_Rec* source, double x, Section_Input_Rec* input,
+                                              float* dims, Section_Name_Rec* name) {
   if (!source || !input || !dims || !name) return 0;
   Section_Descriptor_Rec d = *source;
   if (d.tapered)
@@ -283,7 +288,6 @@ int Make_Section_Input_From_Descriptor(const Section_Descriptor_Rec* source, dou
   input->reserved = 0;
   input->library_row = 0;
   input->section_type = -1;
-  std::memset(dims->v, 0, sizeof dims->v);
   std::memset(name->text, ' ', sizeof name->text);
   const double* q = d.start;
   if (d.section_type == DESCRIPTOR_IMPORTED) {
@@ -302,7 +306,7 @@ int Make_Section_Input_From_Descriptor(const Section_Descriptor_Rec* source, dou
     std::vector<double> v;
     switch (d.section_type) {
       case 0: case 1: case 2: case 3: case 4: case 5: v = {q[0], q[1], q[6], q[5]}; break;
-      case 6: v = {q[0], 0.0, q[5]}; break;
+      case 6: v = {q[0], dims[1], q[5]}; break;  // the second value is left as it is
       case 7: v = {q[2], q[0], q[4], 0.0, q[2], q[0], 2 * q[1], q[3]}; break;
       case 8: v = {q[2], q[5], q[6], q[7], q[1], q[4], 2 * q[3], q[0]}; break;
       case 9: v = {q[1], q[4], q[5], q[6], q[1], q[3], 2 * q[2], q[0]}; break;
@@ -310,7 +314,7 @@ int Make_Section_Input_From_Descriptor(const Section_Descriptor_Rec* source, dou
       case 11: v = {q[0], 0.0}; break;
       case 12: v = {q[0], q[5], q[4], q[6], q[1], q[2]}; break;
     }
-    for (size_t i = 0; i < v.size(); ++i) dims->v[i] = static_cast<float>(v[i]);
+    for (size_t i = 0; i < v.size(); ++i) dims[i] = static_cast<float>(v[i]);
     return 1;
   }
   name->text[0] = d.turned ? '-' : ' ';
@@ -324,20 +328,25 @@ int Make_Section_Input_From_Descriptor(const Section_Descriptor_Rec* source, dou
 
 int Build_Section_From_Input(const double* placement, const Section_Input_Rec* input, const Section_Dimensions_Rec* dims,
                              const Section_Name_Rec* name, int force_mode) {
+  return Build_Section_From_Values(placement, input, dims ? dims->v : nullptr, name, force_mode);
+}
+
+int Build_Section_From_Values(const double* placement, const Section_Input_Rec* input, const float* dims,
+                              const Section_Name_Rec* name, int force_mode) {
   if (!input) return 0;
   std::FILE* imported = nullptr;
   if (input->section_type == 99) {
     imported = Open_Section_Export_File("r");
     if (!imported) return 0;
   }
-  const int result = Build_DWQB_From_Input(placement, input, name, dims, force_mode, imported, nullptr);
+  const int result = Build_DWQB_From_Values(placement, input, name, dims, force_mode, imported, nullptr);
   if (imported) std::fclose(imported);
   return result > 0 ? 0 : 1;
 }
 
 int Build_Section_From_Descriptor(const Section_Descriptor_Rec* d, double x, const double* placement, int force_mode) {
   Section_Input_Rec input;
-  Section_Dimensions_Rec dims;
+  Section_Dimensions_Rec dims{};
   Section_Name_Rec name;
   if (!Make_Section_Input_From_Descriptor(d, x, &input, &dims, &name)) return 0;
   return Build_Section_From_Input(placement, &input, &dims, &name, force_mode);

@@ -73,9 +73,15 @@ int Restrict_Section_Descriptor_Taper(Section_Descriptor_Rec* d, double x_1, dou
 int Copy_Section_Descriptor_At(Section_Descriptor_Rec* target, const Section_Descriptor_Rec* source, double x);
 int Make_Section_Input_From_Descriptor(const Section_Descriptor_Rec* d, double x, Section_Input_Rec* input,
                                        Section_Dimensions_Rec* dims, Section_Name_Rec* name);
+// The same with the dimension block as values inside a caller's record: only the values of the
+// section type are written (at most 8), the others keep what they hold.
+int Make_Section_Input_Values_From_Descriptor(const Section_Descriptor_Rec* d, double x, Section_Input_Rec* input,
+                                              float* dims, Section_Name_Rec* name);
 // 1 built, 0 not.
 int Build_Section_From_Input(const double* placement, const Section_Input_Rec* input, const Section_Dimensions_Rec* dims,
                              const Section_Name_Rec* name, int force_mode);
+int Build_Section_From_Values(const double* placement, const Section_Input_Rec* input, const float* dims,
+                              const Section_Name_Rec* name, int force_mode);
 int Build_Section_From_Descriptor(const Section_Descriptor_Rec* d, double x, const double* placement, int force_mode);
 // Descriptor section type of a profile name's shape, or −1.
 int Get_Profile_Shape_Group(const char* name);

@@ -390,3 +390,26 @@ TEST_F(Imported, Thick_Section_Printout) {
                              " 1 0 -1 -1 0\n Kennwerte\n"
                              "     Querschnittsfl\x84" "che         A   =         7.00 cm\xCE/2\xCEr\n#END_OF_TEXT\n"));
 }
+
+TEST_F(Imported, Editing_The_Section_Of_A_Descriptor) {
+  Imported_Section_Rec* a = Store(Channel_Text);
+  Section_Descriptor_Rec d;
+  Set_Section_Descriptor_Imported(&d, 5, 110, a);
+  // The stand-in keeps the exchange file it is given: the edited copy equals the original and
+  // merges back into it.
+  ASSERT_EQ(Edit_Imported_Section_Of_Descriptor(&d), 1);
+  EXPECT_EQ(d.imported, a);
+  EXPECT_EQ(a->use_count, 1);
+  EXPECT_EQ(Count_Imported_Sections(), 1);
+  // A drawn section that differs replaces it; the old one, now unused, is purged.
+  folder.Write("drawn.txt", "\nOBJECT\n1 1000 1001\n\xAE" "Neu                     \xAF\n\nNODES 2\n1 0 0\n2 5 0\n\nLINES 1\n1 1 2 1\n");
+  Env_Guard drawn("JX_VANT_SECTION", folder.File("drawn.txt"));
+  ASSERT_EQ(Edit_Imported_Section_Of_Descriptor(&d), 1);
+  ASSERT_NE(d.imported, nullptr);
+  EXPECT_STREQ(d.imported->name, "Neu                     ");
+  EXPECT_EQ(d.imported->use_count, 1);
+  EXPECT_EQ(Count_Imported_Sections(), 1);
+  EXPECT_NE(folder.Read("ABCD0001VANT.EIN").find("'Neu"), std::string::npos);
+  Section_Descriptor_Rec library;
+  EXPECT_EQ(Edit_Imported_Section_Of_Descriptor(&library), 0);
+}

@@ -348,3 +348,17 @@ TEST(Section_Build_Benchmark, DISABLED_Cached_And_Outline_Builds) {
   DWQB_Outline_Mode_Switch = 0;
   Invalidate_Section_Build_Cache();
 }
+
+TEST_F(Builder, Placement_Turns_The_Table_Axes_Once) {
+  // IPE300 with tan α = 0 in the table, placed by (2, 1) cm and turned by 0.3 rad: α = 0.3 and the
+  // centroid (0, 0) of the centred section moves to R(0.3)·(2, 1).
+  Section_Input_Rec in;
+  in.library_row = 311;
+  Section_Name_Rec n = Name("IPE300");
+  const double placement[3] = {2.0, 1.0, 0.3};
+  ASSERT_EQ(Build_DWQB_From_Input(placement, &in, &n, nullptr, 2, nullptr, nullptr), 0);
+  EXPECT_NEAR(DWQB_Value(SV_ALPHA), 0.3, 1e-9);
+  EXPECT_NEAR(DWQB_Value(SV_YS), 2 * std::cos(0.3) - std::sin(0.3), 1e-5);
+  EXPECT_NEAR(DWQB_Value(SV_ZS), 2 * std::sin(0.3) + std::cos(0.3), 1e-5);
+  EXPECT_EQ(Section_Build_Cache.placement_flag, 1);
+}

@@ -190,3 +190,39 @@ TEST(Section_Descriptors, Plates_Of_A_Library_Profile_And_Type_Change) {
   EXPECT_DOUBLE_EQ(a, 10.0);
   EXPECT_DOUBLE_EQ(b, 1.0);
 }
+
+TEST(Section_Descriptors, Dimension_Block_Inside_The_Options_Record_Of_The_Checks) {
+  // A values-only section given in the options record: A, I, W_2, W_1 at elements 20 to 23.
+  float options[74];
+  for (float& v : options) v = -7.0f;
+  options[20] = 0.01f;   // m²
+  options[21] = 1e-4f;   // m⁴
+  options[22] = 1e-3f;   // W_2, m³
+  options[23] = 2e-3f;   // W_1, m³
+  Section_Input_Rec in;
+  in.section_type = -1;
+  in.descriptor_kind = 3;  // the grade id the checks read
+  Section_Name_Rec name;
+  std::memset(name.text, ' ', sizeof name.text);
+  Invalidate_Section_Build_Cache();
+  ASSERT_EQ(Build_Section_From_Values(nullptr, &in, options + Section_Options_Dimensions_Offset, &name, 3), 1);
+  EXPECT_NEAR(DWQB_Value(SV_A), 100.0, 1e-3);
+  EXPECT_NEAR(DWQB_Value(SV_W1_MAX), 2000.0, 1e-2);
+  EXPECT_NEAR(DWQB_Value(SV_W1_MIN), -1000.0, 1e-2);
+  // The conversion of a tube writes its three values and leaves the rest of the record alone.
+  Section_Descriptor_Rec d;
+  Section_Plates_Rec p{};
+  p.p[0] = 20;
+  p.p[3] = 1;
+  Set_Section_Descriptor_Parametric(&d, 235, 110, DESCRIPTOR_CIRCULAR_TUBE, 0, &p, &p);
+  ASSERT_EQ(Make_Section_Input_Values_From_Descriptor(&d, 0.5, &in, options + 20, &name), 1);
+  EXPECT_EQ(in.descriptor_kind, 235);
+  EXPECT_EQ(in.reserved, 0);
+  EXPECT_EQ(in.section_type, 7);
+  EXPECT_FLOAT_EQ(options[20], 20.0f);
+  EXPECT_FLOAT_EQ(options[21], 1e-4f);
+  EXPECT_FLOAT_EQ(options[22], 1.0f);
+  EXPECT_FLOAT_EQ(options[23], 2e-3f);
+  EXPECT_FLOAT_EQ(options[41], -7.0f);
+  Invalidate_Section_Build_Cache();
+}
