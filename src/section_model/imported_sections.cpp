@@ -103,9 +103,27 @@ Imported_Section_Rec* Run_Section_Modeller(int type_mask, Imported_Section_Rec* 
   Quit_Message();
   struct stat st;
   if (stat(native.c_str(), &st) != 0) return record;
+  // The answer is read aside first: a malformed file must neither enter the store nor wipe the
+  // section that was given.
+  Imported_Section_Rec answer;
+  Read_Exchange_File(&answer);
+  if (answer.type == 0 || !answer.text) {
+    delete[] answer.text;
+    Init_Message();
+    Fill_Message("Die von JX-VANT zurückgegebene Datei"_cp);
+    Fill_Message(exchange);
+    Fill_Message("ist fehlerhaft und wird nicht übernommen."_cp);
+    Draw_Message();
+    return record;
+  }
   Imported_Section_Rec* target = record ? record : New_Imported_Section();
-  if (!target) return record;
-  Read_Exchange_File(target);
+  if (!target) {
+    delete[] answer.text;
+    return record;
+  }
+  target->type = answer.type;
+  std::memcpy(target->name, answer.name, sizeof target->name);
+  Set_Imported_Section_Text(target, answer.text, answer.length - 1);
   return target;
 }
 

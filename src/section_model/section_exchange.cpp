@@ -239,8 +239,9 @@ int Section_Line(int index, Exchange_Line_Rec* line, void* user) {
 
 int Section_Values(int* count, double* values, void* user) {
   const Exchange_Section_Rec* s = static_cast<const Exchange_Section_Rec*>(user);
+  // The count is passed on as it stands; the writer takes at most ten values.
   const int n = s->values->count > 10 ? 10 : s->values->count;
-  *count = n;
+  *count = s->values->count;
   for (int i = 0; i < n; ++i) values[i] = s->values->v[i];
   return 1;
 }

@@ -109,7 +109,8 @@ TEST_F(Imported, Exchange_File_Written_And_Read_Back) {
   const std::string text = folder.Read("ABCDXPRT.TMP");
   EXPECT_EQ(text.substr(0, 23), "\nOBJECT\n1 1000 1001\n\xAE" "Bl");
   EXPECT_NE(text.find("\nLINES 1\n1 1 2 1.5\n"), std::string::npos);  // the mean thickness
-  EXPECT_NE(text.find("1 1 2 0 0 1 2 0 0 0 0 0 0 1 0 45 0\n -1\n10 1 2 3 4 5 6 7 8 9 10\n"), std::string::npos);
+  // The value count stands as given, followed by at most ten values.
+  EXPECT_NE(text.find("1 1 2 0 0 1 2 0 0 0 0 0 0 1 0 45 0\n -1\n12 1 2 3 4 5 6 7 8 9 10\n"), std::string::npos);
   // A name that is not exactly 24 characters is refused.
   folder.Write("ABCDXPRT.TMP", "\nOBJECT\n1 1 2\n\xAEkurz\xAF\n");
   Read_Exchange_File(r);
@@ -176,6 +177,17 @@ TEST_F(Imported, Modeller_Road_From_Launch_To_Build) {
   Env_Guard cancel("JX_VANT_CANCEL", "1");
   EXPECT_EQ(Run_Section_Modeller(1, r), r);
   EXPECT_EQ(Run_Section_Modeller(1, nullptr), nullptr);
+}
+
+TEST_F(Imported, Malformed_Modeller_Answer_Keeps_The_Section) {
+  Imported_Section_Rec* a = Store(Channel_Text);
+  folder.Write("bad.txt", "\nOBJECT\n1 2\n");
+  Env_Guard bad("JX_VANT_SECTION", folder.File("bad.txt"));
+  EXPECT_EQ(Run_Section_Modeller(1, a), a);
+  EXPECT_STREQ(a->text, Channel_Text);
+  EXPECT_EQ(Run_Section_Modeller(1, nullptr), nullptr);
+  EXPECT_EQ(Count_Imported_Sections(), 1);
+  EXPECT_NE(File_Text(folder.File("transcript.txt")).find("ist fehlerhaft"), std::string::npos);
 }
 
 TEST_F(Imported, Missing_Modeller_Is_An_Installation_Error) {
