@@ -425,3 +425,32 @@ TEST_F(Imported, Editing_The_Section_Of_A_Descriptor) {
   Section_Descriptor_Rec library;
   EXPECT_EQ(Edit_Imported_Section_Of_Descriptor(&library), 0);
 }
+
+TEST_F(Imported, Values_Form_Of_The_Printout) {
+  auto print = [](const Imported_Section_Rec* r, int flags) {
+    std::FILE* list = std::tmpfile();
+    Print_Imported_Section(list, r, flags);
+    std::rewind(list);
+    std::string out;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, list)) out += buf;
+    std::fclose(list);
+    return out;
+  };
+  // Without NEWLINES the values form falls back to the picture and tables.
+  Imported_Section_Rec* plain = Store(Channel_Text);
+  EXPECT_NE(print(plain, IMPORTED_PRINT_VALUES).find("Punktkoordinaten"), std::string::npos);
+  Imported_Section_Rec* r = Store(
+      "\nOBJECT\n1 1000 1001\n\xAE" "Blech                   \xAF\n"
+      "\nNODES 2\n1 0 0\n2 10 0\n\nLINES 1\n1 1 2 1\n"
+      "\nNEWLINES\n1 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n -1\n"
+      "\nVALUES\n.A__10\n.EY_5\n.EZ_0\n.YMN0\n.YMX10\n.ZMN-0.5\n.ZMX0.5\n.W1+-1.5\n");
+  const std::string mm = print(r, IMPORTED_PRINT_VALUES | IMPORTED_PRINT_MM);
+  EXPECT_NE(mm.find(" Querschnittsbreite/h\x94he:  b = 100.0 mm, h = 10.0 mm\n"), std::string::npos) << mm;
+  EXPECT_NE(mm.find(" Querschnittsfl\x84" "che         A   =        10.00 cm\xCE/2\xCEr\n"), std::string::npos);
+  EXPECT_NE(mm.find(" Widerstandsmoment          W\xC1+ =         1.50 cm\xCE/3\xCEr\n"), std::string::npos);  // |W|
+  EXPECT_EQ(mm.find("Biegetr"), std::string::npos);  // missing keys leave their lines out
+  EXPECT_NE(mm.find(" Sonderquerschnitt: Blech"), std::string::npos);
+  EXPECT_EQ(print(r, IMPORTED_PRINT_VALUES | IMPORTED_PRINT_NO_CAPTION).find("Sonderquerschnitt"), std::string::npos);
+  EXPECT_EQ(print(r, IMPORTED_PRINT_NO_CAPTION).find("Sonderquerschnitt"), std::string::npos);
+}
