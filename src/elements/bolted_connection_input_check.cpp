@@ -41,8 +41,7 @@ bool Is_Weathering(const Plate_Rec& p) {
 
 int Class_Index(const Fastener_Rec& f) { return f.user_strengths ? f.effective_class : f.strength_class; }
 
-void Bolt_Rules(Bolted_Connection_Rec* rec, Input_Report& report) {
-  Fastener_Rec& f = rec->fastener;
+void Bolt_Rules(Bolted_Connection_Rec* rec, const Fastener_Rec& f, Input_Report& report) {
   if (f.fit_bolt && (rec->options & Lap_Thread_In_Shear_Plane))
     report.Error("%sBei Passschrauben liegt der Schaft in der Scherfuge %s\n", "Bei Passschrauben liegt der Schaft in der Scherfuge !");
   if (f.slip_resistant && rec->shear_category == Shear_Category_A)
@@ -65,8 +64,7 @@ void Bolt_Rules(Bolted_Connection_Rec* rec, Input_Report& report) {
   }
 }
 
-void Category_Rules(Bolted_Connection_Rec* rec, Input_Report& report) {
-  const Fastener_Rec& f = rec->fastener;
+void Category_Rules(Bolted_Connection_Rec* rec, const Fastener_Rec& f, Input_Report& report) {
   const int c = Class_Index(f);
   const bool table_class = c >= 0 && c < Bolt_Class_Count;
   const bool high_strength = c >= 5 && c <= 9;
@@ -244,8 +242,10 @@ int Check_Bolted_Connection_Input(Bolted_Connection_Rec* rec, FILE* list, int po
   if (!rec) return 0;
   Input_Report report{list, popup};
   Fastener_Rec& f = rec->fastener;
-  // The rules below read the derived flags of the fastener (preloaded, effective class).
-  Check_Fastener_Rec(&f, nullptr, 0);
+  // The rules below read the derived flags of the fastener (preloaded, effective class); a
+  // silent derivation on a copy leaves the fastener's own check its messages.
+  Fastener_Rec derived = f;
+  Check_Fastener_Rec(&derived, nullptr, 0);
 
   if (rec->bolts_per_row < 1) rec->bolts_per_row = 1;
   switch (f.kind) {
@@ -262,11 +262,11 @@ int Check_Bolted_Connection_Input(Bolted_Connection_Rec* rec, FILE* list, int po
       break;
     case Fastener_Injection_Bolt:
       rec->options &= ~Lap_Thread_In_Shear_Plane;
-      Category_Rules(rec, report);
+      Category_Rules(rec, derived, report);
       break;
     default:
-      Bolt_Rules(rec, report);
-      Category_Rules(rec, report);
+      Bolt_Rules(rec, derived, report);
+      Category_Rules(rec, derived, report);
       break;
   }
 

@@ -316,7 +316,8 @@ void Verify_Pin_Geometry(const Lap_Run& run) {
     }
     if (run.detail >= 2) run.Indent(0.3);
     const Plate_Rec& p = bar == 1 ? rec->plate_1 : rec->plate_2;
-    const double F = bar == 1 ? rec->F_v_Ed : rec->F_v_Ed / 2.0;
+    // The geometry rules take the magnitude of the force.
+    const double F = std::fabs(bar == 1 ? rec->F_v_Ed : rec->F_v_Ed / 2.0);
     bool bad;
     if (!(p.t > 0.0) || !(p.material.f_y > 0.0) || !(gamma_M0 > 0.0))
       bad = true;  // nothing to compare a geometry with
