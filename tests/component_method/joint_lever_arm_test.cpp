@@ -1,0 +1,96 @@
+#include "component_method/joint_lever_arm.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct Side_Fixture {
+  std::unique_ptr<Joint_Geometry_Rec> geometry = std::make_unique<Joint_Geometry_Rec>();
+  std::unique_ptr<Joint_Side_Result_Rec> block = std::make_unique<Joint_Side_Result_Rec>();
+  Side_Fixture() {
+    std::memset(static_cast<void*>(geometry.get()), 0, sizeof(Joint_Geometry_Rec));
+    std::memset(static_cast<void*>(block.get()), 0, sizeof(Joint_Side_Result_Rec));
+    Steel_Profile_Rec& p = block->beam_member.profile;
+    p.profile_class = Profile_Class_I;
+    p.h = 400.0;
+    p.b_fo = p.b_fu = 180.0;
+    p.t_w = 8.6;
+    p.t_fo = p.t_fu = 13.5;
+    p.z_s = 200.0;
+  }
+};
+
+// End plate h_b 400, t_fu 13.5, h_p,o 90, e_o 45: one row z = 400 + 90 − 45 − 13.5/2 = 438.25.
+TEST(Joint_Lever_Arm, End_Plate_By_Tension_Rows) {
+  struct Case {
+    int rows;
+    double h_pu;
+    int load_state;
+    double z;
+  };
+  const Case cases[] = {
+      {1, 20.0, 0, 438.25},
+      {1, 0.0, 0, 438.25},
+      // plate ends 4 mm inside the lower flange: s_c = (13.5 + 4)/2
+      {1, -4.0, 0, 400.0 + 90.0 - 45.0 - 8.75},
+      // extension row and one below: less half of p_1-2 = 100
+      {2, 20.0, 0, 388.25},
+      // three rows: the approximation with two rows
+      {3, 20.0, 0, 388.25},
+      // no tension row, or axial compression: the welded lever arm 400 − 13.5 (h_pu ≥ 0)
+      {0, 20.0, 0, 386.5},
+      {2, 20.0, 1, 386.5},
+  };
+  for (const Case& c : cases) {
+    Side_Fixture f;
+    f.geometry->sides[0].connection_kind = Connection_End_Plate;
+    f.block->plate_overhang_top = 90.0;
+    f.block->plate_overhang_bottom = c.h_pu;
+    f.block->first_row_distance = 45.0;
+    f.block->row_pitches[0] = 100.0;
+    f.block->tension_rows = c.rows;
+    f.block->load_state = c.load_state;
+    double d_t = 0, d_c = 0;
+    const double z = Calc_Joint_Lever_Arm(f.geometry.get(), 0, f.block.get(), &d_t, &d_c, nullptr, 0);
+    EXPECT_NEAR(z, c.z, 1e-9) << c.rows << " " << c.h_pu;
+    EXPECT_NEAR(d_t + d_c, z, 1e-9);
+  }
+}
+
+TEST(Joint_Lever_Arm, Rows_Individually_And_Override_Choose_The_Count) {
+  Side_Fixture f;
+  f.geometry->sides[1].connection_kind = Connection_End_Plate;
+  f.block->plate_overhang_top = 90.0;
+  f.block->first_row_distance = 45.0;
+  f.block->row_pitches[0] = 100.0;
+  f.block->tension_rows = 1;
+  f.block->positioned_rows = 2;
+  EXPECT_NEAR(Calc_Joint_Lever_Arm(f.geometry.get(), 1, f.block.get(), nullptr, nullptr, nullptr, 0), 438.25, 1e-9);
+  f.geometry->rows_individually = 1;
+  EXPECT_NEAR(Calc_Joint_Lever_Arm(f.geometry.get(), 1, f.block.get(), nullptr, nullptr, nullptr, 0), 388.25, 1e-9);
+  f.block->transfer.n_rows_override = 1;
+  EXPECT_NEAR(Calc_Joint_Lever_Arm(f.geometry.get(), 1, f.block.get(), nullptr, nullptr, nullptr, 0), 438.25, 1e-9);
+}
+
+TEST(Joint_Lever_Arm, Welded_And_Flange_Cleats) {
+  Side_Fixture f;
+  double d_t = -1, d_c = -1;
+  // welded: z = 400 − 13.5 = 386.5, d_c = 400 − 200 − 6.75
+  EXPECT_NEAR(Calc_Joint_Lever_Arm(f.geometry.get(), 0, f.block.get(), &d_t, &d_c, nullptr, 0), 386.5, 1e-9);
+  EXPECT_NEAR(d_c, 193.25, 1e-9);
+  // cleats: leg 100 at the column, 10 thick, e_1 = 50: z = 400 + 100 + 5 − 50
+  f.geometry->sides[0].connection_kind = Connection_Flange_Cleats;
+  f.geometry->sides[0].flange_cleat.b_fo = 100.0;
+  f.geometry->sides[0].flange_cleat.t_fo = 10.0;
+  f.geometry->sides[0].e_o = 50.0;
+  EXPECT_NEAR(Calc_Joint_Lever_Arm(f.geometry.get(), 0, f.block.get(), &d_t, &d_c, nullptr, 0), 455.0, 1e-9);
+  EXPECT_NEAR(d_c, 205.0, 1e-9);
+  f.geometry->sides[0].connection_kind = Connection_Splice_Plates;
+  EXPECT_EQ(Calc_Joint_Lever_Arm(f.geometry.get(), 0, f.block.get(), &d_t, &d_c, nullptr, 0), 0.0);
+  EXPECT_EQ(Calc_Joint_Lever_Arm(f.geometry.get(), 0, nullptr, &d_t, &d_c, nullptr, 0), 0.0);
+}
+
+}  // namespace
