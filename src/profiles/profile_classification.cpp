@@ -102,3 +102,18 @@ int Classify_Double_T_Section(const Steel_Profile_Rec* p, double f_y, double N, 
   if (alpha_out) *alpha_out = alpha;
   return std::max({web, upper, lower});
 }
+
+#include "foundation/verdict_marks.h"
+#include "list/list_stream.h"
+
+int Classify_Profile_Section(const Steel_Profile_Rec* profile, double N, double M_y, double /*M_z*/,
+                             double /*gamma_M0*/, int /*mode_a*/, int /*mode_b*/, int* part_classes,
+                             int* compression_flange_class, double* out, int /*flag*/, const void* /*extra*/,
+                             FILE* list, int detail, const char* label_suffix) {
+  double f_y = 0.0;
+  if (profile) f_y = profile->material.f_y > 0.001 ? profile->material.f_y : profile->material.f_y_40;
+  const int section_class = Classify_Double_T_Section(profile, f_y, N, M_y, part_classes, compression_flange_class, out);
+  if (list && detail >= 2 && section_class >= 1)
+    Print_List_Text(list, "%sQuerschnittsklasse%s: %d\n", Line_Prefix, label_suffix ? label_suffix : "", section_class);
+  return section_class;
+}

@@ -20,3 +20,11 @@ inline constexpr int Section_Part_Lower_Flange = 2;
 // of the web depth in the plastic distribution.
 int Classify_Double_T_Section(const Steel_Profile_Rec* profile, double f_y, double N, double M_y,
                               int* part_classes, int* compression_flange_class, double* alpha);
+
+// The class of the whole section (below 1 when no class results) for N, M_y with the yield
+// strength of the profile's material; the part classes as above, out the compressed share α
+// of the web. At detail ≥ 2 with a list it prints the class with the label suffix
+// (" des Trägers"). M_z, γM0 and the further arguments do not enter a double-T class.
+int Classify_Profile_Section(const Steel_Profile_Rec* profile, double N, double M_y, double M_z, double gamma_M0,
+                             int mode_a, int mode_b, int* part_classes, int* compression_flange_class, double* out,
+                             int flag, const void* extra, FILE* list, int detail, const char* label_suffix);

@@ -1,0 +1,143 @@
+#include "component_method/beta_web_stresses.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "elements/element_test_support.h"
+#include "foundation/code_page.h"
+
+namespace {
+
+using element_test::List_Capture;
+
+Steel_Profile_Rec Welded_I(double h, double t_f) {
+  Steel_Profile_Rec p;
+  p.profile_class = Profile_Class_I;
+  p.h = h;
+  p.b_fo = p.b_fu = 200.0;
+  p.t_w = 8.0;
+  p.t_fo = p.t_fu = t_f;
+  p.z_s = h / 2.0;
+  return p;
+}
+
+struct Beta_Fixture {
+  std::unique_ptr<Joint_Geometry_Rec> g = std::make_unique<Joint_Geometry_Rec>();
+  std::unique_ptr<Load_Case_Result_Rec> results = std::make_unique<Load_Case_Result_Rec>();
+  Beta_Fixture() {
+    std::memset(static_cast<void*>(g.get()), 0, sizeof(Joint_Geometry_Rec));
+    std::memset(static_cast<void*>(results.get()), 0, sizeof(Load_Case_Result_Rec));
+    g->kind = Joint_Kind_Beam_To_Column;
+    g->side = Joint_Side_Both;
+    // welded lever arms z = h − t_f: 480 and 400
+    results->side[0].beam_member.profile = Welded_I(492.0, 12.0);
+    results->side[1].beam_member.profile = Welded_I(412.0, 12.0);
+  }
+  Joint_Side_Result_Rec& Block() { return results->side[0]; }
+  double Beta(FILE* list = nullptr) {
+    Calc_Beta_And_Web_Stresses(g.get(), 0, 1, results.get(), 0, 1.0, list, 1);
+    return Block().transfer.beta;
+  }
+};
+
+// β after EN 1993-1-8 5.3(9) and Table 5.4 (moments in N·mm).
+TEST(Beta_Web_Stresses, Transformation_Parameter) {
+  struct Case {
+    const char* what;
+    double M_j1, M_j2, M_d;
+    bool equal_z;
+    double beta;
+  };
+  const Case cases[] = {
+      {"opposite moments", 100e6, -100e6, 0.0, true, 2.0},   // |1 − (−1)| = 2
+      {"equal moments", 100e6, 100e6, 0.0, true, 0.0},       // |1 − 1| = 0
+      {"z ratio 1.2", 100e6, 100e6, 0.0, false, 0.2},        // |1 − 1·480/400|
+      {"one moment", 50e6, 0.05, 0.0, true, 1.0},
+      {"table 5.4 one-sided", 0.0, 0.0, 10e6, true, 1.0},
+      {"no moment", 0.0, 0.0, 0.0, true, 0.0},
+  };
+  for (const Case& c : cases) {
+    Beta_Fixture f;
+    if (c.equal_z) f.results->side[1].beam_member.profile = Welded_I(492.0, 12.0);
+    f.Block().node_moments[0] = c.M_j1;
+    f.Block().node_moments[1] = c.M_j2;
+    f.Block().connection_forces[1] = c.M_d;
+    EXPECT_NEAR(f.Beta(), c.beta, 1e-9) << c.what;
+  }
+}
+
+TEST(Beta_Web_Stresses, Printed_Beta_Lines) {
+  Beta_Fixture f;
+  f.g->sides[0].beta_user = 0.5;
+  List_Capture list;
+  EXPECT_DOUBLE_EQ(f.Beta(list), 0.5);
+  EXPECT_NE(list.Text().find(" = 0.50 (Vorgabewert)"), std::string::npos) << list.Text();
+  Beta_Fixture z;
+  z.Block().node_moments[0] = z.Block().node_moments[1] = 100e6;
+  List_Capture list_z;
+  z.Beta(list_z);
+  const std::string text = list_z.Text();
+  EXPECT_NE(text.find("z╬\\1╬r/z╬\\2╬r|"_cp), std::string::npos) << text;
+  EXPECT_NE(text.find("z╬\\1╬r = 480.0 mm,  z╬\\2╬r = 400.0 mm"_cp), std::string::npos) << text;
+  Beta_Fixture one;
+  one.Block().node_moments[0] = 50e6;
+  one.Block().node_moments[1] = 0.05;
+  List_Capture list_one;
+  one.Beta(list_one);
+  EXPECT_NE(list_one.Text().find("M╬\\j1╬r = 50.00 kNm (M╬\\j2╬r = 0)"_cp), std::string::npos) << list_one.Text();
+}
+
+// A 12 mm stiffener line at the compression flange of side 0 (h 400, t_f 13.5: r_c = 393.25),
+// none at the tension flange: it counts for component 2 only, not for 4 and 3 after it.
+TEST(Beta_Web_Stresses, Stiffener_Flag_Per_Component_Flange) {
+  Beta_Fixture f;
+  f.g->side = Joint_Side_Right;
+  f.Block().beam_member.profile = Welded_I(400.0, 13.5);
+  f.g->column_stiffeners = 1;
+  f.g->stiffener_full_height = 1;
+  f.g->column_stiffener.t = 12.0;
+  f.g->u_st_c = 200.0;
+  f.g->d_st_c = 193.25;
+  struct Step { int n; int mirrored; int flag; };
+  const Step steps[] = {{2, 0, 1}, {4, 0, 0}, {3, 0, 0}, {2, 1, 0}, {4, 1, 1}, {1, 0, 0}};
+  for (const Step& s : steps) {
+    f.Block().mirrored_forces = s.mirrored;
+    Calc_Beta_And_Web_Stresses(f.g.get(), 0, s.n, f.results.get(), 0, 1.0, nullptr, 0);
+    EXPECT_EQ(f.Block().transfer.column_stiffeners_effective, s.flag) << s.n << " " << s.mirrored;
+  }
+  f.g->column_stiffener.t = 2.0;  // a plate in 0.001 … 2.499 is no stiffener
+  Calc_Beta_And_Web_Stresses(f.g.get(), 0, 2, f.results.get(), 0, 1.0, nullptr, 0);
+  EXPECT_EQ(f.Block().transfer.column_stiffeners_effective, 0);
+}
+
+TEST(Beta_Web_Stresses, Web_Stresses_Class_And_Shear) {
+  Beta_Fixture f;
+  Steel_Profile_Rec& c = f.g->column;
+  c.A = 9726.44;
+  c.I_y = 1.36723e8;
+  c.d_w = 196.0;
+  f.Block().column_forces[0] = 500e3;
+  f.Block().column_forces[1] = 50e6;
+  Calc_Beta_And_Web_Stresses(f.g.get(), 0, 2, f.results.get(), 0, 1.0, nullptr, 0);
+  // σ = 500000/9726.44 + 50e6/(1.36723e8/98) = 51.41 + 35.84
+  EXPECT_NEAR(f.Block().transfer.sigma_com_Ed_c, 87.25, 0.01);
+  f.Block().column_forces[0] = -500e3;
+  f.Block().column_forces[1] = 0.0;
+  List_Capture list;
+  Calc_Beta_And_Web_Stresses(f.g.get(), 0, 2, f.results.get(), 0, 1.0, list, 2);
+  EXPECT_EQ(f.Block().transfer.sigma_com_Ed_c, 0.0);
+  EXPECT_EQ(list.Text().find("Längsdruckspannung"_cp), std::string::npos);
+
+  // No forces: class 1; V_Ed = |N_d·sin θ − V_d·cos θ| = 100·cos 10° = 98.48 kN.
+  f.Block().connection_forces[2] = 100e3;
+  f.Block().beam_angle = 10.0;
+  Calc_Beta_And_Web_Stresses(f.g.get(), 0, 7, f.results.get(), 0, 1.0, nullptr, 0);
+  EXPECT_EQ(f.Block().transfer.section_class, 1);
+  EXPECT_NEAR(f.Block().transfer.V_Ed_MV, 98480.8, 0.1);
+}
+
+}  // namespace
