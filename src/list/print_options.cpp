@@ -5,6 +5,9 @@
 
 #include "foundation/memory.h"
 #include "environment/out_of_memory.h"
+#include "environment/wrapped_text.h"
+#include "foundation/code_page.h"
+#include "list/list_stream.h"
 #include "foundation/record_version.h"
 #include "platform/kwq_identity.h"
 
@@ -101,4 +104,11 @@ double Clamp_Tolerance_Percent(double value) {
   if (value < 0.0) return 0.0;
   if (value > 10.0) return 10.0;
   return value;
+}
+
+void Print_Preface_Text(FILE* stream, const char* text) {
+  if (stream == nullptr || text == nullptr || text[0] == '\0') return;
+  Print_List_Text(stream, "╬HVorbemerkungen\n"_cp);
+  Print_Wrapped_Text(stream, text);
+  Add_List_Paragraph_Space(0.3);
 }

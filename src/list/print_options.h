@@ -36,3 +36,6 @@ int Write_Print_Options(FILE* file, const Print_Options_Rec* record);
 int Read_Print_Options(FILE* file, Print_Options_Rec* record);
 // Value check of the tolerance field: 0 … 10 percent.
 double Clamp_Tolerance_Percent(double value);
+// The preface block of the list ("Vorbemerkungen" and the remark, broken into lines) and
+// 0.3 cm of space; nothing without a stream or a text.
+void Print_Preface_Text(FILE* stream, const char* text);
