@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "component_method/joint_geometry_accessors.h"
 #include "foundation/code_page.h"
+#include "foundation/program_globals.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
 
@@ -430,4 +432,95 @@ void Calc_Cut_Forces_Of(const Cut_Geometry_Rec* geometry, const Load_Case_Rec* l
     }
     if (level > 1) Set_List_Left_Indent(indent);
   }
+}
+
+namespace {
+
+constexpr double Radians = 1.0 / 57.29577951308232;
+
+void Side_Angles(const Beam_Member_Rec& m, double* alpha, double* alpha_b, double* alpha_v) {
+  *alpha_b = m.beam_inclined ? m.theta_b * Radians : 0.0;
+  *alpha_v = m.beam_haunched ? m.theta_v * Radians : *alpha_b;
+  *alpha = m.mean_slope * Radians;
+}
+
+}  // namespace
+
+void Get_Cut_Geometry(const Joint_Rec* joint, int s, int sub_kind, Cut_Geometry_Rec* out) {
+  Cut_Geometry_Rec g{};
+  const Joint_Geometry_Rec& geo = joint->geometry;
+  s = s == 1 ? 1 : 0;
+  const Joint_Side_Rec& side = geo.sides[s];
+  const Joint_Side_Rec& other = geo.sides[1 - s];
+  const Beam_Member_Rec& m = side.beam;
+  g.mode = joint->load_set.mode;
+  g.side = s;
+  g.kind = geo.kind;
+  g.sub_kind = sub_kind;
+  g.two_sided = geo.side == Joint_Side_Both;
+  g.has_column = geo.kind != Joint_Kind_Beam_Splice;
+  g.equilibrium = joint->equilibrium;
+  g.variant_frame = Variant_UA_UB_Flag;
+  g.partial_forces = joint->use_partial_forces_method;
+  g.splice_plates = side.connection_kind == Connection_Splice_Plates;
+  Side_Angles(m, &g.alpha, &g.alpha_b, &g.alpha_v);
+  if (g.two_sided) {
+    Side_Angles(other.beam, &g.alpha2, &g.alpha_b2, &g.alpha_v2);
+  } else {
+    g.alpha2 = -g.alpha;
+    g.alpha_b2 = g.alpha_v2 = 0.0;
+  }
+  const int face_flag = geo.kind == Joint_Kind_Frame_Corner && sub_kind == 2;
+  const double h_e = Calc_Beam_End_Depth(&side, face_flag);
+  const double t_p = side.end_plate.t;
+  const double tan_a = std::tan(g.alpha);
+  if (g.has_column) {
+    g.e1 = geo.column.h - geo.column.z_s;
+    g.e5 = geo.column.z_s;
+    g.e6 = geo.d_st_c;
+    g.e3 = geo.u_st_c + geo.d_st_c - h_e - (s == 1 ? geo.top_edge_offset : 0.0);
+    if (side.connection_kind == Connection_End_Plate) g.e3 -= tan_a * t_p;
+    g.e2 = g.e3 - tan_a * g.e1;
+    double w = Calc_Beam_Top_Edge_Offset(&geo);
+    if (s == 1) w = -w;
+    g.e2p = g.e2 - w;
+    g.e7 = g.e5 * std::tan(g.alpha2) + g.e2p;
+  }
+  const bool haunched = m.beam_haunched != 0;
+  g.splice_in_beam = geo.kind == Joint_Kind_Frame_Corner && sub_kind == 1 && side.connection_kind == Connection_Welded &&
+                     m.end_plate_splice;
+  g.haunch_cut = (joint->stiffener_check && haunched && m.beam_stiffeners && m.stiffener_full_height) ||
+                 (joint->check_haunch_beam_connection && haunched) || g.splice_in_beam;
+  double delta = 0.0;
+  const double sin_d = std::sin(g.alpha - g.alpha_b);
+  if (joint->check_haunch_beam_connection && haunched && sin_d != 0.0)
+    delta = (std::cos(g.alpha_b) * m.t_f_v - std::cos(g.alpha_v) * m.profile.t_fu) / (2.0 * sin_d);
+  g.e4 = m.L_v - delta;
+  if (side.connection_kind == Connection_End_Plate) {
+    if (side.n_separation_layers > 0) g.e1 = 0.5 * side.separation_layer.t;
+    if (g.haunch_cut) g.e4 += t_p;
+  } else if (geo.kind == Joint_Kind_Beam_Splice && side.connection_kind == Connection_Welded &&
+             geo.intermediate_plate.t > 0.1) {
+    g.e1 = 0.5 * geo.intermediate_plate.t;
+  }
+  g.axis_shift = g.mode == Load_Mode_Node && joint->load_set.unhaunched_axis && joint->check_haunch_beam_connection &&
+                 haunched;
+  const double cos_b = std::cos(g.alpha_b);
+  g.z_prime = h_e - (cos_b != 0.0 ? m.profile.z_s / cos_b : 0.0);
+  if (g.two_sided) {
+    const double h_e2 = Calc_Beam_End_Depth(&other, face_flag);
+    const double cos_b2 = std::cos(g.alpha_b2);
+    g.z2_prime = h_e2 - (cos_b2 != 0.0 ? other.beam.profile.z_s / cos_b2 : 0.0);
+  }
+  *out = g;
+}
+
+void Calc_Cut_Forces(const Joint_Rec* joint, int k, int s, FILE* list, int level, int sketches, int intermediate,
+                     int sub_kind) {
+  if (joint == nullptr) return;
+  const Load_Case_Rec* cases = Get_Load_Mode_Cases(&joint->load_set, joint->load_set.mode);
+  if (cases == nullptr || k < 0 || k >= joint->load_set.count) return;
+  Cut_Geometry_Rec g;
+  Get_Cut_Geometry(joint, s, sub_kind, &g);
+  Calc_Cut_Forces_Of(&g, &cases[k], &Joint_Cut_Forces, list, level, sketches, intermediate);
 }

@@ -58,3 +58,12 @@ struct Force_Line_Member {
   double N, M, V;
 };
 void Print_Force_Line(FILE* list, const Force_Line_Member* members, int count);
+
+// The forces at the cuts of side s (0 right, 1 left) for load combination k of the working
+// joint, from the joint's geometry and load set, into Joint_Cut_Forces (cleared by the
+// caller); with the list the derivation. sub_kind is the joint's (0 for a second model).
+void Calc_Cut_Forces(const Joint_Rec* joint, int k, int s, FILE* list, int level, int sketches, int intermediate,
+                     int sub_kind);
+
+// The geometry of that computation (angles and distances of Calc_Cut_Forces).
+void Get_Cut_Geometry(const Joint_Rec* joint, int s, int sub_kind, Cut_Geometry_Rec* g);

@@ -2,7 +2,12 @@
 
 #include <cmath>
 
+#include "component_method/joint_geometry_accessors.h"
 #include "foundation/code_page.h"
+#include "foundation/program_globals.h"
+#include "list/list_headings.h"
+#include "platform/kwq_identity.h"
+#include "platform/list_library.h"
 #include "foundation/verdict_marks.h"
 #include "list/verdict_lines.h"
 #include "list/list_stream.h"
@@ -17,6 +22,14 @@ void Set_Triple(double* to, double N, double M, double V) {
   to[0] = Clean(N);
   to[1] = Clean(M);
   to[2] = Clean(V);
+}
+
+// The yield strength of the connection section: the joint's steel for the flange thickness.
+double Section_Yield_Strength(const Joint_Rec* joint, const Steel_Profile_Rec* section) {
+  const Material_Rec& m = joint->material;
+  const double t = section->t_fo > section->t_fu ? section->t_fo : section->t_fu;
+  if (m.f_y > 0.0) return m.f_y;
+  return t <= 40.0 ? m.f_y_40 : t <= 80.0 ? m.f_y_80 : m.f_y_over_80;
 }
 
 const char* Emphasis(int level) { return level == 2 || level == 3 ? "╬H"_cp : ""; }
@@ -290,7 +303,9 @@ int Calc_Side_Design_Forces(Design_Force_Input_Rec* in, Cut_Forces_Rec* cut, Joi
       if (ignored && heading)
         Print_List_Text(list, "%sZug: Unsymmetrischer Anschluss  ê  Schraubenreihe im Überstand wird ignoriert %s\n"_cp,
                         Line_Prefix, Get_Warning_Mark());
-      const double delta = in->row_centroid + in->z_s + 0.5 * in->t_fo - in->h;
+      const double centroid =
+          in->geometry != nullptr ? Calc_Bolt_Row_Force_Centroid(in->geometry, in->side_index, r) : in->row_centroid;
+      const double delta = centroid + in->z_s + 0.5 * in->t_fo - in->h;
       if (std::fabs(delta) > 0.01 * in->h && in->print)
         Print_List_Text(list, "%sZug: Schwerachse von Schraubenbild und Träger stimmen nicht überein (ú = %.1lf mm) %s\n"_cp,
                         Line_Prefix, delta, Get_Warning_Mark());
@@ -307,4 +322,89 @@ int Calc_Side_Design_Forces(Design_Force_Input_Rec* in, Cut_Forces_Rec* cut, Joi
   if (heading && (level == 2 || level == 3)) Set_List_Left_Indent(indent);
   if (list != nullptr) Add_List_Paragraph_Space(0.3);
   return result;
+}
+
+int Calc_Joint_Design_Forces(Joint_Rec* joint, Load_Case_Result_Rec* result, int k, int s, FILE* list, int level,
+                             int sketches, int intermediate, int sub_kind) {
+  if (joint == nullptr || result == nullptr) return 0;
+  s = s == 1 ? 1 : 0;
+  Joint_Geometry_Rec& geo = joint->geometry;
+  Joint_Side_Rec& side = geo.sides[s];
+  Joint_Side_Result_Rec* r = &result->side[s];
+  const bool splice_plates = geo.kind == Joint_Kind_Beam_Splice && geo.sides[0].connection_kind == Connection_Splice_Plates;
+  const bool print = list != nullptr && joint->print_options.design_values && !splice_plates;
+  FILE* out = print ? list : nullptr;
+  if (print) {
+    End_List_Paragraph(list);
+    OLI_reserveSpaceCM(list, 3.0);
+    Print_List_Heading(list, List_Heading_Level, "%s", "Bemessungsgrößen"_cp);
+    Add_List_Paragraph_Space(0.3);
+  }
+
+  Joint_Cut_Forces = Cut_Forces_Rec{};
+  Calc_Cut_Forces(joint, k, s, out, level, sketches, intermediate, sub_kind);
+  Store_Cut_Forces(&Joint_Cut_Forces, r);
+  if (geo.side == Joint_Side_Both) {
+    const Joint_Side_Rec& other = geo.sides[1 - s];
+    const Steel_Profile_Rec* conn = Get_Side_Connection_Profile(&other);
+    r->other_beam_h = conn->h;
+    r->other_beam_t_fo = conn->t_fo;
+    r->other_beam_t_fu = conn->t_fu;
+    r->other_beam_face_depth =
+        Calc_Beam_End_Depth(&other, geo.kind == Joint_Kind_Frame_Corner && geo.sub_kind == 2);
+  }
+  if (splice_plates) {
+    double* left = result->side[1].connection_forces;
+    left[0] = Clean(Joint_Cut_Forces.N_d);
+    left[1] = Clean(Joint_Cut_Forces.M_d + Joint_Cut_Forces.N_d * geo.splice_offset);
+    left[2] = Clean(Joint_Cut_Forces.V_d);
+    return 0;
+  }
+
+  const Beam_Member_Rec& member = r->mirrored_forces ? r->beam_member : side.beam;
+  Steel_Profile_Rec section = r->mirrored_forces ? member.conn_profile : *Get_Side_Connection_Profile(&side);
+  if (r->mirrored_forces && section.h < 0.001) section = member.profile;
+  Design_Force_Input_Rec in{};
+  in.kind = geo.kind;
+  in.sub_kind = geo.sub_kind;
+  in.two_sided = geo.side == Joint_Side_Both;
+  in.connection_kind = side.connection_kind;
+  in.variant_frame = Variant_UA_UB_Flag;
+  in.mode_field = (CurOb_Application_Number() & 0xFFFF) == 165 ? 1 : 0;
+  in.both_row_options = geo.rows_individually && geo.elastic_bolt_forces;
+  in.print = print;
+  in.component_method = joint->use_component_method;
+  in.partial_forces = joint->use_partial_forces_method;
+  in.mnv = geo.use_mnv_interaction;
+  in.inclined = member.beam_inclined;
+  in.haunched = member.beam_haunched;
+  in.alpha_b = member.theta_b / Degrees;
+  in.alpha_v = member.theta_v / Degrees;
+  in.alpha = member.mean_slope / Degrees;
+  in.gamma_M0 = joint->partial_factors.gamma_M0;
+  in.h = section.h;
+  in.t_fo = section.t_fo;
+  in.t_fu = section.t_fu;
+  in.A = section.A;
+  in.z_s = section.z_s;
+  in.I = section.I_y;
+  in.f_y = Section_Yield_Strength(joint, &section);
+  const bool end_plate = side.connection_kind == Connection_End_Plate;
+  in.z = Calc_Inner_Lever_Arm(&section, end_plate ? r->plate_overhang_top : 0.0, end_plate ? r->plate_overhang_bottom : 0.0,
+                              &in.z_bo, &in.z_bu, nullptr, 0);
+  in.t_p = side.end_plate.t;
+  in.plate_length = side.end_plate.l;
+  in.g_a = side.g_a;
+  in.bolts_per_row_setting = side.bolts_per_row;
+  in.all_rows_four = 1;
+  for (int i = 0; i < side.n_bolt_rows && i < Max_Bolt_Rows; ++i) in.all_rows_four = in.all_rows_four && side.row_bolts[i] == 4;
+  in.effective_bolts_per_row = side.bolts_per_row;
+  in.geometry = &geo;
+  in.side_index = s;
+  const int rc = Calc_Side_Design_Forces(&in, &Joint_Cut_Forces, r, out, level);
+  joint->use_component_method = in.component_method;
+  joint->use_partial_forces_method = in.partial_forces;
+  geo.use_mnv_interaction = in.mnv;
+  if (end_plate) side.bolts_per_row = in.effective_bolts_per_row;
+  return rc;
 }

@@ -37,6 +37,8 @@ struct Design_Force_Input_Rec {
   double plate_length;   // end-plate length
   double g_a;            // cleat gap
   double row_centroid;   // tension-row force centroid from the compression centre (end plate)
+  const Joint_Geometry_Rec* geometry;  // when given, the centroid is taken from the side's model
+  int32_t side_index;
   int32_t bolts_per_row_setting;  // 2 or 4
   int32_t all_rows_four;          // every bolt row of the side holds 4 bolts
   int32_t effective_bolts_per_row;  // out (end plates)
@@ -49,3 +51,10 @@ int Calc_Side_Design_Forces(Design_Force_Input_Rec* in, Cut_Forces_Rec* cut, Joi
 
 // Stores the cut forces in the side result (magnitudes below 0.001 as 0).
 void Store_Cut_Forces(const Cut_Forces_Rec* cut, Joint_Side_Result_Rec* r);
+
+// The design forces of side (0 right, 1 left) of load combination k of the working joint into
+// the combination's side result; the 5 % switches and the effective bolts per row of an end
+// plate are written into the working joint. Returns 1 when no bolt row lies in the elastic
+// tension zone, else 0.
+int Calc_Joint_Design_Forces(Joint_Rec* joint, Load_Case_Result_Rec* result, int k, int side, FILE* list, int level,
+                             int sketches, int intermediate, int sub_kind);

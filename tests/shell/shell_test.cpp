@@ -151,6 +151,8 @@ TEST_F(ShellFilesTest, GraphicsWindowFileAndTemporaryFiles) {
 TEST_F(ShellFilesTest, ListBuildWritesTheHeadAndTheSummary) {
   std::snprintf(Position_Number, sizeof Position_Number, "12");
   std::snprintf(Position_Title, sizeof Position_Title, "Riegel");
+  Joint_Master.run_checks = 1;
+  Joint_Master.use_component_method = 1;
   Build_Print_List();
   const std::string list = File_Text(root / "P1_03.OLI");
   EXPECT_EQ(list.rfind("#RESERVE 16\n#CONTENTS\n POS. 12: Riegel\n", 0), 0u) << list;
