@@ -400,9 +400,10 @@ int Run_Second_Model(Run_State& st, int k, int s) {
   return failed;
 }
 
-// The list of failing load combinations as the final line names them: entries while the text
-// holds at most 49 characters, then " ..." once.
+}  // namespace
+
 void Add_Failing_Load_Case(std::string* text, int number) {
+  if (text == nullptr) return;
   const std::size_t n = text->size();
   if (n <= 49) {
     char entry[24];
@@ -412,6 +413,8 @@ void Add_Failing_Load_Case(std::string* text, int number) {
     *text += " ...";
   }
 }
+
+namespace {
 
 void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
   Joint_Rec* w = &Joint_Work_Model;

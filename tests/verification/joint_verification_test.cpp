@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "foundation/code_page.h"
+#include "foundation/verdict_marks.h"
+#include "joint/joint_defaults.h"
+#include "joint/load_set.h"
+#include "list/list_headings.h"
+#include "list/verdict_lines.h"
+#include "verification/joint_verification.h"
+#include "list_capture.h"
+
+namespace {
+
+// A one-sided end-plate joint whose column face lies e1 = 150 mm from the column's centroid,
+// loads in mode 1 (node, statics signs): LK 1 M_b = -120 kNm, V_b = 85 kN; LK 2 N_b = 40 kN,
+// M_b = -90 kNm, V_b = 60 kN.
+struct Example_Joint {
+  Joint_Rec joint{};
+  Example_Joint() {
+    Init_New_Joint_Record(&joint);
+    joint.run_checks = 1;
+    joint.use_component_method = 1;
+    joint.partial_factors.gamma_M0 = 1.0;
+    joint.material.f_y = 235.0;
+    joint.print_options.results_level = 1;
+    joint.print_options.design_values = 1;
+    joint.print_options.rules = 1;
+    Joint_Geometry_Rec& g = joint.geometry;
+    g.kind = Joint_Kind_Beam_To_Column;
+    g.side = Joint_Side_Right;
+    g.column.h = 300.0;
+    g.column.z_s = 150.0;
+    Joint_Side_Rec& s = g.sides[0];
+    s.connection_kind = Connection_End_Plate;
+    Steel_Profile_Rec& p = s.beam.profile;
+    p.h = 400.0;
+    p.t_fo = p.t_fu = 12.0;
+    p.b_fo = p.b_fu = 200.0;
+    p.t_w = 8.0;
+    p.z_s = 200.0;
+    p.A = 7808.0;
+    p.I_y = 216148651.0;
+    s.end_plate.t = 20.0;
+    s.end_plate.l = 500.0;
+    s.h_po = 80.0;
+    s.h_pu = 20.0;
+    s.e_o = 40.0;
+    s.e_u = 270.0;
+    s.n_bolt_rows = 3;
+    s.pitch[0] = 90.0;
+    s.pitch[1] = 100.0;
+    s.n_zo = s.n_zu = 2;
+    s.bolts_per_row = 2;
+    for (int i = 0; i < 3; ++i) s.row_bolts[i] = 2;
+    Alloc_Load_Set(&joint.load_set, 2, Load_Mode_Node);
+    Load_Case_Rec* c = joint.load_set.node_cases;
+    c[0].b[1] = -120e6;
+    c[0].b[2] = 85e3;
+    c[1].b[0] = 40e3;
+    c[1].b[1] = -90e6;
+    c[1].b[2] = 60e3;
+  }
+  ~Example_Joint() { Free_Joint_Record(&joint); }
+};
+
+// The design forces by hand (mode 1, α = 0): N_d = -N_b, M_d = -M_b - e1·V_b, V_d = V_b:
+// LK 1: M_d = 120 - 0.15·85 = 107.25 kNm; LK 2: N_d = -40 kN, M_d = 90 - 0.15·60 = 81 kNm.
+// Without the component method's assembly no combination can be verified.
+TEST(JointVerification, ListOfTheExampleJoint) {
+  Example_Joint e;
+  const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&e.joint, f); });
+  if (std::getenv("JX_DUMP_LIST") != nullptr) std::fwrite(list.data(), 1, list.size(), stdout);
+  const std::string design = "Bemessungsgrößen"_cp;
+  const std::size_t lk1 = list.find(" Lk 1"), lk2 = list.find(" Lk 2");
+  ASSERT_NE(lk1, std::string::npos) << list;
+  ASSERT_NE(lk2, std::string::npos);
+  EXPECT_NE(list.find(design, lk1), std::string::npos);
+  EXPECT_NE(list.find(" Anschnitt Träger\n M╬\\d╬r = 107.25 kNm,  V╬\\d╬r = 85.00 kN\n"_cp, lk1), std::string::npos) << list;
+  EXPECT_NE(list.find(" N╬\\d╬r = -40.00 kN,  M╬\\d╬r = 81.00 kNm,  V╬\\d╬r = 60.00 kN\n"_cp, lk2), std::string::npos);
+  EXPECT_NE(list.find("Berechnung nicht durchgeführt"_cp, lk1), std::string::npos);
+  const std::size_t end = list.find("Endergebnis");
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_NE(list.find("Der Nachweis konnte nicht erbracht werden, s.  Lk 1, Lk 2 "_cp, end), std::string::npos) << list;
+  EXPECT_NE(list.find("Vorschriften", end), std::string::npos);
+  EXPECT_EQ(e.joint.not_all_verified, 1);
+  EXPECT_EQ(e.joint.governing_load_case, 1);
+  ASSERT_NE(e.joint.results, nullptr);
+  EXPECT_EQ(e.joint.results[0].utilisation, -1.0);
+  EXPECT_EQ(e.joint.results[1].utilisation, -1.0);
+  EXPECT_EQ(List_Heading_Level, 1);
+  // The master keeps its options; the working model holds the design forces.
+  EXPECT_NEAR(Joint_Work_Model.results[0].side[0].connection_forces[1], 107.25e6, 1e-3);
+  EXPECT_EQ(Joint_Work_Model.results[0].side[1].connection_forces[1], 0.0);
+}
+
+// The silent run fills the same result fields and summary as the list run.
+TEST(JointVerification, SilentAndListRunsLeaveEqualMasters) {
+  Example_Joint a, b;
+  Run_Joint_Verification(&a.joint, nullptr);
+  Captured_List([&](FILE* f) { Run_Joint_Verification(&b.joint, f); });
+  ASSERT_NE(a.joint.results, nullptr);
+  ASSERT_NE(b.joint.results, nullptr);
+  EXPECT_EQ(std::memcmp(a.joint.results, b.joint.results, 2 * sizeof(Load_Case_Result_Rec)), 0);
+  EXPECT_EQ(a.joint.governing_load_case, b.joint.governing_load_case);
+  EXPECT_EQ(a.joint.not_all_verified, b.joint.not_all_verified);
+  EXPECT_EQ(a.joint.max_utilisation, b.joint.max_utilisation);
+  EXPECT_EQ(a.joint.nonempty_load_cases, 2);
+}
+
+// Every load combination empty: each is still computed, and the governing one is 1.
+TEST(JointVerification, AllCombinationsEmpty) {
+  Example_Joint e;
+  std::memset(e.joint.load_set.node_cases, 0, 2 * sizeof(Load_Case_Rec));
+  const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&e.joint, f); });
+  EXPECT_EQ(e.joint.governing_load_case, 1);
+  EXPECT_EQ(e.joint.nonempty_load_cases, 0);
+  EXPECT_NE(list.find(" Lk 1"), std::string::npos);
+  EXPECT_EQ(list.find(" Lk 2"), std::string::npos);  // the empty second combination is skipped
+  EXPECT_EQ(list.find("Endergebnis"), std::string::npos);
+}
+
+// The failing list of the final line: with 2, 4 … 20 failing, entries while the text holds at
+// most 49 characters, then " ..." once; four-digit numbers stay within the text.
+TEST(JointVerification, FailingListOfTheFinalLine) {
+  std::string text;
+  for (int k = 2; k <= 20; k += 2) Add_Failing_Load_Case(&text, k);
+  EXPECT_EQ(text, " Lk 2, Lk 4, Lk 6, Lk 8, Lk 10, Lk 12, Lk 14, Lk 16 ...");
+  const std::string line = Captured_List([&](FILE* f) { Print_Check_Not_Possible_Line(f, text.c_str()); });
+  EXPECT_NE(line.find("Der Nachweis konnte nicht erbracht werden, s.  Lk 2, Lk 4, Lk 6, Lk 8, Lk 10, Lk 12, Lk 14, "
+                      "Lk 16 ... " +
+                      std::string(Get_Failure_Mark())),
+            std::string::npos)
+      << line;
+  std::string wide;
+  for (int k = 9990; k < 10000; ++k) Add_Failing_Load_Case(&wide, k);
+  EXPECT_EQ(wide, " Lk 9990, Lk 9991, Lk 9992, Lk 9993, Lk 9994, Lk 9995 ...");
+  // 49 characters and a four-digit entry reach 58: the text grows as far as it must.
+  std::string full(49, 'x');
+  Add_Failing_Load_Case(&full, 9999);
+  EXPECT_EQ(full, std::string(49, 'x') + ", Lk 9999");
+  Add_Failing_Load_Case(&full, 10000);
+  EXPECT_EQ(full.size(), 58u);
+}
+
+}  // namespace
