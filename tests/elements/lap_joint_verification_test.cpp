@@ -168,6 +168,27 @@ Bolted_Connection_Rec Case_Pin_Bolt() {
   return rec;
 }
 
+// Group checks: M20 8.8, t 8, e1 40, e2 35, F_v,Ed 10 kN, block tearing (A_nt 500, A_nv 1500,
+// centric, V_eff,Ed 200 kN) and an angle with one bolt (N_Ed 60 kN). By hand:
+// V_eff,Rd = 360·500/1.25 + 235·1500/√3 = 347.52 kN (U 0.576), N_u,Rd = 2·(35 - 11)·8·360/1.25
+// = 110.59 kN (U 0.543), F_v,Rd = 120.64 kN, F_b,Rd = 2.5·(40/66)·360·20·8/1.25 = 69.82 kN.
+Bolted_Connection_Rec Case_Groups() {
+  Bolted_Connection_Rec rec = With_Forces(Bolt_Joint(M20, C8_8, 8));
+  rec.tension_category = Tension_Category_None;
+  rec.e1 = 40;
+  rec.e2 = 35;
+  rec.F_v_Ed = 10000;
+  rec.block_tearing = 1;
+  rec.options = Lap_Centric_Block;
+  rec.A_nt = 500;
+  rec.A_nv = 1500;
+  rec.V_eff_Ed = 200000;
+  rec.angle = 1;
+  rec.bolts_per_row = 1;
+  rec.N_Ed = 60000;
+  return rec;
+}
+
 struct Golden_Case {
   const char* name;
   std::function<Bolted_Connection_Rec()> make;
@@ -190,6 +211,7 @@ TEST(LapJointVerification, GoldenLists) {
       {"pin_a", [] { return Case_Pin(1); }, 0, 0, 0.709},
       {"pin_b", [] { return Case_Pin(2); }, 1, Lap_Failed | Lap_Failed_Geometry, 0.709},
       {"pin_bolt", Case_Pin_Bolt, 0, 0, 0.651},
+      {"groups", Case_Groups, 0, 0, 0.576},
   };
   const bool write = std::getenv("JX_WRITE_GOLDEN") != nullptr;
   for (const Golden_Case& c : cases) {
@@ -391,6 +413,47 @@ TEST(LapJointVerification, GroupEdgeCases) {
       Derive(&blind);
     }
     EXPECT_EQ(Verify_Bolted_Connection(&blind, nullptr, 0), b.result) << b.delta_e << " " << b.f_u;
+  }
+}
+
+TEST(LapJointVerification, ChecksThatDoNotRun) {
+  struct Case { const char* what; std::function<void(Bolted_Connection_Rec&)> change; const char* absent; const char* present; };
+  const Case cases[] = {
+      {"plate 2 without check: one bearing check, named Lochleibung",
+       [](Bolted_Connection_Rec& r) { r.options |= Lap_Plate_2_Unchecked; }, "Blech 2", "╬_Lochleibung\n"_cp},
+      {"category C with A_net 0.1: no net section",
+       [](Bolted_Connection_Rec& r) {
+         r = Case_C_E();
+         r.A_net = 0.1;
+       },
+       "Querschnittsversagen", "Gleiten"},
+      {"no shear category: no shear resistance, no interaction",
+       [](Bolted_Connection_Rec& r) { r.shear_category = Shear_Category_None; }, "Kombination", "Zugversagen"},
+      {"M12 4.6 in a 2 mm hole: no M12 line",
+       [](Bolted_Connection_Rec& r) {
+         r = With_Forces(Bolt_Joint(M12, C4_6, 10));
+         r.fastener.hole_kind = Hole_Oversize;
+         r.fastener.extra_clearance = 2;
+         Derive(&r);
+         r.e1 = 30;
+         r.F_v_Ed = 1000;
+       },
+       "M12-Schraube", "Lochleibung"},
+      {"M12 8.8 in a normal 1 mm hole: no M12 line",
+       [](Bolted_Connection_Rec& r) {
+         r = With_Forces(Bolt_Joint(M12, C8_8, 10));
+         r.e1 = 30;
+         r.F_v_Ed = 1000;
+       },
+       "M12-Schraube", "Abscheren"},
+  };
+  for (const Case& c : cases) {
+    Bolted_Connection_Rec rec = Case_A_D();
+    c.change(rec);
+    List_Capture list;
+    Verify_Bolted_Connection(&rec, list, 1);
+    EXPECT_FALSE(Has(list.Text(), c.absent)) << c.what << "\n" << list.Text();
+    EXPECT_TRUE(Has(list.Text(), c.present)) << c.what << "\n" << list.Text();
   }
 }
 
