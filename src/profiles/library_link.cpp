@@ -7,6 +7,7 @@
 #include "foundation/string_helpers.h"
 #include "profile_data/profile_table.h"
 #include "profiles/profile_line_section.h"
+#include "section_model/imported_sections.h"
 
 int Profile_Link_Initialised = 0;
 int Profile_Link_Result = 0;
@@ -16,6 +17,7 @@ int Init_Profile_Manager_Link(Library_Profile_Handle_Rec* handle) {
     Enable_New_Profile_Manager();
     Register_Profile_Line_Section_Services();
     if (Is_New_Profile_Manager_Available() == 1) Profile_Link_Result = 1;
+    Set_Section_Library_Mode();
     Profile_Link_Initialised = 1;
   }
   if (handle) {
@@ -80,10 +82,4 @@ void Fill_Profile_From_Library(Library_Profile_Handle_Rec* handle, Steel_Profile
     std::snprintf(p.name, sizeof p.name, "???");
   }
   Pad_With_Blanks(p.name, Profile_Name_Size);
-}
-
-int Library_Profile_Shape_Group(const char* name) {
-  static constexpr int Group_Of_Shape_Type[] = {-1, 0, 3, 2, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-  const int type = Get_Profile_Shape_Type(name);
-  return type >= 1 && type <= 13 ? Group_Of_Shape_Type[type] : -1;
 }

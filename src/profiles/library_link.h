@@ -23,6 +23,3 @@ void Lookup_Library_Profile(Library_Profile_Handle_Rec* handle, const char* name
 // Dimensions, radii, name and section values from the row; an unknown name gives zero
 // dimensions and the name "???".
 void Fill_Profile_From_Library(Library_Profile_Handle_Rec* handle, Steel_Profile_Rec* profile);
-// Shape group of a library name: 0 double-T, 1 rectangular hollow, 2 channel, 3 T-shaped,
-// 4 angle, 5 Z, 6 tube, 7 … 12 other shapes, −1 unknown.
-int Library_Profile_Shape_Group(const char* name);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "profiles/profile_geometry.h"
+#include "profiles/profile_section.h"
 #include "section_model/dwqb_model.h"
 #include "section_model/plastic_limits.h"
 
@@ -37,7 +38,7 @@ int Calc_Profile_Section_Values(Steel_Profile_Rec* profile, const Profile_Attach
                                 Profile_Stress_Point* points) {
   if (!profile) return 1;
   Steel_Profile_Rec& p = *profile;
-  if (p.source == Profile_Source_Imported) return 1;
+  if (p.source == Profile_Source_Imported) return Build_Profile_Section(&p, 1) ? 0 : 1;
   if (!points) point_count = 0;
   // The point table of a profile holds at most 50 points.
   if (point_count < 0 || point_count > Profile_Max_Stress_Points) return 1;

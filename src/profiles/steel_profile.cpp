@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "profiles/library_link.h"
 #include "profiles/profile_validation.h"
+#include "section_model/section_descriptors.h"
 
 const char* const Profile_Class_Name_Table[Profile_Class_Count] = {
     "Default   ", "Flachstahl", "Rundstahl ", "L-Profil  ", "I-Profil  ", "H-Profil  ",
@@ -147,7 +148,7 @@ int Set_Default_Profile_Flat_100x10(Steel_Profile_Rec* p) {
 
 int Match_Profile_Class_To_Library(const char* name, int* profile_class) {
   if (!name || !profile_class) return 0;
-  const int group = Library_Profile_Shape_Group(name);
+  const int group = Get_Profile_Shape_Group(name);
   const char first = name[0];
   int& c = *profile_class;
   switch (group) {

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "profiles/library_link.h"
+#include "elements/steel_grades.h"
+#include "profiles/profile_section.h"
 #include "profiles/profile_section_values.h"
+#include "section_model/section_builder.h"
 #include "profiles/profile_validation.h"
 #include "section_model/dwqb_model.h"
 
@@ -262,4 +265,59 @@ TEST_F(Section_Model, LibraryRowIsConvertedToMillimetres) {
   EXPECT_EQ(p.h, 0.0);
   EXPECT_EQ(p.rolled, 0);
   EXPECT_EQ(std::string(p.name).substr(0, 4), "??? ");
+}
+
+TEST_F(Section_Model, ProfileSectionDescriptors) {
+  // Flat bar 100 × 10 with mode 0: type 10 with p0 = 10 and p2 = 1 cm.
+  Steel_Profile_Rec flat;
+  ASSERT_EQ(Set_Default_Profile_Flat_100x10(&flat), 0);
+  Section_Descriptor_Rec* d = Build_Profile_Section(&flat, 0);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->section_type, DESCRIPTOR_FLAT_BAR);
+  Section_Plates_Rec start, end;
+  Get_Section_Descriptor_Plates(d, &start, &end);
+  EXPECT_DOUBLE_EQ(start.p[0], 10.0);
+  EXPECT_DOUBLE_EQ(start.p[2], 1.0);
+  EXPECT_EQ(Section_Value_Source_Mask, 0x1E01E);
+  // Equal flanges: type 0 with four dimensions; any difference in t_fu: type 12.
+  Steel_Profile_Rec h = Profile(Profile_Class_H, 300, 10, 200, 15, 0, 0);
+  ASSERT_EQ(Validate_Steel_Profile(&h, nullptr, 0, ""), 0);
+  ASSERT_NE(Build_Profile_Section(&h, 0), nullptr);
+  EXPECT_EQ(Profile_Section_Descriptor.section_type, DESCRIPTOR_I);
+  h.t_fu = 15.0001;
+  ASSERT_NE(Build_Profile_Section(&h, 0), nullptr);
+  EXPECT_EQ(Profile_Section_Descriptor.section_type, DESCRIPTOR_Q22);
+  Get_Section_Descriptor_Plates(&Profile_Section_Descriptor, &start, &end);
+  EXPECT_NEAR(start.p[9], 1.50001, 1e-12);
+  EXPECT_NEAR(start.p[4], 20.0, 1e-12);
+  Steel_Profile_Rec none = Profile(Profile_Class_Default, 300, 10, 200, 15, 0, 0);
+  EXPECT_EQ(Build_Profile_Section(&none, 0), nullptr);
+
+  // Grade ids: table steel of grade 0, registry id + 0x10000; own values register "frei" once.
+  Material_Rec m;
+  Init_Material_Rec(&m);
+  Set_Material_Standard(&m);
+  EXPECT_EQ(Get_Material_Section_Grade_Id(&m), (Get_Steel_Grade_Registry_Id(0) & 0xFFFF) + 0x10000);
+  m.user_values = 1;
+  h.material = m;
+  h.material.f_y = 300;
+  ASSERT_NE(Build_Profile_Section(&h, 0), nullptr);
+  EXPECT_EQ(Free_Grade_Id_EN, 101);
+  EXPECT_EQ(Get_Material_Section_Grade_Id(&h.material), 101 | 0x18000);
+  EXPECT_DOUBLE_EQ(Get_Steel_Grade_Rec(101 | 0x18000)->f_y1, 300);
+  h.material.f_y = 320;
+  ASSERT_NE(Build_Profile_Section(&h, 0), nullptr);
+  EXPECT_DOUBLE_EQ(Get_Steel_Grade_Rec(101 | 0x18000)->f_y1, 320);
+  m.kind = Material_Aluminium;
+  EXPECT_EQ(Get_Material_Section_Grade_Id(&m), -1);
+
+  // All forces zero: nothing built, zero stresses.
+  double s = 1, t = 1, v = 1, u = 1;
+  EXPECT_EQ(Calc_Profile_Section_Stresses(&h, 0, 0, 0, 0, 0, 0, 0, 0, &s, &t, &v, &u), 0);
+  EXPECT_EQ(s + t + v + u, 0.0);
+  // N = 100 kN on the welded H (A = 2·200·15 + 270·10 = 8700 mm²): σ = 100000/8700 = 11.49 N/mm².
+  Steel_Profile_Rec plain = Profile(Profile_Class_H, 300, 10, 200, 15, 0, 0);
+  ASSERT_EQ(Validate_Steel_Profile(&plain, nullptr, 0, ""), 0);
+  EXPECT_EQ(Calc_Profile_Section_Stresses(&plain, 100, 0, 0, 0, 0, 0, 0, 0, &s, &t, &v, &u), 0);
+  EXPECT_NEAR(s, 100000.0 / 8700, 0.05);
 }
