@@ -1,10 +1,14 @@
 #include "verification/design_forces.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "component_method/joint_geometry_accessors.h"
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
+#include "joint/load_set.h"
+#include "list/list_file.h"
 #include "list/list_headings.h"
 #include "platform/kwq_identity.h"
 #include "platform/list_library.h"
@@ -24,12 +28,17 @@ void Set_Triple(double* to, double N, double M, double V) {
   to[2] = Clean(V);
 }
 
-// The yield strength of the connection section: the joint's steel for the flange thickness.
+// The yield strength of the connection section: its own steel for the thicker flange, else
+// the joint's steel.
+double Yield_Strength_Of(const Material_Rec& m, double t) {
+  const double by_thickness = t <= 40.0 ? m.f_y_40 : t <= 80.0 ? m.f_y_80 : m.f_y_over_80;
+  return by_thickness > 0.0 ? by_thickness : m.f_y;
+}
+
 double Section_Yield_Strength(const Joint_Rec* joint, const Steel_Profile_Rec* section) {
-  const Material_Rec& m = joint->material;
   const double t = section->t_fo > section->t_fu ? section->t_fo : section->t_fu;
-  if (m.f_y > 0.0) return m.f_y;
-  return t <= 40.0 ? m.f_y_40 : t <= 80.0 ? m.f_y_80 : m.f_y_over_80;
+  const double own = Yield_Strength_Of(section->material, t);
+  return own > 0.0 ? own : Yield_Strength_Of(joint->material, t);
 }
 
 const char* Emphasis(int level) { return level == 2 || level == 3 ? "╬H"_cp : ""; }
@@ -118,6 +127,72 @@ void Apply_Five_Percent_Rule(Design_Force_Input_Rec* in, const Joint_Side_Result
                     N_pl * 0.001);
     Print_List_Text(list, "\n");
   }
+}
+
+// The variant letter of the pictures of rows 1 to 3.
+const char* Picture_Variant(const Joint_Geometry_Rec& g) {
+  if (g.kind == Joint_Kind_Beam_Splice || (g.kind == Joint_Kind_Frame_Corner && g.sub_kind == 3)) return "d";
+  if (g.kind == Joint_Kind_Frame_Corner && (g.sub_kind == 1 || g.sub_kind == 2)) return "k";
+  if (g.kind == Joint_Kind_Frame_Corner) return "r";
+  if (g.kind == Joint_Kind_Beam_Splice) return "s";
+  if (g.kind == Joint_Kind_T_Joint && g.sub_kind == 1) return "a1";
+  if ((g.kind == Joint_Kind_T_Joint || g.kind == Joint_Kind_Beam_To_Column) && g.sub_kind == 2) return "a2";
+  return Variant_UA_UB_Flag ? "2" : "";
+}
+
+// The row of symbol pictures of the internal forces, side by side, with their captions.
+void Print_Force_Pictures(FILE* list, const Joint_Rec& j, const Beam_Member_Rec& m) {
+  const Joint_Geometry_Rec& g = j.geometry;
+  const bool captions = Variant_UA_UB_Flag && (g.kind == Joint_Kind_Beam_To_Column || g.kind == Joint_Kind_T_Joint);
+  const char* v = Picture_Variant(g);
+  struct Picture {
+    std::string code;
+    double width;
+    const char* caption;
+  };
+  std::vector<Picture> row;
+  const int mode = j.load_set.mode;
+  if (mode == Load_Mode_Node) row.push_back({std::string("1") + v, 3.5, "Knotenschnittgrößen"_cp});
+  if (mode == Load_Mode_Face_EC3 || mode == Load_Mode_Node || mode == Load_Mode_Face_Statics)
+    row.push_back({std::string("2") + v, 3.5, "Anschnitt Anschluss"});
+  const bool wide = Variant_UA_UB_Flag && (g.kind == Joint_Kind_Beam_To_Column || g.kind == Joint_Kind_T_Joint);
+  row.push_back({std::string("3") + v, wide ? 4.5 : 3.5, "ç zur Anschlussebene"_cp});
+  std::string partial = "4";
+  if (g.kind == Joint_Kind_Beam_Splice || (g.kind == Joint_Kind_Frame_Corner && g.sub_kind == 3))
+    partial = "4d";
+  else if (g.kind == Joint_Kind_Frame_Corner)
+    partial = "4r";
+  else if (g.kind == Joint_Kind_T_Joint && g.sub_kind == 1)
+    partial = "4a";
+  else if (((g.kind == Joint_Kind_T_Joint || g.kind == Joint_Kind_Beam_To_Column) && g.sub_kind == 2) ||
+           Variant_UA_UB_Flag)
+    partial = "42";
+  row.push_back({partial, 3.5, "Teilschnittgrößen"_cp});
+  const bool haunch = (m.beam_haunched && j.check_haunch_beam_connection) ||
+                      (j.stiffener_check && m.beam_haunched && m.beam_stiffeners && m.stiffener_full_height) ||
+                      (g.kind == Joint_Kind_Frame_Corner && g.sub_kind == 1 &&
+                       g.sides[0].connection_kind == Connection_Welded && m.end_plate_splice);
+  if (haunch) {
+    const std::string code = g.kind == Joint_Kind_Frame_Corner ? "5r" : Variant_UA_UB_Flag ? "52" : "5";
+    row.push_back({code, captions && code == "52" ? 3.0 : 3.5, "Voute-Träger"_cp});
+  }
+  End_List_Paragraph(list);
+  OLI_reserveSpaceCM(list, 5.0);
+  OLI_storeYPosition(list, 1);
+  double x = 0.0;
+  for (const Picture& p : row) {
+    OLI_setMarginsCM(list, 1, x, 0.0);
+    OLI_restoreYPosition(list, 1);
+    Print_Picture_Include(list, ("schnittgroessen_" + p.code).c_str(), p.width, 3.5);
+    if (captions) {
+      OLI_setYPositionCM(list, 1, 0.3);
+      std::fprintf(list, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n %s\n#END_OF_TEXT\n", p.caption);
+      OLI_setYPositionCM(list, 1, -0.6);
+    }
+    x += p.width;
+  }
+  OLI_setYPositionCM(list, 1, -0.5);
+  OLI_setMarginsCM(list, 1, 0.0, 0.0);
 }
 
 }  // namespace
@@ -339,6 +414,7 @@ int Calc_Joint_Design_Forces(Joint_Rec* joint, Load_Case_Result_Rec* result, int
     OLI_reserveSpaceCM(list, 3.0);
     Print_List_Heading(list, List_Heading_Level, "%s", "Bemessungsgrößen"_cp);
     Add_List_Paragraph_Space(0.3);
+    if (sketches) Print_Force_Pictures(list, *joint, r->mirrored_forces ? r->beam_member : side.beam);
   }
 
   Joint_Cut_Forces = Cut_Forces_Rec{};

@@ -25,6 +25,8 @@
 #include "platform/kwq_identity.h"
 #include "platform/list_library.h"
 #include "platform/message_box.h"
+#include "profiles/profile_validation.h"
+#include "profiles/steel_profile.h"
 #include "verification/design_forces.h"
 #include "verification/side_models.h"
 
@@ -442,6 +444,21 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
                             w->print_options.safety_factors || level > 0);
   bool first_open = model_block && first_heading != nullptr;
   if (first_open) Open_Block(list, 16, first_heading);
+  const bool model_text = (g.kind == Joint_Kind_Frame_Corner && (g.sub_kind == 2 || g.sub_kind == 3)) ||
+                          (g.kind == Joint_Kind_T_Joint && g.sub_kind == 2);
+  if (model_block && model_text && level > 0) {
+    Print_List_Text(list, "%s", Line_Prefix);
+    if (w->print_options.graphic && level > 1) Print_List_Text(list, "╬_"_cp);
+    Print_List_Text(list, "Berechnungsmodell");
+    if (g.sub_kind == 2) {
+      Print_List_Text(list, ":╬r vertikaler Stützen-Träger-Anschluss"_cp);
+    } else {
+      Print_List_Text(list, ":╬r Trägerstoß"_cp);
+      const double slope = g.sides[0].beam.theta_b;
+      if (std::fabs(slope) > 0.1) Print_List_Text(list, " mit einer Neigung von %.2lf° gegen die Horizontale"_cp, slope);
+    }
+    Print_List_Text(list, "\n");
+  }
   bool failed = false;
   for (int s = 0; s < 2; ++s) {
     if (!Has_Side(g, s)) continue;
@@ -453,12 +470,12 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
     if (g.kind != Joint_Kind_Beam_Splice && g.side != Joint_Side_Right) {
       // The left connection is computed as a right one: the column is seen from the other side.
       Steel_Profile_Rec& c = w->geometry.column;
-      c = st.master->geometry.column;
+      Copy_Steel_Profile(&st.master->geometry.column, &c);
       if (s == 1) {
         std::swap(c.b_fo, c.b_fu);
         std::swap(c.t_fo, c.t_fu);
         std::swap(c.a_o, c.a_u);
-        c.z_s = c.h - c.z_s;
+        Validate_Steel_Profile(&c, nullptr, 0, nullptr);
       }
     }
     w->use_partial_forces_method = st.partial0;

@@ -60,7 +60,9 @@ TEST(CutForces, RotationIntoTheConnectionPlane) {
   g.alpha = 30.0 / 57.29577951308232;
   const Load_Case_Rec load = Beam(100, 50, 40);
   Cut_Forces_Rec out{};
-  Calc_Cut_Forces_Of(&g, &load, &out, nullptr, 0, 0, 0);
+  const std::string list = Captured_List([&](FILE* f) { Calc_Cut_Forces_Of(&g, &load, &out, f, 1, 0, 0); });
+  EXPECT_NE(list.find(" Neigungswinkel:  ╬t║╬\\b╬r = ║╬\\v╬r = ║ = 30.00°\n"_cp), std::string::npos) << list;
+  EXPECT_NE(list.find(" N╬\\d╬r = 66.60 kN,  M╬\\d╬r = 50.00 kNm,  V╬\\d╬r = 84.64 kN\n"_cp), std::string::npos) << list;
   EXPECT_NEAR(out.N_d, (std::sqrt(3.0) / 2 * 100 - 0.5 * 40) * 1e3, 1e-6);  // 66.603 kN
   EXPECT_NEAR(out.V_d, (std::sqrt(3.0) / 2 * 40 + 0.5 * 100) * 1e3, 1e-6);  // 84.641 kN
   EXPECT_NEAR(out.M_d, 50e6, 1e-3);

@@ -148,7 +148,16 @@ TEST(DesignForces, MirroredModel) {
   r.beam_angle = 5.0;
   Cut_Forces_Rec cut{};
   cut.M_d = -80e6;
-  Calc_Side_Design_Forces(&in, &cut, &r, nullptr, 1);
+  in.print = 1;
+  const std::string list = Captured_List([&](FILE* f) { Calc_Side_Design_Forces(&in, &cut, &r, f, 1); });
+  EXPECT_NE(list.find(std::string(" negatives Biegemoment M╬\\d╬r  ê  "_cp) + Get_Violet_Colour_Tag() +
+                      "Modell wird gespiegelt" + Get_Colour_Reset_Tag() + "\n"),
+            std::string::npos)
+      << list;
+  EXPECT_NE(list.find(" N╬\\d╬r = 10.00 kN,  M╬\\d╬r = 80.00 kNm,  V╬\\d╬r = -30.00 kN\n N╬\\c╬r = 7.00 kN,  N╬\\c2╬r = 5.00 kN\n"_cp),
+            std::string::npos)
+      << list;
+  EXPECT_NE(list.find("Teilschnittgrößen bezogen auf das gespiegelte Modell\n"_cp), std::string::npos);
   EXPECT_EQ(r.connection_forces[0], 10e3);
   EXPECT_EQ(r.connection_forces[1], 80e6);
   EXPECT_EQ(r.connection_forces[2], -30e3);

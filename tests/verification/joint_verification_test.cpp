@@ -82,6 +82,11 @@ TEST(JointVerification, ListOfTheExampleJoint) {
   EXPECT_NE(list.find(" Anschnitt Träger\n M╬\\d╬r = 107.25 kNm,  V╬\\d╬r = 85.00 kN\n"_cp, lk1), std::string::npos) << list;
   EXPECT_NE(list.find(" N╬\\d╬r = -40.00 kN,  M╬\\d╬r = 81.00 kNm,  V╬\\d╬r = 60.00 kN\n"_cp, lk2), std::string::npos);
   EXPECT_NE(list.find("Berechnung nicht durchgeführt"_cp, lk1), std::string::npos);
+  // The force pictures of node forces, face forces, the connection plane and the partial forces.
+  for (const char* picture : {"schnittgroessen_1.ocm", "schnittgroessen_2.ocm", "schnittgroessen_3.ocm",
+                              "schnittgroessen_4.ocm"})
+    EXPECT_NE(list.find(picture, lk1), std::string::npos) << picture;
+  EXPECT_EQ(list.find("schnittgroessen_5"), std::string::npos);
   const std::size_t end = list.find("Endergebnis");
   ASSERT_NE(end, std::string::npos);
   EXPECT_NE(list.find("Der Nachweis konnte nicht erbracht werden, s.  Lk 1, Lk 2 "_cp, end), std::string::npos) << list;
