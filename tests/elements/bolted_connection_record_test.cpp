@@ -434,6 +434,31 @@ TEST(BoltedConnectionInput, DistancesOfTable33) {
                 " min(14╬/.╬rt╬\\min╬r, 200 mm) = 168.0 mm\n"_cp);
 }
 
+TEST(BoltedConnectionInput, CountersinkAndBlindHoleDepths) {
+  struct Case { const char* what; int countersunk, blind; double t_ks, t_ms, delta_e; int result; const char* text; };
+  const Case cases[] = {
+      {"t_k,s 11.5 in t1 12", 1, 0, 11.5, 0, 0, 1, "Senkschraube: t╬\\k,s╬r > t╬\\1╬r - 1 mm"_cp},
+      {"t_m,s 11.5 in t2 12", 1, 0, 0, 11.5, 0, 1, "Senkschraube: t╬\\m,s╬r > t╬\\2╬r - 1 mm"_cp},
+      {"t_k,s 10 in t1 12", 1, 0, 10, 0, 0, 0, nullptr},
+      {"Δe 11.5 in t2 12", 0, 1, 0, 0, 11.5, 1, "Sacklochverbindung: úe > t╬\\2╬r - 1 mm"_cp},
+      {"Δe 10 in t2 12", 0, 1, 0, 0, 10, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    Bolted_Connection_Rec rec = Spaced_Bolt(C8_8, 0);
+    rec.fastener.countersunk = c.countersunk;
+    rec.fastener.blind_hole = c.blind;
+    rec.fastener.t_ks = c.t_ks;
+    rec.fastener.t_ms = c.t_ms;
+    rec.fastener.delta_e = c.delta_e;
+    Derive(&rec);
+    List_Capture list;
+    EXPECT_EQ(Check_Bolted_Connection_Input(&rec, list, 0), c.result) << c.what << "\n" << list.Text();
+    if (c.text) {
+      EXPECT_TRUE(Has(list.Text(), c.text)) << c.what << "\n" << list.Text();
+    }
+  }
+}
+
 TEST(BoltedConnectionInput, Errors) {
   struct Case { const char* what; const char* text; };
   const Case cases[] = {
