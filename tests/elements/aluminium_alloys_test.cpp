@@ -122,3 +122,54 @@ TEST_F(AluminiumRegistration, RegisterOverwriteAndRemove) {
 }
 
 }  // namespace
+
+// Extrusions against EN 1999-1-1 Table 3.2b: t range, f_o, f_u, A, f_o,haz, f_u,haz, ρ_o,haz,
+// ρ_u,haz, buckling class B, n_p.
+TEST(AluminiumAlloys, ExtrusionsAgreeWithTable32b) {
+  struct Row {
+    int id;
+    double t_max, f_o, f_u, A, f_o_haz, f_u_haz, rho_o, rho_u;
+    int class_b;
+    double n_p;
+  };
+  const Row rows[] = {
+      {51, 200, 110, 270, 12, 110, 270, 1, 1, 1, 5},        // 5083 O/H111, F, H112
+      {52, 10, 200, 280, 6, 135, 270, 0.68, 0.96, 1, 14},   // 5083 H12/22/32 DT
+      {53, 5, 235, 300, 4, 135, 270, 0.57, 0.90, 0, 18},    // 5083 H14/24/34 DT
+      {57, 5, 120, 160, 8, 50, 80, 0.42, 0.50, 1, 17},      // 6060 T5
+      {58, 25, 100, 140, 8, 50, 80, 0.50, 0.57, 1, 14},
+      {59, 15, 140, 170, 8, 60, 100, 0.43, 0.59, 0, 24},    // 6060 T6
+      {60, 20, 160, 215, 12, 60, 100, 0.38, 0.47, 0, 16},   // 6060 T6 DT
+      {61, 15, 120, 180, 12, 60, 100, 0.50, 0.56, 0, 12},   // 6060 T64
+      {62, 3, 160, 215, 8, 65, 110, 0.41, 0.51, 0, 16},     // 6060 T66
+      {63, 25, 150, 195, 8, 65, 110, 0.43, 0.56, 0, 18},
+      {68, 3, 130, 175, 8, 60, 100, 0.46, 0.57, 1, 16},     // 6063 T5
+      {69, 25, 110, 160, 7, 60, 100, 0.55, 0.63, 1, 13},
+      {70, 25, 160, 195, 8, 65, 110, 0.41, 0.56, 0, 24},    // 6063 T6 up to 25 mm
+      {71, 20, 190, 220, 10, 65, 110, 0.34, 0.50, 0, 31},   // 6063 T6 DT
+      {72, 10, 200, 245, 8, 75, 130, 0.38, 0.53, 0, 22},    // 6063 T66
+      {73, 25, 180, 225, 8, 75, 130, 0.42, 0.58, 0, 21},
+      {74, 20, 195, 230, 10, 75, 130, 0.38, 0.57, 0, 28},   // 6063 T66 DT
+      {75, 5, 225, 270, 8, 115, 165, 0.51, 0.61, 0, 25},    // 6005A T6 EP/O, ER/B
+      {76, 10, 215, 260, 8, 115, 165, 0.53, 0.63, 0, 24},
+      {77, 25, 200, 250, 8, 115, 165, 0.58, 0.66, 0, 20},
+      {78, 5, 215, 255, 8, 115, 165, 0.53, 0.65, 0, 26},    // 6005A T6 EP/H, ET
+      {79, 10, 200, 250, 8, 115, 165, 0.58, 0.66, 0, 20},
+      {80, 10, 200, 250, 8, 95, 160, 0.48, 0.64, 0, 20},    // 6106 T6
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.id);
+    const Aluminium_Alloy_Rec* a = Get_Alu_Alloy_Rec(r.id);
+    ASSERT_NE(a, nullptr);
+    EXPECT_DOUBLE_EQ(a->t_max, r.t_max);
+    EXPECT_DOUBLE_EQ(a->f_o, r.f_o);
+    EXPECT_DOUBLE_EQ(a->f_u, r.f_u);
+    EXPECT_DOUBLE_EQ(a->A, r.A);
+    EXPECT_DOUBLE_EQ(a->f_o_haz, r.f_o_haz);
+    EXPECT_DOUBLE_EQ(a->f_u_haz, r.f_u_haz);
+    EXPECT_DOUBLE_EQ(a->rho_o_haz, r.rho_o);
+    EXPECT_DOUBLE_EQ(a->rho_u_haz, r.rho_u);
+    EXPECT_EQ(Is_Alu_Alloy_Buckling_Class_B(r.id), r.class_b);
+    EXPECT_DOUBLE_EQ(a->n_p, r.n_p);
+  }
+}
