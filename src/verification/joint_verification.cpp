@@ -462,6 +462,13 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
   bool failed = false;
   for (int s = 0; s < 2; ++s) {
     if (!Has_Side(g, s)) continue;
+    // The tension-plate variant verifies the welded connection of the beam to the head plate.
+    const bool tension_plate = g.tension_plate && !w->results[k].side[s].mirrored_forces;
+    if (tension_plate) {
+      w->geometry.sides[s].connection_kind = Connection_Welded;
+      w->weld_verification = 0;
+      w->rotational_stiffness = 0;
+    }
     const bool two_sided = g.side == Joint_Side_Both;
     const bool side_block = list != nullptr && (two_sided || st.model_case == 1);
     if (side_block)
@@ -481,7 +488,15 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
     w->use_partial_forces_method = st.partial0;
     w->use_component_method = st.method0;
     w->geometry.use_mnv_interaction = st.mnv0;
+    if (tension_plate && list != nullptr) Open_Block(list, 16, "Zuglasche - Schweißverbindung"_cp);
     if (Run_Side(st, w, k, s, st.master->geometry.sub_kind, false) != 0) failed = true;
+    if (tension_plate) {
+      if (list != nullptr) {
+        Close_Block(list);
+        Print_Not_Available(list, "Zuglasche - Schraubenverbindungen");
+      }
+      failed = true;
+    }
     w->results[k].failed_flags |= w->results[k].side[s].failed_flags;
     if (side_block) Close_Block(list);
     if (st.model_case != 0) {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "foundation/code_page.h"
+#include "joint/joint_defaults.h"
+#include "joint/load_set.h"
 #include "verification/cut_forces.h"
 #include "list_capture.h"
 
@@ -152,6 +154,53 @@ TEST(CutForces, ForceLineBreaksAfterAMemberOfTwoValues) {
   const Force_Line_Member members[3] = {{"d", 1e3, 2e6, 0.0}, {"c", 0.0, 0.0, 5e3}, {"c2", 0.0005, 0.0, 0.0}};
   const std::string list = Captured_List([&](FILE* f) { Print_Force_Line(f, members, 3); });
   EXPECT_NE(list.find(" N╬\\d╬r = 1.00 kN,  M╬\\d╬r = 2.00 kNm\n V╬\\c╬r = 5.00 kN\n"_cp), std::string::npos) << list;
+}
+
+// The distances of a one-sided end-plate joint: column 300 mm deep with its centroid at
+// 150 mm, lower and upper cut 400 mm apart (d_st), u = 50 mm, a straight beam whose system line
+// lies h_e = z_s = 200 mm below its top: e1 = 150, e3 = u + d_st - h_e = 250, e2 = e3.
+// Left side: e3 less the top-edge offset (30 mm) = 220.
+TEST(CutForces, DistancesOfTheJoint) {
+  Joint_Rec joint{};
+  Init_New_Joint_Record(&joint);
+  Joint_Geometry_Rec& g = joint.geometry;
+  g.kind = Joint_Kind_Beam_To_Column;
+  g.side = Joint_Side_Right;
+  g.column.h = 300.0;
+  g.column.z_s = 150.0;
+  g.d_st_c = 400.0;
+  g.u_st_c = 50.0;
+  g.top_edge_offset = 30.0;
+  for (Joint_Side_Rec& s : g.sides) {
+    s.connection_kind = Connection_End_Plate;
+    s.end_plate.t = 20.0;
+    s.beam.profile.h = 400.0;
+    s.beam.profile.z_s = 200.0;
+  }
+  Cut_Geometry_Rec c{};
+  Get_Cut_Geometry(&joint, 0, 0, &c);
+  EXPECT_EQ(c.e1, 150.0);
+  EXPECT_EQ(c.e5, 150.0);
+  EXPECT_EQ(c.e6, 400.0);
+  EXPECT_NEAR(c.e3, 250.0, 1e-9);
+  EXPECT_NEAR(c.e2, 250.0, 1e-9);
+  EXPECT_EQ(c.haunch_cut, 0);
+  g.side = Joint_Side_Left;
+  Get_Cut_Geometry(&joint, 1, 0, &c);
+  EXPECT_NEAR(c.e3, 220.0, 1e-9);
+  // Mode 1 loads of the left beam become the right model's beam (shear sign reversed, then
+  // the statics rule): N_b2 = 10 kN, M_b2 = 50 kNm, V_b2 = 20 kN → N_d = -10, V_d = -20 kN,
+  // M_d = -50 - 0.15·(-20) = -47 kNm.
+  Alloc_Load_Set(&joint.load_set, 1, Load_Mode_Node);
+  joint.load_set.node_cases[0].b2[0] = 10e3;
+  joint.load_set.node_cases[0].b2[1] = 50e6;
+  joint.load_set.node_cases[0].b2[2] = 20e3;
+  Joint_Cut_Forces = Cut_Forces_Rec{};
+  Calc_Cut_Forces(&joint, 0, 1, nullptr, 0, 0, 0, 0);
+  EXPECT_NEAR(Joint_Cut_Forces.N_d, -10e3, 1e-6);
+  EXPECT_NEAR(Joint_Cut_Forces.V_d, -20e3, 1e-6);
+  EXPECT_NEAR(Joint_Cut_Forces.M_d, -47e6, 1e-3);
+  Free_Joint_Record(&joint);
 }
 
 }  // namespace

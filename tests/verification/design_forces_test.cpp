@@ -132,6 +132,11 @@ TEST(DesignForces, ElasticTensionZone) {
     if (c.line != nullptr) {
       EXPECT_NE(list.find(c.line), std::string::npos) << list;
     }
+    // A failing tension zone still applies the 5 % rule: 1000 kN > 5 % of 2771.84 kN.
+    if (c.N == 1000) {
+      EXPECT_NE(list.find("|N╬\\b,Ed╬r| = 1000.00 kN  >  5%╬/.╬rN╬\\pl,Rd╬r = 138.59 kN"_cp), std::string::npos);
+      EXPECT_EQ(in.partial_forces, 1);
+    }
   }
 }
 
