@@ -384,6 +384,15 @@ int Run_Second_Model(Run_State& st, int k, int s) {
     c[k].b[1] = sign * f[1];
     c[k].b[2] = sign * f[2];
   }
+  const int level2 = w2->print_options.results_level;
+  if (st.model_case == 3 && list != nullptr && level2 > 0) {
+    Print_List_Text(list, "%s", Line_Prefix);
+    if (w2->print_options.graphic && level2 > 1) Print_List_Text(list, "╬_"_cp);
+    Print_List_Text(list, "Berechnungsmodell:╬r Stützenstoß"_cp);
+    const double slope = w2->geometry.sides[0].beam.theta_b;
+    if (std::fabs(slope) > 0.1) Print_List_Text(list, " mit einer Neigung von %.2lf° gegen die Horizontale"_cp, slope);
+    Print_List_Text(list, "\n");
+  }
   Joint_Cut_Forces = Cut_Forces_Rec{};
   Setup_Side_Calc_Models(w2);
   const int failed = Run_Side(st, w2, k, 0, 0, true);
@@ -757,16 +766,24 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
       }
       Joint_Geometry_Rec& g2 = w2->geometry;
       if (st.model_case == 3) {
-        g2.sides[0].beam.profile = mg.column;
-        // The column's angle is held by the right beam's mean slope of the master.
-        const double angle = -mg.sides[0].beam.mean_slope;
-        g2.sides[0].beam.theta_b = g2.sides[0].beam.theta_v = angle;
-        const double t = std::tan(angle / 57.29577951308232 - 1.5707963267948966);
-        if (std::fabs(t) < 1e-12 || std::cos(angle / 57.29577951308232) == 0.0) {
-          // A column at right angles to the splice cannot be split into the two plates.
+        Joint_Side_Rec& right = g2.sides[0];
+        Copy_Steel_Profile(&mg.column, &right.beam.profile);
+        // The column's angle of the diagonal joint, in degrees.
+        const double angle = mg.alpha_d;
+        right.beam.theta_b = right.beam.theta_v = -angle;
+        const double radians = angle / 57.29577951308232;
+        const double t = std::tan(radians - 1.5707963267948966);
+        if (std::fabs(t) < 1e-9 || std::fabs(std::cos(radians)) < 1e-9) {
+          // The plate positions of the column splice would divide by zero.
           if (list != nullptr) Print_Data_Check_Error_Line(list, "Stützenstoß"_cp);
           w->not_all_verified = 1;
-          st.model_case = 0;
+          data_error = true;
+        } else if (right.connection_kind == Connection_End_Plate) {
+          right.h_po = mg.sides[0].h_po + mg.sides[0].end_plate.t / t;
+          right.h_pu = mg.sides[0].h_pu - mg.sides[0].end_plate.t / t;
+        } else {
+          g2.h_zw_o = mg.h_zw_o + 0.5 * mg.intermediate_plate.t / t;
+          g2.h_zw_u = mg.h_zw_u - 0.5 * mg.intermediate_plate.t / t;
         }
       } else {
         g2.kind = Joint_Kind_Beam_Splice;
@@ -775,7 +792,7 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
         w2->stiffener_check = w2->plate_buckling = w2->elastic_shear_panel_check = w2->check_haunch_beam_connection = 0;
         g2.sides[0].end_plate = w->geometry.sides[0].beam.splice_end_plate;
       }
-      if (st.model_case != 0) {
+      if (!data_error) {
         const int count = w->load_set.count;
         Load_Set_Rec fresh{};
         Alloc_Load_Set(&fresh, count, Load_Mode_Plane_EC3);
@@ -788,6 +805,8 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
         w2->nonempty_load_cases = w->nonempty_load_cases;
       }
     }
+  }
+  if (!end_early && !data_error) {
     // 16. The side models of every combination.
     Setup_Side_Calc_Models(w);
 

@@ -151,4 +151,19 @@ TEST(JointVerification, FailingListOfTheFinalLine) {
   EXPECT_EQ(full.size(), 58u);
 }
 
+// A column splice whose column stands at right angles (α = 90°): tan(α - 90°) = 0 would divide
+// the plate positions by zero, so the joint is a data error and nothing is verified.
+TEST(JointVerification, ColumnSpliceAtRightAnglesIsADataError) {
+  Example_Joint e;
+  e.joint.geometry.kind = Joint_Kind_Frame_Corner;
+  e.joint.geometry.sub_kind = 3;
+  e.joint.geometry.alpha_d = 90.0;
+  const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&e.joint, f); });
+  EXPECT_NE(list.find("Fehler beim Datencheck"), std::string::npos) << list;
+  EXPECT_EQ(list.find(" Lk 1"), std::string::npos);
+  EXPECT_EQ(e.joint.not_all_verified, 1);
+  EXPECT_EQ(e.joint.governing_load_case, -1);
+  EXPECT_EQ(e.joint.results[0].utilisation, 0.0);
+}
+
 }  // namespace
