@@ -137,8 +137,29 @@ inline void Append_Utf8_Code_Point(std::string& out, char32_t c) {
 // (to UTF-8) and for text that comes in from one (to code page 850). Inline, like the rest of
 // this header, so that the platform layer shares the one table.
 
-inline char32_t Cp850_Code_Point(unsigned char byte) {
+constexpr char32_t Cp850_Code_Point(unsigned char byte) {
   return byte < 0x80 ? byte : cp850_detail::High_Half[byte - 0x80];
+}
+
+// Windows-1252, the code page of a few window titles: the code points of its bytes 0x80 … 0x9F
+// (U+FFFD where a byte is unused); from 0xA0 on it agrees with Unicode.
+inline constexpr std::array<char32_t, 32> Cp1252_80_9F = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
+};
+
+constexpr char32_t Cp1252_Code_Point(unsigned char byte) {
+  return byte >= 0x80 && byte < 0xA0 ? Cp1252_80_9F[byte - 0x80] : static_cast<char32_t>(byte);
+}
+
+// Windows-1252 byte of a code point, or -1 when Windows-1252 has none.
+constexpr int Cp1252_Byte_Of(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+  for (std::size_t i = 0; i < Cp1252_80_9F.size(); ++i)
+    if (Cp1252_80_9F[i] == c && c != 0xFFFD) return static_cast<int>(0x80 + i);
+  return -1;
 }
 
 inline std::string Cp850_To_Utf8(std::string_view cp850) {

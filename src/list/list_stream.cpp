@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "foundation/code_page.h"
 #include "platform/kwq_stdio.h"
 #include "platform/list_library.h"
 #include "platform/win_format.h"
@@ -437,24 +438,15 @@ const char* Format_Static_Text(const char* format, ...) {
 
 namespace {
 
-// Code page 850 to Windows-1252, byte by byte.
+// Code page 850 to Windows-1252, byte by byte: each byte's code point (from the code-page
+// table) in Windows-1252, and a look-alike for the characters it has not.
 struct Ansi_Table {
   unsigned char map[256];
   constexpr Ansi_Table() : map{} {
-    // Windows-1252 bytes of the code points 0x80..0xFF of code page 850 (0 where 1252 has
-    // no such character; those are the exceptions filled in below).
-    constexpr unsigned char high[128] = {
-        0xC7, 0xFC, 0xE9, 0xE2, 0xE4, 0xE0, 0xE5, 0xE7, 0xEA, 0xEB, 0xE8, 0xEF, 0xEE, 0xEC, 0xC4, 0xC5,  // 80
-        0xC9, 0xE6, 0xC6, 0xF4, 0xF6, 0xF2, 0xFB, 0xF9, 0xFF, 0xD6, 0xDC, 0xF8, 0xA3, 0xD8, 0xD7, 0x83,  // 90
-        0xE1, 0xED, 0xF3, 0xFA, 0xF1, 0xD1, 0xAA, 0xBA, 0xBF, 0xAE, 0xAC, 0xBD, 0xBC, 0xA1, 0xAB, 0xBB,  // A0
-        0, 0, 0, 0, 0, 0xC1, 0xC2, 0xC0, 0xA9, 0, 0, 0, 0, 0xA2, 0xA5, 0,                                // B0
-        0, 0, 0, 0, 0, 0, 0xE3, 0xC3, 0, 0, 0, 0, 0, 0, 0, 0xA4,                                         // C0
-        0xF0, 0xD0, 0xCA, 0xCB, 0xC8, 0, 0xCD, 0xCE, 0xCF, 0, 0, 0, 0, 0xA6, 0xCC, 0,                    // D0
-        0xD3, 0xDF, 0xD4, 0xD2, 0xF5, 0xD5, 0xB5, 0xFE, 0xDE, 0xDA, 0xDB, 0xD9, 0xFD, 0xDD, 0xAF, 0xB4,  // E0
-        0xAD, 0xB1, 0, 0xBE, 0xB6, 0xA7, 0xF7, 0xB8, 0xB0, 0xA8, 0xB7, 0xB9, 0xB3, 0xB2, 0, 0xA0,        // F0
-    };
-    for (int i = 0; i < 128; ++i) map[i] = static_cast<unsigned char>(i);
-    for (int i = 0; i < 128; ++i) map[128 + i] = high[i];
+    for (int i = 0; i < 256; ++i) {
+      const int ansi = Cp1252_Byte_Of(Cp850_Code_Point(static_cast<unsigned char>(i)));
+      map[i] = static_cast<unsigned char>(ansi < 0 ? 0 : ansi);
+    }
     map[15] = 0xA4;
     map[20] = 0xB6;
     map[21] = 0xA7;

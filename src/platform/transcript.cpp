@@ -6,26 +6,11 @@
 #include "foundation/code_page.h"
 #include "platform/native_path.h"
 
-namespace {
-
-// Windows-1252 bytes 0x80 … 0x9F; the rest of the high half is Latin-1.
-constexpr char32_t Cp1252_80_9F[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
-};
-
-}  // namespace
-
 std::string Platform_Cp850_To_Utf8(std::string_view text) { return Cp850_To_Utf8(text); }
 
 std::string Platform_1252_To_Utf8(std::string_view text) {
   std::string out;
-  for (char ch : text) {
-    const auto b = static_cast<unsigned char>(ch);
-    Append_Utf8_Code_Point(out, b >= 0x80 && b < 0xA0 ? Cp1252_80_9F[b - 0x80] : static_cast<char32_t>(b));
-  }
+  for (char ch : text) Append_Utf8_Code_Point(out, Cp1252_Code_Point(static_cast<unsigned char>(ch)));
   return out;
 }
 

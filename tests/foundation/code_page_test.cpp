@@ -45,3 +45,22 @@ TEST(CodePage, RunTimeConversionsRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CodePage, Windows1252BytesAndCodePointsRoundTrip) {
+  for (int b = 0; b < 256; ++b) {
+    const char32_t c = Cp1252_Code_Point(static_cast<unsigned char>(b));
+    if (c == 0xFFFD) {
+      EXPECT_TRUE(b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) << b;
+      continue;
+    }
+    EXPECT_EQ(Cp1252_Byte_Of(c), b) << b;
+  }
+  EXPECT_EQ(Cp1252_Byte_Of(0x20AC), 0x80);  // €
+  EXPECT_EQ(Cp1252_Byte_Of(0x00E4), 0xE4);  // ä, as in Latin-1
+  EXPECT_EQ(Cp1252_Byte_Of(0x2554), -1);    // a box-drawing corner has no place
+  EXPECT_EQ(Cp1252_Byte_Of(0xFFFD), -1);
+}
+
+}  // namespace
