@@ -1,0 +1,752 @@
+#include "component_method/basic_component_dispatcher.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "component_method/beta_web_stresses.h"
+#include "component_method/component_input_mapping.h"
+#include "component_method/component_result_transfer.h"
+#include "component_method/joint_lever_arm.h"
+#include "components/component_calculations.h"
+#include "components/component_table.h"
+#include "annex/nad_params.h"
+#include "foundation/code_page.h"
+#include "foundation/verdict_marks.h"
+#include "list/list_headings.h"
+#include "list/list_stream.h"
+#include "list/verdict_lines.h"
+#include "elements/fastener_shear_bearing.h"
+#include "platform/list_library.h"
+
+namespace {
+
+using namespace Gk_Markup;
+namespace Sym = Gk_Symbol;
+
+constexpr double Deg = 0.017453292519943295;
+const char* const Bolts_Per_Row_Text = "(Anzahl Schrauben je Reihe)";
+const char* const Section_Class_Text = "(Querschnittsklasse des Trägers)"_cp;
+
+struct Run {
+  int n;
+  Joint_Rec* joint;
+  int side;
+  Load_Case_Result_Rec* results;
+  Joint_Side_Result_Rec* block;
+  FILE* list;
+  int detail;
+  int sketches;
+  const Basic_Component_Operations* ops;
+  Component_Fill_Source src;
+  bool sketch_done = false;
+};
+
+const Joint_Side_Rec* Side_Of(const Run& r) { return &r.joint->geometry.sides[r.side]; }
+bool Bolted(const Run& r) { return Side_Of(r)->connection_kind > 0; }
+bool Is_End_Plate(const Run& r) { return Side_Of(r)->connection_kind == Connection_End_Plate; }
+bool Is_Cleat(const Run& r) { return Side_Of(r)->connection_kind == Connection_Flange_Cleats; }
+
+// A record afresh: the component's own init over a zeroed record.
+template <class Rec>
+void Init_Record(const Run& r, Rec* rec) {
+  *rec = Rec{};
+  if (r.ops->init) r.ops->init(rec);
+}
+
+int Check_Record(Run& r, void* rec, const char* detail_text) {
+  const int result = r.ops->check ? r.ops->check(rec, r.list, r.joint->print_options.additional_info, 0) : 0;
+  if (result) Print_Data_Check_Error_Line(r.list, detail_text);
+  return result;
+}
+
+// The component's explanatory sketch, once per call, before its first computation; only when
+// the sketches fill the component's sketch entries.
+void Draw_Sketch(Run& r, const void* rec) {
+  if (r.sketch_done || !r.sketches || !r.list || !r.ops->sketch_extents || !r.ops->draw_sketch) return;
+  r.sketch_done = true;
+  End_List_Paragraph(r.list);
+  double left = 0, right = 0, height = 0;
+  r.ops->sketch_extents(rec, &left, &right, &height);
+  // Modes: 2 with the origin at the right width (1, 2, 3, 8, 12), 1 at half the left width.
+  const bool mode_2 = r.n == 1 || r.n == 2 || r.n == 3 || r.n == 8 || r.n == 12;
+  const double x0 = r.n == 7 ? 0.0 : (mode_2 ? right : left / 2.0);
+  r.ops->draw_sketch(rec, r.list, 1.0, x0, 0.0, 0.6, r.n == 7 ? 0.0 : 0.6, mode_2 ? 2 : 1);
+}
+
+int Compute_Record(Run& r, void* rec, FILE* list) { return r.ops->compute ? r.ops->compute(rec, list, r.detail) : 1; }
+
+// Init, fill, check and sketch; 0 when the record may be computed.
+template <class Rec, class Fill>
+int Prepare(Run& r, Rec* rec, Fill fill, const char* check_text = "") {
+  Init_Record(r, rec);
+  fill(rec);
+  const int result = Check_Record(r, rec, check_text);
+  if (result) return result;
+  Draw_Sketch(r, rec);
+  return 0;
+}
+
+void Emphasised_Line(FILE* list, const char* text) {
+  if (list) Print_List_Text(list, "%s%s%s%s\n", Line_Prefix, Emphasis, text, Reset);
+}
+
+// Indent +0.3 cm around a pass.
+struct Indent {
+  double before;
+  bool on;
+  explicit Indent(bool on_) : before(on_ ? Get_List_Left_Indent() : 0.0), on(on_) {
+    if (on) Set_List_Left_Indent(before + 0.3);
+  }
+  ~Indent() {
+    if (on) Set_List_Left_Indent(before);
+  }
+};
+
+int Tension_Rows(const Run& r) { return Get_Side_Tension_Rows(&r.src); }
+
+bool Bolts_Per_Row_Valid(const Run& r, bool exactly_two) {
+  const int b = Side_Of(r)->bolts_per_row;
+  return exactly_two ? b == 2 : (b == 2 || b == 4);
+}
+
+// Whether the lowest tension row lies in the lower end-plate projection.
+bool Lowest_Row_In_Lower_Projection(const Run& r, int n) {
+  if (!Is_End_Plate(r) || n < 1) return false;
+  return r.block->last_row_distance < r.block->plate_overhang_bottom && r.block->bolts_per_tension_row[n - 1] > 0;
+}
+
+// ---- components with one pass ----
+
+int Run_Gk1(Run& r) {
+  const Joint_Geometry_Rec* g = &r.joint->geometry;
+  if (g->side == Joint_Side_Both) {
+    const double h_r = Get_Model_Beam_Profile(&r.results->side[0])->h;
+    const double h_l = Get_Model_Beam_Profile(&r.results->side[1])->h;
+    if (std::fabs(h_r - h_l) > 0.1 * g->column.h) {
+      if (r.list)
+        Print_List_Text(r.list, "%sDas Stützenstegfeld kann mit Grundkomponente 1 nicht nachgewiesen werden (Trägerhöhen unterschiedlich).\n"_cp,
+                        Line_Prefix);
+      if (r.joint->elastic_shear_panel_check) {
+        if (r.list)
+          Print_List_Text(r.list, "%sDas Stützenstegfeld wird elastisch nachgewiesen (s. Schubfeldnachweis) %s\n"_cp,
+                          Line_Prefix, Get_Warning_Mark());
+      } else {
+        Print_Failure_Line(r.list, "Das Stützenstegfeld ist gesondert zu untersuchen (Schubfeldnachweis)"_cp);
+      }
+      return 0;
+    }
+  }
+  if (g->diagonal_stiffeners && !Check_Value_In_Open_Range_0_2_5(g->diagonal_stiffener.t)) {
+    if (r.list) {
+      Print_List_Text(r.list, "%sKraftübertragung durch Diagonalsteifen %s "_cp, Line_Prefix, Sym::Arrow);
+      Print_Component_Not_Required_Line(r.list);
+      if (r.detail >= 1) {
+        Print_List_Text(r.list, "%sAnforderungen an die Steifen: ", Line_Prefix);
+        if (r.joint->stiffener_check)
+          Print_List_Text(r.list, "s. Nachweis der Stegsteifen\n");
+        else
+          Print_List_Text(r.list, "Nachweis der Stegsteifen erforderlich %s\n", Get_Warning_Mark());
+      }
+    }
+    return 0;
+  }
+  Gk1_Rec rec;
+  if (int c = Prepare(r, &rec, [&](Gk1_Rec* x) { Fill_Gk1_Rec(&r.src, x); })) return c;
+  const int result = Compute_Record(r, &rec, r.list);
+  if (result == 2) {
+    if (r.joint->elastic_shear_panel_check) {
+      if (r.list)
+        Print_List_Text(r.list, "%sDas Stützenstegfeld wird elastisch nachgewiesen (s. Schubfeldnachweis) %s\n"_cp,
+                        Line_Prefix, Get_Warning_Mark());
+      Set_Component_Computed(r.block, 1);
+      return 0;
+    }
+    Print_Failure_Line(r.list, "Das Stützenstegfeld ist gesondert zu untersuchen (Schubfeldnachweis)"_cp);
+    Set_Component_Computed(r.block, 1);
+    return 1;
+  }
+  Transfer_Gk1_Results(&rec, r.block);
+  Set_Component_Computed(r.block, 1);
+  return result;
+}
+
+int Run_Gk6(Run& r) {
+  if (!Bolts_Per_Row_Valid(r, true)) {
+    Print_Data_Check_Error_Line(r.list, Bolts_Per_Row_Text);
+    return 1;
+  }
+  Gk6_Rec rec;
+  if (int c = Prepare(r, &rec, [&](Gk6_Rec* x) { Fill_Gk6_Rec(&r.src, x); }, Bolts_Per_Row_Text)) return c;
+  const int result = Compute_Record(r, &rec, r.list);
+  Transfer_Gk6_Results(&rec, r.block);
+  Set_Component_Computed(r.block, 6);
+  return result;
+}
+
+
+// Bolts of model row i counted for shear.
+int Shear_Bolts(const Run& r, int i) {
+  if (r.joint->geometry.simplified_shear) return Side_Of(r)->bolts_per_row;
+  return r.block->bolts_per_row[std::clamp(i, 0, Max_Bolt_Rows - 1)];
+}
+
+int Run_Gk10(Run& r) {
+  const int n = Is_Cleat(r) ? 1 : Tension_Rows(r);
+  if (Is_End_Plate(r) && n < 1) {
+    Print_Not_Calculated_Line(r.list, "keine Schrauben zur Zugkraftübertragung vorhanden"_cp);
+    return 0;
+  }
+  Gk10_Rec rec;
+  if (int c = Prepare(r, &rec, [&](Gk10_Rec* x) { Fill_Gk10_Rec(&r.src, x); })) return c;
+  const int result = Compute_Record(r, &rec, r.detail >= 1 ? r.list : nullptr);
+  Transfer_Gk10_Results(&rec, r.block);
+  Set_Component_Computed(r.block, 10);
+  if (r.list && r.detail == 0)
+    Print_List_Text(r.list, "%sZugtragfähigkeit einer Schraubenreihe (Biegung):  %sF%stp,Rd%s = %.1lf kN\n"_cp, Line_Prefix,
+                    Sym::Sum, Sub, Reset, rec.F_tp_Rd * 0.001);
+  return result;
+}
+
+int Run_Gk11(Run& r) {
+  if (Is_End_Plate(r) && r.block->model_rows < 1) {
+    Print_Not_Calculated_Line(r.list, "keine Schrauben zur Querkraftübertragung vorhanden"_cp);
+    return 0;
+  }
+  Gk11_Rec rec;
+  if (int c = Prepare(r, &rec, [&](Gk11_Rec* x) { Fill_Gk11_Rec(&r.src, x); })) return c;
+  const int result = Compute_Record(r, &rec, r.detail >= 1 ? r.list : nullptr);
+  Transfer_Gk11_Results(&rec, r.block);
+  Set_Component_Computed(r.block, 11);
+  if (r.list && r.detail == 0) {
+    Print_List_Text(r.list, "%sAbschertragfähigkeit einer Schraubenreihe:  %sF%sv,Rd%s = %.1lf kN"_cp, Line_Prefix, Sym::Sum,
+                    Sub, Reset, rec.F_v_Rd * 0.001);
+    const int first = std::max(0, std::min(r.block->model_rows, Max_Bolt_Rows) > 0 ? Side_Of(r)->n_bolt_rows - r.block->model_rows : 0);
+    for (int i = first; i < std::min(Side_Of(r)->n_bolt_rows, Max_Bolt_Rows); ++i)
+      if (Shear_Bolts(r, i) < Side_Of(r)->bolts_per_row) {
+        Print_List_Text(r.list, "  (%d Schrauben)", Side_Of(r)->bolts_per_row);
+        break;
+      }
+    Print_List_Text(r.list, "\n");
+  }
+  return result;
+}
+
+int Run_Gk12(Run& r) {
+  int failed = 0;
+  if (Is_Cleat(r)) {
+    for (int leg = 0; leg < 2; ++leg) {
+      Emphasised_Line(r.detail >= 1 ? r.list : nullptr, leg ? "Schenkel am Trägerflansch"_cp : "Schenkel am Stützenflansch"_cp);
+      Gk12_Rec rec;
+      if (int c = Prepare(r, &rec, [&](Gk12_Rec* x) { Fill_Gk12_Rec(&r.src, leg, 0, x); })) return c;
+      Indent indent(r.list && r.detail >= 1);
+      if (Compute_Record(r, &rec, r.detail >= 1 ? r.list : nullptr)) failed = 1;
+      Transfer_Gk12_Cleat_Leg(&rec, r.block, leg);
+    }
+    if (r.list)
+      Print_List_Text(r.list, "%sLochleibungstragfähigkeit einer Schraubenreihe am Trägerflansch:  F%sb,Rd%s = %.1lf kN\n"_cp,
+                      Line_Prefix, Sub, Reset, r.block->gk12.F_b_Rd_cleat_beam * 0.001);
+    Set_Component_Computed(r.block, 12);
+    return failed;
+  }
+  const Joint_Side_Rec* s = Side_Of(r);
+  const int rows = std::min(s->n_bolt_rows, Max_Bolt_Rows);
+  const int shear_rows = std::clamp(r.block->model_rows, 0, rows);
+  double sum = 0.0;
+  for (int i = rows - shear_rows; i < rows; ++i) {
+    if (r.list && r.detail >= 1) Print_List_Text(r.list, "%sReihe %d\n", Line_Prefix, i + 1);
+    Gk12_Rec rec;
+    if (int c = Prepare(r, &rec, [&](Gk12_Rec* x) { Fill_Gk12_Rec(&r.src, 0, i, x); })) return c;
+    rec.n_s2 = Shear_Bolts(r, i);
+    Indent indent(r.list && r.detail >= 1);
+    if (Compute_Record(r, &rec, r.detail >= 1 ? r.list : nullptr)) failed = 1;
+    double value = rec.F_b_Rd;
+    if (value > 0.001 && !r.joint->geometry.no_block_tearing) {
+      // Block tearing of the row's plate: tension across the row, shear along the end distance.
+      const double d_0 = Get_Fastener_Hole_Diameter(&rec.fastener);
+      const double l_nt = std::max(0.0, rec.p2 - d_0);
+      const double l_nv = std::max(0.0, 2.0 * (rec.e1 - d_0 / 2.0));
+      const double V_eff = Calc_Block_Tearing_Resistance(1, rec.plate.t, l_nt, l_nv, rec.plate.material.f_y,
+                                                         rec.plate.material.f_u, r.joint->partial_factors.gamma_M0,
+                                                         r.joint->partial_factors.gamma_M2, nullptr, 0);
+      if (V_eff > 0.001 && V_eff < value) value = V_eff;
+    }
+    Transfer_Gk12_Row(r.block, i, value);
+    sum += value;
+  }
+  if (r.list)
+    Print_List_Text(r.list, "%sLochleibungstragfähigkeiten (%d Reihen)  %sF%sb,Rd,r%s = %.2lf kN\n"_cp, Line_Prefix, shear_rows,
+                    Sym::Sum, Sub, Reset, sum * 0.001);
+  Set_Component_Computed(r.block, 12);
+  return failed;
+}
+
+int Run_Gk15(Run& r) {
+  const Joint_Side_Rec* s = Side_Of(r);
+  if (!Is_End_Plate(r) || s->n_separation_layers < 1) return 0;
+  if (!Bolts_Per_Row_Valid(r, false)) {
+    Print_Data_Check_Error_Line(r.list, Bolts_Per_Row_Text);
+    return 1;
+  }
+  const double z = Calc_Joint_Lever_Arm(&r.joint->geometry, r.side, r.block, nullptr, nullptr, nullptr, 0);
+  Gk15_Rec rec;
+  if (int c = Prepare(r, &rec, [&](Gk15_Rec* x) { Fill_Gk15_Rec(&r.src, z, r.list != nullptr, x); }, Bolts_Per_Row_Text))
+    return c;
+  const int result = Compute_Record(r, &rec, r.list);
+  if (Transfer_Gk15_Results(&rec, r.block, result)) Set_Component_Computed(r.block, 15);
+  return result;
+}
+
+int Run_Gk19(Run& r) {
+  const Weld_Geometry_Rec* welds = r.block->model_welds;
+  if (welds[0].a <= 0.1 && welds[2].a <= 0.1) {
+    Print_Not_Calculated_Line(r.list, "keine Schweißnähte vorhanden"_cp);
+    return 0;
+  }
+  if (r.list && r.detail >= 1) Print_List_Text(r.list, "%sBerechnung mit dem vereinfachten Verfahren\n", Line_Prefix);
+  int failed = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    const int tension = pass == 0 ? 1 : 0;
+    Gk19_Rec rec;
+    Init_Record(r, &rec);
+    if (!Fill_Gk19_Rec(&r.src, tension, &rec)) continue;
+    if (int c = Check_Record(r, &rec, "")) return c;
+    Draw_Sketch(r, &rec);
+    if (r.list && r.detail >= 1) {
+      const char* title = tension ? "Trägerflansch mit Zug"_cp : "Trägerflansch mit Druck"_cp;
+      if (r.detail >= 2)
+        Emphasised_Line(r.list, title);
+      else
+        Print_List_Text(r.list, "%s%s: ", Line_Prefix, title);
+      Print_List_Text(r.list, "%sNahtlänge l%sw%s = b%sf%s = %.1lf mm,  Winkel %s = %.1lf%s\n"_cp, Line_Prefix, Sub, Reset,
+                      Sub, Reset, rec.weld.l_w, Sym::Alpha, welds[tension ? 0 : 2].theta, Sym::Degree);
+    }
+    if (Compute_Record(r, &rec, r.list)) failed = 1;
+    Transfer_Gk19_Results(&rec, r.block, tension);
+  }
+  Set_Component_Computed(r.block, 19);
+  return failed;
+}
+
+// ---- upper and lower flange ----
+
+int Run_Gk2(Run& r) {
+  int failed = 0;
+  const int passes = Is_Cleat(r) ? 1 : 2;
+  for (int upper = 0; upper < passes; ++upper) {
+    if (upper && r.list && r.detail >= 1) {
+      Add_List_Paragraph_Space(0.3);
+      Emphasised_Line(r.list, "Tragfähigkeit des oberen Trägerflanschs:"_cp);
+    }
+    Gk2_Rec rec;
+    if (int c = Prepare(r, &rec, [&](Gk2_Rec* x) { Fill_Gk2_Rec(&r.src, upper, x); })) return c;
+    if (Compute_Record(r, &rec, r.list)) failed = 1;
+    Transfer_Gk2_Results(&rec, r.block, upper);
+  }
+  if (passes == 1) r.block->gk2.F_c_wc_Rd_upper = r.block->gk2.F_c_wc_Rd;
+  Set_Component_Computed(r.block, 2);
+  return failed;
+}
+
+int Run_Gk7_Pass(Run& r, int upper, double* result_value) {
+  if (r.block->transfer.section_class == 0) {
+    Print_Data_Check_Error_Line(r.list, Section_Class_Text);
+    return 1;
+  }
+  Gk7_Rec rec;
+  if (int c = Prepare(r, &rec, [&](Gk7_Rec* x) { Fill_Gk7_Rec(&r.src, upper, x); }, Section_Class_Text)) return c;
+  const int result = Compute_Record(r, &rec, r.list);
+  // The triangular rib's contribution comes with the rib's own verification; none here.
+  Transfer_Gk7_Results(&rec, r.block, upper, 0.0);
+  if (result_value) *result_value = upper ? r.block->gk7.F_c_fb_Rd_upper : r.block->gk7.F_c_fb_Rd;
+  return result;
+}
+
+int Run_Gk7(Run& r) {
+  if (r.block->transfer.section_class == 0) {
+    Print_Data_Check_Error_Line(r.list, Section_Class_Text);
+    return 1;
+  }
+  int failed = Run_Gk7_Pass(r, 0, nullptr);
+  if (r.list && r.detail >= 1) {
+    Add_List_Paragraph_Space(0.3);
+    Emphasised_Line(r.list, "Tragfähigkeit des oberen Trägerflanschs:"_cp);
+  }
+  if (Run_Gk7_Pass(r, 1, nullptr)) failed = 1;
+  Set_Component_Computed(r.block, 7);
+  return failed;
+}
+
+int Run_Gk20(Run& r) {
+  if (Get_NAD_Code() == 0 && r.block->transfer.section_class == 0) {
+    Print_Data_Check_Error_Line(r.list, Section_Class_Text);
+    return 1;
+  }
+  const Beam_Member_Rec& m = r.block->beam_member;
+  const double theta_b = m.theta_b;
+  const double theta_v_gk = m.theta_v - theta_b;
+  Gk20_Rec rec;
+  if (int c = Prepare(r, &rec, [&](Gk20_Rec* x) { Fill_Gk20_Rec(&r.src, 0, x); }, Section_Class_Text)) return c;
+  if (r.list && r.detail >= 1 && theta_b > 0.001)
+    Print_List_Text(r.list, "%sTransformation in die Betrachtungsebene (wg. Trägerneigung): L%sv,Gk20%s = %.1lf mm,  %s%sv,Gk20%s = %.2lf%s\n"_cp,
+                    Line_Prefix, Sub, Reset, rec.L_v, Sym::Alpha, Sub, Reset, theta_v_gk, Sym::Degree);
+  const int result = Compute_Record(r, &rec, r.list);
+  if (result) return result;
+  const double factor = std::cos(m.theta_v * Deg) / std::cos(theta_v_gk * Deg);
+  const double F = rec.F_c_v_Rd * factor;
+  Transfer_Gk20_Results(r.block, 0, F);
+  Set_Component_Computed(r.block, 20);
+  if (r.list && r.detail >= 1) {
+    Add_List_Paragraph_Space(0.3);
+    Emphasised_Line(r.list, m.haunch_both_sides ? "Tragfähigkeit des oberen Trägerflanschs:"_cp
+                                                : "Tragfähigkeit des oberen Trägerflanschs (Gk 7):"_cp);
+  }
+  if (m.haunch_both_sides) {
+    Transfer_Gk20_Results(r.block, 1, F);
+    return 0;
+  }
+  // The upper flange without a haunch: component 7 for the beam.
+  Run upper = r;
+  upper.ops = Get_Basic_Component_Operations(7);
+  if (!upper.ops) return 0;
+  double value = 0.0;
+  const int upper_result = Run_Gk7_Pass(upper, 1, &value);
+  Transfer_Gk20_Results(r.block, 1, value);
+  return upper_result;
+}
+
+// ---- rows alone and row groups (components 3 and 8) ----
+
+struct Row_Pass_Texts {
+  const char* per_row;       // detail-0 summary of the rows
+  const char* per_group;     // detail-0 summary of a user group
+  const char* distributed;   // after the distribution by the groups
+  const char* symbol_row;    // F_t,wc,Rd / F_t,wb,Rd
+  const char* symbol_dist;   // F_wc,Rd / F_wb,Rd
+  const char* group_intro;   // "Für eine Gruppe von Schraubenreihen:"
+  const char* row_format;    // %.1lf or %.2lf
+};
+
+// Fills, checks and computes one pass of component 3 or 8 with the effective width b; the
+// record's resistance in *value.
+int Run_Width_Pass(Run& r, double b, FILE* list, double* value) {
+  if (r.n == 3) {
+    Gk3_Rec rec;
+    if (int c = Prepare(r, &rec, [&](Gk3_Rec* x) { Fill_Gk3_Rec(&r.src, b, x); })) return c;
+    const int result = Compute_Record(r, &rec, list);
+    *value = rec.F_t_wc_Rd;
+    return result;
+  }
+  Gk8_Rec rec;
+  if (int c = Prepare(r, &rec, [&](Gk8_Rec* x) { Fill_Gk8_Rec(&r.src, b, x); })) return c;
+  const int result = Compute_Record(r, &rec, list);
+  *value = rec.F_t_wb_Rd;
+  return result;
+}
+
+void Store_Row(Run& r, int row, double value) {
+  if (row < 0 || row >= Max_Bolt_Rows) return;
+  if (r.n == 3) r.block->gk3.F_t_wc_Rd_row[row] = value;
+  else r.block->gk8.F_t_wb_Rd_row[row] = value;
+}
+
+void Store_Group(Run& r, int group, double value) {
+  const int slot = group < 0 ? 0 : group;
+  if (slot >= Max_Bolt_Rows) return;
+  if (r.n == 3) {
+    r.block->gk3.F_t_wc_Rd_groups[slot] = value;
+    r.block->gk3.F_t_wc_Rd_group = value;
+  } else {
+    r.block->gk8.F_t_wb_Rd_groups[slot] = value;
+    r.block->gk8.F_t_wb_Rd_group = value;
+  }
+}
+
+// Takes the excess of the row values over each automatic group's resistance off the rows of
+// the group, from its last row upwards (EN 1993-1-8 6.2.7.2(6)–(8)).
+void Distribute_Rows_By_Groups(double* rows, const double* provider_rows, int n, const int32_t* first,
+                               const int32_t* last, const double* lengths, const double* groups) {
+  double S = 0.0;
+  bool started = false;
+  for (int g = 0; g < n - 1 && g < Max_Bolt_Rows; ++g) {
+    const int f = first[g], l = last[g];
+    if (lengths[g] < 0.001 || f < 0 || l < f || l >= n) continue;
+    if (!started) {
+      for (int i = f; i <= l; ++i) S += std::min(rows[i], provider_rows[i]);
+      started = true;
+    } else {
+      S += std::min(rows[l], provider_rows[l]);
+    }
+    const double G = groups[g];
+    if (S <= G) continue;
+    double excess = S - G;
+    for (int i = l; i >= f && excess > 0.0; --i) {
+      if (rows[i] >= excess) {
+        rows[i] -= excess;
+        excess = 0.0;
+      } else {
+        excess -= rows[i];
+        rows[i] = 0.0;
+      }
+    }
+    S = G;
+  }
+}
+
+int Run_Rows_And_Groups(Run& r) {
+  const int provider = r.n == 3 ? 4 : 5;
+  const Joint_Side_Rec* s = Side_Of(r);
+  Joint_Side_Result_Rec* b = r.block;
+  if (!Is_Component_Computed(b, provider)) {
+    Print_Component_Needed_Line(r.list, provider);
+    return 0;
+  }
+  const Row_Pass_Texts texts =
+      r.n == 3 ? Row_Pass_Texts{"Tragfähigkeit eines Stützenstegs mit Querzug (je Schraubenreihe)"_cp,
+                                "Tragfähigkeit eines Stützenstegs mit Querzug (Schraubengruppe)"_cp,
+                                "Tragfähigkeit eines Stützenstegs mit Querzug (einschl. Schraubengruppen, mit Gk 4, je Schraubenreihe):"_cp,
+                                "F╬\\t,wc,Rd"_cp, "F╬\\wc,Rd"_cp, "Für eine Gruppe von Schraubenreihen:"_cp, "%.1lf"}
+               : Row_Pass_Texts{"Tragfähigkeit eines Trägerstegs mit Zug (je Schraubenreihe)"_cp,
+                                "Tragfähigkeit eines Trägerstegs mit Zug (Schraubengruppe)"_cp,
+                                "Tragfähigkeiten eines Trägerstegs mit Zugbeanspruchung (einschl. Schraubengruppen, mit Gk 5, je Schraubenreihe):"_cp,
+                                "F╬\\t,wb,Rd"_cp, "F╬\\wb,Rd"_cp, "Für eine Gruppe von Schraubenreihen maßgebend:"_cp, "%.2lf"};
+  // Welded connection and flange cleats (component 3 only): one pass.
+  if (r.n == 3 && !Is_End_Plate(r)) {
+    double value = 0.0;
+    double width = 0.0;
+    if (Is_Cleat(r)) {
+      width = b->gk4.l_eff_row_cf[0];
+      if (width <= 0.001) return 0;
+    }
+    Gk3_Rec rec;
+    if (int c = Prepare(r, &rec, [&](Gk3_Rec* x) { Fill_Gk3_Rec(&r.src, width, x); })) return c;
+    const int result = Compute_Record(r, &rec, r.list);
+    value = rec.F_t_wc_Rd;
+    if (Is_Cleat(r)) b->gk3.F_t_wc_Rd_group = value;
+    else Transfer_Gk3_Welded(&rec, b);
+    Set_Component_Computed(b, 3);
+    return result;
+  }
+  const int n = Tension_Rows(r);
+  if (n < 1) {
+    Print_Not_Calculated_Line(r.list, "keine Schrauben zur Zugkraftübertragung vorhanden"_cp);
+    return 0;
+  }
+  const double* widths = r.n == 3 ? b->gk4.l_eff_row_cf : b->gk5.l_eff_row_ep;
+  const double* provider_rows = r.n == 3 ? b->gk4.F_t_fc_Rd_row : b->gk5.F_t_ep_Rd_row;
+  int first_row = 0, last_row = n - 1;
+  if (r.n == 8) {
+    if (b->first_row_distance < b->plate_overhang_top) first_row = 1;
+    if (Lowest_Row_In_Lower_Projection(r, n)) last_row = n - 2;
+  }
+  int failed = 0;
+  int computed = 0;
+  double rows[Max_Bolt_Rows] = {};
+  const bool print = r.list && r.detail >= 1;
+  for (int i = first_row; i <= last_row; ++i) {
+    if (widths[i] <= 0.001) continue;
+    if (print) {
+      if (computed == 0) Emphasised_Line(r.list, "Für jede einzelne Schraubenreihe:"_cp);
+      if (r.detail == 1) Print_List_Text(r.list, "%sReihe %d\n", Line_Prefix, i + 1);
+      else Emphasised_Line(r.list, Format_Static_Text("Reihe %d", i + 1));
+    }
+    Indent indent(print);
+    if (Run_Width_Pass(r, widths[i], print ? r.list : nullptr, &rows[i])) failed = 1;
+    Store_Row(r, i, rows[i]);
+    ++computed;
+  }
+  if (r.n == 8 && computed == 0 && r.list)
+    Print_List_Text(r.list, "%skeine Schraubenreihe zwischen den Trägerflanschen vorhanden\n", Line_Prefix);
+  if (r.list && r.detail == 0 && computed > 0) {
+    Print_List_Text(r.list, "%s%s%s\n", Line_Prefix, texts.per_row, Reset);
+    Indent indent(true);
+    for (int i = first_row; i <= last_row; ++i) {
+      if (widths[i] <= 0.001) continue;
+      char value[32];
+      snprintf(value, sizeof value, texts.row_format, rows[i] * 0.001);
+      Print_List_Text(r.list, "%s%s,%d%s = %s kN", Line_Prefix, texts.symbol_row, i + 1, Reset, value);
+      if (r.n == 3) Print_List_Text(r.list, ",  b%seff,t%s = %.1lf mm  (s. Gk 4)", Sub, Reset, widths[i]);
+      else Print_List_Text(r.list, "  (s. Gk 5)");
+      Print_List_Text(r.list, "\n");
+    }
+  }
+  // Groups only with two bolts per row, or four with every tension row in the same two-bolt
+  // pattern.
+  bool groups_allowed = s->bolts_per_row == 2;
+  if (s->bolts_per_row == 4) {
+    groups_allowed = true;
+    for (int i = 0; i < n; ++i)
+      if (b->bolts_per_tension_row[i] != 2 || b->row_flags[i] != b->row_flags[0]) groups_allowed = false;
+  }
+  const Joint_Geometry_Rec* g = &r.joint->geometry;
+  if (groups_allowed && g->auto_bolt_groups && g->auto_group_method >= 1) {
+    const int32_t* first = r.n == 3 ? b->gk4.group_first_row_cf : b->gk5.group_first_row_ep;
+    const int32_t* last = r.n == 3 ? b->gk4.group_last_row_cf : b->gk5.group_last_row_ep;
+    const double* lengths = r.n == 3 ? b->gk4.l_eff_groups_cf : b->gk5.l_eff_groups_ep;
+    double group_values[Max_Bolt_Rows] = {};
+    bool first_group = true;
+    for (int k = 0; k < n - 1; ++k) {
+      if (lengths[k] < 0.001 || first[k] < 0 || last[k] < first[k] || last[k] >= n) continue;
+      if (print) {
+        if (first_group) Add_List_Paragraph_Space(0.3);
+        Emphasised_Line(r.list, Format_Static_Text("Gruppe von Schraubenreihen, Gruppe %d:", k + 1));
+      }
+      first_group = false;
+      Indent indent(print);
+      if (Run_Width_Pass(r, lengths[k], print ? r.list : nullptr, &group_values[k])) failed = 1;
+      Store_Group(r, k, group_values[k]);
+    }
+    if (g->auto_group_method == 1) {
+      Distribute_Rows_By_Groups(rows, provider_rows, n, first, last, lengths, group_values);
+      for (int i = first_row; i <= last_row; ++i)
+        if (widths[i] > 0.001) Store_Row(r, i, rows[i]);
+      if (r.list) {
+        Print_List_Text(r.list, "%s%s\n", Line_Prefix, texts.distributed);
+        int printed = 0;
+        for (int i = first_row; i <= last_row; ++i) {
+          if (widths[i] <= 0.001) continue;
+          if (printed > 0) Print_List_Text(r.list, (printed == 5 || (printed > 5 && (printed - 5) % 4 == 0)) ? "\n" : ",  ");
+          Print_List_Text(r.list, "%s%s,%d%s = %.2lf kN", printed == 0 || printed == 5 || (printed > 5 && (printed - 5) % 4 == 0) ? Line_Prefix : "",
+                          texts.symbol_dist, i + 1, Reset, rows[i] * 0.001);
+          ++printed;
+        }
+        Print_List_Text(r.list, "\n");
+      }
+    }
+  } else if (groups_allowed) {
+    const double length = r.n == 3 ? b->gk4.l_eff_group_cf : b->gk5.l_eff_group_ep;
+    if (length > 0.001) {
+      if (print) Emphasised_Line(r.list, texts.group_intro);
+      double value = 0.0;
+      {
+        Indent indent(print);
+        if (Run_Width_Pass(r, length, print ? r.list : nullptr, &value)) failed = 1;
+      }
+      Store_Group(r, -1, value);
+      if (r.list && r.detail == 0) {
+        char text[32];
+        snprintf(text, sizeof text, texts.row_format, value * 0.001);
+        Print_List_Text(r.list, "%s%s%s\n%s%s%s = %s kN\n", Line_Prefix, texts.per_group, Reset, Line_Prefix,
+                        texts.symbol_row, Reset, text);
+      }
+    }
+  }
+  Set_Component_Computed(b, r.n);
+  return failed;
+}
+
+// ---- components 4 and 5 ----
+
+template <class Rec, class Fill, class Transfer, class Projection>
+int Run_Flange_Or_Plate(Run& r, Fill fill, Transfer transfer, Projection projection) {
+  const int n = Is_Cleat(r) ? 1 : Tension_Rows(r);
+  if (Is_End_Plate(r) && n < 1) {
+    Print_Not_Calculated_Line(r.list, "keine Schrauben zur Zugkraftübertragung vorhanden"_cp);
+    return 0;
+  }
+  if (!Bolts_Per_Row_Valid(r, false)) {
+    Print_Data_Check_Error_Line(r.list, Bolts_Per_Row_Text);
+    return 1;
+  }
+  const bool lower = Lowest_Row_In_Lower_Projection(r, n);
+  const int rows = lower ? n - 1 : n;
+  Rec rec;
+  if (int c = Prepare(r, &rec, [&](Rec* x) { fill(x, rows); }, Bolts_Per_Row_Text)) return c;
+  int failed = Compute_Record(r, &rec, r.list) ? 1 : 0;
+  transfer(&rec, rows);
+  Set_Component_Computed(r.block, r.n);
+  if (lower) {
+    if (r.list && r.detail >= 1) {
+      Add_List_Paragraph_Space(0.3);
+      Emphasised_Line(r.list, "Schraubenreihe im unteren Stirnblechüberstand:"_cp);
+    }
+    Rec low;
+    if (int c = Prepare(r, &low, [&](Rec* x) { fill(x, 1); }, Bolts_Per_Row_Text)) return c;
+    if (Compute_Record(r, &low, r.list)) failed = 1;
+    projection(&low, n - 1);
+  }
+  return failed;
+}
+
+int Run_Gk4(Run& r) {
+  if (!Bolted(r)) {
+    if (r.block->transfer.column_stiffeners_effective) {
+      if (r.list) Print_List_Text(r.list, "%sStegsteifen vorhanden %s ", Line_Prefix, Sym::Arrow);
+      Print_Component_Not_Required_Line(r.list);
+      return 0;
+    }
+    Gk4_Rec rec;
+    if (int c = Prepare(r, &rec, [&](Gk4_Rec* x) { Fill_Gk4_Rec(&r.src, 0, x); })) return c;
+    const int result = Compute_Record(r, &rec, r.list);
+    Transfer_Gk4_Welded(&rec, r.block);
+    Set_Component_Computed(r.block, 4);
+    return result;
+  }
+  return Run_Flange_Or_Plate<Gk4_Rec>(
+      r, [&](Gk4_Rec* x, int rows) { Fill_Gk4_Rec(&r.src, rows, x); },
+      [&](const Gk4_Rec* x, int rows) { Transfer_Gk4_Results(x, r.block, rows); },
+      [&](const Gk4_Rec* x, int slot) { Transfer_Gk4_Projection_Row(x, r.block, slot); });
+}
+
+int Run_Gk5(Run& r) {
+  if (!Is_End_Plate(r)) return 0;
+  return Run_Flange_Or_Plate<Gk5_Rec>(
+      r, [&](Gk5_Rec* x, int rows) { Fill_Gk5_Rec(&r.src, rows, x); },
+      [&](const Gk5_Rec* x, int rows) { Transfer_Gk5_Results(x, r.block, rows); },
+      [&](const Gk5_Rec* x, int slot) { Transfer_Gk5_Projection_Row(x, r.block, slot); });
+}
+
+}  // namespace
+
+void Print_Component_Needed_Line(FILE* list, int n) {
+  if (list)
+    Print_List_Text(list, "%sGrundkomponente %d muss zur Bestimmung der effektiven Breiten ebenfalls berechnet werden %s\n",
+                    Line_Prefix, n, Get_Warning_Mark());
+}
+
+void Print_Component_Not_Required_Line(FILE* list) {
+  if (list)
+    Print_List_Text(list, "%sDie Berechnung der Grundkomponente ist nicht erforderlich %s\n", Line_Prefix, Get_Warning_Mark());
+}
+
+int Calc_Basic_Component(int n, Joint_Rec* joint, int side, Load_Case_Result_Rec* results, FILE* list, int detail,
+                         int sketches) {
+  if (!joint || !results) return 0;
+  side = side == 1 ? 1 : 0;
+  if (list) {
+    End_List_Paragraph(list);
+    OLI_reserveSpaceCM(list, sketches ? 8.0 : 3.0);
+    if (detail <= 0) {
+      Print_List_Text(list, "%s%sGk %d: %s%s\n", Line_Prefix, Underline, n, Get_Basic_Component_Name(n, 1), Reset);
+    } else {
+      char name[80];
+      snprintf(name, sizeof name, "%s", Get_Basic_Component_Name(n, 0));
+      Print_List_Heading(list, List_Heading_Level, "Gk %d: %s", n, name);
+      Add_List_Paragraph_Space(0.3);
+    }
+  }
+  Calc_Beta_And_Web_Stresses(&joint->geometry, side, n, results, joint->check_haunch_beam_connection,
+                             joint->partial_factors.gamma_M0, list, detail);
+  const Basic_Component_Operations* ops = Get_Basic_Component_Operations(n);
+  if (!ops) return 0;
+  Run r{n, joint, side, results, &results->side[side], list, detail, sketches, ops, {joint, side, &results->side[side]}};
+  int result = 0;
+  switch (n) {
+    case 1: result = Run_Gk1(r); break;
+    case 2: result = Run_Gk2(r); break;
+    case 3: result = Run_Rows_And_Groups(r); break;
+    case 4: result = Run_Gk4(r); break;
+    case 5: result = Run_Gk5(r); break;
+    case 6: result = Run_Gk6(r); break;
+    case 7: result = Run_Gk7(r); break;
+    case 8: result = Run_Rows_And_Groups(r); break;
+    case 10: result = Run_Gk10(r); break;
+    case 11: result = Run_Gk11(r); break;
+    case 12: result = Run_Gk12(r); break;
+    case 15: result = Run_Gk15(r); break;
+    case 19: result = Run_Gk19(r); break;
+    case 20: result = Run_Gk20(r); break;
+    default: break;  // component 9 is not asked of the dispatcher
+  }
+  if (list && detail >= 1) Add_List_Paragraph_Space(0.3);
+  return result;
+}

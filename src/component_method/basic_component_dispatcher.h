@@ -1,0 +1,18 @@
+// One basic component of one connection side for one load combination: its heading, the
+// transfer values brought up to date, its record filled from the working joint, checked,
+// computed once or per bolt row and row group, and its results copied into the side's
+// result block. A component that is not built has no operations: its heading only, no bit.
+#pragma once
+
+#include <cstdio>
+
+#include "joint/joint_record.h"
+#include "verification/result_records.h"
+
+// 0 computed without failure, not applicable, not required or without its prerequisite (each
+// reported in the list); nonzero when the check failed or the computation reported a failure.
+int Calc_Basic_Component(int n, Joint_Rec* joint, int side, Load_Case_Result_Rec* results, FILE* list, int detail,
+                         int sketches);
+
+void Print_Component_Needed_Line(FILE* list, int n);
+void Print_Component_Not_Required_Line(FILE* list);
