@@ -1,0 +1,193 @@
+#include "component_method/joint_side_resistance.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "component_fixtures.h"
+#include "component_method/basic_component_dispatcher.h"
+#include "component_method/component_input_mapping.h"
+#include "component_method/component_result_transfer.h"
+#include "component_method/component_state.h"
+#include "elements/element_test_support.h"
+#include "fixtures/transcript_capture.h"
+#include "foundation/code_page.h"
+
+namespace {
+
+using component_fixture::Components;
+using component_fixture::Joint_Fixture;
+using component_fixture::Results;
+using element_test::List_Capture;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(Joint_Side_Resistance, Component_List_Of_Flange_Cleats_With_Shear) {
+  Components components;
+  Joint_Fixture f;
+  f.joint->geometry.sides[0].connection_kind = Connection_Flange_Cleats;
+  List_Capture list;
+  EXPECT_EQ(Print_Joint_Component_List(f.joint.get(), 0, f.results.get(), list, 2), 0);
+  const std::string text = list.Text();
+  EXPECT_TRUE(Has(text, "Anschluss mit Flanschwinkeln:")) << text;
+  EXPECT_TRUE(Has(text, "Grundkomponenten: 2, 3, 4, 6, 10, 11, 12\n")) << text;
+}
+
+TEST(Joint_Side_Resistance, Selected_Mode_Without_A_Selectable_Component_Refuses) {
+  Components components;
+  Joint_Fixture f;
+  f.joint->component_scope = 1;
+  f.joint->component_flags = static_cast<int32_t>(Basic_Component_Bit(6) | Basic_Component_Bit(15));  // neither counts
+  List_Capture list;
+  EXPECT_EQ(Calc_Joint_Side_Resistance(f.joint.get(), 0, f.results.get(), list, 2, 0, 1, 0), 1);
+  const std::string text = list.Text();
+  EXPECT_TRUE(Has(text, "Zur gewählten Verbindung ist keine Grundkomponente ausgewählt."_cp)) << text;
+  EXPECT_TRUE(Has(text, "Die Berechnung kann nicht durchgeführt werden"_cp)) << text;
+  EXPECT_FALSE(Has(text, "Gk "));
+}
+
+TEST(Joint_Side_Resistance, Welded_Splice_Without_The_Weld_Component_Computes_Nothing) {
+  Components components;
+  Joint_Fixture f;
+  f.joint->geometry.kind = Joint_Kind_Beam_Splice;
+  f.joint->geometry.sides[0].connection_kind = Connection_Welded;
+  List_Capture list;
+  EXPECT_EQ(Calc_Joint_Side_Resistance(f.joint.get(), 0, f.results.get(), list, 2, 0, 1, 0), 0);
+  EXPECT_TRUE(Has(list.Text(), "Es werden keine Grundkomponenten berechnet")) << list.Text();
+  EXPECT_EQ(Any_Basic_Component_Chosen, 0);
+}
+
+TEST(Joint_Side_Resistance, Scope_2_Is_Silent) {
+  Components components;
+  Joint_Fixture f;
+  f.joint->component_scope = 2;
+  f.Block().transfer.beta = 1.5;
+  List_Capture list;
+  EXPECT_EQ(Calc_Joint_Side_Resistance(f.joint.get(), 0, f.results.get(), list, 3, 1, 1, 1), 0);
+  EXPECT_EQ(list.Text(), "");
+  EXPECT_EQ(f.Block().transfer.beta, 0.0);  // cleared all the same
+}
+
+TEST(Joint_Side_Resistance, Failed_Components_Are_Listed_And_Shown) {
+  Components components;
+  Joint_Fixture f;
+  Results()[3].compute_result = 1;
+  Results()[5].compute_result = 1;
+  Transcript_Capture transcript;
+  List_Capture list;
+  EXPECT_EQ(Calc_Joint_Side_Resistance(f.joint.get(), 0, f.results.get(), list, 1, 0, 0, 1), 1);
+  EXPECT_TRUE(Has(list.Text(), "Fehler bei der Berechnung der Grundkomponente(n) 3, 5")) << list.Text();
+  EXPECT_TRUE(Has(transcript.Text(), "Fehler bei Berechnung der Grundkomponente(n) 3, 5.")) << transcript.Text();
+  EXPECT_TRUE(Has(transcript.Text(), "des Schalters 'Zwischenergebnisse'")) << transcript.Text();
+  // A failed computation still transfers and sets its bit: component 8 could use 5's widths.
+  EXPECT_EQ(Is_Component_Computed(&f.Block(), 5), 1);
+  EXPECT_EQ(Is_Component_Computed(&f.Block(), 8), 1);
+}
+
+TEST(Joint_Side_Resistance, An_Unbuilt_Component_Is_Not_Computed) {
+  Components components({2});
+  Joint_Fixture f;
+  List_Capture list;
+  Calc_Joint_Side_Resistance(f.joint.get(), 0, f.results.get(), list, 1, 0, 1, 0);
+  const std::string text = list.Text();
+  EXPECT_TRUE(Has(text, "Gk 2: ")) << text;
+  EXPECT_TRUE(Has(text, "Grundkomponente 2 wurde nicht berechnet")) << text;
+  EXPECT_FALSE(Has(text, "Grundkomponente 4 wurde nicht berechnet")) << text;
+  EXPECT_EQ(Is_Component_Computed(&f.Block(), 2), 0);
+  // The joint resistance is not assembled here yet: not calculated, the side not verified.
+  EXPECT_TRUE(Has(text, "Berechnung nicht durchgeführt"_cp)) << text;
+}
+
+TEST(Joint_Side_Resistance, Axial_Compression_Drops_The_Tension_Components) {
+  Components components;
+  Joint_Fixture f;
+  f.Block().load_state = 1;
+  f.Block().tension_rows = 0;
+  List_Capture list;
+  Calc_Joint_Side_Resistance(f.joint.get(), 0, f.results.get(), list, 1, 0, 1, 0);
+  EXPECT_TRUE(Has(list.Text(), "Normalkraftanschluss (Druck): 2, 7, 11, 12\n")) << list.Text();
+  EXPECT_EQ(Tension_Components_Chosen, 0);
+  EXPECT_EQ(Any_Basic_Component_Chosen, 1);
+}
+
+TEST(Basic_Component_Dispatcher, Number_Without_Module_Prints_Its_Heading_Only) {
+  Components components;
+  Joint_Fixture f;
+  List_Capture list;
+  EXPECT_EQ(Calc_Basic_Component(13, f.joint.get(), 0, f.results.get(), list, 0, 0), 0);
+  const std::string text = list.Text();
+  EXPECT_TRUE(Has(text, "Gk 13: Grundkomponente 13")) << text;
+  EXPECT_EQ(Get_Component_Bits(&f.Block()), 0u);
+}
+
+TEST(Basic_Component_Dispatcher, Column_Web_In_Tension_Needs_The_Column_Flange) {
+  Components components;
+  Joint_Fixture f;
+  List_Capture list;
+  EXPECT_EQ(Calc_Basic_Component(3, f.joint.get(), 0, f.results.get(), list, 1, 0), 0);
+  EXPECT_TRUE(Has(list.Text(), "Grundkomponente 4 muss zur Bestimmung der effektiven Breiten ebenfalls berechnet werden"))
+      << list.Text();
+  EXPECT_EQ(Is_Component_Computed(&f.Block(), 3), 0);
+}
+
+TEST(Basic_Component_Dispatcher, Three_Bolts_Per_Row_Fail_The_Data_Check) {
+  Components components;
+  Joint_Fixture f;
+  f.joint->geometry.sides[0].bolts_per_row = 3;
+  for (int n : {4, 5}) {
+    List_Capture list;
+    EXPECT_EQ(Calc_Basic_Component(n, f.joint.get(), 0, f.results.get(), list, 1, 0), 1);
+    EXPECT_TRUE(Has(list.Text(), "Fehler beim Datencheck")) << list.Text();
+    EXPECT_TRUE(Has(list.Text(), "(Anzahl Schrauben je Reihe)")) << list.Text();
+  }
+}
+
+// Rows 80/80/80 kN of component 3 with component 4's rows at 100/100/100 kN and one group of
+// the three rows: the group's excess comes off the rows from the last row upwards.
+TEST(Basic_Component_Dispatcher, Rows_Limited_By_The_Automatic_Group) {
+  struct Case { double group; double rows[3]; };
+  const Case cases[] = {{200e3, {80e3, 80e3, 40e3}}, {100e3, {80e3, 20e3, 0.0}}, {300e3, {80e3, 80e3, 80e3}}};
+  for (const Case& c : cases) {
+    Components components;
+    Joint_Fixture f;
+    f.joint->geometry.auto_bolt_groups = 1;
+    f.joint->geometry.auto_group_method = 1;
+    Results()[4].value = 100e3;
+    Results()[3].value = 80e3;
+    Results()[3].group_value = c.group;
+    ASSERT_EQ(Calc_Basic_Component(4, f.joint.get(), 0, f.results.get(), nullptr, 0, 0), 0);
+    ASSERT_EQ(Calc_Basic_Component(3, f.joint.get(), 0, f.results.get(), nullptr, 0, 0), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(f.Block().gk3.F_t_wc_Rd_row[i], c.rows[i]) << c.group << " row " << i;
+    EXPECT_DOUBLE_EQ(f.Block().gk3.F_t_wc_Rd_groups[0], c.group);
+  }
+}
+
+// Component 2 at an end plate: s_p = t_p + min(h_p,u − √2·a, t_p); a haunched beam or a
+// projection shorter than the weld leg counts the full projection without the weld.
+TEST(Basic_Component_Dispatcher, Filled_Column_Web_In_Compression) {
+  struct Case { double h_pu; double a; int haunched; double s_p; double a_b; };
+  const Case cases[] = {
+      {20.0, 5.0, 0, 20.0 + (20.0 - 7.0711), 5.0},
+      {40.0, 5.0, 0, 40.0, 5.0},       // the projection less the leg exceeds t_p
+      {5.0, 5.0, 0, 25.0, 0.0},        // shorter than √2·a: p = 5
+      {20.0, 5.0, 1, 40.0, 0.0},       // haunched: p = 20
+      {-4.0, 0.0, 0, 20.0, 0.0},       // plate ends inside the flange: at least t_p
+  };
+  for (const Case& c : cases) {
+    Components components;
+    Joint_Fixture f;
+    f.Block().plate_overhang_bottom = c.h_pu;
+    f.Block().model_welds[2].a = c.a;
+    f.Block().beam_member.beam_haunched = c.haunched;
+    ASSERT_EQ(Calc_Basic_Component(2, f.joint.get(), 0, f.results.get(), nullptr, 0, 0), 0);
+    // The fixture kept the record of the last (upper flange) run; run the lower one alone.
+    Gk2_Rec rec;
+    Component_Fill_Source src{f.joint.get(), 0, &f.Block()};
+    Fill_Gk2_Rec(&src, 0, &rec);
+    EXPECT_NEAR(rec.s_p, c.s_p, 1e-4) << c.h_pu << " " << c.haunched;
+    EXPECT_NEAR(rec.a_b, c.a_b, 1e-9);
+    EXPECT_EQ(rec.genormt, 0);
+  }
+}
+
+}  // namespace
