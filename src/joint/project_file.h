@@ -1,13 +1,20 @@
 // The joint in the project file, the graphics-window data file and the variant exchange
 // file: one versioned text layout, written field by field and read back with the migrations
-// of every older version.
+// of every older version. One table of the layout drives both the writer and the reader.
 #pragma once
 
 #include <cstdio>
 
 #include "joint/joint_record.h"
 
-// 0 read; 2 the file begins with a negative number (a new position: defaults); 1 failure.
+// The versions the writer puts into the file: the file version gates the header and the
+// option block, the data version the geometry.
+inline constexpr int Joint_File_Version = 18;
+inline constexpr int Joint_Data_Version = 46;
+
+// 0 read and adapted; 2 the file begins with a negative number (a new position: the
+// defaults of a new joint); 1 read error, a newer version or a refused import. Whatever
+// the result, the joint ends normalised by a silent data check.
 int Read_Joint_File(FILE* file, Joint_Rec* joint);
 // 0, or 1 at the first failed write.
 int Write_Joint_File(FILE* file, const Joint_Rec* joint);

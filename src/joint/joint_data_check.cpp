@@ -1,0 +1,431 @@
+#include "joint/joint_data_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "components/component_calculations.h"
+#include "foundation/code_page.h"
+#include "foundation/program_globals.h"
+#include "foundation/verdict_marks.h"
+#include "joint/joint_defaults.h"
+#include "list/list_stream.h"
+#include "platform/kwq_identity.h"
+
+int Method_Validity_Warning_Pending = 0;
+
+namespace {
+
+constexpr double Degree = 3.14159265358979323846 / 180.0;
+
+// The working values of one check.
+struct Data_Check_State {
+  Joint_Geometry_Rec* g;
+  int frame_corner_form;
+  FILE* list;
+  int detail;
+  int popups;
+  int error;
+  int side_error;
+  int rib_weld_corrected;
+  bool headings;
+};
+
+double Clamp(double value, double low, double high) { return std::min(std::max(value, low), high); }
+
+// A beam stiffener thinner than 2.5 mm (but entered) is no stiffener.
+void Beam_Stiffener_Test(Beam_Member_Rec* beam) {
+  if (Check_Value_In_Open_Range_0_2_5(beam->beam_stiffener.t)) beam->beam_stiffeners = 0;
+}
+
+double Tan_If_Inclined(const Beam_Member_Rec& beam) {
+  return std::fabs(beam.theta_b) > 0.1 ? std::tan(beam.theta_b * Degree) : 0.0;
+}
+
+void Normalise_Beam_Splice(Joint_Geometry_Rec* g) {
+  g->side = Joint_Side_Right;
+  Joint_Side_Rec& s = g->sides[0];
+  s.beam.end_plate_splice = 0;
+  s.beam.theta_b = Clamp(s.beam.theta_b, -70.0, 70.0);
+  s.triangular_rib = 0;
+  if (s.connection_kind == Connection_Flange_Cleats) s.connection_kind = Connection_End_Plate;
+  if (s.connection_kind == Connection_End_Plate) g->intermediate_plate.t = 0.0;
+  if (s.connection_kind == Connection_Splice_Plates) {
+    s.beam.n_beam_web_plates = 0;
+    s.beam.theta_v = 0.0;
+    s.beam.beam_stiffeners = 0;
+    s.beam.theta_b = 0.0;
+    g->intermediate_plate.t = 0.0;
+  } else {
+    Beam_Stiffener_Test(&s.beam);
+  }
+  if ((CurOb_Application_Number() & 0xFFFF) != 161 && s.n_separation_layers > 0) s.n_separation_layers = 1;
+  s.beta_user = 0.0;
+}
+
+void Normalise_Beam_To_Column(Joint_Geometry_Rec* g) {
+  g->stiffener_layout_flag = 0;
+  if (g->column_stiffeners == 2) g->column_stiffeners = 1;
+  for (int k = 0; k < 2; ++k) {
+    if (!Is_Joint_Side_In_Use(g, k)) continue;
+    Joint_Side_Rec& s = g->sides[k];
+    s.beam.end_plate_splice = 0;
+    s.beam.theta_b = Clamp(s.beam.theta_b, -70.0, 70.0);
+    s.n_separation_layers = 0;
+    if (s.connection_kind == Connection_End_Plate && g->t_k < 0.1) g->head_plate_present = 0;
+    Beam_Stiffener_Test(&s.beam);
+    if (g->column_stiffeners == 0 || g->side == Joint_Side_Both) s.n_intermediate_stiffeners = 0;
+  }
+  g->intermediate_plate.t = 0.0;
+}
+
+void Normalise_Frame_Corner(Joint_Geometry_Rec* g, int frame_corner_form) {
+  if (g->side == Joint_Side_Both) g->side = Joint_Side_Right;
+  g->sub_kind = std::min(std::max(g->sub_kind, 1), 3);
+  if (g->column_stiffeners) g->column_stiffener.l = 0.0;
+  g->stiffener_layout_flag = 0;
+  const int used = g->side == Joint_Side_Left ? 1 : 0;
+  Joint_Side_Rec& s = g->sides[used];
+  s.bolts_per_row = 2;
+  if (s.connection_kind == Connection_Flange_Cleats || s.connection_kind == Connection_Splice_Plates)
+    s.connection_kind = Connection_End_Plate;
+  const bool welded = s.connection_kind == Connection_Welded;
+  if (!welded) s.n_separation_layers = 0;
+  s.beam.end_plate_splice = 0;
+  switch (g->sub_kind) {
+    case 1:
+      if (!(s.connection_kind == Connection_End_Plate && g->t_k > 0.1)) {
+        g->tension_plate = 0;
+        g->head_plate_present = 0;
+      }
+      break;
+    case 2:
+      g->tension_plate = 0;
+      s.beam.theta_b = Clamp(s.beam.theta_b, -45.0, 60.0);
+      if (!Variant_UA_UB_Flag || welded) s.beam.theta_v = s.beam.theta_b;
+      g->head_plate_present = 0;
+      break;
+    default:
+      g->tension_plate = 0;
+      s.beam.theta_b = Clamp(s.beam.theta_b, 0.0, 60.0);
+      s.beam.theta_v = s.beam.theta_b;
+      g->head_plate_present = 0;
+      if (welded) {
+        s.full_penetration = 2;
+        if (g->intermediate_plate.t < 0.1) g->intermediate_plate.t = s.beam.profile.t_w;
+      } else {
+        g->intermediate_plate.t = 0.0;
+      }
+      break;
+  }
+  if (g->sub_kind <= 2) g->intermediate_plate.t = 0.0;
+  Beam_Stiffener_Test(&s.beam);
+  if (g->column_stiffeners == 0 || g->side == Joint_Side_Both) s.n_intermediate_stiffeners = 0;
+  s.beta_user = 0.0;
+  if (g->tension_plate) {
+    s.h_po = 0.0;
+    g->b_z = s.beam.profile.b_fo;
+  }
+  if (g->column_stiffeners && frame_corner_form) g->stiffener_layout_flag = s.stiffener_orientation != 2 ? 1 : 0;
+  Copy_Joint_Side_Data(&s, &g->sides[1 - used]);
+}
+
+void Normalise_T_Joint_Side(Joint_Side_Rec* s) {
+  s->bolts_per_row = 2;
+  s->n_separation_layers = 0;
+}
+
+void Normalise_T_Joint(Joint_Geometry_Rec* g) {
+  g->stiffener_layout_flag = 0;
+  if (g->sub_kind >= 3) g->sub_kind = 1;
+  g->side = g->sub_kind == 1 ? Joint_Side_Both : Joint_Side_Right;
+  for (int k = 0; k < 2; ++k) {
+    if (!Is_Joint_Side_In_Use(g, k)) continue;
+    Joint_Side_Rec& s = g->sides[k];
+    Normalise_T_Joint_Side(&s);
+    if (s.connection_kind == Connection_Flange_Cleats) s.connection_kind = Connection_End_Plate;
+    s.beam.end_plate_splice = 0;
+    if (g->sub_kind == 2) {
+      s.beam.theta_b = Clamp(s.beam.theta_b, -70.0, 70.0);
+      if (std::fabs(s.beam.theta_b) > 0.001)
+        s.beam.theta_v = s.beam.theta_b;
+      else
+        s.beam.haunch_both_sides = 1;
+    }
+    Beam_Stiffener_Test(&s.beam);
+    if (g->column_stiffeners == 0 || g->side == Joint_Side_Both) s.n_intermediate_stiffeners = 0;
+    s.beta_user = 0.0;
+  }
+  const bool end_plates = g->sides[0].connection_kind == Connection_End_Plate &&
+                          g->sides[1].connection_kind == Connection_End_Plate;
+  if (!(g->sub_kind == 1 && end_plates && g->t_k > 0.1)) g->head_plate_present = 0;
+  if (g->sub_kind == 2) g->t_k = 0.0;
+  g->intermediate_plate.t = 0.0;
+}
+
+// e_1' of one side from its connection and the joint kind.
+void Refresh_First_Row_Distance(Joint_Geometry_Rec* g, Joint_Side_Rec* s, int frame_corner_form) {
+  const bool frame_or_t = g->kind == Joint_Kind_Frame_Corner || g->kind == Joint_Kind_T_Joint;
+  double& e1 = s->e_1_prime;
+  if (s->connection_kind == Connection_End_Plate) {
+    if (g->kind == Joint_Kind_Beam_To_Column) {
+      if (e1 <= 0.5)
+        e1 = 0.0;
+      else if (e1 < s->e_o)
+        e1 = s->e_o;
+    } else if (frame_or_t && g->sub_kind == 1) {
+      e1 = s->e_o;
+      if (g->kind == Joint_Kind_T_Joint && s->e_o > s->h_po + 0.1) e1 = s->e_o - s->h_po;
+      if (g->kind == Joint_Kind_Frame_Corner && !frame_corner_form) e1 = s->e_o - Tan_If_Inclined(s->beam) * g->column.t_fu;
+    } else if (g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 2) {
+      e1 = s->e_o;
+    } else {
+      e1 = 0.0;
+    }
+  } else if (s->connection_kind == Connection_Welded) {
+    if (g->kind == Joint_Kind_Beam_To_Column) {
+      if (e1 < 0.1) e1 = 0.0;
+    } else if (g->kind == Joint_Kind_T_Joint && g->sub_kind == 1) {
+      e1 = 0.1;
+    } else {
+      e1 = 0.0;
+    }
+  }
+}
+
+// x of the two-sided offset rule: the end plate's top overhang, the cleat's leg, or 0.
+double Top_Projection(const Joint_Side_Rec& s) {
+  if (s.connection_kind == Connection_End_Plate) return s.h_po;
+  if (s.connection_kind == Connection_Flange_Cleats) return s.flange_cleat.b_fo;
+  return 0.0;
+}
+
+// The rule blocks of the check, each at its place in the order of work.
+void Check_Member_Types_And_Splice_Plates(Data_Check_State* st) {
+  if (Is_Splice_Plate_Joint(st->g)) {
+    Normalise_Splice_Plate_Geometry(st->g);
+    Normalise_Splice_Contact(st->g);
+  }
+}
+void Check_Column_And_Tension_Plate(Data_Check_State*) {}
+void Check_Joint_Side_Block(Data_Check_State*, int) {}
+void Check_Joint_Level_Rules(Data_Check_State*) {}
+int Check_Splice_Plate_Bolt_Block(Data_Check_State*) { return 0; }
+void Check_Side_Bolt_Distances(Data_Check_State*, int) {}
+
+const char* Side_Name(int side) { return side == 0 ? "rechts" : "links"; }
+
+}  // namespace
+
+void Normalise_Joint_Kind_And_Variant(Joint_Geometry_Rec* g, int frame_corner_form) {
+  if (g == nullptr) return;
+  Joint_Side_Rec& s0 = g->sides[0];
+  if (!Variant_UA_UB_Flag) {
+    if (s0.n_bolt_rows >= 1) {
+      for (int i = 0; i < std::min(s0.n_bolt_rows, Max_Bolt_Rows); ++i) {
+        s0.row_bolts[i] = s0.bolts_per_row;
+        s0.row_flags[i] = 1;
+      }
+      if (s0.connection_kind == Connection_Welded) s0.e_1_prime = 0.0;
+      s0.beta_user = 0.0;
+    }
+    if (!Is_Splice_Plate_Joint(g)) Init_Joint_Side_Rec(&g->sides[1]);
+    g->side = Joint_Side_Right;
+    g->auto_group_method = 0;
+    g->simplified_shear = 0;
+    g->use_mnv_interaction = 0;
+    g->no_block_tearing = 0;
+    g->plate_shear_resistances = 0;
+    s0.beam.haunch_both_sides = 0;
+    g->stiffeners_at_all_flanges = 0;
+  } else if (g->auto_group_method == 1) {
+    g->auto_group_method = 2;
+  }
+  switch (g->kind) {
+    case Joint_Kind_Beam_Splice: Normalise_Beam_Splice(g); break;
+    case Joint_Kind_Beam_To_Column: Normalise_Beam_To_Column(g); break;
+    case Joint_Kind_Frame_Corner: Normalise_Frame_Corner(g, frame_corner_form); break;
+    case Joint_Kind_T_Joint: Normalise_T_Joint(g); break;
+    default: break;
+  }
+  if (g->kind != Joint_Kind_Frame_Corner) g->tension_plate = 0;
+  if (g->n_web_plates > 0 && g->column_stiffeners == 2) g->column_stiffeners = 1;
+  if (g->side < Joint_Side_Both) g->top_edge_offset = 0.0;
+}
+
+void Normalise_Splice_Plate_Geometry(Joint_Geometry_Rec* g) {
+  if (g == nullptr) return;
+  if (g->beams_centred) g->splice_offset = 0.0;
+  if (g->web_splice_position_mode == 1) {
+    g->splice_web_position = g->splice_offset / 2.0;
+  } else if (g->web_splice_position_mode == 2) {
+    // The beam with the smaller clear web depth governs (side 0 on a tie).
+    const int k = g->sides[1].beam.profile.d_w < g->sides[0].beam.profile.d_w ? 1 : 0;
+    const Steel_Profile_Rec& p = g->sides[k].beam.profile;
+    const double d = p.rolled ? p.r : p.a_o * std::sqrt(2.0);
+    g->splice_web_position = d + p.t_fo + (p.d_w / 2.0 - p.z_s);
+    if (k == 1) g->splice_web_position += g->splice_offset;
+  }
+  g->splice_gap = std::min(g->splice_gap, 20.0);
+  if (g->check_bolt_spacings > 1) g->check_bolt_spacings = 1;
+}
+
+void Normalise_Splice_Contact(Joint_Geometry_Rec* g) {
+  if (g == nullptr || !g->contact_in_compression) return;
+  const Steel_Profile_Rec& r = g->sides[0].beam.profile;
+  const Steel_Profile_Rec& l = g->sides[1].beam.profile;
+  if (r.profile_class == Profile_Class_Flat_Bar) {
+    g->contact_in_compression = 0;
+    return;
+  }
+  // Depths below the left beam's top edge.
+  const double dz = g->splice_offset + r.z_s - l.z_s;
+  // The flanges are shifted against each other: both faces of the right flange lie above, or
+  // both below, the corresponding faces of the left flange.
+  auto apart = [](double l_top, double l_bottom, double r_top, double r_bottom) {
+    const bool above = r_top <= l_top - 0.001 && r_bottom <= l_bottom - 0.001;
+    const bool below = r_top >= l_top + 0.001 && r_bottom >= l_bottom + 0.001;
+    return above || below;
+  };
+  auto no_plate = [](const Splice_Plate_Set_Rec& set) { return !set.has_plates || set.outer_plate.t <= 0.001; };
+  const bool top_apart = apart(0.0, l.t_fo, dz, dz + r.t_fo);
+  const bool bottom_apart = apart(l.h - l.t_fu, l.h, dz + r.h - r.t_fu, dz + r.h);
+  if ((no_plate(g->splice_sets[Splice_Set_Top_Flange]) && top_apart) ||
+      (no_plate(g->splice_sets[Splice_Set_Bottom_Flange]) && bottom_apart))
+    g->contact_in_compression = 0;
+}
+
+void Refresh_Joint_Side(Joint_Geometry_Rec* g, int side, int frame_corner_form) {
+  if (g == nullptr || side < 0 || side > 1) return;
+  Joint_Side_Rec& s = g->sides[side];
+  s.intermediate_stiffener_flag = 0;
+  if (g->column_stiffeners && s.n_intermediate_stiffeners) {
+    const double d = g->column.h - g->column.t_fo - g->column.t_fu;
+    if (s.l_st_z > d + 0.001 - g->c_st_c) s.l_st_z = d;
+    if (s.l_st_z < 2.0 * g->c_st_c) s.l_st_z = 0.0;
+    if (Check_Value_In_Open_Range_0_2_5(s.t_st_z)) s.n_intermediate_stiffeners = 0;
+  }
+  const bool sub_kind_1 = (g->kind == Joint_Kind_Frame_Corner || g->kind == Joint_Kind_T_Joint) && g->sub_kind == 1;
+  if (g->column_stiffeners && (g->kind == Joint_Kind_Beam_To_Column || sub_kind_1))
+    s.intermediate_stiffener_flag = s.n_intermediate_stiffeners >= 1 && s.d_st_z > 0.001 ? 1 : 0;
+  Refresh_First_Row_Distance(g, &s, frame_corner_form);
+}
+
+void Align_Two_Sided_Row_Offsets(Joint_Geometry_Rec* g) {
+  if (g == nullptr || g->kind != Joint_Kind_Beam_To_Column || g->side != Joint_Side_Both) return;
+  Joint_Side_Rec& R = g->sides[0];
+  Joint_Side_Rec& L = g->sides[1];
+  const bool bolted_r = R.connection_kind != Connection_Welded;
+  const bool bolted_l = L.connection_kind != Connection_Welded;
+  const double x_r = Top_Projection(R), x_l = Top_Projection(L), dv = g->top_edge_offset;
+  double& e_r = R.e_1_prime;
+  double& e_l = L.e_1_prime;
+  if (e_r > 0.001 && bolted_r && bolted_l) {
+    e_r = std::max(e_r, R.e_o);
+    const double v = e_r - x_l + x_r - R.e_o + L.e_o + dv;
+    if (v >= L.e_o) {
+      e_l = v;
+    } else {
+      e_l = L.e_o;
+      if (L.e_o > 0.001) {
+        const double candidate = R.e_o - dv + x_l - x_r;
+        if (candidate >= R.e_o) e_r = candidate;
+      }
+    }
+  } else if (e_r > 0.001 && bolted_r && !bolted_l) {
+    e_r = std::max(e_r, R.e_o);
+    e_l = e_r + x_r - R.e_o + dv;
+  } else if (e_r > 0.001 && !bolted_r && bolted_l && e_r + dv - x_l >= 0.1) {
+    e_l = e_r + dv - x_l + L.e_o;
+  } else if (e_r > 0.001 && !bolted_r && !bolted_l && e_r + dv >= 0.1) {
+    e_l = e_r + dv;
+  } else {
+    e_l = 0.0;
+    e_r = 0.0;
+  }
+}
+
+void Normalise_Column_And_Tension_Plate(Joint_Geometry_Rec* g) {
+  if (g == nullptr) return;
+  if (g->n_web_plates) {
+    g->web_plate.b = 0.0;
+    Copy_Material_Rec_For_Thickness(&g->column.material, &g->web_plate.material, g->web_plate.t);
+    if (g->column_stiffeners) g->web_plate.l = 0.0;
+    if (g->dimension_check && g->a_web_plate > 0.001 && g->web_plate.t < 0.1) g->a_web_plate = g->column.t_w;
+  }
+  if (g->kind != Joint_Kind_Frame_Corner && g->kind != Joint_Kind_T_Joint) return;
+  for (int k = 0; k < 2; ++k) {
+    if (!Is_Joint_Side_In_Use(g, k)) continue;
+    Beam_Member_Rec& beam = g->sides[k].beam;
+    if (beam.n_beam_web_plates >= 1) {
+      Plate_Rec& plate = beam.beam_web_plate;
+      Copy_Material_Rec_For_Thickness(&beam.profile.material, &plate.material, plate.t > 0.001 ? plate.t : beam.profile.t_w);
+      plate.b = 0.0;
+      if (beam.beam_stiffeners) plate.l = 0.0;
+      if (g->dimension_check && beam.a_beam_web_plate > 0.001 && plate.t < 0.1) beam.a_beam_web_plate = beam.profile.t_w;
+    }
+  }
+  if (g->kind == Joint_Kind_T_Joint && g->sub_kind == 1 && g->t_k > 0.1 &&
+      (g->sides[0].connection_kind == Connection_Welded || g->sides[1].connection_kind == Connection_Welded)) {
+    g->head_plate_present = 0;
+    g->head_plate.b = g->head_plate.t = 0.0;
+  }
+}
+
+int Check_Joint_Data(Joint_Geometry_Rec* g, int frame_corner_form, FILE* list, int detail, int popups) {
+  if (g == nullptr) return 0;
+  Data_Check_State st{g, frame_corner_form, list, detail, popups, 0, 0, 0, list != nullptr && detail >= 1};
+
+  Normalise_Joint_Kind_And_Variant(g, frame_corner_form);
+  if (g->side < Joint_Side_Both) g->top_edge_offset = 0.0;
+  if (st.headings) Print_List_Text(list, "%s╬HDatencheck\n"_cp, Line_Prefix);
+
+  Check_Member_Types_And_Splice_Plates(&st);
+  for (int k = 0; k < 2; ++k)
+    if (Is_Joint_Side_In_Use(g, k)) Refresh_Joint_Side(g, k, frame_corner_form);
+  Align_Two_Sided_Row_Offsets(g);
+  Normalise_Column_And_Tension_Plate(g);
+  Check_Column_And_Tension_Plate(&st);
+  if (st.error && list != nullptr) Add_List_Paragraph_Space(0.3);
+
+  const bool two_sided = g->side == Joint_Side_Both;
+  for (int k = 0; k < 2; ++k) {
+    if (!Is_Joint_Side_In_Use(g, k)) continue;
+    st.side_error = 0;
+    st.rib_weld_corrected = 0;
+    const double indent = Get_List_Left_Indent();
+    if (st.headings && two_sided) {
+      Print_List_Text(list, "%sAnschluss %s:\n", Line_Prefix, Side_Name(k));
+      Set_List_Left_Indent(indent + 0.3);
+    }
+    Check_Joint_Side_Block(&st, k);
+    if (st.headings) {
+      const bool ok = two_sided ? !st.side_error && !st.rib_weld_corrected : !st.error;
+      if (ok) Print_List_Text(list, "%s%s\n", Line_Prefix, Get_Ok_Mark());
+    }
+    if (st.headings && two_sided) Set_List_Left_Indent(indent);
+  }
+
+  Check_Joint_Level_Rules(&st);
+
+  const bool bolt_rules = g->check_bolt_spacings > 0 && g->kind != Joint_Kind_T_Joint &&
+                          !(g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 2);
+  if (bolt_rules) {
+    if (Is_Splice_Plate_Joint(g)) {
+      if (Check_Splice_Plate_Bolt_Block(&st)) st.error = 1;
+      return st.error;
+    }
+    for (int k = 0; k < 2; ++k) {
+      if (!Is_Joint_Side_In_Use(g, k)) continue;
+      const int kind = g->sides[k].connection_kind;
+      if (kind != Connection_End_Plate && kind != Connection_Flange_Cleats) continue;
+      const double indent = Get_List_Left_Indent();
+      if (st.headings && two_sided) {
+        Print_List_Text(list, "%sSchrauben %s:\n", Line_Prefix, Side_Name(k));
+        Set_List_Left_Indent(indent + 0.3);
+      }
+      Check_Side_Bolt_Distances(&st, k);
+      if (st.headings && two_sided) Set_List_Left_Indent(indent);
+    }
+  }
+  return st.error;
+}
