@@ -623,13 +623,17 @@ int Read_Body(Ctx& c, FILE* file, int saved_graphics_window) {
 }  // namespace
 
 int Write_Joint_File(FILE* file, const Joint_Rec* joint) {
+  return Write_Joint_File_Versions(file, joint, Joint_File_Version, Joint_Data_Version);
+}
+
+int Write_Joint_File_Versions(FILE* file, const Joint_Rec* joint, int file_version, int data_version) {
   if (file == nullptr || joint == nullptr) return 1;
   // The walk only reads the record when writing.
   Ctx c{};
   c.j = const_cast<Joint_Rec*>(joint);
   c.g = &c.j->geometry;
-  c.fv = Joint_File_Version;
-  c.dv = Joint_Data_Version;
+  c.fv = file_version;
+  c.dv = data_version;
   c.writing = 1;
   if (std::fprintf(file, " %d\n", c.fv) < 0) return 1;
   if (Walk(c, file, Joint_Layout) != 0) return 1;

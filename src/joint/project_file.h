@@ -18,3 +18,6 @@ inline constexpr int Joint_Data_Version = 46;
 int Read_Joint_File(FILE* file, Joint_Rec* joint);
 // 0, or 1 at the first failed write.
 int Write_Joint_File(FILE* file, const Joint_Rec* joint);
+// The layout as an older program wrote it (the fields the two versions gate); the embedded
+// blocks keep their own current versions. For files of older versions in tests and exchanges.
+int Write_Joint_File_Versions(FILE* file, const Joint_Rec* joint, int file_version, int data_version);

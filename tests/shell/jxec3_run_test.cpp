@@ -150,4 +150,15 @@ TEST_F(Jxec3Run, StoredPrintOptionsShapeTheList) {
   EXPECT_FALSE(fs::exists(folder / "P1_03_TMP.EXP"));
 }
 
+TEST_F(Jxec3Run, ExamplePositionAndFirstWaveFileRunInTheBatchRoad) {
+  const fs::path source(JX_SOURCE_DIR);
+  for (const fs::path& input : {source / "examples/position/P1_01.INP", source / "tests/fixtures/first_wave_position.INP"}) {
+    fs::copy_file(input, folder / "P1_01.INP", fs::copy_options::overwrite_existing);
+    fs::remove(folder / "P1_01.OLI");
+    EXPECT_EQ(Run("P1 5 1 1 -refresh", With_Folders()), 1) << input << Output("err");
+    EXPECT_TRUE(fs::exists(folder / "P1_01.OLI")) << input;
+    EXPECT_FALSE(fs::exists(folder / "transcript")) << Output("transcript");
+  }
+}
+
 }  // namespace

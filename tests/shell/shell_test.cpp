@@ -54,6 +54,23 @@ class ShellFilesTest : public ::testing::Test {
   fs::path root;
 };
 
+TEST_F(ShellFilesTest, TheExamplePositionIsSavedBackByteForByte) {
+  const std::string example = File_Text(fs::path(JX_SOURCE_DIR) / "examples/position/P1_01.INP");
+  ASSERT_FALSE(example.empty());
+  std::ofstream(root / "P1_03.INP", std::ios::binary) << example;
+  Refresh_Mode = 1;
+  Variant_UA_UB_Flag = 1;  // application 153, as the program entry sets it
+  ASSERT_EQ(Read_Project_File(), 0);
+  EXPECT_EQ(Joint_Master.load_set.count, 2);
+  EXPECT_EQ(Joint_Master.load_set.node_cases[1].b[1], -90e6);  // LK 2: M_b = -90 kNm
+  ASSERT_EQ(Save_Project_File(), 0);
+  const std::string saved = File_Text(root / "P1_03.INP");
+  std::size_t at = 0;
+  while (at < saved.size() && at < example.size() && saved[at] == example[at]) ++at;
+  EXPECT_TRUE(saved == example) << "first difference at " << at << ": " << saved.substr(at > 60 ? at - 60 : 0, 120);
+  Variant_UA_UB_Flag = 0;
+}
+
 TEST_F(ShellFilesTest, SavedProjectIsReadBackWithItsAnnex) {
   Joint_Master.geometry.kind = 1;
   Joint_Master.print_options.numbering_off = 1;
