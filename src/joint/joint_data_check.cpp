@@ -8,6 +8,7 @@
 #include "foundation/program_globals.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_defaults.h"
+#include "joint/joint_normalisation.h"
 #include "list/list_stream.h"
 #include "platform/kwq_identity.h"
 
@@ -201,10 +202,20 @@ double Top_Projection(const Joint_Side_Rec& s) {
 
 // The rule blocks of the check, each at its place in the order of work.
 void Check_Member_Types_And_Splice_Plates(Data_Check_State* st) {
-  if (Is_Splice_Plate_Joint(st->g)) {
-    Normalise_Splice_Plate_Geometry(st->g);
-    Normalise_Splice_Contact(st->g);
+  Joint_Geometry_Rec* g = st->g;
+  if (Is_Splice_Plate_Joint(g)) {
+    Normalise_Splice_Plate_Geometry(g);
+    Normalise_Splice_Contact(g);
+    return;
   }
+  if (Normalise_Column_Data(g, g->dimension_check, st->list, st->detail, st->popups)) st->error = 1;
+}
+
+// The beam of a side brought up to date silently (derived flags, the section at the face).
+void Refresh_Beam_Member(Data_Check_State* st, int side) {
+  Joint_Geometry_Rec* g = st->g;
+  const int column_mode = g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 2 ? 1 : 0;
+  Normalise_Joint_Member_Data(&g->sides[side].beam, g->dimension_check, column_mode, 0, &g->column, nullptr, 0, 0);
 }
 void Check_Column_And_Tension_Plate(Data_Check_State*) {}
 void Check_Joint_Side_Block(Data_Check_State*, int) {}
@@ -380,8 +391,11 @@ int Check_Joint_Data(Joint_Geometry_Rec* g, int frame_corner_form, FILE* list, i
   if (st.headings) Print_List_Text(list, "%s╬HDatencheck\n"_cp, Line_Prefix);
 
   Check_Member_Types_And_Splice_Plates(&st);
-  for (int k = 0; k < 2; ++k)
-    if (Is_Joint_Side_In_Use(g, k)) Refresh_Joint_Side(g, k, frame_corner_form);
+  for (int k = 0; k < 2; ++k) {
+    if (!Is_Joint_Side_In_Use(g, k)) continue;
+    Refresh_Beam_Member(&st, k);
+    Refresh_Joint_Side(g, k, frame_corner_form);
+  }
   Align_Two_Sided_Row_Offsets(g);
   Normalise_Column_And_Tension_Plate(g);
   Check_Column_And_Tension_Plate(&st);

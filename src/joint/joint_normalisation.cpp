@@ -187,7 +187,9 @@ int Normalise_Joint_Member_Data(Beam_Member_Rec* m, int dimension_check, int col
     }
   }
   m->beam_plate_v40.b = m->beam_plate_v40.l = 0.0;
-  m->profile = saved;
+  // The member's own profile comes back after the checks with the column's; otherwise it keeps
+  // what the validation completed.
+  if (as_column) m->profile = saved;
 
   if (m->beam_stiffeners) {
     m->stiffener_full_height =

@@ -160,7 +160,11 @@ TEST_F(ProjectFileTest, EveryFieldOfASideAndTheOptionsComesBack) {
   EXPECT_EQ(back.buckling_method, 1);
   EXPECT_EQ(back.print_options.results_level, 2);
   EXPECT_EQ(back.load_set.node_cases[1].b[1], -90e6);
-  EXPECT_EQ(First_Difference(Written(back), text), "");
+  // Reading derives the haunch's section values from the beam; from then on the file stays.
+  EXPECT_EQ(back.geometry.sides[1].beam.t_f_v, back.geometry.sides[1].beam.profile.t_fu);
+  const std::string stored = Written(back);
+  ASSERT_EQ(Read_From(stored, &back), 0);
+  EXPECT_EQ(First_Difference(Written(back), stored), "");
 }
 
 TEST_F(ProjectFileTest, OneRowSideWritesNoPitchAndOnePair) {
