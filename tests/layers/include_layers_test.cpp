@@ -15,9 +15,14 @@ using layers::Include_Exception_Rec;
 
 // Includes that go up the layer table because the specification makes a lower part call a
 // higher one and no outcome or registered function can stand in. Each names its reason.
-// None today: the annex loader reports a replaced annex to its caller, the list head reads
-// the version file through the foundation.
-const std::vector<Include_Exception_Rec> Include_Exceptions = {};
+// The annex loader reports a replaced annex to its caller, the list head reads the version
+// file through the foundation.
+const std::vector<Include_Exception_Rec> Include_Exceptions = {
+    {"src/joint/joint_normalisation.cpp", "component_method/joint_geometry_accessors.h",
+     "the column and beam normalisation of the joint record derives stiffener widths, web-plate "
+     "widths and the haunched section with the joint geometry accessors (flange outstand, web "
+     "depth between welds, haunch height); pure functions of the geometry, no callback fits"},
+};
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string out;
