@@ -729,6 +729,14 @@ int Calc_Basic_Component(int n, Joint_Rec* joint, int side, Load_Case_Result_Rec
   const Basic_Component_Operations* ops = Get_Basic_Component_Operations(n);
   if (!ops) return 0;
   Run r{n, joint, side, results, &results->side[side], list, detail, sketches, ops, {joint, side, &results->side[side]}};
+  // A model with more rows than the record's 20 slots is bad input, never an index past them.
+  const Joint_Side_Result_Rec* b = r.block;
+  const int raw_rows = joint->geometry.rows_individually ? b->positioned_rows : b->tension_rows;
+  if (raw_rows < 0 || raw_rows > Max_Bolt_Rows || b->model_rows < 0 || b->model_rows > Max_Bolt_Rows ||
+      joint->geometry.sides[side].n_bolt_rows > Max_Bolt_Rows) {
+    Print_Data_Check_Error_Line(list, "");
+    return 1;
+  }
   int result = 0;
   switch (n) {
     case 1: result = Run_Gk1(r); break;

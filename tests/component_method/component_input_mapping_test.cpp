@@ -1,0 +1,134 @@
+#include "component_method/component_input_mapping.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "component_fixtures.h"
+#include "component_method/basic_component_dispatcher.h"
+#include "components/component_calculations.h"
+#include "elements/element_test_support.h"
+
+namespace {
+
+using component_fixture::Components;
+using component_fixture::Joint_Fixture;
+using element_test::List_Capture;
+
+constexpr double Deg = 0.017453292519943295;
+
+// Frame corner of sub-kind 1 with an inclined beam: the stiffener distance follows the model
+// beam, h_b − (t_f,o + t_f,u)/2 = 386.5, along the sloped flange (÷ cos 10°) unless the
+// stiffeners stand perpendicular to it.
+TEST(Component_Input_Mapping, Stiffener_Distance_At_A_Sloped_Flange) {
+  Joint_Fixture f;
+  f.joint->geometry.kind = Joint_Kind_Frame_Corner;
+  f.joint->geometry.sub_kind = 1;
+  f.joint->geometry.d_st_c = 999.0;
+  f.joint->geometry.sides[0].beam.beam_inclined = 1;
+  f.joint->geometry.sides[0].beam.theta_b = 10.0;
+  Component_Fill_Source src{f.joint.get(), 0, &f.Block()};
+  EXPECT_NEAR(Calc_Side_Stiffener_Distance(&src), 386.5 / std::cos(10.0 * Deg), 1e-9);
+  f.joint->geometry.stiffener_layout_flag = 1;
+  EXPECT_NEAR(Calc_Side_Stiffener_Distance(&src), 386.5, 1e-9);
+  f.joint->geometry.sides[0].beam.beam_inclined = 0;
+  EXPECT_DOUBLE_EQ(Calc_Side_Stiffener_Distance(&src), 999.0);
+}
+
+// Four bolts per row: the outer bolts' edge distance on the column flange is the plate's
+// e_2 = 30 plus half the width difference (280 − 200)/2; w_2 and the method come along.
+TEST(Component_Input_Mapping, Column_Flange_With_Four_Bolts_Per_Row) {
+  Joint_Fixture f;
+  f.joint->geometry.column.b_fu = 280.0;
+  f.joint->geometry.four_bolt_method = 1;
+  Joint_Side_Rec& s = f.joint->geometry.sides[0];
+  s.bolts_per_row = 4;
+  s.e_2 = 30.0;
+  s.w_2 = 60.0;
+  for (int i = 0; i < 3; ++i) f.Block().bolts_per_tension_row[i] = 4;
+  Gk4_Rec rec;
+  Component_Fill_Source src{f.joint.get(), 0, &f.Block()};
+  Fill_Gk4_Rec(&src, 3, &rec);
+  EXPECT_DOUBLE_EQ(rec.e_2s, 70.0);
+  EXPECT_EQ(rec.n_b, 4);
+  EXPECT_DOUBLE_EQ(rec.w_2, 60.0);
+  EXPECT_EQ(rec.method_4, 1);
+  EXPECT_EQ(rec.n_rows, 3);
+}
+
+// A welded splice: plate 1 of the weld is the other beam part's flange.
+TEST(Component_Input_Mapping, Weld_Component_At_A_Welded_Splice) {
+  Joint_Fixture f;
+  f.joint->geometry.kind = Joint_Kind_Beam_Splice;
+  f.joint->geometry.sides[0].connection_kind = Connection_Welded;
+  f.Block().beam_member.profile.material.f_u = 360.0;
+  f.Block().model_welds[0].a = 6.0;
+  f.Block().model_welds[0].theta = 80.0;
+  Gk19_Rec rec;
+  Component_Fill_Source src{f.joint.get(), 0, &f.Block()};
+  ASSERT_EQ(Fill_Gk19_Rec(&src, 1, &rec), 1);
+  EXPECT_DOUBLE_EQ(rec.weld.theta, 90.0);
+  EXPECT_DOUBLE_EQ(rec.weld.l_w, 180.0);
+  EXPECT_DOUBLE_EQ(rec.plate_1.t, 13.5);
+  EXPECT_DOUBLE_EQ(rec.plate_1.material.f_u, 360.0);
+  EXPECT_DOUBLE_EQ(rec.plate_2.t, 13.5);
+  // A weld at 90° or without throat is not a case for the component.
+  f.Block().model_welds[2].theta = 90.0;
+  f.Block().model_welds[2].a = 6.0;
+  EXPECT_EQ(Fill_Gk19_Rec(&src, 0, &rec), 0);
+}
+
+// Rows from the system axis, lever arm 300, the side's pitches 90 and 100: 300, 210, 110;
+// a mirrored model measures them from the other edge: 300, 200, 110.
+TEST(Component_Input_Mapping, Separation_Layer_Row_Positions) {
+  Joint_Fixture f;
+  Joint_Side_Rec& s = f.joint->geometry.sides[0];
+  s.n_bolt_rows = 3;
+  s.n_separation_layers = 2;
+  s.pitch[0] = 90.0;
+  s.pitch[1] = 100.0;
+  f.Block().connection_forces[0] = 140e3;
+  f.Block().connection_forces[1] = 70e6;
+  Component_Fill_Source src{f.joint.get(), 0, &f.Block()};
+  Gk15_Rec rec;
+  Fill_Gk15_Rec(&src, 300.0, 0, &rec);
+  EXPECT_DOUBLE_EQ(rec.z_r[0], 300.0);
+  EXPECT_DOUBLE_EQ(rec.z_r[1], 210.0);
+  EXPECT_DOUBLE_EQ(rec.z_r[2], 110.0);
+  EXPECT_EQ(rec.approval, 1);
+  EXPECT_NEAR(rec.N_k, 100e3, 1e-6);  // characteristic: design value / 1.4
+  EXPECT_NEAR(rec.M_k, 50e6, 1e-3);
+  f.Block().mirrored_forces = 1;
+  Gk15_Rec mirrored;
+  Fill_Gk15_Rec(&src, 300.0, 0, &mirrored);
+  EXPECT_DOUBLE_EQ(mirrored.z_r[1], 200.0);
+  EXPECT_DOUBLE_EQ(mirrored.z_r[2], 110.0);
+}
+
+TEST(Component_Input_Mapping, Separation_Layer_Bit_Only_On_Success) {
+  Components components;
+  Joint_Fixture f;
+  f.joint->geometry.sides[0].n_separation_layers = 1;
+  component_fixture::Results()[15].compute_result = 1;
+  EXPECT_EQ(Calc_Basic_Component(15, f.joint.get(), 0, f.results.get(), nullptr, 0, 0), 1);
+  EXPECT_EQ(f.Block().failed_flags & 0x4000u, 0u);
+  component_fixture::Results()[15].compute_result = 0;
+  EXPECT_EQ(Calc_Basic_Component(15, f.joint.get(), 0, f.results.get(), nullptr, 0, 0), 0);
+  EXPECT_EQ(f.Block().failed_flags & 0x4000u, 0x4000u);
+  EXPECT_DOUBLE_EQ(f.Block().gk15.F_c_e_Rd, 100e3);
+}
+
+TEST(Component_Input_Mapping, More_Rows_Than_Slots_Fail_The_Data_Check) {
+  Components components;
+  Joint_Fixture f;
+  f.Block().tension_rows = 25;
+  List_Capture list;
+  EXPECT_EQ(Calc_Basic_Component(5, f.joint.get(), 0, f.results.get(), list, 1, 0), 1);
+  EXPECT_NE(list.Text().find("Fehler beim Datencheck"), std::string::npos) << list.Text();
+  int rows = 30;
+  double pitches[30] = {};
+  double t_st[20] = {}, w_st[20] = {};
+  EXPECT_EQ(Check_Bolt_Rows_At_Stiffener(&rows, pitches, 0.0, 25, pitches, 0.0, t_st, w_st, 0.0, nullptr, 0), 1);
+}
+
+}  // namespace
