@@ -102,6 +102,51 @@ TEST_F(Generated_Profile_Data, OtherFamiliesAgreeWithThePublishedTablesToTheirDi
   EXPECT_NEAR(Find_Profile_Data_Record("L 100 X 10")->values[8], 1.0, 1e-4);
 }
 
+// Torsion and warping constants of the channels, angles and Z of the European tables (EN 10365
+// catalogues): I_T with the fillet bulbs at the junctions, I_w of the sloping UPN flanges, and
+// the minor-axis values of UPN 380 and 400 with their 5 % flange slope.
+TEST_F(Generated_Profile_Data, ChannelsAndAnglesAgreeWithThePublishedTorsionAndWarpingConstants) {
+  const struct {
+    const char* name;
+    int value;  // database value: 11 I_z, 20/21 W_el,z, 24 I_T, 25 I_w
+    double published, tolerance;  // relative tolerance
+  } cases[] = {
+      {"UPN100", 24, 2.81, 0.02},   {"UPN200", 24, 11.9, 0.02},    {"UPN300", 24, 37.4, 0.02},
+      {"UPN380", 24, 59.1, 0.03},   {"UPN400", 24, 81.6, 0.02},    {"UPN100", 25, 410, 0.03},
+      {"UPN200", 25, 9070, 0.03},   {"UPN300", 25, 69100, 0.03},   {"UPN380", 11, 615, 0.02},
+      {"UPN380", 21, 78.7, 0.025},  {"UPN400", 11, 846, 0.02},     {"UPN400", 21, 102, 0.025},
+      {"L 150 X 15", 24, 34.6, 0.02},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " value " + std::to_string(c.value));
+    const Profile_Data_Record_Rec* r = Find_Profile_Data_Record(c.name);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->values[c.value], c.published, c.tolerance * c.published);
+  }
+}
+
+// A square hollow section is doubly symmetric with I_y = I_z: its principal axes are its own
+// (tan α = 0) and its elastic moduli are I/(H/2) about both (SHS 100 × 5: W_el = 55.9 cm³).
+TEST_F(Generated_Profile_Data, SquareHollowSectionsKeepTheirOwnAxes) {
+  std::FILE* f = std::fopen((Generated_Data + "/ProfilData.bin").c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  Profile_Data_Record_Rec r;
+  int squares = 0;
+  while (Read_Profile_Data_Record(f, &r) == 1) {
+    if (r.family != 'R' || r.name == nullptr || std::strncmp(r.name, "QR", 2) != 0) continue;
+    ++squares;
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.values[8], 0.0f);
+    const double W = r.values[10] / (r.values[0] / 2);
+    for (int k : {15, 16, 20, 21}) EXPECT_NEAR(r.values[k], W, 1e-4 * W);
+  }
+  std::fclose(f);
+  std::free(r.name);
+  std::free(r.alt_name);
+  EXPECT_GT(squares, 50);
+  EXPECT_NEAR(Find_Profile_Data_Record("QR 100 x 5.0(w)")->values[15], 55.9, 0.05);
+}
+
 TEST_F(Generated_Profile_Data, ShearAreasFollowTheShapeCode) {
   // A_v,z of the tables: IPE 300 25.68 cm², HE 300 B 47.43 cm²
   // (A − 2 b t_f + (t_w + 2 r) t_f, EN 1993-1-1 6.2.6(3)).

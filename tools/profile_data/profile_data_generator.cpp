@@ -10,13 +10,15 @@
 // - torsion constant: I and H sections by the formula of the European section tables
 //   I_T = 2/3 (b − 0.63 t_f) t_f³ + 1/3 (h − 2 t_f) t_w³
 //         + 2 (t_w/t_f)(0.145 + 0.1 r/t_f) [((r + t_w/2)² + (r + t_f)² − r²)/(2r + t_f)]⁴,
-//   other open sections as thin plates Σ 1/3 l t³ (1 − 0.63 t/l) over their plates,
+//   channels, Z, T sections and angles by El Darwish and Johnston's formulas (plates with their
+//   free ends plus a fillet bulb α D⁴ at each junction, Channel_Torsion and its neighbours),
 //   rectangular hollow sections by the hollow-section standards
 //   I_T = t³ h_p/3 + 2 K A_h, K = 2 t A_h/h_p, h_p = 2((B − t) + (H − t)) − 2 R_c (4 − π),
 //   A_h = (B − t)(H − t) − R_c² (4 − π), R_c = (r_o + r_i)/2; tubes and bars 2 I;
 //   flat bars b t³/3 (1 − 0.63 t/b + 0.052 (t/b)⁵);
 // - warping constant: I and H sections t_f b³ (h − t_f)²/24; channels of the mid-lines
-//   b', h' (b' = b − t_w/2, h' = h − t_f) t_f b'³ h'²/12 · (3 b' t_f + 2 h' t_w)/(6 b' t_f + h' t_w);
+//   b', h' (b' = b − t_w/2, h' = h − t_f) t_f b'³ h'²/12 · (3 b' t_f + 2 h' t_w)/(6 b' t_f + h' t_w),
+//   for the sloping flanges of UPN with b' = b − t_w;
 //   Z sections t_f b'³ h'²/12 · (b' t_f + 2 h' t_w)/(2 b' t_f + h' t_w);
 //   T sections t_f³ b³/144 + t_w³ (h − t_f/2)³/36; angles t³ (a'³ + b'³)/36 with the mid-line
 //   legs; closed and solid sections 0;
@@ -169,7 +171,35 @@ void Store(Profile& p, double h, double b, double t_w, double t_f, double r, dou
   v[27] = static_cast<float>(r_2 / 10);
 }
 
-double Thin_Plate_Torsion(double length, double t) { return length * t * t * t / 3 * (1 - 0.63 * t / length); }
+
+// Torsion constants of the open rolled sections as the European tables work them out, after
+// El Darwish and Johnston (Roark, torsion of structural shapes): the plates, each free end of a
+// plate counting 0.105 t/l (0.21 t/l for a plate free at both ends), plus a fillet bulb α D⁴ at
+// every junction. Plate free at both ends (length a, thickness b):
+double Plate_Free_Both_Ends(double a, double b) {
+  return a * b * b * b * (1.0 / 3 - 0.21 * b / a * (1 - std::pow(b / a, 4) / 12));
+}
+// Plate free at one end only (length c from the face of the plate it joins, thickness d).
+double Plate_Free_One_End(double c, double d) {
+  return c * d * d * d * (1.0 / 3 - 0.105 * d / c * (1 - std::pow(d / c, 4) / 192));
+}
+// Bulb of an L junction (root radius r) of a plate of thickness d meeting one of thickness b.
+double L_Junction_Bulb(double b, double d, double r) {
+  const double alpha = d / b * (0.07 + 0.076 * r / b);
+  const double D = 2 * ((3 * r + b + d) - std::sqrt(2 * (2 * r + b) * (2 * r + d)));
+  return alpha * std::pow(D, 4);
+}
+// Bulb of a T junction: a web of thickness d meeting a flange of thickness b, fillets r.
+double T_Junction_Bulb(double b, double d, double r) {
+  const double alpha = d / b * (0.15 + 0.1 * r / b);
+  const double D = ((b + r) * (b + r) + r * d + d * d / 4) / (2 * r + b);
+  return alpha * std::pow(D, 4);
+}
+// Channels and Z sections: two flanges free at both ends, the web between them, two L junctions.
+double Channel_Torsion(double h, double b, double t_w, double t_f, double r) {
+  const double thick = std::max(t_f, t_w), thin = std::min(t_f, t_w);
+  return 2 * Plate_Free_Both_Ends(b, t_f) + (h - 2 * t_f) * t_w * t_w * t_w / 3 + 2 * L_Junction_Bulb(thick, thin, r);
+}
 
 // I and H sections; slope 0 for parallel flanges, else the slope of the inner flange faces
 // with t_f the thickness at a quarter of the flange width from its edge.
@@ -207,8 +237,11 @@ void Add_Channel(const std::string& name, double h, double b, double t_w, double
   const Section_Values s = Calc_Outline_Section_Values({Round_Corners(c)});
   Extras x;
   const double bm = b - t_w / 2, hm = h - t_f;
-  x.I_T = 2 * Thin_Plate_Torsion(b, t_f) + Thin_Plate_Torsion(h - 2 * t_f, t_w);
-  x.I_w = t_f * bm * bm * bm * hm * hm / 12 * (3 * bm * t_f + 2 * hm * t_w) / (6 * bm * t_f + hm * t_w);
+  x.I_T = Channel_Torsion(h, b, t_w, t_f, r1);
+  // The tables' warping constant of the channels with sloping flanges takes the flange from
+  // the web's face (b − t_w): its thin tip carries less than a flange of the mean thickness.
+  const double bw = slope > 0 ? b - t_w : bm;
+  x.I_w = t_f * bw * bw * bw * hm * hm / 12 * (3 * bw * t_f + 2 * hm * t_w) / (6 * bw * t_f + hm * t_w);
   const double e = 3 * bm * bm * t_f / (6 * bm * t_f + hm * t_w);
   x.y_M = (t_w / 2 - e) - s.y_c;
   Profile p;
@@ -234,7 +267,7 @@ void Add_T(const std::string& name, double h, double b, double t_w, double t_f, 
   };
   const Section_Values s = Calc_Outline_Section_Values({Round_Corners(c)});
   Extras x;
-  x.I_T = Thin_Plate_Torsion(b, t_f) + Thin_Plate_Torsion(h - t_f, t_w);
+  x.I_T = Plate_Free_Both_Ends(b, t_f) + Plate_Free_One_End(h - t_f, t_w) + T_Junction_Bulb(t_f, t_w, r1);
   x.I_w = std::pow(t_f, 3) * std::pow(b, 3) / 144 + std::pow(t_w, 3) * std::pow(h - t_f / 2, 3) / 36;
   Profile p;
   p.main_name = p.alt_name = name;
@@ -249,7 +282,7 @@ void Add_Angle(double a, double b, double t, double r1, double r2, bool equal) {
   const std::vector<Section_Corner> c = {{0, 0, 0}, {b, 0, 0}, {b, t, r2}, {t, t, r1}, {t, a, r2}, {0, a, 0}};
   const Section_Values s = Calc_Outline_Section_Values({Round_Corners(c)});
   Extras x;
-  x.I_T = Thin_Plate_Torsion(a, t) + Thin_Plate_Torsion(b - t, t);
+  x.I_T = Plate_Free_Both_Ends(a, t) + Plate_Free_One_End(b - t, t) + L_Junction_Bulb(t, t, r1);
   x.I_w = std::pow(t, 3) * (std::pow(a - t / 2, 3) + std::pow(b - t / 2, 3)) / 36;
   x.y_M = t / 2 - s.y_c;
   Profile p;
@@ -276,7 +309,7 @@ void Add_Z(const std::string& name, double h, double b, double t_w, double t_f, 
   const Section_Values s = Calc_Outline_Section_Values({Round_Corners(c)});
   Extras x;
   const double bm = b - t_w / 2, hm = h - t_f;
-  x.I_T = 2 * Thin_Plate_Torsion(b, t_f) + Thin_Plate_Torsion(h - 2 * t_f, t_w);
+  x.I_T = Channel_Torsion(h, b, t_w, t_f, r1);
   x.I_w = t_f * bm * bm * bm * hm * hm / 12 * (bm * t_f + 2 * hm * t_w) / (2 * bm * t_f + hm * t_w);
   Profile p;
   p.main_name = p.alt_name = name;
@@ -382,9 +415,10 @@ void Read_All_Families() {
   for (const auto& row : Read_Table("ipn.csv"))
     Add_I(row.at("name"), Number(row, "h"), Number(row, "b"), Number(row, "tw"), Number(row, "tf"), Number(row, "r1"),
           Number(row, "r2"), 0.14, 5);
+  // UPN 320 to 400 have flanges sloping by 5 %, the smaller sizes by 8 %.
   for (const auto& row : Read_Table("upn.csv"))
     Add_Channel(row.at("name"), Number(row, "h"), Number(row, "b"), Number(row, "tw"), Number(row, "tf"),
-                Number(row, "r1"), Number(row, "r2"), 0.08, 15);
+                Number(row, "r1"), Number(row, "r2"), Number(row, "h") >= 320 ? 0.05 : 0.08, 15);
   for (const auto& row : Read_Table("upe.csv"))
     Add_Channel(row.at("name"), Number(row, "h"), Number(row, "b"), Number(row, "tw"), Number(row, "tf"),
                 Number(row, "r"), 0, 0, 16);

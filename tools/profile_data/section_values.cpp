@@ -147,8 +147,14 @@ Section_Values Calc_Outline_Section_Values(const std::vector<Section_Outline>& o
   const auto moment_about = [&](double t) {
     return v.I_y * std::cos(t) * std::cos(t) + v.I_z * std::sin(t) * std::sin(t) - 2 * v.I_yz * std::sin(t) * std::cos(t);
   };
-  double theta = std::fabs(v.I_yz) < 1e-9 * (v.I_y + v.I_z) ? 0.0 : 0.5 * std::atan2(2 * v.I_yz, v.I_z - v.I_y);
-  if (moment_about(theta) < moment_about(theta + Pi / 2)) theta += Pi / 2;
+  // The outline's chords leave rounding noise of about 1e-10 of the moments: a product moment
+  // (or a difference I_y − I_z) below 1e-7 of their sum is none. A doubly symmetric section
+  // keeps its own axes, and one with I_y = I_z (a square) is not turned either.
+  const double noise = 1e-7 * (v.I_y + v.I_z);
+  const bool symmetric = std::fabs(v.I_yz) < noise;
+  double theta = symmetric ? 0.0 : 0.5 * std::atan2(2 * v.I_yz, v.I_z - v.I_y);
+  if (!(symmetric && std::fabs(v.I_z - v.I_y) < noise) && moment_about(theta) < moment_about(theta + Pi / 2))
+    theta += Pi / 2;
   while (theta > Pi / 2) theta -= Pi;
   while (theta <= -Pi / 2) theta += Pi;
   v.alpha = theta;
