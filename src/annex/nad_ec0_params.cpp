@@ -284,7 +284,6 @@ void Copy_NAD_EC0_Params(NAD_EC0_Params_Rec* dst, const NAD_EC0_Params_Rec* src)
   dst->version = version;
 }
 
-int Check_NAD_EC0_Params(const NAD_EC0_Params_Rec*) { return 0; }
 
 const char* NAD_EC0_Building_Action_Label(int i) {
   return i >= 0 && i < NAD_Building_Actions ? Building_Actions[i].label : "";

@@ -51,7 +51,6 @@ void Read_NAD_EC0_Params(FILE* file, NAD_EC0_Params_Rec* rec, int new_format);
 int Compare_NAD_EC0_Params(const NAD_EC0_Params_Rec* a, const NAD_EC0_Params_Rec* b);
 // Copies all factors; the version of dst stays.
 void Copy_NAD_EC0_Params(NAD_EC0_Params_Rec* dst, const NAD_EC0_Params_Rec* src);
-int Check_NAD_EC0_Params(const NAD_EC0_Params_Rec* rec);
 
 // Labels of the rows, as the printout shows them (code page 850).
 const char* NAD_EC0_Building_Action_Label(int i);

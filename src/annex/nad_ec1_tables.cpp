@@ -249,5 +249,3 @@ void Free_EC1_Tables(NAD_EC1_Tables_Rec* block) {
     table = nullptr;
   }
 }
-
-int Check_EC1_Tables(const NAD_EC1_Tables_Rec*) { return 0; }

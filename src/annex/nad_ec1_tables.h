@@ -41,4 +41,3 @@ int Save_EC1_Tables_File(int append, const char* annex_name, const NAD_EC1_Table
 int Compare_EC1_Tables(const NAD_EC1_Tables_Rec* a, const NAD_EC1_Tables_Rec* b);
 void Copy_EC1_Tables(NAD_EC1_Tables_Rec* dst, const NAD_EC1_Tables_Rec* src);
 void Free_EC1_Tables(NAD_EC1_Tables_Rec* block);
-int Check_EC1_Tables(const NAD_EC1_Tables_Rec* block);

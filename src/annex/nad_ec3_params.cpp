@@ -124,13 +124,15 @@ int Read_NAD_EC3_1_Params(FILE* file, NAD_EC3_1_Params_Rec* rec) {
   rec->version = version;
   if (!Read_Double(file, &rec->gamma_M0) || !Read_Double(file, &rec->gamma_M1) || !Read_Double(file, &rec->gamma_M2))
     return 1;
+  // A block cut short of what its version carries is a failed read (the values read so far
+  // stay, the rest keeps its defaults).
   if (version > 0) {
     if (!Read_Double(file, &rec->gamma_M0_acc) || !Read_Double(file, &rec->gamma_M1_acc) ||
         !Read_Double(file, &rec->gamma_M2_acc))
-      return 0;
+      return 1;
   }
-  if (version > 1 && !Read_Int(file, &rec->apply_f_general_case)) return 0;
-  if (version > 2 && !Read_Double(file, &rec->gamma_M_fi)) return 0;
+  if (version > 1 && !Read_Int(file, &rec->apply_f_general_case)) return 1;
+  if (version > 2 && !Read_Double(file, &rec->gamma_M_fi)) return 1;
   if (version > 3) {
     // The six values of the buckling line are taken together or not at all.
     double lambda_LT0 = 0.0, beta = 0.0, f = 0.0, kc = 0.0;
@@ -144,6 +146,8 @@ int Read_NAD_EC3_1_Params(FILE* file, NAD_EC3_1_Params_Rec* rec) {
     rec->kc_from_table = kc_from_table;
     rec->kc = kc;
   }
+  // The imperfection denominators of a version-5 block are read as far as they go; a gap
+  // there is not reported.
   if (version > 4) {
     for (double& d : rec->e0_elastic)
       if (!Read_Double(file, &d)) return 0;
@@ -208,7 +212,9 @@ void Read_NAD_EC3_Params(FILE* file, NAD_EC3_Params_Rec* rec, int new_format) {
   }
   if (Spool_To_Section_Line(file, " EC3-1 Parameter", "#NAD", nullptr) != 1) return;
   if (Read_NAD_EC3_1_Params(file, &rec->ec3_1) != 0) return;
-  if (Spool_To_Section_Line(file, " EC3-8 Parameter", "#NAD", nullptr) == 1) Read_NAD_EC3_8_Params(file, &rec->ec3_8);
+  // A failed EC3-8 block keeps its defaults (version 0); nothing follows it here.
+  if (Spool_To_Section_Line(file, " EC3-8 Parameter", "#NAD", nullptr) == 1)
+    (void)Read_NAD_EC3_8_Params(file, &rec->ec3_8);
 }
 
 int Compare_NAD_EC3_Params(const NAD_EC3_Params_Rec* a, const NAD_EC3_Params_Rec* b) {
@@ -251,5 +257,3 @@ void Copy_NAD_EC3_Params(NAD_EC3_Params_Rec* dst, const NAD_EC3_Params_Rec* src)
   dst->ec3_1.version = version_1;
   dst->ec3_8.version = version_8;
 }
-
-int Check_NAD_EC3_Params(const NAD_EC3_Params_Rec*) { return 0; }

@@ -60,13 +60,16 @@ void Set_NAD_EC3_Code(NAD_EC3_Params_Rec* rec, int code);
 void Write_NAD_EC3_Params(FILE* file, const NAD_EC3_Params_Rec* rec);
 // new_format 1: the body of an annex file; 0: an old definition-file block.
 void Read_NAD_EC3_Params(FILE* file, NAD_EC3_Params_Rec* rec, int new_format);
-// 0 read, 1 failed.
-int Read_NAD_EC3_1_Params(FILE* file, NAD_EC3_1_Params_Rec* rec);
-int Read_NAD_EC3_8_Params(FILE* file, NAD_EC3_8_Params_Rec* rec);
+// 0 read, 1 failed: a null pointer, a newer version, or a block cut short of the values its
+// version carries (the values before the gap stay read, the rest keeps the defaults). EC3-1:
+// the version stays as read; a gap in the ten e0 denominators of version 5 is not reported.
+// EC3-8: a failed read leaves the version 0.
+[[nodiscard]] int Read_NAD_EC3_1_Params(FILE* file, NAD_EC3_1_Params_Rec* rec);
+[[nodiscard]] int Read_NAD_EC3_8_Params(FILE* file, NAD_EC3_8_Params_Rec* rec);
 
-// 1 when different, 0 when equal.
-int Compare_NAD_EC3_Params(const NAD_EC3_Params_Rec* a, const NAD_EC3_Params_Rec* b);
+// Unlike the element records, the annex comparisons answer 1 when the records differ and 0
+// when they are equal (within 0.0001; an EC3-1 part below version 2 and an EC3-8 part of
+// version 0 count as equal).
+[[nodiscard]] int Compare_NAD_EC3_Params(const NAD_EC3_Params_Rec* a, const NAD_EC3_Params_Rec* b);
 // Copies the values of both sub-records; code and versions of dst stay.
 void Copy_NAD_EC3_Params(NAD_EC3_Params_Rec* dst, const NAD_EC3_Params_Rec* src);
-// Accepts every record.
-int Check_NAD_EC3_Params(const NAD_EC3_Params_Rec* rec);

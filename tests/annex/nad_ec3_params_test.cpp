@@ -145,6 +145,32 @@ TEST(NadEc3Params, BrokenSectionsKeepTheDefaultsOfWhatWasNotRead) {
   }
 }
 
+TEST(NadEc3Params, AnEc3_1BlockCutShortOfItsVersionIsAFailedRead) {
+  struct Case { const char* block; int result; double gamma_M2_acc; };
+  const Case cases[] = {
+      {" 5 1.0 1.1 1.25\n", 1, 1.25},                    // cut after γM2
+      {" 3 1.0 1.1 1.25 1.0 1.0 1.15 1\n", 1, 1.15},       // γM,fi missing
+      {" 3 1.0 1.1 1.25 1.0 1.0 1.15 1 1.0\n", 0, 1.15},   // whole version-3 block
+      {" 0 1.0 1.1 1.25\n", 0, 1.25},                    // version 0 holds three factors only
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.block);
+    NAD_EC3_1_Params_Rec rec;
+    FILE* file = Text_File(c.block);
+    EXPECT_EQ(Read_NAD_EC3_1_Params(file, &rec), c.result);
+    std::fclose(file);
+    EXPECT_DOUBLE_EQ(rec.gamma_M1, 1.1);
+    EXPECT_DOUBLE_EQ(rec.gamma_M2_acc, c.gamma_M2_acc);
+    EXPECT_DOUBLE_EQ(rec.gamma_M_fi, 1.0);
+  }
+  // The section reader stops after a failed EC3-1 block: EC3-8 keeps its defaults.
+  const NAD_EC3_Params_Rec rec =
+      Read_Body(" EC3-1 Parameter\n 5 1.0 1.1 1.25\n EC3-8 Parameter\n 4 1.3 1 1 1 1.1 1.1\n 3 1.2\n 1 1 1 1\n 1\n");
+  EXPECT_DOUBLE_EQ(rec.ec3_1.gamma_M1, 1.1);
+  EXPECT_DOUBLE_EQ(rec.ec3_8.gamma_M3, 1.25);
+  EXPECT_EQ(rec.ec3_8.version, 0);
+}
+
 TEST(NadEc3Params, OldDefinitionBlocksCarryTheirCode) {
   // Old block with its own code line, then the oldest form with the six joint factors only.
   NAD_EC3_Params_Rec rec;

@@ -154,8 +154,19 @@ TEST(NadEc3Print, MissingGermanFileIsPrintedAsWhatIsInForce) {
 
 TEST(NadEc3Print, NoListNoOutput) {
   Print_Folders folders;
+  // A mark in the section switches that a printout's selection would overwrite.
+  for (int& section : EC3_Print_Sections) section = 7;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   Print_NAD_EC3_Params(nullptr);
   Print_NAD_EC3_1_Params(nullptr);
+  Print_NAD_EC3_8_Params(nullptr);
+  Print_NAD_EC3_1_5_Params(nullptr);
+  Print_NAD_EC3_1_9_Params(nullptr);
+  Print_NAD_EC3_6_Params(nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  for (int section : EC3_Print_Sections) EXPECT_EQ(section, 7);
 }
 
 }  // namespace
