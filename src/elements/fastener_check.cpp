@@ -201,10 +201,11 @@ int Check_Fastener_Rec(Fastener_Rec* rec, FILE* list, int popup) {
     if (rec->strength_class < 0 || rec->strength_class >= Bolt_Class_Count) {
       report.Fail("Schraubenklasse Nr. %d nicht vorhanden", "%sSchraubenklasse Nr. %d nicht vorhanden %s\n",
                   rec->strength_class);
-    } else if (injection && rec->strength_class != 5 && rec->strength_class != 6) {
+    } else if (injection && rec->strength_class != Bolt_Class_8_8 && rec->strength_class != Bolt_Class_10_9) {
       report.Fail("Schraubenklasse %s nicht zugelassen", "%sSchraubenklasse %s nicht zugelassen %s\n", class_label);
     } else if (!injection && de &&
-               (rec->strength_class == 1 || rec->strength_class == 3 || rec->strength_class == 4)) {
+               (rec->strength_class == Bolt_Class_4_8 || rec->strength_class == Bolt_Class_5_8 ||
+                rec->strength_class == Bolt_Class_6_8)) {
       report.Fail("NA-DE: Schraubenklasse %s nicht zugelassen", "%sNA-DE: Schraubenklasse %s nicht zugelassen %s\n",
                   class_label);
     }
@@ -212,11 +213,13 @@ int Check_Fastener_Rec(Fastener_Rec* rec, FILE* list, int popup) {
     if (rec->strength_class >= 0 && rec->strength_class < Bolt_Class_Count) {
       rec->f_yb = Bolt_Class_Table[rec->strength_class].f_yb;
       rec->f_ub = Bolt_Class_Table[rec->strength_class].f_ub;
-      if (rec->strength_class <= 6) rec->elongation = Bolt_Class_Table[rec->strength_class].elongation;
+      if (rec->strength_class <= Bolt_Class_10_9) rec->elongation = Bolt_Class_Table[rec->strength_class].elongation;
     }
     // 8. Sizes of the stainless classes.
     if (Is_Stainless_Bolt_Class(rec->strength_class)) {
-      const double limit = rec->strength_class == 7 ? 39.1 : rec->strength_class == 8 ? 24.1 : 20.1;
+      const double limit = rec->strength_class == Bolt_Class_Stainless_50   ? 39.1
+                           : rec->strength_class == Bolt_Class_Stainless_70 ? 24.1
+                                                                            : 20.1;
       const double d = rec->user_dimensions || !table_size ? rec->d : Bolt_Size_Table[rec->size].d;
       if (d > limit) {
         char size_text[32];
@@ -233,8 +236,9 @@ int Check_Fastener_Rec(Fastener_Rec* rec, FILE* list, int popup) {
 
   // 9. Preload.
   const bool high_strength = rec->user_strengths ? rec->f_ub > 700.1
-                                                 : rec->strength_class == 5 || rec->strength_class == 6 ||
-                                                       rec->strength_class == 9;
+                                                 : rec->strength_class == Bolt_Class_8_8 ||
+                                                       rec->strength_class == Bolt_Class_10_9 ||
+                                                       rec->strength_class == Bolt_Class_Stainless_80;
   rec->preloaded = rec->hv_set && high_strength ? 1 : 0;
   if (rec->countersunk && rec->preloaded) {
     if (popup) PrintMessage("Senkschraube: Vorspannung der Schraube nicht möglich"_cp);

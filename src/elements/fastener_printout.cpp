@@ -69,7 +69,7 @@ void Print_Fastener_Rec(const Fastener_Rec* rec, int shear_plane, int mask, FILE
     if (stainless) Print_List_Text(list, " (Edelstahl)");
   }
   if (!detail && !rec->user_strengths) {
-    if (mask & 0x20) {
+    if (mask & Fastener_Print_Strengths_Only) {
       // The class line is ended here, so that the closing lines stand on lines of their own.
       Print_List_Text(list, "\n");
       Print_Tail(rec, shear_plane, list);
@@ -83,14 +83,14 @@ void Print_Fastener_Rec(const Fastener_Rec* rec, int shear_plane, int mask, FILE
       Indent indent;
       Print_List_Text(list, "%schar. Streckgrenze f╬\\yb╬r = %.1lf N/mm²\n"_cp, Line_Prefix, rec->f_yb);
       Print_List_Text(list, "%schar. Zugfestigkeit f╬\\ub╬r = %.1lf N/mm²\n"_cp, Line_Prefix, rec->f_ub);
-      if (rec->kind == Fastener_Bolt && (mask & 0x40)) {
+      if (rec->kind == Fastener_Bolt && (mask & Fastener_Print_Elongation)) {
         if (stainless)
           Print_List_Text(list, "%sEdelstahl: Bruchdehnung abhänigig von der Schraubenlänge\n"_cp, Line_Prefix);
         else
           Print_List_Text(list, "%sBruchdehnung ¥╬\\ub╬r = %.1lf N/mm²\n"_cp, Line_Prefix, rec->elongation);
       }
     }
-    if (mask & 0x20) {
+    if (mask & Fastener_Print_Strengths_Only) {
       Print_Tail(rec, shear_plane, list);
       return;
     }
@@ -116,7 +116,7 @@ void Print_Fastener_Rec(const Fastener_Rec* rec, int shear_plane, int mask, FILE
   }
 
   // Width across flats and preload.
-  if (!(mask & 0x08)) {
+  if (!(mask & Fastener_Print_No_Width_Preload)) {
     if (rec->hv_set || (rec->blind_hole && !rec->countersunk))
       Print_List_Text(list, "\n%s", Line_Prefix);
     else
@@ -127,7 +127,8 @@ void Print_Fastener_Rec(const Fastener_Rec* rec, int shear_plane, int mask, FILE
     } else {
       Print_List_Text(list, "große Schlüsselweite"_cp);
       const bool hv_bolt = rec->user_strengths ? rec->f_ub > 700.1
-                                               : rec->strength_class == 5 || rec->strength_class == 6;
+                                               : rec->strength_class == Bolt_Class_8_8 ||
+                                                     rec->strength_class == Bolt_Class_10_9;
       if (hv_bolt) Print_List_Text(list, " (HV-Schraube)");
     }
     if (rec->slip_resistant && rec->F_pC_user > 0.1) {

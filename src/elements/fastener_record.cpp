@@ -36,7 +36,7 @@ bool Size_In_Table(int size) { return size >= 0 && size < Bolt_Size_Count; }
 bool Class_In_Table(int c) { return c >= 0 && c < Bolt_Class_Count; }
 }  // namespace
 
-int Is_Stainless_Bolt_Class(int c) { return c >= 7 && c <= 9 ? 1 : 0; }
+int Is_Stainless_Bolt_Class(int c) { return c >= Bolt_Class_Stainless_50 && c <= Bolt_Class_Stainless_80 ? 1 : 0; }
 
 int Init_Fastener_Rec(Fastener_Rec* rec) {
   if (!rec) return 0;
@@ -91,9 +91,9 @@ int Read_Fastener_Rec(FILE* file, Fastener_Rec* rec) {
 const char* Get_Bolt_Class_Label(int c) {
   static char buffer[16];
   buffer[0] = '\0';
-  if (c >= 0 && c <= 6)
+  if (c >= 0 && c <= Bolt_Class_10_9)
     std::snprintf(buffer, sizeof buffer, "%.1lf", Bolt_Class_Table[c].label);
-  else if (c >= 7 && c <= 9)
+  else if (Is_Stainless_Bolt_Class(c))
     std::snprintf(buffer, sizeof buffer, "%.0lf", Bolt_Class_Table[c].label);
   return buffer;
 }
@@ -128,9 +128,12 @@ double Get_Pin_Material_Fyp(int i, double user) { return i == 0 ? 340.0 : i == 1
 double Get_Pin_Material_Fup(int i, double user) { return i == 0 ? 420.0 : i == 1 ? 450.0 : user; }
 
 double Get_Bolt_Class_Elongation(int c, double d, double length, double user) {
-  if (c >= 0 && c <= 6) return Bolt_Class_Table[c].elongation;
+  if (c >= 0 && c <= Bolt_Class_10_9) return Bolt_Class_Table[c].elongation;
   // Stainless bolts: a share of d over the bolt length.
-  const double share = c == 7 ? 0.6 : c == 8 ? 0.4 : c == 9 ? 0.3 : 0.0;
+  const double share = c == Bolt_Class_Stainless_50   ? 0.6
+                       : c == Bolt_Class_Stainless_70 ? 0.4
+                       : c == Bolt_Class_Stainless_80 ? 0.3
+                                                      : 0.0;
   if (share > 0.0 && length > 0.001) return share * d / length * 100.0;
   return user;
 }

@@ -22,11 +22,39 @@ inline constexpr int Hole_Short_Slot_Parallel = 3;
 inline constexpr int Hole_Long_Slot_Perpendicular = 4;
 inline constexpr int Hole_Long_Slot_Parallel = 5;
 
-inline constexpr int Bolt_Size_Count = 12;   // M5 … M36
-inline constexpr int Bolt_Class_Count = 10;  // 4.6 … 10.9, stainless 50, 70, 80
-inline constexpr int Bolt_Size_M12 = 4;
+// Rows of the bolt size table.
+inline constexpr int Bolt_Size_M5 = 0;
+inline constexpr int Bolt_Size_M6 = 1;
+inline constexpr int Bolt_Size_M8 = 2;
+inline constexpr int Bolt_Size_M10 = 3;
+inline constexpr int Bolt_Size_M12 = 4;   // the first size with an HV set
+inline constexpr int Bolt_Size_M16 = 5;
 inline constexpr int Bolt_Size_M20 = 6;
+inline constexpr int Bolt_Size_M22 = 7;
+inline constexpr int Bolt_Size_M24 = 8;
+inline constexpr int Bolt_Size_M27 = 9;
+inline constexpr int Bolt_Size_M30 = 10;
+inline constexpr int Bolt_Size_M36 = 11;
+inline constexpr int Bolt_Size_Count = 12;
+
+// Rows of the bolt class table: the classes of EN 1993-1-8 Table 3.1, then the stainless
+// steel classes 50, 70 and 80 of EN ISO 3506-1.
+inline constexpr int Bolt_Class_4_6 = 0;
+inline constexpr int Bolt_Class_4_8 = 1;
+inline constexpr int Bolt_Class_5_6 = 2;
+inline constexpr int Bolt_Class_5_8 = 3;
+inline constexpr int Bolt_Class_6_8 = 4;
+inline constexpr int Bolt_Class_8_8 = 5;
 inline constexpr int Bolt_Class_10_9 = 6;
+inline constexpr int Bolt_Class_Stainless_50 = 7;
+inline constexpr int Bolt_Class_Stainless_70 = 8;
+inline constexpr int Bolt_Class_Stainless_80 = 9;
+inline constexpr int Bolt_Class_Count = 10;
+
+// Mask bits of Print_Fastener_Rec; a mask of 0 also prints the kind label first.
+inline constexpr int Fastener_Print_No_Width_Preload = 0x08;  // leave out the width across flats and preload
+inline constexpr int Fastener_Print_Strengths_Only = 0x20;    // end after the strengths (and the closing lines)
+inline constexpr int Fastener_Print_Elongation = 0x40;        // the elongation line of a bolt
 inline constexpr int Fastener_Rec_Version = 6;
 
 struct Fastener_Rec {
@@ -163,4 +191,6 @@ double Calc_Fastener_Tension_Resistance(const Fastener_Rec* rec, int fracture, d
                                         FILE* list, int detail);
 double Calc_Bolt_Elongation_Length(const Fastener_Rec* rec, double t_ges, FILE* list, int detail);
 
+// shear_plane: negative none, 0 the shank, other the thread in the shear plane; mask:
+// Fastener_Print_* bits.
 void Print_Fastener_Rec(const Fastener_Rec* rec, int shear_plane, int mask, FILE* list, int detail);
