@@ -1,5 +1,6 @@
 #include "list/list_stream.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -13,11 +14,13 @@
 namespace {
 
 constexpr int Max_Tab_Stops = 100;
-constexpr int32_t Recomputed_Bits = 0x1 | 0x2 | 0x10 | 0x20 | 0x40 | 0x200 | 0x400 | 0x800;
-constexpr int32_t Break_Bit = 0x2000;
+constexpr int32_t Recomputed_Bits = List_Format_Writer_1 | List_Format_Writer_2 | List_Format_Space_Before |
+                                    List_Format_Indents | List_Format_Tabs | List_Format_Pair |
+                                    List_Format_Line_Factor | List_Format_Space_Extra;
+constexpr int32_t Break_Bit = List_Format_Break;
 
 struct List_Stream_State_Rec {
-  int phase = 0;
+  int phase = List_Phase_New;
   List_Paragraph_Format_Rec current;
   List_Paragraph_Format_Rec written;
   int written_serial = 0;
@@ -52,13 +55,13 @@ int Put_Piece(FILE* stream, const char* text, size_t length) {
 
 void Init_State_If_New() {
   auto& s = List_Stream_State;
-  if (s.phase != 0) return;
+  if (s.phase != List_Phase_New) return;
   s.current = Default_Format;
   s.written = Default_Format;
   s.written_serial = 0;
   s.current_serial = 0;
   s.tab_count = 0;
-  s.phase = 1;
+  s.phase = List_Phase_Ready;
 }
 
 bool Formats_Differ(const List_Paragraph_Format_Rec& a, const List_Paragraph_Format_Rec& b) {
@@ -75,6 +78,7 @@ bool Formats_Differ(const List_Paragraph_Format_Rec& a, const List_Paragraph_For
 // The stream's own tab writer: the tab stops of the stream state.
 int Stream_Tab_Writer(FILE* stream, void*) {
   const auto& s = List_Stream_State;
+  assert(s.tab_count >= -1 && s.tab_count <= Max_Tab_Stops);
   if (s.tab_count < 0)
     return Write_List_Tab_Interval_Record(stream, s.tab_units[0], s.tab_positions[0]);
   return Write_List_Tab_Record(stream, 0, s.tab_units, s.tab_positions, s.tab_count);
@@ -85,9 +89,10 @@ List_Paragraph_End_Rec Build_End_Record() {
   const auto& s = List_Stream_State;
   List_Paragraph_End_Rec end;
   end.flags = 0;
-  if ((s.current.flags & 0x80) && (s.written.flags & 0x80)) end.flags |= 0x100;
+  if ((s.current.flags & List_Format_Keep_Together) && (s.written.flags & List_Format_Keep_Together))
+    end.flags |= List_End_Kept_Together;
   if (s.current.space_before != 0.0) {
-    end.flags |= 0x1000;
+    end.flags |= List_End_Value;
     end.value = s.current.space_before;
     end.value_unit = 2;
   }
@@ -99,10 +104,10 @@ int Write_End_Body(FILE* stream, const List_Paragraph_End_Rec* end, bool final_e
   const List_Paragraph_End_Rec none{};
   const List_Paragraph_End_Rec& e = end ? *end : none;
   int32_t flags = e.flags;
-  if (e.value != 0.0) flags |= 0x1000; else flags &= ~0x1000;
-  if (final_end) flags &= ~0x4; else flags |= 0x4;
+  if (e.value != 0.0) flags |= List_End_Value; else flags &= ~List_End_Value;
+  if (final_end) flags &= ~List_End_Continues; else flags |= List_End_Continues;
   if (Put(stream, "0x%x\n", static_cast<unsigned>(flags)) < 0) return -1;
-  if ((flags & 0x1000) && Put(stream, "%d %.6g\n", List_Unit_Code(e.value_unit), e.value) < 0) return -1;
+  if ((flags & List_End_Value) && Put(stream, "%d %.6g\n", List_Unit_Code(e.value_unit), e.value) < 0) return -1;
   if (final_end && Put(stream, "%d\n", -1) < 0) return -1;
   return 0;
 }
@@ -110,8 +115,10 @@ int Write_End_Body(FILE* stream, const List_Paragraph_End_Rec* end, bool final_e
 }  // namespace
 
 int List_Unit_Code(int32_t unit_flags) {
-  if (unit_flags & 0x2) return 2;
-  if (unit_flags & 0x1) return 1;
+  // Code 2: cm from the current left margin; 1: cm from the text area's edge; 4: characters.
+  constexpr int32_t Margin_Cm = 0x2, Area_Cm = 0x1;
+  if (unit_flags & Margin_Cm) return 2;
+  if (unit_flags & Area_Cm) return 1;
   return 4;
 }
 
@@ -125,28 +132,28 @@ int Write_List_Paragraph_Format(FILE* stream, const List_Paragraph_Format_Rec* f
   if (format == nullptr) return Put(stream, "0x0\n4\n") < 0 ? -1 : 0;
   const auto& f = *format;
   int32_t flags = f.flags & ~Recomputed_Bits;
-  if (f.writer_1) flags |= 0x1;
-  if (f.writer_2) flags |= 0x2;
-  if (f.space_before != 0.0) flags |= 0x10;
-  if (f.indent_left != 0.0 || f.indent_second != 0.0) flags |= 0x20;
-  if (f.tab_writer) flags |= 0x40;
-  if (f.pair_first != 0 || f.pair_second != 0) flags |= 0x200;
-  if (f.line_factor != 1.0) flags |= 0x400;
-  if (f.space_extra != 0.0) flags |= 0x800;
+  if (f.writer_1) flags |= List_Format_Writer_1;
+  if (f.writer_2) flags |= List_Format_Writer_2;
+  if (f.space_before != 0.0) flags |= List_Format_Space_Before;
+  if (f.indent_left != 0.0 || f.indent_second != 0.0) flags |= List_Format_Indents;
+  if (f.tab_writer) flags |= List_Format_Tabs;
+  if (f.pair_first != 0 || f.pair_second != 0) flags |= List_Format_Pair;
+  if (f.line_factor != 1.0) flags |= List_Format_Line_Factor;
+  if (f.space_extra != 0.0) flags |= List_Format_Space_Extra;
   if (Put(stream, "0x%x\n", static_cast<unsigned>(flags)) < 0) return -1;
-  if ((flags & 0x1) && f.writer_1(stream, f.writer_data) == 0) return -1;
-  if ((flags & 0x2) && f.writer_2(stream, f.writer_data) == 0) return -1;
+  if ((flags & List_Format_Writer_1) && f.writer_1(stream, f.writer_data) == 0) return -1;
+  if ((flags & List_Format_Writer_2) && f.writer_2(stream, f.writer_data) == 0) return -1;
   if (Put(stream, "%d\n", f.style) < 0) return -1;
-  if ((flags & 0x10) && Put(stream, "%d %.6g\n", List_Unit_Code(f.space_before_unit), f.space_before) < 0)
+  if ((flags & List_Format_Space_Before) && Put(stream, "%d %.6g\n", List_Unit_Code(f.space_before_unit), f.space_before) < 0)
     return -1;
-  if ((flags & 0x20) && Put(stream, "%d %.6g %d %.6g\n", List_Unit_Code(f.indent_left_unit), f.indent_left,
+  if ((flags & List_Format_Indents) && Put(stream, "%d %.6g %d %.6g\n", List_Unit_Code(f.indent_left_unit), f.indent_left,
                             List_Unit_Code(f.indent_second_unit), f.indent_second) < 0)
     return -1;
-  if ((flags & 0x40) && f.tab_writer(stream, f.writer_data) == 0) return -1;
-  if ((flags & 0x400) && Put(stream, "%.6g\n", f.line_factor) < 0) return -1;
-  if ((flags & 0x800) && Put(stream, "%d %.6g\n", List_Unit_Code(f.space_extra_unit), f.space_extra) < 0)
+  if ((flags & List_Format_Tabs) && f.tab_writer(stream, f.writer_data) == 0) return -1;
+  if ((flags & List_Format_Line_Factor) && Put(stream, "%.6g\n", f.line_factor) < 0) return -1;
+  if ((flags & List_Format_Space_Extra) && Put(stream, "%d %.6g\n", List_Unit_Code(f.space_extra_unit), f.space_extra) < 0)
     return -1;
-  if ((flags & 0x200) && Put(stream, "%d %d\n", f.pair_first, f.pair_second) < 0) return -1;
+  if ((flags & List_Format_Pair) && Put(stream, "%d %d\n", f.pair_first, f.pair_second) < 0) return -1;
   return 0;
 }
 
@@ -196,7 +203,8 @@ int Write_List_Tab_Record(FILE* stream, int unit_flags, const int* unit_flags_ea
 
 int Write_List_Tab_Interval_Record(FILE* stream, int unit_flags, double interval) {
   if (stream == nullptr) return 0;
-  if (Put(stream, "0x%x\n", 2u) < 0) return 0;
+  constexpr unsigned Tab_Record_Interval = 0x2;
+  if (Put(stream, "0x%x\n", Tab_Record_Interval) < 0) return 0;
   if (Put(stream, "%d %.6g\n", List_Unit_Code(unit_flags), interval) < 0) return 0;
   return 1;
 }
@@ -213,22 +221,22 @@ int Print_List_Text(FILE* stream, const char* format, ...) {
   if (n < 0) return -1;  // also a text of 1000 characters or more: nothing is written
 
   auto& s = List_Stream_State;
-  if (s.phase == 0) Init_State_If_New();
+  if (s.phase == List_Phase_New) Init_State_If_New();
   // A layout call of the list library ends an open line before its record.
-  if (s.phase == 3 && OLI_Get_Line_Start_State(stream)) s.phase = 2;
-  if (s.phase == 1) {
+  if (s.phase == List_Phase_In_Line && OLI_Get_Line_Start_State(stream)) s.phase = List_Phase_Line_Start;
+  if (s.phase == List_Phase_Ready) {
     if (Write_List_Paragraph_Start(stream, &s.current) < 0) return -1;
     if (Write_List_Record_End(stream) < 0) return -1;
     s.current.space_before = 0.0;
     s.written = s.current;
-    s.phase = 2;
+    s.phase = List_Phase_Line_Start;
     s.written_serial = 0;
     s.current_serial = 0;
-  } else if (s.phase == 2 || s.phase == 3) {
+  } else if (s.phase == List_Phase_Line_Start || s.phase == List_Phase_In_Line) {
     if (Formats_Differ(s.current, s.written) || s.current_serial != s.written_serial) {
-      if (s.phase == 3) {
+      if (s.phase == List_Phase_In_Line) {
         if (Put(stream, "\n") < 0) return -1;
-        s.phase = 2;
+        s.phase = List_Phase_Line_Start;
       }
       const List_Paragraph_End_Rec end = Build_End_Record();
       s.current.space_before = 0.0;
@@ -239,6 +247,7 @@ int Print_List_Text(FILE* stream, const char* format, ...) {
       s.written_serial = s.current_serial;
     }
   } else {
+    assert(!"list stream phase out of range");
     return -1;
   }
 
@@ -247,35 +256,35 @@ int Print_List_Text(FILE* stream, const char* format, ...) {
   while (pos < length) {
     const char* lf = static_cast<const char*>(std::memchr(text + pos, '\n', length - pos));
     const size_t end = lf ? static_cast<size_t>(lf - text) : length;
-    if (s.phase != 3) {
+    if (s.phase != List_Phase_In_Line) {
       if (Put(stream, " ") < 0) return -1;
-      s.phase = 3;
+      s.phase = List_Phase_In_Line;
     }
     if (end > pos && Put_Piece(stream, text + pos, end - pos) < 0) return -1;
     if (lf == nullptr) break;
     if (Put(stream, "\n") < 0) return -1;
-    s.phase = 2;
+    s.phase = List_Phase_Line_Start;
     pos = end + 1;
   }
-  OLI_Set_Line_Start_State(stream, s.phase != 3);
+  OLI_Set_Line_Start_State(stream, s.phase != List_Phase_In_Line);
   return 0;
 }
 
 int End_List_Paragraph(FILE* stream) {
   auto& s = List_Stream_State;
-  if (s.phase == 0) {
+  if (s.phase == List_Phase_New) {
     Init_State_If_New();
     s.current_serial = 1;
     return -1;
   }
   int result = -1;
   if (stream != nullptr) {
-    if (s.phase == 3 && OLI_Get_Line_Start_State(stream)) s.phase = 2;
-    if (s.phase == 3) {
+    if (s.phase == List_Phase_In_Line && OLI_Get_Line_Start_State(stream)) s.phase = List_Phase_Line_Start;
+    if (s.phase == List_Phase_In_Line) {
       Put(stream, "\n");
-      s.phase = 2;
+      s.phase = List_Phase_Line_Start;
     }
-    if (s.phase == 2) {
+    if (s.phase == List_Phase_Line_Start) {
       const List_Paragraph_End_Rec end = Build_End_Record();
       if (Write_List_End_Of_Text(stream) == 0) result = Write_List_Paragraph_Final_End(stream, &end);
     }
@@ -283,7 +292,7 @@ int End_List_Paragraph(FILE* stream) {
   }
   s.current = Default_Format;
   s.current_serial += 1;
-  s.phase = 1;
+  s.phase = List_Phase_Ready;
   s.tab_count = 0;
   return result;
 }
@@ -292,7 +301,7 @@ int End_List_Paragraph(FILE* stream) {
 
 void Reset_List_Paragraph_Format() {
   auto& s = List_Stream_State;
-  if (s.phase == 0) {
+  if (s.phase == List_Phase_New) {
     Init_State_If_New();
     s.current_serial = 1;
     return;
@@ -361,7 +370,7 @@ double Get_List_Second_Indent() {
 void Set_List_Paragraph_Flags(int bits) {
   Init_State_If_New();
   auto& f = List_Stream_State.current.flags;
-  f = (f & ~0x188) | (bits & 0x188);
+  f = (f & ~List_Format_Settable_Bits) | (bits & List_Format_Settable_Bits);
 }
 
 void Request_List_Paragraph_Break() {

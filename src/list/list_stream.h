@@ -13,6 +13,30 @@
 
 using List_Record_Writer = int (*)(FILE* stream, void* data);  // result 0 = failure
 
+// Flag bits of a paragraph format record. The writer recomputes the bits that announce the
+// optional parts following the flag word; the others are kept as set.
+inline constexpr int32_t List_Format_Writer_1 = 0x1;         // writer_1's output follows
+inline constexpr int32_t List_Format_Writer_2 = 0x2;         // writer_2's output follows
+inline constexpr int32_t List_Format_Space_Before = 0x10;    // space_before follows
+inline constexpr int32_t List_Format_Indents = 0x20;         // the two indents follow
+inline constexpr int32_t List_Format_Tabs = 0x40;            // the tab record follows
+inline constexpr int32_t List_Format_Pair = 0x200;           // pair_first, pair_second follow
+inline constexpr int32_t List_Format_Line_Factor = 0x400;    // line_factor follows
+inline constexpr int32_t List_Format_Space_Extra = 0x800;    // space_extra follows
+inline constexpr int32_t List_Format_Keep_Together = 0x80;   // compared between two formats at a change
+inline constexpr int32_t List_Format_Settable_Bits = 0x188;  // the bits Set_List_Paragraph_Flags sets
+inline constexpr int32_t List_Format_Break = 0x2000;         // break requested after the paragraph
+// Flag bits of a paragraph end record.
+inline constexpr int32_t List_End_Continues = 0x4;           // a new format follows (not final)
+inline constexpr int32_t List_End_Kept_Together = 0x100;     // both formats carry the keep bit
+inline constexpr int32_t List_End_Value = 0x1000;            // the value follows
+
+// Phases of the stream state.
+inline constexpr int List_Phase_New = 0;         // nothing initialised
+inline constexpr int List_Phase_Ready = 1;       // no paragraph open
+inline constexpr int List_Phase_Line_Start = 2;  // a paragraph open, at the start of a line
+inline constexpr int List_Phase_In_Line = 3;     // inside a line
+
 struct List_Paragraph_Format_Rec {
   int32_t flags = 0;
   List_Record_Writer writer_1 = nullptr;
@@ -95,6 +119,6 @@ void Strip_List_Markup(char* text, int strip, int to_ansi);
 // not touch the paragraph state.
 int Print_To_Stream(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-// Phase of the stream state (0 new, 1 ready, 2 at line start, 3 inside a line); for the
-// writers that put cells into a line that Print_List_Text has begun.
+// Phase of the stream state (List_Phase_*); for the writers that put cells into a line that
+// Print_List_Text has begun.
 int Get_List_Stream_Phase();
