@@ -5,6 +5,7 @@
 
 #include "annex/nad_params.h"
 #include "annex/nad_text_io.h"
+#include "foundation/environment_io.h"
 
 namespace {
 std::string Legacy_NAD_Name = "*** unbekannt ***";
@@ -15,8 +16,8 @@ int Write_Project_NAD_Name(FILE* file, int) {
   // The selected annex is stored, also while its file could not be read and the
   // recommended values stand in for it.
   const char* name = Get_Selected_NAD_Name();
-  if (std::fprintf(file, "\n\nACTIV_NADNAME\n") < 0) return 1;
-  return std::fprintf(file, "\xAE%s\xAF\n", name) < 0 ? 1 : 0;
+  if (std::fprintf(file, "\n\nACTIV_NADNAME\n") < 0 || Write_Quoted_String(file, name) != 0) return 1;
+  return std::fprintf(file, "\n") < 0 ? 1 : 0;
 }
 
 int Read_Project_NAD_Name(FILE* file) {

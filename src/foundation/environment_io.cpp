@@ -9,10 +9,28 @@
 
 namespace {
 
-constexpr int Open_Quote = 0xAE;   // «
-constexpr int Close_Quote = 0xAF;  // »
+constexpr int Open_Quote = static_cast<unsigned char>(Quote_Open);
+constexpr int Close_Quote = static_cast<unsigned char>(Quote_Close);
 
 bool Is_Space(int c) { return c != EOF && std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// The text after an opening delimiter up to close (consumed) into buf of size bytes; the rest
+// of a longer text is skipped up to close. Answers the number of characters kept.
+int Read_Until_Close(FILE* file, char* buf, int size, int close) {
+  int len = 0;
+  for (;;) {
+    const int c = std::fgetc(file);
+    if (c == close || c == EOF) break;
+    if (len == size - 1) {
+      int d = c;
+      while (d != close && d != EOF) d = std::fgetc(file);
+      break;
+    }
+    buf[len++] = static_cast<char>(c);
+  }
+  buf[len] = '\0';
+  return len;
+}
 
 // The program's own formatted I/O (C locale, two exponent digits).
 int Program_Fscanf(FILE* f, const char* format, ...) {
@@ -81,21 +99,10 @@ int Read_Quoted_String(FILE* file, char* buf) {
   if (buf == nullptr) return 0;
   buf[0] = '\0';
   if (file == nullptr) return 0;
+  // Blanks, tabs and line feeds go before «; any other character is consumed as the one that
+  // is not «.
   if (Skip_White_Space(file) != Open_Quote) return 0;
-  int len = 0;
-  for (;;) {
-    const int c = std::fgetc(file);
-    if (c == Close_Quote || c == EOF) break;
-    if (len == 99) {
-      // The hundredth character without »: keep 99 and skip the rest of the string.
-      int d = c;
-      while (d != Close_Quote && d != EOF) d = std::fgetc(file);
-      break;
-    }
-    buf[len++] = static_cast<char>(c);
-  }
-  buf[len] = '\0';
-  return len;
+  return Read_Until_Close(file, buf, 100, Close_Quote);
 }
 
 int Write_Quoted_String(FILE* file, const char* text) {
@@ -110,21 +117,7 @@ int Read_Delimited_String(FILE* file, char* buf, int size, int open_char, int cl
     c = std::fgetc(file);
   } while (Is_Space(c));
   if (c == EOF || c != (open_char & 0xFF)) return 0;
-  const int close = close_char & 0xFF;
-  int len = 0;
-  for (;;) {
-    c = std::fgetc(file);
-    if (c == close || c == EOF) break;
-    buf[len++] = static_cast<char>(c);
-    if (len == size - 1) {
-      do {
-        c = std::fgetc(file);
-      } while (c != close && c != EOF);
-      break;
-    }
-  }
-  buf[len] = '\0';
-  return len;
+  return Read_Until_Close(file, buf, size, close_char & 0xFF);
 }
 
 int Write_Delimited_String(FILE* file, const char* text, int open_char, int close_char) {

@@ -1,13 +1,17 @@
 // The stdio function table shared with the window library, and the small text-file
 // routines that the record readers and writers share: «…»-quoted strings, strings between
 // chosen delimiters, trimming and copying into fixed fields, bounded line readers, number
-// lines and the search for a keyword line. Texts are code page 850 bytes; « is 0xAE,
-// » is 0xAF.
+// lines and the search for a keyword line. Texts are code page 850 bytes.
 #pragma once
 
 #include <cstdio>
 
+#include "foundation/code_page.h"
 #include "platform/kwq_stdio.h"
+
+// The guillemets around «…» texts.
+inline constexpr char Quote_Open = "«"_cp[0];
+inline constexpr char Quote_Close = "»"_cp[0];
 
 // The program's table: its four formatted entries are the program's own formatted I/O
 // (two exponent digits in %e), the others the run time's functions.
@@ -21,7 +25,8 @@ void Init_Environment_IO();
 // Reads past blanks, tabs and line feeds; returns the first other character (consumed)
 // or EOF.
 int Skip_White_Space(FILE* file);
-// Reads «text» into buf (at least 100 bytes); returns the length kept (at most 99).
+// Reads «text» into buf (at least 100 bytes), after white space; returns the length kept
+// (at most 99), 0 when the next other character is not «.
 int Read_Quoted_String(FILE* file, char* buf);
 // Writes «text» (NULL as «»); 0 on success, 1 on a NULL file or a failed write.
 int Write_Quoted_String(FILE* file, const char* text);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "foundation/code_page.h"
 #include "platform/text_lines.h"
 #include "platform/transcript.h"
 #include "platform/window_drawing.h"
@@ -67,7 +68,7 @@ void OLI_setBookmark(FILE* stream, int kind, const char* text) {
     std::string t = text;
     for (char& c : t)
       if (c == '\n' || c == '\r') c = ' ';
-    std::fprintf(stream, "#BOOKMARK %d \xAE%s\xAF\n", kind, t.c_str());
+    std::fprintf(stream, "#BOOKMARK %d «%s»\n"_cp, kind, t.c_str());
   }
   End_Record(stream);
 }

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "foundation/code_page.h"
+#include "foundation/environment_io.h"
 #include "platform/kwq_environment.h"
 #include "platform/kwq_process.h"
 #include "platform/message_box.h"
@@ -260,11 +261,11 @@ int Rename_Imported_Section(Imported_Section_Rec* record, const char* name) {
   const char* line = Imported_Section_Cursor();
   if (!line) return 0;
   const char* end = record->text + (record->length > 0 ? record->length - 1 : 0);
-  const char* open = static_cast<const char*>(std::memchr(line, '\xAE', static_cast<size_t>(end - line)));
+  const char* open = static_cast<const char*>(std::memchr(line, Quote_Open, static_cast<size_t>(end - line)));
   if (!open) return 0;
   const char* close = open + 1;
-  while (close < end && *close != '\xAF' && *close != '\n') ++close;
-  if (close >= end || *close != '\xAF') return 0;
+  while (close < end && *close != Quote_Close && *close != '\n') ++close;
+  if (close >= end || *close != Quote_Close) return 0;
   const long w = close - open - 1;
   if (w <= 0) return 0;
   char* field = record->text + (open + 1 - record->text);
@@ -272,7 +273,7 @@ int Rename_Imported_Section(Imported_Section_Rec* record, const char* name) {
   for (long i = 0; i < w; ++i) {
     const unsigned char c = i < n ? static_cast<unsigned char>(name[i]) : ' ';
     // The field stays one line between its guillemets.
-    field[i] = (c < 0x20 || c == 0xAE || c == 0xAF) ? ' ' : static_cast<char>(c);
+    field[i] = (c < 0x20 || c == static_cast<unsigned char>(Quote_Open) || c == static_cast<unsigned char>(Quote_Close)) ? ' ' : static_cast<char>(c);
   }
   return 1;
 }

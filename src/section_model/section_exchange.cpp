@@ -87,8 +87,8 @@ bool Parse_Object_Block(const std::string& text, int* type, char* name) {
   if (std::sscanf(tail.c_str(), "%d%d%d%n", &a, &b, &c, &used) != 3) return false;
   size_t q = p + static_cast<size_t>(used);
   while (q < text.size() && (text[q] == ' ' || text[q] == '\t' || text[q] == '\r' || text[q] == '\n')) ++q;
-  if (q >= text.size() || text[q] != '\xAE') return false;
-  const size_t close = text.find('\xAF', q + 1);
+  if (q >= text.size() || text[q] != Quote_Open) return false;
+  const size_t close = text.find(Quote_Close, q + 1);
   if (close == std::string::npos || close - q - 1 != 24) return false;
   *type = a;
   std::memcpy(name, text.data() + q + 1, 24);
@@ -110,7 +110,7 @@ std::string Exchange_Name_Text(const char* name) {
   char field[25];
   std::snprintf(field, sizeof field, "%-24.24s", text);
   for (char& c : field)
-    if (c != '\0' && (static_cast<unsigned char>(c) < 0x20 || c == '\xAE' || c == '\xAF')) c = ' ';
+    if (c != '\0' && (static_cast<unsigned char>(c) < 0x20 || c == Quote_Open || c == Quote_Close)) c = ' ';
   return field;
 }
 
@@ -309,7 +309,7 @@ int Write_Conversion_File(int n) {
   bool ok = std::fprintf(f, "VESKO-VANT-ConversionFile V.1\n") >= 0;
   int k = 1;
   for (Imported_Section_Rec* r = Get_Imported_Section_By_Index(1); ok && r; r = r->next, ++k) {
-    ok = std::fprintf(f, "\n@SYNC%d@\n", k) >= 0 && std::fprintf(f, "%d %d \xAE%s\xAF", r->type, r->length, r->name) >= 0;
+    ok = std::fprintf(f, "\n@SYNC%d@\n%d %d ", k, r->type, r->length) >= 0 && Write_Quoted_String(f, r->name) == 0;
     if (ok && r->text && r->length > 1) ok = std::fwrite(r->text, 1, static_cast<size_t>(r->length - 1), f) == static_cast<size_t>(r->length - 1);
     ok = ok && std::fprintf(f, "\n") >= 0;
   }

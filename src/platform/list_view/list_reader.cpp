@@ -7,12 +7,13 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/code_page.h"
 #include "platform/list_view/list_document.h"
 
 namespace {
 
-constexpr unsigned char Open_Quote = 0xAE;
-constexpr unsigned char Close_Quote = 0xAF;
+constexpr unsigned char Open_Quote = static_cast<unsigned char>("«"_cp[0]);
+constexpr unsigned char Close_Quote = static_cast<unsigned char>("»"_cp[0]);
 constexpr int Most_Title_Lines = 100;
 constexpr int Most_Tab_Stops = 100;
 constexpr std::size_t Most_Boundaries = 256;
