@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "component_fixtures.h"
@@ -188,6 +189,49 @@ TEST(Basic_Component_Dispatcher, Filled_Column_Web_In_Compression) {
     EXPECT_NEAR(rec.a_b, c.a_b, 1e-9);
     EXPECT_EQ(rec.genormt, 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+void Steel_S235(Material_Rec* m) {
+  m->f_y = 235.0;
+  m->f_u = 360.0;
+  m->beta_w = 0.8;
+  m->E = 210000.0;
+}
+
+// Shear resistances of the method with partial internal forces, by hand: end plate 20 mm,
+// S235, d_w = 331 mm, γM0 1.0: V_plate = 235/√3·20·331 = 898.18 kN; web weld a = 4 mm with the
+// simplified method, f_vw,d = 360/(√3·0.8·1.25) = 207.85 N/mm²: F_w,Rd = 2648·207.846 = 550.38 kN.
+TEST(Joint_Side_Resistance, Partial_Forces_Shear_Of_End_Plate_And_Column_Flange) {
+  Components components;
+  Joint_Fixture f;
+  Joint_Rec& j = *f.joint;
+  j.use_component_method = 0;
+  j.use_partial_forces_method = 1;
+  j.geometry.plate_shear_resistances = 1;
+  j.weld_method = 1;
+  j.partial_factors.gamma_M0 = 1.0;
+  j.partial_factors.gamma_M2 = 1.25;
+  Steel_S235(&j.geometry.sides[0].end_plate.material);
+  Steel_S235(&f.Block().beam_member.profile.material);
+  f.Block().beam_member.profile.d_w = 331.0;
+  j.geometry.sides[0].welds[1].a = 4.0;
+  List_Capture list;
+  EXPECT_EQ(Calc_Joint_Side_Resistance(&j, 0, f.results.get(), list, 1, 0, 1, 0), 0);
+  EXPECT_NEAR(f.Block().v_ep_rd, 550376.5, 1.0);
+  EXPECT_TRUE(Has(list.Text(), "Schubtragfähigkeit des Stirnblechs"_cp)) << list.Text();
+  j.geometry.sides[0].welds[1].a = 0.0;
+  Calc_Joint_Side_Resistance(&j, 0, f.results.get(), nullptr, 1, 0, 1, 0);
+  EXPECT_NEAR(f.Block().v_ep_rd, 898182.0, 5.0);
+  // Welded: the column flange, τ_Rd·t_fu·d_w = 135.68·15·331.
+  j.geometry.sides[0].connection_kind = Connection_Welded;
+  Steel_S235(&j.geometry.column.material);
+  j.geometry.column.t_fu = 15.0;
+  Calc_Joint_Side_Resistance(&j, 0, f.results.get(), nullptr, 1, 0, 1, 0);
+  EXPECT_NEAR(f.Block().v_cf_rd, 235.0 / std::sqrt(3.0) * 15.0 * 331.0, 1e-6);
 }
 
 }  // namespace
