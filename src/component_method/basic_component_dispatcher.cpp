@@ -9,6 +9,7 @@
 #include "component_method/joint_lever_arm.h"
 #include "components/component_calculations.h"
 #include "components/component_table.h"
+#include "drawing/inline_joint_sketch.h"
 #include "annex/nad_params.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
@@ -67,10 +68,20 @@ void Draw_Sketch(Run& r, const void* rec) {
   End_List_Paragraph(r.list);
   double left = 0, right = 0, height = 0;
   r.ops->sketch_extents(rec, &left, &right, &height);
-  // Modes: 2 with the origin at the right width (1, 2, 3, 8, 12), 1 at half the left width.
+  // Mode 2: the left width 0, the origin at the right width (1, 2, 3, 8, 12); mode 1: the right
+  // width 0, the origin at half the left width; component 7 at the origin.
   const bool mode_2 = r.n == 1 || r.n == 2 || r.n == 3 || r.n == 8 || r.n == 12;
-  const double x0 = r.n == 7 ? 0.0 : (mode_2 ? right : left / 2.0);
-  r.ops->draw_sketch(rec, r.list, 1.0, x0, 0.0, 0.6, r.n == 7 ? 0.0 : 0.6, mode_2 ? 2 : 1);
+  if (mode_2) left = 0.0;
+  else right = 0.0;
+  const double sketch_margin = (r.n >= 10 && r.n <= 12) ? 0.6 : 0.0;
+  const double scale =
+      Begin_Inline_Joint_Sketch(left, right, height, 0.6, r.n == 7 ? 0.0 : 0.6, 0.0, sketch_margin, 0.0, r.list);
+  double x0 = mode_2 ? right : left / 2.0;
+  if (r.n == 8) x0 += 1.2 * scale;
+  if (r.n == 12) x0 += 0.6 * scale;
+  if (r.n == 7) x0 = 0.0;
+  r.ops->draw_sketch(rec, r.list, scale, x0, 0.0, 0.6, r.n == 7 ? 0.0 : 0.6, mode_2 ? 2 : 1);
+  End_Inline_Joint_Sketch(r.list);
 }
 
 int Compute_Record(Run& r, void* rec, FILE* list) { return r.ops->compute ? r.ops->compute(rec, list, r.detail) : 1; }

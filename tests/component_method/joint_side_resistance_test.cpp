@@ -235,3 +235,49 @@ TEST(Joint_Side_Resistance, Partial_Forces_Shear_Of_End_Plate_And_Column_Flange)
 }
 
 }  // namespace
+
+namespace {
+
+struct Sketch_Call {
+  int calls = 0;
+  double x0 = 0.0;
+  int mode = 0;
+};
+Sketch_Call& Last_Sketch() {
+  static Sketch_Call call;
+  return call;
+}
+
+void Sketch_Extents(const void*, double* left, double* right, double* height) {
+  *left = 300.0;
+  *right = 100.0;
+  *height = 200.0;
+}
+void Draw_Sketch(const void*, FILE*, double, double x0, double, double, double, int mode) {
+  ++Last_Sketch().calls;
+  Last_Sketch().x0 = x0;
+  Last_Sketch().mode = mode;
+}
+
+// The sketch of component 2 is drawn once per call before the computations, in mode 2 with
+// the origin at its right width, inside the inline sketch frame.
+TEST(Basic_Component_Dispatcher, Sketch_Once_Per_Call) {
+  Components components;
+  Joint_Fixture f;
+  Basic_Component_Operations ops = component_fixture::Ops[1];
+  ops.sketch_extents = &Sketch_Extents;
+  ops.draw_sketch = &Draw_Sketch;
+  const Basic_Component_Operations* before = Set_Basic_Component_Operations(2, &ops);
+  Last_Sketch() = {};
+  List_Capture list;
+  EXPECT_EQ(Calc_Basic_Component(2, f.joint.get(), 0, f.results.get(), list, 1, 1), 0);
+  EXPECT_EQ(Last_Sketch().calls, 1);  // two flange runs, one sketch
+  EXPECT_EQ(Last_Sketch().mode, 2);
+  EXPECT_DOUBLE_EQ(Last_Sketch().x0, 100.0);
+  EXPECT_TRUE(Has(list.Text(), "In der Skizze sind nur die wesentlichen Abmessungen"_cp)) << list.Text();
+  Calc_Basic_Component(2, f.joint.get(), 0, f.results.get(), nullptr, 1, 1);  // no list: no sketch
+  EXPECT_EQ(Last_Sketch().calls, 1);
+  Set_Basic_Component_Operations(2, before);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "drawing/inline_joint_sketch.h"
+
+#include "foundation/code_page.h"
+#include "foundation/numeric_routines.h"
+#include "list/dimension_lines.h"
+#include "list/list_stream.h"
+#include "list/picture_colours.h"
+#include "list/picture_primitives.h"
+#include "list/picture_records.h"
+#include "platform/list_library.h"
+
+double Inline_Sketch_Width_CM = 0.0;
+double Inline_Sketch_Height_CM = 0.0;
+
+double Begin_Inline_Joint_Sketch(double width_left, double width_right, double height, double label_margin,
+                                 double high_margin, double right_margin, double low_margin, double denominator,
+                                 FILE* list) {
+  const double w = width_left + width_right;
+  if (height < 0.001 || w < 0.001) return denominator;
+  const double L = 2.0 * label_margin + right_margin + 0.4;
+  const double T = high_margin + low_margin + 0.4;
+  double k = 0.0;
+  bool fixed = false;
+  if (denominator > 0.001) {
+    k = 0.1 / denominator;
+    fixed = k * w + L <= 16.0 && k * height + T <= 5.0;
+  }
+  if (!fixed) k = Calc_Drawing_Scale(w, height, 16.0 - L, 5.0 - T, 1);
+  if (k <= 0.0) return denominator;
+  Inline_Sketch_Width_CM = k * w + L;
+  Inline_Sketch_Height_CM = k * height + T;
+  const double s = 1.0 / k;
+  const double x1 = -0.2 * s, x2 = w + s * (right_margin + 0.2 + 2.0 * label_margin);
+  const double y1 = height + s * (high_margin + 0.2), y2 = -s * (low_margin + 0.2);
+  Begin_Picture(list, x1, y1, x2, y2, k, k, 0.0, nullptr);
+  Set_Picture_Extended_Records(1);
+  Begin_Picture_Group();
+  Print_To_Stream(Picture_State.stream, " 8 %d\n", 6);
+  Print_To_Stream(Picture_State.stream, " 7 %d\n", 9);
+  Print_To_Stream(Picture_State.stream, " 4 %d\n", 1);
+  Print_To_Stream(Picture_State.stream, " 38 %d %s %d\n", 0, " ", 0);
+  Set_Picture_Dimension_Style(8);
+  Set_Picture_Colour_By_Index(0);
+  if (fixed) Print_Picture_Text(x2, y2, 0, 1, "M 1:%.1lf", 0.1 * s);
+  return s;
+}
+
+void End_Inline_Joint_Sketch(FILE* list) {
+  End_Picture_Group();
+  Print_To_Stream(Picture_State.stream, " -1\n");
+  OLI_setYPositionCM(list, 1, -0.5);
+  if (Inline_Sketch_Width_CM > 0.1 && Inline_Sketch_Width_CM < 10.0 && Inline_Sketch_Height_CM > 0.1) {
+    OLI_storeYPosition(list, 1);
+    OLI_setYPositionCM(list, 1, -Inline_Sketch_Height_CM);
+    OLI_setMarginsCM(list, 1, Inline_Sketch_Width_CM + 0.5, 0);
+    Set_List_Font_Style(3);
+    Print_List_Text(list, "%s", "In der Skizze sind nur die wesentlichen Abmessungen maßstäblich\n"_cp);
+    Print_List_Text(list, "%s", "angegeben. Die Geometrie des Anschlusses ist nur angedeutet.\n");
+    End_List_Paragraph(list);
+    Set_List_Font_Style(4);
+    OLI_restoreYPosition(list, 1);
+    OLI_setMarginsCM(list, 1, -8.0, 0);
+  }
+}

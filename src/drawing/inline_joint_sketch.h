@@ -1,0 +1,18 @@
+// The frame of a small explanatory sketch inside the running text of the verification list:
+// the scale that fits the sketch into 16 × 5 cm of paper, the picture with its preamble, and
+// at its end the note on the sketch's accuracy beside it.
+#pragma once
+
+#include <cstdio>
+
+// Paper size of the last picture opened, margins included (cm).
+extern double Inline_Sketch_Width_CM;
+extern double Inline_Sketch_Height_CM;
+
+// Extents in mm, margins in cm; a scale denominator above 0.001 asks for that fixed scale when
+// it fits. Returns drawing millimetres per paper centimetre (the denominator unchanged, with
+// nothing written, for an empty drawing).
+double Begin_Inline_Joint_Sketch(double width_left, double width_right, double height, double label_margin,
+                                 double high_margin, double right_margin, double low_margin, double denominator,
+                                 FILE* list);
+void End_Inline_Joint_Sketch(FILE* list);
