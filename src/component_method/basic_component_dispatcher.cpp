@@ -16,7 +16,6 @@
 #include "list/list_headings.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
-#include "elements/fastener_shear_bearing.h"
 #include "platform/list_library.h"
 
 namespace {
@@ -270,17 +269,9 @@ int Run_Gk12(Run& r) {
     rec.n_s2 = Shear_Bolts(r, i);
     Indent indent(r.list && r.detail >= 1);
     if (Compute_Record(r, &rec, r.detail >= 1 ? r.list : nullptr)) failed = 1;
-    double value = rec.F_b_Rd;
-    if (value > 0.001 && !r.joint->geometry.no_block_tearing) {
-      // Block tearing of the row's plate: tension across the row, shear along the end distance.
-      const double d_0 = Get_Fastener_Hole_Diameter(&rec.fastener);
-      const double l_nt = std::max(0.0, rec.p2 - d_0);
-      const double l_nv = std::max(0.0, 2.0 * (rec.e1 - d_0 / 2.0));
-      const double V_eff = Calc_Block_Tearing_Resistance(1, rec.plate.t, l_nt, l_nv, rec.plate.material.f_y,
-                                                         rec.plate.material.f_u, r.joint->partial_factors.gamma_M0,
-                                                         r.joint->partial_factors.gamma_M2, nullptr, 0);
-      if (V_eff > 0.001 && V_eff < value) value = V_eff;
-    }
+    // Block tearing of the row (its three failure modes) is not determined here yet: the
+    // bearing value stands.
+    const double value = rec.F_b_Rd;
     Transfer_Gk12_Row(r.block, i, value);
     sum += value;
   }

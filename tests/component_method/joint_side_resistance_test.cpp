@@ -52,8 +52,12 @@ TEST(Joint_Side_Resistance, Welded_Splice_Without_The_Weld_Component_Computes_No
   Joint_Fixture f;
   f.joint->geometry.kind = Joint_Kind_Beam_Splice;
   f.joint->geometry.sides[0].connection_kind = Connection_Welded;
+  // Flags of an earlier side do not carry into this one.
+  Any_Basic_Component_Chosen = 1;
+  Tension_Components_Chosen = 1;
   List_Capture list;
   EXPECT_EQ(Calc_Joint_Side_Resistance(f.joint.get(), 0, f.results.get(), list, 2, 0, 1, 0), 0);
+  EXPECT_EQ(Tension_Components_Chosen, 0);
   EXPECT_TRUE(Has(list.Text(), "Es werden keine Grundkomponenten berechnet")) << list.Text();
   EXPECT_EQ(Any_Basic_Component_Chosen, 0);
 }

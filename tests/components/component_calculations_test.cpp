@@ -191,3 +191,35 @@ TEST(Component_Calculations, Tstub_Not_Determinable_Lines) {
 }
 
 }  // namespace
+
+#include "components/component_printing.h"
+
+namespace {
+
+TEST(Component_Printing, Resistance_Failure_Lines_And_Indent) {
+  struct Case { double R; int result; const char* line; };
+  const Case cases[] = {{-5.0, 1, "Widerstand < 0 "}, {0.0005, 1, "Widerstand = 0 "}, {-0.0005, 1, "Widerstand = 0 "},
+                        {0.001, 0, nullptr}};
+  for (const Case& c : cases) {
+    List_Capture list;
+    EXPECT_EQ(Print_Component_Resistance_Failure(list, c.R), c.result) << c.R;
+    if (c.line) {
+      EXPECT_NE(list.Text().find(c.line), std::string::npos) << list.Text();
+    }
+  }
+  const double before = Get_List_Left_Indent();
+  {
+    List_Capture list;
+    Component_Derivation_Indent indent(list);
+    EXPECT_DOUBLE_EQ(Get_List_Left_Indent(), before + 0.3);
+  }
+  EXPECT_DOUBLE_EQ(Get_List_Left_Indent(), before);
+  List_Capture list;
+  const char* names[] = {"M0", "M2"};
+  const double values[] = {1.0, 1.25};
+  Print_Component_Partial_Factors(list, 0, names, values, 2);
+  EXPECT_NE(list.Text().find("Materialsicherheitsbeiwerte:"), std::string::npos) << list.Text();
+  EXPECT_NE(list.Text().find(" = 1.25  (benutzerdefiniert)"), std::string::npos) << list.Text();
+}
+
+}  // namespace
