@@ -200,6 +200,41 @@ int Shear_Bolts(const Run& r, int i) {
   return r.block->bolts_per_row[std::clamp(i, 0, Max_Bolt_Rows - 1)];
 }
 
+// The tension resistance of the bolts of each row: one line when every row carries the full
+// number of bolts, else the rows one by one (four to a line).
+void Print_Row_Bolt_Tension(const Run& r, double F_tp, bool shear, bool summary) {
+  const Joint_Side_Rec* s = Side_Of(r);
+  const int per_row = s->bolts_per_row > 0 ? s->bolts_per_row : 2;
+  const int rows = std::min(s->n_bolt_rows, Max_Bolt_Rows);
+  int first = 0, last = 0;
+  if (shear) {
+    first = std::max(0, rows - std::clamp(r.block->model_rows, 0, rows));
+    last = rows;
+  } else {
+    last = Tension_Rows(r);
+  }
+  auto bolts = [&](int i) { return shear ? Shear_Bolts(r, i) : static_cast<int>(r.block->bolts_per_tension_row[i]); };
+  bool full = true;
+  for (int i = first; i < last; ++i) full = full && bolts(i) == per_row;
+  const char* what = shear ? "Schub" : "Biegung";
+  if (summary && full) {
+    Print_List_Text(r.list, "%sZugtragfähigkeit einer Schraubenreihe (%s):  %sF%stp,Rd%s = %.1lf kN\n"_cp, Line_Prefix, what,
+                    Gk_Symbol::Sum, Sub, Reset, F_tp * 0.001);
+    return;
+  }
+  if (summary) Print_List_Text(r.list, "%sZugtragfähigkeiten je Reihe (%s):"_cp, Line_Prefix, what);
+  else Print_List_Text(r.list, "%sje Reihe (%s):", Line_Prefix, what);
+  int printed = 0;
+  for (int i = first; i < last; ++i) {
+    if (bolts(i) <= 0) continue;
+    if (printed > 0) Print_List_Text(r.list, printed % 4 == 0 ? ",\n" : ",");
+    Print_List_Text(r.list, "%s  %sF%stp,Rd,%d%s = %.1lf kN", printed % 4 == 0 && printed > 0 ? Line_Prefix : "",
+                    Gk_Symbol::Sum, Sub, i + 1, Reset, F_tp * bolts(i) / per_row * 0.001);
+    ++printed;
+  }
+  Print_List_Text(r.list, "\n");
+}
+
 int Run_Gk10(Run& r) {
   const int n = Is_Cleat(r) ? 1 : Tension_Rows(r);
   if (Is_End_Plate(r) && n < 1) {
@@ -211,9 +246,10 @@ int Run_Gk10(Run& r) {
   const int result = Compute_Record(r, &rec, r.detail >= 1 ? r.list : nullptr);
   Transfer_Gk10_Results(&rec, r.block);
   Set_Component_Computed(r.block, 10);
-  if (r.list && r.detail == 0)
-    Print_List_Text(r.list, "%sZugtragfähigkeit einer Schraubenreihe (Biegung):  %sF%stp,Rd%s = %.1lf kN\n"_cp, Line_Prefix,
-                    Sym::Sum, Sub, Reset, rec.F_tp_Rd * 0.001);
+  if (r.list && (r.detail == 0 || Side_Of(r)->bolts_per_row == 4)) {
+    Print_Row_Bolt_Tension(r, rec.F_tp_Rd, true, r.detail == 0);
+    Print_Row_Bolt_Tension(r, rec.F_tp_Rd, false, r.detail == 0);
+  }
   return result;
 }
 

@@ -285,3 +285,27 @@ TEST(Basic_Component_Dispatcher, Sketch_Once_Per_Call) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Basic_Component_Dispatcher, Bolt_Row_Tension_Summaries) {
+  Components components;
+  Joint_Fixture f;
+  Results()[10].value = 280e3;  // one full row of two bolts
+  List_Capture list;
+  EXPECT_EQ(Calc_Basic_Component(10, f.joint.get(), 0, f.results.get(), list, 0, 0), 0);
+  EXPECT_TRUE(Has(list.Text(), "Zugtragfähigkeit einer Schraubenreihe (Schub):  "_cp)) << list.Text();
+  EXPECT_TRUE(Has(list.Text(), "Zugtragfähigkeit einer Schraubenreihe (Biegung):  "_cp)) << list.Text();
+  EXPECT_TRUE(Has(list.Text(), " = 280.0 kN")) << list.Text();
+  EXPECT_DOUBLE_EQ(f.Block().gk10.F_t_Rd_row_bolts, 280e3);
+  // Four bolts per row, row 2 with two of them in tension: 280·2/4 = 140 kN for that row.
+  f.joint->geometry.sides[0].bolts_per_row = 4;
+  for (int i = 0; i < 4; ++i) f.Block().bolts_per_tension_row[i] = f.Block().bolts_per_row[i] = 4;
+  f.Block().bolts_per_tension_row[1] = 2;
+  List_Capture rows;
+  Calc_Basic_Component(10, f.joint.get(), 0, f.results.get(), rows, 0, 0);
+  EXPECT_TRUE(Has(rows.Text(), "Zugtragfähigkeiten je Reihe (Biegung):"_cp)) << rows.Text();
+  EXPECT_TRUE(Has(rows.Text(), "tp,Rd,2╬r = 140.0 kN"_cp)) << rows.Text();
+}
+
+}  // namespace
