@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "foundation/memory.h"
 #include "foundation/refresh_mode.h"
+#include "list/list_stream.h"
 #include "list/list_test_support.h"
 
 namespace {
@@ -172,3 +174,22 @@ TEST(PrintOptions, ToleranceIsClampedToTenPercent) {
 }
 
 }  // namespace
+
+TEST(PrintOptions, PrefaceBlockWithItsRemark) {
+  auto text_of = [](const char* preface) {
+    Reset_List_Paragraph_Format();
+    FILE* f = std::tmpfile();
+    Print_Preface_Text(f, preface);
+    End_List_Paragraph(f);
+    std::rewind(f);
+    std::string s;
+    for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
+    std::fclose(f);
+    return s;
+  };
+  const std::string block = text_of("Erste Zeile\n\nZweite Zeile");
+  EXPECT_NE(block.find(" \xCEHVorbemerkungen\n Erste Zeile\n  \n Zweite Zeile\n"), std::string::npos) << block;
+  EXPECT_EQ(text_of(""), "");
+  EXPECT_EQ(text_of(nullptr), "");
+  Print_Preface_Text(nullptr, "ohne Liste");
+}

@@ -118,6 +118,30 @@ TEST(CutForces, UpperColumnFromTheEquilibrium) {
   EXPECT_NE(list.find(" Anschnitt Stütze (unten)\n N╬\\c╬r = 500.00 kN,  M╬\\c╬r = 60.00 kNm\n"_cp), std::string::npos);
 }
 
+// The intermediate steps of the node mode, in order: entered values, the statics rule turned
+// into the EN 1993-1-8 rule, node to face, face to design forces.
+TEST(CutForces, IntermediateStepsOfTheNodeMode) {
+  const Cut_Geometry_Rec g = One_Sided(1);
+  const Load_Case_Rec load = Beam(-20, -150, 100);
+  Cut_Forces_Rec out{};
+  const std::string list = Captured_List([&](FILE* f) { Calc_Cut_Forces_Of(&g, &load, &out, f, 2, 1, 1); });
+  const char* steps[] = {
+      "Vorzeichendefinition der Statik: ╬teine positive Normalkraft bedeutet ╬_Zug╬r, ein positives Moment erzeugt ╬_unten╬r Zug\n"_cp,
+      " ê Transformation nach EC3: ╬teine positive Normalkraft bedeutet ╬_Druck╬r, ein positives Moment erzeugt ╬_oben╬r Zug\n"_cp,
+      "Abstände:  e╬\\1╬r = 150.0 mm,  e╬\\3╬r = 0.0 mm,  e╬\\2╬r = 0.0 mm\n"_cp,
+      "Schnittgrößen im Schnittpunkt der Systemachsen (Eingabe Träger)\n N╬\\j,b,Ed╬r = -20.00 kN,  M╬\\j,b,Ed╬r = -150.00 kNm,  V╬\\j,b,Ed╬r = 100.00 kN\n"_cp,
+      "Transformation Statik-KoS -> EC3-KoS\n N╬\\j,b,Ed╬r = 20.00 kN,  M╬\\j,b,Ed╬r = 150.00 kNm,  V╬\\j,b,Ed╬r = 100.00 kN\n"_cp,
+      "Transformation Knotengrößen -> Anschlussgrößen\n N╬\\b,Ed╬r = 20.00 kN,  M╬\\b,Ed╬r = 135.00 kNm,  V╬\\b,Ed╬r = 100.00 kN\n"_cp,
+      "Transformation Anschlussgrößen -> Bemessungsgrößen\n N╬\\d╬r = 20.00 kN,  M╬\\d╬r = 135.00 kNm,  V╬\\d╬r = 100.00 kN\n"_cp,
+  };
+  std::size_t at = 0;
+  for (const char* step : steps) {
+    const std::size_t found = list.find(step, at);
+    ASSERT_NE(found, std::string::npos) << step << "\n" << list;
+    at = found;
+  }
+}
+
 // A frame corner of sub-kind 3 computes the lower column from the beam alone:
 // N_c = V_d, V_c = N_d, M_c = M_d + e1·V_d - e3·N_d (150 + 0.2·50 - 0.1·20 = 158 kNm).
 TEST(CutForces, FrameCornerLowerColumn) {
