@@ -868,7 +868,6 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
     joint->side_s_j_ini[s] = w->side_s_j_ini[s];
     joint->side_phi_j[s] = w->side_phi_j[s];
   }
-  joint->nonempty_load_cases = w->nonempty_load_cases;
   Copy_Results_To_Master(w, joint);
   if (list == nullptr) return;
 

@@ -142,6 +142,22 @@ TEST(CutForces, IntermediateStepsOfTheNodeMode) {
   }
 }
 
+// An entered V_c2 survives the equilibrium only outside the frame variants.
+TEST(CutForces, EnteredUpperShearAndTheFrameVariant) {
+  for (int variant : {0, 1}) {
+    Cut_Geometry_Rec g = One_Sided(0);
+    g.equilibrium = 1;
+    g.variant_frame = variant;
+    Load_Case_Rec load = Beam(30, 100, 80);
+    load.c1[2] = 10e3;
+    load.c2[2] = 7e3;
+    Cut_Forces_Rec out{};
+    Calc_Cut_Forces_Of(&g, &load, &out, nullptr, 0, 0, 0);
+    // Computed: V_c2 = N_d - V_c - N_d2 = 30 - 10 = 20 kN.
+    EXPECT_NEAR(out.V_c2, variant ? 20e3 : 7e3, 1e-6) << variant;
+  }
+}
+
 // A frame corner of sub-kind 3 computes the lower column from the beam alone:
 // N_c = V_d, V_c = N_d, M_c = M_d + e1·V_d - e3·N_d (150 + 0.2·50 - 0.1·20 = 158 kNm).
 TEST(CutForces, FrameCornerLowerColumn) {

@@ -113,7 +113,7 @@ TEST(JointVerification, SilentAndListRunsLeaveEqualMasters) {
   EXPECT_EQ(a.joint.governing_load_case, b.joint.governing_load_case);
   EXPECT_EQ(a.joint.not_all_verified, b.joint.not_all_verified);
   EXPECT_EQ(a.joint.max_utilisation, b.joint.max_utilisation);
-  EXPECT_EQ(a.joint.nonempty_load_cases, 2);
+  EXPECT_EQ(Joint_Work_Model.nonempty_load_cases, 2);
 }
 
 // Every load combination empty: each is still computed, and the governing one is 1.
@@ -122,7 +122,7 @@ TEST(JointVerification, AllCombinationsEmpty) {
   std::memset(e.joint.load_set.node_cases, 0, 2 * sizeof(Load_Case_Rec));
   const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&e.joint, f); });
   EXPECT_EQ(e.joint.governing_load_case, 1);
-  EXPECT_EQ(e.joint.nonempty_load_cases, 0);
+  EXPECT_EQ(Joint_Work_Model.nonempty_load_cases, 0);
   EXPECT_NE(list.find(" Lk 1"), std::string::npos);
   EXPECT_EQ(list.find(" Lk 2"), std::string::npos);  // the empty second combination is skipped
   EXPECT_EQ(list.find("Endergebnis"), std::string::npos);
