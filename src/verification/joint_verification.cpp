@@ -10,6 +10,7 @@
 #include "annex/nad_norms.h"
 #include "annex/nad_params.h"
 #include "component_method/joint_geometry_accessors.h"
+#include "component_method/joint_side_resistance.h"
 #include "elements/fastener_record.h"
 #include "elements/material_record.h"
 #include "elements/partial_factors.h"
@@ -358,14 +359,35 @@ int Run_Side(Run_State& st, Joint_Rec* w, int k, int s, int sub_kind, bool secon
     section_failed = true;
   }
   // The resistance of the side by the component method.
-  if (list != nullptr) Print_Not_Calculated_Line(list, "");
+  if (Calc_Joint_Side_Resistance(w, s, result, list, level, st.master->print_options.sketches,
+                                 w->print_options.intermediate_results, st.message_box) != 0) {
+    if (w->checks_active) {
+      result->utilisation = -1.0;
+      r->utilisation = -1.0;
+    }
+    result->failed_flags |= r->failed_flags;
+    return 1;
+  }
+  bool verify_failed = false;
   if (w->checks_active) {
+    // The verifications of the side are not part of the program yet.
+    Print_Not_Available(list, nullptr);
     result->utilisation = -1.0;
     r->utilisation = -1.0;
+    verify_failed = true;
+  }
+  const bool welded_splice = g.kind == Joint_Kind_Beam_Splice && g.sides[s].connection_kind == Connection_Welded;
+  bool stiffness_failed = false;
+  if (w->rotational_stiffness && w->component_scope < 2 && !welded_splice) {
+    if (list != nullptr) {
+      OLI_reserveSpaceCM(list, 3.0);
+      Print_List_Heading(list, List_Heading_Level, "%s", "Rotationssteifigkeit");
+    }
+    Print_Not_Available(list, nullptr);
+    stiffness_failed = true;
   }
   result->failed_flags |= r->failed_flags;
-  failed = 1;
-  (void)section_failed;
+  failed = section_failed || verify_failed || stiffness_failed;
   return failed;
 }
 
@@ -494,6 +516,10 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
         Validate_Steel_Profile(&c, nullptr, 0, nullptr);
       }
     }
+    if (!(g.kind == Joint_Kind_Beam_Splice && g.sides[0].connection_kind == Connection_Splice_Plates))
+      Print_Joint_Component_List(w, s, &w->results[k], list, 0);
+    // The 5 % rule of the design forces holds for one side: every side starts from the
+    // switches the run began with.
     w->use_partial_forces_method = st.partial0;
     w->use_component_method = st.method0;
     w->geometry.use_mnv_interaction = st.mnv0;
