@@ -18,6 +18,8 @@
 #include "foundation/program_globals.h"
 #include "foundation/refresh_mode.h"
 #include "foundation/verdict_marks.h"
+#include "joint/joint_data_check.h"
+#include "joint/joint_defaults.h"
 #include "joint/load_set.h"
 #include "list/list_headings.h"
 #include "list/list_stream.h"
@@ -261,9 +263,9 @@ void Switch_Off_Unused_Parts(Joint_Rec* w) {
   if (equilibrium_on) w->equilibrium = 1;
   if (g.kind == Joint_Kind_Frame_Corner) {
     if (g.side == Joint_Side_Left)
-      g.sides[0] = g.sides[1];
+      Copy_Joint_Side_Data(&g.sides[1], &g.sides[0]);
     else
-      g.sides[1] = g.sides[0];
+      Copy_Joint_Side_Data(&g.sides[0], &g.sides[1]);
   }
 }
 
@@ -414,6 +416,15 @@ int Run_Second_Model(Run_State& st, int k, int s) {
     const double slope = w2->geometry.sides[0].beam.theta_b;
     if (std::fabs(slope) > 0.1) Print_List_Text(list, " mit einer Neigung von %.2lf° gegen die Horizontale"_cp, slope);
     Print_List_Text(list, "\n");
+  }
+  if (Check_Joint_Data(&w2->geometry, 0, list, level2, st.interactive) != 0) {
+    if (list != nullptr) {
+      Print_List_Text(list, "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n"_cp, Line_Prefix,
+                      Get_Red_Colour_Tag(), Get_Colour_Reset_Tag());
+      Close_Block(list);
+    }
+    w->not_all_verified = 1;
+    return 1;
   }
   Joint_Cut_Forces = Cut_Forces_Rec{};
   Setup_Side_Calc_Models(w2);
@@ -672,6 +683,9 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
                           (mg.kind == Joint_Kind_T_Joint && mg.sub_kind == 1);
   if (mg.kind >= 0 && mg.kind <= 3 && !keep_bolts) joint->uniform_bolts = 1;
   EC3_1_8_Note_Pending = 0;
+  Method_Validity_Warning_Pending = 0;
+  Set_Joint_Option_Defaults(joint);
+  const int panel_form = mg.kind == Joint_Kind_Frame_Corner && mg.sub_kind == 2;
   if (mg.kind == Joint_Kind_Frame_Corner) {
     joint->web_panel_check = 1;
   } else {
@@ -679,6 +693,9 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
     if (!Variant_UA_UB_Flag) joint->elastic_shear_panel_check = 0;
     if (mg.kind == Joint_Kind_Beam_To_Column && joint->component_scope == 1) joint->web_panel_check = 0;
   }
+
+  // 2. The data check's corrections of the master.
+  Check_Joint_Data(&mg, panel_form, nullptr, 0, 0);
 
   // 3.–5. Results of the master, the working model and its results level.
   Alloc_Load_Case_Results(joint);
@@ -712,6 +729,7 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
   for (int k = 0; k < w->load_set.count; ++k) w->nonempty_load_cases += Is_Load_Case_Nonzero(&w->load_set, k);
 
   bool data_error = false;
+  const bool input_error = false;  // the input echo reports none while it is not part of the list
   bool end_early = list == nullptr && st.application == 167 && !w->checks_active;
   const Print_Options_Rec& po = w->print_options;
 
@@ -758,7 +776,10 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
     if (transformed) {
       Print_Not_Available(list, nullptr);
       data_error = true;
+    } else if (Check_Joint_Data(&w->geometry, panel_form, list, level, st.interactive) != 0) {
+      data_error = true;
     }
+    if (input_error) data_error = true;
     if (data_error) {
       if (list != nullptr)
         Print_List_Text(list, "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n"_cp, Line_Prefix,
@@ -794,8 +815,12 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
       if (st.model_case == 3) {
         Joint_Side_Rec& right = g2.sides[0];
         Copy_Steel_Profile(&mg.column, &right.beam.profile);
-        // The column's angle of the diagonal joint, in degrees.
-        const double angle = mg.alpha_d;
+        // The column's angle of the diagonal joint, in degrees: the connection angle of the
+        // right side, 90° − (α_b + φ) with φ = atan2(h_c/cos α_b − tan α_b·h_b, h_b).
+        const Beam_Member_Rec& beam = mg.sides[0].beam;
+        const double a_b = beam.beam_inclined ? beam.theta_b / 57.29577951308232 : 0.0;
+        const double phi = std::atan2(mg.column.h / std::cos(a_b) - std::tan(a_b) * beam.profile.h, beam.profile.h);
+        const double angle = 90.0 - (a_b + phi) * 57.29577951308232;
         right.beam.theta_b = right.beam.theta_v = -angle;
         const double radians = angle / 57.29577951308232;
         const double t = std::tan(radians - 1.5707963267948966);
@@ -819,6 +844,7 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
         g2.sides[0].end_plate = w->geometry.sides[0].beam.splice_end_plate;
       }
       if (!data_error) {
+        Check_Joint_Data(&g2, 0, nullptr, 0, 0);
         const int count = w->load_set.count;
         Load_Set_Rec fresh{};
         Alloc_Load_Set(&fresh, count, Load_Mode_Plane_EC3);

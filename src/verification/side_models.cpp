@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "component_method/joint_geometry_accessors.h"
+#include "joint/joint_defaults.h"
+#include "joint/joint_normalisation.h"
 #include "verification/cut_forces.h"
 
 namespace {
@@ -68,7 +70,7 @@ void Set_Weld_Angles(const Joint_Rec* joint, const Joint_Side_Rec& side, const B
 
 void Mirror_Beam_Member(const Beam_Member_Rec* source, int corner_splice, Beam_Member_Rec* copy) {
   const Beam_Member_Rec& m = *source;
-  *copy = m;
+  Copy_Beam_Member_Record(&m, copy);
   Steel_Profile_Rec& p = copy->profile;
   const Steel_Profile_Rec& q = m.profile;
   const bool straight = !m.beam_inclined && !m.beam_haunched;
@@ -177,12 +179,12 @@ void Setup_Side_Calc_Models(Joint_Rec* joint) {
     for (int k = 0; k < count; ++k) {
       Joint_Side_Result_Rec* r = &joint->results[k].side[s];
       r->mirrored_forces = 0;
-      r->beam_member = m;
+      Copy_Beam_Member_Record(&m, &r->beam_member);
       r->triangular_rib = side.triangular_rib && side.connection_kind != Connection_Flange_Cleats &&
                           !m.beam_haunched && !m.beam_inclined;
       if (!m.beam_haunched || corner_splice) r->beam_member.beam_stiffeners = 0;
       if (geo.kind == Joint_Kind_Beam_Splice && geo.sides[0].connection_kind == Connection_Splice_Plates) {
-        joint->results[k].side[1].beam_member = geo.sides[1].beam;
+        Copy_Beam_Member_Record(&geo.sides[1].beam, &joint->results[k].side[1].beam_member);
         continue;
       }
       Joint_Cut_Forces = Cut_Forces_Rec{};
@@ -191,6 +193,7 @@ void Setup_Side_Calc_Models(Joint_Rec* joint) {
         const int stiffener = r->beam_member.beam_stiffeners;
         Mirror_Beam_Member(&m, corner_splice, &r->beam_member);
         if (!stiffener) r->beam_member.beam_stiffeners = 0;
+        Normalise_Joint_Member_Data(&r->beam_member, 0, 0, 0, &geo.column, nullptr, 0, 0);
         r->mirrored_forces = 1;
         if (frame_or_t) r->triangular_rib = 0;
       }

@@ -8,6 +8,7 @@
 #include "foundation/verdict_marks.h"
 #include "joint/joint_defaults.h"
 #include "joint/load_set.h"
+#include "joint/project_file.h"
 #include "list/list_headings.h"
 #include "list/verdict_lines.h"
 #include "verification/joint_verification.h"
@@ -151,19 +152,50 @@ TEST(JointVerification, FailingListOfTheFinalLine) {
   EXPECT_EQ(full.size(), 58u);
 }
 
-// A column splice whose column stands at right angles (α = 90°): tan(α - 90°) = 0 would divide
-// the plate positions by zero, so the joint is a data error and nothing is verified.
+// A column splice whose connection angle is 90° (no column depth, a horizontal beam:
+// φ = atan2(0, h_b) = 0, angle = 90° − φ): tan(angle − 90°) = 0 would divide the plate
+// positions by zero, so the joint is a data error and nothing is verified.
 TEST(JointVerification, ColumnSpliceAtRightAnglesIsADataError) {
   Example_Joint e;
   e.joint.geometry.kind = Joint_Kind_Frame_Corner;
   e.joint.geometry.sub_kind = 3;
-  e.joint.geometry.alpha_d = 90.0;
+  e.joint.geometry.column = Steel_Profile_Rec{};
   const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&e.joint, f); });
-  EXPECT_NE(list.find("Fehler beim Datencheck"), std::string::npos) << list;
+  if (std::getenv("JX_DUMP_LIST") != nullptr) std::fwrite(list.data(), 1, list.size(), stdout);
+  EXPECT_NE(list.find("Fehler beim Datencheck Stützenstoß"_cp), std::string::npos) << list;
   EXPECT_EQ(list.find(" Lk 1"), std::string::npos);
   EXPECT_EQ(e.joint.not_all_verified, 1);
   EXPECT_EQ(e.joint.governing_load_case, -1);
   EXPECT_EQ(e.joint.results[0].utilisation, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The bundled example position (default end-plate joint, HE 280 A column: e1 = h_c/2 =
+// 135 mm; node loads LK 1 M_b = -120 kNm, V_b = 85 kN; LK 2 N_b = 40 kN, M_b = -90 kNm,
+// V_b = 60 kN): M_d = -M_b - e1·V_b = 108.525 and 81.9 kNm, N_d = -N_b, V_d = V_b.
+TEST(JointVerification, DesignForcesOfTheExamplePosition) {
+  const std::string path = std::string(JX_SOURCE_DIR) + "/examples/position/P1_01.INP";
+  FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  Joint_Rec joint{};
+  Init_New_Joint_Record(&joint);
+  const int read = Read_Joint_File(f, &joint);
+  std::fclose(f);
+  ASSERT_EQ(read, 0);
+  ASSERT_EQ(joint.load_set.count, 2);
+  EXPECT_NEAR(joint.geometry.column.h - joint.geometry.column.z_s, 135.0, 1e-9);
+  Run_Joint_Verification(&joint, nullptr);
+  const double expected[2][3] = {{0.0, 108.525e6, 85e3}, {-40e3, 81.9e6, 60e3}};
+  for (int k = 0; k < 2; ++k)
+    for (int i = 0; i < 3; ++i)
+      EXPECT_NEAR(Joint_Work_Model.results[k].side[0].connection_forces[i], expected[k][i], 1e-3) << k << " " << i;
+  EXPECT_EQ(joint.not_all_verified, 1);
+  EXPECT_EQ(joint.results[0].utilisation, -1.0);
+  EXPECT_EQ(joint.results[1].utilisation, -1.0);
+  Free_Joint_Record(&joint);
 }
 
 }  // namespace
