@@ -273,6 +273,23 @@ int Run_Gk11(Run& r) {
         break;
       }
     Print_List_Text(r.list, "\n");
+  } else if (r.list && Side_Of(r)->bolts_per_row == 4) {
+    const int rows = std::min(Side_Of(r)->n_bolt_rows, Max_Bolt_Rows);
+    const int first = std::max(0, rows - std::clamp(r.block->model_rows, 0, rows));
+    bool partial = false;
+    for (int i = first; i < rows; ++i) partial = partial || Shear_Bolts(r, i) < 4;
+    if (partial) {
+      Print_List_Text(r.list, "%sje Reihe:", Line_Prefix);
+      int printed = 0;
+      for (int i = first; i < rows; ++i) {
+        if (Shear_Bolts(r, i) <= 0) continue;
+        if (printed > 0) Print_List_Text(r.list, printed % 4 == 0 ? ",\n" : ",");
+        Print_List_Text(r.list, "%s  %sF%sv,Rd,%d%s = %.1lf kN", printed % 4 == 0 && printed > 0 ? Line_Prefix : "",
+                        Sym::Sum, Sub, i + 1, Reset, rec.F_v_Rd * Shear_Bolts(r, i) / 4.0 * 0.001);
+        ++printed;
+      }
+      Print_List_Text(r.list, "\n");
+    }
   }
   return result;
 }
@@ -433,6 +450,15 @@ int Run_Gk20(Run& r) {
   const double F = rec.F_c_v_Rd * factor;
   Transfer_Gk20_Results(r.block, 0, F);
   Set_Component_Computed(r.block, 20);
+  const bool print = r.list && r.detail >= 1;
+  auto back_transform = [&](const char* lead) {
+    Print_List_Text(r.list, "%s%sF%sc,v,Rd%s%scos %s%sv%s/cos %s%sv,Gk20%s = %.2lf kN\n", Line_Prefix, lead, Sub, Reset,
+                    Mult_Dot_Markup, Sym::Alpha, Sub, Reset, Sym::Alpha, Sub, Reset, F * 0.001);
+  };
+  if (print && theta_b > 0.001 && F > 0.001) {
+    Indent indent(true);
+    back_transform("Rücktransformation (wg. Trägerneigung) "_cp);
+  }
   if (r.list && r.detail >= 1) {
     Add_List_Paragraph_Space(0.3);
     Emphasised_Line(r.list, m.haunch_both_sides ? "Tragfähigkeit des oberen Trägerflanschs:"_cp
@@ -440,6 +466,7 @@ int Run_Gk20(Run& r) {
   }
   if (m.haunch_both_sides) {
     Transfer_Gk20_Results(r.block, 1, F);
+    if (print) back_transform("");
     return 0;
   }
   // The upper flange without a haunch: component 7 for the beam.

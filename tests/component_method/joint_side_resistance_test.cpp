@@ -309,3 +309,29 @@ TEST(Basic_Component_Dispatcher, Bolt_Row_Tension_Summaries) {
 }
 
 }  // namespace
+
+namespace {
+
+// Haunched beam inclined by 5°, haunch flange at 15°: the component sees α_v = 10° and
+// L_v = 1000/cos 5° − tan 5°·400 = 968.83 mm; its 500 kN come back as 500·cos 15°/cos 10° =
+// 490.41 kN, the upper flange the same with a haunch connected at both ends.
+TEST(Basic_Component_Dispatcher, Haunched_Beam_Transformed_Into_The_Beam_Plane) {
+  Components components;
+  Joint_Fixture f;
+  Beam_Member_Rec& m = f.Block().beam_member;
+  m.beam_haunched = m.beam_inclined = m.haunch_both_sides = 1;
+  m.theta_b = 5.0;
+  m.theta_v = 15.0;
+  m.L_v = 1000.0;
+  f.Block().connection_forces[1] = 100e6;
+  Results()[20].value = 500e3;
+  List_Capture list;
+  EXPECT_EQ(Calc_Basic_Component(20, f.joint.get(), 0, f.results.get(), list, 1, 0), 0);
+  EXPECT_NEAR(f.Block().gk20.F_c_v_Rd, 490410.0, 5.0);
+  EXPECT_DOUBLE_EQ(f.Block().gk20.F_c_v_Rd_upper, f.Block().gk20.F_c_v_Rd);
+  EXPECT_TRUE(Has(list.Text(), " = 968.8 mm")) << list.Text();
+  EXPECT_TRUE(Has(list.Text(), "Rücktransformation (wg. Trägerneigung)"_cp)) << list.Text();
+  EXPECT_EQ(Is_Component_Computed(&f.Block(), 20), 1);
+}
+
+}  // namespace
