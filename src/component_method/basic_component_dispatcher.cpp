@@ -701,8 +701,8 @@ int Run_Rows_And_Groups(Run& r) {
 
 // ---- components 4 and 5 ----
 
-template <class Rec, class Fill, class Transfer, class Projection>
-int Run_Flange_Or_Plate(Run& r, Fill fill, Transfer transfer, Projection projection) {
+template <class Rec, class Fill, class Fill_Lower, class Transfer, class Projection>
+int Run_Flange_Or_Plate(Run& r, Fill fill, Fill_Lower fill_lower, Transfer transfer, Projection projection) {
   const int n = Is_Cleat(r) ? 1 : Tension_Rows(r);
   if (Is_End_Plate(r) && n < 1) {
     Print_Not_Calculated_Line(r.list, "keine Schrauben zur Zugkraftübertragung vorhanden"_cp);
@@ -725,7 +725,7 @@ int Run_Flange_Or_Plate(Run& r, Fill fill, Transfer transfer, Projection project
       Emphasised_Line(r.list, "Schraubenreihe im unteren Stirnblechüberstand:"_cp);
     }
     Rec low;
-    if (int c = Prepare(r, &low, [&](Rec* x) { fill(x, 1); }, Bolts_Per_Row_Text)) return c;
+    if (int c = Prepare(r, &low, [&](Rec* x) { fill_lower(x, n - 1); }, Bolts_Per_Row_Text)) return c;
     if (Compute_Record(r, &low, r.list)) failed = 1;
     projection(&low, n - 1);
   }
@@ -748,6 +748,12 @@ int Run_Gk4(Run& r) {
   }
   return Run_Flange_Or_Plate<Gk4_Rec>(
       r, [&](Gk4_Rec* x, int rows) { Fill_Gk4_Rec(&r.src, rows, x); },
+      [&](Gk4_Rec* x, int row) {
+        // The row in the lower projection alone: its bolts in the record's first slot.
+        Fill_Gk4_Rec(&r.src, 1, x);
+        x->row_bolts[0] = r.block->bolts_per_tension_row[row];
+        x->row_pair[0] = r.block->row_flags[row];
+      },
       [&](const Gk4_Rec* x, int rows) { Transfer_Gk4_Results(x, r.block, rows); },
       [&](const Gk4_Rec* x, int slot) { Transfer_Gk4_Projection_Row(x, r.block, slot); });
 }
@@ -756,6 +762,17 @@ int Run_Gk5(Run& r) {
   if (!Is_End_Plate(r)) return 0;
   return Run_Flange_Or_Plate<Gk5_Rec>(
       r, [&](Gk5_Rec* x, int rows) { Fill_Gk5_Rec(&r.src, rows, x); },
+      [&](Gk5_Rec* x, int row) {
+        // The row in the lower projection alone, seen from the lower plate edge: the lower
+        // flange and its weld take the place of the tension flange's.
+        Fill_Gk5_Rec(&r.src, 1, x);
+        x->n_bolts[0] = r.block->bolts_per_tension_row[row];
+        x->bolt_pair[0] = r.block->row_flags[row];
+        x->e_1 = r.block->last_row_distance;
+        x->h_pu = r.block->plate_overhang_bottom;
+        std::swap(x->t_fb, x->t_fb2);
+        std::swap(x->a_f, x->a_f2);
+      },
       [&](const Gk5_Rec* x, int rows) { Transfer_Gk5_Results(x, r.block, rows); },
       [&](const Gk5_Rec* x, int slot) { Transfer_Gk5_Projection_Row(x, r.block, slot); });
 }

@@ -335,3 +335,23 @@ TEST(Basic_Component_Dispatcher, Haunched_Beam_Transformed_Into_The_Beam_Plane) 
 }
 
 }  // namespace
+
+namespace {
+
+// The lowest tension row 10 mm from the plate's lower edge, inside the 20 mm projection: the
+// rows above are computed together, that row on its own into its slot.
+TEST(Basic_Component_Dispatcher, Row_In_The_Lower_End_Plate_Projection) {
+  Components components;
+  Joint_Fixture f;
+  f.Block().last_row_distance = 10.0;
+  Results()[5].value = 150e3;
+  const int before = component_fixture::Compute_Count(5);
+  List_Capture list;
+  EXPECT_EQ(Calc_Basic_Component(5, f.joint.get(), 0, f.results.get(), list, 1, 0), 0);
+  EXPECT_EQ(component_fixture::Compute_Count(5) - before, 2);
+  EXPECT_TRUE(Has(list.Text(), "Schraubenreihe im unteren Stirnblechüberstand:"_cp)) << list.Text();
+  for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(f.Block().gk5.F_t_ep_Rd_row[i], 150e3) << i;
+  EXPECT_DOUBLE_EQ(f.Block().gk5.l_eff_row_ep[2], 120.0);
+}
+
+}  // namespace
