@@ -218,7 +218,7 @@ void Setup_Side_Calc_Models(Joint_Rec* joint) {
           break;
         case Connection_Flange_Cleats: {
           const Steel_Profile_Rec* conn = Get_Side_Connection_Profile(&side);
-          const double t_a = side.flange_cleat.t_fo, l_a = side.flange_cleat.h;
+          const double t_a = side.flange_cleat.t_fo, l_a = side.flange_cleat.b_fo;
           const double p = 2.0 * (l_a - side.e_o) + conn->h;
           const double pos = (0.5 * t_a - side.e_o) + conn->h + l_a;
           for (int i = 0; i < Max_Bolt_Rows; ++i) r->row_positions[i] = r->row_pitches[i] = r->row_pitch_list[i] = 0.0;

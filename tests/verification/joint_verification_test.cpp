@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/code_page.h"
+#include "foundation/program_globals.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_defaults.h"
 #include "joint/load_set.h"
@@ -196,6 +197,31 @@ TEST(JointVerification, DesignForcesOfTheExamplePosition) {
   EXPECT_EQ(joint.results[0].utilisation, -1.0);
   EXPECT_EQ(joint.results[1].utilisation, -1.0);
   Free_Joint_Record(&joint);
+}
+
+}  // namespace
+
+namespace {
+
+// Two equal straight end-plate beams whose top edges lie 50 mm apart: their system lines are
+// offset by 50 mm, more than a tenth of the 400 mm depth, which EN 1993-1-8 5.3 does not cover.
+TEST(JointVerification, TwoSidedNoteOnOffsetSystemLines) {
+  Example_Joint e;
+  Joint_Geometry_Rec& g = e.joint.geometry;
+  g.side = Joint_Side_Both;
+  g.sides[1] = g.sides[0];
+  g.top_edge_offset = 50.0;
+  Variant_UA_UB_Flag = 1;  // two-sided joints belong to the frame variants
+  const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&e.joint, f); });
+  Variant_UA_UB_Flag = 0;
+  const std::string note =
+      std::string(" Nach EC 3-1-8, 5.3 wird bei zweiseitigen Träger-Stützen-Verbindungen jede Anschlussseite unabhängig von der\n"
+                  " anderen untersucht. Der Versatz der Trägeroberkanten (rechts-links) beträgt 50.0 mm.\n"
+                  " Die Systemlinien der Träger treffen sich nicht in einem Punkt ("_cp) +
+      Get_Red_Colour_Tag() + "╬Hú = 50.0 mm != 0 !!"_cp + Get_Colour_Reset_Tag() + ").  " + Get_EC3_Condition_Mark() + "\n";
+  EXPECT_NE(list.find(note), std::string::npos) << list;
+  EXPECT_NE(list.find("Anschluss rechts"), std::string::npos);
+  EXPECT_LT(list.find("Anschluss rechts"), list.find("Anschluss links"));
 }
 
 }  // namespace

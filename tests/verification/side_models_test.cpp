@@ -100,3 +100,26 @@ TEST(SideModels, MirrorDecisionPerCombination) {
 }
 
 }  // namespace
+
+namespace {
+
+// Flange cleats (leg 100 mm, 10 mm thick, the row e_o = 50 mm from the leg's end) on the
+// 400 mm beam: one row at 0.5·10 - 50 + 400 + 100 = 455 mm, pitch 2·(100 - 50) + 400 = 500 mm.
+TEST(SideModels, FlangeCleatRow) {
+  End_Plate_Joint j;
+  Joint_Side_Rec& s = j.joint.geometry.sides[0];
+  s.connection_kind = Connection_Flange_Cleats;
+  s.flange_cleat.b_fo = 100.0;
+  s.flange_cleat.t_fo = 10.0;
+  s.e_o = 50.0;
+  j.joint.load_set.face_cases[0].b[1] = 50e6;
+  Setup_Side_Calc_Models(&j.joint);
+  const Joint_Side_Result_Rec& r = j.joint.results[0].side[0];
+  EXPECT_NEAR(r.row_positions[0], 455.0, 1e-9);
+  EXPECT_NEAR(r.row_pitches[0], 500.0, 1e-9);
+  EXPECT_EQ(r.tension_rows, 1);
+  EXPECT_EQ(r.positioned_rows, 1);
+  EXPECT_EQ(r.first_row_distance, 50.0);
+}
+
+}  // namespace
