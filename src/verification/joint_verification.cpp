@@ -837,11 +837,25 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
           g2.h_zw_u = mg.h_zw_u - 0.5 * mg.intermediate_plate.t / t;
         }
       } else {
+        // The bolted end-plate splice in the beam becomes a beam splice of its own.
         g2.kind = Joint_Kind_Beam_Splice;
-        g2.sides[0].connection_kind = Connection_End_Plate;
+        Joint_Side_Rec& right = g2.sides[0];
+        const Beam_Member_Rec& beam = w->geometry.sides[0].beam;
+        right.connection_kind = Connection_End_Plate;
         w2->rotational_stiffness = 0;
         w2->stiffener_check = w2->plate_buckling = w2->elastic_shear_panel_check = w2->check_haunch_beam_connection = 0;
-        g2.sides[0].end_plate = w->geometry.sides[0].beam.splice_end_plate;
+        right.beam.end_plate_splice = right.beam.beam_stiffeners = right.beam.n_beam_web_plates = 0;
+        right.end_plate = beam.splice_end_plate;
+        right.end_plate.b = std::fmax(beam.profile.b_fo, beam.profile.b_fu);
+        right.end_plate.l = beam.profile.h;
+        right.h_po = right.h_pu = 0.0;
+        right.bolts_per_row = 2;
+        right.e_2 = beam.e_2_s;
+        right.e_o = beam.e_o_s;
+        for (double& p : right.pitch) p = beam.p_s;
+        right.welds[0].a = beam.a_1_s;
+        right.welds[1].a = beam.a_2_s;
+        right.welds[2].a = beam.a_3_s;
       }
       if (!data_error) {
         Check_Joint_Data(&g2, 0, nullptr, 0, 0);

@@ -161,10 +161,12 @@ TEST(JointVerification, ColumnSpliceAtRightAnglesIsADataError) {
   e.joint.geometry.kind = Joint_Kind_Frame_Corner;
   e.joint.geometry.sub_kind = 3;
   e.joint.geometry.column = Steel_Profile_Rec{};
+  e.joint.print_options.results_level = 4;  // the governing combination in detail: there is none
   const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&e.joint, f); });
   if (std::getenv("JX_DUMP_LIST") != nullptr) std::fwrite(list.data(), 1, list.size(), stdout);
   EXPECT_NE(list.find("Fehler beim Datencheck Stützenstoß"_cp), std::string::npos) << list;
   EXPECT_EQ(list.find(" Lk 1"), std::string::npos);
+  EXPECT_EQ(list.find("(maßgebend)"_cp), std::string::npos);
   EXPECT_EQ(e.joint.not_all_verified, 1);
   EXPECT_EQ(e.joint.governing_load_case, -1);
   EXPECT_EQ(e.joint.results[0].utilisation, 0.0);
