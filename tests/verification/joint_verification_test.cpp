@@ -227,3 +227,21 @@ TEST(JointVerification, TwoSidedNoteOnOffsetSystemLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// Results level 4 prints the governing combination again in detail; without checks there is
+// no governing combination and no detail.
+TEST(JointVerification, GoverningCombinationInDetail) {
+  for (int checks : {1, 0}) {
+    Example_Joint e;
+    e.joint.print_options.results_level = 4;
+    e.joint.further_settings = 1;  // the options stand as given
+    e.joint.run_checks = checks;
+    const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&e.joint, f); });
+    EXPECT_EQ(list.find(" Lk 1 (maßgebend)"_cp) != std::string::npos, checks == 1) << checks;
+    EXPECT_EQ(e.joint.governing_load_case, checks ? 1 : -1);
+  }
+}
+
+}  // namespace
