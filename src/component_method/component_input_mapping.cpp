@@ -244,10 +244,27 @@ void Fill_Gk4_Rec(const Component_Fill_Source* src, int n_rows, Gk4_Rec* rec) {
     double d_st = 0;
     if (Fill_Column_Stiffener(src, &stiffener, &d_st, nullptr)) {
       rec->stiffeners = 1;
-      rec->n_stiff = 1;
       Copy_Plate_Rec(&stiffener, &rec->stiffener);
-      rec->d_st = d_st;
-      rec->e_st = g->u_st_c - (b->first_row_distance - b->plate_overhang_top);
+      // The stiffener lines below the beam's top edge: the upper one, the inner ones at the
+      // inner beam flanges of a two-sided joint, the lower one.
+      double lines[4];
+      int count = 0;
+      lines[count++] = g->u_st_c;
+      if (g->d_sto_c > 0.1) lines[count++] = g->u_st_c + g->d_sto_c;
+      if (g->d_stu_c > 0.1) lines[count++] = g->u_st_c + g->d_stu_c;
+      lines[count++] = g->u_st_c + d_st;
+      std::sort(lines, lines + count);
+      rec->e_st = lines[0] - (b->first_row_distance - b->plate_overhang_top);
+      if (count == 2) {
+        // A pair at the two flanges: the check turns it into two stiffeners d_st apart.
+        rec->n_stiff = 1;
+        rec->d_st = d_st;
+      } else {
+        rec->n_stiff = count;
+        for (int j = 0; j + 1 < count; ++j) rec->p_st[j] = lines[j + 1] - lines[j];
+        rec->d_st = lines[count - 1] - lines[0];
+        rec->t_st_z = stiffener.t;
+      }
       rec->a_st_1 = rec->a_st = g->a_st_f_c;
     }
     rec->alternative_method = g->t_stub_alternative;

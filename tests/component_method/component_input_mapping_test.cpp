@@ -132,3 +132,38 @@ TEST(Component_Input_Mapping, More_Rows_Than_Slots_Fail_The_Data_Check) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stiffener lines at 13.5 (upper), 213.5 (an inner flange) and 393.5 mm below the beam's top
+// edge, rows from 20 mm (e_o 40 in a plate 20 mm above the beam): the first stiffener 6.5 mm
+// above row 1, pitches 200 and 180.
+TEST(Component_Input_Mapping, Column_Flange_Stiffener_Lines) {
+  Joint_Fixture f;
+  Joint_Geometry_Rec& g = f.joint->geometry;
+  g.column_stiffeners = 1;
+  g.column_stiffener.t = 12.0;
+  g.u_st_c = 13.5;
+  g.d_st_c = 380.0;
+  g.d_sto_c = 200.0;
+  f.Block().transfer.column_stiffeners_effective = 1;
+  Component_Fill_Source src{f.joint.get(), 0, &f.Block()};
+  Gk4_Rec rec;
+  Fill_Gk4_Rec(&src, 3, &rec);
+  EXPECT_EQ(rec.stiffeners, 1);
+  EXPECT_EQ(rec.n_stiff, 3);
+  EXPECT_DOUBLE_EQ(rec.e_st, -6.5);
+  EXPECT_DOUBLE_EQ(rec.p_st[0], 200.0);
+  EXPECT_DOUBLE_EQ(rec.p_st[1], 180.0);
+  g.d_sto_c = 0.0;  // a pair at the two flanges
+  Gk4_Rec pair;
+  Fill_Gk4_Rec(&src, 3, &pair);
+  EXPECT_EQ(pair.n_stiff, 1);
+  EXPECT_DOUBLE_EQ(pair.d_st, 380.0);
+  f.Block().transfer.column_stiffeners_effective = 0;  // not at the loaded flange
+  Gk4_Rec none;
+  Fill_Gk4_Rec(&src, 3, &none);
+  EXPECT_EQ(none.stiffeners, 0);
+}
+
+}  // namespace
