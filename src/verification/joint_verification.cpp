@@ -550,6 +550,11 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
       if (first_open) Close_Block(list);
       first_open = false;
       failed = Run_Second_Model(st, k, s) != 0 || failed;
+      // The intermediate plate of a welded column splice.
+      if (st.model_case == 3 && g.sides[0].connection_kind == Connection_Welded && g.intermediate_plate.t > 0.1) {
+        Print_Not_Available(list, "Zwischenblech");
+        failed = true;
+      }
     }
   }
   if (failed && !detail_pass) {
