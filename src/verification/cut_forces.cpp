@@ -397,7 +397,8 @@ void Calc_Cut_Forces_Of(const Cut_Geometry_Rec* geometry, const Load_Case_Rec* l
     table(d, g.two_sided ? "Anschnitt Träger (rechts)"_cp : "Anschnitt Träger"_cp, "d");
     table(v, g.splice_in_beam ? "Stirnblechstoß (Träger)"_cp : "Anschnitt Voute-Träger"_cp, "v,d");
     table(d2, g.two_sided ? "Anschnitt Träger (links)"_cp : "Anschnitt Träger"_cp, "d2");
-    table(c, "Anschnitt Stütze (unten)"_cp, "c");
+    // A computed lower column has its own block below.
+    if (!lower_computed) table(c, "Anschnitt Stütze (unten)"_cp, "c");
     table(c2, "Anschnitt Stütze (oben)"_cp, "c2");
     if (level > 1) Set_List_Left_Indent(indent);
   }

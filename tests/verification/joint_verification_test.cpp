@@ -245,3 +245,36 @@ TEST(JointVerification, GoverningCombinationInDetail) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame corner of sub-kind 3 runs its beam splice and then the column splice on the second
+// working model; each combination takes the second model's results and stays unverified.
+TEST(JointVerification, FrameCornerWithItsColumnSplice) {
+  Example_Joint e;
+  e.joint.geometry.kind = Joint_Kind_Frame_Corner;
+  e.joint.geometry.sub_kind = 3;
+  e.joint.load_set.mode = Load_Mode_Face_EC3;
+  Alloc_Load_Set(&e.joint.load_set, 1, Load_Mode_Face_EC3);
+  e.joint.load_set.face_cases[0].b[1] = 80e6;
+  e.joint.load_set.face_cases[0].b[2] = 40e3;
+  const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&e.joint, f); });
+  if (std::getenv("JX_DUMP_LIST") != nullptr) std::fwrite(list.data(), 1, list.size(), stdout);
+  const std::size_t beam = list.find("Stirnblechstoß (Träger)"_cp);
+  const std::size_t column = list.find("Stirnblechstoß (Stütze)"_cp);
+  ASSERT_NE(beam, std::string::npos) << list;
+  ASSERT_NE(column, std::string::npos) << list;
+  EXPECT_LT(beam, column);
+  // The lower column computed from the beam (N_c = V_d = 40 kN, M_c = M_d + e1·V_d - e3·N_d =
+  // 80 + 0.15·40 = 86 kNm) is listed once, as computed.
+  EXPECT_NE(list.find(" Anschnitt Stütze (unten, berechnet)\n N╬\\c╬r = 40.00 kN,  M╬\\c╬r = 86.00 kNm\n"_cp, beam),
+            std::string::npos);
+  EXPECT_EQ(list.find(" Anschnitt Stütze (unten)\n"_cp), std::string::npos);
+  EXPECT_EQ(e.joint.not_all_verified, 1);
+  EXPECT_EQ(e.joint.results[0].utilisation, -1.0);
+  EXPECT_EQ(Joint_Work_Model_Mirror.load_set.mode, Load_Mode_Plane_EC3);
+  EXPECT_NEAR(Joint_Work_Model_Mirror.load_set.plane_cases[0].b[1],
+              Joint_Work_Model.results[0].side[0].connection_forces[1], 1e-9);
+}
+
+}  // namespace
