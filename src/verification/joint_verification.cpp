@@ -249,7 +249,7 @@ void Switch_Off_Unused_Parts(Joint_Rec* w) {
         if (g.kind == Joint_Kind_Frame_Corner && g.sides[0].connection_kind == Connection_End_Plate && t_k > 0.01 &&
             g.tension_plate) {
           g.b_z = g.sides[0].beam.profile.b_fo;
-          g.sides[0].e_1_prime = 0.0;
+          g.sides[0].h_po = 0.0;  // the plate's first edge position
         } else {
           g.tension_plate = 0;
         }
