@@ -338,7 +338,7 @@ int Run_Side(Run_State& st, Joint_Rec* w, int k, int s, int sub_kind, bool secon
   if (w->nonempty_load_cases > 0) {
     if (Calc_Joint_Design_Forces(w, result, k, s, list, level, st.master->print_options.sketches,
                                  w->print_options.intermediate_results, sub_kind) != 0) {
-      Print_Calculation_Error_Line(list, "der Bemessungsgrößen");
+      Print_Calculation_Error_Line(list, "der Bemessungsgrößen"_cp);
       result->failed_flags |= r->failed_flags;
       return 1;
     }

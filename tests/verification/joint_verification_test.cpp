@@ -278,3 +278,27 @@ TEST(JointVerification, FrameCornerWithItsColumnSplice) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows from the elastic tension zone with N_d = 1000 kN in compression and M_d = 50 kNm: the
+// whole section is compressed (σ_o = -1000e3/7808 + 50e6·194/21 615e4 < 0), no bolt row
+// carries tension, and the design forces report the failure through the driver.
+TEST(JointVerification, NoRowInTheElasticTensionZone) {
+  Example_Joint e;
+  e.joint.further_settings = 1;  // the options stand as given
+  e.joint.geometry.rows_individually = 1;
+  e.joint.geometry.elastic_bolt_forces = 1;
+  Load_Case_Rec* c = e.joint.load_set.node_cases;
+  std::memset(c, 0, 2 * sizeof(Load_Case_Rec));
+  c[0].b[0] = -1000e3;  // statics: tension negative is compression in EN 1993-1-8
+  c[0].b[1] = -50e6;
+  const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&e.joint, f); });
+  EXPECT_NE(list.find("keine Schraubenreihe in der elastischen Zugzone vorhanden"), std::string::npos) << list;
+  EXPECT_NE(list.find("Fehler bei der Berechnung der Bemessungsgrößen"_cp), std::string::npos) << list;
+  EXPECT_NE(Joint_Work_Model.results[0].side[0].failed_flags & Tension_Zone_Limit_Bit, 0u);
+  EXPECT_NE(e.joint.results[0].side[0].failed_flags & Tension_Zone_Limit_Bit, 0u);
+  EXPECT_EQ(e.joint.not_all_verified, 1);
+}
+
+}  // namespace
