@@ -321,3 +321,51 @@ TEST_F(Section_Model, ProfileSectionDescriptors) {
   EXPECT_EQ(Calc_Profile_Section_Stresses(&plain, 100, 0, 0, 0, 0, 0, 0, 0, &s, &t, &v, &u), 0);
   EXPECT_NEAR(s, 100000.0 / 8700, 0.05);
 }
+
+// The model's outline puts the root fillets and toe radii where the plate assembly has its
+// spandrels: for every rolled class the model's area agrees with the validated area (plates
+// plus (1 − π/4) r² per root fillet, minus the same per toe radius).
+TEST_F(Section_Model, OutlineAreaOfEveryRolledClassAgreesWithThePlateAssembly) {
+  struct Case {
+    const char* what;
+    int profile_class;
+    double h, t_w, b_fo, t_fo, r, r_2;
+  };
+  const Case cases[] = {
+      {"angle", Profile_Class_Angle, 150, 12, 100, 12, 13, 6.5},
+      {"channel", Profile_Class_U, 200, 8.5, 75, 11.5, 11.5, 6},
+      {"T", Profile_Class_T, 100, 11, 100, 11, 11, 5.5},
+      {"Z", Profile_Class_Z, 160, 7, 140, 9.5, 9.5, 5},
+      {"rectangular hollow", Profile_Class_Rectangular_Hollow, 200, 8, 100, 8, 12, 8},
+      {"I", Profile_Class_I, 300, 7.1, 150, 10.7, 15, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Steel_Profile_Rec p = Profile(c.profile_class, c.h, c.t_w, c.b_fo, c.t_fo, 1, c.r);
+    p.r_2 = c.r_2;
+    ASSERT_EQ(Validate_Steel_Profile(&p, nullptr, 0, ""), 0);
+    const double plates = p.A;
+    Steel_Profile_Rec q = p;
+    ASSERT_EQ(Calc_Profile_Section_Values(&q, nullptr, nullptr, 0, 0, nullptr), 0);
+    EXPECT_NEAR(q.A, plates, 0.01 * plates);
+    EXPECT_NEAR(q.I_y, p.I_y, 0.02 * p.I_y);
+  }
+}
+
+// A hole that lies beyond its segment makes lines that run backwards: the model reports its
+// status or a result, nothing is read past the rows.
+TEST_F(Section_Model, HoleOutsideItsSegmentIsHandledByTheModel) {
+  Steel_Profile_Rec i = Profile(Profile_Class_I, 300, 10, 200, 20, 0, 0);
+  Profile_Hole_Row holes[3];
+  holes[1].width[0] = 30;
+  holes[1].position[0] = 400;  // beyond the web axis of a 100 mm flange half
+  holes[0].width[0] = 1e300;
+  holes[0].position[0] = NAN;
+  // A hole centre that is not a number gives nodes that are not numbers: the model refuses
+  // them and the values stay as they were cleared.
+  EXPECT_EQ(Calc_Profile_Section_Values(&i, nullptr, holes, 0, 0, nullptr), 1);
+  EXPECT_EQ(i.A, 0.0);
+  holes[0] = Profile_Hole_Row{};
+  Calc_Profile_Section_Values(&i, nullptr, holes, 0, 0, nullptr);
+  EXPECT_TRUE(std::isfinite(i.A) && std::isfinite(i.I_y));
+}
