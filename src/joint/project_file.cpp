@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "component_method/joint_geometry_accessors.h"
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
 #include "foundation/record_version.h"
@@ -438,7 +439,12 @@ void Migrate(Ctx& c, int saved_graphics_window) {
   // 3. The head plate of bolted frame corners.
   if (dv <= 32 && application == 154 && (g.sub_kind == 1 || g.sub_kind == 2) &&
       s0.connection_kind == Connection_End_Plate && c.old_head_plate_flag) {
-    if (g.t_k < 0.1) g.t_k = g.head_plate.t;
+    int present = 0;
+    double c_cut = 0.0, a_f = 0.0, a_w = 0.0;
+    Plate_Rec head{};
+    Get_Frame_Corner_Head_Plate(&g, 0, 0, &present, &c_cut, &a_f, &a_w, &head);
+    // Where the accessor finds no plate of its own, the stored head plate's thickness stands.
+    g.t_k = present && head.t > 0.1 ? head.t : g.head_plate.t;
     if (s0.h_po > 0.1) {
       g.head_plate_present = 0;
       const bool unstiffened = (g.sub_kind == 1 && !Has_Column_Stiffeners(g)) || (g.sub_kind == 2 && !s0.beam.beam_stiffeners);
