@@ -369,3 +369,36 @@ TEST_F(Section_Model, HoleOutsideItsSegmentIsHandledByTheModel) {
   Calc_Profile_Section_Values(&i, nullptr, holes, 0, 0, nullptr);
   EXPECT_TRUE(std::isfinite(i.A) && std::isfinite(i.I_y));
 }
+
+// Attached T and channel on the web of a welded I: the T adds three nodes and three lines, the
+// channel splits the separator into two strip nodes and closes between them with three lines;
+// each adds about its plate area to the model (overlaps at the junctions aside).
+TEST_F(Section_Model, AttachedTAndChannel) {
+  Steel_Profile_Rec i = Profile(Profile_Class_I, 300, 10, 200, 20, 0, 0);
+  Build_Profile_Section_Model(&i, nullptr, nullptr, 0, 0, nullptr);
+  ASSERT_EQ(Calc_DWQB_Section(), 0);
+  const double bare = DWQB_Value(SV_A) * 100;
+  struct Case {
+    int profile_class;
+    double h, t_w, b, t_f;
+    std::size_t nodes, lines;
+    double plates;  // mm²
+  };
+  const Case cases[] = {
+      {Profile_Class_T, 60, 6, 60, 6, 6 + 1 + 3, 5 + 1 + 3, 60 * 6 + 54 * 6},
+      {Profile_Class_U, 60, 5, 40, 6, 6 + 2 + 2, 5 + 2 + 3, 2 * 40 * 6 + 48 * 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.profile_class);
+    Profile_Attachment_Block blocks[3];
+    for (auto& b : blocks) Reset_Steel_Profile(&b.profile);
+    blocks[0].count = 1;
+    blocks[0].spacing[0] = 100;
+    blocks[0].profile = Profile(c.profile_class, c.h, c.t_w, c.b, c.t_f, 0, 0);
+    Build_Profile_Section_Model(&i, blocks, nullptr, 0, 0, nullptr);
+    EXPECT_EQ(Nodes().size(), c.nodes);
+    EXPECT_EQ(Lines().size(), c.lines);
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    EXPECT_NEAR(DWQB_Value(SV_A) * 100 - bare, c.plates, 0.1 * c.plates);
+  }
+}
