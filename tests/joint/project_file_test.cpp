@@ -355,6 +355,28 @@ TEST_F(ProjectFileTest, TheFirstWaveLayoutStillOpens) {
   EXPECT_EQ(back.separate_graphics_window, 1);
 }
 
+TEST_F(ProjectFileTest, ImportsBetweenVariantsAndTheFeatureLevel) {
+  Transcript_Capture transcript;
+  const std::string end_plate_joint = Stored_Defaults(153);
+  const std::string splice_plate_joint = Stored_Defaults(165);
+  // The splice-plate program takes only splice-plate joints, the others never take them.
+  Variant_Import_Flag = 1;
+  Run_As(165);
+  EXPECT_EQ(Read_From(end_plate_joint, &back), 1);
+  EXPECT_NE(transcript.Text().find("können nur aus dem Programm JX-EC3UD"), std::string::npos) << transcript.Text();
+  EXPECT_EQ(Read_From(splice_plate_joint, &back), 0);
+  Run_As(153);
+  EXPECT_EQ(Read_From(splice_plate_joint, &back), 1);
+  EXPECT_NE(transcript.Text().find("können nicht aus dem Programm JX-EC3UD"), std::string::npos);
+  Variant_Import_Flag = 0;
+  // A file of the frame variants in a program below their feature level: a warning, and the
+  // data is still read.
+  Variant_UA_UB_Flag = 0;
+  EXPECT_EQ(Read_From(end_plate_joint, &back), 0);
+  EXPECT_NE(transcript.Text().find("erfordern eine höhere Ausbaustufe"), std::string::npos);
+  EXPECT_EQ(back.equilibrium, 1);  // a variant without frame functions computes the column from equilibrium
+}
+
 TEST_F(ProjectFileTest, DISABLED_BenchmarkTenThousandCombinations) {
   Stored_Defaults(153);
   Alloc_Load_Set(&joint.load_set, 10000, 1);
