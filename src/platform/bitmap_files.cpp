@@ -5,15 +5,11 @@
 #include <map>
 #include <memory>
 
+#include "platform/binary_io.h"
 #include "platform/kwq_identity.h"
 #include "platform/native_path.h"
 
 namespace {
-
-std::uint32_t U32(const unsigned char* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 void Put32(std::vector<unsigned char>& v, std::uint32_t x) {
   for (int i = 0; i < 4; ++i) v.push_back(static_cast<unsigned char>(x >> (8 * i)));
@@ -36,14 +32,14 @@ bool Read_Bmp_File(const std::string& path, Bitmap_Picture& out) {
   }
   std::fclose(f);
   if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') return false;
-  const std::uint32_t offset = U32(&d[10]);
-  const std::uint32_t header = U32(&d[14]);
+  const std::uint32_t offset = Read_U32_Le(&d[10]);
+  const std::uint32_t header = Read_U32_Le(&d[14]);
   if (header < 40 || 14 + static_cast<std::size_t>(header) > d.size()) return false;
-  const std::int32_t w = static_cast<std::int32_t>(U32(&d[18]));
-  std::int32_t h = static_cast<std::int32_t>(U32(&d[22]));
-  const int bpp = U16(&d[28]);
-  const std::uint32_t compression = U32(&d[30]);
-  std::uint32_t colours = U32(&d[46]);
+  const std::int32_t w = static_cast<std::int32_t>(Read_U32_Le(&d[18]));
+  std::int32_t h = static_cast<std::int32_t>(Read_U32_Le(&d[22]));
+  const int bpp = Read_U16_Le(&d[28]);
+  const std::uint32_t compression = Read_U32_Le(&d[30]);
+  std::uint32_t colours = Read_U32_Le(&d[46]);
   const bool top_down = h < 0;
   if (top_down) h = -h;
   if (w <= 0 || h <= 0 || w > 16384 || h > 16384 || compression != 0) return false;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/program_globals.h"
+#include "platform/binary_io.h"
 #include "platform/kwq_environment.h"
 #include "platform/native_path.h"
 #include "profile_data/profile_table.h"
@@ -28,11 +29,6 @@ static Profile_Data_Cache_Rec Profile_Data_Cache;
 
 namespace {
 
-struct File_Closer {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File_Ptr = std::unique_ptr<std::FILE, File_Closer>;
-
 // Case-insensitive comparison in the order of the database's sort (ASCII letters folded to
 // lower case, bytes compared unsigned).
 int Compare_Names_Nocase(const char* a, const char* b) {
@@ -45,14 +41,6 @@ int Compare_Names_Nocase(const char* a, const char* b) {
 
 bool Names_Equal_Nocase(const char* a, const char* b) {
   return a != nullptr && b != nullptr && Compare_Names_Nocase(a, b) == 0;
-}
-
-float Read_Float_Le(const unsigned char* p) {
-  const std::uint32_t u = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-                          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-  float f;
-  std::memcpy(&f, &u, sizeof f);
-  return f;
 }
 
 unsigned char Rotate_Right(unsigned char byte, int n) {

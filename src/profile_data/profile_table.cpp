@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/element_messages.h"
+#include "platform/binary_io.h"
 #include "platform/kwq_environment.h"
 #include "platform/native_path.h"
 #include "platform/window_drawing.h"
@@ -64,19 +65,6 @@ double Round_Tube_Thickness(int thickness_index) {
 }
 
 namespace {
-
-struct File_Closer {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File_Ptr = std::unique_ptr<std::FILE, File_Closer>;
-
-float Read_Float_Le(const unsigned char* p) {
-  const std::uint32_t u = static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-                          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-  float f;
-  std::memcpy(&f, &u, sizeof f);
-  return f;
-}
 
 // A stored name: the bytes before the first blank, at most 15.
 struct Stored_Name {

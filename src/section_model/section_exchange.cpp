@@ -114,11 +114,6 @@ std::string Exchange_Name_Text(const char* name) {
   return field;
 }
 
-struct File_Closer {
-  std::FILE* f;
-  ~File_Closer() { if (f) std::fclose(f); }
-};
-
 bool Write_Head(std::FILE* f, const char* name, int object_number, int nodes) {
   const int n = object_number > 0 ? object_number : 1001;
   if (std::fprintf(f, "\nOBJECT\n%d %d %d\n", 1, n - 1, n) < 0) return false;
