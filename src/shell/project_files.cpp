@@ -86,7 +86,8 @@ int Read_Project_File() {
       Reset_Joint_Record(&Joint_Master);
       return 0;
     }
-    Init_New_Joint_Record(&Joint_Master);
+    // No input file yet: the standard joint of a new position.
+    Reset_Joint_Record(&Joint_Master);
     return 0;
   }
   int result = Read_Joint_File(file, &Joint_Master);
