@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "fixtures/temp_folder.h"
 
 #include <cstdlib>
@@ -92,6 +96,26 @@ TEST_F(ShellFilesTest, FailedSaveLeavesThePreviousFile) {
   std::ofstream(root / "P1_03.INP") << "alt\n";
   Set_Component_Base_Path((root / "gone" / "P1").c_str());
   EXPECT_NE(Save_Project_File(), 0);
+  EXPECT_EQ(File_Text(root / "P1_03.INP"), "alt\n");
+  int leftovers = 0;
+  for (const auto& entry : fs::directory_iterator(root)) leftovers += entry.path().filename() != "P1_03.INP";
+  EXPECT_EQ(leftovers, 0);
+}
+
+TEST_F(ShellFilesTest, AWriteThatFailsHalfWayLeavesThePreviousFileWhole) {
+  std::ofstream(root / "P1_03.INP") << "alt\n";
+  Reset_Joint_Record(&Joint_Master);
+  // Files may grow to 2 kB only: the joint's block fails part-way through.
+  rlimit old_limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old_limit;
+  small.rlim_cur = 2048;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int result = Save_Project_File();
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(result, 1);
   EXPECT_EQ(File_Text(root / "P1_03.INP"), "alt\n");
   int leftovers = 0;
   for (const auto& entry : fs::directory_iterator(root)) leftovers += entry.path().filename() != "P1_03.INP";
