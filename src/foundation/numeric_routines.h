@@ -3,6 +3,14 @@
 // a raster, quadratic roots and Simpson's rule. Pure functions.
 #pragma once
 
+// The 5-point Gauss–Legendre rule on [−1, 1]: exact for polynomials up to degree 9.
+inline constexpr int Gauss_Point_Count = 5;
+inline constexpr double Gauss_Points[Gauss_Point_Count] = {-0.9061798459386640, -0.5384693101056831, 0.0,
+                                                           0.5384693101056831, 0.9061798459386640};
+inline constexpr double Gauss_Weights[Gauss_Point_Count] = {0.2369268850561891, 0.4786286704993665,
+                                                            0.5688888888888889, 0.4786286704993665,
+                                                            0.2369268850561891};
+
 // In-range flag (1 when x lies between the end abscissae, with a slack of 0.0001·|y|) and the
 // value y at x on the segment (x1, y1)-(x2, y2).
 int Interpolate_On_Segment(double x1, double y1, double x2, double y2, double x, double* y);

@@ -6,15 +6,14 @@
 #include <initializer_list>
 #include <new>
 
+#include "foundation/numeric_routines.h"
 #include "section_model/dwqb_model.h"
 #include "section_model/result_tree.h"
 
 namespace {
 
-constexpr double GX[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
-                          0.9061798459386640};
-constexpr double GW[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
-                          0.4786286704993665, 0.2369268850561891};
+constexpr const double (&GX)[5] = Gauss_Points;
+constexpr const double (&GW)[5] = Gauss_Weights;
 constexpr double PROFILE_AT[4] = {-0.6, -0.2, 0.2, 0.6};
 
 int Sub_Intervals(const DWQB_Line_Rec* l) {

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/numeric_routines.h"
 #include "section_model/dwqb_model.h"
 
 namespace {
@@ -25,11 +26,8 @@ double Triangle_Monomial(int a, int b, double y1, double z1, double y2, double z
 
 double Sq(double x) { return x * x; }
 
-// Gauss–Legendre 5 points on [−1, 1].
-constexpr double GX[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
-                          0.9061798459386640};
-constexpr double GW[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
-                          0.4786286704993665, 0.2369268850561891};
+constexpr const double (&GX)[5] = Gauss_Points;
+constexpr const double (&GW)[5] = Gauss_Weights;
 
 }  // namespace
 

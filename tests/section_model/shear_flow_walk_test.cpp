@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "foundation/numeric_routines.h"
 #include "section_model/dwqb_model.h"
 #include "section_model/result_tree.h"
 #include "section_shapes.h"
@@ -137,12 +138,8 @@ namespace {
 // straight line).
 template <class F>
 double Gauss_Half(F f) {
-  const double x[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
-                       0.9061798459386640};
-  const double w[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
-                       0.4786286704993665, 0.2369268850561891};
   double sum = 0.0;
-  for (int k = 0; k < 5; ++k) sum += w[k] / 2.0 * f(x[k]);
+  for (int k = 0; k < Gauss_Point_Count; ++k) sum += Gauss_Weights[k] / 2.0 * f(Gauss_Points[k]);
   return sum;
 }
 
