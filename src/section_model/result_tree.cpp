@@ -239,6 +239,18 @@ void Faces(const DWQB_Line_Rec* l, int* ir, int* il) {
   *il = (l->left_face && (l->left_flags & DWQB_SIDE_CELL)) ? Cell_Index(l->left_face, l->left_flags) : -1;
 }
 
+// Calls visit(i, s) for the right, then the left face of the line where it bounds a cell: i
+// the cell's index, s +1 where the face's flags carry the orientation bit 0x2, else −1.
+template <class Visit>
+void For_Each_Cell_Face(const DWQB_Line_Rec* l, int ir, int il, Visit visit) {
+  for (int side = 0; side < 2; ++side) {
+    const int i = side == 0 ? ir : il;
+    if (i < 0) continue;
+    const int flags = side == 0 ? l->right_flags : l->left_flags;
+    visit(i, (flags & 0x2) ? 1.0 : -1.0);
+  }
+}
+
 void Add_Matrix(const DWQB_Line_Rec* l, int ir, int il, double f) {
   double* M = DWQB_Cell_Matrix();
   const int n = DWQB_Model.n_cell_buf;
@@ -258,15 +270,11 @@ int Add_Line_To_Cell_System(DWQB_Line_Rec* l) {
   DWQB_Line_Result_Rec* r = l->result;
   int ir, il;
   Faces(l, &ir, &il);
-  for (int side = 0; side < 2; ++side) {
-    const int i = side == 0 ? ir : il;
-    if (i < 0) continue;
-    const int flags = side == 0 ? l->right_flags : l->left_flags;
-    const double s = (flags & 0x2) ? 1.0 : -1.0;
+  For_Each_Cell_Face(l, ir, il, [&](int i, double s) {
     DWQB_Cell_Rhs(0)[i] += s * r->int_qy_t;
     DWQB_Cell_Rhs(1)[i] += s * r->int_qz_t;
     DWQB_Cell_Rhs(2)[i] += s * (r->omega_a - r->omega_e);
-  }
+  });
   Add_Matrix(l, ir, il, r->int_t);
   return 1;
 }
@@ -276,18 +284,16 @@ int Apply_Cell_Solution_To_Line(DWQB_Line_Rec* l) {
   DWQB_Line_Result_Rec* r = l->result;
   int ir, il;
   Faces(l, &ir, &il);
-  for (int side = 0; side < 2; ++side) {
-    const int i = side == 0 ? ir : il;
-    if (i < 0) continue;
-    const int flags = side == 0 ? l->right_flags : l->left_flags;
-    const double s = (flags & 0x2) ? -1.0 : 1.0;
+  // The cell's flows come back with the opposite sign of their share.
+  For_Each_Cell_Face(l, ir, il, [&](int i, double share) {
+    const double s = -share;
     for (int k = 0; k < 2; ++k) {
       r->acc_y[k] += s * DWQB_Cell_Rhs(0)[i];
       r->acc_z[k] += s * DWQB_Cell_Rhs(1)[i];
       r->acc_t[k] += s * DWQB_Cell_Rhs(2)[i];
     }
     r->omega_e -= s * DWQB_Cell_Rhs(2)[i] * r->int_t;
-  }
+  });
   return 1;
 }
 
@@ -295,12 +301,7 @@ int Add_Line_To_Cell_System_1(DWQB_Line_Rec* l) {
   if (!l || !l->result || !DWQB_Cell_Matrix()) return 1;
   int ir, il;
   Faces(l, &ir, &il);
-  for (int side = 0; side < 2; ++side) {
-    const int i = side == 0 ? ir : il;
-    if (i < 0) continue;
-    const int flags = side == 0 ? l->right_flags : l->left_flags;
-    DWQB_Cell_Rhs(0)[i] += ((flags & 0x2) ? 1.0 : -1.0) * l->result->rhs1;
-  }
+  For_Each_Cell_Face(l, ir, il, [&](int i, double s) { DWQB_Cell_Rhs(0)[i] += s * l->result->rhs1; });
   Add_Matrix(l, ir, il, l->result->int_t);
   return 1;
 }
@@ -309,14 +310,10 @@ int Apply_Cell_Solution_To_Line_1(DWQB_Line_Rec* l) {
   if (!l || !l->result || !DWQB_Cell_Matrix()) return 1;
   int ir, il;
   Faces(l, &ir, &il);
-  for (int side = 0; side < 2; ++side) {
-    const int i = side == 0 ? ir : il;
-    if (i < 0) continue;
-    const int flags = side == 0 ? l->right_flags : l->left_flags;
-    const double s = (flags & 0x2) ? -1.0 : 1.0;
-    l->result->acc_1[0] += s * DWQB_Cell_Rhs(0)[i];
-    l->result->acc_1[1] += s * DWQB_Cell_Rhs(0)[i];
-  }
+  For_Each_Cell_Face(l, ir, il, [&](int i, double share) {
+    l->result->acc_1[0] -= share * DWQB_Cell_Rhs(0)[i];
+    l->result->acc_1[1] -= share * DWQB_Cell_Rhs(0)[i];
+  });
   return 1;
 }
 
