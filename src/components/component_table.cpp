@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "components/column_flange_bending.h"
 #include "foundation/code_page.h"
 
 namespace {
@@ -38,7 +39,8 @@ int Table_Index(int n) {
 }
 
 // Operations of the components that are built; filled by the component modules.
-std::array<const Basic_Component_Operations*, Basic_Component_Count> Operations = {};
+std::array<const Basic_Component_Operations*, Basic_Component_Count> Operations = {nullptr, nullptr, nullptr,
+                                                                                    &Gk4_Operations};
 
 }  // namespace
 

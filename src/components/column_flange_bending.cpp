@@ -1,0 +1,1140 @@
+#include "components/column_flange_bending.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "components/component_calculations.h"
+#include "components/tstub_lengths.h"
+#include "components/tstub_record.h"
+#include "components/tstub_resistance.h"
+#include "components/tstub_text.h"
+#include "elements/partial_factors.h"
+#include "elements/weld_geometry.h"
+#include "foundation/code_page.h"
+#include "foundation/record_version.h"
+#include "foundation/verdict_marks.h"
+#include "list/list_stream.h"
+#include "list/verdict_lines.h"
+#include "platform/message_box.h"
+#include "profiles/profile_validation.h"
+#include "profiles/steel_profile.h"
+
+namespace {
+
+const char* const P = Line_Prefix;
+const char* const H = Gk_Markup::Emphasis;
+constexpr int N = Gk_Max_Rows;
+
+class Indent {
+ public:
+  explicit Indent(bool on) : on_(on), before_(Get_List_Left_Indent()) {
+    if (on_) Set_List_Left_Indent(before_ + 0.3);
+  }
+  ~Indent() { Restore(); }
+  void Restore() {
+    if (on_) Set_List_Left_Indent(before_);
+    on_ = false;
+  }
+  Indent(const Indent&) = delete;
+  Indent& operator=(const Indent&) = delete;
+
+ private:
+  bool on_;
+  double before_;
+};
+
+double kN(double v) { return v * 0.001; }
+
+// "Widerstand < 0" or "Widerstand = 0"; 1 when the resistance does not count.
+int Resistance_Verdict(double F, FILE* list) {
+  if (F < -0.001) {
+    if (list) Print_List_Text(list, "%s%sWiderstand < 0 %s\n", P, H, Get_Failure_Mark());
+    return 1;
+  }
+  if (F < 0.001) {
+    if (list) Print_List_Text(list, "%s%sWiderstand = 0 %s\n", P, H, Get_Warning_Mark());
+    return 1;
+  }
+  return 0;
+}
+
+// ---- welded case ----------------------------------------------------------------------------
+
+int Compute_Welded(Gk4_Rec* r, FILE* list, int detail) {
+  const double t_fc = r->column_flange.t, t_fb = r->beam_flange.t, b_fb = r->beam_flange.b;
+  const double f_y_fc = r->column_flange.material.f_y, f_y_fb = r->beam_flange.material.f_y,
+               f_u_fb = r->beam_flange.material.f_u;
+  if (t_fb < 0.001 || f_y_fb < 0.001 || f_u_fb < 0.001 || r->gamma_M0 < 0.001) {
+    if (list) Print_Failure_Line(list, "Der Anschluss ist auszusteifen (Stegsteifen)");
+    return 1;
+  }
+  const double k_raw = (t_fc / t_fb) * (f_y_fc / f_y_fb);
+  const double k = std::min(k_raw, 1.0);
+  if (list && detail >= 2)
+    Print_Tstub_Text(list, "%sBeiwert k = (t_{f}/t_{p})·(f_{y,f}/f_{y,p}) = %.2lf %s 1.0 ⇒ k = %.2lf,  f_{y,f} = %.1lf N/mm²,  f_{y,p} = %.1lf N/mm²,  t_{p} = %.1lf mm\n",
+                     P, k_raw, Relation_Symbol_Le(k_raw, 1.0), k, f_y_fc, f_y_fb, t_fb);
+  double b_eff = r->t_wc + 2.0 * r->s_c + 7.0 * k * t_fc;
+  if (list && detail >= 1) {
+    Print_Tstub_Text(list, "%swirksame Breite für steifenlose Anschlüsse an Flansche b_{eff} = t_{w} + 2·s + 7·k·t_{f} = %.1lf mm,  s = %.1lf mm",
+                     P, b_eff, r->s_c);
+    if (detail == 1) Print_Tstub_Text(list, ",  k = %.2lf", k);
+    Print_List_Text(list, "\n");
+  }
+  if (b_eff > b_fb) {
+    b_eff = b_fb;
+    if (list && detail >= 1) {
+      Indent in(true);
+      Print_Tstub_Text(list, "%sb_{eff} > b_{p} ⇒ b_{eff} = b_{p} = %.1lf mm\n", P, b_eff);
+    }
+  }
+  const double limit = (f_y_fb / f_u_fb) * b_fb;
+  if (b_eff < limit - 0.001) {
+    r->b_eff_b_fc = 0;
+    if (list) {
+      Print_Tstub_Text(list, "%sb_{eff} = %.2lf mm %s<%s (f_{y,p}/f_{u,p})·b_{p} = %.1lf mm", P, b_eff, H, Gk_Markup::Reset, limit);
+      if (detail >= 2) Print_Tstub_Text(list, ",  f_{u,p} = %.1lf N/mm²,  b_{p} = %.1lf mm", f_u_fb, b_fb);
+      Print_Tstub_Text(list, "   ⇒ Verfahren nicht anwendbar %s\n", Get_Failure_Mark());
+      Print_Failure_Line(list, "Der Anschluss ist auszusteifen (Stegsteifen)");
+    }
+    return 1;
+  }
+  if (r->a > 0.1 && r->gamma_M0 > 0.1 && r->gamma_M2 > 0.1) {
+    const double F_Ed = b_fb * t_fb * f_y_fb / r->gamma_M0;
+    if (list && detail >= 2) {
+      Print_List_Text(list, "%s%sNachweis der Schweißnähte\n"_cp, P, H);
+      Print_Tstub_Text(list, "%sFließbeanspruchbarkeit des Flanschs F_{Ed} = b_{p}·t_{p}·f_{yp}/γ_{M0} = %.2lf kN\n", P, kN(F_Ed));
+    }
+    const double f_1w = Calc_Weld_Strength_Directional(&r->beam_flange, &r->beam_flange, r->gamma_M2,
+                                                       detail >= 1 ? list : nullptr, detail);
+    const double F_Rd = std::sqrt(2.0) * f_1w * r->a * b_fb;
+    double U = F_Rd > 0.001 ? F_Ed / F_Rd : 1.0e9;
+    if (U > 1.0 && U < 1.001) U = 1.0;
+    if (list && detail >= 1) {
+      Print_Tstub_Text(list, "%sTragfähigkeit der Schweißnähte:  F_{Rd} = 2^{1/2}·f_{1w,d}·a·l_{eff} = %.2lf kN", P, kN(F_Rd));
+      if (detail >= 2) Print_Tstub_Text(list, ",  l_{eff} = b_{p} = %.1lf mm,  a = %.1lf mm", b_fb, r->a);
+      Print_Tstub_Text(list, "\n%sNachweis: F_{Ed}/F_{Rd} = %.3lf %s 1 %s\n", P, U, U > 1.001 ? ">" : Gk_Symbol::Less_Equal,
+                       U > 1.001 ? Get_Not_Ok_Mark() : Get_Ok_Mark());
+    }
+    if (U > 1.001) {
+      r->b_eff_b_fc = 0;
+      r->F_t_fc_Rd = 0;
+      if (list) {
+        Print_Tstub_Text(list, "%sU > 1 ⇒ Verfahren nicht anwendbar %s\n", P, Get_Failure_Mark());
+        Print_Failure_Line(list, "Der Anschluss ist auszusteifen (Stegsteifen)");
+      }
+      return 1;
+    }
+  }
+  r->b_eff_b_fc = b_eff;
+  if (b_eff <= 0.001) {
+    if (list) Print_Failure_Line(list, "Der Anschluss ist auszusteifen (Stegsteifen)");
+    return 1;
+  }
+  r->F_t_fc_Rd = b_eff * t_fb * f_y_fb / r->gamma_M0;
+  if (list) {
+    if (detail >= 1) {
+      Print_Tstub_Text(list, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung\n", P, H, detail >= 2 ? " und effektive Länge" : "");
+      Indent in(true);
+      Print_Tstub_Text(list, "%sF_{t,fc,Rd} = (b_{eff,b,fc}·t_{fb}·f_{y,fb}) / γ_{M0} = %.1lf kN", P, kN(r->F_t_fc_Rd));
+      if (detail >= 2) Print_Tstub_Text(list, ",  b_{eff,b,fc} = b_{eff} = %.1lf mm", b_eff);
+      Print_List_Text(list, "\n");
+    } else {
+      Print_Tstub_Text(list, "%sTragfähigkeit eines Stützenflanschs mit Biegung  F_{t,fc,Rd} = %.1lf kN\n", P, kN(r->F_t_fc_Rd));
+    }
+  }
+  return Resistance_Verdict(r->F_t_fc_Rd, list);
+}
+
+// ---- bolted case ----------------------------------------------------------------------------
+
+struct Layout {
+  int n_eff = 0;
+  double x[N + 1] = {};
+  double s[N + 1] = {};
+  double h[N + 1] = {};
+  double t[N + 1] = {};
+  double a[N + 1] = {};
+};
+
+struct Bolted {
+  Gk4_Rec* r;
+  FILE* list;
+  int detail;
+  Layout lay;
+  Tstub_Tension_Rec T;
+  Partial_Factor_Rec pf{};
+  double w_s = 0, b_fc = 0, d_p = 0;
+};
+
+// Bolts, gauge and edge distance of row i; false when the row's count is neither 2 nor 4.
+bool Row_Bolts(Bolted& b, int i, int* n_sr, double* w, double* e) {
+  Gk4_Rec* r = b.r;
+  *e = r->e_2s;
+  *w = 0;
+  *n_sr = 2;
+  if (r->n_b != 4) return true;
+  const int count = r->row_bolts[i];
+  if (count == 4) {
+    *n_sr = 4;
+    *w = r->w_2;
+    return true;
+  }
+  if (count == 2) {
+    if (r->row_pair[i]) *e = r->e_2s + r->w_2;
+    return true;
+  }
+  if (b.list && b.detail >= 1) Print_List_Text(b.list, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert", P, count, i + 1);
+  return false;
+}
+
+// m_2 of row i (0 when the row is not next to a stiffener).
+double Stiffener_Distance(Bolted& b, int i, double e, double w, bool print) {
+  Gk4_Rec* r = b.r;
+  if (!r->stiffeners) return 0;
+  if (r->skip_last_row_stiffener && i == b.lay.n_eff - 1) return 0;
+  const double m0 = Calc_Tstub_Distance_m(0, b.b_fc, r->t_wc, b.w_s, e + w, 0, 0, nullptr, 0);
+  double m_2 = Calc_Row_Distance_To_Stiffener(i, b.lay.n_eff, b.lay.x, b.lay.h, r->n_stiff, b.lay.s);
+  if (m_2 > 0.001) {
+    const bool next = m0 <= 0.001 || m_2 <= 2.0 * m0 + 0.001;
+    if (print && b.list && b.detail >= 2) {
+      Print_Tstub_Text(b.list, "%sAbstand der Schraubenachse von der Steife m_{2} = %.1lf mm", P, m_2);
+      if (!next) Print_Tstub_Text(b.list, "  > 2·m = %.1lf mm ⇒ m_{2} = 0", 2.0 * m0);
+      Print_List_Text(b.list, "\n");
+    }
+    if (!next) m_2 = 0;
+  }
+  return m_2 > 0.001 ? m_2 : 0;
+}
+
+// Four bolts not next to a stiffener (methods 0 and 1): the row counts with one pair.
+void Reduce_Four_Bolts(Bolted& b, int i, int* n_sr, double* w, double* e, double m_2) {
+  Gk4_Rec* r = b.r;
+  if (*n_sr != 4 || m_2 > 0.001 || r->method_4 == 2) return;
+  *n_sr = 2;
+  *w = 0;
+  *e = r->row_pair[i] ? r->e_2s + r->w_2 : r->e_2s;
+  r->row_bolts[i] = 2;
+  if (b.list && b.detail >= 2)
+    Print_Tstub_Text(b.list, "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n", P,
+                     r->row_pair[i] ? "Innen" : Tstub_Text("Außen").c_str());
+}
+
+void Fill_Row(Bolted& b, int n_sr, int alone, int inner, double m_2, double e, double e_1, double w, double p) {
+  Tstub_Tension_Rec& T = b.T;
+  Clear_Tstub_Tension_Geometry(&T);
+  T.n_sr = n_sr;
+  T.n_b = 1;
+  T.rows_individually = alone;
+  T.inner_row = inner;
+  T.next_to_stiffener = m_2 > 0.001 ? 1 : 0;
+  T.e = e;
+  T.p = p;
+  T.m_2 = m_2;
+  T.e_1 = e_1;
+  T.w = w;
+  T.b_p = b.b_fc;
+  if (T.next_to_stiffener) T.b_st = b.b_fc;
+  if (n_sr == 4) T.method = b.r->method_4;
+}
+
+// Row i alone; 0 done, 1 not determinable (Compute ends), 2 skipped.
+int Row_Alone(Bolted& b, int i) {
+  Gk4_Rec* r = b.r;
+  FILE* list = b.list;
+  const int detail = b.detail;
+  int n_sr;
+  double w, e;
+  if (!Row_Bolts(b, i, &n_sr, &w, &e)) return 2;
+  const double m_2 = Stiffener_Distance(b, i, e, w, true);
+  r->m_2_row[i] = m_2;
+  Reduce_Four_Bolts(b, i, &n_sr, &w, &e, m_2);
+  double e_1 = 0;
+  bool end_row = false;
+  if (i == 0) {
+    end_row = true;
+    e_1 = r->e_1s > 0.1 ? r->e_1s : 0;
+  } else if (i == r->n_rows_group - 1) {
+    end_row = true;
+  }
+  if (end_row && m_2 > 0.001 && (e_1 < 0.001 || r->e_st < 0.001)) end_row = false;
+  if (list && detail >= 2) Print_Tstub_Text(list, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", P, e);
+  Fill_Row(b, n_sr, 1, end_row ? 0 : 1, m_2, e, e_1, w, 0);
+  const double m = Calc_Tstub_Distance_m(0, b.b_fc, r->t_wc, b.w_s, e + w, 0, 0, detail >= 2 ? list : nullptr, detail);
+  r->m_row[i] = m;
+  b.T.m = m;
+  if (m < 0.001 || Check_Tstub_Spacing(&b.T, 0, b.d_p, detail >= 2 ? list : nullptr, 0)) {
+    Print_Tstub_Length_Not_Determinable(list);
+    return 1;
+  }
+  Calc_Tstub_Effective_Lengths(&b.T, 0, b.d_p, list, detail, 1);
+  const double cp = b.T.l_eff_1, nc = b.T.l_eff_2;
+  if (cp < 0.001 || nc < 0.001) {
+    Print_Tstub_Length_Not_Determinable(list);
+    return 1;
+  }
+  r->l_eff_min_row[i] = std::min({r->l_eff_min_row[i], cp, nc});
+  b.T.l_eff_1 = std::min(cp, nc);
+  b.T.l_eff_2 = nc;
+  if (list && detail >= 1) {
+    Print_Tstub_Text(list, "%sfür Modus 1:  Σl_{eff,1} = l_{eff,1} = min(l_{eff,nc}, l_{eff,cp}) = %.1lf mm,  l_{eff,cp} = %.1lf mm\n", P,
+                     b.T.l_eff_1, cp);
+    Print_Tstub_Text(list, "%sfür Modus 2:  Σl_{eff,2} = l_{eff,2} = l_{eff,nc} = %.1lf mm\n", P, nc);
+  }
+  b.T.e_min = Calc_Tstub_Edge_Distance_emin(0, b.b_fc, r->b_ep, e, e_1, detail >= 2 ? list : nullptr, detail);
+  if (b.T.e_min < 0.001) {
+    Print_Tstub_Length_Not_Determinable(list);
+    return 1;
+  }
+  b.T.m_used = m;
+  if (Calc_Tstub_Tension_Resistance(&b.T, list, detail, 1)) {
+    Print_Tstub_Resistance_Not_Determinable(list);
+    return 1;
+  }
+  r->F_t_fc_Rd_row[i] = b.T.F_T_Rd;
+  r->l_eff_row[i] = b.T.l_eff_1_used;
+  r->l_eff_2_row[i] = b.T.psi_F;
+  return 0;
+}
+
+// Group of rows a … b: 0 evaluated (F and l), 1 closed, 2 not determinable.
+int Group(Bolted& b, int a, int last, bool above_stiffener, double* F, double* l_eff) {
+  Gk4_Rec* r = b.r;
+  FILE* list = b.list;
+  const int detail = b.detail;
+  double p_min = 1.0e30;
+  const int p_end = above_stiffener ? last - 1 : r->n_rows_group - 2;
+  for (int k = a; k <= p_end && k < N; ++k) p_min = std::min(p_min, r->p[k]);
+  if (p_min > 1.0e29) p_min = 0;
+  const double delta = p_min / 2.0 + 0.001;
+  const double p_lim = 3.0 * (p_min / 2.0) + 0.001;
+  double sum_cp = 0, sum_nc = 0, e_last = r->e_2s, e1_last = 0, m_last = 0;
+  for (int k = a; k <= last; ++k) {
+    Indent in(list && detail >= 2);
+    if (list && detail >= 2) Print_List_Text(list, "%s%sReihe %d\n", P, H, k + 1);
+    int n_sr;
+    double w, e;
+    if (!Row_Bolts(b, k, &n_sr, &w, &e)) continue;
+    const bool end_row = k == a || k == last;
+    const double e_1 = (k == 0 && r->e_1s > 0.1) ? r->e_1s : 0;
+    double p;
+    if (k == a) p = r->p[a];
+    else if (k == last) p = r->p[last - 1];
+    else p = 0.5 * (r->p[k - 1] + r->p[k]);
+    if (k != a && k != last && std::fabs(r->p[k - 1] - r->p[k]) > delta) {
+      if (list && detail >= 1)
+        Print_Tstub_Text(list, "%sAbstand der Schraubenreihen voneinander zu groß (p_{%d-%d} = %.1lf mm, p_{%d-%d} = %.1lf mm)  ⇒ Gruppe geschlossen\n",
+                         P, k, k + 1, r->p[k - 1], k + 1, k + 2, r->p[k]);
+      return 1;
+    }
+    if (p > p_lim) {
+      if (list && detail >= 1)
+        Print_Tstub_Text(list, "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > Δp = %.1lf mm)  ⇒ Gruppe geschlossen\n", P, p,
+                         1.5 * p_min);
+      return 1;
+    }
+    double m_2 = 0;
+    if (r->stiffeners && (!above_stiffener || k == last)) m_2 = Stiffener_Distance(b, k, e, w, true);
+    r->m_2_row[k] = m_2;
+    bool end = end_row;
+    if (end && m_2 > 0.001 && (e_1 < 0.001 || r->e_st < 0.001)) end = false;
+    Reduce_Four_Bolts(b, k, &n_sr, &w, &e, m_2);
+    if (list && detail >= 2) {
+      Print_Tstub_Text(list, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", P, e);
+      if (p > 0.001) Print_Tstub_Text(list, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", P, p);
+    }
+    Fill_Row(b, n_sr, 0, end ? 0 : 1, m_2, e, e_1, w, p);
+    const double m = Calc_Tstub_Distance_m(0, b.b_fc, r->t_wc, b.w_s + w, e, 0, 0, detail >= 2 ? list : nullptr, detail);
+    b.T.m = m;
+    if (m < 0.001 || Check_Tstub_Spacing(&b.T, 0, b.d_p, detail >= 2 ? list : nullptr, 0)) {
+      Print_Tstub_Length_Not_Determinable(list);
+      return 2;
+    }
+    Calc_Tstub_Effective_Lengths(&b.T, 0, b.d_p, detail >= 2 ? list : nullptr, detail, 1);
+    if (b.T.l_eff_1 < 0.001 || b.T.l_eff_2 < 0.001) {
+      Print_Tstub_Length_Not_Determinable(list);
+      return 2;
+    }
+    sum_cp += b.T.l_eff_1;
+    sum_nc += b.T.l_eff_2;
+    e_last = e;
+    e1_last = e_1;
+    m_last = m;
+  }
+  const int n = last - a + 1;
+  b.T.l_eff_1 = std::min(sum_nc, sum_cp);
+  b.T.l_eff_2 = sum_nc;
+  b.T.n_b = n;
+  b.T.rows_individually = 0;
+  if (list && detail >= 1) {
+    if (detail == 1)
+      Print_Tstub_Text(list, "%swirksame Länge des T-Stummelflanschs (Stützenflansch):\n", P);
+    else
+      Print_Tstub_Text(list, "%s%sWirksame Länge des T-Stummelflanschs (Stützenflansch)\n", P, H);
+    Indent in(true);
+    Print_Tstub_Text(list, "%sfür Modus 1:  Σl_{eff,1} = min(Σl_{eff,nc}, Σl_{eff,cp}) = %.1lf mm,  Σl_{eff,cp} = %.1lf mm\n", P,
+                     b.T.l_eff_1, sum_cp);
+    Print_Tstub_Text(list, "%sfür Modus 2:  Σl_{eff,2} = Σl_{eff,nc} = %.1lf mm\n", P, sum_nc);
+  }
+  b.T.e_min = Calc_Tstub_Edge_Distance_emin(0, b.b_fc, r->b_ep, e_last, e1_last, nullptr, 0);
+  b.T.m_used = m_last;
+  b.T.inner_row = 0;
+  b.T.next_to_stiffener = 0;
+  // The per-row checks passed; the group is computed from its sums.
+  b.T.spacing_check = 0;
+  const int failed = Calc_Tstub_Tension_Resistance(&b.T, list, detail, 1);
+  b.T.spacing_check = 1;
+  if (failed) {
+    Print_Tstub_Resistance_Not_Determinable(list);
+    return 2;
+  }
+  *F = b.T.F_T_Rd;
+  *l_eff = b.T.l_eff_1_used;
+  return 0;
+}
+
+void Group_Heading(Bolted& b, bool automatic, int g, int n, bool first) {
+  FILE* list = b.list;
+  if (!list || b.detail < 1) return;
+  if (first || b.detail >= 2) Add_List_Paragraph_Space(0.3);
+  if (automatic)
+    Print_Tstub_Text(list, "%s%sÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", P, H, g + 1);
+  else
+    Print_Tstub_Text(list, "%s%sÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", P, H);
+  Print_Tstub_Text(list, "%shier: Anzahl Schraubenreihen n_{b} = %d%s\n", P, n, b.r->stiffeners ? " (zwischen den Steifen)" : "");
+}
+
+// Groups of the range f … f + count − 1; returns −1 when Compute must end with 1, else the
+// verdict that the groups give (or the one passed in).
+int Groups_Of_Range(Bolted& b, int f, int count, int verdict) {
+  Gk4_Rec* r = b.r;
+  FILE* list = b.list;
+  if (count < 2) return verdict;
+  if (!r->auto_groups) {
+    Group_Heading(b, false, 0, count, true);
+    double F = 0, l = 0;
+    Indent in(list && b.detail >= 1);
+    const int res = Group(b, f, f + count - 1, false, &F, &l);
+    in.Restore();
+    if (res == 2) return -1;
+    if (res == 1) return verdict;
+    r->F_t_fc_Rd_group = F;
+    r->n_rows_gov_group = count;
+    r->l_eff_group = l;
+    r->l_eff_groups[0] = l;
+    r->group_first_row[0] = f;
+    r->group_last_row[0] = f + count - 1;
+    r->F_t_fc_Rd_groups[0] = F;
+    if (list && l > 0.001) {
+      if (b.detail == 0) {
+        Print_Tstub_Text(list, "%sTragfähigkeit und effektive Länge eines Stützenflanschs mit Biegung (Schraubengruppe)\n", P);
+        Print_Tstub_Text(list, "%sF_{t,fc,Rd} = %.2lf kN,  Σl_{eff} = %.1lf mm\n", P, kN(F), l);
+      } else {
+        Indent i2(true);
+        Print_Tstub_Text(list, "%seffektive Länge:  Σl_{eff} = %.1lf mm,  %d Reihen\n", P, l, count);
+      }
+    }
+    return Resistance_Verdict(F, list);
+  }
+  int first = f;
+  int rows = 2;
+  double gov_q = 0;
+  int gov = -1;
+  for (int g = 0; g <= count - 2; ++g) {
+    int last = first + rows - 1;
+    if (last > f + count - 1) break;
+    r->l_eff_groups[g] = 0;
+    r->n_rows_gov_group = 0;
+    r->l_eff_group = 0;
+    r->F_t_fc_Rd_group = 0;
+    Group_Heading(b, true, g, rows, g == 0);
+    double F = 0, l = 0;
+    Indent in(list && b.detail >= 1);
+    const int res = Group(b, first, last, false, &F, &l);
+    in.Restore();
+    if (res == 2) return -1;
+    if (res == 1) {
+      // The group was closed at its last row: the next try starts below it.
+      if (last < r->n_rows_group - 2) {
+        first = last + 1;
+        rows = 2;
+      } else {
+        ++rows;
+      }
+      continue;
+    }
+    r->l_eff_groups[g] = l;
+    r->group_first_row[g] = first;
+    r->group_last_row[g] = last;
+    r->F_t_fc_Rd_groups[g] = F;
+    const int n = last - first + 1;
+    if (r->all_groups == 0) {
+      const double q = F / n;
+      if (gov < 0 || (q > 0.001 && q < gov_q)) {
+        gov = g;
+        gov_q = q;
+      }
+    } else if (r->all_groups == 1) {
+      double S = 0;
+      for (int k = first; k <= last; ++k) S += r->F_t_fc_Rd_row[k];
+      double excess = S - F;
+      for (int k = last; k >= first && excess > 0.0; --k) {
+        if (r->F_t_fc_Rd_row[k] >= excess) {
+          r->F_t_fc_Rd_row[k] -= excess;
+          excess = 0;
+        } else {
+          excess -= r->F_t_fc_Rd_row[k];
+          r->F_t_fc_Rd_row[k] = 0;
+        }
+      }
+    }
+    ++rows;
+  }
+  if (r->all_groups == 0) {
+    if (gov >= 0) {
+      r->n_rows_gov_group = r->group_last_row[gov] - r->group_first_row[gov] + 1;
+      r->F_t_fc_Rd_group = r->F_t_fc_Rd_groups[gov];
+      r->l_eff_group = r->l_eff_groups[gov];
+      if (list) {
+        if (b.detail >= 2) Add_List_Paragraph_Space(0.3);
+        Print_Tstub_Text(list, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (maßgebende Schraubengruppe)\n", P,
+                         b.detail >= 1 ? H : "", r->l_eff_group > 0.001 ? " und effektive Länge" : "");
+        Indent in(true);
+        Print_Tstub_Text(list, "%sF_{t,fc,Rd} = %.1lf kN", P, kN(r->F_t_fc_Rd_group));
+        if (r->l_eff_group > 0.001) Print_Tstub_Text(list, ",  Σl_{eff} = %.1lf mm", r->l_eff_group);
+        Print_Tstub_Text(list, ",  %d Reihen\n", r->n_rows_gov_group);
+      }
+      if (r->F_t_fc_Rd_group < 0.001) return Resistance_Verdict(r->F_t_fc_Rd_group, list);
+    }
+    return verdict;
+  }
+  r->n_rows_gov_group = 0;
+  r->F_t_fc_Rd_group = 0;
+  r->l_eff_group = 0;
+  if (list) {
+    bool any_l = false;
+    for (int g = 0; g < N; ++g) any_l = any_l || (r->group_first_row[g] >= 0 && r->l_eff_groups[g] > 0.001);
+    if (b.detail >= 2) Add_List_Paragraph_Space(0.3);
+    Print_Tstub_Text(list, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (je Schraubengruppe):\n", P, b.detail >= 1 ? H : "",
+                     any_l ? "en und effektive Längen" : "en");
+    Indent in(true);
+    for (int g = 0; g < N; ++g) {
+      if (r->group_first_row[g] < 0 || r->F_t_fc_Rd_groups[g] < 0.001) continue;
+      Print_Tstub_Text(list, "%sF_{t,fc,Rd,%d-%d} = %.2lf kN", P, r->group_first_row[g] + 1, r->group_last_row[g] + 1,
+                       kN(r->F_t_fc_Rd_groups[g]));
+      if (r->l_eff_groups[g] > 0.001) Print_Tstub_Text(list, ",  Σl_{eff} = %.1lf mm", r->l_eff_groups[g]);
+      if (b.detail >= 1) Print_Tstub_Text(list, ",  %d Reihen", r->group_last_row[g] - r->group_first_row[g] + 1);
+      Print_List_Text(list, "\n");
+    }
+  }
+  return verdict;
+}
+
+int Compute_Bolted(Gk4_Rec* r, FILE* list, int detail) {
+  Bolted b{r, list, detail, {}, {}, {}, 0, 0, 0};
+  b.b_fc = r->column_flange.b;
+  b.w_s = 0.8 * r->s_c;
+  b.d_p = r->bolts.d_p;
+  const int n_rows = std::clamp(r->n_rows, 0, N);
+  const bool four = r->n_b == 4;
+  const int stiffener_flag = r->method_4 == 1 ? (r->e_st < -0.001 ? 1 : 0) : -1;
+  if (four) Print_Tstub_Four_Bolt_Note(r->method_4, stiffener_flag, list, detail);
+  const bool groups_allowed = !four || r->method_4 == 2;
+  for (int i = 0; i < n_rows; ++i) r->l_eff_min_row[i] = 1.0e10;
+
+  Layout& lay = b.lay;
+  Calc_Cumulative_Row_Positions(n_rows, lay.x, r->e_1s, r->p);
+  lay.n_eff = n_rows;
+  int n_stiff = 0;
+  if (r->stiffeners) {
+    n_stiff = std::clamp(r->n_stiff, 2, N);
+    double t_st[N] = {}, a_st[N] = {};
+    for (int j = 0; j < n_stiff; ++j) {
+      const bool outer = j == 0 || j == n_stiff - 1;
+      lay.t[j] = (!outer && r->t_st_z >= 0.1) ? r->t_st_z : r->stiffener.t;
+      lay.a[j] = r->stiffener_welds ? (j == 0 ? r->a_st_1 : r->a_st) : 0;
+      lay.h[j] = Check_Value_In_Open_Range_0_2_5(lay.t[j]) ? 0 : lay.t[j] / 2.0 + 1.1313708498984762 * lay.a[j];
+      t_st[j] = lay.t[j];
+      a_st[j] = lay.a[j];
+    }
+    lay.s[0] = r->e_1s + r->e_st;
+    for (int j = 1; j < n_stiff; ++j) lay.s[j] = lay.s[j - 1] + r->p_st[j - 1];
+    int n_eff = n_rows;
+    Find_First_Bolt_Row_Below_Stiffener(&n_eff, r->p, r->e_1s, n_stiff, r->p_st, r->e_st, t_st, a_st, b.d_p);
+    if (n_eff < n_rows) {
+      lay.n_eff = n_eff;
+      if (list && detail >= 1) {
+        Print_List_Text(list, "%swirksame Anzahl Schraubenreihen n = %d\n", P, n_eff);
+        Add_List_Paragraph_Space(0.3);
+      }
+    }
+  }
+  // The T-stub template.
+  Tstub_Tension_Rec& T = b.T;
+  Init_Tstub_Tension(&T);
+  Copy_Plate_Rec(&r->column_flange, &T.flange);
+  T.backing_plate = r->backing_plates;
+  T.t_bp = r->backing_plate.t;
+  Copy_Fastener_Rec(&r->bolts, &T.bolts);
+  T.part = Tstub_Column_Flange;
+  T.procedure = four ? 1 : r->alternative_method;
+  T.t_2 = r->t_ep;
+  T.t_w = r->t_wc;
+  T.ih2_type = stiffener_flag;
+  Init_Partial_Factor_Rec(&b.pf);
+  b.pf.gamma_M0 = r->gamma_M0;
+  b.pf.gamma_M2 = r->gamma_M2;
+  b.pf.gamma_M7 = r->gamma_M7;
+  T.partial_factors = &b.pf;
+  T.fracture_values = r->use_f_u;
+  T.no_weld_check = 1;
+  if (r->stiffeners) {
+    Copy_Material_Rec(&r->stiffener.material, &T.stiffener.material);
+    T.stiffener.t = (n_stiff > 2 && r->t_st_z > 0.001 && r->t_st_z <= r->stiffener.t) ? r->t_st_z : r->stiffener.t;
+    T.stiffener.b = b.b_fc;
+  }
+
+  // Each row alone.
+  const int n_eff = lay.n_eff;
+  int first_row = -1;
+  if (list && detail >= 1) {
+    Print_Tstub_Text(list, "%s%sÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n", P, H);
+    Print_Tstub_Text(list, "%shier: Anzahl Schraubenreihen n_{b} = 1\n", P);
+  }
+  for (int i = 0; i < n_eff; ++i) {
+    if (r->row_bolts[i] <= 0) continue;
+    if (r->row_only != -1 && i != r->row_only) continue;
+    if (first_row < 0) first_row = i;
+    const bool heading = list && detail >= 1 && n_eff > 1;
+    if (heading) Print_List_Text(list, "%s%sReihe %d\n", P, detail >= 2 ? H : "", i + 1);
+    Indent in(heading);
+    const int res = Row_Alone(b, i);
+    if (res == 1) {
+      in.Restore();
+      for (int k = 0; k < n_rows; ++k) if (r->l_eff_min_row[k] > 1.0e9) r->l_eff_min_row[k] = 0;
+      return 1;
+    }
+    if (res == 2 && list && detail >= 1) Print_List_Text(list, "\n");
+  }
+  int verdict = 0;
+  if (list && first_row >= 0) {
+    bool any_l = false;
+    for (int i = first_row; i < n_eff; ++i) any_l = any_l || r->l_eff_row[i] > 0.001;
+    Print_Tstub_Text(list, "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je Schraubenreihe)\n", P, detail >= 1 ? H : "",
+                     any_l ? " und effektive Längen" : "");
+    Indent in(true);
+    for (int i = first_row; i < n_eff; ++i) {
+      Print_Tstub_Text(list, "%sF_{t,fc,Rd,%d} = %.2lf kN", P, i + 1, kN(r->F_t_fc_Rd_row[i]));
+      if (r->l_eff_row[i] > 0.001) Print_Tstub_Text(list, ",  l_{eff,%d} = %.1lf mm", i + 1, r->l_eff_row[i]);
+      Print_List_Text(list, "\n");
+    }
+  }
+  if (first_row >= 0) {
+    double F_min = 1.0e30;
+    for (int i = first_row; i < n_eff; ++i) F_min = std::min(F_min, r->F_t_fc_Rd_row[i]);
+    verdict = Resistance_Verdict(F_min, list);
+  }
+
+  // Groups.
+  if (r->n_rows_group > 1 && groups_allowed && r->row_only == -1) {
+    r->F_t_fc_Rd_above_stiffener = 0;
+    const int n_group = std::min(r->n_rows_group, n_eff);
+    int res = verdict;
+    if (!r->stiffeners) {
+      res = Groups_Of_Range(b, 0, n_group, verdict);
+    } else {
+      if (lay.x[0] < lay.s[0] - 0.001) {
+        int k = 0;
+        while (k < n_group && lay.x[k] <= lay.s[0]) ++k;
+        r->n_rows_above_stiffener = k;
+        if (k > 1) {
+          if (list && detail >= 1) {
+            Add_List_Paragraph_Space(0.3);
+            Print_Tstub_Text(list, "%s%sÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", P, H);
+            Print_Tstub_Text(list, "%shier: Anzahl Schraubenreihen n_{b} = %d (oberhalb einer Steife)\n", P, k);
+          }
+          double F = 0, l = 0;
+          Indent in(list && detail >= 1);
+          const int g = Group(b, 0, k - 1, true, &F, &l);
+          in.Restore();
+          if (g == 2) res = -1;
+          else if (g == 0) {
+            r->F_t_fc_Rd_above_stiffener = F;
+            r->l_eff_above_stiffener = l;
+            if (list) {
+              Print_Tstub_Text(list, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (Schraubengruppe, %d Reihen)\n", P,
+                               detail >= 1 ? H : "", l > 0.001 ? " und effektive Länge" : "", k);
+              Indent i2(true);
+              Print_Tstub_Text(list, "%sF_{t,fc,Rd} = %.2lf kN", P, kN(F));
+              if (l > 0.001) Print_Tstub_Text(list, ",  l_{eff} = %.1lf mm", l);
+              Print_List_Text(list, "\n");
+            }
+            res = Resistance_Verdict(F, list);
+          }
+        }
+      }
+      if (res >= 0) {
+        for (int j = 0; j + 1 < n_stiff; ++j) {
+          int f = -1, count = 0;
+          for (int i = 0; i < n_group; ++i) {
+            if (lay.x[i] > lay.s[j + 1]) break;
+            if (lay.x[i] >= lay.s[j]) {
+              if (f < 0) f = i;
+              ++count;
+            }
+          }
+          if (count > 1) {
+            res = Groups_Of_Range(b, f, count, res);
+            break;
+          }
+        }
+      }
+    }
+    if (res < 0) {
+      for (int k = 0; k < n_rows; ++k) if (r->l_eff_min_row[k] > 1.0e9) r->l_eff_min_row[k] = 0;
+      return 1;
+    }
+    verdict = res;
+  }
+  for (int k = 0; k < n_rows; ++k) if (r->l_eff_min_row[k] > 1.0e9) r->l_eff_min_row[k] = 0;
+  if (r->all_groups == 1 && r->auto_groups && list) {
+    if (detail >= 1) Add_List_Paragraph_Space(0.3);
+    Print_Tstub_Text(list, "%s%sTragfähigkeiten eines Stützenflanschs mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n", P,
+                     detail >= 1 ? H : "");
+    Indent in(true);
+    for (int i = 0; i < n_eff; ++i) {
+      if (i > 0) Print_List_Text(list, (i == 5 || i == 9 || i == 13 || i == 17) ? "\n%s" : ",  ", P);
+      else Print_List_Text(list, "%s", P);
+      Print_Tstub_Text(list, "F_{fc,Rd,%d} = %.2lf kN", i + 1, kN(r->F_t_fc_Rd_row[i]));
+    }
+    Print_List_Text(list, "\n");
+  }
+  return verdict;
+}
+
+int Fail_Line(FILE* list, int popup, const std::string& list_text, const std::string& popup_text) {
+  if (list) Print_List_Text(list, "%s%s\n", P, list_text.c_str());
+  if (popup) PrintMessage("%s", popup_text.c_str());
+  return 1;
+}
+
+}  // namespace
+
+double Calc_Row_Distance_To_Stiffener(int i, int n, const double* x, const double* h, int n_st, const double* s) {
+  if (!x || !h || !s || i < 0 || i >= n) return 0;
+  const double v = x[i];
+  int j = 0;
+  while (j < n_st && !(v < s[j])) ++j;
+  if (v + 0.001 > s[j]) return 0;
+  double e_a = 0, e_b = 0;
+  if (j > 0 && h[j - 1] > 0.001) {
+    e_a = v - (s[j - 1] + h[j - 1]);
+    if (e_a < 0 || (i > 0 && e_a > v - x[i - 1])) e_a = 0;
+  }
+  if (h[j] > 0.001) {
+    e_b = s[j] - v - h[j];
+    if (e_b < 0 || (i < n - 1 && e_b > x[i + 1] - v)) e_b = 0;
+  }
+  if (e_a > 0.001 && e_b > 0.001) return std::min(e_a, e_b);
+  if (e_a > 0.001) return e_a;
+  return e_b;
+}
+
+Gk4_Rec* Gk4_Clear_Results(Gk4_Rec* r) {
+  if (!r) return r;
+  for (int i = 0; i < N; ++i) {
+    r->F_t_fc_Rd_row[i] = r->l_eff_row[i] = r->l_eff_min_row[i] = r->l_eff_2_row[i] = r->m_2_row[i] = 0;
+    r->l_eff_groups[i] = r->F_t_fc_Rd_groups[i] = 0;
+    r->group_first_row[i] = r->group_last_row[i] = -1;
+  }
+  r->n_rows_above_stiffener = r->n_rows_gov_group = 0;
+  r->F_t_fc_Rd_above_stiffener = r->l_eff_above_stiffener = 0;
+  r->F_t_fc_Rd_group = r->l_eff_group = 0;
+  r->F_t_fc_Rd = r->b_eff_b_fc = 0;
+  return r;
+}
+
+int Gk4_Init(Gk4_Rec* r) {
+  if (!r) return 0;
+  *r = Gk4_Rec{};
+  r->genormt = 1;
+  Init_Plate_Rec(&r->column_flange);
+  Init_Plate_Rec(&r->backing_plate);
+  Init_Plate_Rec(&r->stiffener);
+  Init_Plate_Rec(&r->beam_flange);
+  Init_Fastener_Rec(&r->bolts);
+  Reset_Steel_Profile(&r->column_profile);
+  r->column_profile.source = 1;
+  r->method_4 = 2;
+  r->alternative_method = 1;
+  r->row_only = -1;
+  r->use_f_u = 0;
+  Gk4_Clear_Results(r);
+  return 0;
+}
+
+int Gk4_Take_Partial_Factors(Gk4_Rec* r) {
+  if (!r) return 0;
+  if (r->genormt) {
+    double f[NA_Factor_Count] = {};
+    Get_NA_Partial_Factors(0, f);
+    r->gamma_M0 = f[NA_Gamma_M0];
+    r->gamma_M2 = f[NA_Gamma_M2];
+    r->gamma_M7 = f[NA_Gamma_M7];
+  }
+  return 0;
+}
+
+int Gk4_Check(Gk4_Rec* r, FILE* list, int detail, int popup) {
+  (void)detail;
+  if (!r) return 0;
+  if (r->column_source) {
+    Validate_Steel_Profile(&r->column_profile, nullptr, 0, "");
+    const Steel_Profile_Rec& c = r->column_profile;
+    r->t_wc = c.t_w;
+    r->s_c = c.rolled ? c.r : std::sqrt(2.0) * c.a_o;
+    r->column_flange.t = c.t_fo;
+    r->column_flange.b = c.b_fo;
+    Copy_Material_Rec(&c.material, &r->column_flange.material);
+  }
+  int invalid = 0;
+  if (r->connection_kind == 0) {
+    if (Check_Plate_Rec(&r->column_flange, list, popup, Plate_Mask_Thickness | Plate_Mask_Material, "Stützenflansch: "_cp)) invalid = 1;
+    if (Check_Plate_Rec(&r->beam_flange, list, popup, Plate_Mask_Thickness | Plate_Mask_Width | Plate_Mask_Material,
+                        "Trägerflansch: "_cp))
+      invalid = 1;
+    if (r->t_wc < 0.1) invalid = 1;
+    return invalid;
+  }
+  if (r->n_b != 2 && r->n_b != 4) r->n_b = 2;
+  // Counts beyond the arrays cannot be evaluated.
+  if (r->n_rows > N || r->n_rows_group > N || r->n_stiff > N) {
+    Fail_Line(list, popup, Tstub_Text("Anzahl der Schraubenreihen oder Steifen > 20"), Tstub_Text("Anzahl der Schraubenreihen oder Steifen > 20"));
+    return 1;
+  }
+  if (r->n_rows < r->n_rows_group) r->n_rows = r->n_rows_group;
+  if (r->n_rows_group <= 0) return 1;
+  if (r->e_2s < 0.1) return 1;
+  Check_Fastener_Rec(&r->bolts, nullptr, 0);
+  const double d_p = r->bolts.d_p, d = r->bolts.d;
+  char buf[200], pop[200];
+  if (r->n_b == 4 && r->w_2 < d_p) {
+    snprintf(buf, sizeof buf, "Abstand zwischen Außen- und Innenschraube w_{2} = %.1lf mm < d_{p} = %.1lf mm", r->w_2, d_p);
+    snprintf(pop, sizeof pop, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", r->w_2, d_p);
+    invalid |= Fail_Line(list, popup, Tstub_Text(buf), Tstub_Text(pop));
+  }
+  for (int i = 0; i + 1 < r->n_rows; ++i)
+    if (r->p[i] < d_p) {
+      snprintf(buf, sizeof buf, "Abstand zwischen den Schraubenreihen p_{%d-%d} = %.1lf mm < d_{p} = %.1lf mm", i + 1, i + 2, r->p[i], d_p);
+      snprintf(pop, sizeof pop, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1, i + 2, r->p[i], d_p);
+      invalid |= Fail_Line(list, popup, Tstub_Text(buf), pop);
+    }
+  for (int i = std::max(r->n_rows - 1, 0); i < N; ++i) r->p[i] = 0;
+  if (Check_Plate_Rec(&r->column_flange, list, popup, Plate_Mask_Thickness | Plate_Mask_Width | Plate_Mask_Material,
+                      "Stützenflansch: "_cp))
+    invalid = 1;
+  if (Check_Fastener_Rec(&r->bolts, list, popup)) invalid = 1;
+  if (r->backing_plates &&
+      Check_Plate_Rec(&r->backing_plate, list, popup, Plate_Mask_Thickness | Plate_Mask_Material, "Flanschverstärkung: "_cp))
+    invalid = 1;
+  if (r->e_1s > 0.001 && r->e_1s < d + 0.001) {
+    snprintf(buf, sizeof buf, "Die erste Schraubenreihe befindet sich nicht an der Stütze (e_{1}' = %.1lf mm < d = %.1lf mm)", r->e_1s, d);
+    invalid |= Fail_Line(list, popup, Tstub_Text(buf), "Die erste Schraubenreihe befindet sich nicht an der Stütze");
+  }
+  if (r->stiffeners) {
+    if (r->n_stiff <= 1) {
+      r->n_stiff = 2;
+      r->p_st[0] = r->d_st;
+    }
+    double t[N] = {}, a[N] = {};
+    for (int j = 0; j < r->n_stiff; ++j) {
+      const bool outer = j == 0 || j == r->n_stiff - 1;
+      t[j] = (!outer && r->t_st_z >= 0.1) ? r->t_st_z : r->stiffener.t;
+      a[j] = r->stiffener_welds ? (j == 0 ? r->a_st_1 : r->a_st) : 0;
+    }
+    double sum = 0;
+    for (int j = 0; j + 1 < r->n_stiff; ++j) {
+      sum += r->p_st[j];
+      if (r->p_st[j] < t[j] + 0.001) {
+        snprintf(buf, sizeof buf, "Abstand zwischen den Steifen p_{st,%d-%d} = %.1lf mm ≤ t_{st} = %.1lf mm", j + 1, j + 2, r->p_st[j], t[j]);
+        snprintf(pop, sizeof pop, "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ≤ %.1lf mm", j + 1, j + 2, r->p_st[j], t[j]);
+        invalid |= Fail_Line(list, popup, Tstub_Text(buf), Tstub_Text(pop));
+      }
+    }
+    for (int j = std::max(r->n_stiff - 1, 0); j < N; ++j) r->p_st[j] = 0;
+    r->d_st = sum;
+    if (r->d_st < 0.1) invalid = 1;
+    int n = r->n_rows;
+    if (Check_Bolt_Rows_At_Stiffener(&n, r->p, r->e_1s, r->n_stiff, r->p_st, r->e_st, t, a, d_p, list, popup)) invalid = 1;
+  }
+  if (r->n_rows_group > r->n_rows) r->n_rows_group = r->n_rows;
+  const double b_fc = r->column_flange.b;
+  if (r->b_ep <= 0.1) {
+    r->b_ep = b_fc;
+  } else if (r->b_ep < b_fc - 2.0 * (r->e_2s - 0.5 * d_p)) {
+    const double lim = b_fc - 2.0 * (r->e_2s - 0.5 * d_p);
+    snprintf(buf, sizeof buf, "Stirnblech bzw. Flanschwinkel: Blechbreite b_{ep} = %.1lf mm < b_{fc} - 2·(e_{2s}-0.5·d_{p}) = %.1lf mm", r->b_ep, lim);
+    snprintf(pop, sizeof pop, "Blechbreite bep = %.1lf mm < %.1lf mm", r->b_ep, lim);
+    invalid |= Fail_Line(list, popup, Tstub_Text(buf), pop);
+  }
+  if (r->n_b == 4 && r->method_4 != 2) {
+    if (r->auto_groups && list)
+      Print_List_Text(list, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n", P);
+    r->auto_groups = 0;
+  }
+  for (int i = 0; i < r->n_rows; ++i) {
+    if (r->n_b == 2) {
+      if (r->row_bolts[i] > 0) r->row_bolts[i] = 2;
+      r->row_pair[i] = 0;
+    } else if (r->row_bolts[i] == 4) {
+      r->row_pair[i] = 1;
+    }
+  }
+  for (int i = std::max(r->n_rows, 0); i < N; ++i) {
+    r->row_bolts[i] = r->n_b;
+    r->row_pair[i] = 0;
+    if (i > 0) r->p[i - 1] = 0;
+  }
+  return invalid;
+}
+
+int Gk4_Compute(Gk4_Rec* r, FILE* list, int detail) {
+  if (!r) return 1;
+  Gk4_Clear_Results(r);
+  return r->connection_kind == 0 ? Compute_Welded(r, list, detail) : Compute_Bolted(r, list, detail);
+}
+
+int Gk4_Init_Standard(Gk4_Rec* r) {
+  if (!r) return 0;
+  Gk4_Init(r);
+  r->connection_kind = 1;
+  r->n_rows = 2;
+  r->n_rows_group = 2;
+  r->n_b = 2;
+  Set_Default_Profile_HE280A(&r->column_profile);
+  r->column_source = 1;
+  Gk4_Check(r, nullptr, 0, 0);
+  r->beam_flange.t = 12.5;
+  r->beam_flange.b = 260;
+  Set_Material_Standard(&r->beam_flange.material);
+  r->b_ep = r->column_flange.b;
+  r->e_1s = 0;
+  r->e_2s = 75;
+  r->p[0] = 95;
+  for (int i = 1; i < 19; ++i) r->p[i] = 80;
+  Set_Fastener_Standard(&r->bolts);
+  r->backing_plates = 0;
+  r->stiffeners = 0;
+  for (int i = 0; i < N; ++i) r->row_bolts[i] = 2;
+  Gk4_Take_Partial_Factors(r);
+  return Gk4_Check(r, nullptr, 0, 0);
+}
+
+int Gk4_Copy(const Gk4_Rec* s, Gk4_Rec* d) {
+  if (!d) return 0;
+  Gk4_Init(d);
+  if (!s) return 0;
+  d->genormt = s->genormt;
+  d->gamma_M0 = s->gamma_M0;
+  d->gamma_M2 = s->gamma_M2;
+  d->gamma_M7 = s->gamma_M7;
+  d->t_wc = s->t_wc;
+  Copy_Plate_Rec(&s->column_flange, &d->column_flange);
+  d->s_c = s->s_c;
+  d->column_source = s->column_source;
+  Copy_Steel_Profile(&s->column_profile, &d->column_profile);
+  d->connection_kind = s->connection_kind;
+  d->n_rows = s->n_rows;
+  d->n_rows_group = s->n_rows_group;
+  Copy_Fastener_Rec(&s->bolts, &d->bolts);
+  d->backing_plates = s->backing_plates;
+  Copy_Plate_Rec(&s->backing_plate, &d->backing_plate);
+  d->e_1s = s->e_1s;
+  const int n_rows = std::clamp(s->n_rows, 0, N);
+  for (int i = 0; i + 1 < n_rows; ++i) d->p[i] = s->p[i];
+  d->e_2s = s->e_2s;
+  d->stiffeners = s->stiffeners;
+  d->n_stiff = s->n_stiff;
+  Copy_Plate_Rec(&s->stiffener, &d->stiffener);
+  d->d_st = s->d_st;
+  d->e_st = s->e_st;
+  d->a_st_1 = s->a_st_1;
+  d->a_st = s->a_st;
+  const int n_stiff = std::clamp(s->n_stiff, 0, N);
+  for (int j = 0; j + 1 < n_stiff; ++j) d->p_st[j] = s->p_st[j];
+  d->t_st_z = s->t_st_z;
+  d->skip_last_row_stiffener = s->skip_last_row_stiffener;
+  d->b_ep = s->b_ep;
+  d->t_ep = s->t_ep;
+  d->alternative_method = s->alternative_method;
+  d->auto_groups = s->auto_groups;
+  d->all_groups = s->all_groups;
+  d->n_b = s->n_b;
+  d->w_2 = s->w_2;
+  d->method_4 = s->method_4;
+  for (int i = 0; i < n_rows; ++i) {
+    d->row_bolts[i] = s->row_bolts[i];
+    d->row_pair[i] = s->row_pair[i];
+  }
+  d->aux_length = s->aux_length;
+  Copy_Plate_Rec(&s->beam_flange, &d->beam_flange);
+  d->a = s->a;
+  d->use_f_u = s->use_f_u;
+  d->row_only = s->row_only;
+  d->stiffener_welds = s->stiffener_welds;
+  return 0;
+}
+
+int Gk4_Write(FILE* f, const Gk4_Rec* r) {
+  if (!f || !r) return 1;
+  const int n_rows = std::clamp(r->n_rows, 0, N);
+  const int n_group = std::clamp(r->n_rows_group, 0, n_rows > 0 ? n_rows : N);
+  const int n_stiff = std::clamp(r->n_stiff, 0, N);
+  if (fprintf(f, " %d\n", Gk4_Version) < 0) return 1;
+  if (fprintf(f, " %d %d %d %d\n", r->connection_kind, n_group, r->backing_plates, r->stiffeners) < 0) return 1;
+  if (fprintf(f, " %lf %lf %lf %lf %lf %lf\n", r->gamma_M0, r->gamma_M2, r->s_c, r->b_ep, r->e_1s, r->e_2s) < 0) return 1;
+  for (int i = 0; i + 1 < n_group; ++i)
+    if (fprintf(f, " %lf", r->p[i]) < 0) return 1;
+  if (fprintf(f, "\n") < 0) return 1;
+  if (fprintf(f, " %lf %lf %lf %lf\n", r->d_st, r->e_st, r->a_st, r->t_wc) < 0) return 1;
+  if (Write_Fastener_Rec(f, &r->bolts)) return 1;
+  if (Write_Plate_Rec(f, &r->stiffener) || Write_Plate_Rec(f, &r->backing_plate) || Write_Plate_Rec(f, &r->column_flange) ||
+      Write_Plate_Rec(f, &r->beam_flange))
+    return 1;
+  if (fprintf(f, " %d", r->genormt) < 0 || fprintf(f, " %lf", r->t_ep) < 0 || fprintf(f, " %d", n_rows) < 0) return 1;
+  if (fprintf(f, " %d %lf", r->n_b, r->w_2) < 0 || fprintf(f, " %d\n", r->column_source) < 0) return 1;
+  if (Write_Steel_Profile(f, &r->column_profile)) return 1;
+  if (fprintf(f, " %d", n_rows) < 0) return 1;
+  for (int i = std::max(n_group - 1, 0); i + 1 < n_rows; ++i)
+    if (fprintf(f, " %lf", r->p[i]) < 0) return 1;
+  if (fprintf(f, "\n") < 0) return 1;
+  if (fprintf(f, " %lf %d %d", r->gamma_M7, 0, n_stiff) < 0) return 1;
+  for (int j = 0; j + 1 < n_stiff; ++j)
+    if (fprintf(f, " %lf", r->p_st[j]) < 0) return 1;
+  if (fprintf(f, "\n") < 0) return 1;
+  if (fprintf(f, " %lf %d %lf %d\n", r->t_st_z, r->auto_groups, r->aux_length, r->method_4) < 0) return 1;
+  for (int i = 0; i < n_rows; ++i)
+    if (fprintf(f, " %d %d", r->row_bolts[i], r->row_pair[i]) < 0) return 1;
+  if (fprintf(f, "\n") < 0) return 1;
+  if (fprintf(f, " %d", r->all_groups) < 0) return 1;
+  if (fprintf(f, " %d %lf %lf\n", r->alternative_method, r->a, r->a_st_1) < 0) return 1;
+  return 0;
+}
+
+int Gk4_Read(FILE* f, Gk4_Rec* rec) {
+  if (!f || !rec) return 1;
+  Gk4_Rec r = *rec;
+  int v = 0;
+  if (fscanf(f, "%d", &v) != 1 || !Check_Record_Version(v, Gk4_Version, 0)) return 1;
+  auto ok_count = [](int n) { return n >= 0 && n <= N; };
+  if (v >= 1) {
+    if (fscanf(f, "%d%d%d%d", &r.connection_kind, &r.n_rows_group, &r.backing_plates, &r.stiffeners) != 4) return 1;
+    if (!ok_count(r.n_rows_group)) return 1;
+    if (fscanf(f, "%lf%lf%lf%lf%lf%lf", &r.gamma_M0, &r.gamma_M2, &r.s_c, &r.b_ep, &r.e_1s, &r.e_2s) != 6) return 1;
+    for (int i = 0; i + 1 < r.n_rows_group; ++i)
+      if (fscanf(f, "%lf", &r.p[i]) != 1) return 1;
+    if (fscanf(f, "%lf%lf%lf%lf", &r.d_st, &r.e_st, &r.a_st, &r.t_wc) != 4) return 1;
+    if (Read_Fastener_Rec(f, &r.bolts)) return 1;
+    if (Read_Plate_Rec(f, &r.stiffener) || Read_Plate_Rec(f, &r.backing_plate) || Read_Plate_Rec(f, &r.column_flange) ||
+        Read_Plate_Rec(f, &r.beam_flange))
+      return 1;
+  }
+  if (v >= 2 && fscanf(f, "%d", &r.genormt) != 1) return 1;
+  if (v >= 3 && fscanf(f, "%lf", &r.t_ep) != 1) return 1;
+  if (v >= 4 && (fscanf(f, "%d", &r.n_rows) != 1 || !ok_count(r.n_rows))) return 1;
+  if (v >= 5 && fscanf(f, "%d%lf", &r.n_b, &r.w_2) != 2) return 1;
+  if (v >= 6 && (fscanf(f, "%d", &r.column_source) != 1 || Read_Steel_Profile(f, &r.column_profile))) return 1;
+  if (v >= 7) {
+    if (fscanf(f, "%d", &r.n_rows) != 1 || !ok_count(r.n_rows)) return 1;
+    for (int i = std::max(r.n_rows_group - 1, 0); i + 1 < r.n_rows; ++i)
+      if (fscanf(f, "%lf", &r.p[i]) != 1) return 1;
+  }
+  if (v >= 8 && fscanf(f, "%lf", &r.gamma_M7) != 1) return 1;
+  int placeholder = 0;
+  if (v >= 9 && fscanf(f, "%d", &placeholder) != 1) return 1;
+  if (v >= 10) {
+    if (fscanf(f, "%d", &r.n_stiff) != 1 || !ok_count(r.n_stiff)) return 1;
+    for (int j = 0; j + 1 < r.n_stiff; ++j)
+      if (fscanf(f, "%lf", &r.p_st[j]) != 1) return 1;
+  }
+  if (v >= 11 && fscanf(f, "%lf", &r.t_st_z) != 1) return 1;
+  if (v >= 12 && fscanf(f, "%d", &r.auto_groups) != 1) return 1;
+  if (v >= 13) {
+    if (fscanf(f, "%lf%d", &r.aux_length, &r.method_4) != 2) return 1;
+    for (int i = 0; i < r.n_rows; ++i)
+      if (fscanf(f, "%d%d", &r.row_bolts[i], &r.row_pair[i]) != 2) return 1;
+  }
+  if (v >= 14) {
+    if (fscanf(f, "%d", &r.all_groups) != 1) return 1;
+    // Files before version 17 knew 1 as the listing without reductions.
+    if (r.all_groups == 1 && v < 17) r.all_groups = 2;
+  }
+  if (v >= 15 && fscanf(f, "%d", &r.alternative_method) != 1) return 1;
+  if (v >= 16 && fscanf(f, "%lf", &r.a) != 1) return 1;
+  if (v >= 17) {
+    if (fscanf(f, "%lf", &r.a_st_1) != 1) return 1;
+  } else {
+    r.a_st_1 = r.a_st;
+  }
+  r.use_f_u = 0;
+  *rec = r;
+  return 0;
+}
+
+int Gk4_Print_Input(const Gk4_Rec* r, FILE* list, int detail) {
+  (void)detail;
+  if (!r || !list) return 0;
+  if (r->connection_kind == 0) {
+    if (r->column_source) {
+      Print_Tstub_Text(list, "%sStütze: %s\n", P, r->column_profile.name);
+    } else {
+      Print_Tstub_Text(list, "%sStützenflansch: ", P);
+      Print_Plate_Rec(&r->column_flange, list, Plate_Mask_Thickness | Plate_Mask_Material, 1, "fc");
+      Print_Tstub_Text(list, "%sDicke des Stützenstegs t_{wc} = %.1lf mm\n", P, r->t_wc);
+      Print_Tstub_Text(list, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s_{c} = %.1lf mm\n", P, r->s_c);
+    }
+    Print_Tstub_Text(list, "%sTrägerflansch: ", P);
+    Print_Plate_Rec(&r->beam_flange, list, Plate_Mask_Thickness | Plate_Mask_Width | Plate_Mask_Material, 1, "b");
+    Print_Tstub_Text(list, "%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a = %.1lf mm\n", P, r->a);
+  } else {
+    if (r->t_ep > 0.1)
+      Print_Tstub_Text(list, "%sBreite, Dicke des Stirnblechs oder Flanschwinkels b_{ep} = %.1lf mm,  t_{ep} = %.1lf mm\n", P, r->b_ep, r->t_ep);
+    else
+      Print_Tstub_Text(list, "%sBreite des Stirnblechs oder Flanschwinkels b_{ep} = %.1lf mm\n", P, r->b_ep);
+    Print_Tstub_Text(list, "%sVerbindungsmittel:\n", P);
+    Print_Fastener_Rec(&r->bolts, 0, 0, list, 1);
+    if (r->backing_plates) {
+      Print_Tstub_Text(list, "%sFlanschverstärkung: ", P);
+      Print_Plate_Rec(&r->backing_plate, list, Plate_Mask_Thickness | Plate_Mask_Material, 1, "bp");
+    }
+    Print_Tstub_Text(list, "%sInsgesamt %d Schraubenreihen, davon maximal %d Schraubenreihen für die Gruppenbildung\n", P, r->n_rows,
+                     r->n_rows_group);
+    if (r->auto_groups)
+      Print_Tstub_Text(list, "%sSchraubengruppen automatisch bilden%s, Berücks. %s\n", P, r->n_b == 4 ? " (nicht bei 4 Schrauben je Reihe)" : "",
+                       r->all_groups ? "aller Gruppen" : Tstub_Text("der maßgebenden Gruppe").c_str());
+    if (r->e_1s > 0.001)
+      Print_Tstub_Text(list, "%sAbstand der ersten Schraubenreihe vom freien Rand der Stütze e_{1s} = %.1lf mm\n", P, r->e_1s);
+    Print_Tstub_Text(list, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stützenflanschs e_{2s} = %.1lf mm\n", P, r->e_2s);
+    Print_Tstub_Text(list, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", P,
+                     r->alternative_method ? "alternativen " : "Standard-");
+  }
+  Print_Tstub_Text(list, "%sMaterialsicherheitsbeiwerte:  γ_{M0} = %.2lf,  γ_{M2} = %.2lf,  γ_{M7} = %.2lf%s\n", P, r->gamma_M0, r->gamma_M2,
+                   r->gamma_M7, r->genormt ? "  (genormt)" : "  (benutzerdefiniert)");
+  return 0;
+}
+
+namespace {
+int Op_Compute(void* r, FILE* l, int d) { return Gk4_Compute(static_cast<Gk4_Rec*>(r), l, d); }
+int Op_Init(void* r) { return Gk4_Init(static_cast<Gk4_Rec*>(r)); }
+int Op_Check(void* r, FILE* l, int d, int p) { return Gk4_Check(static_cast<Gk4_Rec*>(r), l, d, p); }
+void* Op_Clear(void* r) { return Gk4_Clear_Results(static_cast<Gk4_Rec*>(r)); }
+int Op_Factors(void* r) { return Gk4_Take_Partial_Factors(static_cast<Gk4_Rec*>(r)); }
+int Op_Standard(void* r) { return Gk4_Init_Standard(static_cast<Gk4_Rec*>(r)); }
+int Op_Copy(const void* s, void* d) { return Gk4_Copy(static_cast<const Gk4_Rec*>(s), static_cast<Gk4_Rec*>(d)); }
+int Op_Write(FILE* f, const void* r) { return Gk4_Write(f, static_cast<const Gk4_Rec*>(r)); }
+int Op_Read(FILE* f, void* r) { return Gk4_Read(f, static_cast<Gk4_Rec*>(r)); }
+int Op_Print(const void* r, FILE* l, int d) { return Gk4_Print_Input(static_cast<const Gk4_Rec*>(r), l, d); }
+}  // namespace
+
+const Basic_Component_Operations Gk4_Operations = {Op_Compute, Op_Init,  Op_Check, Op_Clear, Op_Factors, Op_Standard,
+                                                   Op_Copy,    Op_Write, Op_Read,  Op_Print, nullptr,    nullptr};

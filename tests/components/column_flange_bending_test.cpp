@@ -1,0 +1,266 @@
+#include "components/column_flange_bending.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "components/tstub_text.h"
+#include "elements/element_test_support.h"
+
+namespace {
+
+using element_test::List_Capture;
+
+constexpr int S235 = 0, S355 = 2;
+
+Gk4_Rec Welded(double t_fc, double t_wc, double s_c, double t_fb, double b_fb, double a) {
+  Gk4_Rec r;
+  Gk4_Init(&r);
+  r.genormt = 0;
+  r.gamma_M0 = 1.0;
+  r.gamma_M2 = 1.25;
+  r.gamma_M7 = 1.1;
+  r.connection_kind = 0;
+  r.column_flange.t = t_fc;
+  r.column_flange.b = 300;
+  r.column_flange.material.grade = S235;
+  r.t_wc = t_wc;
+  r.s_c = s_c;
+  r.beam_flange.t = t_fb;
+  r.beam_flange.b = b_fb;
+  r.beam_flange.material.grade = S235;
+  r.a = a;
+  return r;
+}
+
+TEST(Column_Flange_Bending, Welded_Flange_Of_6_2_6_4_3) {
+  // t_fc 17, t_wc 10, s_c 21, beam flange 14 × 200, S235 (f_y 235, f_u 360), a 8:
+  //   k = (17/14)·1 > 1 → 1; b_eff = 10 + 2·21 + 7·17 = 171.0 mm ≥ (235/360)·200 = 130.6
+  //   weld: F_Ed = 200·14·235 = 658.0 kN, f_1w,d = 360/(0.8·1.25) = 360, F_Rd = √2·360·8·200
+  //   = 814.6 kN, U = 0.808; F_t,fc,Rd = 171·14·235 = 562.59 kN
+  Gk4_Rec r = Welded(17, 10, 21, 14, 200, 8);
+  ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
+  List_Capture list;
+  EXPECT_EQ(Gk4_Compute(&r, list, 2), 0) << list.Text();
+  EXPECT_NEAR(r.b_eff_b_fc, 171.0, 1e-9);
+  EXPECT_NEAR(r.F_t_fc_Rd * 0.001, 562.59, 0.005);
+  EXPECT_NE(list.Text().find("= 0.808"), std::string::npos) << list.Text();
+  // t_fc 10, t_wc 6.5, s_c 18, flange 12 × 180: k = 10/12, b_eff = 6.5 + 36 + 7·(10/12)·10
+  //   = 100.83 < (235/360)·180 = 117.5: the method does not apply.
+  Gk4_Rec s = Welded(10, 6.5, 18, 12, 180, 0);
+  ASSERT_EQ(Gk4_Check(&s, nullptr, 0, 0), 0);
+  List_Capture fail;
+  EXPECT_EQ(Gk4_Compute(&s, fail, 1), 1);
+  EXPECT_EQ(s.b_eff_b_fc, 0.0);
+  EXPECT_NE(fail.Text().find("b" + Tstub_Text("_{eff} = 100.83 mm")), std::string::npos) << fail.Text();
+  EXPECT_NE(fail.Text().find("Der Anschluss ist auszusteifen (Stegsteifen)"), std::string::npos) << fail.Text();
+}
+
+TEST(Column_Flange_Bending, Row_Distance_To_Stiffener) {
+  // Rows at 0, 80, 160; stiffener zones of half-height 10 at 120 and 300.
+  const double x[3] = {0, 80, 160};
+  const double s[3] = {120, 300, 0};
+  const double h[3] = {10, 10, 0};
+  EXPECT_DOUBLE_EQ(Calc_Row_Distance_To_Stiffener(1, 3, x, h, 2, s), 30.0);  // 120 − 80 − 10
+  EXPECT_DOUBLE_EQ(Calc_Row_Distance_To_Stiffener(2, 3, x, h, 2, s), 30.0);  // min(160 − 130, 300 − 160 − 10)
+  EXPECT_DOUBLE_EQ(Calc_Row_Distance_To_Stiffener(0, 3, x, h, 2, s), 0.0);   // row 1 lies between
+  const double below[1] = {400};
+  EXPECT_DOUBLE_EQ(Calc_Row_Distance_To_Stiffener(0, 1, below, h, 2, s), 0.0);  // beyond the last stiffener
+}
+
+// Column flange b 200, t 15 S355, t_wc 10, s_c 6.25 (w_s = 5), e_2s 55: m = 0.5·190 − 5 − 55 = 35;
+// M20 8.8, end plate 15 thick and as wide as the flange; 3 rows at pitches 80, standard method.
+Gk4_Rec Bolted_Three_Rows() {
+  Gk4_Rec r;
+  Gk4_Init(&r);
+  r.genormt = 0;
+  r.gamma_M0 = 1.0;
+  r.gamma_M2 = 1.25;
+  r.gamma_M7 = 1.1;
+  r.connection_kind = 1;
+  r.column_flange.t = 15;
+  r.column_flange.b = 200;
+  r.column_flange.material.grade = S355;
+  r.t_wc = 10;
+  r.s_c = 6.25;
+  r.e_2s = 55;
+  r.t_ep = 15;
+  r.n_rows = 3;
+  r.n_rows_group = 3;
+  r.n_b = 2;
+  r.p[0] = r.p[1] = 80;
+  for (int i = 0; i < 3; ++i) r.row_bolts[i] = 2;
+  r.bolts.size = 6;
+  r.bolts.strength_class = 5;
+  r.alternative_method = 0;
+  return r;
+}
+
+TEST(Column_Flange_Bending, Rows_Alone_And_Manual_Group) {
+  // Each row alone: l_eff = min(2πm 219.91, 4m + 1.25e 208.75) = 208.75 mm, F = 262.67 kN (the
+  // T-stub of Table 6.2 worked by hand in the T-stub tests).
+  // Group of the 3 rows: end rows cp πm+p 189.96, nc 2m+0.625e+0.5p 144.375; inner row cp 2p 160,
+  // nc p 80 → Σnc = 368.75, Σcp = 539.91; M_pl = 0.25·368.75·15²·355 = 7.363477 kNm,
+  // n = 43.75, ΣF_t,Rd = 6·141.12 = 846.72 kN, F_2 = (2·M_pl + n·ΣF_t,Rd)/(m+n) = 657.41 kN.
+  Gk4_Rec r = Bolted_Three_Rows();
+  ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
+  List_Capture list;
+  EXPECT_EQ(Gk4_Compute(&r, list, 2), 0) << list.Text();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(r.F_t_fc_Rd_row[i] * 0.001, 262.67, 0.005) << i;
+    EXPECT_NEAR(r.l_eff_min_row[i], 208.75, 1e-6) << i;
+    EXPECT_NEAR(r.m_row[i], 35.0, 1e-9) << i;
+  }
+  EXPECT_NEAR(r.F_t_fc_Rd_group * 0.001, 657.41, 0.005);
+  EXPECT_NEAR(r.l_eff_group, 368.75, 1e-6);
+  EXPECT_EQ(r.n_rows_gov_group, 3);
+  EXPECT_NE(list.Text().find(Tstub_Text("F_{t,fc,Rd,2} = 262.67 kN")), std::string::npos) << list.Text();
+}
+
+TEST(Column_Flange_Bending, Automatic_Groups_Reporting) {
+  // Tries rows 1–2 and 1–3. Rows 1–2: Σnc = 2·144.375 = 288.75, M_pl = 5.765977 kNm,
+  // ΣF_t,Rd = 564.48 kN → F_2 = 460.04 kN (230.02 kN per row); rows 1–3: 657.41 kN (219.14 per
+  // row), the governing group.
+  Gk4_Rec r = Bolted_Three_Rows();
+  r.auto_groups = 1;
+  r.all_groups = 0;
+  ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
+  EXPECT_EQ(Gk4_Compute(&r, nullptr, 0), 0);
+  EXPECT_NEAR(r.F_t_fc_Rd_groups[0] * 0.001, 460.04, 0.005);
+  EXPECT_NEAR(r.F_t_fc_Rd_groups[1] * 0.001, 657.41, 0.005);
+  EXPECT_EQ(r.group_first_row[1], 0);
+  EXPECT_EQ(r.group_last_row[1], 2);
+  EXPECT_NEAR(r.F_t_fc_Rd_group * 0.001, 657.41, 0.005);
+  EXPECT_EQ(r.n_rows_gov_group, 3);
+  // All groups with reduced rows: rows 1–2 take 525.33 − 460.04 = 65.30 kN off row 2; rows 1–3
+  // then take 722.70 − 657.41 = 65.30 kN off row 3.
+  Gk4_Rec a = Bolted_Three_Rows();
+  a.auto_groups = 1;
+  a.all_groups = 1;
+  ASSERT_EQ(Gk4_Check(&a, nullptr, 0, 0), 0);
+  List_Capture list;
+  EXPECT_EQ(Gk4_Compute(&a, list, 1), 0);
+  EXPECT_NEAR(a.F_t_fc_Rd_row[0] * 0.001, 262.67, 0.005);
+  EXPECT_NEAR(a.F_t_fc_Rd_row[1] * 0.001, 197.37, 0.01);
+  EXPECT_NEAR(a.F_t_fc_Rd_row[2] * 0.001, 197.37, 0.01);
+  EXPECT_EQ(a.F_t_fc_Rd_group, 0.0);
+  EXPECT_NE(list.Text().find("einschl. Schraubengruppen"), std::string::npos);
+}
+
+TEST(Column_Flange_Bending, Irregular_Pitch_Closes_The_Group) {
+  // Pitches 80 and 130: |80 − 130| > 40.001 closes the group at the middle row.
+  Gk4_Rec r = Bolted_Three_Rows();
+  r.p[1] = 130;
+  ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
+  List_Capture list;
+  EXPECT_EQ(Gk4_Compute(&r, list, 1), 0);
+  EXPECT_NE(list.Text().find("Gruppe geschlossen"), std::string::npos) << list.Text();
+  EXPECT_EQ(r.F_t_fc_Rd_group, 0.0);
+}
+
+TEST(Column_Flange_Bending, Check_Refuses_And_Normalises) {
+  Gk4_Rec r = Bolted_Three_Rows();
+  r.n_b = 3;
+  r.p[0] = 30;  // below d_p 37
+  List_Capture list;
+  EXPECT_NE(Gk4_Check(&r, list, 0, 0), 0);
+  EXPECT_EQ(r.n_b, 2);
+  EXPECT_NE(list.Text().find("= 30.0 mm < d"), std::string::npos) << list.Text();
+  Gk4_Rec many = Bolted_Three_Rows();
+  many.n_rows = 21;
+  EXPECT_NE(Gk4_Check(&many, nullptr, 0, 0), 0);
+  // One stiffener stands for a pair at d_st.
+  Gk4_Rec s = Bolted_Three_Rows();
+  s.stiffeners = 1;
+  s.n_stiff = 1;
+  s.d_st = 400;
+  s.e_st = 200;
+  s.stiffener.t = 12;
+  s.stiffener.material.grade = S355;
+  Gk4_Check(&s, nullptr, 0, 0);
+  EXPECT_EQ(s.n_stiff, 2);
+  EXPECT_DOUBLE_EQ(s.p_st[0], 400.0);
+}
+
+TEST(Column_Flange_Bending, File_Round_Trip_And_Versions) {
+  Gk4_Rec r = Bolted_Three_Rows();
+  r.auto_groups = 1;
+  r.all_groups = 1;
+  r.a_st = 5;
+  r.a_st_1 = 7;
+  r.stiffeners = 1;
+  r.n_stiff = 3;
+  r.p_st[0] = 150;
+  r.p_st[1] = 160;
+  Check_Plate_Rec(&r.column_flange, nullptr, 0, Plate_Mask_Thickness | Plate_Mask_Material, "");
+  FILE* f = std::tmpfile();
+  ASSERT_EQ(Gk4_Write(f, &r), 0);
+  std::rewind(f);
+  Gk4_Rec back;
+  Gk4_Init(&back);
+  back.use_f_u = 1;
+  ASSERT_EQ(Gk4_Read(f, &back), 0);
+  std::fclose(f);
+  EXPECT_EQ(back.all_groups, 1);  // kept for a current file
+  EXPECT_DOUBLE_EQ(back.a_st_1, 7);
+  EXPECT_EQ(back.n_rows, 3);
+  EXPECT_EQ(back.n_stiff, 3);
+  EXPECT_DOUBLE_EQ(back.p[1], 80);
+  EXPECT_DOUBLE_EQ(back.p_st[1], 160);
+  EXPECT_EQ(back.use_f_u, 0);
+  EXPECT_EQ(Compare_Plate_Rec(&back.column_flange, &r.column_flange), 1);
+  // A version-16 file: all_groups 1 becomes 2 and a_st_1 follows a_st.
+  f = std::tmpfile();
+  ASSERT_EQ(Gk4_Write(f, &r), 0);
+  std::rewind(f);
+  std::string text;
+  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+  std::fclose(f);
+  std::string v16 = " 16" + text.substr(3);
+  v16 = v16.substr(0, v16.rfind(' '));  // without a_st_1
+  FILE* g = std::tmpfile();
+  std::fputs(v16.c_str(), g);
+  std::rewind(g);
+  Gk4_Rec old;
+  Gk4_Init(&old);
+  ASSERT_EQ(Gk4_Read(g, &old), 0);
+  std::fclose(g);
+  EXPECT_EQ(old.all_groups, 2);
+  EXPECT_DOUBLE_EQ(old.a_st_1, 5);
+  // Newer, short and hostile files.
+  const std::string bad[] = {" 18" + text.substr(3), text.substr(0, text.size() / 2), " 17\n 1 25 0 0\n"};
+  for (const std::string& b : bad) {
+    FILE* h = std::tmpfile();
+    std::fputs(b.c_str(), h);
+    std::rewind(h);
+    Gk4_Rec x = r;
+    EXPECT_EQ(Gk4_Read(h, &x), 1);
+    EXPECT_EQ(x.n_rows, 3);
+    std::fclose(h);
+  }
+}
+
+TEST(Column_Flange_Bending, Operations_Entry_And_Copy) {
+  const Basic_Component_Operations* ops = Get_Basic_Component_Operations(4);
+  ASSERT_NE(ops, nullptr);
+  EXPECT_EQ(ops->compute != nullptr && ops->read != nullptr, true);
+  Gk4_Rec r = Bolted_Three_Rows();
+  r.n_rows = 7;
+  r.n_rows_group = 3;
+  for (int i = 0; i < 6; ++i) r.p[i] = 80 + i;
+  Gk4_Rec c;
+  ops->copy(&r, &c);
+  for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(c.p[i], 80 + i);
+  EXPECT_EQ(c.n_rows, 7);
+  // The standard example takes its column from the profile library of the DATA folder.
+  setenv("DATA", JX_DATA_DIR, 1);
+  Gk4_Rec std_rec;
+  EXPECT_EQ(Gk4_Init_Standard(&std_rec), 0);
+  EXPECT_NEAR(std_rec.column_flange.b, 280.0, 0.01);  // HE 280 A: b 280, t_f 13
+  EXPECT_EQ(std_rec.n_rows, 2);
+  EXPECT_GT(std_rec.column_flange.b, 0.0);
+}
+
+}  // namespace
