@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "components/column_flange_bending.h"
 #include "foundation/code_page.h"
 
 namespace {
@@ -39,8 +38,7 @@ int Table_Index(int n) {
 }
 
 // Operations of the components that are built; filled by the component modules.
-std::array<const Basic_Component_Operations*, Basic_Component_Count> Operations = {nullptr, nullptr, nullptr,
-                                                                                    &Gk4_Operations};
+std::array<const Basic_Component_Operations*, Basic_Component_Count> Operations = {};
 
 }  // namespace
 

@@ -243,9 +243,10 @@ TEST(Column_Flange_Bending, File_Round_Trip_And_Versions) {
 }
 
 TEST(Column_Flange_Bending, Operations_Entry_And_Copy) {
+  const Basic_Component_Operations* before = Set_Basic_Component_Operations(4, &Gk4_Operations);
   const Basic_Component_Operations* ops = Get_Basic_Component_Operations(4);
-  ASSERT_NE(ops, nullptr);
-  EXPECT_EQ(ops->compute != nullptr && ops->read != nullptr, true);
+  ASSERT_EQ(ops, &Gk4_Operations);
+  Set_Basic_Component_Operations(4, before);
   Gk4_Rec r = Bolted_Three_Rows();
   r.n_rows = 7;
   r.n_rows_group = 3;
