@@ -1,0 +1,56 @@
+#include "components/component_support.h"
+
+#include <cstdarg>
+
+#include "components/component_table.h"
+#include "elements/partial_factors.h"
+#include "foundation/record_version.h"
+#include "foundation/verdict_marks.h"
+
+int Gk_Resistance_Verdict(FILE* list, double R) {
+  if (R >= 0.001) return 0;
+  if (list)
+    Print_List_Text(list, "%s%s%s%s\n", Line_Prefix, Gk_Markup::Emphasis, R < -0.001 ? "Widerstand < 0 " : "Widerstand = 0 ",
+                    R < -0.001 ? Get_Failure_Mark() : Get_Warning_Mark());
+  return 1;
+}
+
+const char* Gk_Factor_Tag(int genormt) { return genormt ? "  (genormt)" : "  (benutzerdefiniert)"; }
+
+void Gk_Get_Annex_Factors(double out[9]) {
+  for (int i = 0; i < 9; ++i) out[i] = 0.0;
+  Get_NA_Partial_Factors(0, out);
+}
+
+void Gk_Write(FILE* file, int* failed, const char* format, ...) {
+  if (!file) {
+    *failed = 1;
+    return;
+  }
+  va_list args;
+  va_start(args, format);
+  if (vfprintf(file, format, args) < 0) *failed = 1;
+  va_end(args);
+}
+
+int Gk_Read_Int(FILE* file, std::int32_t* value) {
+  int v = 0;
+  if (!file || fscanf(file, "%d", &v) != 1) return 1;
+  *value = v;
+  return 0;
+}
+
+int Gk_Read_Double(FILE* file, double* value) {
+  double v = 0.0;
+  if (!file || fscanf(file, "%lf", &v) != 1) return 1;
+  *value = v;
+  return 0;
+}
+
+int Gk_Read_Version(FILE* file, int own_version, int* version) {
+  std::int32_t v = 0;
+  if (Gk_Read_Int(file, &v)) return 1;
+  if (!Check_Record_Version(v, own_version, 0)) return 1;
+  *version = v;
+  return 0;
+}

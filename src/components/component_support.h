@@ -1,0 +1,54 @@
+// Small services that the component modules share for their records and printouts: the
+// resistance verdict after a computation, an indent guard that restores the list's left
+// indent on every exit, the partial-factor tag, the annex factors and guarded field reads
+// and writes of the record files.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "list/list_stream.h"
+
+// After a computation: R < −0.001 prints "Widerstand < 0 " in emphasis with the failure
+// mark, −0.001 ≤ R < 0.001 "Widerstand = 0 " with the warning mark (a null list prints
+// nothing); 1 in both cases, else 0.
+int Gk_Resistance_Verdict(FILE* list, double R);
+
+// "  (genormt)" or "  (benutzerdefiniert)".
+const char* Gk_Factor_Tag(int genormt);
+
+// The nine factors of the annex's EN 1993 set (γM0 … γM3,ser); zeros when there is none.
+void Gk_Get_Annex_Factors(double out[9]);
+
+// Raises the list's left indent by 0.3 cm while it lives (only with a list and when asked),
+// and lowers it again when it goes.
+class Gk_Indent {
+ public:
+  explicit Gk_Indent(FILE* list, bool raise = true) : list_(list) {
+    if (list_ && raise) Raise();
+  }
+  ~Gk_Indent() { Restore(); }
+  Gk_Indent(const Gk_Indent&) = delete;
+  Gk_Indent& operator=(const Gk_Indent&) = delete;
+  void Raise() {
+    if (!list_) return;
+    Set_List_Left_Indent(Get_List_Left_Indent() + 0.3);
+    ++raised_;
+  }
+  void Restore() {
+    for (; raised_ > 0; --raised_) Set_List_Left_Indent(Get_List_Left_Indent() - 0.3);
+  }
+
+ private:
+  FILE* list_;
+  int raised_ = 0;
+};
+
+// Guarded writes: each turns a failed fprintf into a nonzero *failed.
+void Gk_Write(FILE* file, int* failed, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+// One "%d" or "%lf" field; 1 when it cannot be read.
+int Gk_Read_Int(FILE* file, std::int32_t* value);
+int Gk_Read_Double(FILE* file, double* value);
+// Reads the version and asks Check_Record_Version; 1 when it is missing or refused.
+int Gk_Read_Version(FILE* file, int own_version, int* version);
