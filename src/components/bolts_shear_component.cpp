@@ -1,5 +1,6 @@
 #include "components/bolts_shear_component.h"
 
+#include "components/component_printing.h"
 #include "components/component_support.h"
 #include "elements/bolted_connection_record.h"
 #include "elements/fastener_shear_bearing.h"
@@ -78,14 +79,14 @@ int Gk11_Compute(Gk11_Rec* rec, FILE* list, int detail) {
       Print_List_Text(list, "F%sv,Rd%s = %.2lf kN\n", Sub, Reset, kN);
     }
   }
-  int result = Gk_Resistance_Verdict(list, rec->F_v_Rd);
+  int result = Print_Component_Resistance_Failure(list, rec->F_v_Rd);
   if (rec->with_tension) {
     Set_Up_Connection(rec, &conn, &factors, false);
     const bool category_E = Slip_Resistant(rec);
     conn.tension_category = category_E ? Tension_Category_E : Tension_Category_D;
     if (list && detail >= 2) Print_List_Text(list, "%sSchraubenkategorie %s:\n", Line_Prefix, category_E ? "E" : "D");
     if (Calc_Bolt_Tension_Resistance(&conn, list, detail) && conn.F_t_Rd < -0.001) {
-      Gk_Resistance_Verdict(list, 0.0);
+      Print_Component_Resistance_Failure(list, 0.0);
       return 1;
     }
     rec->F_t_Rd = n * conn.F_t_Rd;
@@ -96,7 +97,7 @@ int Gk11_Compute(Gk11_Rec* rec, FILE* list, int detail) {
         Print_List_Text(list, "%sZugtragfähigkeit für %d Schrauben:  %sF%st,Rd%s = %d%sF%st,Rd%s = %.2lf kN\n"_cp, Line_Prefix,
                         n, Gk_Symbol::Sum, Sub, Reset, n, Mult_Dot_Markup, Sub, Reset, rec->F_t_Rd * 0.001);
     }
-    if (Gk_Resistance_Verdict(list, rec->F_t_Rd)) result = 1;
+    if (Print_Component_Resistance_Failure(list, rec->F_t_Rd)) result = 1;
   }
   return result;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/component_printing.h"
 #include "components/component_support.h"
 #include "elements/bolted_connection_record.h"
 #include "elements/fastener_shear_bearing.h"
@@ -68,7 +69,7 @@ int Gk10_Compute(Gk10_Rec* rec, FILE* list, int detail) {
       }
     }
   }
-  return Gk_Resistance_Verdict(list, rec->F_tp_Rd);
+  return Print_Component_Resistance_Failure(list, rec->F_tp_Rd);
 }
 
 int Gk10_Init(Gk10_Rec* rec) {

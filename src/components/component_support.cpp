@@ -7,14 +7,6 @@
 #include "foundation/record_version.h"
 #include "foundation/verdict_marks.h"
 
-int Gk_Resistance_Verdict(FILE* list, double R) {
-  if (R >= 0.001) return 0;
-  if (list)
-    Print_List_Text(list, "%s%s%s%s\n", Line_Prefix, Gk_Markup::Emphasis, R < -0.001 ? "Widerstand < 0 " : "Widerstand = 0 ",
-                    R < -0.001 ? Get_Failure_Mark() : Get_Warning_Mark());
-  return 1;
-}
-
 const char* Gk_Factor_Tag(int genormt) { return genormt ? "  (genormt)" : "  (benutzerdefiniert)"; }
 
 void Gk_Get_Annex_Factors(double out[9]) {

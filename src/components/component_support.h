@@ -1,5 +1,5 @@
-// Small services that the component modules share for their records and printouts: the
-// resistance verdict after a computation, an indent guard that restores the list's left
+// Small services that the component modules share for their records and printouts: an
+// indent guard that restores the list's left
 // indent on every exit, the partial-factor tag, the annex factors and guarded field reads
 // and writes of the record files.
 #pragma once
@@ -8,11 +8,6 @@
 #include <cstdio>
 
 #include "list/list_stream.h"
-
-// After a computation: R < −0.001 prints "Widerstand < 0 " in emphasis with the failure
-// mark, −0.001 ≤ R < 0.001 "Widerstand = 0 " with the warning mark (a null list prints
-// nothing); 1 in both cases, else 0.
-int Gk_Resistance_Verdict(FILE* list, double R);
 
 // "  (genormt)" or "  (benutzerdefiniert)".
 const char* Gk_Factor_Tag(int genormt);

@@ -1,5 +1,6 @@
 #include "components/plate_bearing_component.h"
 
+#include "components/component_printing.h"
 #include "components/component_support.h"
 #include "elements/bolted_connection_record.h"
 #include "elements/fastener_shear_bearing.h"
@@ -67,7 +68,7 @@ int Gk12_Compute(Gk12_Rec* rec, FILE* list, int detail) {
                       rec->n_s1, rec->n_s2, Gk_Symbol::Sum, Sub, Reset, kN);
     }
   }
-  const int verdict = Gk_Resistance_Verdict(list, rec->F_b_Rd);
+  const int verdict = Print_Component_Resistance_Failure(list, rec->F_b_Rd);
   return (verdict || failed) ? 1 : 0;
 }
 

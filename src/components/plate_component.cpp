@@ -1,5 +1,6 @@
 #include "components/plate_component.h"
 
+#include "components/component_printing.h"
 #include "components/component_support.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
@@ -31,7 +32,7 @@ int Gk9_Compute(Gk9_Rec* rec, FILE* list, int detail) {
     Part_Title(list, detail, "Tragfähigkeit eines Blechs mit Zugbeanspruchung"_cp, &indent);
     rec->N_t_Rd = Calc_Plate_Tension_Resistance(f_y, f_u, rec->t, rec->b, rec->b_net, rec->gamma_M0, rec->gamma_M2,
                                                 list, detail);
-    result |= Gk_Resistance_Verdict(list, rec->N_t_Rd);
+    result |= Print_Component_Resistance_Failure(list, rec->N_t_Rd);
   }
   if (rec->with_compression) {
     Gk_Indent indent(list, false);
@@ -55,14 +56,14 @@ int Gk9_Compute(Gk9_Rec* rec, FILE* list, int detail) {
           Print_List_Text(list, "%sDrucktragfähigkeit N%sc,Rd%s = %.2lf kN\n"_cp, Line_Prefix, Sub, Reset, rec->N_c_Rd * 0.001);
       }
     }
-    result |= Gk_Resistance_Verdict(list, rec->N_c_Rd);
+    result |= Print_Component_Resistance_Failure(list, rec->N_c_Rd);
   }
   if (rec->with_shear) {
     Gk_Indent indent(list, false);
     Part_Title(list, detail, "Tragfähigkeit eines Blechs mit Schubbeanspruchung"_cp, &indent);
     rec->V_Rd = Calc_Plate_Shear_Resistance(rec->b, rec->b_net, rec->t, f_y, f_u, rec->gamma_M0, rec->gamma_M2, list,
                                             detail, "b");
-    result |= Gk_Resistance_Verdict(list, rec->V_Rd);
+    result |= Print_Component_Resistance_Failure(list, rec->V_Rd);
   }
   return result;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "components/component_calculations.h"
+#include "components/component_printing.h"
 #include "components/component_support.h"
 #include "elements/weld_geometry.h"
 #include "foundation/code_page.h"
@@ -153,7 +154,7 @@ int Gk1_Compute(Gk1_Rec* rec, FILE* list, int detail) {
         Print_List_Text(list, "%sGesamtschubtragfähigkeit:  V%swp,Rd%s = %.2lf kN\n"_cp, Line_Prefix, Sub, Reset, rec->V_wp_Rd * 0.001);
     }
   }
-  return Gk_Resistance_Verdict(list, rec->V_wp_Rd);
+  return Print_Component_Resistance_Failure(list, rec->V_wp_Rd);
 }
 
 int Gk1_Init(Gk1_Rec* rec) {

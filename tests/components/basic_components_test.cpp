@@ -468,13 +468,23 @@ TEST(Plate_Bearing_Component, Round_Trip_And_Version_5_Counts_Rows) {
   std::fclose(newer);
 }
 
-TEST(Component_Table, Built_Components_Have_Their_Operations) {
-  for (int n : {1, 9, 10, 11, 12}) {
-    const Basic_Component_Operations* ops = Get_Basic_Component_Operations(n);
-    ASSERT_NE(ops, nullptr) << n;
+TEST(Component_Operations, Each_Entry_Runs_The_Component) {
+  // The untyped entries reach the typed operations: a plate of 10 × 200, b_net 178, S235 in
+  // tension gives min(470, 0.9·178·10·360/1.25 = 461.38) kN through the table entry too.
+  const Basic_Component_Operations* all[] = {&Gk1_Operations, &Gk9_Operations, &Gk10_Operations, &Gk11_Operations,
+                                             &Gk12_Operations};
+  for (const Basic_Component_Operations* ops : all) {
     EXPECT_NE(ops->compute, nullptr);
+    EXPECT_NE(ops->init, nullptr);
+    EXPECT_NE(ops->check, nullptr);
     EXPECT_NE(ops->read, nullptr);
+    EXPECT_NE(ops->write, nullptr);
   }
+  Gk9_Rec r = Plate(10.0, 200.0, 178.0, S235);
+  r.with_tension = 1;
+  ASSERT_EQ(Gk9_Operations.check(&r, nullptr, 0, 0), 0);
+  EXPECT_EQ(Gk9_Operations.compute(&r, nullptr, 0), 0);
+  EXPECT_NEAR(r.N_t_Rd * 0.001, 461.376, 0.001);
 }
 
 }  // namespace
