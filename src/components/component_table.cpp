@@ -2,11 +2,6 @@
 
 #include <array>
 
-#include "components/bolts_shear_component.h"
-#include "components/bolts_tension_component.h"
-#include "components/plate_bearing_component.h"
-#include "components/plate_component.h"
-#include "components/web_panel_shear.h"
 #include "foundation/code_page.h"
 
 namespace {
@@ -43,9 +38,7 @@ int Table_Index(int n) {
 }
 
 // Operations of the components that are built; filled by the component modules.
-std::array<const Basic_Component_Operations*, Basic_Component_Count> Operations = {
-    &Gk1_Operations, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    &Gk9_Operations, &Gk10_Operations, &Gk11_Operations, &Gk12_Operations, nullptr, nullptr, nullptr};
+std::array<const Basic_Component_Operations*, Basic_Component_Count> Operations = {};
 
 }  // namespace
 
