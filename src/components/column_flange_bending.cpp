@@ -134,7 +134,7 @@ int Compute_Welded(Gk4_Rec* r, FILE* list, int detail) {
   r->F_t_fc_Rd = b_eff * t_fb * f_y_fb / r->gamma_M0;
   if (list) {
     if (detail >= 1) {
-      Print_Tstub_Text(list, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung\n", P, H, detail >= 2 ? " und effektive Länge" : "");
+      Print_Tstub_Text(list, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung\n", P, H, detail >= 2 ? " und effektive Länge"_cp : "");
       Indent in(true);
       Print_Tstub_Text(list, "%sF_{t,fc,Rd} = (b_{eff,b,fc}·t_{fb}·f_{y,fb}) / γ_{M0} = %.1lf kN", P, kN(r->F_t_fc_Rd));
       if (detail >= 2) Print_Tstub_Text(list, ",  b_{eff,b,fc} = b_{eff} = %.1lf mm", b_eff);
@@ -498,7 +498,7 @@ int Groups_Of_Range(Bolted& b, int f, int count, int verdict) {
       if (list) {
         if (b.detail >= 2) Add_List_Paragraph_Space(0.3);
         Print_Tstub_Text(list, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (maßgebende Schraubengruppe)\n", P,
-                         b.detail >= 1 ? H : "", r->l_eff_group > 0.001 ? " und effektive Länge" : "");
+                         b.detail >= 1 ? H : "", r->l_eff_group > 0.001 ? " und effektive Länge"_cp : "");
         Indent in(true);
         Print_Tstub_Text(list, "%sF_{t,fc,Rd} = %.1lf kN", P, kN(r->F_t_fc_Rd_group));
         if (r->l_eff_group > 0.001) Print_Tstub_Text(list, ",  Σl_{eff} = %.1lf mm", r->l_eff_group);
@@ -516,7 +516,7 @@ int Groups_Of_Range(Bolted& b, int f, int count, int verdict) {
     for (int g = 0; g < N; ++g) any_l = any_l || (r->group_first_row[g] >= 0 && r->l_eff_groups[g] > 0.001);
     if (b.detail >= 2) Add_List_Paragraph_Space(0.3);
     Print_Tstub_Text(list, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (je Schraubengruppe):\n", P, b.detail >= 1 ? H : "",
-                     any_l ? "en und effektive Längen" : "en");
+                     any_l ? "en und effektive Längen"_cp : "en");
     Indent in(true);
     for (int g = 0; g < N; ++g) {
       if (r->group_first_row[g] < 0 || r->F_t_fc_Rd_groups[g] < 0.001) continue;
@@ -621,7 +621,7 @@ int Compute_Bolted(Gk4_Rec* r, FILE* list, int detail) {
     bool any_l = false;
     for (int i = first_row; i < n_eff; ++i) any_l = any_l || r->l_eff_row[i] > 0.001;
     Print_Tstub_Text(list, "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je Schraubenreihe)\n", P, detail >= 1 ? H : "",
-                     any_l ? " und effektive Längen" : "");
+                     any_l ? " und effektive Längen"_cp : "");
     Indent in(true);
     for (int i = first_row; i < n_eff; ++i) {
       Print_Tstub_Text(list, "%sF_{t,fc,Rd,%d} = %.2lf kN", P, i + 1, kN(r->F_t_fc_Rd_row[i]));
@@ -663,7 +663,7 @@ int Compute_Bolted(Gk4_Rec* r, FILE* list, int detail) {
             r->l_eff_above_stiffener = l;
             if (list) {
               Print_Tstub_Text(list, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (Schraubengruppe, %d Reihen)\n", P,
-                               detail >= 1 ? H : "", l > 0.001 ? " und effektive Länge" : "", k);
+                               detail >= 1 ? H : "", l > 0.001 ? " und effektive Länge"_cp : "", k);
               Indent i2(true);
               Print_Tstub_Text(list, "%sF_{t,fc,Rd} = %.2lf kN", P, kN(F));
               if (l > 0.001) Print_Tstub_Text(list, ",  l_{eff} = %.1lf mm", l);
@@ -839,7 +839,7 @@ int Gk4_Check(Gk4_Rec* r, FILE* list, int detail, int popup) {
     invalid = 1;
   if (r->e_1s > 0.001 && r->e_1s < d + 0.001) {
     snprintf(buf, sizeof buf, "Die erste Schraubenreihe befindet sich nicht an der Stütze (e_{1}' = %.1lf mm < d = %.1lf mm)", r->e_1s, d);
-    invalid |= Fail_Line(list, popup, Tstub_Text(buf), "Die erste Schraubenreihe befindet sich nicht an der Stütze");
+    invalid |= Fail_Line(list, popup, Tstub_Text(buf), "Die erste Schraubenreihe befindet sich nicht an der Stütze"_cp);
   }
   if (r->stiffeners) {
     if (r->n_stiff <= 1) {

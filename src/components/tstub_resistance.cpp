@@ -50,7 +50,7 @@ void Verify(Tstub_Tension_Rec* rec, FILE* list, int detail) {
       double F_Rd = rec->F_T_Rd;
       const bool one_bolt = rec->n_sr != 4 && rec->part == Tstub_Extension && rec->one_bolt_extension;
       if (list && detail >= 1)
-        Print_Tstub_Text(list, "%s%sNachweis%s\n", P, Gk_Markup::Emphasis, one_bolt ? " für nur eine Schraube im Überstand" : "");
+        Print_Tstub_Text(list, "%s%sNachweis%s\n", P, Gk_Markup::Emphasis, one_bolt ? " für nur eine Schraube im Überstand"_cp : "");
       if (one_bolt) {
         F_Ed *= 0.5;
         F_Rd *= 0.5;

@@ -117,6 +117,10 @@ TEST(Column_Flange_Bending, Rows_Alone_And_Manual_Group) {
   EXPECT_NEAR(r.l_eff_group, 368.75, 1e-6);
   EXPECT_EQ(r.n_rows_gov_group, 3);
   EXPECT_NE(list.Text().find(Tstub_Text("F_{t,fc,Rd,2} = 262.67 kN")), std::string::npos) << list.Text();
+  EXPECT_NE(list.Text().find("Tragfähigkeiten und effektive Längen eines Stützenflanschs mit Biegung (je Schraubenreihe)"_cp),
+            std::string::npos);
+  EXPECT_NE(list.Text().find(Tstub_Text("effektive Länge:  Σl_{eff} = 368.8 mm,  3 Reihen")), std::string::npos)
+      << list.Text();
 }
 
 TEST(Column_Flange_Bending, Automatic_Groups_Reporting) {
