@@ -431,8 +431,13 @@ int Check_Tstub_Spacing(Tstub_Tension_Rec* rec, int part, double d_p, FILE* list
 
   static const char* const Part_Names[3] = {"Stützenflansch", "Stirnblech (zw. den Flanschen)", "Stirnblech (Überstand)"};
   const int part_index = (part >= 0 && part <= 2) ? part : 0;
-  const std::string list_prefix = Tstub_Text("Äquivalenter T-Stummel: ");
-  const std::string popup_prefix = Tstub_Text("Äquivalenter T-Stummel - ") + Tstub_Text(Part_Names[part_index]) + ":\n";
+  // The message prefixes, converted once.
+  static const std::string list_prefix = Tstub_Text("Äquivalenter T-Stummel: ");
+  static const std::string popup_prefixes[3] = {
+      Tstub_Text("Äquivalenter T-Stummel - ") + Tstub_Text(Part_Names[0]) + ":\n",
+      Tstub_Text("Äquivalenter T-Stummel - ") + Tstub_Text(Part_Names[1]) + ":\n",
+      Tstub_Text("Äquivalenter T-Stummel - ") + Tstub_Text(Part_Names[2]) + ":\n"};
+  const std::string& popup_prefix = popup_prefixes[part_index];
   const bool show_popup = popup && rec->spacing_check != 2;
 
   int invalid = 0;

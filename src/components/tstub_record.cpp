@@ -69,15 +69,18 @@ int Is_Tstub_L_Stub(const Tstub_Tension_Rec* rec) {
 
 int Check_Tstub_Tension(Tstub_Tension_Rec* rec, FILE* list, int popup, int standalone_prefix) {
   if (!rec) return 1;
-  const std::string list_prefix = standalone_prefix ? Tstub_Text("Äquivalenter T-Stummel (Zug): ") : "";
-  const std::string popup_prefix = standalone_prefix ? Tstub_Text("Äquivalenter T-Stummel (Zug)\n") : "";
+  static const std::string standalone_list = Tstub_Text("Äquivalenter T-Stummel (Zug): ");
+  static const std::string standalone_popup = Tstub_Text("Äquivalenter T-Stummel (Zug)\n");
+  static const std::string none;
+  const std::string& list_prefix = standalone_prefix ? standalone_list : none;
+  const std::string& popup_prefix = standalone_prefix ? standalone_popup : none;
   int invalid = 0;
   auto fail = [&](const std::string& list_text, const std::string& popup_text) {
     if (list) Print_List_Text(list, "%s%s%s\n", P, list_prefix.c_str(), list_text.c_str());
     if (popup) PrintMessage("%s%s", popup_prefix.c_str(), popup_text.c_str());
     invalid = 1;
   };
-  const std::string dimensions = Tstub_Text("Fehler in den Abmessungen des T-Stummelflanschs");
+  static const std::string dimensions = Tstub_Text("Fehler in den Abmessungen des T-Stummelflanschs");
 
   rec->flange.b = 0;
   rec->stiffener.b = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -266,6 +267,40 @@ TEST(Column_Flange_Bending, Operations_Entry_And_Copy) {
   EXPECT_NEAR(std_rec.column_flange.b, 280.0, 0.01);  // HE 280 A: b 280, t_f 13
   EXPECT_EQ(std_rec.n_rows, 2);
   EXPECT_GT(std_rec.column_flange.b, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Benchmark, not run in CI: Gk4_Compute with 8 rows and automatic groups, no list (target
+// ≤ 50 µs per call).
+TEST(Column_Flange_Bending, DISABLED_Benchmark_Eight_Rows_Automatic_Groups) {
+  Gk4_Rec r = Bolted_Three_Rows();
+  r.n_rows = r.n_rows_group = 8;
+  for (int i = 0; i < 7; ++i) r.p[i] = 80;
+  for (int i = 0; i < 8; ++i) r.row_bolts[i] = 2;
+  r.auto_groups = 1;
+  ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
+  const int runs = 2000;
+  const auto start = std::chrono::steady_clock::now();
+  for (int k = 0; k < runs; ++k) Gk4_Compute(&r, nullptr, 0);
+  const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
+  std::printf("Gk4_Compute, 8 rows, automatic groups: %.1f us per call\n", us);
+  EXPECT_GT(r.F_t_fc_Rd_group, 0.0);
+}
+
+TEST(Column_Flange_Bending, Input_Printout_Of_The_Bolted_Case) {
+  Gk4_Rec r = Bolted_Three_Rows();
+  r.auto_groups = 1;
+  List_Capture list;
+  Gk4_Print_Input(&r, list, 1);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find("Insgesamt 3 Schraubenreihen, davon maximal 3 Schraubenreihen für die Gruppenbildung"_cp), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Schraubengruppen automatisch bilden, Berücks. der maßgebenden Gruppe"_cp), std::string::npos) << text;
+  EXPECT_NE(text.find("Die Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem Standard-Verfahren."_cp), std::string::npos);
+  EXPECT_NE(text.find("  (benutzerdefiniert)"), std::string::npos);
 }
 
 }  // namespace
