@@ -78,10 +78,10 @@ void Read_Registry_File(const std::string& path, const std::string& file_name, c
   }
   char text[100];
   std::string name = folder_name;
-  if (NAD_Find_Keyword_Line("#NAME", file, nullptr) && NAD_Read_Quoted_String(file, text) > 0) name = text;
+  if (NAD_Find_Keyword_Line("#NAME", file, nullptr) && NAD_Read_Quoted_String(file, text, sizeof text) > 0) name = text;
   std::string service = "Bauteil";
-  if (NAD_Find_Keyword_Line("#SERVICE", file, nullptr) && NAD_Read_Quoted_String(file, text) > 0) service = text;
-  if (NAD_Find_Keyword_Line("#GROUP", file, nullptr) && NAD_Read_Quoted_String(file, text) > 0) service = text;
+  if (NAD_Find_Keyword_Line("#SERVICE", file, nullptr) && NAD_Read_Quoted_String(file, text, sizeof text) > 0) service = text;
+  if (NAD_Find_Keyword_Line("#GROUP", file, nullptr) && NAD_Read_Quoted_String(file, text, sizeof text) > 0) service = text;
   std::fclose(file);
   entry.name = Copy_Upper(name.c_str(), true);
   entry.service = Copy_Upper(service.c_str(), false);

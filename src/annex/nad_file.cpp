@@ -89,7 +89,7 @@ int Read_NAD_File(FILE* file, NAD_Params_Rec* set) {
   int kind = 0;
   if (std::fscanf(file, "%d", &kind) == 1) set->kind = kind;
   char name[100];
-  const int length = NAD_Read_Quoted_String(file, name);
+  const int length = NAD_Read_Quoted_String(file, name, sizeof name);
   if (length >= NAD_Name_Size) {
     char text[200];
     std::snprintf(text, sizeof text, "%s%d%s", "Name des nationalen Anhangs zu lang, auf "_cp, NAD_Name_Size - 1,

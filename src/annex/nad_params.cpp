@@ -154,7 +154,7 @@ const char* Build_NAD_List() {
     int kind = 0;
     if (std::fscanf(file, " %d", &kind) != 1) kind = 0;
     char name[100];
-    NAD_Read_Quoted_String(file, name);
+    NAD_Read_Quoted_String(file, name, sizeof name);
     std::fclose(file);
     Append_Entry(name, kind, n);
   }

@@ -25,11 +25,11 @@ int NAD_Find_Keyword_Line(const char* keyword, FILE* file, int* number) {
   return 0;
 }
 
-int NAD_Read_Quoted_String(FILE* file, char* buf) {
-  if (!buf) return 0;
+int NAD_Read_Quoted_String(FILE* file, char* buf, int size) {
+  if (!buf || size < 1) return 0;
   buf[0] = '\0';
   if (!file) return 0;
-  return Read_Quoted_String(file, buf);
+  return Read_Quoted_String(file, buf, size);
 }
 
 const char* NAD_Get_Env(const char* name) { return name ? KWQGetEnv(name) : nullptr; }

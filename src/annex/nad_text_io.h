@@ -8,9 +8,9 @@
 // that line, it is stored there. 1 found, 0 not.
 int NAD_Find_Keyword_Line(const char* keyword, FILE* file, int* number);
 
-// The quoted-string reader of the text-file services (buf of at least 100 bytes), safe with a
-// null file: answers the length kept, 0 and an empty buf when the next byte is not «.
-int NAD_Read_Quoted_String(FILE* file, char* buf);
+// The quoted-string reader of the text-file services (buf of size bytes), safe with a null
+// file: answers the length kept, 0 and an empty buf when the next byte is not «.
+int NAD_Read_Quoted_String(FILE* file, char* buf, int size);
 
 // Reads one line of at most size - 1 bytes; the line end (LF or CRLF) is removed; a longer line
 // is consumed up to its end. 0 at end of file, else 1.

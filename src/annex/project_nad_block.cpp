@@ -23,7 +23,7 @@ int Write_Project_NAD_Name(FILE* file, int) {
 int Read_Project_NAD_Name(FILE* file) {
   char name[100] = "";
   if (file != nullptr && NAD_Find_Keyword_Line("ACTIV_NADNAME", file, nullptr) == 1 &&
-      NAD_Read_Quoted_String(file, name) > 0)
+      NAD_Read_Quoted_String(file, name, sizeof name) > 0)
     return Load_NAD_By_Name(name);
   // No block or an empty name: the German annex, without a warning.
   Load_NAD_By_Name(nullptr);

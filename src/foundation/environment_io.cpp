@@ -95,14 +95,15 @@ int Skip_White_Space(FILE* file) {
   return c;
 }
 
-int Read_Quoted_String(FILE* file, char* buf) {
-  if (buf == nullptr) return 0;
+int Read_Quoted_String(FILE* file, char* buf, int size) {
+  if (buf == nullptr || size < 1) return 0;
   buf[0] = '\0';
   if (file == nullptr) return 0;
   // Blanks, tabs and line feeds go before «; any other character is consumed as the one that
   // is not «.
   if (Skip_White_Space(file) != Open_Quote) return 0;
-  return Read_Until_Close(file, buf, 100, Close_Quote);
+  // At most 99 characters, whatever the buffer.
+  return Read_Until_Close(file, buf, size < 100 ? size : 100, Close_Quote);
 }
 
 int Write_Quoted_String(FILE* file, const char* text) {

@@ -25,9 +25,10 @@ void Init_Environment_IO();
 // Reads past blanks, tabs and line feeds; returns the first other character (consumed)
 // or EOF.
 int Skip_White_Space(FILE* file);
-// Reads «text» into buf (at least 100 bytes), after white space; returns the length kept
-// (at most 99), 0 when the next other character is not «.
-int Read_Quoted_String(FILE* file, char* buf);
+// Reads «text» into buf of size bytes; returns the length kept: at most 99 characters and at
+// most size - 1 (the rest of the text is consumed); 0 and an empty buf when the next byte
+// after white space is not «, for a null file or a size below 1 (buf is then untouched).
+[[nodiscard]] int Read_Quoted_String(FILE* file, char* buf, int size);
 // Writes «text» (NULL as «»); 0 on success, 1 on a NULL file or a failed write.
 int Write_Quoted_String(FILE* file, const char* text);
 // Reads a text between the open and close characters into buf of the given size; returns

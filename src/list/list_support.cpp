@@ -104,9 +104,11 @@ int Print_Error_List_Block(FILE* stream, FILE* error_file) {
   return 0;
 }
 
-int Read_Guillemet_Text(FILE* file, char* buffer) {
-  if (file == nullptr || buffer == nullptr) return 1;
-  return std::fscanf(file, " \xAE%100[^\xAF]\xAF", buffer) == 1 ? 0 : 1;
+int Read_Guillemet_Text(FILE* file, char* buffer, int size) {
+  if (file == nullptr || buffer == nullptr || size < 2) return 1;
+  char format[32];
+  std::snprintf(format, sizeof format, " \xAE%%%d[^\xAF]\xAF", size - 1 < 100 ? size - 1 : 100);
+  return std::fscanf(file, format, buffer) == 1 ? 0 : 1;
 }
 
 int Write_Guillemet_Text(FILE* file, const char* text) {

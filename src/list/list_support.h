@@ -23,8 +23,9 @@ int Print_Error_List_Line(FILE* file, int code, const char* text);
 int Copy_Error_List(FILE* stream, FILE* error_file);
 int Print_Error_List_Block(FILE* stream, FILE* error_file);
 
-// " «%100[^»]»": buffer of at least 101 bytes. 0 when one field was read, else 1.
-int Read_Guillemet_Text(FILE* file, char* buffer);
+// " «%N[^»]»" into buffer of size bytes, N = size - 1 but at most 100. 0 when one field was
+// read, else 1 (also for a size below 2).
+[[nodiscard]] int Read_Guillemet_Text(FILE* file, char* buffer, int size);
 int Write_Guillemet_Text(FILE* file, const char* text);
 
 FILE* Open_List_File_Plain(const char* position_number, const char* title, int no_page_break);

@@ -472,7 +472,7 @@ int Read_Section_Descriptor(std::FILE* file, Section_Descriptor_Rec* d) {
     for (int i = 0; i < 10; ++i)
       if (std::fscanf(file, " %lf", &block[i]) != 1 || !std::isfinite(block[i])) return 0;
   char name[128];
-  if (Read_Quoted_String(file, name) <= 0) return 0;
+  if (Read_Quoted_String(file, name, sizeof name) <= 0) return 0;
   Copy_Name(r.name, name);
   int index = 0;
   if (std::fscanf(file, " %d", &index) != 1) return 0;

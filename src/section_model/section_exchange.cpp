@@ -339,7 +339,7 @@ int Read_Conversion_File(int n) {
     if (std::fscanf(f, "%d%d", &type, &length) != 2) break;
     if (length < 0 || length > Imported_Section_Max_Text + 1) break;
     char name[128];
-    if (Read_Quoted_String(f, name) != 24) break;
+    if (Read_Quoted_String(f, name, sizeof name) != 24) break;
     Imported_Section_Rec* r = New_Imported_Section();
     if (!r) break;
     r->type = type;

@@ -48,7 +48,7 @@ TEST(StdioTable, RegisteredTableIsHandedBackWithEighteenEntries) {
 TEST(QuotedStrings, ReadStopsBehindTheClosingQuote) {
   Text_File t("  \xAE" "Deutschland\xAF rest");
   char buf[100];
-  EXPECT_EQ(Read_Quoted_String(t.f, buf), 11);
+  EXPECT_EQ(Read_Quoted_String(t.f, buf, sizeof buf), 11);
   EXPECT_STREQ(buf, "Deutschland");
   EXPECT_EQ(t.Rest(), " rest");
 }
@@ -56,12 +56,12 @@ TEST(QuotedStrings, ReadStopsBehindTheClosingQuote) {
 TEST(QuotedStrings, EmptyAndMissingQuoteBothGiveZero) {
   Text_File e("\xAE\xAFnext");
   char buf[100] = "old";
-  EXPECT_EQ(Read_Quoted_String(e.f, buf), 0);
+  EXPECT_EQ(Read_Quoted_String(e.f, buf, sizeof buf), 0);
   EXPECT_STREQ(buf, "");
   EXPECT_EQ(e.Rest(), "next");
   Text_File m("\r\nX");  // the carriage return is the consumed non-quote character
   std::strcpy(buf, "old");
-  EXPECT_EQ(Read_Quoted_String(m.f, buf), 0);
+  EXPECT_EQ(Read_Quoted_String(m.f, buf, sizeof buf), 0);
   EXPECT_STREQ(buf, "");
   EXPECT_EQ(m.Rest(), "\nX");
 }
@@ -70,12 +70,23 @@ TEST(QuotedStrings, OverlongTextKeeps99AndSkipsToTheEnd) {
   const std::string text(120, 'x');
   Text_File t("\xAE" + text + "\xAF" " 42");
   char buf[100];
-  EXPECT_EQ(Read_Quoted_String(t.f, buf), 99);
+  EXPECT_EQ(Read_Quoted_String(t.f, buf, sizeof buf), 99);
   EXPECT_EQ(std::string(buf), std::string(99, 'x'));
   EXPECT_EQ(t.Rest(), " 42");
   Text_File u("\xAE" + std::string(99, 'y') + "\xAF" "z");
-  EXPECT_EQ(Read_Quoted_String(u.f, buf), 99);
+  EXPECT_EQ(Read_Quoted_String(u.f, buf, sizeof buf), 99);
   EXPECT_EQ(u.Rest(), "z");
+}
+
+TEST(QuotedStrings, ASmallBufferKeepsWhatFitsAndSkipsTheRest) {
+  Text_File t("\xAE" "Deutschland\xAF" " 42");
+  char buf[6] = "old";
+  EXPECT_EQ(Read_Quoted_String(t.f, buf, sizeof buf), 5);
+  EXPECT_STREQ(buf, "Deuts");
+  EXPECT_EQ(t.Rest(), " 42");
+  Text_File u("\xAE" "x\xAF");
+  EXPECT_EQ(Read_Quoted_String(u.f, buf, 0), 0);
+  EXPECT_STREQ(buf, "Deuts");  // no room: untouched
 }
 
 TEST(QuotedStrings, WriteReadRoundTrip) {
@@ -86,9 +97,9 @@ TEST(QuotedStrings, WriteReadRoundTrip) {
   EXPECT_EQ(Contents(f), std::string("\xAE") + name + "\xAF\xAE\xAF");
   std::rewind(f);
   char buf[100];
-  EXPECT_EQ(Read_Quoted_String(f, buf), static_cast<int>(std::strlen(name)));
+  EXPECT_EQ(Read_Quoted_String(f, buf, sizeof buf), static_cast<int>(std::strlen(name)));
   EXPECT_STREQ(buf, name);
-  EXPECT_EQ(Read_Quoted_String(f, buf), 0);
+  EXPECT_EQ(Read_Quoted_String(f, buf, sizeof buf), 0);
   std::fclose(f);
   EXPECT_EQ(Write_Quoted_String(nullptr, "x"), 1);
 }

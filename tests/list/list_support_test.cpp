@@ -80,11 +80,20 @@ TEST(ListGuillemetText, ReadsOneFieldOfAtMost100Characters) {
   std::fprintf(file.stream(), "  \xAE" "Deutschland\xAF \xAE%s\xAF \xAE\xAF", std::string(120, 'y').c_str());
   std::rewind(file.stream());
   char buffer[101];
-  EXPECT_EQ(Read_Guillemet_Text(file.stream(), buffer), 0);
+  EXPECT_EQ(Read_Guillemet_Text(file.stream(), buffer, sizeof buffer), 0);
   EXPECT_STREQ(buffer, "Deutschland");
-  EXPECT_EQ(Read_Guillemet_Text(file.stream(), buffer), 0);  // 120 characters: the first 100
+  EXPECT_EQ(Read_Guillemet_Text(file.stream(), buffer, sizeof buffer), 0);  // 120 characters: the first 100
   EXPECT_EQ(std::string(buffer), std::string(100, 'y'));
-  EXPECT_EQ(Read_Guillemet_Text(nullptr, buffer), 1);
+  EXPECT_EQ(Read_Guillemet_Text(nullptr, buffer, sizeof buffer), 1);
+
+  // A buffer of 8 bytes takes 7 characters.
+  List_Capture small;
+  std::fprintf(small.stream(), " \xAE" "Deutschland\xAF");
+  std::rewind(small.stream());
+  char eight[8];
+  EXPECT_EQ(Read_Guillemet_Text(small.stream(), eight, sizeof eight), 0);  // cut to the buffer, as at 100
+  EXPECT_STREQ(eight, "Deutsch");
+  EXPECT_EQ(Read_Guillemet_Text(small.stream(), eight, 1), 1);
 
   List_Capture out;
   EXPECT_EQ(Write_Guillemet_Text(out.stream(), "a b"), 0);
