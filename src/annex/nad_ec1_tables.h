@@ -38,6 +38,9 @@ void Read_EC1_Table_Values(FILE* file, const char* annex_name, NAD_EC1_Tables_Re
 void Select_EC1_Table_Variant(NAD_EC1_Tables_Rec* block, int code);
 void Write_EC1_Tables(FILE* file, const NAD_EC1_Tables_Rec* block);
 int Save_EC1_Tables_File(int append, const char* annex_name, const NAD_EC1_Tables_Rec* block);
-int Compare_EC1_Tables(const NAD_EC1_Tables_Rec* a, const NAD_EC1_Tables_Rec* b);
+// Unlike the element records, the annex comparisons answer 1 when the blocks differ (a value
+// of two tables both present by more than 0.0001, the selections or the data switches, or
+// only one block given), 0 when they are equal.
+[[nodiscard]] int Compare_EC1_Tables(const NAD_EC1_Tables_Rec* a, const NAD_EC1_Tables_Rec* b);
 void Copy_EC1_Tables(NAD_EC1_Tables_Rec* dst, const NAD_EC1_Tables_Rec* src);
 void Free_EC1_Tables(NAD_EC1_Tables_Rec* block);

@@ -35,7 +35,10 @@ void Set_NAD_EC6_Code(NAD_EC6_Params_Rec* rec, int code);
 int Write_NAD_EC6_Params(FILE* file, const NAD_EC6_Params_Rec* rec);
 // Fields the section does not hold keep their defaults.
 void Read_NAD_EC6_Params(FILE* file, NAD_EC6_Params_Rec* rec);
-int Equal_NAD_EC6_Params(const NAD_EC6_Params_Rec* a, const NAD_EC6_Params_Rec* b);
+// The equality tests of the EC6 and EC9 parts answer 1 when equal (code and values within
+// their tolerance), 0 when different or for a null argument; the Compare_* of the other annex
+// parts answer the other way round.
+[[nodiscard]] int Equal_NAD_EC6_Params(const NAD_EC6_Params_Rec* a, const NAD_EC6_Params_Rec* b);
 void Copy_NAD_EC6_Params(NAD_EC6_Params_Rec* dst, const NAD_EC6_Params_Rec* src);
 
 NAD_EC9_Params_Rec* Init_NAD_EC9_Params(NAD_EC9_Params_Rec* rec);
@@ -43,5 +46,5 @@ NAD_EC9_Params_Rec* Init_NAD_EC9_Params_Variant(NAD_EC9_Params_Rec* rec);
 void Set_NAD_EC9_Code(NAD_EC9_Params_Rec* rec, int code);
 int Write_NAD_EC9_Params(FILE* file, const NAD_EC9_Params_Rec* rec);
 void Read_NAD_EC9_Params(FILE* file, NAD_EC9_Params_Rec* rec);
-int Equal_NAD_EC9_Params(const NAD_EC9_Params_Rec* a, const NAD_EC9_Params_Rec* b);
+[[nodiscard]] int Equal_NAD_EC9_Params(const NAD_EC9_Params_Rec* a, const NAD_EC9_Params_Rec* b);
 void Copy_NAD_EC9_Params(NAD_EC9_Params_Rec* dst, const NAD_EC9_Params_Rec* src);

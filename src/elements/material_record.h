@@ -32,14 +32,18 @@ struct Material_Rec {
   double alpha_T;                         // 10^-5 1/K
 };
 
+// The record family. Compare: 1 when equal (kind, grade, user switch and buckling class equal,
+// the values within their tolerance), 0 when different or for a null argument. Write: 0, or 1
+// for a null pointer or a failed write. Read: 0, or 1 when a value is missing or the block is
+// newer.
 void Init_Material_Rec(Material_Rec* rec);
 int Set_Material_Standard(Material_Rec* rec);
 int Check_Material_Rec(Material_Rec* rec, double t, FILE* list, int popup, const char* label);
 void Copy_Material_Rec(const Material_Rec* src, Material_Rec* dst);
 void Copy_Material_Rec_For_Thickness(const Material_Rec* src, Material_Rec* dst, double t);
-int Compare_Material_Rec(const Material_Rec* a, const Material_Rec* b);
+[[nodiscard]] int Compare_Material_Rec(const Material_Rec* a, const Material_Rec* b);
 int Write_Material_Rec(FILE* file, const Material_Rec* rec);
-int Read_Material_Rec(FILE* file, Material_Rec* rec);
+[[nodiscard]] int Read_Material_Rec(FILE* file, Material_Rec* rec);
 void Print_Material_Rec(const Material_Rec* rec, FILE* list, int mask, int values, const char* index);
 void Print_Material_Rec_All_Thicknesses(const Material_Rec* rec, FILE* list, int mask, int values,
                                         const char* index);

@@ -24,12 +24,15 @@ struct Plate_Rec {
   double l;
 };
 
+// The record family. Compare: 1 when equal (t, b, l within 0.01 and equal materials), 0 when
+// different or for a null argument. Write: 0, or 1 for a null pointer or a failed write.
+// Read: 0, or 1 when a value is missing or the block is newer.
 void Init_Plate_Rec(Plate_Rec* rec);
 int Check_Plate_Rec(Plate_Rec* rec, FILE* list, int popup, int mask, const char* label);
 void Copy_Plate_Rec(const Plate_Rec* src, Plate_Rec* dst);
-int Compare_Plate_Rec(const Plate_Rec* a, const Plate_Rec* b);
+[[nodiscard]] int Compare_Plate_Rec(const Plate_Rec* a, const Plate_Rec* b);
 int Write_Plate_Rec(FILE* file, const Plate_Rec* rec);
-int Read_Plate_Rec(FILE* file, Plate_Rec* rec);
+[[nodiscard]] int Read_Plate_Rec(FILE* file, Plate_Rec* rec);
 void Print_Plate_Rec(const Plate_Rec* rec, FILE* list, int mask, int values, const char* index);
 int Check_Plate_Thickness_Limit(Plate_Rec* plate, const char* label, int popup);
 
