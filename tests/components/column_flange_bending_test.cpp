@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "components/tstub_alpha.h"
 #include "components/tstub_text.h"
 #include "elements/element_test_support.h"
 
@@ -301,6 +303,47 @@ TEST(Column_Flange_Bending, Input_Printout_Of_The_Bolted_Case) {
   EXPECT_NE(text.find("Schraubengruppen automatisch bilden, Berücks. der maßgebenden Gruppe"_cp), std::string::npos) << text;
   EXPECT_NE(text.find("Die Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem Standard-Verfahren."_cp), std::string::npos);
   EXPECT_NE(text.find("  (benutzerdefiniert)"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Column_Flange_Bending, Stiffener_Pair_Neighbours_And_Dropped_Rows) {
+  // Rows at 0, 80, 160, 400; a stiffener pair 10 thick at 40 and 340 (zones ±5, no welds).
+  // Rows from 340 − 5 − d_p/2 = 316.5 on are dropped: n = 3.
+  //   row 1: 40 − 0 − 5 = 35 ≤ 2m → next to the stiffener (m_2 35), an end row without e_1 → inner
+  //   row 2: 80 − 45 = 35 below the upper zone → next to it (m_2 35)
+  //   row 3: 160 − 45 = 115 > 80 (row 2 lies between), 340 − 160 − 5 = 175 > 2m + 0.001 → m_2 0,
+  //          the outer row of Table 6.4: 208.75 mm, 262.67 kN as worked out by hand above
+  // The rows 2 … 3 between the stiffeners form the group: row 2 (si) nc = 0.5p + α·m − (2m + 0.625e),
+  // row 3 (a) nc = 2m + 0.625e + 0.5p = 144.375 → Σnc = 80 + α·m, Σcp = 2·(πm + p) = 379.91.
+  Gk4_Rec r = Bolted_Three_Rows();
+  r.n_rows = 4;
+  r.p[2] = 240;
+  r.row_bolts[3] = 2;
+  r.stiffeners = 1;
+  r.n_stiff = 1;
+  r.d_st = 300;
+  r.e_st = 40;
+  r.stiffener.t = 10;
+  r.stiffener.material.grade = S355;
+  List_Capture check;
+  ASSERT_EQ(Gk4_Check(&r, check, 0, 0), 0) << check.Text();
+  List_Capture list;
+  EXPECT_EQ(Gk4_Compute(&r, list, 1), 0) << list.Text();
+  EXPECT_NE(list.Text().find("wirksame Anzahl Schraubenreihen n = 3"), std::string::npos) << list.Text();
+  EXPECT_DOUBLE_EQ(r.m_2_row[0], 35.0);
+  EXPECT_DOUBLE_EQ(r.m_2_row[1], 35.0);
+  EXPECT_DOUBLE_EQ(r.m_2_row[2], 0.0);
+  EXPECT_NEAR(r.F_t_fc_Rd_row[2] * 0.001, 262.67, 0.005);
+  EXPECT_EQ(r.F_t_fc_Rd_row[3], 0.0);
+  EXPECT_EQ(r.l_eff_min_row[3], 0.0);
+  EXPECT_EQ(r.n_rows_above_stiffener, 1);
+  EXPECT_EQ(r.group_first_row[0], 1);
+  EXPECT_EQ(r.group_last_row[0], 2);
+  const double alpha = Calc_Tstub_Alpha_Factor(nullptr, 0, 35, 55, 35);  // the curve tested with the T-stub
+  EXPECT_NEAR(r.l_eff_group, std::min(80.0 + alpha * 35.0, 379.91), 0.01);
 }
 
 }  // namespace
