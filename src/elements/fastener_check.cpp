@@ -7,6 +7,7 @@
 #include "elements/steel_grades.h"
 #include "foundation/code_page.h"
 
+#include <cassert>
 #include <cmath>
 
 namespace {
@@ -78,10 +79,10 @@ int Check_Rivet_Or_Pin(Fastener_Rec* rec, Reporter& report) {
 
 // The standard class nearest to a user f_ub (ties go to the lower class).
 int Nearest_Class(int stored, double f_ub) {
-  static const int carbon[] = {0, 2, 4, 5, 6};
-  static const int stainless[] = {7, 8, 9};
-  const int* classes = stored > 6 ? stainless : carbon;
-  const int n = stored > 6 ? 3 : 5;
+  static const int carbon[] = {Bolt_Class_4_6, Bolt_Class_5_6, Bolt_Class_6_8, Bolt_Class_8_8, Bolt_Class_10_9};
+  static const int stainless[] = {Bolt_Class_Stainless_50, Bolt_Class_Stainless_70, Bolt_Class_Stainless_80};
+  const int* classes = stored > Bolt_Class_10_9 ? stainless : carbon;
+  const int n = stored > Bolt_Class_10_9 ? 3 : 5;
   int best = classes[0];
   for (int i = 1; i < n; ++i)
     if (std::fabs(Bolt_Class_Table[classes[i]].f_ub - f_ub) < std::fabs(Bolt_Class_Table[best].f_ub - f_ub))
@@ -144,6 +145,7 @@ int Check_Fastener_Rec(Fastener_Rec* rec, FILE* list, int popup) {
 
   // 3. Dimensions from the size table.
   if (!rec->user_dimensions && table_size) {
+    assert(rec->size >= 0 && rec->size < Bolt_Size_Count);
     const Bolt_Size_Row& row = Bolt_Size_Table[rec->size];
     rec->d = row.d;
     if (rec->fit_bolt) {

@@ -1,5 +1,6 @@
 #include "section_model/result_tree.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -41,6 +42,8 @@ void Sum_DWQB_Group_Warping(DWQB_Group_Rec* g) {
       Sum_DWQB_Group_Warping(c);
       cv = &c->val;
     } else {
+      // A group holds groups and line results only.
+      assert(kind == DWQB_KIND_LINE || kind == DWQB_KIND_LINE_ALONE);
       cv = &static_cast<DWQB_Line_Result_Rec*>(g->children[i])->val;
     }
     for (int k = 0; k < 7; ++k) g->val.sect[k] += cv->sect[k];
@@ -176,7 +179,9 @@ int Visit_DWQB_Cell(void** children, int count, DWQB_Line_Rec* first, int flags,
 int Visit_DWQB_Cells(DWQB_Group_Rec* g, DWQB_Cell_Visitor* v) {
   if (!g || !v || g->kind != DWQB_KIND_GROUP) return 0;
   for (int i = 0; i < g->n_children; ++i) {
-    if (*static_cast<int*>(g->children[i]) == DWQB_KIND_GROUP) continue;
+    const int kind = *static_cast<int*>(g->children[i]);
+    if (kind == DWQB_KIND_GROUP) continue;
+    assert(kind == DWQB_KIND_LINE || kind == DWQB_KIND_LINE_ALONE);
     DWQB_Line_Rec* l = static_cast<DWQB_Line_Result_Rec*>(g->children[i])->line;
     if (!l) continue;
     const bool left = l->left_face == l && (l->left_flags & DWQB_SIDE_CELL);
