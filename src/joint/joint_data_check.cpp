@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 
 #include "components/component_calculations.h"
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_defaults.h"
+#include "joint/joint_derived_geometry.h"
 #include "joint/joint_normalisation.h"
 #include "list/list_stream.h"
 #include "platform/kwq_identity.h"
+#include "platform/message_box.h"
+#include "profiles/profile_validation.h"
 
 int Method_Validity_Warning_Pending = 0;
 
@@ -218,8 +222,224 @@ void Refresh_Beam_Member(Data_Check_State* st, int side) {
   Normalise_Joint_Member_Data(&g->sides[side].beam, g->dimension_check, column_mode, 0, &g->column, nullptr, 0, 0);
 }
 void Check_Column_And_Tension_Plate(Data_Check_State*) {}
-void Check_Joint_Side_Block(Data_Check_State*, int) {}
-void Check_Joint_Level_Rules(Data_Check_State*) {}
+
+// A rule's finding: the list line (a format with the line prefix first), then the box text.
+void Side_Finding(Data_Check_State* st, const char* box, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void Side_Finding(Data_Check_State* st, const char* box, const char* format, ...) {
+  if (st->list != nullptr) {
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    Print_List_Text(st->list, "%s", line);
+  }
+  if (st->popups && box != nullptr) PrintMessage("%s", box);
+  st->error = 1;
+  st->side_error = 1;
+}
+
+constexpr int Class_I_Only[] = {Profile_Class_I, -1};
+constexpr int Class_L_Only[] = {Profile_Class_Angle, -1};
+
+// Profiles, cleats and the beam member of the side.
+void Check_Side_Members(Data_Check_State* st, int side) {
+  Joint_Geometry_Rec* g = st->g;
+  Joint_Side_Rec& s = g->sides[side];
+  const bool cleats = s.connection_kind == Connection_Flange_Cleats;
+  if (!Is_Splice_Plate_Joint(g)) {
+    if (Check_Profile_Type_Allowed(&s.beam.profile, Class_I_Only, st->list, st->popups, "Trägerprofil: "_cp))
+      st->error = st->side_error = 1;
+    if (cleats && Check_Profile_Type_Allowed(&s.flange_cleat, Class_L_Only, st->list, st->popups, "Winkelprofil: "_cp))
+      st->error = st->side_error = 1;
+  }
+  if (cleats) {
+    if (s.b_a < 1.0)
+      Side_Finding(st, "Flanschwinkel: Winkelbreite überprüfen!"_cp, "%sFlanschwinkel: Winkelbreite überprüfen!\n"_cp,
+                   Line_Prefix);
+    if (s.g_a > s.flange_cleat.t_fo + 0.001)
+      Side_Finding(st, "Flanschwinkel: Spaltabstand > Schenkeldicke des Winkels!"_cp,
+                   "%sFlanschwinkel: Spaltabstand > Schenkeldicke des Winkels!\n"_cp, Line_Prefix);
+  }
+  const int mode_1 = g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 2 ? 1 : 0;
+  const int mode_2 = g->kind == Joint_Kind_T_Joint && g->sub_kind == 2 ? 1 : 0;
+  if (Normalise_Joint_Member_Data(&s.beam, g->dimension_check, mode_1, mode_2, &g->column, st->list, st->detail,
+                                  st->popups))
+    st->error = st->side_error = 1;
+}
+
+// The intermediate plate of a welded beam splice spans the beam and its overhangs.
+void Derive_Intermediate_Plate(Joint_Geometry_Rec* g, int side) {
+  const Joint_Side_Rec& s = g->sides[side];
+  if (g->kind != Joint_Kind_Beam_Splice || s.connection_kind != Connection_Welded) return;
+  Plate_Rec& zw = g->intermediate_plate;
+  if (zw.t <= 0.1) {
+    zw.t = zw.b = zw.l = 0.0;
+    return;
+  }
+  const Steel_Profile_Rec& face = s.beam.conn_profile.h > 0.001 ? s.beam.conn_profile : s.beam.profile;
+  zw.b = std::max(face.b_fo, face.b_fu);
+  if (s.beam.beam_haunched) zw.b = std::max(zw.b, s.beam.profile.b_fu);
+  zw.l = g->h_zw_o + g->h_zw_u + face.h;
+}
+
+// Rows outside the end plate or the cleat leg, and four bolts per row outside a beam splice.
+void Check_Row_Positions(Data_Check_State* st, int side) {
+  const Joint_Side_Rec& s = st->g->sides[side];
+  if (s.connection_kind == Connection_End_Plate) {
+    if (s.e_u < 0.001)
+      Side_Finding(st, "Schraubenreihe außerhalb des Stirnblechs!"_cp,
+                   "%sMindestens eine Schraubenreihe befindet sich außerhalb des Stirnblechs!\n"_cp, Line_Prefix);
+    if (s.bolts_per_row == 4 && st->g->kind != Joint_Kind_Beam_Splice)
+      Side_Finding(st, "4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß nachgewiesen werden!"_cp,
+                   "%s4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß nachgewiesen werden!\n"_cp,
+                   Line_Prefix);
+  }
+  if (s.connection_kind == Connection_Flange_Cleats && s.n_t >= 1) {
+    const Steel_Profile_Rec& a = s.flange_cleat;
+    const double r_a = a.rolled ? a.r : a.a_o;
+    if (a.h - (s.n_t - 1) * s.p_t - (a.t_fo + s.e_t) - r_a < 0.001)
+      Side_Finding(st, "Schraubenreihe außerhalb des Winkelschenkels 1 (Trägerflansch)!"_cp,
+                   "%sMindestens eine Schraubenreihe befindet sich außerhalb des Winkelschenkels 1 (Trägerflansch)!\n"_cp,
+                   Line_Prefix);
+  }
+}
+
+// The triangular rib: its length against the free column end and the overhangs, its cut-out,
+// its weld (raised to 3 mm, a correction, not an error) and its plate.
+void Check_Triangular_Rib(Data_Check_State* st, int side) {
+  Joint_Geometry_Rec* g = st->g;
+  Joint_Side_Rec& s = g->sides[side];
+  if (s.triangular_rib == 0) return;
+  const double l_R = s.rib_plate.l;
+  const bool column_joint = g->kind == Joint_Kind_Beam_To_Column;
+  auto free_end = [&] {
+    Side_Finding(st, "Dreieckrippe: Blechlänge > freier Rand der Stütze!"_cp,
+                 "%sDreieckrippe: Blechlänge > freier Rand der Stütze.\n"_cp, Line_Prefix);
+  };
+  if (s.connection_kind == Connection_End_Plate) {
+    if (column_joint && s.h_po < 0.001 && s.e_1_prime > 0.001 && s.e_1_prime < s.e_o + l_R) free_end();
+    if (column_joint && s.h_po >= 0.001 && s.h_po < l_R)
+      Side_Finding(st, "Dreieckrippe oben: Blechlänge > Stirnblechüberstand!"_cp,
+                   "%sDreieckrippe oben: Blechlänge > Stirnblechüberstand.\n"_cp, Line_Prefix);
+    if (s.h_pu > 0.001 && s.h_pu < l_R)
+      Side_Finding(st, "Dreieckrippe unten: Blechlänge > Stirnblechüberstand!"_cp,
+                   "%sDreieckrippe unten: Blechlänge > Stirnblechüberstand.\n"_cp, Line_Prefix);
+  } else if (column_joint && s.e_1_prime > 0.001 && s.e_1_prime < l_R) {
+    free_end();
+  }
+  if (s.c_R > 0.001 && l_R < s.c_R + 0.001)
+    Side_Finding(st, "Dreieckrippe: Blechlänge < Aussparung!"_cp, "%sDreieckrippe: Blechlänge < Aussparung.\n"_cp,
+                 Line_Prefix);
+  if (s.a_R > 0.01 && s.a_R < 3.0) {
+    s.a_R = 3.0;
+    st->rib_weld_corrected = 1;
+    if (st->list != nullptr)
+      Print_List_Text(st->list,
+                      "%sDreieckrippe: wirksame Nahtdicke a╬\\R╬r < %.1lf mm, wird auf a╬\\R╬r = %.1lf mm gesetzt.\n"_cp,
+                      Line_Prefix, 3.0, 3.0);
+  }
+  Plate_Rec rib = s.rib_plate;
+  if (rib.b < 0.1) rib.b = rib.l;
+  if (Check_Plate_Rec(&rib, st->list, st->popups,
+                      Plate_Mask_Thickness | Plate_Mask_Width | Plate_Mask_Length | Plate_Mask_Material,
+                      "Dreieckrippen: "_cp))
+    st->error = st->side_error = 1;
+  s.rib_plate.material = rib.material;
+}
+
+void Check_Separation_Layer(Data_Check_State* st, int side) {
+  Joint_Side_Rec& s = st->g->sides[side];
+  if (s.n_separation_layers < 1 || s.connection_kind != Connection_End_Plate) return;
+  Plate_Rec& layer = s.separation_layer;
+  Init_Material_Rec(&layer.material);
+  if (layer.l > 1200.1 && layer.b <= 1200.1 && st->list != nullptr)
+    Print_List_Text(st->list,
+                    "%sDie maximale Trennschichtlänge von 1200 mm ist überschritten, Trennschicht muss mehrteilig "
+                    "eingebaut werden %s\n"_cp,
+                    Line_Prefix, Get_Warning_Mark());
+  if (layer.b > 1200.1)
+    Side_Finding(st, "Maximale Trennschichtgröße überschritten!"_cp,
+                 "%sDie maximale Trennschichtgröße 1200 x 1200 mm² ist überschritten!\n"_cp, Line_Prefix);
+  if (Check_Plate_Rec(&layer, st->list, st->popups, Plate_Mask_Thickness | Plate_Mask_Width | Plate_Mask_Length,
+                      "Trennschicht: "_cp))
+    st->error = st->side_error = 1;
+  layer.material.E = 0.0;
+  if (layer.t > s.end_plate.t + 0.001)
+    Side_Finding(st, "Trennschichtdicke größer Stirnblechdicke!"_cp,
+                 "%sDie Trennschichtdicke ist größer als die Stirnblechdicke %s\n"_cp, Line_Prefix, Get_Failure_Mark());
+}
+
+void Check_Fit_Bolts(Data_Check_State* st, const Fastener_Rec& bolts, int thread_in_shear_plane) {
+  if (bolts.fit_bolt && thread_in_shear_plane)
+    Side_Finding(st, "Bei Passschrauben liegt der Schaft in der Scherfuge !"_cp,
+                 "%sBei Passschrauben liegt der Schaft in der Scherfuge %s\n"_cp, Line_Prefix, Get_Failure_Mark());
+}
+
+// End plate or cleat, bolts, filler plate, fit bolts and the rows in the overhangs.
+void Check_Side_Plates_And_Bolts(Data_Check_State* st, int side) {
+  Joint_Geometry_Rec* g = st->g;
+  Joint_Side_Rec& s = g->sides[side];
+  auto fail = [st] { st->error = st->side_error = 1; };
+  if (s.connection_kind == Connection_End_Plate &&
+      Check_Plate_Rec(&s.end_plate, st->list, st->popups,
+                      Plate_Mask_Thickness | Plate_Mask_Width | Plate_Mask_Length | Plate_Mask_Material,
+                      "Stirnblech: "_cp))
+    fail();
+  if (s.connection_kind != Connection_End_Plate && s.connection_kind != Connection_Flange_Cleats) return;
+  if (s.connection_kind == Connection_Flange_Cleats &&
+      Validate_Steel_Profile(&s.flange_cleat, st->list, st->popups, "Winkelprofil: "_cp))
+    fail();
+  if (Check_Fastener_Rec(&s.bolts, st->list, st->popups)) fail();
+  if (g->kind != Joint_Kind_Beam_Splice && s.backing_plate &&
+      Check_Plate_Rec(&s.filler_plate, st->list, st->popups, Plate_Mask_Thickness | Plate_Mask_Length | Plate_Mask_Material,
+                      "Flanschverstärkung: "_cp))
+    fail();
+  Check_Fit_Bolts(st, s.bolts, s.thread_in_shear_plane);
+  if (s.connection_kind != Connection_End_Plate) return;
+  const int n = s.n_bolt_rows;
+  if (n >= 2 && s.e_o < s.h_po && s.e_o + s.pitch[0] <= s.h_po)
+    Side_Finding(st, "Es kann maximal eine Schraubenreihe im Überstand (oben) berücksichtigt werden !"_cp,
+                 "%sEs kann maximal eine Schraubenreihe im Überstand (oben) berücksichtigt werden %s\n"_cp, Line_Prefix,
+                 Get_Failure_Mark());
+  if (n >= 2 && s.e_u < s.h_pu && s.e_u + s.pitch[n - 2] <= s.h_pu)
+    Side_Finding(st, "Es kann maximal eine Schraubenreihe im Überstand (unten) berücksichtigt werden !"_cp,
+                 "%sEs kann maximal eine Schraubenreihe im Überstand (unten) berücksichtigt werden %s\n"_cp, Line_Prefix,
+                 Get_Failure_Mark());
+}
+
+// The side block: the derived geometry and the rules interleaved, each rule reading what the
+// derivation before it set (slopes; members; end plate and rows; row positions; rib; gauge and
+// layer; layer rules; filler plate; plates and bolts; preload).
+void Check_Joint_Side_Block(Data_Check_State* st, int side) {
+  Joint_Geometry_Rec* g = st->g;
+  Derive_Side_Slopes(g, side);
+  Check_Side_Members(st, side);
+  Derive_Intermediate_Plate(g, side);
+  Derive_End_Plate_Height(g, side, st->frame_corner_form);
+  Derive_Bolt_Rows(g, side);
+  Check_Row_Positions(st, side);
+  Check_Triangular_Rib(st, side);
+  Clamp_Bolt_Gauge(g, side);
+  Derive_Separation_Layer(g, side);
+  Check_Separation_Layer(st, side);
+  Derive_Filler_Plate(g, side);
+  Check_Side_Plates_And_Bolts(st, side);
+  Derive_Side_Preload(g, side);
+}
+
+// Joint level: head-plate flag, the tension plate's bolts, then the stiffener lines.
+void Check_Joint_Level_Rules(Data_Check_State* st) {
+  Joint_Geometry_Rec* g = st->g;
+  Derive_Head_Plate_Flag(g);
+  if (g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 1 && g->tension_plate) {
+    if (Check_Fastener_Rec(&g->tension_plate_bolts, st->list, st->popups)) st->error = 1;
+    Check_Fit_Bolts(st, g->tension_plate_bolts, g->tension_plate_thread_in_shear_plane);
+  }
+  Derive_Column_Stiffener_Lines(g);
+  Derive_Intermediate_Stiffeners(g);
+  Derive_Beam_Stiffener_Distance(g);
+}
 int Check_Splice_Plate_Bolt_Block(Data_Check_State*) { return 0; }
 void Check_Side_Bolt_Distances(Data_Check_State*, int) {}
 

@@ -172,6 +172,8 @@ TEST_F(ProjectFileTest, OneRowSideWritesNoPitchAndOnePair) {
   Joint_Side_Rec& s0 = joint.geometry.sides[0];
   s0.n_bolt_rows = 1;
   s0.pitch[0] = 55.5;  // not meaningful with one row
+  // The zones of a one-row side hold that row (the data check of the reader clamps them).
+  s0.n_zo = s0.n_zu = s0.n_qo = s0.n_qu = 1;
   const std::string text = Written(joint);
   EXPECT_EQ(text.find("55.500000"), std::string::npos);
   // The bolt-rows line is followed directly by the thread flag line.

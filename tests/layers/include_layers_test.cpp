@@ -22,6 +22,9 @@ const std::vector<Include_Exception_Rec> Include_Exceptions = {
      "the column and beam normalisation of the joint record derives stiffener widths, web-plate "
      "widths and the haunched section with the joint geometry accessors (flange outstand, web "
      "depth between welds, haunch height); pure functions of the geometry, no callback fits"},
+    {"src/joint/joint_derived_geometry.cpp", "component_method/joint_geometry_accessors.h",
+     "the data check derives the stiffener lines on the column from the flange half-depths, the "
+     "head plate and the system-line angle of the geometry accessors; pure functions, no callback fits"},
     {"src/joint/project_file.cpp", "component_method/joint_geometry_accessors.h",
      "the project reader migrates the head plate of old bolted frame corners to the thickness "
      "of the column head plate that the geometry accessor finds"},

@@ -48,6 +48,7 @@ struct Example_Joint {
     p.I_y = 216148651.0;
     s.end_plate.t = 20.0;
     s.end_plate.l = 500.0;
+    s.end_plate.b = 200.0;
     s.h_po = 80.0;
     s.h_pu = 20.0;
     s.e_o = 40.0;
