@@ -347,3 +347,34 @@ TEST(Column_Flange_Bending, Stiffener_Pair_Neighbours_And_Dropped_Rows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Column_Flange_Bending, Row_With_Three_Bolts_Is_Ignored) {
+  // Four bolts per row (w_2 40 ≥ d_p), rows of 2, 3 and 2 bolts: the middle row is ignored, its
+  // resistance stays 0 and the smallest row resistance gives "Widerstand = 0".
+  Gk4_Rec r = Bolted_Three_Rows();
+  r.n_b = 4;
+  r.w_2 = 40;
+  r.n_rows_group = 1;
+  r.row_bolts[1] = 3;
+  ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
+  List_Capture list;
+  EXPECT_EQ(Gk4_Compute(&r, list, 1), 1);
+  EXPECT_NE(list.Text().find("3 Schrauben je Reihe: Schraubenreihe 2 wird ignoriert"), std::string::npos) << list.Text();
+  EXPECT_NE(list.Text().find("Widerstand = 0"), std::string::npos);
+  EXPECT_EQ(r.F_t_fc_Rd_row[1], 0.0);
+  EXPECT_NEAR(r.F_t_fc_Rd_row[0] * 0.001, 262.67, 0.005);  // the outer pair: e = e_2s, m = 35
+}
+
+TEST(Column_Flange_Bending, Welded_Flange_Without_Weld_Check) {
+  // a ≤ 0.1 mm: no weld check, the same F_t,fc,Rd = 171·14·235 = 562.59 kN.
+  Gk4_Rec r = Welded(17, 10, 21, 14, 200, 0.1);
+  ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
+  List_Capture list;
+  EXPECT_EQ(Gk4_Compute(&r, list, 2), 0);
+  EXPECT_EQ(list.Text().find("Nachweis der Schweißnähte"_cp), std::string::npos);
+  EXPECT_NEAR(r.F_t_fc_Rd * 0.001, 562.59, 0.005);
+}
+
+}  // namespace
