@@ -8,6 +8,7 @@
 
 #include "component_method/basic_component_dispatcher.h"
 #include "component_method/beta_web_stresses.h"
+#include "component_method/bolt_row_tension.h"
 #include "component_method/component_result_transfer.h"
 #include "component_method/component_state.h"
 #include "component_method/joint_lever_arm.h"
@@ -511,11 +512,19 @@ int Calc_Joint_Side_Resistance(Joint_Rec* joint, int side, Load_Case_Result_Rec*
         return 1;
       }
     }
-    // The assembly of the row, group and joint resistances is not determined here yet: the
-    // resistances stay 0 and the side counts as not verified.
-    Print_Not_Calculated_Line(list, "");
+    if (list) ++List_Heading_Level;
+    const int assembled = Assemble_Joint_Side_Resistance(joint, side, block, list, results_level);
+    if (list) --List_Heading_Level;
+    if (assembled != 0) {
+      if (list) {
+        Print_Calculation_Error_Line(list, "der Biegetragfähigkeit"_cp);
+        Add_List_Paragraph_Space(0.3);
+      }
+      Close_Block(list);
+      return 1;
+    }
     Close_Block(list);
-    return 1;
+    return 0;
   }
   // 13.
   if (!joint->use_partial_forces_method) return 0;

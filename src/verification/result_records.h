@@ -122,6 +122,19 @@ struct Component_Transfer_Rec {
   int32_t n_rows_override;  // ≥ 1 replaces the tension-row count of the lever arm
 };
 
+// The working values of the joint assembly: the row tensions before the compression limits,
+// the flange resistances and the components that may govern.
+struct Joint_Assembly_Rec {
+  double F_tr_Rd_tension[Max_Bolt_Rows];  // F_tr,Rd before EN 1993-1-8 6.2.7.2(7)
+  double F_c_Rd_flange[2];                // lower, upper flange in compression
+  double F_t_Rd_flange;                   // welded: tension flange before the reductions
+  double F_Rd_flange;                     // welded: after them
+  double F_vr_Rd_plain[Max_Bolt_Rows];    // row shear before the tension interaction
+  double z;                               // lever arm of the bending step
+  uint32_t governing_bits;                // component bits that gave or lowered a row
+  int32_t row_tension_found;              // some row carries tension
+};
+
 struct Joint_Side_Result_Rec {
   // 1. Design forces (calculation-model sign rule: N positive in compression, M positive with
   // the upper flange in tension); magnitudes up to 0.001 are stored as 0.
@@ -211,6 +224,7 @@ struct Joint_Side_Result_Rec {
   double u_intermediate_plate;
   double f_v_rd[Max_Bolt_Rows];
   int32_t bolted_rows;
+  Joint_Assembly_Rec assembly;
 };
 
 inline constexpr uint32_t Tension_Zone_Limit_Bit = 1u << 21;

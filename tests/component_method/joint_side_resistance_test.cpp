@@ -99,8 +99,8 @@ TEST(Joint_Side_Resistance, An_Unbuilt_Component_Is_Not_Computed) {
   EXPECT_TRUE(Has(text, "Grundkomponente 2 wurde nicht berechnet")) << text;
   EXPECT_FALSE(Has(text, "Grundkomponente 4 wurde nicht berechnet")) << text;
   EXPECT_EQ(Is_Component_Computed(&f.Block(), 2), 0);
-  // The joint resistance is not assembled here yet: not calculated, the side not verified.
-  EXPECT_TRUE(Has(text, "Berechnung nicht durchgeführt"_cp)) << text;
+  // The joint resistance is assembled from what was computed.
+  EXPECT_TRUE(Has(text, "Anschlusstragfähigkeit"_cp)) << text;
 }
 
 TEST(Joint_Side_Resistance, Axial_Compression_Drops_The_Tension_Components) {

@@ -1,0 +1,238 @@
+// The joint assembly on component results written straight into the side's result block:
+// every expected value below is worked out by hand from EN 1993-1-8 6.2.7.2, 6.2.7.1 and
+// Table 3.4 with the numbers the test gives.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "component_fixtures.h"
+#include "component_method/bolt_row_tension.h"
+#include "component_method/component_result_transfer.h"
+#include "component_method/joint_side_resistance.h"
+#include "elements/element_test_support.h"
+#include "foundation/code_page.h"
+
+namespace {
+
+using component_fixture::Joint_Fixture;
+using element_test::List_Capture;
+
+bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// Two tension rows at h = 500 and 400 mm, end plate (component 5) 200 and 250 kN, column
+// flange (component 4) 220 and 230 kN, column web in compression (component 2) 300 kN.
+struct Two_Rows : Joint_Fixture {
+  Two_Rows() {
+    Joint_Side_Result_Rec& b = Block();
+    b.tension_rows = 2;
+    b.row_positions[0] = 500.0;
+    b.row_positions[1] = 400.0;
+    b.gk5.F_t_ep_Rd_row[0] = 200e3;
+    b.gk5.F_t_ep_Rd_row[1] = 250e3;
+    b.gk4.F_t_fc_Rd_row[0] = 220e3;
+    b.gk4.F_t_fc_Rd_row[1] = 230e3;
+    b.gk2.F_c_wc_Rd = 300e3;
+    for (int n : {2, 4, 5}) Set_Component_Computed(&b, n);
+    joint->include_shear = 0;
+  }
+};
+
+TEST(Joint_Assembly, Rows_Alone_Then_The_Compression_Limit) {
+  Two_Rows f;
+  List_Capture list;
+  f.joint->print_options.intermediate_results = 1;
+  ASSERT_EQ(Assemble_Joint_Side_Resistance(f.joint.get(), 0, &f.Block(), list, 1), 0);
+  const Joint_Side_Result_Rec& b = f.Block();
+  // A2: row 1 = min(220, 200) = 200 (component 5), row 2 = min(230, 250) = 230 (component 4).
+  // A7: row 2 = F_c,wc,Rd − ΣF_tr,Rd(row 1) = 300 − 200 = 100 kN (component 2).
+  EXPECT_DOUBLE_EQ(b.f_tr_rd[0], 200e3);
+  EXPECT_DOUBLE_EQ(b.f_tr_rd[1], 100e3);
+  // M_j,Rd = 200·0.5 + 100·0.4 = 140 kNm; N_j,t,Rd = 200 + 230 (before the compression limit).
+  EXPECT_NEAR(b.m_j_rd, 140e6, 1e-3);
+  EXPECT_NEAR(b.n_j_t_rd, 430e3, 1e-6);
+  EXPECT_NEAR(b.n_j_c_rd, 300e3, 1e-6);  // lower flange 300, upper flange 0
+  const std::string text = list.Text();
+  EXPECT_TRUE(Has(text, "Mögliches Versagen durch Grundkomponente 2, 4, 5\n"_cp)) << text;
+  EXPECT_TRUE(Has(text, "140.0 kNm")) << text;
+}
+
+// The rows of one end-plate group and the web panel: each case's values by hand.
+TEST(Joint_Assembly, Group_And_Web_Panel_Limits) {
+  struct Case {
+    const char* name;
+    double group_ep;  // component 5 group value, 0 = no group
+    double V_wp;      // component 1 with β = 1, 0 = not computed
+    double row2;      // expected F_tr,Rd of row 2
+    unsigned bit;     // the component that lowered row 2
+  };
+  const Case cases[] = {
+      // group 350: row 2 = 350 − 200 = 150 (component 5); then 300 − 200 = 100 < 150 (component 2).
+      {"group", 350e3, 0.0, 100e3, 0x10},
+      // group 280: row 2 = 280 − 200 = 80, below 100 of component 2.
+      {"small group", 280e3, 0.0, 80e3, 0x10},
+      // web panel 250/β: row 2 = 250 − 200 = 50.
+      {"web panel", 0.0, 250e3, 50e3, 0x1},
+  };
+  for (const Case& c : cases) {
+    Two_Rows f;
+    Joint_Side_Result_Rec& b = f.Block();
+    if (c.group_ep > 0) {
+      b.gk5.row_in_group_ep[0] = b.gk5.row_in_group_ep[1] = 1;
+      b.gk5.F_t_ep_Rd_group = c.group_ep;
+    }
+    if (c.V_wp > 0) {
+      b.gk1.V_wp_Rd = c.V_wp;
+      b.transfer.beta = 1.0;
+      Set_Component_Computed(&b, 1);
+    }
+    ASSERT_EQ(Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, nullptr, 0), 0) << c.name;
+    EXPECT_DOUBLE_EQ(b.f_tr_rd[0], 200e3) << c.name;
+    EXPECT_NEAR(b.f_tr_rd[1], c.row2, 1e-6) << c.name;
+    EXPECT_NE(b.assembly.governing_bits & c.bit, 0u) << c.name;
+    EXPECT_NEAR(b.m_j_rd, 200e3 * 500.0 + c.row2 * 400.0, 1e-3) << c.name;
+  }
+}
+
+// Component 10: lim F_t,Rd = 0.95·ΣF_t,Rd of the row's bolts = 0.95·300 = 285 kN.
+TEST(Joint_Assembly, Bolts_In_Tension_And_The_Linear_Distribution) {
+  {  // bolts alone: every row 285 kN
+    Joint_Fixture f;
+    Joint_Side_Result_Rec& b = f.Block();
+    b.tension_rows = 2;
+    b.row_positions[0] = 500.0;
+    b.row_positions[1] = 300.0;
+    b.gk10.F_t_Rd_row_bolts = 300e3;
+    Set_Component_Computed(&b, 10);
+    Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, nullptr, 0);
+    EXPECT_NEAR(b.f_tr_rd[0], 285e3, 1e-6);
+    EXPECT_NEAR(b.f_tr_rd[1], 285e3, 1e-6);
+    EXPECT_EQ(b.assembly.governing_bits, 0x200u);
+  }
+  {  // 6.2.7.2(9): row 1 at 400 > 285, so row 2 ≤ 400·300/500 = 240 (its own value 250)
+    Joint_Fixture f;
+    Joint_Side_Result_Rec& b = f.Block();
+    b.tension_rows = 2;
+    b.row_positions[0] = 500.0;
+    b.row_positions[1] = 300.0;
+    b.gk10.F_t_Rd_row_bolts = 300e3;
+    b.gk5.F_t_ep_Rd_row[0] = 400e3;
+    b.gk5.F_t_ep_Rd_row[1] = 250e3;
+    Set_Component_Computed(&b, 10);
+    Set_Component_Computed(&b, 5);
+    Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, nullptr, 0);
+    EXPECT_NEAR(b.f_tr_rd[0], 400e3, 1e-6);
+    EXPECT_NEAR(b.f_tr_rd[1], 240e3, 1e-6);
+    // With the bolt limit switched on there is no (9) check: row 1 = 285, row 2 = 250.
+    f.joint->geometry.limit_bolt_resistance = 1;
+    Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, nullptr, 0);
+    EXPECT_NEAR(b.f_tr_rd[0], 285e3, 1e-6);
+    EXPECT_NEAR(b.f_tr_rd[1], 250e3, 1e-6);
+  }
+  {  // one row, bolts alone, limit on: 285 kN, and M_j,Rd = 285·0.5
+    Joint_Fixture f;
+    Joint_Side_Result_Rec& b = f.Block();
+    f.joint->geometry.limit_bolt_resistance = 1;
+    b.tension_rows = 1;
+    b.row_positions[0] = 500.0;
+    b.gk10.F_t_Rd_row_bolts = 300e3;
+    Set_Component_Computed(&b, 10);
+    Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, nullptr, 0);
+    EXPECT_NEAR(b.f_tr_rd[0], 285e3, 1e-6);
+    EXPECT_NEAR(b.m_j_rd, 285e3 * 500.0, 1e-3);
+  }
+}
+
+TEST(Joint_Assembly, No_Tension_Forms_Only_The_Flanges) {
+  Joint_Fixture f;
+  Joint_Side_Result_Rec& b = f.Block();
+  b.tension_rows = 2;
+  b.row_positions[0] = 500.0;
+  b.gk3.F_t_wc_Rd_row[0] = 0.0;  // a zero value is no resistance in A2
+  b.gk2.F_c_wc_Rd = 300e3;
+  b.gk2.F_c_wc_Rd_upper = 280e3;
+  b.gk7.F_c_fb_Rd = 250e3;
+  b.gk7.F_c_fb_Rd_upper = 260e3;
+  for (int n : {2, 3, 7}) Set_Component_Computed(&b, n);
+  List_Capture list;
+  Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, list, 1);
+  EXPECT_EQ(b.f_tr_rd[0], 0.0);
+  EXPECT_EQ(b.m_j_rd, 0.0);
+  // Flanges: lower min(300, 250) = 250, upper min(280, 260) = 260.
+  EXPECT_NEAR(b.n_j_c_rd, 510e3, 1e-6);
+  EXPECT_FALSE(Has(list.Text(), "6.2.7.2(7)")) << list.Text();
+}
+
+TEST(Joint_Assembly, Welded_And_Flange_Cleat_Variants) {
+  {  // welded: F_t,Rd = min(500, 450) = 450, F_Rd = min(450, F_c,wc,Rd 400) = 400,
+     // z = 400 − (13.5 + 13.5)/2 = 386.5 mm, M_j,Rd = 400·0.3865 = 154.6 kNm
+    Joint_Fixture f;
+    f.joint->geometry.sides[0].connection_kind = Connection_Welded;
+    Joint_Side_Result_Rec& b = f.Block();
+    b.gk3.F_t_wc_Rd_group = 500e3;
+    b.gk4.F_t_fc_Rd_group = 450e3;
+    b.gk2.F_c_wc_Rd = 400e3;
+    for (int n : {2, 3, 4}) Set_Component_Computed(&b, n);
+    Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, nullptr, 0);
+    EXPECT_NEAR(b.assembly.F_Rd_flange, 400e3, 1e-6);
+    EXPECT_NEAR(b.m_j_rd, 400e3 * 386.5, 1e-3);
+    EXPECT_NEAR(b.n_j_t_rd, 450e3, 1e-6);
+  }
+  {  // cleats: row = min(150, 120) = 120, then F_c,wc,Rd 100; N_j,t,Rd = 2·120 (two cleats);
+     // z = 400 + 100 + 10/2 − 50 = 455 mm, M_j,Rd = 100·0.455 = 45.5 kNm
+    Joint_Fixture f;
+    Joint_Side_Rec& s = f.joint->geometry.sides[0];
+    s.connection_kind = Connection_Flange_Cleats;
+    s.flange_cleat.b_fo = 100.0;
+    s.flange_cleat.t_fo = 10.0;
+    s.e_o = 50.0;
+    Joint_Side_Result_Rec& b = f.Block();
+    b.gk4.F_t_fc_Rd_row[0] = 150e3;
+    b.gk6.F_t_cl_Rd = 120e3;
+    b.gk2.F_c_wc_Rd = 100e3;
+    for (int n : {2, 4, 6}) Set_Component_Computed(&b, n);
+    Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, nullptr, 0);
+    EXPECT_NEAR(b.f_tr_rd[0], 100e3, 1e-6);
+    EXPECT_NEAR(b.n_j_t_rd, 240e3, 1e-6);
+    EXPECT_NEAR(b.m_j_rd, 100e3 * 455.0, 1e-3);
+  }
+}
+
+// Shear of the rows: bolts 200 kN per row (component 11), bearing 180 kN (component 12),
+// bolts in tension ΣF_t,Rd = 300 kN (component 10); f_vt = 1 − F_tr,Rd/(1.4·300).
+TEST(Joint_Assembly, Row_Shear_With_The_Tension_Interaction) {
+  Two_Rows f;
+  f.joint->include_shear = 1;
+  Joint_Side_Result_Rec& b = f.Block();
+  b.model_rows = 4;  // all four rows carry shear
+  b.gk11.F_v_Rd_row_bolts = 200e3;
+  for (int r = 0; r < 4; ++r) b.gk12.F_b_Rd_row[r] = 180e3;
+  b.gk10.F_t_Rd_row_bolts = 900e3;  // high, so that the rows keep 200 and 100 kN
+  for (int n : {10, 11, 12}) Set_Component_Computed(&b, n);
+  Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, nullptr, 0);
+  ASSERT_NEAR(b.f_tr_rd[0], 200e3, 1e-6);
+  ASSERT_NEAR(b.f_tr_rd[1], 100e3, 1e-6);
+  // row 1: 1 − 200/1260 = 0.841270 → 151.43 kN; row 2: 1 − 100/1260 = 0.920635 → 165.71 kN;
+  // rows 3, 4 without tension: 180 kN each. V_j,Rd = 151.429 + 165.714 + 360 = 677.143 kN.
+  EXPECT_NEAR(b.f_vr_rd[0], 180e3 * (1.0 - 200.0 / 1260.0), 1e-3);
+  EXPECT_NEAR(b.f_vr_rd[1], 180e3 * (1.0 - 100.0 / 1260.0), 1e-3);
+  EXPECT_NEAR(b.f_vr_rd[3], 180e3, 1e-6);
+  EXPECT_NEAR(b.shear_resistance, 677142.857, 1e-2);
+  // Simplified: every row keeps (1 − 1/1.4) = 0.285714 of 180 kN.
+  f.joint->geometry.simplified_shear = 1;
+  Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, nullptr, 0);
+  EXPECT_NEAR(b.shear_resistance, 4 * 180e3 * 0.2857142857142857, 1e-3);
+}
+
+// The interaction without a solution falls back to the plain assembly, which really runs.
+TEST(Joint_Assembly, Failed_Interaction_Runs_Without_It) {
+  Two_Rows f;
+  f.joint->geometry.use_mnv_interaction = 1;
+  List_Capture list;
+  EXPECT_EQ(Assemble_Joint_Side_Resistance(f.joint.get(), 0, &f.Block(), list, 2), 0);
+  const std::string text = list.Text();
+  EXPECT_TRUE(Has(text, "MNV-Interaktion nicht erfolgreich")) << text;
+  EXPECT_TRUE(Has(text, "Berechnung ohne MNV-Interaktion")) << text;
+  EXPECT_NEAR(f.Block().m_j_rd, 140e6, 1e-3);
+}
+
+}  // namespace
