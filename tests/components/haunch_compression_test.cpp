@@ -1,0 +1,136 @@
+// Component 20 under the German annex against values worked out by hand from EN 1993-1-8
+// 6.2.6.7 and its German annex (only the haunch flange, plastically; b_f,v ≤ 42·ε·t_f,v).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "annex/nad_params.h"
+#include "components/haunch_compression.h"
+#include "elements/element_test_support.h"
+#include "foundation/code_page.h"
+#include "foundation/verdict_marks.h"
+
+namespace {
+
+using element_test::List_Capture;
+
+// Haunch t_w,v 8, t_f,v 12, b_f,v 200, L_v 800, α_v 30°; beam h_b 300, t_w,b 7.1, t_f,b 12,
+// b_f,b 200, s_b 15; S235, γM0 = γM1 = 1.0.
+Gk20_Rec Haunch() {
+  Gk20_Rec r;
+  Gk20_Init(&r);
+  r.genormt = 0;
+  r.gamma_M0 = 1.0;
+  r.gamma_M1 = 1.0;
+  r.check_haunch_column = 1;
+  r.check_haunch_rules = 0;
+  r.t_wv = 8.0;
+  r.t_fv = 12.0;
+  r.b_fv = 200.0;
+  r.L_v = 800.0;
+  r.alpha_v = 30.0;
+  r.h_b = 300.0;
+  r.t_wb = 7.1;
+  r.t_fb = 12.0;
+  r.b_fb = 200.0;
+  r.s_b = 15.0;
+  r.section_class = 1;
+  r.material.grade = 0;
+  Check_Material_Rec(&r.material, 12.0, nullptr, 0, "");
+  return r;
+}
+
+class Haunch_Compression : public ::testing::Test {
+ protected:
+  // The German annex rules follow the active set's code (1), whatever files are at hand.
+  void SetUp() override {
+    before_ = Get_NAD_Code();
+    Active_NAD.code = 1;
+  }
+  void TearDown() override { Active_NAD.code = before_; }
+  int before_ = 0;
+};
+
+TEST_F(Haunch_Compression, Haunch_Column_Part_Under_The_German_Annex) {
+  // b_max = 42·1.0·12 = 504 mm ≥ 200; W_pl = 200·12·(h − 12), F_c,f,Rd = W_pl·235/(h − 12) =
+  // 200·12·235 = 564.0 kN, projected with cos 30° = 488.44 kN.
+  Gk20_Rec r = Haunch();
+  ASSERT_EQ(Gk20_Check(&r, nullptr, 0, 0), 0);
+  List_Capture list;
+  EXPECT_EQ(Gk20_Compute(&r, list, 1), 0);
+  EXPECT_NEAR(r.F_c_f_Rd_v * 0.001, 488.44, 0.01);
+  EXPECT_NEAR(r.F_c_v_Rd * 0.001, 488.44, 0.01);
+  EXPECT_NE(list.Text().find("= 504.0 mm"), std::string::npos) << list.Text();
+  EXPECT_EQ(list.Text().find("min("), std::string::npos);
+  // A flange wider than 42·ε·t_f,v counts with that width: t_f,v 4 → b_max 168,
+  // F = 168·4·235 = 157.92 kN, cos 30° → 136.76 kN.
+  Gk20_Rec narrow = Haunch();
+  narrow.t_fv = 4.0;
+  narrow.b_fv = 80.0;  // outstand (80 − 8)/2 = 36 ≤ 9·4: no local buckling
+  ASSERT_EQ(Gk20_Check(&narrow, nullptr, 0, 0), 0);
+  EXPECT_EQ(Gk20_Compute(&narrow, nullptr, 0), 0);
+  EXPECT_NEAR(narrow.F_c_v_Rd * 0.001, 80.0 * 4.0 * 235.0 * 0.001 * std::cos(30.0 * 0.017453292519943295), 0.01);
+}
+
+TEST_F(Haunch_Compression, Both_Parts_Take_The_Smaller_Projection) {
+  Gk20_Rec r = Haunch();
+  r.check_haunch_beam = 1;
+  ASSERT_EQ(Gk20_Check(&r, nullptr, 0, 0), 0);
+  List_Capture list;
+  ASSERT_EQ(Gk20_Compute(&r, list, 1), 0) << list.Text();
+  ASSERT_GT(r.F_c_w_Rd_v, 0.0);
+  // cot 30° = 1.7321
+  const double F2 = 1.7320508075688772 * r.F_c_w_Rd_v;
+  EXPECT_NEAR(r.F_c_v_Rd, std::min(488.44e3, F2), 10.0);
+  EXPECT_NE(list.Text().find("min("), std::string::npos);
+  // α_v 90°: cot = 0, the haunch–beam term drops out of the minimum.
+  Gk20_Rec steep = r;
+  steep.alpha_v = 90.0;
+  steep.L_v = 800.0;
+  EXPECT_EQ(Gk20_Compute(&steep, nullptr, 0), 0);
+  EXPECT_NEAR(steep.F_c_v_Rd, steep.F_c_f_Rd_v, 1e-6);
+}
+
+TEST_F(Haunch_Compression, Class_4_Flange_And_Detailing_Rules) {
+  Gk20_Rec r = Haunch();
+  r.t_fv = 4.0;  // outstand (200 − 8)/2 = 96 > 14·4
+  List_Capture list;
+  EXPECT_EQ(Gk20_Compute(&r, list, 0), 1);
+  EXPECT_EQ(r.F_c_v_Rd, 0.0);
+  EXPECT_NE(list.Text().find(Get_Not_Ok_Mark()), std::string::npos);
+  Gk20_Rec rules = Haunch();
+  rules.check_haunch_rules = 1;
+  rules.t_wv = 6.0;  // thinner than the beam web 7.1
+  EXPECT_NE(Gk20_Check(&rules, nullptr, 0, 0), 0);
+  rules.t_wv = 8.0;
+  rules.alpha_v = 50.0;
+  EXPECT_NE(Gk20_Check(&rules, nullptr, 0, 0), 0);
+  rules.alpha_v = 30.0;
+  EXPECT_EQ(Gk20_Check(&rules, nullptr, 0, 0), 0);
+}
+
+TEST_F(Haunch_Compression, Round_Trip) {
+  Gk20_Rec r = Haunch();
+  r.check_haunch_beam = 1;
+  r.V_Ed_v = 120e3;
+  r.c_st = 20.0;
+  FILE* f = std::tmpfile();
+  ASSERT_EQ(Gk20_Write(f, &r), 0);
+  std::rewind(f);
+  Gk20_Rec back;
+  Gk20_Init(&back);
+  EXPECT_EQ(Gk20_Read(f, &back), 0);
+  std::fclose(f);
+  EXPECT_DOUBLE_EQ(back.alpha_v, 30.0);
+  EXPECT_DOUBLE_EQ(back.V_Ed_v, 120e3);
+  EXPECT_DOUBLE_EQ(back.c_st, 20.0);
+  EXPECT_DOUBLE_EQ(back.s_b, 15.0);
+  EXPECT_EQ(back.check_haunch_beam, 1);
+  EXPECT_EQ(back.genormt, 0);
+  FILE* newer = element_test::File_With(" 7\n");
+  EXPECT_EQ(Gk20_Read(newer, &back), 1);
+  std::fclose(newer);
+}
+
+}  // namespace
