@@ -1,4 +1,5 @@
 #include "components/tstub_record.h"
+#include "components/tstub_resistance.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,29 @@ TEST(Tstub_Record, Extension_Length_Against_Edge_Distances) {
     List_Capture list;
     EXPECT_EQ(Check_Tstub_Tension(&t, list, 0, 0), l_f < 104.0 ? 1 : 0) << list.Text();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Tstub_Record, Input_Printout_And_Four_Bolt_Note) {
+  Tstub_Tension_Rec t = Sample();
+  t.part = Tstub_Column_Flange;
+  t.n_b = 1;
+  t.load_given = 1;
+  List_Capture list;
+  Print_Tstub_Tension_Input(&t, list, 1);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find("Nachweis des Stützenflanschs"_cp), std::string::npos) << text;
+  EXPECT_NE(text.find("Abstand der Schraubenachse zum Flanschrand der Stütze e = 55.0 mm"_cp), std::string::npos) << text;
+  EXPECT_NE(text.find("Anwendung von Verfahren 2"), std::string::npos) << text;
+  EXPECT_NE(text.find("Bemessungswert der Zugkraft je Schraube "), std::string::npos) << text;
+  List_Capture note;
+  Print_Tstub_Four_Bolt_Note(Tstub_Method_Research_Report, 1, note, 2);
+  EXPECT_NE(note.Text().find("IH2-Anschluss: "), std::string::npos) << note.Text();
+  EXPECT_NE(note.Text().find("Die Bemessung erfolgt nach dem Schlussbericht des AIF-Projekts 15059."), std::string::npos)
+      << note.Text();
 }
 
 }  // namespace
