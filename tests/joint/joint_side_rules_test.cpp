@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "foundation/code_page.h"
+#include "foundation/program_globals.h"
+#include "foundation/refresh_mode.h"
+#include "foundation/verdict_marks.h"
+#include "joint/joint_data_check.h"
+#include "joint/joint_defaults.h"
+#include "list/list_stream.h"
+
+namespace {
+
+// The standard joint of application 153 (one-sided beam-to-column joint with an end plate),
+// changed by each case and then checked with a list at detail 1.
+class SideRulesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("DATA", JX_DATA_DIR, 1);
+    setenv("JX_APPLICATION_NUMBER", "153", 1);
+    Variant_UA_UB_Flag = 1;
+    Refresh_Mode = 1;
+  }
+  void TearDown() override {
+    unsetenv("JX_APPLICATION_NUMBER");
+    Variant_UA_UB_Flag = 0;
+    Refresh_Mode = 0;
+  }
+  // The list of the check and its result, on a fresh standard joint changed by edit.
+  std::string Checked(const std::function<void(Joint_Geometry_Rec&)>& edit, int* result,
+                      Joint_Geometry_Rec* out = nullptr) {
+    Joint_Rec joint{};
+    Reset_Joint_Record(&joint);
+    edit(joint.geometry);
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    FILE* list = open_memstream(&buffer, &size);
+    *result = Check_Joint_Data(&joint.geometry, 0, list, 1, 0);
+    End_List_Paragraph(list);
+    std::fclose(list);
+    std::string text(buffer, size);
+    std::free(buffer);
+    if (out != nullptr) *out = joint.geometry;
+    Free_Joint_Record(&joint);
+    return text;
+  }
+};
+
+TEST_F(SideRulesTest, TheStandardJointPassesWithTheOkLine) {
+  int result = -1;
+  const std::string list = Checked([](Joint_Geometry_Rec&) {}, &result);
+  EXPECT_EQ(result, 0) << list;
+  EXPECT_NE(list.find(Get_Ok_Mark()), std::string::npos) << list;
+}
+
+// Each case breaks one rule of a side; the list names it and the result is 1.
+TEST_F(SideRulesTest, FindingsOfTheSideRules) {
+  struct Row {
+    const char* name;
+    std::function<void(Joint_Geometry_Rec&)> edit;
+    std::string line;
+  };
+  const Row rows[] = {
+      // e_u = h_p − e_o − Σp: pitches of 1000 mm leave no plate below the last row.
+      {"rows outside", [](Joint_Geometry_Rec& g) { g.sides[0].pitch[0] = 1000.0; },
+       "Mindestens eine Schraubenreihe befindet sich außerhalb des Stirnblechs!"_cp},
+      {"four bolts", [](Joint_Geometry_Rec& g) { g.sides[0].bolts_per_row = 4; },
+       "4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß nachgewiesen werden!"_cp},
+      // e_o 10 and p_1 50 against an overhang of 80: both top rows lie in it.
+      {"two rows in the top overhang",
+       [](Joint_Geometry_Rec& g) {
+         g.sides[0].h_po = 80.0;
+         g.sides[0].e_o = 10.0;
+         g.sides[0].pitch[0] = 50.0;
+       },
+       "Es kann maximal eine Schraubenreihe im Überstand (oben) berücksichtigt werden"_cp},
+      {"layer wider than 1200",
+       [](Joint_Geometry_Rec& g) {
+         g.kind = Joint_Kind_Beam_Splice;  // a layer belongs to an end-plate splice
+         g.sides[0].n_separation_layers = 1;
+         g.sides[0].end_plate.b = 1300.0;
+         g.sides[0].e_e = 10.0;
+       },
+       "Die maximale Trennschichtgröße 1200 x 1200 mm² ist überschritten!"_cp},
+      {"fit bolts with the thread in the shear plane",
+       [](Joint_Geometry_Rec& g) {
+         g.sides[0].bolts.fit_bolt = 1;
+         g.sides[0].thread_in_shear_plane = 1;
+       },
+       "Bei Passschrauben liegt der Schaft in der Scherfuge"_cp},
+      {"rib longer than the lower overhang",
+       [](Joint_Geometry_Rec& g) {
+         g.sides[0].triangular_rib = 1;
+         g.sides[0].rib_plate.t = 10.0;
+         g.sides[0].rib_plate.l = 100.0;
+         g.sides[0].rib_plate.b = 50.0;
+         g.sides[0].h_pu = 20.0;
+       },
+       "Dreieckrippe unten: Blechlänge > Stirnblechüberstand."_cp},
+  };
+  for (const Row& r : rows) {
+    int result = -1;
+    const std::string list = Checked(r.edit, &result);
+    EXPECT_EQ(result, 1) << r.name << "\n" << list;
+    EXPECT_NE(list.find(r.line), std::string::npos) << r.name << "\n" << list;
+  }
+}
+
+// Edges of the same rules that pass: one row in the overhang, a layer only long (a warning),
+// fit bolts with the shank in the shear plane.
+TEST_F(SideRulesTest, EdgesThatPass) {
+  struct Row {
+    const char* name;
+    std::function<void(Joint_Geometry_Rec&)> edit;
+    std::string absent;
+  };
+  const Row rows[] = {
+      {"one row in the top overhang",
+       [](Joint_Geometry_Rec& g) {
+         g.sides[0].h_po = 80.0;
+         g.sides[0].e_o = 40.0;
+         g.sides[0].pitch[0] = 50.0;
+       },
+       "Überstand (oben)"_cp},
+      {"fit bolts, shank in the shear plane", [](Joint_Geometry_Rec& g) { g.sides[0].bolts.fit_bolt = 1; },
+       "Passschrauben"},
+  };
+  for (const Row& r : rows) {
+    int result = -1;
+    const std::string list = Checked(r.edit, &result);
+    EXPECT_EQ(result, 0) << r.name << "\n" << list;
+    EXPECT_EQ(list.find(r.absent), std::string::npos) << r.name << "\n" << list;
+  }
+}
+
+// A rib weld below 3 mm is raised to 3 mm with a note, no error; 0 and 0.005 stay.
+TEST_F(SideRulesTest, RibWeldRaisedToThreeMillimetres) {
+  const double given[] = {2.0, 0.0, 0.005};
+  const double kept[] = {3.0, 0.0, 0.005};
+  for (int i = 0; i < 3; ++i) {
+    int result = -1;
+    Joint_Geometry_Rec g{};
+    const std::string list = Checked(
+        [&](Joint_Geometry_Rec& geo) {
+          Joint_Side_Rec& s = geo.sides[0];
+          s.triangular_rib = 1;
+          s.rib_plate.t = 10.0;
+          s.rib_plate.l = 50.0;
+          s.h_po = 80.0;
+          s.h_pu = 80.0;
+          s.a_R = given[i];
+        },
+        &result, &g);
+    EXPECT_EQ(g.sides[0].a_R, kept[i]);
+    EXPECT_EQ(list.find("wird auf a╬\\R╬r = 3.0 mm gesetzt"_cp) != std::string::npos, i == 0) << list;
+  }
+}
+
+// A long separation layer is a warning only: 1300 × 1000 passes (h_p 1320, e_e 10).
+TEST_F(SideRulesTest, LongSeparationLayerIsAWarning) {
+  int result = -1;
+  Joint_Geometry_Rec g{};
+  const std::string list = Checked(
+      [](Joint_Geometry_Rec& geo) {
+        Joint_Side_Rec& s = geo.sides[0];
+        geo.kind = Joint_Kind_Beam_Splice;
+        s.n_separation_layers = 1;
+        s.e_e = 10.0;
+        s.h_pu = 1320.0 - s.h_po - s.beam.profile.h;
+      },
+      &result, &g);
+  EXPECT_NEAR(g.sides[0].separation_layer.l, 1300.0, 1e-9);
+  EXPECT_NE(list.find("Trennschicht muss mehrteilig eingebaut werden"), std::string::npos) << list;
+  EXPECT_EQ(list.find("Trennschichtgröße"_cp), std::string::npos);
+}
+
+// Flange cleats: a length of 0.5 mm and a gap of 12 mm against a 10 mm leg give both findings.
+TEST_F(SideRulesTest, FlangeCleatFindings) {
+  int result = -1;
+  const std::string list = Checked(
+      [](Joint_Geometry_Rec& g) {
+        Joint_Side_Rec& s = g.sides[0];
+        s.connection_kind = Connection_Flange_Cleats;
+        s.b_a = 0.5;
+        s.g_a = 12.0;
+        s.flange_cleat.t_fo = 10.0;
+      },
+      &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_NE(list.find("Flanschwinkel: Winkelbreite überprüfen!"_cp), std::string::npos) << list;
+  EXPECT_NE(list.find("Flanschwinkel: Spaltabstand > Schenkeldicke des Winkels!"_cp), std::string::npos);
+}
+
+}  // namespace
