@@ -484,3 +484,7 @@ int Calc_Joint_Design_Forces(Joint_Rec* joint, Load_Case_Result_Rec* result, int
   if (end_plate) side.bolts_per_row = in.effective_bolts_per_row;
   return rc;
 }
+
+double Calc_Section_Yield_Strength(const Joint_Rec* joint, const Steel_Profile_Rec* section) {
+  return Section_Yield_Strength(joint, section);
+}

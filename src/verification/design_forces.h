@@ -58,3 +58,7 @@ void Store_Cut_Forces(const Cut_Forces_Rec* cut, Joint_Side_Result_Rec* r);
 // tension zone, else 0.
 int Calc_Joint_Design_Forces(Joint_Rec* joint, Load_Case_Result_Rec* result, int k, int side, FILE* list, int level,
                              int sketches, int intermediate, int sub_kind);
+
+// The yield strength of a connection section: its own steel for the thicker flange, else the
+// joint's steel.
+double Calc_Section_Yield_Strength(const Joint_Rec* joint, const Steel_Profile_Rec* section);

@@ -32,6 +32,7 @@
 #include "profiles/steel_profile.h"
 #include "verification/design_forces.h"
 #include "verification/side_models.h"
+#include "verification/side_verifications.h"
 
 Joint_Rec Joint_Work_Model;
 Joint_Rec Joint_Work_Model_Mirror;
@@ -372,11 +373,10 @@ int Run_Side(Run_State& st, Joint_Rec* w, int k, int s, int sub_kind, bool secon
   }
   bool verify_failed = false;
   if (w->checks_active) {
-    // The verifications of the side are not part of the program yet.
-    Print_Not_Available(list, nullptr);
-    result->utilisation = -1.0;
-    r->utilisation = -1.0;
-    verify_failed = true;
+    const int kind_flag = second ? 0 : st.master->geometry.kind;
+    const char* label = second && st.model_case == 3 ? "Stützen"_cp : nullptr;
+    verify_failed = Verify_Load_Case_Side(w, s, result, kind_flag, label, list, level,
+                                          st.master->print_options.sketches) != 0;
   }
   const bool welded_splice = g.kind == Joint_Kind_Beam_Splice && g.sides[s].connection_kind == Connection_Welded;
   bool stiffness_failed = false;

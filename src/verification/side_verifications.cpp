@@ -1,0 +1,213 @@
+#include "verification/side_verifications.h"
+
+#include <cmath>
+
+#include "component_method/basic_component_dispatcher.h"
+#include "component_method/joint_lever_arm.h"
+#include "foundation/code_page.h"
+#include "foundation/verdict_marks.h"
+#include "list/list_headings.h"
+#include "list/list_stream.h"
+#include "list/verdict_lines.h"
+#include "platform/list_library.h"
+#include "verification/joint_resistance_checks.h"
+#include "verification/partial_forces_check.h"
+
+namespace {
+
+constexpr int Bookmark_Close_Block = 17;
+
+const char* Mark(double u) { return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }
+
+struct Flag_Text {
+  uint32_t bit;
+  const char* text;
+};
+constexpr Flag_Text Flag_Texts[] = {
+    {Side_Failed_Joint_Check, "Fehler bei Berechnung der Biegetragfähigkeit"_cp},
+    {Side_Failed_Welds, "Fehler bei Berechnung der Schweißnähte"_cp},
+    {Side_Failed_Stiffeners, "Fehler bei Berechnung der Stegsteifen (Rippen)"_cp},
+    {Side_Failed_Shear_Panel, "Fehler bei Berechnung des Schubfelds"_cp},
+    {Side_Failed_Buckling, "Fehler bei Berechnung der Beultragfähigkeit"_cp},
+    {Side_Failed_Separation_Layer, "Fehler bei Berechnung der Trennschicht"_cp},
+    {Side_Failed_Intermediate_Plate, "Fehler bei Berechnung des Zwischenblechs"_cp},
+};
+
+void Flag_Line(FILE* list, uint32_t bits, uint32_t bit) {
+  for (const Flag_Text& f : Flag_Texts)
+    if (f.bit == bit && (bits & bit) != 0) Print_Failure_Line(list, f.text);
+}
+
+// A check whose computation is not part of the program: the not-calculated line and its bit.
+uint32_t Not_Calculated(FILE* list, uint32_t bit) {
+  Print_Not_Calculated_Line(list, "");
+  return bit;
+}
+
+void Max_Line(FILE* list, double M) {
+  Print_List_Text(list, "%sMaximale Ausnutzung: max U = %.3lf", Line_Prefix, M);
+  Print_List_Text(list, "  %s  1  %s\n", Relation_Symbol_Le(static_cast<float>(M), 1.0), Mark(M));
+}
+
+void Section_Line(FILE* list, const char* format, double u, double u_ct) {
+  if (u > 1.0 || u_ct > 1.0) Print_List_Text(list, format, Line_Prefix, u, u_ct);
+}
+
+void Failure_If(FILE* list, const char* format, double u) {
+  if (u > 1.0) Print_List_Text(list, format, Line_Prefix, u);
+}
+
+}  // namespace
+
+void Print_Side_Result_Summary(FILE* list, const Joint_Side_Result_Rec* b, uint32_t bits, int level) {
+  if (list == nullptr || b == nullptr) return;
+  const double M = b->utilisation;
+  End_List_Paragraph(list);
+  Print_List_Heading(list, List_Heading_Level, "%s", "Nachweisergebnis");
+  if (level <= 0) {
+    if (M > -0.1)
+      Max_Line(list, M);
+    else
+      Print_Calculation_Error_Line(list, "");
+    Add_List_Paragraph_Space(0.3);
+    return;
+  }
+  Add_List_Paragraph_Space(0.3);
+  if (M <= -0.1) {
+    Print_Calculation_Error_Line(list, "");
+    Set_List_Font_Style(3);
+    if (b->u_sigma_column < -0.1 || b->u_sigma_beam < -0.1 || b->u_sigma_haunch < -0.1) {
+      Print_Failure_Line(list, "Fehler beim Querschnittsnachweis");
+    } else {
+      for (const Flag_Text& f : Flag_Texts)
+        if (f.bit <= Side_Failed_Separation_Layer) Flag_Line(list, bits, f.bit);
+    }
+    Set_List_Font_Style(4);
+    return;
+  }
+  Max_Line(list, M);
+  Set_List_Font_Style(3);
+  Section_Line(list, "%sVersagen beim Nachweis des Stützenquerschnitts: U = %.3lf,  U╬\\c/t╬r = %.3lf\n"_cp, b->u_sigma_column,
+               b->u_ct_column);
+  Section_Line(list, "%sVersagen beim Nachweis des Trägerquerschnitts: U = %.3lf,  U╬\\c/t╬r = %.3lf\n"_cp, b->u_sigma_beam,
+               b->u_ct_beam);
+  Section_Line(list,
+               "%sVersagen beim Nachweis des Trägerquerschnitts am Anschnitt Voute-Träger: U = %.3lf,  U╬\\c/t╬r = %.3lf\n"_cp,
+               b->u_sigma_haunch, b->u_ct_haunch);
+  if (bits & Side_Failed_Joint_Check) {
+    Flag_Line(list, bits, Side_Failed_Joint_Check);
+  } else {
+    Failure_If(list, "%sVersagen beim Nachweis für Biegung: U = %.3lf\n"_cp, b->u_m);
+    Failure_If(list, "%sVersagen beim Nachweis für Abscheren/Lochleibung: U = %.3lf\n"_cp, std::fmax(b->u_v, b->u_v2));
+    Failure_If(list, "%sVersagen beim Nachweis für Schub im Trägersteg: U = %.3lf\n"_cp, b->u_pl);
+    Failure_If(list, "%sVersagen beim Nachweis für Schub im Stirnblech: U = %.3lf\n"_cp, b->u_ep);
+    Failure_If(list, "%sVersagen beim Nachweis für Schub im Stützenflansch: U = %.3lf\n"_cp, b->u_cf);
+    Failure_If(list, "%sVersagen beim Nachweis Schub im Stützensteg: U = %.3lf\n"_cp, b->u_wp);
+  }
+  Failure_If(list, "%sVersagen beim Nachweis mit Teilschnittgrößen: U = %.3lf\n"_cp, b->u_gk);
+  const struct {
+    uint32_t bit;
+    const char* format;
+    double u;
+  } others[] = {
+      {Side_Failed_Welds, "%sVersagen beim Nachweis der Schweißnähte: U = %.3lf\n"_cp, b->u_sb},
+      {Side_Failed_Stiffeners, "%sVersagen beim Nachweis der Stegsteifen: U = %.3lf\n"_cp, b->u_ss},
+      {Side_Failed_Shear_Panel, "%sVersagen beim Schubfeldnachweis: U = %.3lf\n"_cp, b->u_sw},
+      {Side_Failed_Buckling, "%sVersagen beim Beulnachweis: U = %.3lf\n"_cp, b->u_sc},
+  };
+  for (const auto& o : others) {
+    if (bits & o.bit)
+      Flag_Line(list, bits, o.bit);
+    else
+      Failure_If(list, o.format, o.u);
+  }
+  Flag_Line(list, bits, Side_Failed_Separation_Layer);
+  Flag_Line(list, bits, Side_Failed_Intermediate_Plate);
+  Set_List_Font_Style(4);
+  Add_List_Paragraph_Space(0.3);
+}
+
+int Verify_Load_Case_Side(Joint_Rec* joint, int side, Load_Case_Result_Rec* result, int kind_flag, const char* label,
+                          FILE* list, int level, int sketches, uint32_t* out_bits) {
+  if (out_bits != nullptr) *out_bits = 0;
+  if (joint == nullptr || result == nullptr) return 0;
+  const int s = side == 1 ? 1 : 0;
+  Joint_Side_Result_Rec* b = &result->side[s];
+  const Joint_Geometry_Rec& g = joint->geometry;
+  const Joint_Side_Rec& js = g.sides[s];
+  const char* member = label != nullptr ? label : "Träger"_cp;
+  uint32_t bits = 0;
+
+  // 1. Opening.
+  if (list != nullptr) {
+    End_List_Paragraph(list);
+    OLI_reserveSpaceCM(list, 4.0);
+    Print_List_Heading_Flagged(list, List_Heading_Level, 16, "%s", "Nachweise");
+    Add_List_Paragraph_Space(0.3);
+    if (joint->nonempty_load_cases == 0) {
+      Print_List_Text(list, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n"_cp, Line_Prefix,
+                      Get_Warning_Mark());
+      Add_List_Paragraph_Space(0.3);
+      End_List_Paragraph(list);
+      OLI_setBookmark(list, Bookmark_Close_Block, nullptr);
+      return 0;
+    }
+    if (level >= 2 && js.connection_kind == Connection_End_Plate) {
+      if (joint->rotational_stiffness && b->load_state == 0)
+        Print_List_Text(list, "%sZur Berechnung des inneren Hebelarms z╬\\eq╬r s. Rotationssteifigkeit\n"_cp, Line_Prefix);
+      else
+        Calc_Joint_Lever_Arm(&g, s, b, nullptr, nullptr, list, level);
+      Add_List_Paragraph_Space(0.3);
+    }
+    ++List_Heading_Level;
+  }
+
+  // 2. The joint check of the component method.
+  if (joint->use_component_method) bits |= Verify_Joint_Resistance(joint, s, result, label, list, level);
+
+  // 3. The check with partial internal forces.
+  if (joint->use_partial_forces_method) Verify_Partial_Forces(joint, s, result, list, level);
+
+  // 4. Welds of the connection (not for flange cleats).
+  const Weld_Geometry_Rec* w = b->model_welds;
+  if (joint->weld_verification && g.sides[0].connection_kind != Connection_Flange_Cleats &&
+      (w[0].a >= 0.1 || w[1].a >= 0.1 || w[2].a >= 0.1)) {
+    if (list != nullptr) {
+      End_List_Paragraph(list);
+      Print_List_Heading(list, List_Heading_Level, "Nachweis der Schweißnähte am %sprofil"_cp, member);
+      if (level > 0) Add_List_Paragraph_Space(0.3);
+    }
+    bits |= Not_Calculated(list, Side_Failed_Welds);
+  }
+
+  // 5. Separation layer and intermediate plate: side 0 only.
+  if (s == 0) {
+    if (g.sides[0].n_separation_layers > 0 && !joint->print_options.intermediate_results) {
+      if (Calc_Basic_Component(15, joint, 0, result, list, level == 0 ? 1 : level, level != 0 ? sketches : 0) != 0)
+        bits |= Side_Failed_Separation_Layer;
+    }
+    const bool splice_like = g.kind == Joint_Kind_Beam_Splice || (g.kind == Joint_Kind_Frame_Corner && g.sub_kind == 3);
+    if (kind_flag == 1 && splice_like && g.sides[0].connection_kind == Connection_Welded && g.intermediate_plate.t > 0.1)
+      bits |= Not_Calculated(list, Side_Failed_Intermediate_Plate);
+  }
+  // 6.–8. Web stiffeners, elastic shear panel, buckling.
+  if (joint->stiffener_check) bits |= Not_Calculated(list, Side_Failed_Stiffeners);
+  if (joint->elastic_shear_panel_check) bits |= Not_Calculated(list, Side_Failed_Shear_Panel);
+  if (joint->plate_buckling) bits |= Not_Calculated(list, Side_Failed_Buckling);
+  // The separation layer's own utilisations enter the maxima like the joint check's.
+  for (double u : {b->gk15.u_tt, b->gk15.u_ts}) {
+    if (u < -0.001) bits |= Side_Failed_Joint_Check;
+    Merge_Utilisation(&b->utilisation, u);
+  }
+  Merge_Utilisation(&result->utilisation, b->utilisation);
+
+  // 9. Summary.
+  if (list != nullptr) {
+    Print_Side_Result_Summary(list, b, bits, level);
+    --List_Heading_Level;
+    End_List_Paragraph(list);
+    OLI_setBookmark(list, Bookmark_Close_Block, nullptr);
+  }
+  if (out_bits != nullptr) *out_bits = bits;
+  return bits != 0 ? 1 : 0;
+}

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/code_page.h"
+#include "foundation/verdict_marks.h"
+#include "joint/joint_defaults.h"
+#include "list/list_stream.h"
+#include "verification/joint_resistance_checks.h"
+#include "verification/local_design_forces.h"
+#include "verification/side_verifications.h"
+#include "list_capture.h"
+
+namespace {
+
+bool Has(const std::string& list, const std::string& text) { return list.find(text) != std::string::npos; }
+
+std::string Check_Tail(double u) {
+  return std::string("  ") + Relation_Symbol_Le(static_cast<float>(u), 1.0) + "  1  " +
+         (u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+}
+
+// IPE 300, S235, welded: A = 2·150·10.7 + (300 - 2·10.7)·7.1 + (4 - π)·15² = 5381.2 mm²,
+// z_bu = 300/2 - 10.7/2 = 144.65 mm; N_pl,Rd = 5381.2·235/1.0 = 1264.58 kN, 5 % = 63.23 kN.
+Joint_Check_Input_Rec Welded_IPE_300() {
+  Joint_Check_Input_Rec in{};
+  in.kind = Joint_Kind_Beam_To_Column;
+  in.connection_kind = Connection_Welded;
+  in.component_method = 1;
+  in.include_shear = 1;
+  in.gamma_M0 = 1.0;
+  in.A = 5381.2;
+  in.f_y = 235.0;
+  in.z_bu = 144.65;
+  return in;
+}
+
+Joint_Side_Result_Rec Side(double N_kN, double M_kNm, double V_kN) {
+  Joint_Side_Result_Rec b{};
+  b.connection_forces[0] = N_kN * 1e3;
+  b.connection_forces[1] = M_kNm * 1e6;
+  b.connection_forces[2] = V_kN * 1e3;
+  b.m_j_rd = 200e6;
+  b.n_j_c_rd = 1000e3;
+  b.n_j_t_rd = 800e3;
+  return b;
+}
+
+// M_j,Rd 200 kNm, N_j,c,Rd 1000 kN, M_d 150 kNm (hand values):
+// N_d 50 kN < 63.23 kN: M_Ed = 150 - 50·0.14465 = 142.77 kNm, U = 142.77/200 = 0.714;
+// N_d 100 kN > 5 %: U = 100/1000 + 150/200 = 0.100 + 0.750 = 0.850;
+// M_j,Rd 0: no resistance, U_m = -1 and the failure bit.
+TEST(JointChecks, BendingAndAxialInteraction) {
+  {
+    Joint_Check_Input_Rec in = Welded_IPE_300();
+    Joint_Side_Result_Rec b = Side(50, 150, 0);
+    double combination = 0.0;
+    uint32_t bits = 9;
+    const std::string list =
+        Captured_List([&](FILE* f) { bits = Check_Joint_Side_Resistance(&in, &b, &combination, f, 1); });
+    EXPECT_EQ(bits, 0u);
+    EXPECT_NEAR(b.u_m, (150e6 - 50e3 * 144.65) / 200e6, 1e-9);
+    EXPECT_NEAR(b.u_m, 0.714, 0.0005);
+    EXPECT_TRUE(Has(list, "M╬\\Ed╬r/M╬\\j,Rd╬r = 0.714"_cp + Check_Tail(0.714))) << list;
+    EXPECT_TRUE(Has(list, "M╬\\Ed╬r = M╬\\d╬r - N╬\\d╬r╬/.╬rz╬\\bu╬r = 142.77 kNm,  z╬\\bu╬r = 144.7 mm"_cp)) << list;
+    EXPECT_DOUBLE_EQ(b.utilisation, b.u_m);
+    EXPECT_DOUBLE_EQ(combination, b.u_m);
+  }
+  {
+    Joint_Check_Input_Rec in = Welded_IPE_300();
+    Joint_Side_Result_Rec b = Side(100, 150, 0);
+    double combination = 0.0;
+    const std::string list = Captured_List([&](FILE* f) { Check_Joint_Side_Resistance(&in, &b, &combination, f, 1); });
+    EXPECT_NEAR(b.u_m, 0.85, 1e-9);
+    EXPECT_TRUE(Has(list, "N╬\\Ed╬r/N╬\\j,c,Rd╬r + M╬\\Ed╬r/M╬\\j,Rd╬r = 0.100 + 0.750 = 0.850"_cp + Check_Tail(0.85)))
+        << list;
+  }
+  {
+    Joint_Check_Input_Rec in = Welded_IPE_300();
+    Joint_Side_Result_Rec b = Side(50, 150, 0);
+    b.m_j_rd = 0.0;
+    double combination = 0.4;
+    uint32_t bits = 0;
+    const std::string list =
+        Captured_List([&](FILE* f) { bits = Check_Joint_Side_Resistance(&in, &b, &combination, f, 1); });
+    EXPECT_EQ(bits, Joint_Check_Failed_Bit);
+    EXPECT_EQ(b.u_m, -1.0);
+    EXPECT_EQ(b.utilisation, -1.0);
+    EXPECT_EQ(combination, -1.0);
+    EXPECT_TRUE(Has(list, "Tragfähigkeit nicht vorhanden"_cp)) << list;
+  }
+}
+
+// The rounding rule: 200.1/200 = 1.0005 is stored as 1.000 (ok), 200.4/200 = 1.002 stays and
+// is not ok. Tension without N_j,t,Rd and a welded beam splice.
+TEST(JointChecks, RoundingGatesAndMissingResistances) {
+  struct Case {
+    double M_kNm;
+    double expected;
+    bool ok;
+  } cases[] = {{200.1, 1.0, true}, {200.4, 1.002, false}};
+  for (const Case& c : cases) {
+    Joint_Check_Input_Rec in = Welded_IPE_300();
+    Joint_Side_Result_Rec b = Side(0, c.M_kNm, 0);
+    const std::string list = Captured_List([&](FILE* f) { Check_Joint_Side_Resistance(&in, &b, nullptr, f, 1); });
+    EXPECT_NEAR(b.u_m, c.expected, 1e-9) << c.M_kNm;
+    EXPECT_TRUE(Has(list, std::string(c.ok ? Get_Ok_Mark() : Get_Not_Ok_Mark()))) << list;
+  }
+  Joint_Check_Input_Rec in = Welded_IPE_300();
+  Joint_Side_Result_Rec b = Side(-50, 0, 0);
+  b.n_j_t_rd = 0.0;
+  EXPECT_EQ(Check_Joint_Side_Resistance(&in, &b, nullptr, nullptr, 0), Joint_Check_Failed_Bit);
+  EXPECT_EQ(b.u_m, -1.0);
+  // No joint check for a welded beam splice, nor with calculation scope 2.
+  for (int scope_case = 0; scope_case < 2; ++scope_case) {
+    Joint_Check_Input_Rec gated = Welded_IPE_300();
+    if (scope_case == 0) gated.kind = Joint_Kind_Beam_Splice;
+    else gated.component_scope = 2;
+    Joint_Side_Result_Rec g = Side(0, 150, 0);
+    g.m_j_rd = 0.0;
+    EXPECT_EQ(Check_Joint_Side_Resistance(&gated, &g, nullptr, nullptr, 0), 0u);
+    EXPECT_EQ(g.u_m, 0.0);
+  }
+}
+
+// End plate, 4 rows, the last 2 carry shear, F_v,Rd,i 196 kN, F_tr,Rd 200/150/100/0 kN,
+// ΣF_t,Rd 352.8 kN, V_d 250 kN, V_j,Rd = 2·196 = 392 kN. Hand values:
+// M_d 160 kNm → U_m 0.8 < 0.9: f_v = 1 - 0.8·100/(1.4·352.8) = 0.838, F_vr,Rd 164.3 and
+// 196.0 kN, V_j,Rd = 360.3 kN, U_v = 250/360.3 = 0.694;
+// M_d 190 kNm → U_m 0.95: unreduced, U_v = 250/392 = 0.638.
+TEST(JointChecks, BoltShearReducedForTension) {
+  for (double M : {160.0, 190.0}) {
+    Joint_Check_Input_Rec in = Welded_IPE_300();
+    in.connection_kind = Connection_End_Plate;
+    in.n_rows = 4;
+    Joint_Side_Result_Rec b = Side(0, M, 250);
+    b.model_rows = 2;
+    const double f_tr[4] = {200e3, 150e3, 100e3, 0.0};
+    for (int i = 0; i < 4; ++i) {
+      b.f_v_rd[i] = 196e3;
+      b.f_tr_rd[i] = f_tr[i];
+    }
+    b.gk10.F_t_Rd_row_bolts = 352.8e3;
+    b.shear_resistance = 392e3;
+    const std::string list = Captured_List([&](FILE* f) { Check_Joint_Side_Resistance(&in, &b, nullptr, f, 2); });
+    if (M == 160.0) {
+      const double f_v = 1.0 - 0.8 * 100.0 / (1.4 * 352.8);
+      EXPECT_NEAR(f_v, 0.838, 0.0005);
+      EXPECT_NEAR(b.f_vr_rd[2], f_v * 196e3, 1e-6);
+      EXPECT_NEAR(b.f_vr_rd[3], 196e3, 1e-9);
+      EXPECT_NEAR(b.shear_resistance * 1e-3, 360.3, 0.05);
+      EXPECT_NEAR(b.u_v, 250.0 / 360.25, 0.0005);
+      EXPECT_TRUE(Has(list, "Reihe 3: ╬tF╬\\vr,Rd╬r = f╬\\v╬r ╬/.╬r 196.0 kN = 164.3 kN"_cp)) << list;
+      EXPECT_TRUE(Has(list, "V╬\\j,Rd╬r = ▓F╬\\vr,Rd╬r = 360.3 kN"_cp)) << list;
+      EXPECT_TRUE(Has(list, "V╬\\Ed╬r/V╬\\j,Rd╬r = 0.694"_cp)) << list;
+    } else {
+      EXPECT_NEAR(b.u_m, 0.95, 1e-9);
+      EXPECT_NEAR(b.u_v, 250.0 / 392.0, 1e-9);
+      EXPECT_EQ(b.shear_resistance, 392e3);
+      EXPECT_FALSE(Has(list, "Reihe 3"));
+    }
+  }
+  // A bolted side under shear without any bolt shear resistance is not verified.
+  Joint_Check_Input_Rec in = Welded_IPE_300();
+  in.connection_kind = Connection_End_Plate;
+  Joint_Side_Result_Rec b = Side(0, 100, 50);
+  EXPECT_EQ(Check_Joint_Side_Resistance(&in, &b, nullptr, nullptr, 0), Joint_Check_Failed_Bit);
+  EXPECT_EQ(b.u_v, -1.0);
+  EXPECT_EQ(b.utilisation, -1.0);
+}
+
+// The shear checks: V_pl,Rd 300 kN under V_Ed 150 kN gives 0.5; flange cleats
+// N_b = max(N_b,t, N_b,c) = 120 kN over V_j,b,Rd 240 kN gives 0.5; an end plate leaves U_v2 at 0.
+TEST(JointChecks, ShearChecksOfWebAndCleats) {
+  Joint_Check_Input_Rec in = Welded_IPE_300();
+  in.connection_kind = Connection_Flange_Cleats;
+  Joint_Side_Result_Rec b = Side(0, 50, 150);
+  b.flange_force_t = 100e3;
+  b.flange_force_c = 120e3;
+  b.v_j_b_rd = 240e3;
+  b.v_pl_rd = 300e3;
+  b.shear_resistance = 600e3;
+  Check_Joint_Side_Resistance(&in, &b, nullptr, nullptr, 0);
+  EXPECT_NEAR(b.u_v2, 0.5, 1e-12);
+  EXPECT_NEAR(b.u_pl, 0.5, 1e-12);
+  EXPECT_NEAR(b.u_v, 0.25, 1e-12);
+  in.connection_kind = Connection_End_Plate;
+  Joint_Side_Result_Rec e = b;
+  e.u_v2 = 0.0;
+  Check_Joint_Side_Resistance(&in, &e, nullptr, nullptr, 0);
+  EXPECT_EQ(e.u_v2, 0.0);
+}
+
+// Welded 400 × 200 × 12 × 8, one-sided: z = 400 - 12 = 388 mm; M_d 200 kNm, V_c1 40 kN:
+// V_c,w,Ed = 200e6/388 + (0 - 40e3)/2 = 495.46 kN. A beam splice gives 0.
+TEST(LocalDesignForces, ColumnWebShear) {
+  Joint_Geometry_Rec g{};
+  g.kind = Joint_Kind_Beam_To_Column;
+  g.side = Joint_Side_Right;
+  g.sides[0].connection_kind = Connection_Welded;
+  Load_Case_Result_Rec r{};
+  Steel_Profile_Rec& p = r.side[0].beam_member.profile;
+  p.h = 400.0;
+  p.t_fo = p.t_fu = 12.0;
+  p.b_fo = p.b_fu = 200.0;
+  p.t_w = 8.0;
+  p.z_s = 200.0;
+  r.side[0].connection_forces[1] = 200e6;
+  r.side[0].column_forces[2] = 40e3;
+  double V = 0.0;
+  const std::string list = Captured_List([&](FILE* f) { V = Calc_Column_Web_Shear_Force(&g, 0, &r, f, 1); });
+  EXPECT_NEAR(V * 1e-3, 200e3 / 388.0 - 20.0, 1e-9);
+  EXPECT_TRUE(Has(list, "V╬\\c,w,Ed╬r = M╬\\d╬r/z - (V╬\\c1╬r-V╬\\c2╬r)/2 = 495.46 kN,  z = 388.0 mm"_cp)) << list;
+  g.kind = Joint_Kind_Beam_Splice;
+  EXPECT_EQ(Calc_Column_Web_Shear_Force(&g, 0, &r, nullptr, 0), 0.0);
+  // Component 11 of an end plate with three shear rows takes |V_d|/3; without shear rows 0.
+  g.kind = Joint_Kind_Beam_To_Column;
+  g.sides[0].connection_kind = Connection_End_Plate;
+  r.side[0].connection_forces[2] = -90e3;
+  r.side[0].model_rows = 3;
+  std::string text;
+  text = Captured_List([&](FILE* f) { V = Calc_Component_Design_Force(11, 0, &g, 0, &r, f, 2); });
+  EXPECT_NEAR(V, 30e3, 1e-9);
+  EXPECT_TRUE(Has(text, "F╬\\Ed╬r = |V╬\\d╬r|/3 = 30.00 kN"_cp)) << text;
+  r.side[0].model_rows = 0;
+  EXPECT_EQ(Calc_Component_Design_Force(11, 0, &g, 0, &r, nullptr, 0), 0.0);
+}
+
+// The side's verifications with every option off: the summary of the block as it stands.
+struct Side_Fixture {
+  Joint_Rec joint{};
+  Load_Case_Result_Rec result{};
+  Side_Fixture() {
+    Init_New_Joint_Record(&joint);
+    joint.use_component_method = 0;
+    joint.use_partial_forces_method = 0;
+    joint.weld_verification = 0;
+    joint.stiffener_check = joint.elastic_shear_panel_check = joint.plate_buckling = 0;
+    joint.rotational_stiffness = 0;
+    joint.nonempty_load_cases = 1;
+    joint.geometry.sides[0].n_separation_layers = 0;
+  }
+  ~Side_Fixture() { Free_Joint_Record(&joint); }
+};
+
+TEST(SideVerifications, SummaryOfTheSide) {
+  {
+    // No loaded combination: only the heading and the warning, the record untouched.
+    Side_Fixture f;
+    f.joint.nonempty_load_cases = 0;
+    f.result.side[0].utilisation = 0.5;
+    int rc = 9;
+    const std::string list = Captured_List([&](FILE* s) { rc = Verify_Load_Case_Side(&f.joint, 0, &f.result, 0, nullptr, s, 1, 0); });
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(Has(list, "keine Belastung vorhanden  ê  Nachweise werden nicht geführt"_cp));
+    EXPECT_FALSE(Has(list, "Nachweisergebnis"));
+    EXPECT_EQ(f.result.utilisation, 0.0);
+  }
+  {
+    // 1.0011 (not rounded here: the rounding belongs to each check) is not ok and names the check.
+    Side_Fixture f;
+    f.result.side[0].u_m = 1.0011;
+    f.result.side[0].utilisation = 1.0011;
+    const std::string list = Captured_List([&](FILE* s) { Verify_Load_Case_Side(&f.joint, 0, &f.result, 0, nullptr, s, 1, 0); });
+    EXPECT_TRUE(Has(list, "Maximale Ausnutzung: max U = 1.001" + Check_Tail(1.0011))) << list;
+    EXPECT_TRUE(Has(list, "Versagen beim Nachweis für Biegung: U = 1.001"_cp)) << list;
+    EXPECT_DOUBLE_EQ(f.result.utilisation, 1.0011);
+  }
+  {
+    // Exactly 1.000 is ok and names nothing.
+    Side_Fixture f;
+    f.result.side[0].u_m = 1.0;
+    f.result.side[0].utilisation = 1.0;
+    const std::string list = Captured_List([&](FILE* s) { Verify_Load_Case_Side(&f.joint, 0, &f.result, 0, nullptr, s, 0, 0); });
+    EXPECT_TRUE(Has(list, "Maximale Ausnutzung: max U = 1.000" + Check_Tail(1.0))) << list;
+    EXPECT_FALSE(Has(list, "Versagen"));
+  }
+  {
+    // A cut section that could not be computed: the calculation error and its reason only.
+    Side_Fixture f;
+    f.joint.stiffener_check = 1;
+    f.result.side[0].u_sigma_beam = -1.0;
+    f.result.side[0].utilisation = -1.0;
+    uint32_t bits = 0;
+    int rc = 0;
+    const std::string list =
+        Captured_List([&](FILE* s) { rc = Verify_Load_Case_Side(&f.joint, 0, &f.result, 0, nullptr, s, 1, 0, &bits); });
+    EXPECT_EQ(rc, 1);
+    EXPECT_EQ(bits, Side_Failed_Stiffeners);
+    EXPECT_TRUE(Has(list, "Fehler beim Querschnittsnachweis"_cp)) << list;
+    EXPECT_FALSE(Has(list, "Fehler bei Berechnung der Stegsteifen"_cp)) << list;
+    EXPECT_EQ(f.result.utilisation, -1.0);
+  }
+  {
+    // The weld option with every throat below 0.1 mm prints no weld heading.
+    Side_Fixture f;
+    f.joint.weld_verification = 1;
+    for (auto& w : f.result.side[0].model_welds) w.a = 0.05;
+    const std::string list = Captured_List([&](FILE* s) { Verify_Load_Case_Side(&f.joint, 0, &f.result, 0, nullptr, s, 1, 0); });
+    EXPECT_FALSE(Has(list, "Nachweis der Schweißnähte"_cp)) << list;
+  }
+}
+
+}  // namespace
