@@ -31,6 +31,7 @@
 #include "profiles/profile_validation.h"
 #include "profiles/steel_profile.h"
 #include "verification/design_forces.h"
+#include "verification/result_tables.h"
 #include "verification/side_models.h"
 #include "verification/side_verifications.h"
 
@@ -918,6 +919,7 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
     } else {
       Open_Block(list, 0, "Endergebnis");
       Final_Scan(w);
+      Print_Joint_Result_Table(w, list, level);
       if (w->not_all_verified) {
         if (list != nullptr) {
           Add_List_Paragraph_Space(0.3);
