@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "component_method/joint_geometry_accessors.h"
+#include "component_method/rotational_stiffness.h"
 #include "components/component_table.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
@@ -102,9 +103,19 @@ double Calc_Joint_Lever_Arm(const Joint_Geometry_Rec* geometry, int side, const 
       Print_List_Text(list, "%s", Line_Prefix);
       formula(true, z);
     }
+  } else if (const double z_eq = Lever_Arm_Approximation_Flag ? 0.0 : Calc_Equivalent_Lever_Arm(geometry, side, block, nullptr, 0);
+             z_eq >= 0.001) {
+    // The equivalent lever arm of EN 1993-1-8 6.3.3.1 from the rows' effective stiffnesses.
+    z = z_eq;
+    if (print) {
+      char head[64];
+      snprintf(head, sizeof head, " mit %d Zug-Schraubenreihen:\n", n);
+      Print_End_Plate_Head(list, head);
+      Set_List_Left_Indent(indent + 0.3);
+      Calc_Equivalent_Lever_Arm(geometry, side, block, list, detail);
+    }
   } else {
-    // The equivalent lever arm z_eq of EN 1993-1-8 6.3.3.1 is not determinable here: the
-    // approximation with one or two rows stands.
+    // z_eq not determinable (or the approximation asked for): one or two rows stand in.
     const bool two_rows = n >= 3;
     z = h_b + h_po - e_o - s_c - (two_rows ? p_12 / 2.0 : 0.0);
     if (print) {
