@@ -166,7 +166,8 @@ int Verify_Load_Case_Side(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
   if (joint->use_component_method) bits |= Verify_Joint_Resistance(joint, s, result, label, list, level);
 
   // 3. The check with partial internal forces.
-  if (joint->use_partial_forces_method) Verify_Partial_Forces(joint, s, result, list, level);
+  bool partial_failed = false;
+  if (joint->use_partial_forces_method) partial_failed = Verify_Partial_Forces(joint, s, result, list, level) != 0;
 
   // 4. Welds of the connection (not for flange cleats).
   const Weld_Geometry_Rec* w = b->model_welds;
@@ -209,5 +210,5 @@ int Verify_Load_Case_Side(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
     OLI_setBookmark(list, Bookmark_Close_Block, nullptr);
   }
   if (out_bits != nullptr) *out_bits = bits;
-  return bits != 0 ? 1 : 0;
+  return bits != 0 || partial_failed ? 1 : 0;
 }

@@ -24,7 +24,7 @@ inline constexpr uint32_t Side_Failed_Intermediate_Plate = 0x100;
 // the master's joint kind, 0 for the second working model (1 enables the intermediate plate,
 // 2 is passed to the stiffener checks); label: the member word ("Stützen"), "Träger" when
 // null; list may be null (everything is still computed). Returns 1 when any failure bit is
-// set, else 0; *bits (when given) receives the bits.
+// set or a check could not be computed, else 0; *bits (when given) receives the bits.
 int Verify_Load_Case_Side(Joint_Rec* joint, int side, Load_Case_Result_Rec* result, int kind_flag, const char* label,
                           FILE* list, int level, int sketches, uint32_t* bits = nullptr);
 

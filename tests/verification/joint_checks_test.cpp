@@ -292,6 +292,15 @@ TEST(SideVerifications, SummaryOfTheSide) {
     EXPECT_EQ(f.result.utilisation, -1.0);
   }
   {
+    // A check that cannot be computed fails the side and marks it not computed.
+    Side_Fixture f;
+    f.joint.use_partial_forces_method = 1;
+    f.result.side[0].utilisation = 0.4;
+    EXPECT_EQ(Verify_Load_Case_Side(&f.joint, 0, &f.result, 0, nullptr, nullptr, 1, 0), 1);
+    EXPECT_EQ(f.result.side[0].utilisation, -1.0);
+    EXPECT_EQ(f.result.utilisation, -1.0);
+  }
+  {
     // The weld option with every throat below 0.1 mm prints no weld heading.
     Side_Fixture f;
     f.joint.weld_verification = 1;
