@@ -12,8 +12,10 @@
 #include "joint/joint_derived_geometry.h"
 #include "joint/joint_normalisation.h"
 #include "list/list_stream.h"
+#include "list/verdict_lines.h"
 #include "platform/kwq_identity.h"
 #include "platform/message_box.h"
+#include "profiles/profile_geometry.h"
 #include "profiles/profile_validation.h"
 
 int Method_Validity_Warning_Pending = 0;
@@ -441,7 +443,72 @@ void Check_Joint_Level_Rules(Data_Check_State* st) {
   Derive_Beam_Stiffener_Distance(g);
 }
 int Check_Splice_Plate_Bolt_Block(Data_Check_State*) { return 0; }
-void Check_Side_Bolt_Distances(Data_Check_State*, int) {}
+// Lateral distances of the bolt axes to the beam flange edges and to the column flange and web
+// (two bolts per row at the beam flange). Reported findings only; the column-flange one is an
+// error unless the switch asks for reporting only. 1 when the side had a finding.
+int Check_Lateral_Bolt_Distances(Data_Check_State* st, int side) {
+  Joint_Geometry_Rec* g = st->g;
+  const Joint_Side_Rec& s = g->sides[side];
+  const double B = s.connection_kind == Connection_End_Plate ? s.end_plate.b : s.b_a;
+  int finding = 0;
+  if (s.bolts_per_row == 2) {
+    double widths[3] = {s.beam.profile.b_fo, s.beam.profile.b_fu, s.beam.beam_haunched ? s.beam.b_f_v : 0.0};
+    double delta = 0.0;
+    bool any = false;
+    for (double b : widths) {
+      if (b <= 0.01) continue;
+      const double d = (b + 2.0 * s.e_2 - B) / 2.0;
+      if (std::fabs(d) > 0.001 && (!any || d < delta)) delta = d, any = true;
+    }
+    if (any && delta < -0.001) {
+      if (st->list != nullptr) {
+        Print_List_Text(st->list,
+                        "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt úe╬\\2╬r = "
+                        "%.1lf mm < 0.\n"_cp,
+                        Line_Prefix, delta);
+        Print_Warning_Line(st->list, "Die Gültigkeit des Verfahrens ist nicht gewährleistet"_cp);
+      }
+      Method_Validity_Warning_Pending = 1;
+      finding = 1;
+    }
+  }
+  if (g->kind == Joint_Kind_Beam_Splice) return finding;
+  const double e2c = (g->column.b_fu + 2.0 * s.e_2 - B) / 2.0;
+  if (e2c < 0.001) {
+    finding = 1;
+    if (g->check_bolt_spacings == 2) {
+      if (st->list != nullptr)
+        Print_List_Text(st->list,
+                        "%sSeitl. Schraubenabstände zum Stützenflansch nicht ausführbar (e'╬\\2╬r = %.1lf mm ¾ 0) %s\n"_cp,
+                        Line_Prefix, e2c, Get_Failure_Mark());
+    } else {
+      if (st->list != nullptr)
+        Print_List_Text(st->list,
+                        "%sSeitl. Schraubenabstände zum Stützenflansch überprüfen (e'╬\\2╬r = %.1lf mm ¾ 0) %s\n"_cp,
+                        Line_Prefix, e2c, Get_Failure_Mark());
+      if (st->popups) PrintMessage("Seitl. Schraubenabstände zum Stützenflansch überprüfen (e'2 = %.1lf mm ¾ 0) !"_cp, e2c);
+      st->error = 1;
+    }
+  }
+  double f_o = 0.0, f_u = 0.0, f_t = 0.0;
+  Get_Profile_Fillet_Sizes(&g->column, &f_o, &f_u, &f_t);
+  double r = std::max(f_o, f_u);
+  if (g->n_web_plates > 0) r = std::max(r, g->web_plate.t);
+  const double e_wc = ((B - 2.0 * s.e_2) - (s.bolts.d_p + g->column.t_w)) / 2.0 - r;
+  if (e_wc < -0.001) {
+    finding = 1;
+    if (st->list != nullptr)
+      Print_List_Text(st->list, "%sSchraubenabstände zum Stützensteg überprüfen (úe╬\\wc╬r = %.1lf mm ¾ 0) %s\n"_cp,
+                      Line_Prefix, e_wc, Get_Failure_Mark());
+  }
+  return finding;
+}
+
+void Check_Side_Bolt_Distances(Data_Check_State* st, int side) {
+  const int finding = Check_Lateral_Bolt_Distances(st, side);
+  if (!finding && st->headings && st->g->side == Joint_Side_Both)
+    Print_List_Text(st->list, "%s%s\n", Line_Prefix, Get_Ok_Mark());
+}
 
 const char* Side_Name(int side) { return side == 0 ? "rechts" : "links"; }
 

@@ -196,3 +196,39 @@ TEST_F(SideRulesTest, FlangeCleatFindings) {
 }
 
 }  // namespace
+
+namespace {
+
+// e'_2 = (b_fc + 2·e_2 − B)/2 with e_2 = 45 and an end plate 100 mm wider than the column
+// flange: (b_fc + 90 − b_fc − 100)/2 = −5.0. Switch 1: an error with "überprüfen"; switch 2:
+// "nicht ausführbar", reported only; switch 0: nothing.
+TEST_F(SideRulesTest, LateralDistanceToTheColumnFlange) {
+  struct Row {
+    int switch_value, result;
+    const char* text;
+  } rows[] = {
+      {1, 1, "Seitl. Schraubenabstände zum Stützenflansch überprüfen (e'╬\\2╬r = -5.0 mm"},
+      {2, 0, "Seitl. Schraubenabstände zum Stützenflansch nicht ausführbar (e'╬\\2╬r = -5.0 mm"},
+      {0, 0, nullptr},
+  };
+  for (const Row& r : rows) {
+    int result = -1;
+    const std::string list = Checked(
+        [&](Joint_Geometry_Rec& g) {
+          g.check_bolt_spacings = r.switch_value;
+          Joint_Side_Rec& s = g.sides[0];
+          s.e_2 = 45.0;
+          s.end_plate.b = g.column.b_fu + 100.0;
+          // Flanges as wide as the plate less the gauge keep the beam-flange rule quiet.
+          s.beam.profile.b_fo = s.beam.profile.b_fu = s.end_plate.b - 90.0;
+        },
+        &result);
+    EXPECT_EQ(result, r.result) << r.switch_value << "\n" << list;
+    if (r.text != nullptr)
+      EXPECT_NE(Cp850_To_Utf8(list).find(r.text), std::string::npos) << Cp850_To_Utf8(list);
+    else
+      EXPECT_EQ(list.find("Stützenflansch"_cp), std::string::npos) << list;
+  }
+}
+
+}  // namespace
