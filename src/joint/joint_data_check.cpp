@@ -472,7 +472,8 @@ int Check_Lateral_Bolt_Distances(Data_Check_State* st, int side) {
       finding = 1;
     }
   }
-  if (g->kind == Joint_Kind_Beam_Splice) return finding;
+  // No column flange entered (an empty column profile): nothing to measure against.
+  if (g->kind == Joint_Kind_Beam_Splice || g->column.b_fu <= 0.01) return finding;
   const double e2c = (g->column.b_fu + 2.0 * s.e_2 - B) / 2.0;
   if (e2c < 0.001) {
     finding = 1;

@@ -36,6 +36,7 @@ struct Example_Joint {
     g.side = Joint_Side_Right;
     g.column.h = 300.0;
     g.column.z_s = 150.0;
+    g.column.b_fo = g.column.b_fu = 300.0;
     Joint_Side_Rec& s = g.sides[0];
     s.connection_kind = Connection_End_Plate;
     Steel_Profile_Rec& p = s.beam.profile;
@@ -49,6 +50,7 @@ struct Example_Joint {
     s.end_plate.t = 20.0;
     s.end_plate.l = 500.0;
     s.end_plate.b = 200.0;
+    s.e_2 = 50.0;
     s.h_po = 80.0;
     s.h_pu = 20.0;
     s.e_o = 40.0;
