@@ -11,6 +11,7 @@
 #include "annex/nad_params.h"
 #include "component_method/joint_geometry_accessors.h"
 #include "component_method/joint_side_resistance.h"
+#include "component_method/rotational_stiffness.h"
 #include "elements/fastener_record.h"
 #include "elements/material_record.h"
 #include "elements/partial_factors.h"
@@ -386,8 +387,7 @@ int Run_Side(Run_State& st, Joint_Rec* w, int k, int s, int sub_kind, bool secon
       OLI_reserveSpaceCM(list, 3.0);
       Print_List_Heading(list, List_Heading_Level, "%s", "Rotationssteifigkeit");
     }
-    Print_Not_Available(list, nullptr);
-    stiffness_failed = true;
+    stiffness_failed = Calc_Joint_Rotational_Stiffness(w, s, result, list, level) != 0;
   }
   result->failed_flags |= r->failed_flags;
   failed = section_failed || verify_failed || stiffness_failed;
