@@ -8,6 +8,8 @@
 #include "list/list_stream.h"
 #include "verification/joint_resistance_checks.h"
 #include "verification/local_design_forces.h"
+#include "verification/partial_forces_check.h"
+#include "verification/partial_forces_resistances.h"
 #include "verification/side_verifications.h"
 #include "list_capture.h"
 
@@ -292,15 +294,6 @@ TEST(SideVerifications, SummaryOfTheSide) {
     EXPECT_EQ(f.result.utilisation, -1.0);
   }
   {
-    // A check that cannot be computed fails the side and marks it not computed.
-    Side_Fixture f;
-    f.joint.use_partial_forces_method = 1;
-    f.result.side[0].utilisation = 0.4;
-    EXPECT_EQ(Verify_Load_Case_Side(&f.joint, 0, &f.result, 0, nullptr, nullptr, 1, 0), 1);
-    EXPECT_EQ(f.result.side[0].utilisation, -1.0);
-    EXPECT_EQ(f.result.utilisation, -1.0);
-  }
-  {
     // The weld option with every throat below 0.1 mm prints no weld heading.
     Side_Fixture f;
     f.joint.weld_verification = 1;
@@ -308,6 +301,57 @@ TEST(SideVerifications, SummaryOfTheSide) {
     const std::string list = Captured_List([&](FILE* s) { Verify_Load_Case_Side(&f.joint, 0, &f.result, 0, nullptr, s, 1, 0); });
     EXPECT_FALSE(Has(list, "Nachweis der Schweißnähte"_cp)) << list;
   }
+}
+
+// Grouped rows 100/80/60 kN with the group value 200 kN share it as 100/80/20 kN; a fourth
+// grouped row gets 0; h = 300/200/100/50 mm, z = 400 mm:
+// F_Rd = (100·300 + 80·200 + 20·100)/400 = 120 kN. A cap of 90 kN cuts row 1 to 90 first.
+TEST(PartialForces, RowGroupResistance) {
+  const double F[4] = {100e3, 80e3, 60e3, 40e3};
+  const int32_t flags[4] = {1, 1, 1, 1};
+  const double h[4] = {300, 200, 100, 50};
+  double v[4] = {};
+  EXPECT_NEAR(Calc_Row_Group_Resistance(F, flags, h, 4, 200e3, 0.0, 400.0, v), 120e3, 1e-6);
+  EXPECT_NEAR(v[0], 100e3, 1e-9);
+  EXPECT_NEAR(v[1], 80e3, 1e-9);
+  EXPECT_NEAR(v[2], 20e3, 1e-9);
+  EXPECT_EQ(v[3], 0.0);
+  // 90 + 80 + 30 = 200: (90·300 + 80·200 + 30·100)/400 = 115 kN.
+  EXPECT_NEAR(Calc_Row_Group_Resistance(F, flags, h, 4, 200e3, 90e3, 400.0, v), 115e3, 1e-6);
+  // Without a group every row counts capped: (90·300 + 80·200 + 60·100 + 40·50)/400 = 127.5 kN.
+  const int32_t none[4] = {};
+  EXPECT_NEAR(Calc_Row_Group_Resistance(F, none, h, 4, 200e3, 90e3, 400.0, v), 127.5e3, 1e-6);
+}
+
+// A welded side: column web in compression F_c,w,Rd 500 kN under N_b,c 500.4 kN gives
+// 1.0008, stored as 1.000 (ok); the column web in tension has 300 kN but N_b,t is 0: "kein
+// Nachweis"; a component not computed (bit clear) gives no resistance at all.
+TEST(PartialForces, CheckOfTheComponents) {
+  Joint_Rec joint{};
+  Init_New_Joint_Record(&joint);
+  joint.geometry.sides[0].connection_kind = Connection_Welded;
+  Load_Case_Result_Rec r{};
+  Joint_Side_Result_Rec& b = r.side[0];
+  b.failed_flags = (1u << 1) | (1u << 2);
+  b.gk2.F_c_wc_Rd = 500e3;
+  b.gk3.F_t_wc_Rd_group = 300e3;
+  b.gk7.F_c_fb_Rd = 900e3;  // component 7 not computed
+  b.flange_force_c = 500.4e3;
+  const std::string list = Captured_List([&](FILE* f) { Verify_Partial_Forces(&joint, 0, &r, f, 1); });
+  EXPECT_EQ(b.u_gk, 1.0);
+  EXPECT_EQ(b.utilisation, 1.0);
+  EXPECT_EQ(r.utilisation, 1.0);
+  EXPECT_TRUE(Has(list, "U = 1.000"_cp + Check_Tail(1.0))) << list;
+  EXPECT_TRUE(Has(list, "Gk 3╬r: ╬t"_cp)) << list;
+  EXPECT_TRUE(Has(list, "  ¾  0   ╬Hkein Nachweis\n"_cp)) << list;
+  EXPECT_FALSE(Has(list, "Gk 7"));
+  EXPECT_TRUE(Has(list, "Ausnutzung Teilschnittgrößen U╬\\Gk╬r = 1.000"_cp)) << list;
+  EXPECT_EQ(Get_Component_Partial_Resistance(7, 0, &joint.geometry, 0, &b, nullptr, 0), 0.0);
+  // Nothing computed: no heading.
+  Load_Case_Result_Rec empty{};
+  const std::string none = Captured_List([&](FILE* f) { Verify_Partial_Forces(&joint, 0, &empty, f, 1); });
+  EXPECT_FALSE(Has(none, "Teilschnittgrößen"_cp));
+  Free_Joint_Record(&joint);
 }
 
 }  // namespace
