@@ -236,3 +236,25 @@ TEST(Joint_Assembly, Failed_Interaction_Runs_Without_It) {
 }
 
 }  // namespace
+
+namespace {
+
+// Through the side driver with fixture components of 100 kN each: row 1 takes 100 kN, the
+// column web in compression (100 kN) leaves nothing for the rows below (6.2.7.2(7)), so
+// M_j,Rd = 100 kN·h_1.
+TEST(Joint_Assembly, Side_Driver_Fills_The_Resistances) {
+  component_fixture::Components components;
+  Joint_Fixture f;
+  for (int r = 0; r < 3; ++r) f.Block().row_positions[r] = 300.0 - 100.0 * r;  // the side model's h_r
+  List_Capture list;
+  EXPECT_EQ(Calc_Joint_Side_Resistance(f.joint.get(), 0, f.results.get(), list, 1, 0, 1, 0), 0) << list.Text();
+  const Joint_Side_Result_Rec& b = f.Block();
+  const std::string text = list.Text();
+  EXPECT_TRUE(Has(text, "Anschlusstragfähigkeit"_cp)) << text;
+  EXPECT_TRUE(Has(text, "Reihe 1: ")) << text;
+  EXPECT_NEAR(b.f_tr_rd[0], 100e3, 1e-6);
+  EXPECT_NEAR(b.f_tr_rd[1], 0.0, 1e-6);
+  EXPECT_NEAR(b.m_j_rd, 100e3 * 300.0, 1e-3);  // 100 kN · 0.3 m = 30 kNm
+}
+
+}  // namespace
