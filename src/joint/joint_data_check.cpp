@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <string>
 
 #include "components/component_calculations.h"
 #include "foundation/code_page.h"
@@ -469,7 +470,7 @@ int Check_Lateral_Bolt_Distances(Data_Check_State* st, int side) {
         Print_Warning_Line(st->list, "Die Gültigkeit des Verfahrens ist nicht gewährleistet"_cp);
       }
       Method_Validity_Warning_Pending = 1;
-      finding = 1;
+      finding = 3;  // bit 1: the distances to the welds are then left out
     }
   }
   // No column flange entered (an empty column profile): nothing to measure against.
@@ -505,8 +506,62 @@ int Check_Lateral_Bolt_Distances(Data_Check_State* st, int side) {
   return finding;
 }
 
+// Clear distances from the washers to the fillet legs of the flange and web welds of an end
+// plate, row by row from the plate's top edge; reported only. 1 when one is short.
+int Check_Bolt_Weld_Clearances(Data_Check_State* st, int side) {
+  const Joint_Side_Rec& s = st->g->sides[side];
+  if (s.connection_kind != Connection_End_Plate) return 0;
+  const Steel_Profile_Rec& p = s.beam.profile;
+  const double r_w = s.bolts.d_p / 2.0, h_p = s.end_plate.l, root2 = std::sqrt(2.0);
+  const bool top = s.welds[0].kind != 2, web = s.welds[1].kind != 2, bottom = s.welds[2].kind != 2;
+  double fl_o = 0.0, fl_u = 0.0, w = 0.0;
+  double y = s.e_o;
+  for (int i = 0; i < std::min(s.n_bolt_rows, Max_Bolt_Rows); ++i) {
+    if (i > 0) y += s.pitch[i - 1];
+    const double y_b = h_p - y;
+    if (top) {
+      const double c = y >= s.h_po ? y - (s.h_po + p.t_fo + s.welds[0].a * root2 + r_w)
+                                   : (s.h_po - s.welds[0].a * root2 - r_w) - y;
+      fl_o = std::min(fl_o, c);
+    }
+    if (bottom) {
+      const double c = y_b >= s.h_pu ? y_b - (s.h_pu + p.t_fu + s.welds[2].a * root2 + r_w)
+                                     : y - (h_p - s.h_pu) - (s.welds[2].a * root2 + r_w);
+      fl_u = std::min(fl_u, c);
+    }
+    if (web && s.h_po < y && y_b > s.h_pu) {
+      double c = (s.end_plate.b - p.t_w) / 2.0 - s.e_2 - (r_w + s.welds[1].a * root2);
+      if (s.bolts_per_row == 4) c -= s.w_2;
+      w = std::min(w, c);
+    }
+  }
+  if (fl_o >= -0.001 && fl_u >= -0.001 && w >= -0.001) return 0;
+  if (st->popups) PrintMessage("%s", "Schraubenabstände zu den Schweißnähten überprüfen !"_cp);
+  if (st->list != nullptr) {
+    std::string line = Line_Prefix + std::string("Schraubenabstände zu den Schweißnähten überprüfen ("_cp);
+    const char* sep = "";
+    char part[96];
+    const struct {
+      double value;
+      const char* format;
+    } parts[] = {{fl_o, "%súe╬\\fl,o╬r = %.1lf mm ¾ 0"_cp}, {fl_u, "%súe╬\\fl,u╬r = %.1lf mm ¾ 0"_cp},
+                 {w, "%súe╬\\w╬r = %.1lf mm ¾ 0"_cp}};
+    for (const auto& x : parts) {
+      if (x.value >= -0.001) continue;
+      std::snprintf(part, sizeof part, x.format, sep, x.value);
+      line += part;
+      sep = ", ";
+    }
+    Print_List_Text(st->list, "%s) %s\n", line.c_str(), Get_Failure_Mark());
+    Add_List_Paragraph_Space(0.3);
+  }
+  return 1;
+}
+
 void Check_Side_Bolt_Distances(Data_Check_State* st, int side) {
-  const int finding = Check_Lateral_Bolt_Distances(st, side);
+  int finding = Check_Lateral_Bolt_Distances(st, side);
+  // A bolt axis beyond the beam flange edge makes the weld distances meaningless.
+  if (!(finding & 2)) finding |= Check_Bolt_Weld_Clearances(st, side);
   if (!finding && st->headings && st->g->side == Joint_Side_Both)
     Print_List_Text(st->list, "%s%s\n", Line_Prefix, Get_Ok_Mark());
 }

@@ -232,3 +232,26 @@ TEST_F(SideRulesTest, LateralDistanceToTheColumnFlange) {
 }
 
 }  // namespace
+
+namespace {
+
+// The washer (r_w = d_w/2) of a row 40 mm below the top of an 80 mm overhang must clear the
+// fillet leg a·√2 of the upper flange weld: (80 − 30·√2 − r_w) − 40 < 0 for any washer.
+// Reported with the failure mark, not an error.
+TEST_F(SideRulesTest, BoltsTooCloseToTheFlangeWeld) {
+  int result = -1;
+  const std::string list = Checked(
+      [](Joint_Geometry_Rec& g) {
+        Joint_Side_Rec& s = g.sides[0];
+        s.h_po = 80.0;
+        s.e_o = 40.0;
+        s.welds[0].a = 30.0;
+      },
+      &result);
+  const std::string text = Cp850_To_Utf8(list);
+  EXPECT_NE(text.find("Schraubenabstände zu den Schweißnähten überprüfen (úe╬\\fl,o╬r = -"), std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("fl,u"), std::string::npos);
+}
+
+}  // namespace
