@@ -64,8 +64,7 @@ inline void Write_Text(const std::filesystem::path& path, const std::string& tex
 class Scratch_Folders {
  public:
   Scratch_Folders() {
-    char pattern[] = "/tmp/jx_annex_XXXXXX";
-    root_ = mkdtemp(pattern);
+    root_ = folder_.Path();
     data_ = root_ / "DATA";
     dram_ = root_ / "DRAM";
     std::filesystem::create_directories(data_ / "NAD");
@@ -81,14 +80,13 @@ class Scratch_Folders {
     Reset_Application_Registry();
     unsetenv("DATA");
     unsetenv("DRAM");
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
   }
   const std::filesystem::path& data() const { return data_; }
   const std::filesystem::path& dram() const { return dram_; }
   const std::filesystem::path& root() const { return root_; }
 
  private:
+  Temp_Folder folder_;
   std::filesystem::path root_, data_, dram_;
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "annex/nad_params.h"
+#include "fixtures/temp_folder.h"
 #include "foundation/code_page.h"
 #include "list/list_stream.h"
 
@@ -75,12 +76,7 @@ inline const std::string Transcript_Path_At_Start = Transcript_Path();
 inline void Clear_Messages() { std::ofstream(Transcript_Path(), std::ios::trunc); }
 
 // The transcript in UTF-8, as the stand-in window library wrote it.
-inline std::string Messages() {
-  std::ifstream in(Transcript_Path());
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+inline std::string Messages() { return File_Text(Transcript_Path()); }
 
 // The national annex in force for the element rules: code 0 = recommended values, code 1 =
 // the German annex. The partial factors are those of EN 1993-1-1/-1-8 and their German

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/temp_folder.h"
+
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -75,9 +77,10 @@ TEST_F(ToolMessages, ModeLineRestoresTheModeAndConsoleSwitchesToStandardOutput) 
 }
 
 TEST(SectionModeller, FoundInTheProgramsFolder) {
-  char folder[] = "/tmp/jx_modeller_XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string dir = std::string(folder) + "/JX-VANT";
+  Temp_Folder temp;
+  ASSERT_FALSE(temp.Path().empty());
+  const char* folder = temp.Path().c_str();
+  const std::string dir = temp.File("JX-VANT");
   ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
   const std::string exe = dir + "/N.exe";
   FILE* f = std::fopen(exe.c_str(), "w");
@@ -89,8 +92,6 @@ TEST(SectionModeller, FoundInTheProgramsFolder) {
   EXPECT_EQ(Is_Section_Modeller_Installed(), 1);
   std::remove(exe.c_str());
   EXPECT_EQ(Is_Section_Modeller_Installed(), 1);  // decided on the first call
-  rmdir(dir.c_str());
-  rmdir(folder);
   if (old) setenv("EXEC", saved.c_str(), 1); else unsetenv("EXEC");
 }
 

@@ -1,6 +1,8 @@
 #include "list/formula_lines.h"
 
 #include <gtest/gtest.h>
+
+#include "fixtures/temp_folder.h"
 #include <stdlib.h>
 
 #include <filesystem>
@@ -282,19 +284,18 @@ class VersionLineTest : public FormulaLinesTest {
  protected:
   void SetUp() override {
     FormulaLinesTest::SetUp();
-    char pattern[] = "/tmp/jx_formula_XXXXXX";
-    root = mkdtemp(pattern);
+    root = temp_.Path();
     setenv("EXEC", root.c_str(), 1);
   }
   void TearDown() override {
     unsetenv("EXEC");
-    fs::remove_all(root);
     FormulaLinesTest::TearDown();
   }
   void Write_Version(const char* folder, const std::string& text) {
     fs::create_directories(root / folder);
     std::ofstream(root / folder / "VERSION", std::ios::binary) << text;
   }
+  Temp_Folder temp_;
   fs::path root;
 };
 
@@ -375,25 +376,21 @@ TEST_F(FillPatternChartTest, TitleAndSixCellsARow) {
 }
 
 TEST_F(FillPatternChartTest, ShownFromTheComponentsTemporaryFile) {
-  char pattern[] = "/tmp/jx_chart_XXXXXX";
-  const fs::path root = mkdtemp(pattern);
+  Temp_Folder temp;
+  const fs::path root = temp.Path();
   const std::string saved_base = Get_Component_Base_Path();
   unsetenv("DISPLAY");
   Set_Component_Base_Path((root / "P1").c_str());
   EXPECT_EQ(Show_Fill_Pattern_Chart(), 0);
   // The picture state no longer points at the closed file.
   EXPECT_EQ(Picture_State.stream, nullptr);
-  std::ifstream in(root / "P1.TMP", std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  EXPECT_EQ(bytes.str().rfind("\n#SHOWPARA\n0x0\n7\n-1\n ╬bAuswahl"_cp, 0), 0u);
+  EXPECT_EQ(File_Text(root / "P1.TMP").rfind("\n#SHOWPARA\n0x0\n7\n-1\n ╬bAuswahl"_cp, 0), 0u);
   EXPECT_TRUE(fs::exists(root / "P1.pdf"));
   // A folder that does not exist: nothing to show.
   Set_Component_Base_Path((root / "fehlt" / "P1").c_str());
   EXPECT_EQ(Show_Fill_Pattern_Chart(), 0);
   EXPECT_FALSE(fs::exists(root / "fehlt"));
   Set_Component_Base_Path(saved_base.c_str());
-  fs::remove_all(root);
 }
 
 }  // namespace

@@ -25,8 +25,7 @@ namespace fs = std::filesystem;
 class ListFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/jx_listfile_XXXXXX";
-    root = mkdtemp(pattern);
+    root = temp_.Path();
     Set_Component_Base_Path((root / "P1").c_str());
     std::snprintf(List_File_Name, sizeof List_File_Name, "_03.OLI");
     setenv("EXEC", (root / "bin").c_str(), 1);
@@ -36,7 +35,6 @@ class ListFileTest : public ::testing::Test {
   void TearDown() override {
     unsetenv("EXEC");
     unsetenv("JX_APPLICATION_NUMBER");
-    fs::remove_all(root);
   }
   std::string Open_And_Close(const char* number, const char* title, int no_page_break = 1) {
     FILE* list = Open_List_File(number, title, no_page_break, 6.0, 0);
@@ -45,6 +43,7 @@ class ListFileTest : public ::testing::Test {
     Close_List_File(list);
     return File_Text(root / "P1_03.OLI");
   }
+  Temp_Folder temp_;
   fs::path root;
 };
 
@@ -177,8 +176,8 @@ TEST(ListPictureInclude, SymbolBlockAndItsLimits) {
 }
 
 TEST(ListTextFiles, CopyAndFolderOfAPath) {
-  char pattern[] = "/tmp/jx_copy_XXXXXX";
-  const fs::path root = mkdtemp(pattern);
+  Temp_Folder temp;
+  const fs::path root = temp.Path();
   std::ofstream(root / "a.txt", std::ios::binary) << "Zeile 1\r\nZeile 2 \xE1\n";
   EXPECT_EQ(Copy_Text_File((root / "a.txt").c_str(), (root / "b.txt").c_str()), 0);
   EXPECT_EQ(File_Text(root / "b.txt"), "Zeile 1\r\nZeile 2 \xE1\n");
@@ -190,7 +189,6 @@ TEST(ListTextFiles, CopyAndFolderOfAPath) {
   EXPECT_STREQ(Get_Path_Folder(nullptr), "");
   const std::string relative = Get_Path_Folder("sub\\x.txt");
   EXPECT_EQ(relative, fs::current_path().string() + "/sub/");
-  fs::remove_all(root);
 }
 
 }  // namespace

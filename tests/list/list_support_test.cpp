@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/temp_folder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,14 +21,13 @@ namespace fs = std::filesystem;
 class PositionTitleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/jx_title_XXXXXX";
-    root = mkdtemp(pattern);
+    root = temp_.Path();
   }
-  void TearDown() override { fs::remove_all(root); }
   int Read(const std::string& content) {
     std::ofstream(root / "P1_03.TXT", std::ios::binary) << content;
     return Read_Position_Title_Text_File((root / "P1_03.TXT").c_str());
   }
+  Temp_Folder temp_;
   fs::path root;
 };
 
@@ -104,12 +105,11 @@ TEST(ListGuillemetText, ReadsOneFieldOfAtMost100Characters) {
 class ErrorListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/jx_errors_XXXXXX";
-    root = mkdtemp(pattern);
+    root = temp_.Path();
     Set_Component_Base_Path((root / "P1").c_str());
     Reset_List_Stream_For_Test();
   }
-  void TearDown() override { fs::remove_all(root); }
+  Temp_Folder temp_;
   fs::path root;
 };
 
@@ -134,8 +134,7 @@ TEST_F(ErrorListTest, PlainListFileHead) {
   FILE* list = Open_List_File_Plain("12", "Riegel", 0);
   ASSERT_NE(list, nullptr);
   std::fclose(list);
-  std::ifstream in(root / "P1_03.OLI");
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text = File_Text(root / "P1_03.OLI");
   EXPECT_EQ(text, "#NEWPAGE\n#SETFLAGS 896\n#SETLAYOUT 4115\n#CONTENTS\n POS. 12: Riegel\n");
 }
 

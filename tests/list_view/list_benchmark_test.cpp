@@ -46,7 +46,7 @@ std::string Fifty_Page_List() {
 }
 
 TEST(List_Benchmark, DISABLED_Fifty_Pages) {
-  Scratch_Folder folder;
+  Temp_Folder folder;
   const std::string list = folder.File("P7_01.OLI");
   Write_File(list, Fifty_Page_List());
   List_View_Result_Rec result;

@@ -24,8 +24,8 @@
 namespace {
 
 // Writes the list P1_01.OLI in the folder; returns its path.
-std::string Write_List_With_The_Writers(const Scratch_Folder& folder) {
-  Set_Component_Base_Path((folder.path() + "/P1").c_str());
+std::string Write_List_With_The_Writers(const Temp_Folder& folder) {
+  Set_Component_Base_Path((folder.Path() + "/P1").c_str());
   std::snprintf(List_File_Name, sizeof List_File_Name, "_%02d.OLI", 1);
   FILE* list = Open_List_File("12", "Stütze links"_cp, 0, 0.0, 0);
   EXPECT_NE(list, nullptr);
@@ -71,13 +71,13 @@ std::string Write_List_With_The_Writers(const Scratch_Folder& folder) {
 
 TEST(List_From_Writers, The_Programs_Own_List_Reads_Back_From_The_Pdf) {
   if (!Have_Poppler()) GTEST_SKIP() << "poppler-utils are not installed";
-  Scratch_Folder folder;
+  Temp_Folder folder;
   const std::string list = Write_List_With_The_Writers(folder);
-  const std::string written = Read_File(list);
+  const std::string written = File_Text(list);
   List_View_Result_Rec result;
   ASSERT_EQ(Render_List_File_To_Pdf(list, List_Pdf_Path(list), &result), 0) << result.error;
   EXPECT_TRUE(result.warnings.empty()) << Warnings_Text(result.warnings);
-  EXPECT_EQ(Read_File(list), written);
+  EXPECT_EQ(File_Text(list), written);
   const std::string pdf = List_Pdf_Path(list);
   EXPECT_EQ(Pdf_Pages(pdf), 1);
   EXPECT_NE(Pdf_Info(pdf).find("595.276 x 841.89 pts (A4)"), std::string::npos) << Pdf_Info(pdf);

@@ -184,7 +184,7 @@ TEST(List_Reader, Bad_Input_Is_Read_As_Far_As_It_Goes_With_The_Line_Named) {
 }
 
 TEST(List_Reader, Any_Prefix_And_Any_Noise_Is_Read_Without_Harm) {
-  const std::string list = Read_File(Fixture_Path("written_by_formats.OLI"));
+  const std::string list = File_Text(Fixture_Path("written_by_formats.OLI"));
   ASSERT_FALSE(list.empty());
   for (std::size_t n = 0; n <= list.size(); ++n) Read_List_Document(std::string_view(list).substr(0, n));
   std::mt19937 random(12345);

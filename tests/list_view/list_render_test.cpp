@@ -13,7 +13,7 @@ class List_Render : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!Have_Poppler()) GTEST_SKIP() << "poppler-utils are not installed";
-    ASSERT_FALSE(folder_.path().empty());
+    ASSERT_FALSE(folder_.Path().empty());
   }
   // Renders the list text; returns the PDF path.
   std::string Render(const std::string& list, List_View_Result_Rec* result = nullptr) {
@@ -27,13 +27,13 @@ class List_Render : public ::testing::Test {
     EXPECT_EQ(Render_List_File_To_Pdf(path, List_Pdf_Path(path), result), 0) << result->error;
     return List_Pdf_Path(path);
   }
-  Scratch_Folder folder_;
+  Temp_Folder folder_;
   int count_ = 0;
 };
 
 TEST_F(List_Render, A_List_Written_By_The_Formats_Reads_Back_From_The_Pdf) {
   List_View_Result_Rec result;
-  const std::string pdf = Render(Read_File(Fixture_Path("written_by_formats.OLI")), &result);
+  const std::string pdf = Render(File_Text(Fixture_Path("written_by_formats.OLI")), &result);
   EXPECT_TRUE(result.warnings.empty()) << Warnings_Text(result.warnings);
   EXPECT_EQ(result.pages, 1);
   EXPECT_EQ(Pdf_Pages(pdf), 1);
@@ -178,7 +178,7 @@ TEST_F(List_Render, A_List_Of_More_Than_5000_Pages_Ends_With_A_Warning) {
 TEST_F(List_Render, Garbled_Lists_Still_Give_A_Pdf) {
   // The fixture with bytes and numbers replaced at random: every variant renders to a PDF
   // that poppler reads, whatever it says about the lines.
-  const std::string list = Read_File(Fixture_Path("written_by_formats.OLI"));
+  const std::string list = File_Text(Fixture_Path("written_by_formats.OLI"));
   ASSERT_FALSE(list.empty());
   unsigned state = 2024;
   auto next = [&state] { return state = state * 1103515245u + 12345u; };
@@ -197,18 +197,18 @@ TEST_F(List_Render, Garbled_Lists_Still_Give_A_Pdf) {
 }
 
 TEST_F(List_Render, The_List_Is_Never_Changed_Nor_Replaced) {
-  const std::string list_text = Read_File(Fixture_Path("written_by_formats.OLI"));
+  const std::string list_text = File_Text(Fixture_Path("written_by_formats.OLI"));
   const std::string list = folder_.File("P1_01.OLI");
   Write_File(list, list_text);
   List_View_Result_Rec result;
   EXPECT_NE(Render_List_File_To_Pdf(list, list, &result), 0);
   EXPECT_FALSE(result.error.empty());
-  EXPECT_NE(Render_List_File_To_Pdf(list, folder_.path() + "/../" + Base_Of(folder_.path()) + "/P1_01.OLI", &result), 0);
+  EXPECT_NE(Render_List_File_To_Pdf(list, folder_.Path() + "/../" + Base_Of(folder_.Path()) + "/P1_01.OLI", &result), 0);
   EXPECT_EQ(Render_List_File_To_Pdf(list, folder_.File("P1_01.pdf"), &result), 0);
-  EXPECT_EQ(Read_File(list), list_text);
+  EXPECT_EQ(File_Text(list), list_text);
   // A PDF that cannot be written leaves the old one and no temporary file behind.
   EXPECT_NE(Render_List_File_To_Pdf(list, folder_.File("missing/P1_01.pdf"), &result), 0);
-  EXPECT_EQ(Command_Output("ls -A '" + folder_.path() + "'"), "P1_01.OLI\nP1_01.pdf\n");
+  EXPECT_EQ(Command_Output("ls -A '" + folder_.Path() + "'"), "P1_01.OLI\nP1_01.pdf\n");
 }
 
 }  // namespace

@@ -12,17 +12,11 @@
 #include <sstream>
 #include <string>
 
+#include "fixtures/temp_folder.h"
 #include "platform/list_view/list_document.h"
 
 inline std::string Fixture_Path(const std::string& name) {
   return std::string(JX_SOURCE_DIR) + "/tests/list_view/fixtures/" + name;
-}
-
-inline std::string Read_File(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 inline void Write_File(const std::string& path, const std::string& bytes) {
@@ -31,23 +25,6 @@ inline void Write_File(const std::string& path, const std::string& bytes) {
 }
 
 inline bool File_Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
-
-// A fresh folder below the build folder, removed with the object.
-class Scratch_Folder {
- public:
-  Scratch_Folder() {
-    std::string pattern = std::string(JX_BINARY_DIR) + "/list_view_test_XXXXXX";
-    path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-  }
-  ~Scratch_Folder() {
-    if (!path_.empty()) std::system(("rm -rf '" + path_ + "'").c_str());
-  }
-  const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 // Standard output of a command line built by the test from its own paths.
 inline std::string Command_Output(const std::string& command) {

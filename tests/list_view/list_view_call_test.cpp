@@ -55,13 +55,13 @@ TEST(List_View_Calls, Command_Lines_Split_Without_A_Shell) {
 class List_View_Call : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(folder_.path().empty());
+    ASSERT_FALSE(folder_.Path().empty());
     list_ = folder_.File("P1_01.OLI");
     Write_File(list_, Paragraph("Tragf\x84higkeit"));
     transcript_ = folder_.File("transcript.txt");
   }
-  std::string Transcript() const { return Read_File(transcript_); }
-  Scratch_Folder folder_;
+  std::string Transcript() const { return File_Text(transcript_); }
+  Temp_Folder folder_;
   std::string list_, transcript_;
 };
 
@@ -85,13 +85,13 @@ TEST_F(List_View_Call, View_Opens_The_Pdf_With_Xdg_Open_When_A_Display_Exists) {
   const std::string note = folder_.File("opened.txt");
   Write_File(tool, "#!/bin/sh\nprintf '%s' \"$1\" > '" + note + ".part' && mv '" + note + ".part' '" + note + "'\n");
   ASSERT_EQ(::chmod(tool.c_str(), 0755), 0);
-  const std::string path = folder_.path() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+  const std::string path = folder_.Path() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
   Scoped_Env search("PATH", path.c_str());
   Scoped_Env display("DISPLAY", ":0");
   Scoped_Env transcript("JX_UI_TRANSCRIPT", transcript_.c_str());
   EXPECT_EQ(Quick_OLI_View("P1", list_.c_str()), 0);
   for (int i = 0; i < 100 && !File_Exists(note); ++i) ::usleep(50000);
-  EXPECT_EQ(Read_File(note), folder_.File("P1_01.pdf"));
+  EXPECT_EQ(File_Text(note), folder_.File("P1_01.pdf"));
 }
 
 TEST_F(List_View_Call, Print_Without_A_Command_Says_So_And_Leaves_The_Pdf) {

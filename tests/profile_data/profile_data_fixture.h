@@ -12,35 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/temp_folder.h"
+
 namespace profile_fixture {
 
 inline const std::string Generated_Data = JX_DATA_DIR;
-
-// A folder of its own below the system's temporary folder, removed with its files.
-struct Scratch_Folder {
-  std::string path;
-  Scratch_Folder() {
-    char name[] = "/tmp/jx_profiles_XXXXXX";
-    const char* made = mkdtemp(name);
-    path = made ? made : "";
-  }
-  ~Scratch_Folder() {
-    if (DIR* d = opendir(path.c_str())) {
-      while (dirent* e = readdir(d))
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-          std::remove((path + "/" + e->d_name).c_str());
-      closedir(d);
-    }
-    rmdir(path.c_str());
-  }
-  std::string File(const char* name) const { return path + "/" + name; }
-  void Write(const char* name, const std::string& bytes) const {
-    std::FILE* f = std::fopen(File(name).c_str(), "wb");
-    if (f == nullptr) return;
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-  }
-};
 
 // Sets an environment variable for the life of the object.
 struct Environment_Value {
@@ -98,17 +74,6 @@ inline std::string Table_Row(const std::string& name, const std::string& info, s
   std::string i = info;
   i.resize(4, ' ');
   return r + i;
-}
-
-inline std::string Read_File(const std::string& path) {
-  std::string bytes;
-  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-    std::fclose(f);
-  }
-  return bytes;
 }
 
 inline int Open_File_Count() {

@@ -257,7 +257,7 @@ TEST_F(Generated_Profile_Data, TheDatabaseIsSortedAndHoldsEveryFamily) {
 
 // The bisection relies on the file's order: every record must be reached by its main name.
 TEST_F(Generated_Profile_Data, EveryRecordIsReachedByItsMainName) {
-  const std::string bytes = Read_File(Generated_Data + "/ProfilData.bin");
+  const std::string bytes = File_Text(Generated_Data + "/ProfilData.bin");
   ASSERT_EQ(bytes.size() % Profile_Data_Record_Size, 0u);
   std::FILE* f = std::fopen((Generated_Data + "/ProfilData.bin").c_str(), "rb");
   ASSERT_NE(f, nullptr);
@@ -313,8 +313,8 @@ TEST_F(Generated_Profile_Data, TableRowComesFromWhicheverDatabaseServes) {
 }
 
 TEST(Profile_Database, ManagerPresenceIsTestedOnceFromTheToolsFolder) {
-  Scratch_Folder exec;
-  Environment_Value env("EXEC", exec.path);
+  Temp_Folder exec;
+  Environment_Value env("EXEC", exec.Path());
   Profile_Manager_Enabled = 0;
   Profile_Manager_Availability = -1;
   DWQB_Outline_Mode_Switch = 0;
@@ -337,8 +337,8 @@ TEST(Profile_Database, ManagerPresenceIsTestedOnceFromTheToolsFolder) {
 // Hand-made database files: the reader's decoding and the search's edge cases.
 class Database_Fixture : public ::testing::Test {
  protected:
-  Scratch_Folder folder;
-  Environment_Value data{"DATA", folder.path};
+  Temp_Folder folder;
+  Environment_Value data{"DATA", folder.Path()};
   void Write(const std::string& bytes) { folder.Write("ProfilData.bin", bytes); }
 };
 
@@ -469,21 +469,21 @@ TEST_F(Database_Fixture, EveryLookupClosesTheDatabaseFile) {
 }
 
 TEST(Profile_Data_Generator, WritesTheSameBytesOnEveryRun) {
-  Scratch_Folder out;
+  Temp_Folder out;
   const std::string command = std::string("'") + JX_BINARY_DIR + "/bin/profile_data_generator' '" + JX_SOURCE_DIR +
-                              "/data/profiles' '" + out.path + "'";
+                              "/data/profiles' '" + out.Path() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   for (const char* file : {"ProfilData.bin", "PROFIL"}) {
     SCOPED_TRACE(file);
-    const std::string again = Read_File(out.File(file));
+    const std::string again = File_Text(out.File(file));
     ASSERT_FALSE(again.empty());
-    EXPECT_TRUE(again == Read_File(Generated_Data + "/" + file));
+    EXPECT_TRUE(again == File_Text(Generated_Data + "/" + file));
   }
   // Tables that cannot be read: the generator fails and writes nothing.
-  Scratch_Folder empty, target;
-  const std::string failing = std::string("'") + JX_BINARY_DIR + "/bin/profile_data_generator' '" + empty.path +
-                              "' '" + target.path + "' 2>/dev/null";
+  Temp_Folder empty, target;
+  const std::string failing = std::string("'") + JX_BINARY_DIR + "/bin/profile_data_generator' '" + empty.Path() +
+                              "' '" + target.Path() + "' 2>/dev/null";
   EXPECT_NE(std::system(failing.c_str()), 0);
-  EXPECT_TRUE(Read_File(target.File("PROFIL")).empty());
-  EXPECT_TRUE(Read_File(target.File("ProfilData.bin")).empty());
+  EXPECT_TRUE(File_Text(target.File("PROFIL")).empty());
+  EXPECT_TRUE(File_Text(target.File("ProfilData.bin")).empty());
 }

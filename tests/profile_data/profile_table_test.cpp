@@ -36,7 +36,7 @@ std::string Row_Name(const std::string& table, std::size_t row) {
 class Generated_Table : public ::testing::Test {
  protected:
   Environment_Value data{"DATA", Generated_Data};
-  std::string table = Read_File(Generated_Data + "/PROFIL");
+  std::string table = File_Text(Generated_Data + "/PROFIL");
   void SetUp() override { Use_Database(false); }
   std::size_t Rows() const { return table.size() / Profile_Table_Row_Size; }
 };
@@ -272,8 +272,8 @@ TEST_F(Generated_Table, RegistryHandlesAndFixedFields) {
 }
 
 TEST(Profile_Table, ShortOrForeignTableFilesAreSearchedSafely) {
-  Scratch_Folder folder;
-  Environment_Value data("DATA", folder.path);
+  Temp_Folder folder;
+  Environment_Value data("DATA", folder.Path());
   Use_Database(false);
   std::string three = Table_Row("AAA", "   D", {1}) + Table_Row("BBB", "   D", {2}) + Table_Row("CCC", "   D", {3});
   const struct {

@@ -19,12 +19,10 @@ namespace fs = std::filesystem;
 class Jxec3Run : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/jx_run_XXXXXX";
-    folder = mkdtemp(pattern);
+    folder = temp_.Path();
     program = fs::path(JX_BINARY_DIR) / "bin" / "jxec3";
     exec_dir = fs::path(JX_BINARY_DIR) / "bin";
   }
-  void TearDown() override { fs::remove_all(folder); }
 
   // Runs jxec3 with the arguments in the folder; env holds assignments or "-u NAME".
   int Run(const std::string& arguments, const std::string& env = "") {
@@ -50,6 +48,7 @@ class Jxec3Run : public ::testing::Test {
     return n;
   }
 
+  Temp_Folder temp_;
   fs::path folder, program, exec_dir;
 };
 

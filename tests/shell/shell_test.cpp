@@ -37,8 +37,7 @@ namespace fs = std::filesystem;
 class ShellFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/jx_shell_XXXXXX";
-    root = mkdtemp(pattern);
+    root = temp_.Path();
     Set_Component_Base_Path((root / "P1").c_str());
     File_Id = 3;
     std::snprintf(Project_File_Name, sizeof Project_File_Name, "_03.INP");
@@ -53,8 +52,8 @@ class ShellFilesTest : public ::testing::Test {
     Free_Joint_Record(&Joint_Master);
     unsetenv("JX_UI_TRANSCRIPT");
     Refresh_Mode = 0;
-    fs::remove_all(root);
   }
+  Temp_Folder temp_;
   fs::path root;
 };
 
