@@ -1,6 +1,7 @@
 #include "annex/nad_ec3_params.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "annex/nad_file.h"
 #include "annex/nad_notice.h"
@@ -217,43 +218,43 @@ void Read_NAD_EC3_Params(FILE* file, NAD_EC3_Params_Rec* rec, int new_format) {
     (void)Read_NAD_EC3_8_Params(file, &rec->ec3_8);
 }
 
+namespace {
+
+// True when a value of the list differs beyond the tolerance (or an int value at all).
+template <class Rec, std::size_t N>
+bool Fields_Differ(const Rec& a, const Rec& b, const NAD_Param_Field<Rec> (&fields)[N]) {
+  Rec x = a;
+  Rec y = b;
+  for (const NAD_Param_Field<Rec>& f : fields) {
+    if (f.value ? Differs(*f.value(x), *f.value(y)) : *f.flag(x) != *f.flag(y)) return true;
+  }
+  return false;
+}
+
+template <class Rec, std::size_t N>
+void Copy_Fields(Rec* dst, const Rec& src, const NAD_Param_Field<Rec> (&fields)[N]) {
+  Rec from = src;
+  for (const NAD_Param_Field<Rec>& f : fields) {
+    if (f.value)
+      *f.value(*dst) = *f.value(from);
+    else
+      *f.flag(*dst) = *f.flag(from);
+  }
+}
+
+}  // namespace
+
 int Compare_NAD_EC3_Params(const NAD_EC3_Params_Rec* a, const NAD_EC3_Params_Rec* b) {
   if (!a || !b) return a != b;
-  const NAD_EC3_1_Params_Rec& x = a->ec3_1;
-  const NAD_EC3_1_Params_Rec& y = b->ec3_1;
-  bool differ_1 = false;
-  if (x.version >= 2 && y.version >= 2) {
-    const double dx[] = {x.gamma_M0, x.gamma_M1, x.gamma_M2, x.gamma_M0_acc, x.gamma_M1_acc, x.gamma_M2_acc,
-                         x.gamma_M_fi, x.lambda_LT0, x.beta, x.f, x.kc};
-    const double dy[] = {y.gamma_M0, y.gamma_M1, y.gamma_M2, y.gamma_M0_acc, y.gamma_M1_acc, y.gamma_M2_acc,
-                         y.gamma_M_fi, y.lambda_LT0, y.beta, y.f, y.kc};
-    for (std::size_t i = 0; i < sizeof dx / sizeof dx[0]; ++i) differ_1 = differ_1 || Differs(dx[i], dy[i]);
-    for (int i = 0; i < 5; ++i)
-      differ_1 = differ_1 || Differs(x.e0_elastic[i], y.e0_elastic[i]) || Differs(x.e0_plastic[i], y.e0_plastic[i]);
-    differ_1 = differ_1 || x.apply_f_general_case != y.apply_f_general_case || x.f_given != y.f_given ||
-               x.kc_from_table != y.kc_from_table;
-  }
-  if (differ_1 || a->code != b->code) return 1;
-  const NAD_EC3_8_Params_Rec& p = a->ec3_8;
-  const NAD_EC3_8_Params_Rec& q = b->ec3_8;
-  if (p.version <= 0 || q.version <= 0) return 0;
-  const double dp[] = {p.gamma_M3, p.gamma_M4, p.gamma_M5, p.gamma_M6_ser, p.gamma_M7, p.gamma_M3_ser, p.eta,
-                       p.gamma_Mf[0], p.gamma_Mf[1], p.gamma_Mf[2], p.gamma_Mf[3], p.gamma_M_ser};
-  const double dq[] = {q.gamma_M3, q.gamma_M4, q.gamma_M5, q.gamma_M6_ser, q.gamma_M7, q.gamma_M3_ser, q.eta,
-                       q.gamma_Mf[0], q.gamma_Mf[1], q.gamma_Mf[2], q.gamma_Mf[3], q.gamma_M_ser};
-  for (std::size_t i = 0; i < sizeof dp / sizeof dp[0]; ++i)
-    if (Differs(dp[i], dq[i])) return 1;
-  return p.shear_lag_note != q.shear_lag_note ? 1 : 0;
+  const bool compare_1 = a->ec3_1.version >= 2 && b->ec3_1.version >= 2;
+  if ((compare_1 && Fields_Differ(a->ec3_1, b->ec3_1, NAD_EC3_1_Fields)) || a->code != b->code) return 1;
+  if (a->ec3_8.version <= 0 || b->ec3_8.version <= 0) return 0;
+  return Fields_Differ(a->ec3_8, b->ec3_8, NAD_EC3_8_Fields) ? 1 : 0;
 }
 
 void Copy_NAD_EC3_Params(NAD_EC3_Params_Rec* dst, const NAD_EC3_Params_Rec* src) {
   if (!dst || !src || dst == src) return;
-  const int code = dst->code;
-  const int version_1 = dst->ec3_1.version;
-  const int version_8 = dst->ec3_8.version;
-  dst->ec3_1 = src->ec3_1;
-  dst->ec3_8 = src->ec3_8;
-  dst->code = code;
-  dst->ec3_1.version = version_1;
-  dst->ec3_8.version = version_8;
+  // Only the values travel: code and versions of the destination stay.
+  Copy_Fields(&dst->ec3_1, src->ec3_1, NAD_EC3_1_Fields);
+  Copy_Fields(&dst->ec3_8, src->ec3_8, NAD_EC3_8_Fields);
 }

@@ -45,6 +45,57 @@ struct NAD_EC3_Params_Rec {
   NAD_EC3_8_Params_Rec ec3_8;
 };
 
+// The values of each sub-record listed once: copy and compare walk these lists, and a test
+// holds the writer and the reader to them. An entry reaches either a double or an int value.
+template <class Rec>
+struct NAD_Param_Field {
+  double* (*value)(Rec&) = nullptr;
+  int* (*flag)(Rec&) = nullptr;
+};
+
+inline constexpr NAD_Param_Field<NAD_EC3_1_Params_Rec> NAD_EC3_1_Fields[] = {
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.gamma_M0; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.gamma_M1; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.gamma_M2; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.gamma_M0_acc; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.gamma_M1_acc; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.gamma_M2_acc; }},
+    {nullptr, [](NAD_EC3_1_Params_Rec& r) { return &r.apply_f_general_case; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.gamma_M_fi; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.lambda_LT0; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.beta; }},
+    {nullptr, [](NAD_EC3_1_Params_Rec& r) { return &r.f_given; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.f; }},
+    {nullptr, [](NAD_EC3_1_Params_Rec& r) { return &r.kc_from_table; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.kc; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.e0_elastic[0]; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.e0_elastic[1]; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.e0_elastic[2]; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.e0_elastic[3]; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.e0_elastic[4]; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.e0_plastic[0]; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.e0_plastic[1]; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.e0_plastic[2]; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.e0_plastic[3]; }},
+    {[](NAD_EC3_1_Params_Rec& r) { return &r.e0_plastic[4]; }},
+};
+
+inline constexpr NAD_Param_Field<NAD_EC3_8_Params_Rec> NAD_EC3_8_Fields[] = {
+    {[](NAD_EC3_8_Params_Rec& r) { return &r.gamma_M3; }},
+    {[](NAD_EC3_8_Params_Rec& r) { return &r.gamma_M4; }},
+    {[](NAD_EC3_8_Params_Rec& r) { return &r.gamma_M5; }},
+    {[](NAD_EC3_8_Params_Rec& r) { return &r.gamma_M6_ser; }},
+    {[](NAD_EC3_8_Params_Rec& r) { return &r.gamma_M7; }},
+    {[](NAD_EC3_8_Params_Rec& r) { return &r.gamma_M3_ser; }},
+    {nullptr, [](NAD_EC3_8_Params_Rec& r) { return &r.shear_lag_note; }},
+    {[](NAD_EC3_8_Params_Rec& r) { return &r.eta; }},
+    {[](NAD_EC3_8_Params_Rec& r) { return &r.gamma_Mf[0]; }},
+    {[](NAD_EC3_8_Params_Rec& r) { return &r.gamma_Mf[1]; }},
+    {[](NAD_EC3_8_Params_Rec& r) { return &r.gamma_Mf[2]; }},
+    {[](NAD_EC3_8_Params_Rec& r) { return &r.gamma_Mf[3]; }},
+    {[](NAD_EC3_8_Params_Rec& r) { return &r.gamma_M_ser; }},
+};
+
 inline constexpr int NAD_EC3_1_Version = 5;
 inline constexpr int NAD_EC3_8_Version = 4;
 

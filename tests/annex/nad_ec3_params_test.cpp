@@ -223,4 +223,33 @@ TEST(NadEc3Params, CopyKeepsCodeAndVersionsOfTheDestination) {
   EXPECT_DOUBLE_EQ(dst.ec3_1.e0_plastic[1], 550.0);
 }
 
+// Every listed value changed alone must survive write and read, and must make the record
+// differ from the defaults: a value the writer or reader forgot, or the compare missed, fails.
+template <class Rec, std::size_t N>
+void Expect_Each_Field_Travels(const NAD_Param_Field<Rec> (&fields)[N], Rec NAD_EC3_Params_Rec::*part,
+                               const char* name) {
+  for (std::size_t i = 0; i < N; ++i) {
+    NAD_EC3_Params_Rec rec = Defaults();
+    const NAD_Param_Field<Rec>& f = fields[i];
+    if (f.value)
+      *f.value(rec.*part) += 0.5;
+    else
+      *f.flag(rec.*part) += 1;
+    const std::string text = Written([&](FILE* file) { Write_NAD_EC3_Params(file, &rec); });
+    NAD_EC3_Params_Rec back = Read_Body(text);
+    back.code = rec.code;
+    NAD_EC3_Params_Rec defaults = Defaults();
+    EXPECT_EQ(Compare_NAD_EC3_Params(&rec, &back), 0) << name << " field " << i;
+    EXPECT_EQ(Compare_NAD_EC3_Params(&back, &defaults), 1) << name << " field " << i;
+    NAD_EC3_Params_Rec copy = Defaults();
+    Copy_NAD_EC3_Params(&copy, &rec);
+    EXPECT_EQ(Compare_NAD_EC3_Params(&copy, &rec), 0) << name << " field " << i;
+  }
+}
+
+TEST(NadEc3Params, WriterReaderCopyAndCompareHoldToTheFieldLists) {
+  Expect_Each_Field_Travels(NAD_EC3_1_Fields, &NAD_EC3_Params_Rec::ec3_1, "EC3-1");
+  Expect_Each_Field_Travels(NAD_EC3_8_Fields, &NAD_EC3_Params_Rec::ec3_8, "EC3-8");
+}
+
 }  // namespace
