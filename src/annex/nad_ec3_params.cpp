@@ -1,7 +1,6 @@
 #include "annex/nad_ec3_params.h"
 
 #include <cmath>
-#include <cstddef>
 
 #include "annex/nad_file.h"
 #include "annex/nad_notice.h"
@@ -10,7 +9,6 @@ namespace {
 
 constexpr double Value_Tolerance = 0.0001;
 
-bool Differs(double a, double b) { return std::fabs(a - b) > Value_Tolerance; }
 
 bool Read_Int(FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
 bool Read_Double(FILE* file, double* value) { return std::fscanf(file, "%lf", value) == 1; }
@@ -218,43 +216,17 @@ void Read_NAD_EC3_Params(FILE* file, NAD_EC3_Params_Rec* rec, int new_format) {
     (void)Read_NAD_EC3_8_Params(file, &rec->ec3_8);
 }
 
-namespace {
-
-// True when a value of the list differs beyond the tolerance (or an int value at all).
-template <class Rec, std::size_t N>
-bool Fields_Differ(const Rec& a, const Rec& b, const NAD_Param_Field<Rec> (&fields)[N]) {
-  Rec x = a;
-  Rec y = b;
-  for (const NAD_Param_Field<Rec>& f : fields) {
-    if (f.value ? Differs(*f.value(x), *f.value(y)) : *f.flag(x) != *f.flag(y)) return true;
-  }
-  return false;
-}
-
-template <class Rec, std::size_t N>
-void Copy_Fields(Rec* dst, const Rec& src, const NAD_Param_Field<Rec> (&fields)[N]) {
-  Rec from = src;
-  for (const NAD_Param_Field<Rec>& f : fields) {
-    if (f.value)
-      *f.value(*dst) = *f.value(from);
-    else
-      *f.flag(*dst) = *f.flag(from);
-  }
-}
-
-}  // namespace
-
 int Compare_NAD_EC3_Params(const NAD_EC3_Params_Rec* a, const NAD_EC3_Params_Rec* b) {
   if (!a || !b) return a != b;
   const bool compare_1 = a->ec3_1.version >= 2 && b->ec3_1.version >= 2;
-  if ((compare_1 && Fields_Differ(a->ec3_1, b->ec3_1, NAD_EC3_1_Fields)) || a->code != b->code) return 1;
+  if ((compare_1 && NAD_Fields_Differ(a->ec3_1, b->ec3_1, NAD_EC3_1_Fields, Value_Tolerance)) || a->code != b->code) return 1;
   if (a->ec3_8.version <= 0 || b->ec3_8.version <= 0) return 0;
-  return Fields_Differ(a->ec3_8, b->ec3_8, NAD_EC3_8_Fields) ? 1 : 0;
+  return NAD_Fields_Differ(a->ec3_8, b->ec3_8, NAD_EC3_8_Fields, Value_Tolerance) ? 1 : 0;
 }
 
 void Copy_NAD_EC3_Params(NAD_EC3_Params_Rec* dst, const NAD_EC3_Params_Rec* src) {
   if (!dst || !src || dst == src) return;
   // Only the values travel: code and versions of the destination stay.
-  Copy_Fields(&dst->ec3_1, src->ec3_1, NAD_EC3_1_Fields);
-  Copy_Fields(&dst->ec3_8, src->ec3_8, NAD_EC3_8_Fields);
+  NAD_Copy_Fields(&dst->ec3_1, src->ec3_1, NAD_EC3_1_Fields);
+  NAD_Copy_Fields(&dst->ec3_8, src->ec3_8, NAD_EC3_8_Fields);
 }

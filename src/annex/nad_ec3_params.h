@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "annex/nad_param_fields.h"
+
 struct NAD_EC3_1_Params_Rec {
   int version;               // as read; 5 is written
   double gamma_M0;           // persistent and transient: cross-section failure
@@ -45,14 +47,7 @@ struct NAD_EC3_Params_Rec {
   NAD_EC3_8_Params_Rec ec3_8;
 };
 
-// The values of each sub-record listed once: copy and compare walk these lists, and a test
-// holds the writer and the reader to them. An entry reaches either a double or an int value.
-template <class Rec>
-struct NAD_Param_Field {
-  double* (*value)(Rec&) = nullptr;
-  int* (*flag)(Rec&) = nullptr;
-};
-
+// The values of each sub-record, in file order.
 inline constexpr NAD_Param_Field<NAD_EC3_1_Params_Rec> NAD_EC3_1_Fields[] = {
     {[](NAD_EC3_1_Params_Rec& r) { return &r.gamma_M0; }},
     {[](NAD_EC3_1_Params_Rec& r) { return &r.gamma_M1; }},

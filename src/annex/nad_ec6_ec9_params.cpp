@@ -6,7 +6,7 @@
 
 namespace {
 
-bool Near(double a, double b) { return std::fabs(a - b) <= 0.0001; }
+constexpr double Value_Tolerance = 0.0001;
 bool Read_Double(FILE* file, double* value) { return std::fscanf(file, "%lf", value) == 1; }
 
 }  // namespace
@@ -57,15 +57,13 @@ void Read_NAD_EC6_Params(FILE* file, NAD_EC6_Params_Rec* rec) {
 
 int Equal_NAD_EC6_Params(const NAD_EC6_Params_Rec* a, const NAD_EC6_Params_Rec* b) {
   if (!a || !b || a->code != b->code) return 0;
-  return Near(a->gamma_M_persistent, b->gamma_M_persistent) && Near(a->gamma_M_accidental, b->gamma_M_accidental) &&
-                 Near(a->gamma_M_seismic, b->gamma_M_seismic) && Near(a->gamma_M_sls, b->gamma_M_sls)
-             ? 1
-             : 0;
+  return NAD_Fields_Differ(*a, *b, NAD_EC6_Fields, Value_Tolerance) ? 0 : 1;
 }
 
 void Copy_NAD_EC6_Params(NAD_EC6_Params_Rec* dst, const NAD_EC6_Params_Rec* src) {
   if (!dst || !src) return;
-  *dst = *src;
+  dst->code = src->code;
+  NAD_Copy_Fields(dst, *src, NAD_EC6_Fields);
 }
 
 NAD_EC9_Params_Rec* Init_NAD_EC9_Params(NAD_EC9_Params_Rec* rec) {
@@ -128,18 +126,12 @@ void Read_NAD_EC9_Params(FILE* file, NAD_EC9_Params_Rec* rec) {
 
 int Equal_NAD_EC9_Params(const NAD_EC9_Params_Rec* a, const NAD_EC9_Params_Rec* b) {
   if (!a || !b || a->code != b->code) return 0;
-  const double x[] = {a->gamma_M0, a->gamma_M1,     a->gamma_M2,     a->gamma_Mp,     a->gamma_Mw,
-                      a->gamma_Ms_ser, a->gamma_Ms_ult, a->gamma_Ma, a->gamma_Mp_ser, a->c_eq_6_15};
-  const double y[] = {b->gamma_M0, b->gamma_M1,     b->gamma_M2,     b->gamma_Mp,     b->gamma_Mw,
-                      b->gamma_Ms_ser, b->gamma_Ms_ult, b->gamma_Ma, b->gamma_Mp_ser, b->c_eq_6_15};
-  for (int i = 0; i < 10; ++i)
-    if (!Near(x[i], y[i])) return 0;
-  return 1;
+  return NAD_Fields_Differ(*a, *b, NAD_EC9_Fields, Value_Tolerance) ? 0 : 1;
 }
 
 void Copy_NAD_EC9_Params(NAD_EC9_Params_Rec* dst, const NAD_EC9_Params_Rec* src) {
   if (!dst || !src) return;
-  const int version = dst->version;
-  *dst = *src;
-  dst->version = version;
+  // The version stays the destination's: it says what the destination's section held.
+  dst->code = src->code;
+  NAD_Copy_Fields(dst, *src, NAD_EC9_Fields);
 }

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "annex/nad_param_fields.h"
+
 struct NAD_EC6_Params_Rec {
   int code;
   double gamma_M_persistent;  // ultimate limit state, persistent and transient
@@ -24,6 +26,26 @@ struct NAD_EC9_Params_Rec {
   double gamma_Ma;        // adhesive bonded connections
   double gamma_Mp_ser;    // pins at serviceability
   double c_eq_6_15;       // constant C of equation 6.15
+};
+
+// The values of each part, in file order.
+inline constexpr NAD_Param_Field<NAD_EC6_Params_Rec> NAD_EC6_Fields[] = {
+    {[](NAD_EC6_Params_Rec& r) { return &r.gamma_M_persistent; }},
+    {[](NAD_EC6_Params_Rec& r) { return &r.gamma_M_accidental; }},
+    {[](NAD_EC6_Params_Rec& r) { return &r.gamma_M_seismic; }},
+    {[](NAD_EC6_Params_Rec& r) { return &r.gamma_M_sls; }},
+};
+inline constexpr NAD_Param_Field<NAD_EC9_Params_Rec> NAD_EC9_Fields[] = {
+    {[](NAD_EC9_Params_Rec& r) { return &r.gamma_M0; }},
+    {[](NAD_EC9_Params_Rec& r) { return &r.gamma_M1; }},
+    {[](NAD_EC9_Params_Rec& r) { return &r.gamma_M2; }},
+    {[](NAD_EC9_Params_Rec& r) { return &r.gamma_Mp; }},
+    {[](NAD_EC9_Params_Rec& r) { return &r.gamma_Mw; }},
+    {[](NAD_EC9_Params_Rec& r) { return &r.gamma_Ms_ser; }},
+    {[](NAD_EC9_Params_Rec& r) { return &r.gamma_Ms_ult; }},
+    {[](NAD_EC9_Params_Rec& r) { return &r.gamma_Ma; }},
+    {[](NAD_EC9_Params_Rec& r) { return &r.gamma_Mp_ser; }},
+    {[](NAD_EC9_Params_Rec& r) { return &r.c_eq_6_15; }},
 };
 
 inline constexpr int NAD_EC6_Version = 1;

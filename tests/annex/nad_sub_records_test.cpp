@@ -1,6 +1,8 @@
 // The EC0, EC1, EC6 and EC9 parts of an annex set: defaults, sections, versions.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include <cstring>
 #include <string>
 
@@ -226,6 +228,41 @@ TEST(NadEc9Params, RoundTripAndEquality) {
   EXPECT_EQ(Equal_NAD_EC9_Params(&rec, &back), 1);
   back.code = 0;
   EXPECT_EQ(Equal_NAD_EC9_Params(&rec, &back), 0);
+}
+
+// Every listed value changed alone survives write and read and makes the part differ from
+// its defaults; a copy carries it.
+template <class Rec, std::size_t N>
+void Expect_Each_Listed_Value_Travels(const NAD_Param_Field<Rec> (&fields)[N], Rec* (*init)(Rec*),
+                                      int (*write)(FILE*, const Rec*), void (*read)(FILE*, Rec*),
+                                      int (*equal)(const Rec*, const Rec*)) {
+  for (std::size_t i = 0; i < N; ++i) {
+    SCOPED_TRACE(i);
+    Rec defaults;
+    init(&defaults);
+    Rec rec = defaults;
+    *fields[i].value(rec) += 0.5;
+    const std::string text = Written([&](FILE* f) { write(f, &rec); });
+    Rec back;
+    FILE* file = Text_File(text);
+    read(file, &back);
+    std::fclose(file);
+    EXPECT_EQ(equal(&rec, &back), 1);
+    EXPECT_EQ(equal(&back, &defaults), 0);
+    Rec copy = defaults;
+    if constexpr (std::is_same_v<Rec, NAD_EC6_Params_Rec>)
+      Copy_NAD_EC6_Params(&copy, &rec);
+    else
+      Copy_NAD_EC9_Params(&copy, &rec);
+    EXPECT_EQ(equal(&copy, &rec), 1);
+  }
+}
+
+TEST(NadEc6Ec9Params, WriterReaderCopyAndEqualityHoldToTheFieldLists) {
+  Expect_Each_Listed_Value_Travels(NAD_EC6_Fields, Init_NAD_EC6_Params, Write_NAD_EC6_Params, Read_NAD_EC6_Params,
+                                   Equal_NAD_EC6_Params);
+  Expect_Each_Listed_Value_Travels(NAD_EC9_Fields, Init_NAD_EC9_Params, Write_NAD_EC9_Params, Read_NAD_EC9_Params,
+                                   Equal_NAD_EC9_Params);
 }
 
 // EC1 tables: a definition file with three tables (8, 9 and 2) and a value file.
