@@ -5,6 +5,7 @@
 #include <string>
 
 #include "components/component_calculations.h"
+#include "components/component_support.h"
 #include "components/tstub_lengths.h"
 #include "components/tstub_record.h"
 #include "components/tstub_resistance.h"
@@ -26,23 +27,6 @@ const char* const P = Line_Prefix;
 const char* const H = Gk_Markup::Emphasis;
 constexpr int N = Gk_Max_Rows;
 
-class Indent {
- public:
-  explicit Indent(bool on) : on_(on), before_(Get_List_Left_Indent()) {
-    if (on_) Set_List_Left_Indent(before_ + 0.3);
-  }
-  ~Indent() { Restore(); }
-  void Restore() {
-    if (on_) Set_List_Left_Indent(before_);
-    on_ = false;
-  }
-  Indent(const Indent&) = delete;
-  Indent& operator=(const Indent&) = delete;
-
- private:
-  bool on_;
-  double before_;
-};
 
 double kN(double v) { return v * 0.001; }
 
@@ -84,7 +68,7 @@ int Compute_Welded(Gk4_Rec* r, FILE* list, int detail) {
   if (b_eff > b_fb) {
     b_eff = b_fb;
     if (list && detail >= 1) {
-      Indent in(true);
+      List_Indent_Scope in(true);
       Print_Tstub_Text(list, "%sb_{eff} > b_{p} ⇒ b_{eff} = b_{p} = %.1lf mm\n", P, b_eff);
     }
   }
@@ -135,7 +119,7 @@ int Compute_Welded(Gk4_Rec* r, FILE* list, int detail) {
   if (list) {
     if (detail >= 1) {
       Print_Tstub_Text(list, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung\n", P, H, detail >= 2 ? " und effektive Länge"_cp : "");
-      Indent in(true);
+      List_Indent_Scope in(true);
       Print_Tstub_Text(list, "%sF_{t,fc,Rd} = (b_{eff,b,fc}·t_{fb}·f_{y,fb}) / γ_{M0} = %.1lf kN", P, kN(r->F_t_fc_Rd));
       if (detail >= 2) Print_Tstub_Text(list, ",  b_{eff,b,fc} = b_{eff} = %.1lf mm", b_eff);
       Print_List_Text(list, "\n");
@@ -310,7 +294,7 @@ int Group(Bolted& b, int a, int last, bool above_stiffener, double* F, double* l
   const double p_lim = 3.0 * (p_min / 2.0) + 0.001;
   double sum_cp = 0, sum_nc = 0, e_last = r->e_2s, e1_last = 0, m_last = 0;
   for (int k = a; k <= last; ++k) {
-    Indent in(list && detail >= 2);
+    List_Indent_Scope in(list && detail >= 2);
     if (list && detail >= 2) Print_List_Text(list, "%s%sReihe %d\n", P, H, k + 1);
     int n_sr;
     double w, e;
@@ -371,7 +355,7 @@ int Group(Bolted& b, int a, int last, bool above_stiffener, double* F, double* l
       Print_Tstub_Text(list, "%swirksame Länge des T-Stummelflanschs (Stützenflansch):\n", P);
     else
       Print_Tstub_Text(list, "%s%sWirksame Länge des T-Stummelflanschs (Stützenflansch)\n", P, H);
-    Indent in(true);
+    List_Indent_Scope in(true);
     Print_Tstub_Text(list, "%sfür Modus 1:  Σl_{eff,1} = min(Σl_{eff,nc}, Σl_{eff,cp}) = %.1lf mm,  Σl_{eff,cp} = %.1lf mm\n", P,
                      b.T.l_eff_1, sum_cp);
     Print_Tstub_Text(list, "%sfür Modus 2:  Σl_{eff,2} = Σl_{eff,nc} = %.1lf mm\n", P, sum_nc);
@@ -413,7 +397,7 @@ int Groups_Of_Range(Bolted& b, int f, int count, int verdict) {
   if (!r->auto_groups) {
     Group_Heading(b, false, 0, count, true);
     double F = 0, l = 0;
-    Indent in(list && b.detail >= 1);
+    List_Indent_Scope in(list && b.detail >= 1);
     const int res = Group(b, f, f + count - 1, false, &F, &l);
     in.Restore();
     if (res == 2) return -1;
@@ -430,7 +414,7 @@ int Groups_Of_Range(Bolted& b, int f, int count, int verdict) {
         Print_Tstub_Text(list, "%sTragfähigkeit und effektive Länge eines Stützenflanschs mit Biegung (Schraubengruppe)\n", P);
         Print_Tstub_Text(list, "%sF_{t,fc,Rd} = %.2lf kN,  Σl_{eff} = %.1lf mm\n", P, kN(F), l);
       } else {
-        Indent i2(true);
+        List_Indent_Scope i2(true);
         Print_Tstub_Text(list, "%seffektive Länge:  Σl_{eff} = %.1lf mm,  %d Reihen\n", P, l, count);
       }
     }
@@ -449,7 +433,7 @@ int Groups_Of_Range(Bolted& b, int f, int count, int verdict) {
     r->F_t_fc_Rd_group = 0;
     Group_Heading(b, true, g, rows, g == 0);
     double F = 0, l = 0;
-    Indent in(list && b.detail >= 1);
+    List_Indent_Scope in(list && b.detail >= 1);
     const int res = Group(b, first, last, false, &F, &l);
     in.Restore();
     if (res == 2) return -1;
@@ -499,7 +483,7 @@ int Groups_Of_Range(Bolted& b, int f, int count, int verdict) {
         if (b.detail >= 2) Add_List_Paragraph_Space(0.3);
         Print_Tstub_Text(list, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (maßgebende Schraubengruppe)\n", P,
                          b.detail >= 1 ? H : "", r->l_eff_group > 0.001 ? " und effektive Länge"_cp : "");
-        Indent in(true);
+        List_Indent_Scope in(true);
         Print_Tstub_Text(list, "%sF_{t,fc,Rd} = %.1lf kN", P, kN(r->F_t_fc_Rd_group));
         if (r->l_eff_group > 0.001) Print_Tstub_Text(list, ",  Σl_{eff} = %.1lf mm", r->l_eff_group);
         Print_Tstub_Text(list, ",  %d Reihen\n", r->n_rows_gov_group);
@@ -517,7 +501,7 @@ int Groups_Of_Range(Bolted& b, int f, int count, int verdict) {
     if (b.detail >= 2) Add_List_Paragraph_Space(0.3);
     Print_Tstub_Text(list, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (je Schraubengruppe):\n", P, b.detail >= 1 ? H : "",
                      any_l ? "en und effektive Längen"_cp : "en");
-    Indent in(true);
+    List_Indent_Scope in(true);
     for (int g = 0; g < N; ++g) {
       if (r->group_first_row[g] < 0 || r->F_t_fc_Rd_groups[g] < 0.001) continue;
       Print_Tstub_Text(list, "%sF_{t,fc,Rd,%d-%d} = %.2lf kN", P, r->group_first_row[g] + 1, r->group_last_row[g] + 1,
@@ -607,7 +591,7 @@ int Compute_Bolted(Gk4_Rec* r, FILE* list, int detail) {
     if (first_row < 0) first_row = i;
     const bool heading = list && detail >= 1 && n_eff > 1;
     if (heading) Print_List_Text(list, "%s%sReihe %d\n", P, detail >= 2 ? H : "", i + 1);
-    Indent in(heading);
+    List_Indent_Scope in(heading);
     const int res = Row_Alone(b, i);
     if (res == 1) {
       in.Restore();
@@ -622,7 +606,7 @@ int Compute_Bolted(Gk4_Rec* r, FILE* list, int detail) {
     for (int i = first_row; i < n_eff; ++i) any_l = any_l || r->l_eff_row[i] > 0.001;
     Print_Tstub_Text(list, "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je Schraubenreihe)\n", P, detail >= 1 ? H : "",
                      any_l ? " und effektive Längen"_cp : "");
-    Indent in(true);
+    List_Indent_Scope in(true);
     for (int i = first_row; i < n_eff; ++i) {
       Print_Tstub_Text(list, "%sF_{t,fc,Rd,%d} = %.2lf kN", P, i + 1, kN(r->F_t_fc_Rd_row[i]));
       if (r->l_eff_row[i] > 0.001) Print_Tstub_Text(list, ",  l_{eff,%d} = %.1lf mm", i + 1, r->l_eff_row[i]);
@@ -654,7 +638,7 @@ int Compute_Bolted(Gk4_Rec* r, FILE* list, int detail) {
             Print_Tstub_Text(list, "%shier: Anzahl Schraubenreihen n_{b} = %d (oberhalb einer Steife)\n", P, k);
           }
           double F = 0, l = 0;
-          Indent in(list && detail >= 1);
+          List_Indent_Scope in(list && detail >= 1);
           const int g = Group(b, 0, k - 1, true, &F, &l);
           in.Restore();
           if (g == 2) res = -1;
@@ -664,7 +648,7 @@ int Compute_Bolted(Gk4_Rec* r, FILE* list, int detail) {
             if (list) {
               Print_Tstub_Text(list, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (Schraubengruppe, %d Reihen)\n", P,
                                detail >= 1 ? H : "", l > 0.001 ? " und effektive Länge"_cp : "", k);
-              Indent i2(true);
+              List_Indent_Scope i2(true);
               Print_Tstub_Text(list, "%sF_{t,fc,Rd} = %.2lf kN", P, kN(F));
               if (l > 0.001) Print_Tstub_Text(list, ",  l_{eff} = %.1lf mm", l);
               Print_List_Text(list, "\n");
@@ -701,7 +685,7 @@ int Compute_Bolted(Gk4_Rec* r, FILE* list, int detail) {
     if (detail >= 1) Add_List_Paragraph_Space(0.3);
     Print_Tstub_Text(list, "%s%sTragfähigkeiten eines Stützenflanschs mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n", P,
                      detail >= 1 ? H : "");
-    Indent in(true);
+    List_Indent_Scope in(true);
     for (int i = 0; i < n_eff; ++i) {
       if (i > 0) Print_List_Text(list, (i == 5 || i == 9 || i == 13 || i == 17) ? "\n%s" : ",  ", P);
       else Print_List_Text(list, "%s", P);

@@ -39,6 +39,26 @@ class Gk_Indent {
   int raised_ = 0;
 };
 
+// Raises the list's left indent by 0.3 cm while it lives (when on) and puts back the indent it
+// found, on every exit.
+class List_Indent_Scope {
+ public:
+  explicit List_Indent_Scope(bool on = true) : on_(on), before_(Get_List_Left_Indent()) {
+    if (on_) Set_List_Left_Indent(before_ + 0.3);
+  }
+  ~List_Indent_Scope() { Restore(); }
+  void Restore() {
+    if (on_) Set_List_Left_Indent(before_);
+    on_ = false;
+  }
+  List_Indent_Scope(const List_Indent_Scope&) = delete;
+  List_Indent_Scope& operator=(const List_Indent_Scope&) = delete;
+
+ private:
+  bool on_;
+  double before_;
+};
+
 // Guarded writes: each turns a failed fprintf into a nonzero *failed.
 void Gk_Write(FILE* file, int* failed, const char* format, ...) __attribute__((format(printf, 3, 4)));
 

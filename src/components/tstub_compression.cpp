@@ -5,6 +5,7 @@
 #include <string>
 
 #include "annex/nad_ec2_params.h"
+#include "components/component_support.h"
 #include "components/component_table.h"
 #include "components/tstub_text.h"
 #include "concrete/concrete_partial_factors.h"
@@ -20,23 +21,6 @@ namespace {
 const char* const P = Line_Prefix;
 const char* const H = Gk_Markup::Emphasis;
 
-class Indent {
- public:
-  explicit Indent(bool on) : on_(on), before_(Get_List_Left_Indent()) {
-    if (on_) Set_List_Left_Indent(before_ + 0.3);
-  }
-  ~Indent() { Restore(); }
-  void Restore() {
-    if (on_) Set_List_Left_Indent(before_);
-    on_ = false;
-  }
-  Indent(const Indent&) = delete;
-  Indent& operator=(const Indent&) = delete;
-
- private:
-  bool on_;
-  double before_;
-};
 
 double kN(double v) { return v * 0.001; }
 
@@ -122,7 +106,7 @@ int Calc_Tstub_Compression_Resistance(Tstub_Compression_Rec* rec, FILE* list, in
     rec->U_max = -1;
   } else {
     if (out1) Print_List_Text(list, "%s%sGrenzdruckkraft des T-Stummelflanschs\n", P, detail >= 2 ? H : "");
-    Indent in(out1);
+    List_Indent_Scope in(out1);
     const NAD_EC2_Params_Rec* ec2 = Get_NAD_EC2_Params();
     double gamma_c = 1.5, gamma_s = 1.15;
     Get_Concrete_Partial_Factors(Concrete_Norm_EC2, rec->f_ck, Design_Situation_Persistent, &gamma_c, &gamma_s, ec2);
@@ -255,11 +239,11 @@ void Print_Tstub_Compression_Input(const Tstub_Compression_Rec* r, FILE* list, i
   }
   if (r->load_given) {
     Print_Tstub_Text(list, "%s%sBelastung\n", P, H);
-    Indent in(true);
+    List_Indent_Scope in(true);
     Print_Tstub_Text(list, "%sBemessungswert der Druckkraft F_{C,Ed} = %.2lf kN\n", P, kN(r->F_C_Ed));
   }
   Print_Tstub_Text(list, "%s%sNachweisparameter\n", P, H);
-  Indent in(true);
+  List_Indent_Scope in(true);
   Print_Tstub_Text(list, "%sAnschlussbeiwert β_{j} = %.4lf\n", P, r->beta_j);
   Print_Tstub_Text(list, "%sLastausbreitungsfaktor A_{c1}/A_{c0} = %.2lf\n", P, r->A_c1_A_c0);
   Print_Tstub_Text(list, "%sBeton-/Mörteldruckfestigkeit f_{ck} = %.1lf N/mm²\n", P, r->f_ck);

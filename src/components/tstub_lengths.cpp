@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "components/component_support.h"
 #include "components/component_table.h"
 #include "components/tstub_alpha.h"
 #include "components/tstub_text.h"
@@ -17,21 +18,6 @@ constexpr double Pi = 3.14159265358979323846;
 const char* const P = Line_Prefix;
 
 // Raises the list indent by 0.3 cm for the life of the object.
-class Indent {
- public:
-  explicit Indent(bool on) : on_(on), before_(Get_List_Left_Indent()) {
-    if (on_) Set_List_Left_Indent(before_ + 0.3);
-  }
-  ~Indent() {
-    if (on_) Set_List_Left_Indent(before_);
-  }
-  Indent(const Indent&) = delete;
-  Indent& operator=(const Indent&) = delete;
-
- private:
-  bool on_;
-  double before_;
-};
 
 void Clear_Row_Results(Tstub_Row_Rec* row) {
   row->alpha = 0;
@@ -66,7 +52,7 @@ void Row_Lengths_Two_Bolts(Tstub_Row_Rec* row, bool end_plate, FILE* list, int d
 
   if (row->inner && !row->next_to) {
     if (out) Print_Tstub_Text(list, "%s(andere) innere Schraubenreihe\n", P);
-    Indent in(out);
+    List_Indent_Scope in(out);
     if (row->alone) {
       row->l_eff_cp_i = 2.0 * pm;
       row->l_eff_nc_i = 4.0 * m + 1.25 * e;
@@ -80,7 +66,7 @@ void Row_Lengths_Two_Bolts(Tstub_Row_Rec* row, bool end_plate, FILE* list, int d
     }
   } else if (!row->inner && !row->next_to) {
     if (out) Print_Tstub_Text(list, "%s(andere) äußere Schraubenreihe\n", P);
-    Indent in(out);
+    List_Indent_Scope in(out);
     const char* note = (e1_inf && !end_plate) ? "  (e_{1} = ∞)" : "";
     if (row->alone) {
       if (!e1_inf) {
@@ -114,7 +100,7 @@ void Row_Lengths_Two_Bolts(Tstub_Row_Rec* row, bool end_plate, FILE* list, int d
     }
   } else if (row->inner) {
     if (out) Print_Tstub_Text(list, "%sinnere Schraubenreihe %s\n", P, Tstub_Text(neighbour).c_str());
-    Indent in(out);
+    List_Indent_Scope in(out);
     if (row->alone) {
       row->l_eff_cp_si = 2.0 * pm;
       row->l_eff_nc_si = am;
@@ -128,7 +114,7 @@ void Row_Lengths_Two_Bolts(Tstub_Row_Rec* row, bool end_plate, FILE* list, int d
     }
   } else if (!extension) {
     if (out) Print_Tstub_Text(list, "%säußere Schraubenreihe %s\n", P, Tstub_Text(neighbour).c_str());
-    Indent in(out);
+    List_Indent_Scope in(out);
     if (!row->alone) {
       if (out) Print_Tstub_Text(list, "%sl_{eff,cp,sa}, l_{eff,nc,sa} nicht relevant\n", P);
     } else if (!e1_inf) {
@@ -143,7 +129,7 @@ void Row_Lengths_Two_Bolts(Tstub_Row_Rec* row, bool end_plate, FILE* list, int d
     }
   } else {
     if (out) Print_Tstub_Text(list, "%säußere Schraubenreihe %s\n", P, Tstub_Text(neighbour).c_str());
-    Indent in(out);
+    List_Indent_Scope in(out);
     if (!row->alone) {
       if (out) Print_Tstub_Text(list, "%sl_{eff,cp,sa}, l_{eff,nc,sa} nicht relevant\n", P);
       return;
@@ -559,7 +545,7 @@ void Calc_Tstub_Effective_Lengths(Tstub_Tension_Rec* rec, int part, double d_p, 
     else
       Print_Tstub_Text(list, "%s%sWirksame Länge des T-Stummelflanschs %s\n", P, Gk_Markup::Emphasis, Tstub_Text(which).c_str());
   }
-  Indent in(header);
+  List_Indent_Scope in(header);
   const int row_detail = detail >= 2 ? detail : 0;
   FILE* row_list = detail >= 2 ? list : nullptr;
 

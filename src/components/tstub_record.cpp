@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "components/component_support.h"
 #include "components/component_table.h"
 #include "components/tstub_lengths.h"
 #include "components/tstub_text.h"
@@ -17,16 +18,6 @@ namespace {
 const char* const P = Line_Prefix;
 
 // Raises the list indent by 0.3 cm for the life of the object.
-class Indent {
- public:
-  Indent() : before_(Get_List_Left_Indent()) { Set_List_Left_Indent(before_ + 0.3); }
-  ~Indent() { Set_List_Left_Indent(before_); }
-  Indent(const Indent&) = delete;
-  Indent& operator=(const Indent&) = delete;
-
- private:
-  double before_;
-};
 
 }  // namespace
 
@@ -288,7 +279,7 @@ void Print_Tstub_Tension_Input(const Tstub_Tension_Rec* rec, FILE* list, int det
   Print_Tstub_Text(list, "%s%sT-Stummelflansch%s mit ", P, H, Gk_Markup::Reset);
   Print_Plate_Rec(&rec->flange, list, flange_mask, 1, "f");
   if (!four && rec->part == Tstub_Column_Flange && rec->backing_plate) {
-    Indent in;
+    List_Indent_Scope in;
     Print_Tstub_Text(list, "%sVerstärkungsblech mit t_{p} = %.1lf mm\n", P, rec->t_bp);
   }
   if (four) {
@@ -297,13 +288,13 @@ void Print_Tstub_Tension_Input(const Tstub_Tension_Rec* rec, FILE* list, int det
   }
   Print_Tstub_Text(list, "%s%sVerbindungsmittel\n", P, H);
   {
-    Indent in;
+    List_Indent_Scope in;
     Print_Fastener_Rec(&rec->bolts, 0, 0, list, 1);
     if (rec->t_2 > 0.1) Print_Tstub_Text(list, "%sDicke des Anschlussblechs t_{2} = %.1lf mm\n", P, rec->t_2);
   }
   if (rec->load_given) {
     Print_Tstub_Text(list, "%s%sBelastung\n", P, H);
-    Indent in;
+    List_Indent_Scope in;
     const int n = rec->n_b < 1 ? 1 : (rec->n_b > Tstub_Max_Rows ? Tstub_Max_Rows : rec->n_b);
     for (int i = 0; i < n; ++i) {
       Print_Tstub_Text(list, "%sBemessungswert der Zugkraft je Schraube ", P);
@@ -312,7 +303,7 @@ void Print_Tstub_Tension_Input(const Tstub_Tension_Rec* rec, FILE* list, int det
     }
   }
   Print_Tstub_Text(list, "%s%sNachweisparameter\n", P, H);
-  Indent in;
+  List_Indent_Scope in;
   if (!rec->l_eff_given) {
     static const char* const Parts[3] = {
         "%sNachweis des Stützenflanschs\n", "%sNachweis des Anschlussblechs (Stirnblech) zwischen den Trägerflanschen\n",

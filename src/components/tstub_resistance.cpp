@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "components/component_support.h"
 #include "components/component_table.h"
 #include "components/tstub_text.h"
 #include "elements/weld_geometry.h"
@@ -17,23 +18,6 @@ namespace {
 
 const char* const P = Line_Prefix;
 
-class Indent {
- public:
-  explicit Indent(bool on) : on_(on), before_(Get_List_Left_Indent()) {
-    if (on_) Set_List_Left_Indent(before_ + 0.3);
-  }
-  ~Indent() { Restore(); }
-  void Restore() {
-    if (on_) Set_List_Left_Indent(before_);
-    on_ = false;
-  }
-  Indent(const Indent&) = delete;
-  Indent& operator=(const Indent&) = delete;
-
- private:
-  bool on_;
-  double before_;
-};
 
 double kN(double v) { return v * 0.001; }
 double kNm(double v) { return v * 1.0e-6; }
@@ -152,7 +136,7 @@ int Calc_Tstub_Tension_Resistance(Tstub_Tension_Rec* rec, FILE* list, int detail
     else
       Print_Tstub_Text(list, "%s%sGrenzzugkraft des T-Stummelflanschs\n", P, Gk_Markup::Emphasis);
   }
-  Indent indent(out1);
+  List_Indent_Scope indent(out1);
 
   const double l1 = rec->l_eff_1, l2 = rec->l_eff_2, m = rec->m_used, e_min = rec->e_min;
   auto not_determinable = [&]() {
@@ -205,7 +189,7 @@ int Calc_Tstub_Tension_Resistance(Tstub_Tension_Rec* rec, FILE* list, int detail
   const double M_pl_2 = 0.25 * l2 * t_f * t_f * f / gamma;
   if (out1) {
     if (out2) Print_Tstub_Text(list, "%saufnehmbare plastische Momente:\n", P);
-    Indent in(out2);
+    List_Indent_Scope in(out2);
     const char* fy = rec->fracture_values ? "f_{u}" : "f_{y}";
     const char* gm = rec->fracture_values ? "γ_{M2}" : "γ_{M0}";
     char params[160] = "";
