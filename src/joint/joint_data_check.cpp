@@ -558,8 +558,43 @@ int Check_Bolt_Weld_Clearances(Data_Check_State* st, int side) {
   return 1;
 }
 
+// The equivalent T-stub next to a flange: a row in the overhang and the next row inside the
+// beam should lie about as far from the flange. Reported with the validity warning only.
+int Check_T_Stub_Row_Distances(Data_Check_State* st, int side) {
+  const Joint_Geometry_Rec* g = st->g;
+  const Joint_Side_Rec& s = g->sides[side];
+  if (s.connection_kind != Connection_End_Plate) return 0;
+  const int n = std::min(s.n_bolt_rows, Max_Bolt_Rows);
+  const Steel_Profile_Rec& p = s.beam.profile;
+  int finding = 0;
+  auto report = [&](const char* which, double d, double m) {
+    finding = 1;
+    Method_Validity_Warning_Pending = 1;
+    if (st->list == nullptr) return;
+    Print_List_Text(st->list, "%sT-Stummel-Modell: Abstand der %s Schraubenreihe zum Flansch %.1lf mm %s %.1lf mm.\n"_cp,
+                    Line_Prefix, which, d, d > m ? ">>" : "<<", m);
+    if (g->corresponding_row_check)
+      Print_List_Text(st->list, "%s ê  Berechnung als L-Stummel %s\n"_cp, Line_Prefix, Get_Warning_Mark());
+    else
+      Print_Warning_Line(st->list, "Die Gültigkeit des Verfahrens ist nicht gewährleistet"_cp);
+  };
+  if (s.h_po > s.e_o + 0.01) {
+    const double m = s.h_po - s.e_o;
+    const double d = n >= 2 ? s.e_o + s.pitch[0] - (s.h_po + p.t_fo) : s.end_plate.l;
+    if (std::fabs(d - m) > m) report("zweiten", d, m);
+  }
+  if (s.h_pu > s.e_u + 0.01) {
+    const double m = s.h_pu - s.e_u;
+    const double t_f = s.beam.beam_haunched ? s.beam.t_f_v : p.t_fu;
+    const double d = n >= 2 ? s.e_u + s.pitch[n - 2] - (s.h_pu + t_f) : s.end_plate.l;
+    if (std::fabs(d - m) > m) report("vorletzten", d, m);
+  }
+  return finding;
+}
+
 void Check_Side_Bolt_Distances(Data_Check_State* st, int side) {
   int finding = Check_Lateral_Bolt_Distances(st, side);
+  finding |= Check_T_Stub_Row_Distances(st, side);
   // A bolt axis beyond the beam flange edge makes the weld distances meaningless.
   if (!(finding & 2)) finding |= Check_Bolt_Weld_Clearances(st, side);
   if (!finding && st->headings && st->g->side == Joint_Side_Both)

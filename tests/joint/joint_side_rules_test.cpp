@@ -255,3 +255,30 @@ TEST_F(SideRulesTest, BoltsTooCloseToTheFlangeWeld) {
 }
 
 }  // namespace
+
+namespace {
+
+// Top overhang 80, e_o 30: m = 80 − 30 = 50; the second row at 30 + 250 = 280 lies
+// d = 280 − 80 − t_fo from the flange, far more than 2·m: reported as ">> 50.0 mm".
+TEST_F(SideRulesTest, SecondRowFarFromTheFlangeInTheTStubModel) {
+  int result = -1;
+  double t_fo = 0.0;
+  const std::string list = Checked(
+      [&](Joint_Geometry_Rec& g) {
+        Joint_Side_Rec& s = g.sides[0];
+        s.h_po = 80.0;
+        s.e_o = 30.0;
+        s.pitch[0] = 250.0;
+        t_fo = s.beam.profile.t_fo;
+        g.corresponding_row_check = 0;  // with it on, the line says "Berechnung als L-Stummel"
+      },
+      &result);
+  const std::string text = Cp850_To_Utf8(list);
+  char expected[160];
+  std::snprintf(expected, sizeof expected, "Abstand der zweiten Schraubenreihe zum Flansch %.1f mm >> 50.0 mm.",
+                280.0 - 80.0 - t_fo);
+  EXPECT_NE(text.find(expected), std::string::npos) << text;
+  EXPECT_NE(text.find("Die Gültigkeit des Verfahrens ist nicht gewährleistet"), std::string::npos) << text;
+}
+
+}  // namespace
