@@ -1,0 +1,1115 @@
+#include "components/end_plate_bending.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "components/column_flange_bending.h"
+#include "components/component_calculations.h"
+#include "components/tstub_lengths.h"
+#include "components/tstub_record.h"
+#include "components/tstub_resistance.h"
+#include "components/tstub_text.h"
+#include "elements/partial_factors.h"
+#include "foundation/code_page.h"
+#include "foundation/record_version.h"
+#include "foundation/verdict_marks.h"
+#include "list/list_stream.h"
+#include "list/verdict_lines.h"
+#include "platform/message_box.h"
+#include "profiles/profile_validation.h"
+#include "profiles/steel_profile.h"
+
+namespace {
+
+const char* const P = Line_Prefix;
+const char* const H = Gk_Markup::Emphasis;
+constexpr int N = Gk_Max_Rows;
+// 0.8·√2: the weld leg of a fillet weld from its throat.
+constexpr double Leg = 1.1313708498984762;
+
+class Indent {
+ public:
+  explicit Indent(bool on) : on_(on), before_(Get_List_Left_Indent()) {
+    if (on_) Set_List_Left_Indent(before_ + 0.3);
+  }
+  ~Indent() { Restore(); }
+  void Restore() {
+    if (on_) Set_List_Left_Indent(before_);
+    on_ = false;
+  }
+  Indent(const Indent&) = delete;
+  Indent& operator=(const Indent&) = delete;
+
+ private:
+  bool on_;
+  double before_;
+};
+
+double kN(double v) { return v * 0.001; }
+
+// "Widerstand < 0" or "Widerstand = 0"; 1 when the resistance does not count.
+int Resistance_Verdict(double F, FILE* list) {
+  if (F < -0.001) {
+    if (list) Print_List_Text(list, "%s%sWiderstand < 0 %s\n", P, H, Get_Failure_Mark());
+    return 1;
+  }
+  if (F < 0.001) {
+    if (list) Print_List_Text(list, "%s%sWiderstand = 0 %s\n", P, H, Get_Warning_Mark());
+    return 1;
+  }
+  return 0;
+}
+
+// Zones of the tension flange, the stiffener and the compression flange, measured from the
+// tension edge of the plate; s[] and h[] end with a zero entry behind the last zone.
+struct Zones {
+  int n = 0;
+  double s[4] = {};
+  double h[4] = {};
+  double t[3] = {};
+  double a[3] = {};
+  double pitch[3] = {};  // spacings between the zones
+};
+
+void Build_Zones(const Gk5_Rec* r, bool weld_legs, bool with_compression_flange, Zones* z) {
+  *z = Zones{};
+  const double web = r->h_b - 0.5 * (r->t_fb + r->t_fb2);
+  z->t[0] = r->t_fb;
+  z->a[0] = weld_legs ? r->a_f : 0;
+  z->h[0] = r->t_fb / 2.0 + Leg * r->a_f;
+  z->s[0] = r->h_pu + r->t_fb / 2.0;
+  int n = 1;
+  if (r->stiffener) {
+    double s_1 = r->p_st;
+    if (r->p_st - 0.001 > r->end_plate.l - r->t_fb - r->h_pu) s_1 = 0;
+    double s_2 = web - s_1;
+    if (s_1 < 0.001) s_1 = 0;
+    if (s_2 < 0.001) s_2 = 0;
+    z->pitch[0] = s_1;
+    z->t[1] = r->t_st;
+    z->a[1] = weld_legs ? r->a_st : 0;
+    z->h[1] = r->t_st / 2.0 + Leg * r->a_st;
+    z->s[1] = z->s[0] + s_1;
+    n = 2;
+    if (with_compression_flange) {
+      z->pitch[1] = s_2;
+      z->s[2] = z->s[1] + s_2;
+      n = 3;
+    }
+  } else if (with_compression_flange) {
+    z->pitch[0] = web < 0.001 ? 0 : web;
+    z->s[1] = z->s[0] + z->pitch[0];
+    n = 2;
+  }
+  if (with_compression_flange) {
+    z->t[n - 1] = r->t_fb2;
+    z->a[n - 1] = weld_legs ? r->a_f2 : 0;
+    z->h[n - 1] = r->t_fb2 / 2.0 + Leg * r->a_f;
+  }
+  z->n = n;
+}
+
+struct Work {
+  Gk5_Rec* r;
+  FILE* list;
+  int detail;
+  Tstub_Tension_Rec T;
+  Partial_Factor_Rec pf{};
+  Zones z;
+  double x[N + 1] = {};
+  int n_eff = 0, n_grp = 0, r_0 = 0, F4 = -1;
+  double b_p = 0, e_2 = 0, d_p = 0;
+  int flag = 0;
+};
+
+// Bolts of row i between the flanges; false when the row is skipped.
+bool Row_Bolts(Work& w, int i, int* n_sr, double* gauge, double* e, double* e_m) {
+  Gk5_Rec* r = w.r;
+  *e = w.e_2;
+  *gauge = 0;
+  *n_sr = 2;
+  *e_m = w.e_2;
+  if (r->n_sr == 2) return true;
+  const int count = r->n_bolts[i];
+  if (count == 4) {
+    *n_sr = 4;
+    *gauge = r->w_2;
+    *e_m = w.e_2 + r->w_2;
+    return true;
+  }
+  if (count == 2) {
+    if (r->bolt_pair[i]) *e = w.e_2 + r->w_2;
+    return true;
+  }
+  if (w.list && w.detail >= 1) Print_List_Text(w.list, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert\n", P, count, i + 1);
+  return false;
+}
+
+// Prepares the T-stub for row i between the flanges (alone or in a group whose rows are
+// first … last) up to its distance m; 0 ready, 1 not determinable, 2 skipped.
+int Prepare_Row(Work& w, int i, bool alone, int first, int last, double p, double* m_out, double* e_out, double* e_x_out) {
+  Gk5_Rec* r = w.r;
+  FILE* list = w.list;
+  const int detail = w.detail;
+  Tstub_Tension_Rec& T = w.T;
+  Clear_Tstub_Tension_Geometry(&T);
+  T.n_b = 1;
+  T.rows_individually = alone ? 1 : 0;
+  int n_sr;
+  double gauge, e, e_m;
+  if (!Row_Bolts(w, i, &n_sr, &gauge, &e, &e_m)) return 2;
+  T.n_sr = n_sr;
+  T.w = gauge;
+  if (n_sr == 4) T.method = r->method;
+  const double m_0 = Calc_Tstub_Distance_m(Tstub_End_Plate, w.b_p, r->t_wb, Leg * r->a_w, e_m, 0, 0, nullptr, 0);
+  double m_2 = Calc_Row_Distance_To_Stiffener(i, w.n_eff, w.x, w.z.h, w.z.n, w.z.s);
+  if (m_2 > 0.001) {
+    const bool next = m_0 <= 0.001 || m_2 <= 2.0 * m_0 + 0.001;
+    if (list && detail >= 2) {
+      Print_Tstub_Text(list, "%sAbstand der Schraubenachse von der Steife m_{2} = %.1lf mm", P, m_2);
+      if (!next) Print_Tstub_Text(list, " > 2·m = %.1lf mm ⇒ m_{2} = 0", 2.0 * m_0);
+      Print_List_Text(list, "\n");
+    }
+    if (next) T.next_to_stiffener = 1;
+    else m_2 = 0;
+  } else {
+    m_2 = 0;
+  }
+  r->m_2[i] = m_2;
+  T.m_2 = m_2;
+  if (n_sr == 4 && !T.next_to_stiffener && r->method != Tstub_Method_Handbook) {
+    T.n_sr = 2;
+    T.w = 0;
+    gauge = 0;
+    e = r->bolt_pair[i] ? w.e_2 + r->w_2 : w.e_2;
+    r->n_bolts[i] = 2;
+    if (list && detail >= 2)
+      Print_Tstub_Text(list, alone ? "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n"
+                                   : "%s4 Schraube je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n",
+                       P, r->bolt_pair[i] ? "Innen" : Tstub_Text("Außen").c_str());
+  }
+  double e_x = 0;
+  const bool end_row = alone ? i == w.n_eff - 1 : i == last;
+  if (end_row) {
+    T.inner_row = 0;
+    if (r->last_row_at_edge) {
+      e_x = r->end_plate.l - w.x[i];
+      const int previous = alone ? i - 1 : std::max(i - 1, first);
+      if (i == 0 || e_x <= 0.1 || r->p[previous] <= e_x) e_x = 0;
+      else if (list && detail >= 2) Print_Tstub_Text(list, "%sAbstand der Schraubenachse vom freien Rand e_{1} = %.1lf mm\n", P, e_x);
+    }
+    if (T.next_to_stiffener && e_x < 0.001) T.inner_row = 1;
+  } else {
+    T.inner_row = 1;
+  }
+  T.e_1 = e_x;
+  T.b_p = w.b_p;
+  T.e = e;
+  T.p = p;
+  if (list && detail >= 2) Print_Tstub_Text(list, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", P, e);
+  const double m = Calc_Tstub_Distance_m(Tstub_End_Plate, w.b_p, r->t_wb, Leg * r->a_w, e + gauge, 0, 0, detail >= 2 ? list : nullptr, detail);
+  if (m < 0.001) return 1;
+  r->m[i] = m;
+  T.m = m;
+  T.b_st = r->b_b;
+  T.spacing_check = r->spacing_check;
+  T.a_st = r->a_w;
+  *m_out = m;
+  *e_out = e;
+  *e_x_out = e_x;
+  return 0;
+}
+
+// Row 1 in the extension.
+void Extension(Work& w) {
+  Gk5_Rec* r = w.r;
+  FILE* list = w.list;
+  const int detail = w.detail;
+  if (list && detail >= 1) {
+    Print_Tstub_Text(list, "%s%sÜberstehender Teil des Stirnblechs\n", P, H);
+    const int style = Get_List_Font_Style();
+    Set_List_Font_Style(1);
+    Print_Tstub_Text(list, "%sIm überstehenden Teil des Stirnblechs wird nur eine Schraubenreihe (n_{b} = 1) betrachtet", P);
+    if (r->n_sr == 4) Print_List_Text(list, " (%d Schrauben je Reihe)", r->n_bolts[0]);
+    Print_List_Text(list, ".\n");
+    Set_List_Font_Style(style);
+  }
+  Tstub_Tension_Rec T;
+  Init_Tstub_Tension(&T);
+  Copy_Plate_Rec(&r->end_plate, &T.flange);
+  T.flange.b = w.b_p;
+  Copy_Fastener_Rec(&r->bolts, &T.bolts);
+  T.t_2 = r->t_fc;
+  T.ih2_type = 0;
+  T.no_weld_check = r->welds_ignored;
+  T.stiffener.t = r->t_fb;
+  T.stiffener.b = std::min(r->b_b, w.b_p);
+  Copy_Material_Rec(&r->beam_material, &T.stiffener.material);
+  T.t_w = r->t_wb;
+  T.part = Tstub_Extension;
+  T.procedure = r->n_sr == 4 ? 1 : r->alternative_method;
+  T.partial_factors = &w.pf;
+  T.fracture_values = r->fracture_values;
+  T.weld_simplified = r->weld_simplified;
+  T.doc_selection = 0;
+  T.load_given = 0;
+  Clear_Tstub_Tension_Geometry(&T);
+  T.n_sr = r->n_bolts[0];
+  T.n_b = 1;
+  T.rows_individually = 1;
+  T.inner_row = 0;
+  T.extension_stiffened = r->extension_stiffened;
+  T.e_1 = r->e_1;
+  if (r->n_bolts[0] == 4) {
+    T.w = r->w_2;
+    T.method = r->method;
+    T.e = w.e_2;
+  } else {
+    T.w = 0;
+    T.e = w.e_2 + ((r->n_sr == 4 && r->bolt_pair[0]) ? r->w_2 : 0);
+  }
+  const double m_x = r->h_pu - r->e_1 - Leg * r->a_f;
+  if (list && detail >= 2) Print_Tstub_Text(list, "%sAbstand der Schraubenachse vom Trägerflansch m_{1} = %.1lf mm\n", P, m_x);
+  if (m_x < 0.001) {
+    Print_Tstub_Length_Not_Determinable(list);
+    w.flag = 1;
+    return;
+  }
+  r->m[0] = m_x;
+  T.m_1 = m_x;
+  T.next_to_stiffener = 1;
+  T.spacing_check = r->spacing_check;
+  T.b_p = w.b_p;
+  T.b_st = std::min(r->b_b, w.b_p);
+  T.a_st = r->a_f;
+  if (Check_Tstub_Spacing(&T, Tstub_Extension, w.d_p, list, 0)) {
+    Print_Tstub_Length_Not_Determinable(list);
+    w.flag = 1;
+    return;
+  }
+  Calc_Tstub_Effective_Lengths(&T, Tstub_Extension, w.d_p, list, detail, 0);
+  if (T.l_eff_1 < 0.001 || T.l_eff_2 < 0.001) {
+    Print_Tstub_Length_Not_Determinable(list);
+    w.flag = 1;
+    return;
+  }
+  r->l_eff_min[0] = std::min({r->l_eff_min[0], T.l_eff_1, T.l_eff_2});
+  T.e_min = r->e_1;
+  T.m_used = m_x;
+  if (r->h_pu > r->e_1 + 0.01) {
+    // An extension row acts as a T-stub only with a corresponding row below the flange.
+    const double d_x = r->h_pu - r->e_1;
+    const double d_i = r->n_rows > 1 ? w.x[1] - (r->h_pu + r->t_fb) : r->end_plate.l;
+    const double delta = std::fabs(d_i - d_x);
+    const double e_a = T.e + ((r->n_sr == 4 && r->n_bolts[0] == 2 && r->bolt_pair[0]) ? r->w_2 : 0);
+    const double e_b = T.e + ((r->n_sr == 4 && r->n_rows > 1 && r->n_bolts[1] == 2 && r->bolt_pair[1]) ? r->w_2 : 0);
+    const bool found = delta <= d_x && std::fabs(e_b - e_a) <= 0.25 * e_a;
+    if (!found) {
+      if (r->lstub_option) {
+        T.l_stub = 1;
+      } else if (list) {
+        const bool by_delta = delta > d_x;
+        Print_Tstub_Text(list, "%sT-Stummel-Modell: korrespondierende Schraubenreihe nicht vorhanden (%.2lf > %.2lf) %s\n", P,
+                         by_delta ? delta : std::fabs(e_b - e_a), by_delta ? d_x : 0.25 * e_a, Get_Failure_Mark());
+      }
+    }
+  }
+  if (Calc_Tstub_Tension_Resistance(&T, list, detail, 1)) {
+    Print_Tstub_Resistance_Not_Determinable(list);
+    w.flag = 1;
+  } else {
+    r->F_t_ep_Rd[0] = T.F_T_Rd;
+    r->l_eff[0] = T.l_eff_1_used;
+    r->psi_F[0] = T.psi_F;
+  }
+  if (list) {
+    Print_List_Text(list, "%s%s", P, detail >= 2 ? H : "");
+    Print_Tstub_Text(list, "Tragfähigkeit%s eines Stirnblechs mit Biegung (Überstand)\n", r->l_eff[0] > 0.001 ? " und effektive Länge" : "");
+    Indent in(true);
+    Print_Tstub_Text(list, "%sF_{t,ep,Rd,1} = %.2lf kN", P, kN(r->F_t_ep_Rd[0]));
+    if (r->l_eff[0] > 0.001) Print_Tstub_Text(list, ",  l_{eff,1} = %.1lf mm", r->l_eff[0]);
+    Print_List_Text(list, "\n");
+  }
+  if (Resistance_Verdict(r->F_t_ep_Rd[0], list)) w.flag = 1;
+}
+
+// The rows between the flanges one by one; false when Compute ends.
+bool Rows_Alone(Work& w) {
+  Gk5_Rec* r = w.r;
+  FILE* list = w.list;
+  const int detail = w.detail;
+  for (int i = w.r_0; i < w.n_eff; ++i) {
+    if (r->n_bolts[i] <= 0 || (r->only_index >= 0 && r->only_index != i)) continue;
+    const bool heading = list && detail >= 1 && w.n_eff != 1;
+    if (heading) {
+      Print_List_Text(list, "%s%sReihe %d", P, detail >= 2 ? H : "", i + 1);
+      if (r->n_sr == 4) Print_List_Text(list, "  (%d Schrauben je Reihe)", r->n_bolts[i]);
+      Print_List_Text(list, "\n");
+    }
+    Indent in(heading);
+    double m = 0, e = 0, e_x = 0;
+    const int prepared = Prepare_Row(w, i, true, i, i, 0, &m, &e, &e_x);
+    if (prepared == 2) continue;
+    Tstub_Tension_Rec& T = w.T;
+    if (prepared == 1 || Check_Tstub_Spacing(&T, Tstub_End_Plate, w.d_p, list, 0)) {
+      Print_Tstub_Length_Not_Determinable(list);
+      w.flag = 1;
+      return false;
+    }
+    Calc_Tstub_Effective_Lengths(&T, Tstub_End_Plate, w.d_p, list, detail, 0);
+    if (T.l_eff_1 < 0.001 || T.l_eff_2 < 0.001) {
+      Print_Tstub_Length_Not_Determinable(list);
+      w.flag = 1;
+      return false;
+    }
+    r->l_eff_min[i] = std::min({r->l_eff_min[i], T.l_eff_1, T.l_eff_2});
+    const double e_min = Calc_Tstub_Edge_Distance_emin(Tstub_End_Plate, w.b_p, r->b_fc, e, e_x, detail >= 2 ? list : nullptr, detail);
+    if (e_min < 0.001) {
+      Print_Tstub_Length_Not_Determinable(list);
+      w.flag = 1;
+      return false;
+    }
+    T.e_min = e_min;
+    T.m_used = m;
+    if (Calc_Tstub_Tension_Resistance(&T, list, detail, 1)) {
+      Print_Tstub_Resistance_Not_Determinable(list);
+      w.flag = 1;
+      return false;
+    }
+    r->F_t_ep_Rd[i] = T.F_T_Rd;
+    r->l_eff[i] = T.l_eff_1_used;
+    r->psi_F[i] = T.psi_F;
+  }
+  if (list) {
+    bool any_length = false;
+    for (int i = w.r_0; i < w.n_eff; ++i) any_length = any_length || r->l_eff[i] > 0.001;
+    Print_List_Text(list, "%s%s", P, detail >= 1 ? H : "");
+    Print_Tstub_Text(list, "Tragfähigkeiten%s eines Stirnblechs mit Biegung (je %sSchraubenreihe):\n", any_length ? " und effektive Längen" : "",
+                     (detail == 0 && w.r_0 == 1) ? "weitere " : "");
+    Indent in(true);
+    for (int i = w.r_0; i < w.n_eff; ++i) {
+      Print_Tstub_Text(list, "%sF_{ep,Rd,%d} = %.2lf kN", P, i + 1, kN(r->F_t_ep_Rd[i]));
+      if (r->l_eff[i] > 0.001) Print_Tstub_Text(list, ",  l_{eff,%d} = %.1lf mm", i + 1, r->l_eff[i]);
+      Print_List_Text(list, "\n");
+    }
+  }
+  double R = 1.0e30;
+  for (int i = w.r_0; i < w.n_eff; ++i)
+    if (r->only_index < 0 || r->only_index == i) R = std::min(R, r->F_t_ep_Rd[i]);
+  if (R < 1.0e29 && Resistance_Verdict(R, list)) w.flag = 1;
+  return true;
+}
+
+// Groups of consecutive rows between the flanges; false when Compute ends.
+bool Groups(Work& w) {
+  Gk5_Rec* r = w.r;
+  FILE* list = w.list;
+  const int detail = w.detail;
+  int A = w.n_grp - w.r_0;
+  if (r->stiffener && w.z.n >= 2) {
+    A = 0;
+    for (int i = w.r_0; i < w.n_grp; ++i)
+      if (w.x[i] <= w.z.s[1]) ++A;
+  }
+  if (A < 2) return true;
+  double p_min = 1.0e30;
+  for (int k = w.r_0; k <= w.n_grp - 2; ++k) p_min = std::min(p_min, r->p[k]);
+  if (p_min > 1.0e29) p_min = 0;
+  const double p_lim = 1.5 * p_min + 0.001;
+  const double dp_lim = p_min / 2.0 + 0.001;
+  const bool automatic = r->auto_groups != 0;
+  const int K = automatic ? A - 1 : 1;
+  int s = w.r_0;
+  int n = automatic ? 2 : A;
+  double best_per_row = -1, best_F = 0, best_l = 0;
+  int best_n = 0;
+  for (int k = 0; k < K && k < N; ++k) {
+    if (list && detail >= 1) {
+      if (k == 0 || detail >= 2) Add_List_Paragraph_Space(0.3);
+      if (automatic) Print_Tstub_Text(list, "%s%sÄquivalenter T-Stummelflansch (Schraubengruppe %d):", P, H, k + 1);
+      else Print_Tstub_Text(list, "%s%sÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):", P, H);
+      Print_Tstub_Text(list, "  hier: Anzahl Schraubenreihen n_{b} = %d", n);
+      if (detail == 1) {
+        Print_List_Text(list, " (");
+        bool first = true;
+        for (int i = s; i < s + n; ++i)
+          if (r->n_bolts[i] > 0) {
+            Print_List_Text(list, "%sR%d", first ? "" : "+", i + 1);
+            first = false;
+          }
+        Print_List_Text(list, ")");
+      }
+      Print_List_Text(list, "\n");
+    }
+    r->l_eff_g[k] = 0;
+    r->n_rows_gov = 0;
+    r->l_eff_group = r->F_t_ep_Rd_group = 0;
+    const int last = std::min(s + n - 1, N - 1);
+    double sum_cp = 0, sum_nc = 0, m_last = 0, e_last = w.e_2, e_x_last = 0;
+    int closed_at = -1;
+    for (int i = s; i <= last; ++i) {
+      if (r->n_bolts[i] <= 0) continue;
+      Indent in(list && detail >= 2);
+      if (list && detail >= 2) Print_List_Text(list, "%s%sReihe %d\n", P, H, i + 1);
+      double p;
+      if (i == s) p = r->p[i];
+      else if (i == last) p = r->p[i - 1];
+      else p = 0.5 * (r->p[i - 1] + r->p[i]);
+      if (i != s && i != last && std::fabs(r->p[i - 1] - r->p[i]) > dp_lim) {
+        if (list && detail >= 1)
+          Print_Tstub_Text(list, "%sAbstand der Schraubenreihen voneinander zu groß (p_{%d-%d} = %.1lf mm, p_{%d-%d} = %.1lf mm)  ⇒  Gruppe geschlossen\n",
+                           P, i + 1, i, r->p[i - 1], i + 1, i + 2, r->p[i]);
+        closed_at = i;
+        break;
+      }
+      if (p > p_lim) {
+        if (list && detail >= 1)
+          Print_Tstub_Text(list, "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > Δp_{max} = %.1lf mm)  ⇒  Gruppe geschlossen\n", P,
+                           p, 1.5 * p_min);
+        closed_at = i;
+        break;
+      }
+      if (list && detail >= 2 && p > 0.001) Print_Tstub_Text(list, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", P, p);
+      double m = 0, e = 0, e_x = 0;
+      const int prepared = Prepare_Row(w, i, false, s, last, p, &m, &e, &e_x);
+      if (prepared == 2) continue;
+      Tstub_Tension_Rec& T = w.T;
+      if (prepared == 1 || Check_Tstub_Spacing(&T, Tstub_End_Plate, w.d_p, list, 0)) {
+        Print_Tstub_Length_Not_Determinable(list);
+        w.flag = 1;
+        return false;
+      }
+      Calc_Tstub_Effective_Lengths(&T, Tstub_End_Plate, w.d_p, list, detail, 1);
+      if (T.l_eff_1 < 0.001 || T.l_eff_2 < 0.001) {
+        Print_Tstub_Length_Not_Determinable(list);
+        w.flag = 1;
+        return false;
+      }
+      sum_cp += T.l_eff_1;
+      sum_nc += T.l_eff_2;
+      m_last = m;
+      e_last = e;
+      e_x_last = e_x;
+    }
+    if (closed_at >= 0) {
+      r->F_g[k] = r->l_eff_g[k] = 0;
+      r->g_first[k] = r->g_last[k] = -1;
+      if (closed_at < w.n_grp - 2) {
+        s = closed_at + 1;
+        n = 2;
+      } else {
+        ++n;
+      }
+      continue;
+    }
+    Tstub_Tension_Rec& T = w.T;
+    T.l_eff_1 = std::min(sum_cp, sum_nc);
+    T.l_eff_2 = sum_nc;
+    if (list && detail >= 1) {
+      if (detail == 1) Print_Tstub_Text(list, "%swirksame Länge des T-Stummelflanschs (Stirnblech):\n", P);
+      else Print_Tstub_Text(list, "%s%sWirksame Länge des T-Stummelflanschs (Stirnblech)\n", P, H);
+      Indent in(true);
+      Print_Tstub_Text(list, "%sfür Modus 1:  Σl_{eff,1} = min(Σl_{eff,nc}, Σl_{eff,cp}) = %.1lf mm,  Σl_{eff,cp} = %.1lf mm\n", P, T.l_eff_1,
+                       sum_cp);
+      Print_Tstub_Text(list, "%sfür Modus 2:  Σl_{eff,2} = Σl_{eff,nc} = %.1lf mm\n", P, sum_nc);
+    }
+    T.e_min = Calc_Tstub_Edge_Distance_emin(Tstub_End_Plate, w.b_p, r->b_fc, e_last, e_x_last, nullptr, 0);
+    T.n_b = n;
+    T.m_used = m_last;
+    if (Calc_Tstub_Tension_Resistance(&T, list, detail, 1)) {
+      Print_Tstub_Resistance_Not_Determinable(list);
+      w.flag = 1;
+      return false;
+    }
+    const double F = T.F_T_Rd;
+    r->F_t_ep_Rd_group = F;
+    r->l_eff_group = T.l_eff_1_used;
+    r->n_rows_gov = n;
+    r->l_eff_g[k] = T.l_eff_1_used;
+    r->F_g[k] = F;
+    r->g_first[k] = s;
+    r->g_last[k] = last;
+    if (!automatic) {
+      if (list && r->l_eff_group > 0.001) {
+        if (detail == 0) {
+          Print_Tstub_Text(list, "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Schraubengruppe)\n", P);
+          Indent in(true);
+          Print_Tstub_Text(list, "%sF_{t,ep,Rd} = %.2lf kN,  Σl_{eff} = %.1lf mm\n", P, kN(F), r->l_eff_group);
+        } else {
+          Indent in(true);
+          Print_Tstub_Text(list, "%seffektive Länge:  Σl_{eff} = %.1lf mm,  %d Reihen\n", P, r->l_eff_group, n);
+        }
+      }
+      if (Resistance_Verdict(F, list)) w.flag = 1;
+    } else if (r->group_mode == 0) {
+      const double per_row = F / n;
+      if (best_per_row < -0.001 || (per_row > 0.001 && per_row < best_per_row)) {
+        best_per_row = per_row;
+        best_F = F;
+        best_l = r->l_eff_group;
+        best_n = n;
+      }
+    } else if (r->group_mode == 1) {
+      double sum = 0;
+      for (int i = s; i <= last; ++i) sum += r->F_t_ep_Rd[i];
+      double excess = sum - F;
+      for (int i = last; i >= s && excess > 0; --i) {
+        if (r->F_t_ep_Rd[i] >= excess) {
+          r->F_t_ep_Rd[i] -= excess;
+          excess = 0;
+        } else {
+          excess -= r->F_t_ep_Rd[i];
+          r->F_t_ep_Rd[i] = 0;
+        }
+      }
+    }
+    ++n;
+  }
+  if (automatic && r->group_mode == 0) {
+    r->F_t_ep_Rd_group = best_per_row < -0.001 ? 0 : best_F;
+    r->l_eff_group = best_per_row < -0.001 ? 0 : best_l;
+    r->n_rows_gov = best_per_row < -0.001 ? 0 : best_n;
+    if (list) {
+      if (detail >= 2) Add_List_Paragraph_Space(0.3);
+      Print_List_Text(list, "%s%s", P, detail >= 1 ? H : "");
+      Print_Tstub_Text(list, "Tragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n",
+                       r->l_eff_group > 0.001 ? " und effektive Länge" : "");
+      Indent in(true);
+      Print_Tstub_Text(list, "%sF_{t,ep,Rd} = %.2lf kN", P, kN(r->F_t_ep_Rd_group));
+      if (r->l_eff_group > 0.001) Print_Tstub_Text(list, ",  Σl_{eff} = %.1lf mm", r->l_eff_group);
+      Print_List_Text(list, ",  %d Reihen\n", r->n_rows_gov);
+    }
+  }
+  return true;
+}
+
+int Fail_Line(FILE* list, int popup, const std::string& list_text, const std::string& popup_text) {
+  if (list) Print_List_Text(list, "%s%s\n", P, list_text.c_str());
+  if (popup) PrintMessage("%s", popup_text.c_str());
+  return 1;
+}
+
+}  // namespace
+
+Gk5_Rec* Gk5_Clear_Results(Gk5_Rec* r) {
+  if (!r) return r;
+  r->n_rows_gov = 0;
+  r->F_t_ep_Rd_group = r->l_eff_group = 0;
+  for (int i = 0; i < N; ++i) {
+    r->F_t_ep_Rd[i] = r->l_eff[i] = r->l_eff_min[i] = r->psi_F[i] = r->m_2[i] = r->m[i] = 0;
+    r->l_eff_g[i] = r->F_g[i] = 0;
+    r->g_first[i] = r->g_last[i] = -1;
+  }
+  return r;
+}
+
+int Gk5_Init(Gk5_Rec* r) {
+  if (!r) return 0;
+  *r = Gk5_Rec{};
+  r->genormt = 1;
+  Init_Plate_Rec(&r->end_plate);
+  Init_Fastener_Rec(&r->bolts);
+  Init_Material_Rec(&r->beam_material);
+  Reset_Steel_Profile(&r->beam_profile);
+  r->beam_profile.source = 1;
+  r->method = Tstub_Method_Handbook;
+  r->alternative_method = 1;
+  r->lstub_option = 1;
+  r->beam_source = 0;
+  r->fracture_values = 0;
+  r->weld_simplified = 1;
+  r->extension_stiffened = 0;
+  r->only_index = -1;
+  r->spacing_check = 1;
+  Gk5_Clear_Results(r);
+  return 0;
+}
+
+int Gk5_Take_Partial_Factors(Gk5_Rec* r) {
+  if (!r) return 0;
+  if (r->genormt) {
+    double f[NA_Factor_Count] = {};
+    Get_NA_Partial_Factors(0, f);
+    r->gamma_M0 = f[NA_Gamma_M0];
+    r->gamma_M2 = f[NA_Gamma_M2];
+    r->gamma_M7 = f[NA_Gamma_M7];
+  }
+  return 0;
+}
+
+int Gk5_Check(Gk5_Rec* r, FILE* list, int detail, int popup) {
+  (void)detail;
+  if (!r) return 1;
+  if (r->beam_source == 1) {
+    Validate_Steel_Profile(&r->beam_profile, nullptr, 0, "");
+    const Steel_Profile_Rec& b = r->beam_profile;
+    r->h_b = b.h;
+    r->t_wb = b.t_w;
+    r->b_b = b.b_fo;
+    r->t_fb = b.t_fo;
+    r->t_fb2 = b.t_fu;
+    Copy_Material_Rec(&b.material, &r->beam_material);
+  }
+  int invalid = 0;
+  if (r->h_pu < -r->t_fb / 2.0) r->h_pu = -r->t_fb / 2.0;
+  if (!r->last_row_at_edge) {
+    if (r->t_fb2 < 0.001) r->t_fb2 = r->t_fb;
+    if (r->a_f2 < 0.001) r->a_f2 = r->a_f;
+  }
+  if (r->stiffener && r->p_st < r->t_fb)
+    invalid |= Fail_Line(list, popup, Tstub_Text("Zwischensteife liegt auf dem oberen Trägerflansch"),
+                         Tstub_Text("Zwischensteife liegt auf dem oberen Trägerflansch"));
+  const double l_p = r->end_plate.l;
+  if (l_p - r->h_pu < r->h_b - r->t_fb2 - r->t_fb - 0.001) {
+    char a[160], b[160];
+    snprintf(a, sizeof a, "%s", Tstub_Text("Stirnblechlänge l_{ep}-h_{pü} = %.1lf mm < Steghöhe h_{w} = %.1lf mm").c_str());
+    std::string la(256, '\0');
+    snprintf(la.data(), la.size(), a, l_p - r->h_pu, r->h_b - r->t_fb - r->t_fb2);
+    snprintf(b, sizeof b, "%s", Tstub_Text("Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm").c_str());
+    std::string lb(256, '\0');
+    snprintf(lb.data(), lb.size(), b, l_p - r->h_pu, r->h_b - r->t_fb - r->t_fb2);
+    invalid |= Fail_Line(list, popup, la.c_str(), lb.c_str());
+  }
+  if (r->n_sr != 2 && r->n_sr != 4) r->n_sr = 2;
+  // Row counts beyond the arrays are refused rather than clamped silently.
+  if (r->n_rows > N || r->n_rows_group > N || r->n_rows < 0 || r->n_rows_group < 0) {
+    return Fail_Line(list, popup, "Mehr als 20 Schraubenreihen", "Mehr als 20 Schraubenreihen");
+  }
+  if (r->n_rows < r->n_rows_group) r->n_rows = r->n_rows_group;
+  if (r->n_rows < 1 || r->n_rows_group < 1 || r->e_1 < 0.01 || r->e_2 < 0.01) invalid = 1;
+  if (r->h_b < 0.01 || r->t_fb < 0.01 || r->t_wb < 0.01) invalid = 1;
+  const double d_p = r->bolts.d_p;
+  if (r->n_sr == 4) {
+    if (r->w_2 < d_p) {
+      std::string t(256, '\0');
+      snprintf(t.data(), t.size(), Tstub_Text("Abstand zwischen Außen- und Innenschraube w_{2} = %.1lf mm < d_{p} = %.1lf mm").c_str(), r->w_2, d_p);
+      std::string u(256, '\0');
+      snprintf(u.data(), u.size(), Tstub_Text("Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm").c_str(), r->w_2, d_p);
+      invalid |= Fail_Line(list, popup, t.c_str(), u.c_str());
+    }
+    if (r->b_b < 0.01) invalid = 1;
+    if (Check_Material_Rec(&r->beam_material, r->end_plate.t, list, popup, "Stirnblech: ")) invalid = 1;
+  }
+  for (int i = 0; i + 1 < r->n_rows; ++i)
+    if (r->p[i] < d_p) {
+      std::string t(256, '\0');
+      snprintf(t.data(), t.size(), Tstub_Text("Abstand zwischen den Schraubenreihen p_{%d-%d} = %.1lf mm < d_{p} = %.1lf mm").c_str(), i + 1, i + 2,
+               r->p[i], d_p);
+      std::string u(256, '\0');
+      snprintf(u.data(), u.size(), "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1, i + 2, r->p[i], d_p);
+      invalid |= Fail_Line(list, popup, t.c_str(), u.c_str());
+    }
+  for (int i = std::max(r->n_rows - 1, 0); i < N; ++i) r->p[i] = 0;
+  if (Check_Fastener_Rec(&r->bolts, list, popup)) invalid = 1;
+  if (r->e_1 > r->h_pu + 0.001 || (r->n_rows > 1 && r->e_1 + r->p[0] > r->h_pu + 0.001)) {
+    Zones z;
+    Build_Zones(r, r->spacing_check != 0, !r->last_row_at_edge, &z);
+    double total = 0;
+    for (int k = 0; k + 1 < z.n; ++k) {
+      total += z.pitch[k];
+      if (z.pitch[k] < z.t[k] + 0.001) {
+        std::string t(256, '\0');
+        snprintf(t.data(), t.size(), Tstub_Text("Abstand zwischen den Steifen p_{st,%d-%d} = %.1lf mm ≤ t_{st} = %.1lf mm").c_str(), k + 1, k + 2,
+                 z.pitch[k], z.t[k]);
+        std::string u(256, '\0');
+        snprintf(u.data(), u.size(), Tstub_Text("Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ≤ %.1lf mm").c_str(), k + 1, k + 2, z.pitch[k], z.t[k]);
+        invalid |= Fail_Line(list, popup, t.c_str(), u.c_str());
+      }
+    }
+    if (z.n > 1 && total < 0.01) invalid = 1;
+    if (Check_Plate_Rec(&r->end_plate, list, popup, 0x71, "Stirnblech: ")) invalid = 1;
+    int n_rows = r->n_rows;
+    if (Check_Bolt_Rows_At_Stiffener(&n_rows, r->p, r->e_1, z.n, z.pitch, r->h_pu - r->e_1 + r->t_fb / 2.0, z.t, z.a, d_p, list, popup))
+      invalid = 1;
+    r->n_rows_group = std::min(r->n_rows_group, r->n_rows);
+  }
+  double x_n = r->e_1;
+  for (int i = 0; i + 1 < r->n_rows; ++i) x_n += r->p[i];
+  const double d = r->bolts.d;
+  const double off = std::min(r->e_1 - d, l_p - d - x_n);
+  if (off < -0.001) {
+    std::string t(256, '\0');
+    snprintf(t.data(), t.size(), Tstub_Text("Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e_{1} = %.1lf mm < d = %.1lf mm)").c_str(),
+             d + off, d);
+    invalid |= Fail_Line(list, popup, t.c_str(), "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
+  }
+  const double b_p = r->end_plate.b;
+  if (r->b_fc >= 0.01 && r->b_fc < b_p - 2.0 * (r->e_2 - 0.5 * d_p)) {
+    std::string t(256, '\0');
+    snprintf(t.data(), t.size(), Tstub_Text("Stützenflansch: Blechbreite b_{fc} = %.1lf mm < b_{ep} - 2·(e_{2}-0.5·d_{ep}) = %.1lf mm").c_str(), r->b_fc,
+             b_p - 2.0 * (r->e_2 - 0.5 * d_p));
+    std::string u(256, '\0');
+    snprintf(u.data(), u.size(), Tstub_Text("Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm").c_str(), r->b_fc, b_p - 2.0 * (r->e_2 - 0.5 * d_p));
+    invalid |= Fail_Line(list, popup, t.c_str(), u.c_str());
+  }
+  if (r->b_fc < 0.01) r->b_fc = b_p;
+  if (r->n_sr == 4 && r->method != Tstub_Method_Handbook) {
+    const bool extension = r->h_pu > r->e_1;
+    if (r->auto_groups || (extension && r->n_rows_group > 2) || (!extension && r->n_rows_group > 1)) {
+      if (list) Print_List_Text(list, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n", P);
+      r->auto_groups = 0;
+    }
+  }
+  for (int i = 0; i < r->n_rows; ++i) {
+    if (r->n_sr == 2) {
+      if (r->n_bolts[i] > 0) r->n_bolts[i] = 2;
+      r->bolt_pair[i] = 0;
+    } else if (r->n_bolts[i] == 4) {
+      r->bolt_pair[i] = 1;
+    }
+  }
+  for (int i = std::max(r->n_rows, 0); i < N; ++i) {
+    r->p[i] = 0;
+    r->n_bolts[i] = r->n_sr;
+    r->bolt_pair[i] = 0;
+  }
+  return invalid ? 1 : 0;
+}
+
+int Gk5_Compute(Gk5_Rec* r, FILE* list, int detail) {
+  if (!r) return 1;
+  Gk5_Clear_Results(r);
+  const int n_rows = std::clamp(r->n_rows, 0, N);
+  for (int i = 0; i < n_rows; ++i) r->l_eff_min[i] = 1.0e10;
+  Work w{r, list, detail, {}, {}, {}, {}, 0, 0, 0, -1, 0, 0, 0, 0};
+  Init_Partial_Factor_Rec(&w.pf);
+  w.pf.gamma_M0 = r->gamma_M0;
+  w.pf.gamma_M2 = r->gamma_M2;
+  w.pf.gamma_M7 = r->gamma_M7;
+  w.b_p = r->end_plate.b;
+  w.e_2 = r->e_2;
+  w.d_p = r->bolts.d_p;
+  if (r->method == Tstub_Method_Dissertation) w.F4 = r->e_1 > r->h_pu ? 1 : 0;
+  if (r->n_sr == 4) Print_Tstub_Four_Bolt_Note(r->method, w.F4, list, detail);
+  const bool groups_allowed = !(r->n_sr == 4 && r->method != Tstub_Method_Handbook);
+
+  Calc_Cumulative_Row_Positions(n_rows, w.x, r->e_1, r->p);
+  int n_eff = n_rows;
+  for (int i = 0; i < n_rows; ++i)
+    if (w.x[i] > r->h_pu + r->h_b) --n_eff;
+  w.n_eff = n_eff;
+
+  if (r->b_b > 0.1 && r->n_sr == 2) {
+    const double de_2 = r->e_2 - (w.b_p - r->b_b) / 2.0;
+    if (de_2 < -0.001 && list && detail >= 1) {
+      Print_Tstub_Text(list, "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt Δe_{2} = %.1lf mm < 0.\n", P, de_2);
+      Print_Warning_Line(list, Tstub_Text("Die Gültigkeit des Verfahrens ist nicht gewährleistet").c_str());
+    }
+  }
+
+  bool go_on = true;
+  const bool in_extension = r->h_pu > r->e_1;
+  if (in_extension) {
+    if (n_rows > 0 && r->n_bolts[0] > 0 && r->only_index <= 0) Extension(w);
+    if (n_eff < 2 || r->only_index == 0) go_on = false;
+    w.r_0 = 1;
+  } else if (n_eff < 1) {
+    go_on = false;
+  }
+  if (go_on) {
+    if (list && detail >= 1) Print_Tstub_Text(list, "%s%sTeil des Stirnblechs zwischen den Trägerflanschen\n", P, H);
+    Build_Zones(r, r->spacing_check != 0, true, &w.z);
+    int n_e = w.n_eff;
+    Find_First_Bolt_Row_Below_Stiffener(&n_e, r->p, r->e_1, w.z.n, w.z.pitch, r->h_pu - r->e_1 + r->t_fb / 2.0, w.z.t, w.z.a, w.d_p);
+    if (n_e < w.n_eff) {
+      w.n_eff = n_e;
+      if (list && detail >= 1) {
+        Print_List_Text(list, "%swirksame Anzahl Schraubenreihen n = %d\n", P, n_e);
+        Add_List_Paragraph_Space(0.3);
+      }
+    }
+    w.n_grp = std::min(r->n_rows_group, w.n_eff);
+    Tstub_Tension_Rec& T = w.T;
+    Init_Tstub_Tension(&T);
+    Copy_Plate_Rec(&r->end_plate, &T.flange);
+    Copy_Fastener_Rec(&r->bolts, &T.bolts);
+    T.t_2 = r->t_fc;
+    T.ih2_type = w.F4;
+    T.no_weld_check = r->welds_ignored;
+    T.t_w = r->t_wb;
+    T.stiffener.t = r->t_wb;
+    Copy_Material_Rec(&r->beam_material, &T.stiffener.material);
+    T.part = Tstub_End_Plate;
+    T.procedure = r->n_sr == 4 ? 1 : r->alternative_method;
+    T.partial_factors = &w.pf;
+    T.fracture_values = r->fracture_values;
+    T.weld_simplified = r->weld_simplified;
+    if (list && detail >= 1) {
+      Print_Tstub_Text(list, "%s%sÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):", P, H);
+      Print_Tstub_Text(list, "  hier: Anzahl Schraubenreihen n_{b} = 1\n");
+    }
+    if (Rows_Alone(w) && w.n_grp > w.r_0 + 1 && groups_allowed && r->only_index < 0) Groups(w);
+  }
+  for (int i = 0; i < n_rows; ++i)
+    if (r->l_eff_min[i] > 1.0e9) r->l_eff_min[i] = 0;
+  return w.flag;
+}
+
+int Gk5_Init_Standard(Gk5_Rec* r) {
+  if (!r) return 0;
+  Gk5_Init(r);
+  r->n_rows = r->n_rows_group = 2;
+  r->n_sr = 2;
+  r->beam_source = 1;
+  Set_Default_Profile_HE280A(&r->beam_profile);
+  Gk5_Check(r, nullptr, 0, 0);
+  r->a_f = 7;
+  r->a_w = 4;
+  r->h_pu = 80;
+  r->end_plate.t = 20;
+  r->end_plate.b = 280;
+  r->end_plate.l = 400;
+  Set_Material_Standard(&r->end_plate.material);
+  r->b_fc = 280;
+  r->t_fc = 20;
+  r->e_1 = 40;
+  r->e_2 = 70;
+  r->p[0] = 95;
+  for (int i = 1; i < 19; ++i) r->p[i] = 80;
+  for (int i = 0; i < N; ++i) {
+    r->n_bolts[i] = 2;
+    r->bolt_pair[i] = 1;
+  }
+  Set_Fastener_Standard(&r->bolts);
+  Gk5_Take_Partial_Factors(r);
+  return 0;
+}
+
+int Gk5_Copy(const Gk5_Rec* s, Gk5_Rec* d) {
+  if (!d) return 0;
+  Gk5_Init(d);
+  if (!s) return 0;
+  d->genormt = s->genormt;
+  d->gamma_M0 = s->gamma_M0;
+  d->gamma_M2 = s->gamma_M2;
+  d->gamma_M7 = s->gamma_M7;
+  Copy_Plate_Rec(&s->end_plate, &d->end_plate);
+  d->n_rows = s->n_rows;
+  d->n_rows_group = s->n_rows_group;
+  Copy_Fastener_Rec(&s->bolts, &d->bolts);
+  d->e_1 = s->e_1;
+  const int n_rows = std::clamp(s->n_rows, 0, N);
+  for (int i = 0; i + 1 < n_rows; ++i) d->p[i] = s->p[i];
+  d->e_2 = s->e_2;
+  d->h_b = s->h_b;
+  d->t_fb = s->t_fb;
+  d->t_fb2 = s->t_fb2;
+  d->t_wb = s->t_wb;
+  d->a_f = s->a_f;
+  d->a_w = s->a_w;
+  d->a_f2 = s->a_f2;
+  d->h_pu = s->h_pu;
+  d->b_fc = s->b_fc;
+  d->t_fc = s->t_fc;
+  d->last_row_at_edge = s->last_row_at_edge;
+  d->n_sr = s->n_sr;
+  d->w_2 = s->w_2;
+  d->b_b = s->b_b;
+  Copy_Material_Rec(&s->beam_material, &d->beam_material);
+  d->method = s->method;
+  d->beam_source = s->beam_source;
+  Copy_Steel_Profile(&s->beam_profile, &d->beam_profile);
+  d->welds_ignored = s->welds_ignored;
+  d->lstub_option = s->lstub_option;
+  d->alternative_method = s->alternative_method;
+  d->stiffener = s->stiffener;
+  d->t_st = s->t_st;
+  d->p_st = s->p_st;
+  d->a_st = s->a_st;
+  d->auto_groups = s->auto_groups;
+  d->group_mode = s->group_mode;
+  for (int i = 0; i < n_rows; ++i) {
+    d->n_bolts[i] = s->n_bolts[i];
+    d->bolt_pair[i] = s->bolt_pair[i];
+  }
+  d->fracture_values = s->fracture_values;
+  d->weld_simplified = s->weld_simplified;
+  d->extension_stiffened = s->extension_stiffened;
+  d->only_index = s->only_index;
+  d->spacing_check = s->spacing_check;
+  return 0;
+}
+
+int Gk5_Write(FILE* f, const Gk5_Rec* r) {
+  if (!f || !r) return 1;
+  const int n_rows = std::clamp(r->n_rows, 0, N);
+  const int n_group = std::clamp(r->n_rows_group, 0, n_rows);
+  if (fprintf(f, " %d\n", Gk5_Rec_Version) < 0 || fprintf(f, " %d\n", n_group) < 0) return 1;
+  if (fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", r->t_fb, r->t_wb, r->h_b, r->b_fc, r->a_f, r->a_w, r->h_pu, r->e_2, r->e_1,
+              r->gamma_M0, r->gamma_M2) < 0)
+    return 1;
+  for (int i = 0; i + 1 < n_group; ++i)
+    if (fprintf(f, " %lf", r->p[i]) < 0) return 1;
+  if (fprintf(f, "\n") < 0) return 1;
+  if (Write_Fastener_Rec(f, &r->bolts) || Write_Plate_Rec(f, &r->end_plate)) return 1;
+  if (fprintf(f, " %d %lf %d %d %lf %lf\n", r->genormt, r->t_fc, r->last_row_at_edge, r->n_sr, r->w_2, r->b_b) < 0) return 1;
+  if (Write_Material_Rec(f, &r->beam_material)) return 1;
+  if (fprintf(f, " %d\n", r->beam_source) < 0 || Write_Steel_Profile(f, &r->beam_profile)) return 1;
+  if (fprintf(f, " %d %d", r->method, n_rows) < 0) return 1;
+  for (int i = std::max(n_group - 1, 0); i + 1 < n_rows; ++i)
+    if (fprintf(f, " %lf", r->p[i]) < 0) return 1;
+  if (fprintf(f, "\n %lf %d %d %lf %lf %lf %d %d\n", r->gamma_M7, r->welds_ignored, r->stiffener, r->t_st, r->p_st, r->a_st, r->auto_groups,
+              r->alternative_method) < 0)
+    return 1;
+  for (int i = 0; i < n_rows; ++i)
+    if (fprintf(f, " %d %d", r->n_bolts[i], r->bolt_pair[i]) < 0) return 1;
+  if (fprintf(f, "\n %d %lf %lf %d\n", r->group_mode, r->t_fb2, r->a_f2, r->lstub_option) < 0) return 1;
+  return 0;
+}
+
+int Gk5_Read(FILE* f, Gk5_Rec* rec) {
+  if (!f || !rec) return 1;
+  Gk5_Rec r = *rec;
+  auto finish = [rec](int result) {
+    rec->fracture_values = 0;
+    rec->weld_simplified = 1;
+    rec->only_index = -1;
+    return result;
+  };
+  int v = 0;
+  if (fscanf(f, "%d", &v) != 1 || !Check_Record_Version(v, Gk5_Rec_Version, 0)) return finish(1);
+  auto ok_count = [](int n) { return n >= 0 && n <= N; };
+  if (v >= 1) {
+    if (fscanf(f, "%d", &r.n_rows_group) != 1 || !ok_count(r.n_rows_group)) return finish(1);
+    if (fscanf(f, "%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &r.t_fb, &r.t_wb, &r.h_b, &r.b_fc, &r.a_f, &r.a_w, &r.h_pu, &r.e_2, &r.e_1, &r.gamma_M0,
+               &r.gamma_M2) != 11)
+      return finish(1);
+    for (int i = 0; i + 1 < r.n_rows_group; ++i)
+      if (fscanf(f, "%lf", &r.p[i]) != 1) return finish(1);
+    if (Read_Fastener_Rec(f, &r.bolts) || Read_Plate_Rec(f, &r.end_plate)) return finish(1);
+  }
+  if (v >= 2 && fscanf(f, "%d", &r.genormt) != 1) return finish(1);
+  if (v >= 3 && fscanf(f, "%lf", &r.t_fc) != 1) return finish(1);
+  if (v >= 4 && fscanf(f, "%d", &r.last_row_at_edge) != 1) return finish(1);
+  if (v >= 5 && (fscanf(f, "%d%lf%lf", &r.n_sr, &r.w_2, &r.b_b) != 3 || Read_Material_Rec(f, &r.beam_material))) return finish(1);
+  if (v >= 6 && (fscanf(f, "%d", &r.beam_source) != 1 || Read_Steel_Profile(f, &r.beam_profile))) return finish(1);
+  if (v >= 7) {
+    if (fscanf(f, "%d%d", &r.method, &r.n_rows) != 2 || !ok_count(r.n_rows)) return finish(1);
+    for (int i = std::max(r.n_rows_group - 1, 0); i + 1 < r.n_rows; ++i)
+      if (fscanf(f, "%lf", &r.p[i]) != 1) return finish(1);
+  }
+  if (v >= 8 && fscanf(f, "%lf", &r.gamma_M7) != 1) return finish(1);
+  if (v >= 9 && fscanf(f, "%d", &r.welds_ignored) != 1) return finish(1);
+  if (v >= 10 && fscanf(f, "%d%lf%lf%lf", &r.stiffener, &r.t_st, &r.p_st, &r.a_st) != 4) return finish(1);
+  if (v >= 11 && fscanf(f, "%d", &r.auto_groups) != 1) return finish(1);
+  if (v >= 12 && fscanf(f, "%d", &r.alternative_method) != 1) return finish(1);
+  if (v >= 13) {
+    for (int i = 0; i < r.n_rows; ++i)
+      if (fscanf(f, "%d%d", &r.n_bolts[i], &r.bolt_pair[i]) != 2) return finish(1);
+  }
+  if (v >= 14) {
+    if (fscanf(f, "%d", &r.group_mode) != 1) return finish(1);
+    // Older files stored 1 for the listing of all groups without reductions.
+    if (r.group_mode == 1 && v < Gk5_Rec_Version) r.group_mode = 2;
+  }
+  if (v >= 15) {
+    if (fscanf(f, "%lf%lf", &r.t_fb2, &r.a_f2) != 2) return finish(1);
+  } else {
+    r.t_fb2 = r.t_fb;
+    r.a_f2 = r.a_f;
+  }
+  if (v >= 16 && fscanf(f, "%d", &r.lstub_option) != 1) return finish(1);
+  *rec = r;
+  return finish(0);
+}
+
+int Gk5_Print_Input(const Gk5_Rec* r, FILE* list, int detail) {
+  (void)detail;
+  if (!r || !list) return 0;
+  Print_Tstub_Text(list, "%sStirnblech:\n", P);
+  {
+    Indent in(true);
+    Print_Plate_Rec(&r->end_plate, list, 0x71, 1, "ep");
+  }
+  Print_Tstub_Text(list, "%sTräger:\n", P);
+  {
+    Indent in(true);
+    if (r->beam_source == 1) {
+      Print_Tstub_Text(list, "%s%s\n", P, r->beam_profile.name);
+    } else {
+      Print_Tstub_Text(list, "%sHöhe h_{b} = %.1lf mm", P, r->h_b);
+      if (r->h_b - 0.001 > r->end_plate.l - r->h_pu)
+        Print_Tstub_Text(list, " > l_{p}%s = %.1lf mm  ⇒  Es wird nur ein Trägerflansch berücksichtigt.\n", r->h_pu > 0.1 ? "-h_{pü}" : "",
+                         r->end_plate.l - r->h_pu);
+      else
+        Print_List_Text(list, ",  ");
+      Print_Tstub_Text(list, "Flanschdicke t_{fb} = %.1lf mm,  ", r->t_fb);
+      if (r->n_sr == 4) Print_Tstub_Text(list, "Flanschbreite b_{b} = %.1lf mm,  ", r->b_b);
+      Print_Tstub_Text(list, "Stegdicke t_{wb} = %.1lf mm\n", r->t_wb);
+    }
+    if (r->stiffener) {
+      Print_Tstub_Text(list, "%sZwischensteife im Abstand p_{st} = %.1lf mm vom oberen Trägerflansch\n", P, r->p_st);
+      Print_Tstub_Text(list, "%sDicke der Steife t_{st} = %.1lf mm, Dicke der Schweißnähte an der Steife a_{st} = %.1lf mm\n", P, r->t_st, r->a_st);
+    }
+  }
+  Print_Tstub_Text(list, "%sBreite%s des Stützenflanschs b_{fc} = %.1lf mm", P, r->t_fc > 0.1 ? ", Dicke" : "", r->b_fc);
+  if (r->t_fc > 0.1) Print_Tstub_Text(list, ",  t_{fc} = %.1lf mm", r->t_fc);
+  Print_List_Text(list, "\n");
+  if (r->h_pu > 0.1) Print_Tstub_Text(list, "%sÜberstand des Stirnblechs h_{pü} = %.1lf mm\n", P, r->h_pu);
+  Print_Tstub_Text(list, "%sSchweißnaht zwischen Stirnblech und Trägerflansch a_{f} = %.1lf mm\n", P, r->a_f);
+  Print_Tstub_Text(list, "%sSchweißnaht zwischen Stirnblech und Trägersteg a_{w} = %.1lf mm\n", P, r->a_w);
+  if ((r->a_f > 0.1 || r->a_w > 0.1) && r->welds_ignored)
+    Print_Tstub_Text(list, "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht berücksichtigt.\n", P);
+  Print_Tstub_Text(list, "%sVerbindungsmittel:\n", P);
+  Print_Fastener_Rec(&r->bolts, 0, 0, list, 1);
+  Print_Tstub_Text(list, "%sInsgesamt %d Schraubenreihen", P, r->n_rows);
+  if (r->n_sr != 4) Print_Tstub_Text(list, ", davon maximal %d Schraubenreihen für die Gruppenbildung", r->n_rows_group);
+  Print_List_Text(list, "\n");
+  if (r->auto_groups) {
+    Print_Tstub_Text(list, "%sSchraubengruppen automatisch bilden", P);
+    if (r->n_sr == 4) Print_List_Text(list, " (nicht bei 4 Schrauben je Reihe)");
+    else Print_Tstub_Text(list, ", Berücks. %s", r->group_mode ? "aller Gruppen" : Tstub_Text("der maßgebenden Gruppe").c_str());
+    Print_List_Text(list, "\n");
+  }
+  if (r->n_sr == 4) {
+    bool fewer = false;
+    for (int i = 0; i < std::clamp(r->n_rows, 0, N); ++i) fewer = fewer || r->n_bolts[i] < 4;
+    Print_Tstub_Text(list, "%sAnzahl Schrauben je Schraubenreihe n_{sr} = %d%s\n", P, 4, fewer ? " (maximal)" : "");
+    for (int i = 0; i < std::clamp(r->n_rows, 0, N); ++i)
+      Print_Tstub_Text(list, "%sReihe %d: %d %schrauben\n", P, i + 1, r->n_bolts[i],
+                       r->n_bolts[i] == 2 ? (r->bolt_pair[i] ? "Innens" : Tstub_Text("Außens").c_str()) : "S");
+    Print_Tstub_Text(list, "%sBerechnungsmethode nach %s\n", P, Get_Tstub_Method_Source(r->method));
+  }
+  Print_Tstub_Text(list, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stirnblechs e_{2} = %.1lf mm", P, r->e_2);
+  if (std::fabs(r->b_fc - r->end_plate.b) > 0.1)
+    Print_Tstub_Text(list, " (des Stützenflanschs e_{2s} = %.1lf mm)", r->e_2 + (r->b_fc - r->end_plate.b) / 2.0);
+  Print_List_Text(list, "\n");
+  if (r->n_sr == 4)
+    Print_Tstub_Text(list, "%sAbstand der Schrauben einer Reihe w_{2} = %.1lf mm,  w_{1} = %.1lf mm\n", P, r->w_2,
+                     r->end_plate.b - 2.0 * (r->e_2 + r->w_2));
+  Print_Tstub_Text(list, "%sAbstand der ersten Schraubenreihe vom Zugrand des Stirnblechs e_{1} = %.1lf mm\n", P, r->e_1);
+  if (r->n_rows > 1) {
+    Print_Tstub_Text(list, "%sAbstand der Schraubenreihen voneinander", P);
+    for (int i = 0; i + 1 < std::clamp(r->n_rows, 0, N); ++i) {
+      if (i > 0) Print_List_Text(list, ",");
+      if (i > 0 && i % 4 == 0) Print_List_Text(list, "\n%s", P);
+      Print_Tstub_Text(list, "  p_{%d-%d} = %.1lf mm", i + 1, i + 2, r->p[i]);
+    }
+    Print_List_Text(list, "\n");
+  }
+  if (r->last_row_at_edge) Print_Tstub_Text(list, "%sDie letzte Schraubenreihe befindet sich am freien Stirnblechrand\n", P);
+  Print_Tstub_Text(list, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", P,
+                   r->alternative_method ? "alternativen " : "Standard-");
+  if (!r->lstub_option)
+    Print_Tstub_Text(list, "%sSchraubenreihe im Überstand: keine Kontrolle der korrespondierenden Reihe %s\n", P, Get_Warning_Mark());
+  Print_Tstub_Text(list, "%sMaterialsicherheitsbeiwerte:  γ_{M0} = %.2lf,  γ_{M2} = %.2lf,  γ_{M7} = %.2lf%s\n", P, r->gamma_M0, r->gamma_M2,
+                   r->gamma_M7, r->genormt ? "  (genormt)" : "  (benutzerdefiniert)");
+  return 0;
+}
+
+namespace {
+int Op_Compute(void* r, FILE* l, int d) { return Gk5_Compute(static_cast<Gk5_Rec*>(r), l, d); }
+int Op_Init(void* r) { return Gk5_Init(static_cast<Gk5_Rec*>(r)); }
+int Op_Check(void* r, FILE* l, int d, int p) { return Gk5_Check(static_cast<Gk5_Rec*>(r), l, d, p); }
+void* Op_Clear(void* r) { return Gk5_Clear_Results(static_cast<Gk5_Rec*>(r)); }
+int Op_Factors(void* r) { return Gk5_Take_Partial_Factors(static_cast<Gk5_Rec*>(r)); }
+int Op_Standard(void* r) { return Gk5_Init_Standard(static_cast<Gk5_Rec*>(r)); }
+int Op_Copy(const void* s, void* d) { return Gk5_Copy(static_cast<const Gk5_Rec*>(s), static_cast<Gk5_Rec*>(d)); }
+int Op_Write(FILE* f, const void* r) { return Gk5_Write(f, static_cast<const Gk5_Rec*>(r)); }
+int Op_Read(FILE* f, void* r) { return Gk5_Read(f, static_cast<Gk5_Rec*>(r)); }
+int Op_Print(const void* r, FILE* l, int d) { return Gk5_Print_Input(static_cast<const Gk5_Rec*>(r), l, d); }
+}  // namespace
+
+const Basic_Component_Operations Gk5_Operations = {Op_Compute, Op_Init,  Op_Check, Op_Clear, Op_Factors, Op_Standard,
+                                                   Op_Copy,    Op_Write, Op_Read,  Op_Print, nullptr,    nullptr};

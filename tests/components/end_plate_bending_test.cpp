@@ -1,0 +1,185 @@
+// End plate in bending (EN 1993-1-8 6.2.6.5): the extension row and the rows between the
+// flanges as equivalent T-stubs (Table 6.6, α of Figure 6.11, F_T,Rd of Table 6.2), a group
+// of rows, the record file and the input printout. The expected values are worked out by
+// hand beside each case: HE 280 A beam (h 270, t_w 8, t_f 13), end plate 280 × 20 S235,
+// M20 10.9 (A_s 245, washer 37 so e_w = 9.25, F_t,Rd = 0.9·1000·245/1.25 = 176.4 kN),
+// γM0 1.0, γM2 1.25, alternative method for mode 1.
+#include "components/end_plate_bending.h"
+
+#include <gtest/gtest.h>
+
+#include "elements/material_record.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+Gk5_Rec Standard() {
+  Gk5_Rec r;
+  Gk5_Init_Standard(&r);
+  r.genormt = 0;
+  r.gamma_M0 = 1.0;
+  r.gamma_M2 = 1.25;
+  r.gamma_M7 = 1.1;
+  // The beam's values given directly (the profile library is not part of the tests).
+  r.beam_source = 0;
+  r.h_b = 270;
+  r.t_wb = 8;
+  r.b_b = 280;
+  r.t_fb = r.t_fb2 = 13;
+  r.a_f2 = 7;
+  Set_Material_Standard(&r.beam_material);
+  return r;
+}
+
+std::string Read_All(std::FILE* f) {
+  std::string s;
+  std::rewind(f);
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+  return s;
+}
+
+TEST(EndPlateBending, ExtensionRowAndRowBelowTheFlange) {
+  Gk5_Rec r = Standard();
+  ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0);
+  std::FILE* list = std::tmpfile();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(Gk5_Compute(&r, list, 2), 0);
+  // Extension: m_x = h_pü − e_1 − 0.8·√2·a_f = 80 − 40 − 7.92 = 32.08;
+  // l_eff,cp = min(2π·m_x, π·m_x + w, π·m_x + 2e) = 201.57 (w = 280 − 2·70 = 140),
+  // l_eff,nc = min(4m_x + 1.25e_x, e + 2m_x + 0.625e_x, 0.5b_p, 0.5w + 2m_x + 0.625e_x) = 140;
+  // n = e_x = 40: mode 1 (8n − 2e_w)·M_pl/(2mn − e_w(m+n)) = 522.2, mode 2
+  // (2·M_pl + n·2·F_t,Rd)/(m+n) = (6.58e6 + 40·352800)/72.08 = 287.07, mode 3 352.8.
+  EXPECT_NEAR(r.m[0], 32.08, 0.01);
+  EXPECT_NEAR(r.l_eff_min[0], 140.0, 0.01);
+  EXPECT_NEAR(r.F_t_ep_Rd[0] * 0.001, 287.07, 0.05);
+  // Row 2: m = (280 − 8)/2 − 0.8·√2·4 − 70 = 61.47, m_2 = 135 − (86.5 + 6.5 + 7.92) = 34.08,
+  // α(λ1 = 0.468, λ2 = 0.259) = 6.953: l_eff,cp = 2π·m = 386.26, l_eff,nc = α·m = 427.43;
+  // n = e = 70: mode 2 (2·0.25·427.43·20²·235 + 70·352800)/131.47 = 340.64 governs
+  // (mode 1 665.2, mode 3 352.8).
+  EXPECT_NEAR(r.m[1], 61.47, 0.01);
+  EXPECT_NEAR(r.m_2[1], 34.08, 0.01);
+  EXPECT_NEAR(r.l_eff_min[1], 386.26, 0.05);
+  EXPECT_NEAR(r.F_t_ep_Rd[1] * 0.001, 340.64, 0.1);
+  const std::string text = Read_All(list);
+  EXPECT_NE(text.find("(\x9A" "berstand)"), std::string::npos);  // Ü in code page 850
+  std::fclose(list);
+}
+
+TEST(EndPlateBending, GroupOfTwoRowsBetweenTheFlanges) {
+  Gk5_Rec r = Standard();
+  r.n_rows = r.n_rows_group = 4;  // rows at 40 (extension), 135, 215, 295
+  r.auto_groups = 1;
+  r.group_mode = 2;
+  ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0);
+  EXPECT_EQ(Gk5_Compute(&r, nullptr, 0), 0);
+  // Rows 2–3 as a group, p = 80: row 2 (first row below the flange) cp = π·m + p = 273.13,
+  // nc = 0.5p + α·m − (2m + 0.625e) = 300.73; row 3 (end row of the group, m_2 = 0 since the
+  // zones lie further away than the pitch) cp = π·m + p = 273.13, nc = 2m + 0.625e + 0.5p = 206.70;
+  // Σl_eff,1 = min(546.26, 507.43) = 507.43, Σl_eff,2 = 507.43; n = 70:
+  // mode 1 873.7, mode 2 (2·0.25·507.43·400·235 + 70·4·176400)/131.47 = 557.08, mode 3 705.6.
+  EXPECT_EQ(r.g_first[0], 1);
+  EXPECT_EQ(r.g_last[0], 2);
+  EXPECT_NEAR(r.l_eff_g[0], 507.43, 0.1);
+  EXPECT_NEAR(r.F_g[0] * 0.001, 557.08, 0.2);
+  EXPECT_EQ(r.g_first[1], 1);
+  EXPECT_EQ(r.g_last[1], 3);
+}
+
+TEST(EndPlateBending, RowsBelowTheBeamDoNotCount) {
+  Gk5_Rec r = Standard();
+  r.n_rows = r.n_rows_group = 3;
+  r.p[1] = 300;  // row 3 at 435 > h_pü + h_b = 350
+  r.end_plate.l = 480;
+  ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0);
+  EXPECT_EQ(Gk5_Compute(&r, nullptr, 0), 0);
+  EXPECT_GT(r.F_t_ep_Rd[1], 1000.0);
+  EXPECT_EQ(r.F_t_ep_Rd[2], 0.0);
+  EXPECT_EQ(r.l_eff_min[2], 0.0);  // never computed
+}
+
+TEST(EndPlateBending, CheckRefusesBadRecords) {
+  Gk5_Rec r = Standard();
+  r.n_rows = 21;
+  EXPECT_EQ(Gk5_Check(&r, nullptr, 0, 0), 1);
+  r = Standard();
+  r.p[0] = 10;  // below the washer space d_p
+  EXPECT_EQ(Gk5_Check(&r, nullptr, 0, 0), 1);
+  r = Standard();
+  r.e_2 = 0;
+  EXPECT_EQ(Gk5_Check(&r, nullptr, 0, 0), 1);
+}
+
+TEST(EndPlateBending, FileRoundTripVersionsAndMigration) {
+  Gk5_Rec r = Standard();
+  r.n_rows = 4;
+  r.n_rows_group = 3;
+  r.p[2] = 77;
+  r.auto_groups = 1;
+  r.group_mode = 1;
+  r.lstub_option = 0;
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Gk5_Write(f, &r), 0);
+  const std::string text = Read_All(f);
+  EXPECT_EQ(text.rfind(" 16\n", 0), 0u);
+  std::rewind(f);
+  Gk5_Rec back;
+  Gk5_Init(&back);
+  ASSERT_EQ(Gk5_Read(f, &back), 0);
+  EXPECT_EQ(back.n_rows, 4);
+  EXPECT_EQ(back.n_rows_group, 3);
+  EXPECT_DOUBLE_EQ(back.p[0], 95);
+  EXPECT_DOUBLE_EQ(back.p[2], 77);
+  EXPECT_EQ(back.group_mode, 1);  // the current version keeps 1
+  EXPECT_EQ(back.lstub_option, 0);
+  EXPECT_DOUBLE_EQ(back.h_pu, 80);
+  EXPECT_DOUBLE_EQ(back.end_plate.t, 20);
+  std::fclose(f);
+
+  // A version-14 file: group_mode 1 meant all groups then; t_fb2 and a_f2 follow t_fb, a_f.
+  std::string v14 = text;
+  v14.replace(0, 4, " 14\n");
+  const size_t tail = v14.rfind("\n ", v14.size() - 2);
+  ASSERT_NE(tail, std::string::npos);
+  v14 = v14.substr(0, tail + 1) + " 1\n";
+  f = std::tmpfile();
+  std::fputs(v14.c_str(), f);
+  std::rewind(f);
+  Gk5_Init(&back);
+  ASSERT_EQ(Gk5_Read(f, &back), 0);
+  EXPECT_EQ(back.group_mode, 2);
+  EXPECT_DOUBLE_EQ(back.t_fb2, back.t_fb);
+  EXPECT_DOUBLE_EQ(back.a_f2, back.a_f);
+  std::fclose(f);
+
+  // Refused: a newer version, a short file, a row count beyond 20.
+  const char* bad[] = {" 17\n 2\n", " 16\n 2\n 13 8", " 16\n 21\n"};
+  for (const char* b : bad) {
+    f = std::tmpfile();
+    std::fputs(b, f);
+    std::rewind(f);
+    Gk5_Rec keep = Standard();
+    EXPECT_EQ(Gk5_Read(f, &keep), 1) << b;
+    EXPECT_DOUBLE_EQ(keep.e_1, 40) << b;
+    std::fclose(f);
+  }
+}
+
+TEST(EndPlateBending, InputPrintoutMainLines) {
+  Gk5_Rec r = Standard();
+  std::FILE* list = std::tmpfile();
+  ASSERT_NE(list, nullptr);
+  Gk5_Print_Input(&r, list, 1);
+  const std::string text = Read_All(list);
+  EXPECT_NE(text.find("Insgesamt 2 Schraubenreihen"), std::string::npos);
+  EXPECT_NE(text.find("alternativen Verfahren"), std::string::npos);
+  EXPECT_NE(text.find("(benutzerdefiniert)"), std::string::npos);
+  std::fclose(list);
+  EXPECT_EQ(Gk5_Operations.compute != nullptr && Gk5_Operations.read != nullptr, true);
+}
+
+}  // namespace
