@@ -6,6 +6,7 @@
 
 #include "components/column_flange_bending.h"
 #include "components/component_calculations.h"
+#include "components/component_support.h"
 #include "components/tstub_lengths.h"
 #include "components/tstub_record.h"
 #include "components/tstub_resistance.h"
@@ -28,23 +29,6 @@ constexpr int N = Gk_Max_Rows;
 // 0.8·√2: the weld leg of a fillet weld from its throat.
 constexpr double Leg = 1.1313708498984762;
 
-class Indent {
- public:
-  explicit Indent(bool on) : on_(on), before_(Get_List_Left_Indent()) {
-    if (on_) Set_List_Left_Indent(before_ + 0.3);
-  }
-  ~Indent() { Restore(); }
-  void Restore() {
-    if (on_) Set_List_Left_Indent(before_);
-    on_ = false;
-  }
-  Indent(const Indent&) = delete;
-  Indent& operator=(const Indent&) = delete;
-
- private:
-  bool on_;
-  double before_;
-};
 
 double kN(double v) { return v * 0.001; }
 
@@ -326,7 +310,7 @@ void Extension(Work& w) {
   if (list) {
     Print_List_Text(list, "%s%s", P, detail >= 2 ? H : "");
     Print_Tstub_Text(list, "Tragfähigkeit%s eines Stirnblechs mit Biegung (Überstand)\n", r->l_eff[0] > 0.001 ? " und effektive Länge" : "");
-    Indent in(true);
+    List_Indent_Scope in(true);
     Print_Tstub_Text(list, "%sF_{t,ep,Rd,1} = %.2lf kN", P, kN(r->F_t_ep_Rd[0]));
     if (r->l_eff[0] > 0.001) Print_Tstub_Text(list, ",  l_{eff,1} = %.1lf mm", r->l_eff[0]);
     Print_List_Text(list, "\n");
@@ -347,7 +331,7 @@ bool Rows_Alone(Work& w) {
       if (r->n_sr == 4) Print_List_Text(list, "  (%d Schrauben je Reihe)", r->n_bolts[i]);
       Print_List_Text(list, "\n");
     }
-    Indent in(heading);
+    List_Indent_Scope in(heading);
     double m = 0, e = 0, e_x = 0;
     const int prepared = Prepare_Row(w, i, true, i, i, 0, &m, &e, &e_x);
     if (prepared == 2) continue;
@@ -387,7 +371,7 @@ bool Rows_Alone(Work& w) {
     Print_List_Text(list, "%s%s", P, detail >= 1 ? H : "");
     Print_Tstub_Text(list, "Tragfähigkeiten%s eines Stirnblechs mit Biegung (je %sSchraubenreihe):\n", any_length ? " und effektive Längen" : "",
                      (detail == 0 && w.r_0 == 1) ? "weitere " : "");
-    Indent in(true);
+    List_Indent_Scope in(true);
     for (int i = w.r_0; i < w.n_eff; ++i) {
       Print_Tstub_Text(list, "%sF_{ep,Rd,%d} = %.2lf kN", P, i + 1, kN(r->F_t_ep_Rd[i]));
       if (r->l_eff[i] > 0.001) Print_Tstub_Text(list, ",  l_{eff,%d} = %.1lf mm", i + 1, r->l_eff[i]);
@@ -450,7 +434,7 @@ bool Groups(Work& w) {
     int closed_at = -1;
     for (int i = s; i <= last; ++i) {
       if (r->n_bolts[i] <= 0) continue;
-      Indent in(list && detail >= 2);
+      List_Indent_Scope in(list && detail >= 2);
       if (list && detail >= 2) Print_List_Text(list, "%s%sReihe %d\n", P, H, i + 1);
       double p;
       if (i == s) p = r->p[i];
@@ -509,7 +493,7 @@ bool Groups(Work& w) {
     if (list && detail >= 1) {
       if (detail == 1) Print_Tstub_Text(list, "%swirksame Länge des T-Stummelflanschs (Stirnblech):\n", P);
       else Print_Tstub_Text(list, "%s%sWirksame Länge des T-Stummelflanschs (Stirnblech)\n", P, H);
-      Indent in(true);
+      List_Indent_Scope in(true);
       Print_Tstub_Text(list, "%sfür Modus 1:  Σl_{eff,1} = min(Σl_{eff,nc}, Σl_{eff,cp}) = %.1lf mm,  Σl_{eff,cp} = %.1lf mm\n", P, T.l_eff_1,
                        sum_cp);
       Print_Tstub_Text(list, "%sfür Modus 2:  Σl_{eff,2} = Σl_{eff,nc} = %.1lf mm\n", P, sum_nc);
@@ -534,10 +518,10 @@ bool Groups(Work& w) {
       if (list && r->l_eff_group > 0.001) {
         if (detail == 0) {
           Print_Tstub_Text(list, "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Schraubengruppe)\n", P);
-          Indent in(true);
+          List_Indent_Scope in(true);
           Print_Tstub_Text(list, "%sF_{t,ep,Rd} = %.2lf kN,  Σl_{eff} = %.1lf mm\n", P, kN(F), r->l_eff_group);
         } else {
-          Indent in(true);
+          List_Indent_Scope in(true);
           Print_Tstub_Text(list, "%seffektive Länge:  Σl_{eff} = %.1lf mm,  %d Reihen\n", P, r->l_eff_group, n);
         }
       }
@@ -551,18 +535,7 @@ bool Groups(Work& w) {
         best_n = n;
       }
     } else if (r->group_mode == 1) {
-      double sum = 0;
-      for (int i = s; i <= last; ++i) sum += r->F_t_ep_Rd[i];
-      double excess = sum - F;
-      for (int i = last; i >= s && excess > 0; --i) {
-        if (r->F_t_ep_Rd[i] >= excess) {
-          r->F_t_ep_Rd[i] -= excess;
-          excess = 0;
-        } else {
-          excess -= r->F_t_ep_Rd[i];
-          r->F_t_ep_Rd[i] = 0;
-        }
-      }
+      Reduce_Rows_To_Group(r->F_t_ep_Rd, s, last, F);
     }
     ++n;
   }
@@ -575,7 +548,7 @@ bool Groups(Work& w) {
       Print_List_Text(list, "%s%s", P, detail >= 1 ? H : "");
       Print_Tstub_Text(list, "Tragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n",
                        r->l_eff_group > 0.001 ? " und effektive Länge" : "");
-      Indent in(true);
+      List_Indent_Scope in(true);
       Print_Tstub_Text(list, "%sF_{t,ep,Rd} = %.2lf kN", P, kN(r->F_t_ep_Rd_group));
       if (r->l_eff_group > 0.001) Print_Tstub_Text(list, ",  Σl_{eff} = %.1lf mm", r->l_eff_group);
       Print_List_Text(list, ",  %d Reihen\n", r->n_rows_gov);
@@ -591,6 +564,22 @@ int Fail_Line(FILE* list, int popup, const std::string& list_text, const std::st
 }
 
 }  // namespace
+
+void Reduce_Rows_To_Group(double* F_row, int first, int last, double F_group) {
+  if (!F_row || first < 0 || last >= N || first > last) return;
+  double sum = 0;
+  for (int i = first; i <= last; ++i) sum += F_row[i];
+  double excess = sum - F_group;
+  for (int i = last; i >= first && excess > 0; --i) {
+    if (F_row[i] >= excess) {
+      F_row[i] -= excess;
+      excess = 0;
+    } else {
+      excess -= F_row[i];
+      F_row[i] = 0;
+    }
+  }
+}
 
 Gk5_Rec* Gk5_Clear_Results(Gk5_Rec* r) {
   if (!r) return r;
@@ -1019,12 +1008,12 @@ int Gk5_Print_Input(const Gk5_Rec* r, FILE* list, int detail) {
   if (!r || !list) return 0;
   Print_Tstub_Text(list, "%sStirnblech:\n", P);
   {
-    Indent in(true);
+    List_Indent_Scope in(true);
     Print_Plate_Rec(&r->end_plate, list, 0x71, 1, "ep");
   }
   Print_Tstub_Text(list, "%sTräger:\n", P);
   {
-    Indent in(true);
+    List_Indent_Scope in(true);
     if (r->beam_source == 1) {
       Print_Tstub_Text(list, "%s%s\n", P, r->beam_profile.name);
     } else {

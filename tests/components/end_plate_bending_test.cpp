@@ -89,6 +89,23 @@ TEST(EndPlateBending, GroupOfTwoRowsBetweenTheFlanges) {
   EXPECT_EQ(r.g_last[1], 3);
 }
 
+// All groups with the single rows reduced: the excess of the rows over the group is taken from
+// the last row upwards. Rows 150/120/120 (sum 390): a group of 300 leaves 150/120/30, a group
+// of 100 leaves 100/0/0; a group above the sum changes nothing.
+TEST(EndPlateBending, RowsReducedToTheirGroup) {
+  struct Case {
+    double F_group;
+    double expected[3];
+  };
+  const Case cases[] = {{300, {150, 120, 30}}, {100, {100, 0, 0}}, {400, {150, 120, 120}}};
+  for (const Case& c : cases) {
+    double F[20] = {0, 150, 120, 120};
+    Reduce_Rows_To_Group(F, 1, 3, c.F_group);
+    for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(F[i + 1], c.expected[i]) << c.F_group << " row " << i + 2;
+    EXPECT_EQ(F[0], 0.0);
+  }
+}
+
 TEST(EndPlateBending, RowsBelowTheBeamDoNotCount) {
   Gk5_Rec r = Standard();
   r.n_rows = r.n_rows_group = 3;
