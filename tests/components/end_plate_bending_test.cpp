@@ -106,6 +106,51 @@ TEST(EndPlateBending, RowsReducedToTheirGroup) {
   }
 }
 
+// Without an extension (flush plate, h_pü = −t_fb/2) row 1 is the first row between the
+// flanges: m_2 = e_1 − (t_fb/2 + 0.8·√2·a_f) = 60 − 14.42 = 45.58 and the row heading has no
+// "weitere"; with the extension it has.
+TEST(EndPlateBending, FlushPlateHasNoExtension) {
+  Gk5_Rec r = Standard();
+  r.h_pu = -6.5;
+  r.e_1 = 60;
+  ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0);
+  std::FILE* list = std::tmpfile();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(Gk5_Compute(&r, list, 0), 0);
+  EXPECT_NEAR(r.m_2[0], 45.58, 0.01);
+  EXPECT_NEAR(r.m[0], 61.47, 0.01);
+  EXPECT_GT(r.F_t_ep_Rd[0], 1000.0);
+  std::string text = Read_All(list);
+  EXPECT_NE(text.find("(je Schraubenreihe)"), std::string::npos);
+  EXPECT_EQ(text.find("berstand)"), std::string::npos);
+  std::fclose(list);
+
+  r = Standard();
+  ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0);
+  list = std::tmpfile();
+  EXPECT_EQ(Gk5_Compute(&r, list, 0), 0);
+  text = Read_All(list);
+  EXPECT_NE(text.find("(je weitere Schraubenreihe)"), std::string::npos);
+  std::fclose(list);
+}
+
+// In a four-bolt connection a row of three bolts is ignored and counts with 0 (result 1).
+TEST(EndPlateBending, RowOfThreeBoltsIsIgnored) {
+  Gk5_Rec r = Standard();
+  r.n_sr = 4;
+  r.e_2 = 40;
+  r.w_2 = 60;
+  for (int i = 0; i < 20; ++i) r.n_bolts[i] = 4;
+  r.n_bolts[1] = 3;
+  ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0);
+  std::FILE* list = std::tmpfile();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(Gk5_Compute(&r, list, 1), 1);
+  EXPECT_EQ(r.F_t_ep_Rd[1], 0.0);
+  EXPECT_NE(Read_All(list).find("3 Schrauben je Reihe: Schraubenreihe 2 wird ignoriert"), std::string::npos);
+  std::fclose(list);
+}
+
 TEST(EndPlateBending, RowsBelowTheBeamDoNotCount) {
   Gk5_Rec r = Standard();
   r.n_rows = r.n_rows_group = 3;
