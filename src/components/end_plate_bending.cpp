@@ -409,6 +409,8 @@ bool Groups(Work& w) {
   double best_per_row = -1, best_F = 0, best_l = 0;
   int best_n = 0;
   for (int k = 0; k < K && k < N; ++k) {
+    // A run restarted after a closing cannot grow beyond the rows available for groups.
+    if (s + n > w.r_0 + A) break;
     if (list && detail >= 1) {
       if (k == 0 || detail >= 2) Add_List_Paragraph_Space(0.3);
       if (automatic) Print_Tstub_Text(list, "%s%sÄquivalenter T-Stummelflansch (Schraubengruppe %d):", P, H, k + 1);
