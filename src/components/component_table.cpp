@@ -2,6 +2,16 @@
 
 #include <array>
 
+#include "components/beam_flange_compression.h"
+#include "components/beam_web_tension.h"
+#include "components/bolts_shear_component.h"
+#include "components/bolts_tension_component.h"
+#include "components/column_flange_bending.h"
+#include "components/column_web_compression.h"
+#include "components/column_web_tension.h"
+#include "components/plate_bearing_component.h"
+#include "components/plate_component.h"
+#include "components/web_panel_shear.h"
 #include "foundation/code_page.h"
 
 namespace {
@@ -38,7 +48,10 @@ int Table_Index(int n) {
 }
 
 // Operations of the components that are built; filled by the component modules.
-std::array<const Basic_Component_Operations*, Basic_Component_Count> Operations = {};
+std::array<const Basic_Component_Operations*, Basic_Component_Count> Operations = {
+    &Gk1_Operations, &Gk2_Operations, &Gk3_Operations, &Gk4_Operations, nullptr, nullptr,
+    &Gk7_Operations, &Gk8_Operations, &Gk9_Operations, &Gk10_Operations, &Gk11_Operations,
+    &Gk12_Operations, nullptr, nullptr, nullptr};
 
 }  // namespace
 
