@@ -44,7 +44,7 @@ void Row_Shear(const Joint_Rec* joint, const Joint_Side_Rec* s, Joint_Side_Resul
   for (int r = 0; r < Max_Bolt_Rows; ++r) F[r] = 0.0;
   if (list) {
     End_List_Paragraph(list);
-    Bold(list, "Abscher-/Lochleibungstragfähigkeit", "", true);
+    Bold(list, "Abscher-/Lochleibungstragfähigkeit"_cp, "", true);
     if (detail >= 1) Add_List_Paragraph_Space(0.3);
   }
   auto count_of = [&](int r) { return joint->geometry.simplified_shear ? s->bolts_per_row : b->bolts_per_row[r]; };
@@ -121,7 +121,7 @@ void Row_Shear(const Joint_Rec* joint, const Joint_Side_Rec* s, Joint_Side_Resul
     b->shear_resistance = 0.0;
   }
   if (list) {
-    Bold(list, "Abscher-/Lochleibungstragfähigkeit", "", detail != 0);
+    Bold(list, "Abscher-/Lochleibungstragfähigkeit"_cp, "", detail != 0);
     if (end_plate)
       Print_List_Text(list, "%sV%sj,Rd%s = %sF%svr,Rd%s = %.1lf kN\n", Line_Prefix, Sub, Reset, Sym::Sum, Sub, Reset,
                       kN(b->shear_resistance));

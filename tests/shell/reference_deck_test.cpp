@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -43,6 +44,49 @@ TEST(ReferenceDeck, ExamplePositionsWriteTheirExpectedLists) {
       EXPECT_TRUE(differences.empty()) << run.list_name << " differs from " << expected_path << ":\n" << differences;
     }
   }
+}
+
+// The number printed after the first occurrence of key at or after from; -1 when missing.
+double Value_After(const std::string& text, size_t from, const std::string& key) {
+  if (from == std::string::npos) return -1.0;
+  const size_t at = text.find(key, from);
+  if (at == std::string::npos) return -1.0;
+  return std::strtod(text.c_str() + at + key.size(), nullptr);
+}
+
+// The example joint's list against the hand calculation to EN 1993-1-8 in
+// examples/position/HAND_CALCULATION.md: HE 280 A column and beam S235, end plate 20 mm, three
+// rows of 2 M20 10.9. Column flange (Table 6.2 method 2): row 1 207.1 kN, group 1-2 283.9 kN,
+// so row 2 76.8 kN; row 3 cut by the column web in compression F_c,wc,Rd = 306.5 kN to 22.6 kN;
+// M_j,Rd = 207.1·0.3035 + 76.8·0.2135 + 22.6·0.0435 = 80.2 kNm; V_wp,Rd = 0.9·235·3174/√3 =
+// 387.6 kN; web welds 2·4·196·360/(√3·0.8·1.25) = 325.9 kN. LK 1: 108.52/80.23 = 1.353 and web
+// panel 108.52/0.2585 = 419.8 kN, 419.8/387.6 = 1.083; so the verdict is "not satisfied".
+TEST(ReferenceDeck, ExampleJointAgreesWithTheHandCalculation) {
+  const fs::path position = fs::path(JX_SOURCE_DIR) / "examples" / "position";
+  Temp_Folder folder;
+  ASSERT_FALSE(folder.Path().empty());
+  for (const auto& entry : fs::directory_iterator(position))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(folder.Path()) / entry.path().filename());
+  ASSERT_EQ(Run_Jxec3(folder.Path(), "P1 5 1 1 -refresh"), 1) << folder.Read("err");
+  const std::string text = folder.Read("P1_01.OLI");
+  ASSERT_FALSE(text.empty());
+  const std::string r = "\xCEr = ";
+  const size_t bending = text.find("Tragf\x84higkeit je Schraubenreihe\xCEr (Biegung)");
+  ASSERT_NE(bending, std::string::npos) << text;
+  // The list prints one decimal: tolerance 0.15 kN and kNm, 0.002 for utilisations.
+  EXPECT_NEAR(Value_After(text, bending, "Reihe 1: \xCEtF\xCE\\tr,Rd" + r), 207.1, 0.15);
+  EXPECT_NEAR(Value_After(text, bending, "Reihe 2: \xCEtF\xCE\\tr,Rd" + r), 76.8, 0.15);
+  EXPECT_NEAR(Value_After(text, bending, "Reihe 3: \xCEtF\xCE\\tr,Rd" + r), 22.6, 0.15);
+  const size_t total = text.find("\xCEHGesamt");
+  ASSERT_NE(total, std::string::npos) << text;
+  EXPECT_NEAR(Value_After(text, total, "M\xCE\\j,Rd" + r), 80.2, 0.15);
+  EXPECT_NEAR(Value_After(text, total, "V\xCE\\wp,Rd" + r), 387.6, 0.15);
+  EXPECT_NEAR(Value_After(text, total, "V\xCE\\ep,Rd" + r), 325.9, 0.15);
+  const size_t checks = text.find("Nachweise", total);
+  ASSERT_NE(checks, std::string::npos) << text;
+  EXPECT_NEAR(Value_After(text, checks, "M\xCE\\Ed\xCEr/M\xCE\\j,Rd" + r), 1.353, 0.002);
+  EXPECT_NEAR(Value_After(text, checks, "V\xCE\\c,w,Ed\xCEr/V\xCE\\wp,Rd" + r), 1.083, 0.002);
+  EXPECT_NE(text.find("Der Nachweis konnte nicht erbracht werden"), std::string::npos);
 }
 
 TEST(ReferenceDeck, NumbersAgreeWithinOneUnitOfTheirLastDecimal) {
