@@ -59,8 +59,8 @@ double Value_After(const std::string& text, size_t from, const std::string& key)
 // rows of 2 M20 10.9. Column flange (Table 6.2 method 2): row 1 207.1 kN, group 1-2 283.9 kN,
 // so row 2 76.8 kN; row 3 cut by the column web in compression F_c,wc,Rd = 306.5 kN to 22.6 kN;
 // M_j,Rd = 207.1·0.3035 + 76.8·0.2135 + 22.6·0.0435 = 80.2 kNm; V_wp,Rd = 0.9·235·3174/√3 =
-// 387.6 kN; web welds 2·4·196·360/(√3·0.8·1.25) = 325.9 kN. LK 1: 108.52/80.23 = 1.353 and web
-// panel 108.52/0.2585 = 419.8 kN, 419.8/387.6 = 1.083; so the verdict is "not satisfied".
+// 387.6 kN; web welds 2·4·196·360/(√3·0.8·1.25) = 325.9 kN. LK 1: 108.52/80.23 = 1.353 in
+// bending, 85/325.9 = 0.261 for the web welds; so the verdict is "not satisfied".
 TEST(ReferenceDeck, ExampleJointAgreesWithTheHandCalculation) {
   const fs::path position = fs::path(JX_SOURCE_DIR) / "examples" / "position";
   Temp_Folder folder;
@@ -85,7 +85,7 @@ TEST(ReferenceDeck, ExampleJointAgreesWithTheHandCalculation) {
   const size_t checks = text.find("Nachweise", total);
   ASSERT_NE(checks, std::string::npos) << text;
   EXPECT_NEAR(Value_After(text, checks, "M\xCE\\Ed\xCEr/M\xCE\\j,Rd" + r), 1.353, 0.002);
-  EXPECT_NEAR(Value_After(text, checks, "V\xCE\\c,w,Ed\xCEr/V\xCE\\wp,Rd" + r), 1.083, 0.002);
+  EXPECT_NEAR(Value_After(text, checks, "V\xCE\\b,w,Ed\xCEr/V\xCE\\ep,Rd" + r), 0.261, 0.002);
   EXPECT_NE(text.find("Der Nachweis konnte nicht erbracht werden"), std::string::npos);
 }
 
