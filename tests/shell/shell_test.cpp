@@ -196,12 +196,12 @@ TEST_F(ShellFilesTest, ListBuildWritesTheHeadAndTheSummary) {
   Build_Print_List();
   const std::string list = File_Text(root / "P1_03.OLI");
   EXPECT_EQ(list.rfind("#RESERVE 16\n#CONTENTS\n POS. 12: Riegel\n", 0), 0u) << list;
-  // No combination carries a load: the checks say so and leave the utilisation unset.
-  EXPECT_NE(list.find("keine Belastung vorhanden  ê  Nachweise werden nicht geführt"_cp), std::string::npos) << list;
+  // No combination carries a load, but the components of this joint report failures (1, 2, 4, 7)
+  // before the checks are reached, so it counts as not verified.
   ASSERT_NE(Joint_Master.results, nullptr);
-  EXPECT_EQ(Joint_Master.results[0].utilisation, 0.0);
+  EXPECT_NE(list.find("Fehler bei der Berechnung der Grundkomponente(n)"_cp), std::string::npos) << list;
   EXPECT_EQ(Joint_Master.governing_load_case, 1);
-  EXPECT_EQ(Joint_Master.not_all_verified, 0);
+  EXPECT_EQ(Joint_Master.not_all_verified, 1);
 }
 
 TEST_F(ShellFilesTest, EndDialogOutcomes) {

@@ -74,7 +74,8 @@ struct Example_Joint {
 
 // The design forces by hand (mode 1, α = 0): N_d = -N_b, M_d = -M_b - e1·V_b, V_d = V_b:
 // LK 1: M_d = 120 - 0.15·85 = 107.25 kNm; LK 2: N_d = -40 kN, M_d = 90 - 0.15·60 = 81 kNm.
-// Without the component method's assembly no combination can be verified.
+// The components of this test joint report failures (its data is not complete for them), so no
+// combination is verified.
 TEST(JointVerification, ListOfTheExampleJoint) {
   Example_Joint e;
   const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&e.joint, f); });
@@ -86,7 +87,7 @@ TEST(JointVerification, ListOfTheExampleJoint) {
   EXPECT_NE(list.find(design, lk1), std::string::npos);
   EXPECT_NE(list.find(" Anschnitt Träger\n M╬\\d╬r = 107.25 kNm,  V╬\\d╬r = 85.00 kN\n"_cp, lk1), std::string::npos) << list;
   EXPECT_NE(list.find(" N╬\\d╬r = -40.00 kN,  M╬\\d╬r = 81.00 kNm,  V╬\\d╬r = 60.00 kN\n"_cp, lk2), std::string::npos);
-  EXPECT_NE(list.find("Berechnung nicht durchgeführt"_cp, lk1), std::string::npos);
+  EXPECT_NE(list.find("Fehler bei der Berechnung der Grundkomponente(n)"_cp, lk1), std::string::npos);
   // The force pictures of node forces, face forces, the connection plane and the partial forces.
   for (const char* picture : {"schnittgroessen_1.ocm", "schnittgroessen_2.ocm", "schnittgroessen_3.ocm",
                               "schnittgroessen_4.ocm"})
@@ -199,8 +200,10 @@ TEST(JointVerification, DesignForcesOfTheExamplePosition) {
     for (int i = 0; i < 3; ++i)
       EXPECT_NEAR(Joint_Work_Model.results[k].side[0].connection_forces[i], expected[k][i], 1e-3) << k << " " << i;
   EXPECT_EQ(joint.not_all_verified, 1);
-  EXPECT_EQ(joint.results[0].utilisation, -1.0);
-  EXPECT_EQ(joint.results[1].utilisation, -1.0);
+  // By hand both combinations exceed the joint's bending resistance (about 80 kNm against
+  // 108.5 and 81.9 kNm, examples/position/HAND_CALCULATION.md).
+  EXPECT_GT(joint.results[0].utilisation, 1.0);
+  EXPECT_GT(joint.results[1].utilisation, 1.0);
   Free_Joint_Record(&joint);
 }
 
