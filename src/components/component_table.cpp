@@ -9,6 +9,7 @@
 #include "components/column_flange_bending.h"
 #include "components/column_web_compression.h"
 #include "components/column_web_tension.h"
+#include "components/end_plate_bending.h"
 #include "components/plate_bearing_component.h"
 #include "components/plate_component.h"
 #include "components/web_panel_shear.h"
@@ -49,7 +50,7 @@ int Table_Index(int n) {
 
 // Operations of the components that are built; filled by the component modules.
 std::array<const Basic_Component_Operations*, Basic_Component_Count> Operations = {
-    &Gk1_Operations, &Gk2_Operations, &Gk3_Operations, &Gk4_Operations, nullptr, nullptr,
+    &Gk1_Operations, &Gk2_Operations, &Gk3_Operations, &Gk4_Operations, &Gk5_Operations, nullptr,
     &Gk7_Operations, &Gk8_Operations, &Gk9_Operations, &Gk10_Operations, &Gk11_Operations,
     &Gk12_Operations, nullptr, nullptr, nullptr};
 

@@ -46,9 +46,8 @@ TEST(Example_Position, Chosen_Components_Of_The_End_Plate_Joint) {
   for (int n : {1, 2, 4, 3, 5, 7, 8, 10, 11, 12}) {
     const std::string heading = "Gk " + std::to_string(n) + ": ";
     EXPECT_NE(text.find(heading), std::string::npos) << heading;
-    // The end plate (5) and the beam web (8) are not built yet; the others give results.
-    const bool built = n != 5 && n != 8;
-    EXPECT_EQ(text.find("Grundkomponente " + std::to_string(n) + " wurde nicht berechnet") == std::string::npos, built) << n;
+    // Every chosen component is built and gives a result.
+    EXPECT_EQ(text.find("Grundkomponente " + std::to_string(n) + " wurde nicht berechnet"), std::string::npos) << n;
   }
   EXPECT_EQ(text.find("Gk 6: "), std::string::npos);
   EXPECT_EQ(text.find("Gk 15: "), std::string::npos);
