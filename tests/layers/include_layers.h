@@ -15,7 +15,7 @@ struct Layer_Rec {
 // Layer of a path below src/ ("annex/sheets/nad_selection.h") or of "app/…".
 Layer_Rec Layer_Of(const std::string& path);
 
-// An include that the specification forces to go up, with its reason.
+// An include that must go up the layer table, with its reason.
 struct Include_Exception_Rec {
   const char* from;      // including file, from the tree's root ("src/…", "app/…")
   const char* header;    // the include as written

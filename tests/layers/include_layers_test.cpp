@@ -13,7 +13,7 @@ namespace {
 using layers::Check_Include_Layers;
 using layers::Include_Exception_Rec;
 
-// Includes that go up the layer table because the specification makes a lower part call a
+// Includes that go up the layer table because a lower part must call a
 // higher one and no outcome or registered function can stand in. Each names its reason.
 // The annex loader reports a replaced annex to its caller, the list head reads the version
 // file through the foundation.
