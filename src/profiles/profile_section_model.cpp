@@ -126,7 +126,7 @@ class Builder {
     }
   }
 
-  void Attach(const Steel_Profile_Rec& attached, double x, int s1, int s2, Vec sep, Vec outward, Vec side);
+  void Attach_Profile_To_Strip(const Steel_Profile_Rec& attached, double x, int s1, int s2, Vec sep, Vec outward, Vec side);
 
   int next_node_ = 1, next_line_ = 1;
   int point_count_;
@@ -191,12 +191,12 @@ int Builder::Walk(const Strip& s) {
         const int n2 = Node(sep + dir * offset);
         line_to(n2, false);
         current = n2;
-        Attach(attached, s.t, n1, n2, sep, s.outward, s.side);
+        Attach_Profile_To_Strip(attached, s.t, n1, n2, sep, s.outward, s.side);
       } else {
         const int n = Node(sep);
         line_to(n, false);
         current = n;
-        Attach(attached, s.t, n, n, sep, s.outward, s.side);
+        Attach_Profile_To_Strip(attached, s.t, n, n, sep, s.outward, s.side);
       }
     }
   }
@@ -205,7 +205,7 @@ int Builder::Walk(const Strip& s) {
   return end;
 }
 
-void Builder::Attach(const Steel_Profile_Rec& a, double x, int s1, int s2, Vec sep, Vec outward, Vec side) {
+void Builder::Attach_Profile_To_Strip(const Steel_Profile_Rec& a, double x, int s1, int s2, Vec sep, Vec outward, Vec side) {
   auto at = [&](double u, double v) { return sep + outward * u + side * v; };
   const Point_Rule none;
   const bool rolled = a.rolled != 0;
