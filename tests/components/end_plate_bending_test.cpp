@@ -244,4 +244,41 @@ TEST(EndPlateBending, InputPrintoutMainLines) {
   EXPECT_EQ(Gk5_Operations.compute != nullptr && Gk5_Operations.read != nullptr, true);
 }
 
+// The bundled example's plate: rows at 40 (extension), 130 and 300, e = 50, welds a = 4.
+// m = (280 − 8)/2 − 0.8·√2·4 − 50 = 81.47; m_2 = 50 − 13 − 4.53 = 32.47 below the tension
+// flange, and for row 3 to the compression flange 343.5 − 300 − (6.5 + 4.53) = 32.47 as well
+// (≤ 2m: the row counts as next to a flange). λ1 = m/(m+e) = 0.620, λ2 = m_2/(m+e) = 0.247
+// give α = 5.91 on Figure 6.11 (the chart reads about 6.0 there), α·m = 481.5 mm.
+// Row alone: l_eff,nc = α·m = 481.5 < 2π·m = 511.9; mode 2 (2·0.25·481.5·400·235 +
+// 50·352800)/131.47 = 306.3 kN governs (mode 1 622.8, mode 3 352.8).
+// Group 2–3, p = 170: each row 0.5p + α·m − (2m + 0.625e) = 372.3, Σl_eff,nc = 744.6 <
+// Σl_eff,cp = 2(π·m + p) = 851.9; mode 2 (2·0.25·744.6·400·235 + 50·705600)/131.47 = 534.5 kN
+// (mode 1 963.2, mode 3 705.6). Treating row 3 as a plain end row (2m + 0.625e + 0.5p = 279.2)
+// would give 651.5 mm and 501.2 kN.
+TEST(EndPlateBending, ExampleRowsBesideBothFlanges) {
+  Gk5_Rec r = Standard();
+  r.n_rows = r.n_rows_group = 3;
+  r.a_f = r.a_w = r.a_f2 = 4;
+  r.e_2 = 50;
+  r.p[0] = 90;
+  r.p[1] = 170;
+  r.end_plate.l = 370;
+  r.t_fc = 13;
+  r.auto_groups = 1;
+  r.group_mode = 2;
+  ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0);
+  EXPECT_EQ(Gk5_Compute(&r, nullptr, 0), 0);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_NEAR(r.m[i], 81.47, 0.01) << i;
+    EXPECT_NEAR(r.m_2[i], 32.47, 0.01) << i;
+    EXPECT_NEAR(r.l_eff_min[i], 481.5, 0.5) << i;
+    EXPECT_NEAR(r.F_t_ep_Rd[i] * 0.001, 306.3, 0.3) << i;
+  }
+  EXPECT_EQ(r.g_first[0], 1);
+  EXPECT_EQ(r.g_last[0], 2);
+  EXPECT_NEAR(r.l_eff_g[0], 744.6, 1.0);
+  EXPECT_NEAR(r.F_g[0] * 0.001, 534.5, 0.5);
+}
+
 }  // namespace
+
