@@ -280,5 +280,146 @@ TEST(EndPlateBending, ExampleRowsBesideBothFlanges) {
   EXPECT_NEAR(r.F_g[0] * 0.001, 534.5, 0.5);
 }
 
+// An intermediate stiffener between rows 3 and 4 (t_st 10, a_st 4, 168.5 below the tension
+// flange's centre, at 255 from the plate's edge; half-height 5 + 0.8·√2·4 = 9.53). Rows at 40,
+// 135, 215, 295, m = 61.47, e = 70. m_2: row 2 to the tension flange 135 − (86.5 + 6.5 + 7.92) =
+// 34.08; row 3 to the stiffener 255 − 215 − 9.53 = 30.47; row 4 to the stiffener 295 − 264.53 =
+// 30.47 (the compression flange lies 34.08 away). Figure 6.11 (closed form): α(λ1 0.468,
+// λ2 0.259) = 6.951, α(λ2 0.232) = 7.241. Rows alone, mode 2 with l_eff,nc = α·m against
+// l_eff,cp = 2π·m = 386.26 in mode 1: row 2 (2·0.25·427.33·400·235 + 70·352800)/131.47 =
+// 340.60 kN, rows 3 and 4 (α·m = 445.16) 346.98 kN. Only rows 2–3 lie above the stiffener:
+// one group, p = 80, both rows beside a stiffener: Σnc = 2·0.5p + (α_2 + α_3)·m − 2(2m + 0.625e)
+// = 619.09, Σcp = 2(π·m + p) = 546.26; mode 2 (2·0.25·619.09·400·235 + 70·705600)/131.47 =
+// 596.99 kN (mode 1 940.6, mode 3 705.6, welds 2·207.8·4·546.26 = 908.3).
+// With the stiffener between rows 2 and 3 (at 175) a single row lies above it: no group, and
+// the governing group of group_mode 0 is empty.
+TEST(EndPlateBending, IntermediateStiffenerBetweenRows) {
+  Gk5_Rec r = Standard();
+  r.n_rows = r.n_rows_group = 4;
+  r.stiffener = 1;
+  r.t_st = 10;
+  r.a_st = 4;
+  r.p_st = 168.5;
+  r.auto_groups = 1;
+  r.group_mode = 2;
+  ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0);
+  EXPECT_EQ(Gk5_Compute(&r, nullptr, 0), 0);
+  const double m_2[3] = {34.08, 30.47, 30.47};
+  const double F[3] = {340.60, 346.98, 346.98};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(r.m_2[i + 1], m_2[i], 0.01) << i + 2;
+    EXPECT_NEAR(r.F_t_ep_Rd[i + 1] * 0.001, F[i], 0.2) << i + 2;
+  }
+  EXPECT_EQ(r.g_first[0], 1);
+  EXPECT_EQ(r.g_last[0], 2);
+  EXPECT_NEAR(r.l_eff_g[0], 546.26, 0.1);
+  EXPECT_NEAR(r.F_g[0] * 0.001, 596.99, 0.3);
+  EXPECT_EQ(r.g_first[1], -1);  // row 4 lies below the stiffener
+
+  r = Standard();
+  r.n_rows = r.n_rows_group = 4;
+  r.stiffener = 1;
+  r.t_st = 10;
+  r.a_st = 4;
+  r.p_st = 88.5;
+  r.auto_groups = 1;
+  r.group_mode = 0;
+  ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0);
+  EXPECT_EQ(Gk5_Compute(&r, nullptr, 0), 0);
+  // Rows 2 and 3 both 175 − 135 − 9.53 = 30.47 from the stiffener.
+  EXPECT_NEAR(r.m_2[1], 30.47, 0.01);
+  EXPECT_NEAR(r.m_2[2], 30.47, 0.01);
+  EXPECT_EQ(r.g_first[0], -1);
+  EXPECT_EQ(r.n_rows_gov, 0);
+  EXPECT_EQ(r.F_t_ep_Rd_group, 0.0);
+}
+
+// group_mode 0: of the automatic groups the one with the smallest resistance per row counts.
+// Rows at 135, 215, 295 between the flanges (p 80), m = 61.47, e = 70, α = 6.951 beside
+// the flanges (rows 2 and 4 both 34.08 from a flange): first row beside the flange
+// 0.5p + α·m − (2m + 0.625e) = 300.64, plain end row 2m + 0.625e + 0.5p = 206.70, inner row p.
+// Group 2–3: Σnc 507.33 → mode 2 557.04 kN, 278.5 per row; group 2–4: Σnc = 2·300.64 + 80 =
+// 681.27 (< Σcp 706.26) → (2·0.25·681.27·400·235 + 70·1058400)/131.47 = 807.06 kN, 269.0 per
+// row: it governs.
+TEST(EndPlateBending, GoverningGroupHasTheSmallestResistancePerRow) {
+  Gk5_Rec r = Standard();
+  r.n_rows = r.n_rows_group = 4;
+  r.auto_groups = 1;
+  r.group_mode = 0;
+  ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0);
+  EXPECT_EQ(Gk5_Compute(&r, nullptr, 0), 0);
+  EXPECT_NEAR(r.F_g[0] * 0.001, 557.04, 0.2);
+  EXPECT_EQ(r.n_rows_gov, 3);
+  EXPECT_NEAR(r.F_t_ep_Rd_group * 0.001, 807.06, 0.3);
+  EXPECT_NEAR(r.l_eff_group, 681.27, 0.2);
+  // The single rows are left as they are in this mode.
+  EXPECT_NEAR(r.F_t_ep_Rd[1] * 0.001, 340.60, 0.2);
+}
+
+// The extension row needs a corresponding row below the flange: with row 2 at 240,
+// d_x = 80 − 40 = 40 and d_i = 240 − (80 + 13) = 147, Δ = 107 > 40. As an L-stub the
+// T-stub's 287.07 kN (mode 2, see the first test) is halved to 143.54 kN; without the
+// L-stub option the T-stub stands and the list flags the missing row.
+TEST(EndPlateBending, ExtensionWithoutCorrespondingRow) {
+  struct Case {
+    int lstub;
+    double F;
+  };
+  for (const Case c : {Case{1, 143.54}, Case{0, 287.07}}) {
+    Gk5_Rec r = Standard();
+    r.p[0] = 200;
+    r.lstub_option = c.lstub;
+    ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0);
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    Gk5_Compute(&r, list, 0);
+    EXPECT_NEAR(r.F_t_ep_Rd[0] * 0.001, c.F, 0.05) << c.lstub;
+    const bool flagged = Read_All(list).find("korrespondierende Schraubenreihe nicht vorhanden (107.00 > 40.00)") != std::string::npos;
+    EXPECT_EQ(flagged, c.lstub == 0);
+    std::fclose(list);
+  }
+}
+
+// Four bolts per row, handbook method, welds left out: e_2 = w_3 = 40, w_2 = 60 (w_1 = 80).
+// Row 2 with four bolts, m from the inner bolt: (280 − 8)/2 − 4.53 − 100 = 31.47, m_2 = 34.08;
+// α(λ1 0.239, λ2 0.259) = 8; l_cp = min(4π·m, 2(π·m + w_2), π·m + 2(w_2 + w_3)) = 298.88,
+// l_nc = min(α·m, 4m + 1.25(w_2 + w_3)) = min(251.80, 250.90) = 250.90.
+// n = min(w_2 + e_min, 1.25m) = 39.34, n_1 = 60, n_2 = min(40, 1.25m + n_1) = 40, e_w = 35.03/4:
+// mode 1 (8n − 2e_w)·M_pl/(2mn − e_w(m+n)) = 944.0, mode 2 (2·M_pl + 100·0.25·705600·(3.6 −
+// 1.6·0.6))/(m + 100) = 443.90 kN governs (mode 3 0.9·705.6 = 635.0).
+// Row 3 with two bolts: the outer pair (e = 40, m = 91.47) or the inner pair (e = 100,
+// m = 31.47); both lie 343.5 − 215 − 14.42 = 114.08 above the compression flange (≤ 2·91.47
+// with m of the outer bolt), so α·m against 2π·m: outer α(0.696, 0.868) = 4.607, l_nc 421.42,
+// l_cp 574.75, mode 2 (2·0.25·421.42·400·235 + 40·352800)/131.47 = 257.99 kN; inner
+// l_cp = 2π·m = 197.76 < l_nc, mode 3 352.8 kN governs (mode 2 362.5).
+TEST(EndPlateBending, FourBoltRowsAndTwoBoltPairs) {
+  struct Case {
+    int pair;
+    double m, l_eff_min, F;
+  };
+  for (const Case c : {Case{0, 91.47, 421.42, 257.99}, Case{1, 31.47, 197.76, 352.80}}) {
+    Gk5_Rec r = Standard();
+    r.n_sr = 4;
+    r.method = 2;
+    r.e_2 = 40;
+    r.w_2 = 60;
+    r.welds_ignored = 1;
+    r.n_rows = 3;
+    r.n_rows_group = 2;  // no groups: only one row between the flanges takes part
+    for (int i = 0; i < 20; ++i) r.n_bolts[i] = 4;
+    r.n_bolts[2] = 2;
+    r.bolt_pair[2] = c.pair;
+    ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0);
+    Gk5_Compute(&r, nullptr, 0);
+    EXPECT_NEAR(r.m[1], 31.47, 0.01);
+    EXPECT_NEAR(r.l_eff_min[1], 250.90, 0.05);
+    EXPECT_NEAR(r.F_t_ep_Rd[1] * 0.001, 443.90, 0.2);
+    EXPECT_NEAR(r.m[2], c.m, 0.01) << c.pair;
+    EXPECT_NEAR(r.m_2[2], 114.08, 0.01) << c.pair;
+    EXPECT_NEAR(r.l_eff_min[2], c.l_eff_min, 0.3) << c.pair;
+    EXPECT_NEAR(r.F_t_ep_Rd[2] * 0.001, c.F, 0.2) << c.pair;
+  }
+}
+
 }  // namespace
 
