@@ -892,6 +892,16 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
     }
     // 18.
     if (st.failed_any) w->not_all_verified = 1;
+    // 19. The utilisation tables of the tabular level.
+    const bool splice_plates =
+        mg.kind == Joint_Kind_Beam_Splice && mg.sides[0].connection_kind == Connection_Splice_Plates;
+    if (list != nullptr && joint->print_options.results_level == 3 && !splice_plates) {
+      Open_Block(list, 0, "Ergebnistabelle");
+      Print_Side_Utilisation_Table(w, list, First_Model_Heading(*joint, st.model_case));
+      if (st.model_case != 0)
+        Print_Side_Utilisation_Table(&Joint_Work_Model_Mirror, list, Second_Model_Heading(*joint, st.model_case));
+      Close_Block(list);
+    }
     // 20. Column splice: the column's cut values and the smaller stiffness of the second model.
     if (st.model_case == 3) {
       for (int k = 0; k < w->load_set.count; ++k) {

@@ -1,28 +1,428 @@
 #include "verification/result_tables.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
+
+#include <vector>
 
 #include "foundation/code_page.h"
+#include "foundation/program_globals.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_data_check.h"
+#include "list/list_file.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
 #include "platform/kwq_identity.h"
+#include "platform/list_library.h"
+#include "verification/cut_forces.h"
 #include "verification/result_records.h"
+
 
 namespace {
 
 constexpr double Degrees = 57.29577951308232;
+constexpr double Radians = 0.017453292519943295;
+
+bool Has_Side(const Joint_Geometry_Rec& g, int s) {
+  return g.side == Joint_Side_Both || (s == 0 ? g.side == Joint_Side_Right : g.side == Joint_Side_Left);
+}
+
+// One optional utilisation column of a side's table.
+struct Column_Rec {
+  double Joint_Side_Result_Rec::*field;
+  const char* heading;
+  const char* legend;
+};
+
+constexpr int Stress_Columns = 3;  // the first three: the cut cross-sections
+
+// The side's columns in the order of the table, with the headings and legends its connection
+// asks for; the beam's legend names the cut when the haunch column is present.
+std::vector<Column_Rec> Side_Columns(const Joint_Rec& model, int s) {
+  const Joint_Geometry_Rec& g = model.geometry;
+  const bool mnv = g.sides[s].connection_kind == Connection_End_Plate && g.use_mnv_interaction;
+  const char* bending = mnv ? "Ausnutzung aus MNV-Interaktion"_cp
+                        : g.tension_plate ? "Ausnutzung aus Biegung / Zuglasche (Schweißanschluss)"_cp
+                                          : "Ausnutzung aus Biegung"_cp;
+  using R = Joint_Side_Result_Rec;
+  return {
+      {&R::u_sigma_beam, "  U╬\\╠,b╬r  "_cp, "Spannungsausnutzung am Träger"_cp},
+      {&R::u_sigma_column, "  U╬\\╠,c╬r  "_cp, "Spannungsausnutzung an der Stütze"_cp},
+      {&R::u_sigma_haunch, "  U╬\\╠,v╬r  "_cp, "Spannungsausnutzung am Träger (Voutenanschnitt)"_cp},
+      {&R::u_m, mnv ? "  U╬\\MNV╬r  "_cp : "  U╬\\m╬r    "_cp, bending},
+      {&R::u_v, "  U╬\\v╬r    "_cp, "Ausnutzung aus Abscheren/Lochleibung"_cp},
+      {&R::u_v2, "  U╬\\v2╬r   "_cp, "Ausnutzung aus Abscheren/Lochleibung (Winkelschenkel 2)"_cp},
+      {&R::u_wp, "  U╬\\wp╬r   "_cp, "Ausnutzung aus Schub im Stützensteg"_cp},
+      {&R::u_pl, "  U╬\\pl╬r   "_cp, "Ausnutzung aus Schub (plastisch)"_cp},
+      {&R::u_ep, "  U╬\\ep╬r   "_cp, "Ausnutzung aus Schub im Stirnblech"_cp},
+      {&R::u_cf, "  U╬\\cf╬r   "_cp, "Ausnutzung aus Schub im Stützenflansch"_cp},
+      {&R::u_sb, "  U╬\\sb╬r   "_cp, "Ausnutzung aus Schweißnaht"_cp},
+      {&R::u_ss, "  U╬\\ss╬r   "_cp, "Ausnutzung aus Steifen/Rippen"_cp},
+      {&R::u_gk, "  U╬\\Gk╬r   "_cp, "Ausnutzung aus Teilschnittgrößen"_cp},
+      {&R::u_sc, "  U╬\\sc╬r   "_cp, "Ausnutzung aus Beulen"_cp},
+      {&R::u_sw, "  U╬\\sw╬r   "_cp, "Ausnutzung aus Schubfeld"_cp},
+      {&R::u_z, "  U╬\\z╬r    "_cp, "Ausnutzung aus Zuglasche (Schraubanschluss)"_cp},
+  };
+}
+
+// The separation layer's two values, in the table after the U column.
+struct Layer_Column_Rec {
+  double Gk15_Result_Rec::*field;
+  const char* heading;
+  const char* legend;
+};
+constexpr Layer_Column_Rec Layer_Columns[] = {
+    {&Gk15_Result_Rec::u_tt, "  U╬\\tt╬r   "_cp, "Auslastung der thermischen Trennschicht"_cp},
+    {&Gk15_Result_Rec::u_ts, "  U╬\\ts╬r   "_cp, "Auslastung der Schrauben (Trennschicht)"_cp},
+};
+
+const char* const Stiffness_Heading = "   S╬\\j,ini╬r  S╬\\j╬r      ┌╬\\j╬r   "_cp;
+const char* const Stiffness_Units = "  MNm/rad MNm/rad  °    "_cp;
+const char* const Stiffness_Legends[3] = {"S╬\\j,ini╬r: Anfangsrotationssteifigkeit"_cp,
+                                          "S╬\\j╬r: Rotationssteifigkeit"_cp, "┌╬\\j╬r: Verdrehung"_cp};
+
+// The heading without its blanks: the column's symbol in the legend.
+std::string Symbol_Of(const char* heading) {
+  std::string out;
+  for (const char* c = heading; *c != '\0'; ++c)
+    if (*c != ' ') out += *c;
+  return out;
+}
+
+// The U cell: dashes up to 0.001; red above 1.001, else blue at the table's maximum; behind
+// it the star of the maximum and the "!" of a failure, as asked, or a blank.
+constexpr int Mark_Maximum = 1;
+constexpr int Mark_Failure = 2;
+void Print_U_Cell(FILE* list, double u, double maximum, int marks) {
+  if (u <= 0.001) {
+    Print_To_Stream(list, "  ---   ");
+    return;
+  }
+  const bool at_maximum = std::fabs(u - maximum) < 0.0001;
+  const char* tag = u > 1.001 ? Get_Red_Colour_Tag() : at_maximum ? Get_Blue_Colour_Tag() : "";
+  Print_To_Stream(list, "%s%7.3lf", tag, u);
+  const bool star = (marks & Mark_Maximum) && at_maximum;
+  const bool bang = (marks & Mark_Failure) && u > 1.001;
+  if (star) Print_To_Stream(list, "%s", "╬H*╬r"_cp);
+  if (bang) Print_To_Stream(list, "%s", "╬H!╬r"_cp);
+  if (!star && !bang) Print_To_Stream(list, " ");
+  if (tag[0] != '\0') Print_To_Stream(list, "%s", Get_Colour_Reset_Tag());
+}
+
+// S_j,ini and S_j in MNm/rad (∞ from 1e20 N·mm/rad on), φ_j in degrees.
+void Print_Stiffness_Cells(FILE* list, const Joint_Side_Result_Rec& r) {
+  if (r.s_j_ini < 0.1) {
+    Print_To_Stream(list, "    ---     ---     --- ");
+    return;
+  }
+  for (double S : {r.s_j_ini, r.s_j}) {
+    if (S >= 1e20)
+      Print_To_Stream(list, "   ý    "_cp);
+    else
+      Print_To_Stream(list, "%7.1lf ", S * 1e-9);
+  }
+  if (r.phi_j <= 1e-8)
+    Print_To_Stream(list, "   0    ");
+  else
+    Print_To_Stream(list, "%7.3lf ", r.phi_j * Degrees);
+}
+
+// The sums of the node's equilibrium, in N and N·mm, from the forces of the combination as
+// entered. The lever arms are those of the forces at the cuts: a_r and a_l the distances of
+// the two faces from the column's reference axis, e the distance between the two column
+// cuts, z_r and z_l the levels of the beams' axes at the faces.
+struct Equilibrium_Rec {
+  double H, V, M;
+};
+
+Equilibrium_Rec Node_Equilibrium(const Joint_Rec& model, const Load_Case_Rec& c) {
+  Cut_Geometry_Rec g;
+  Get_Cut_Geometry(&model, 0, model.geometry.sub_kind, &g);
+  const Joint_Geometry_Rec& geo = model.geometry;
+  const double a_r = g.e1, e = g.e6, z_r = g.e3, z_l = g.e7;
+  double a_l = g.e5;
+  const Joint_Side_Rec& left = geo.sides[1];
+  if (left.connection_kind == Connection_End_Plate && left.n_separation_layers > 0)
+    a_l = 0.5 * left.separation_layer.t;
+  const double alpha = geo.sides[0].beam.theta_b * Radians;
+  const double beta = geo.sides[1].beam.theta_b * Radians;
+  const double sa = std::sin(alpha), ca = std::cos(alpha), sb = std::sin(beta), cb = std::cos(beta);
+  const double N_b = c.b[0], M_b = c.b[1], V_b = c.b[2];
+  const double N_b2 = c.b2[0], M_b2 = c.b2[1], V_b2 = c.b2[2];
+  const double N_c1 = c.c1[0], M_c1 = c.c1[1], V_c1 = c.c1[2];
+  const double N_c2 = c.c2[0], M_c2 = c.c2[1], V_c2 = c.c2[2];
+  Equilibrium_Rec s{0.0, 0.0, 0.0};
+  switch (model.load_set.mode) {
+    case Load_Mode_Plane_EC3:
+      s.V = V_b2 + V_b + N_c2 - N_c1;
+      s.H = N_b2 + V_c1 + V_c2 - N_b;
+      s.M = a_r * V_b + e * V_c2 + M_c2 + M_b - M_c1 - M_b2 + z_l * N_b2 - z_r * N_b - a_l * V_b2;
+      break;
+    case Load_Mode_Node:
+      s.V = -N_b * sa + V_b * ca + N_c1 - N_c2 - N_b2 * sb - V_b2 * cb;
+      s.H = V_c2 - V_c1 - N_b2 * cb + V_b * sa + N_b * ca + V_b2 * sb;
+      s.M = M_c2 + M_b - M_c1 - M_b2;
+      break;
+    case Load_Mode_Face_EC3: {
+      const double T_b = N_b * sa + V_b * ca, T_b2 = N_b2 * sb + V_b2 * cb, U_b = V_b * sa - N_b * ca;
+      s.V = T_b + T_b2 + N_c2 - N_c1;
+      s.H = V_c2 + V_c1 + U_b - V_b2 * sb + N_b2 * cb;
+      s.M = e * V_c2 + z_r * U_b + a_r * T_b + M_c2 + M_b - M_c1 - M_b2 + z_l * (N_b2 * cb - V_b2 * sb) - a_l * T_b2;
+      break;
+    }
+    case Load_Mode_Face_Statics: {
+      const double T_b = -N_b * sa + V_b * ca, T_b2 = -N_b2 * sb - V_b2 * cb, U_b = V_b * sa + N_b * ca;
+      s.V = T_b + T_b2 + N_c1 - N_c2;
+      s.H = V_c2 - V_c1 + U_b + V_b2 * sb - N_b2 * cb;
+      s.M = e * V_c2 + z_r * U_b + a_r * T_b - (M_c2 + M_b - M_c1 - M_b2) + z_l * (V_b2 * sb - N_b2 * cb) - a_l * T_b2;
+      break;
+    }
+    default:
+      break;
+  }
+  return {std::fabs(s.H), std::fabs(s.V), std::fabs(s.M)};
+}
+
+void Print_Sum_Cell(FILE* list, double value, double limit, double scale) {
+  if (value >= limit)
+    Print_To_Stream(list, "   ý    "_cp);
+  else
+    Print_To_Stream(list, "%7.2lf ", value * scale);
+}
+
+// The table's head: the tab positions and the number of header rows.
+void Print_Table_Head(FILE* list, int header_rows, int wide, const double* positions, int n) {
+  Print_To_Stream(list, "#SHOWTABLE\n0 0 0\n%d 1 -1 -1 %d 0 0 0 0 0 0 0 %d\n4.4 4.6", header_rows, n == 6 ? 8 : 5,
+                  wide ? 2 : 0);
+  for (int i = 0; i < n; ++i) Print_To_Stream(list, " %.1lf", positions[i]);
+  Print_To_Stream(list, "\n");
+}
 
 void Check_Tail(FILE* list, double u) {
   Print_List_Text(list, "  %s  1  %s", Relation_Symbol_Le(static_cast<float>(u), 1.0),
                   u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
 }
 
+// The utilisation table of one side.
+void Print_One_Side_Table(const Joint_Rec& model, FILE* list, const char* title, int s) {
+  const Joint_Geometry_Rec& g = model.geometry;
+  const bool two_sided = g.side == Joint_Side_Both;
+  const int count = model.results != nullptr ? model.load_set.count : 0;
+  const std::vector<Column_Rec> all = Side_Columns(model, s);
+  auto side_of = [&](int k) -> const Joint_Side_Result_Rec& { return model.results[k].side[s]; };
+
+  // 1. The columns present and the side's maximum.
+  std::vector<const Column_Rec*> columns;
+  int m1 = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    bool present = false;
+    for (int k = 0; k < count && !present; ++k) present = side_of(k).*all[i].field > 0.001;
+    if (!present) continue;
+    columns.push_back(&all[i]);
+    if (i < Stress_Columns) ++m1;
+  }
+  std::vector<const Layer_Column_Rec*> layers;
+  for (const Layer_Column_Rec& c : Layer_Columns) {
+    bool present = false;
+    for (int k = 0; k < count && !present; ++k) present = side_of(k).gk15.*c.field > 0.001;
+    if (present) layers.push_back(&c);
+  }
+  bool stiffness = false;
+  for (int k = 0; k < count && !stiffness; ++k) stiffness = side_of(k).s_j_ini > 0.001;
+  double maximum = 0.0;
+  for (int k = 0; k < count; ++k) maximum = std::fmax(maximum, side_of(k).utilisation);
+  if (model.not_all_verified) maximum = -1.0;
+  // A single optional column repeats the U column.
+  if (columns.size() + layers.size() == 1 && !stiffness) {
+    columns.clear();
+    layers.clear();
+    m1 = 0;
+  }
+  bool haunch = false;
+  for (const Column_Rec* c : columns) haunch = haunch || c->field == &Joint_Side_Result_Rec::u_sigma_haunch;
+
+  // 2. Title.
+  Print_List_Text(list, "%s╬HAusnutzung"_cp, Line_Prefix);
+  if (stiffness) Print_List_Text(list, "/Rotation");
+  if (two_sided)
+    Print_List_Text(list, " je Anschlussseite (%s)", s == 0 ? "rechts" : "links");
+  else if (title != nullptr && std::strlen(title) > 1)
+    Print_List_Text(list, " %s", title);
+  Print_List_Text(list, "\n");
+  End_List_Paragraph(list);
+  OLI_setFlags(list, 0x280);
+
+  // 3. Head with the tab positions.
+  const int m2 = static_cast<int>(columns.size());
+  const int m3 = m2 + static_cast<int>(layers.size());
+  const int m4 = m3 + (stiffness ? 3 : 0);
+  const int n_columns = m4 + 1;
+  double positions[6] = {4.4, 4.6, 4.5, 12.5, 12.5, 12.5};
+  if (count > 0) {
+    const double p[6] = {8.0 * m1 + 4.4,        8.0 * m1 + 4.6,        8.0 * m2 + 4.5,
+                         8.0 * (m2 + 1) + 4.5, 8.0 * (m3 + 1) + 4.5, 8.0 * (m4 + 1) + 4.5};
+    std::copy(p, p + 6, positions);
+  }
+  Print_Table_Head(list, 1, n_columns > 9 || count > 20, positions, 6);
+
+  // 4. Header and unit rows.
+  Print_To_Stream(list, " Lk  ");
+  for (const Column_Rec* c : columns) Print_To_Stream(list, "%s", c->heading);
+  Print_To_Stream(list, "   U    ");
+  for (const Layer_Column_Rec* c : layers) Print_To_Stream(list, "%s", c->heading);
+  if (stiffness) Print_To_Stream(list, "%s", Stiffness_Heading);
+  Print_To_Stream(list, "\n --  ");
+  for (std::size_t i = 0; i < columns.size() + 1 + layers.size(); ++i) Print_To_Stream(list, "  ---   ");
+  if (stiffness) Print_To_Stream(list, "%s", Stiffness_Units);
+  Print_To_Stream(list, "\n");
+
+  // 5. One row per load combination.
+  for (int k = 0; k < count; ++k) {
+    const Joint_Side_Result_Rec& r = side_of(k);
+    Print_To_Stream(list, " %-4d", k + 1);
+    for (const Column_Rec* c : columns) Print_Utilisation_Cell(list, r.utilisation, r.*c->field);
+    const int marks = two_sided ? Mark_Failure : Mark_Maximum;
+    Print_U_Cell(list, r.utilisation, maximum, marks);
+    for (const Layer_Column_Rec* c : layers) Print_U_Cell(list, r.gk15.*c->field, maximum, marks);
+    if (stiffness) Print_Stiffness_Cells(list, r);
+    Print_To_Stream(list, "\n");
+  }
+  Print_To_Stream(list, "#END_OF_TEXT\n");
+
+  // 6. Legend.
+  OLI_setYPositionCM(list, 1, -0.5);
+  OLI_setFlags(list, 0x380);
+  Set_List_Font_Style(3);
+  int index = 0;
+  for (const Column_Rec* c : columns) {
+    std::string item = Symbol_Of(c->heading) + ": " + c->legend;
+    if (c->field == &Joint_Side_Result_Rec::u_sigma_beam && haunch) item += " (Anschnitt)";
+    Print_List_Item_Separated(list, index++, 3, item.c_str());
+  }
+  Print_List_Item_Separated(list, index++, 3, two_sided ? "U: Ausnutzung je Anschlussseite" : "U: Ausnutzung der Verbindung");
+  for (const Layer_Column_Rec* c : layers)
+    Print_List_Item_Separated(list, index++, 3, (Symbol_Of(c->heading) + ": " + c->legend).c_str());
+  if (stiffness)
+    for (const char* legend : Stiffness_Legends) Print_List_Item_Separated(list, index++, 3, legend);
+  Print_List_Text(list, "\n");
+  if (!two_sided) Print_List_Text(list, "╬H*╬r) maximale Ausnutzung\n"_cp);
+  Set_List_Font_Style(4);
+  Add_List_Paragraph_Space(0.3);
+}
+
+// The joint's table per load combination: the stiffness of each side, the joint's
+// utilisation and the node's equilibrium, each where it is wanted.
+void Print_Joint_Table(const Joint_Rec& model, FILE* list) {
+  const Joint_Geometry_Rec& g = model.geometry;
+  const bool t_joint = g.kind == Joint_Kind_T_Joint;
+  if (!Variant_UA_UB_Flag || !(g.kind == Joint_Kind_Beam_To_Column || t_joint)) return;
+  const bool two_sided = g.side == Joint_Side_Both;
+  const int count = model.results != nullptr ? model.load_set.count : 0;
+  const bool equilibrium =
+      model.equilibrium_check && (t_joint && g.sub_kind == 1 ? !model.equilibrium : two_sided || !model.equilibrium);
+  bool stiffness[2] = {false, false};
+  bool utilisation = false;
+  double maximum = 0.0;
+  if (two_sided && count > 0) {
+    for (int k = 0; k < count; ++k) {
+      for (int s = 0; s < 2; ++s) stiffness[s] = stiffness[s] || model.results[k].side[s].s_j_ini > 0.001;
+      if (model.checks_active && model.results[k].utilisation > 0.001) utilisation = true;
+      maximum = std::fmax(maximum, model.results[k].utilisation);
+    }
+    if (model.not_all_verified) maximum = -1.0;
+    const bool any_stiffness = stiffness[0] || stiffness[1];
+    if (!any_stiffness && !utilisation && !equilibrium) return;
+    Print_List_Text(list, "%s╬H"_cp, Line_Prefix);
+    if (utilisation) Print_List_Text(list, "Ausnutzung");
+    if (utilisation && any_stiffness) Print_List_Text(list, "/");
+    if (any_stiffness) Print_List_Text(list, "Rotation");
+    Print_List_Text(list, " der Verbindung\n");
+    End_List_Paragraph(list);
+    OLI_setFlags(list, 0x280);
+  } else if (equilibrium) {
+    End_List_Paragraph(list);
+    OLI_setYPositionCM(list, 1, 0.3);
+  } else {
+    return;
+  }
+  const int n_stiffness = (stiffness[0] ? 1 : 0) + (stiffness[1] ? 1 : 0);
+  const int n_columns = 3 * n_stiffness + (utilisation ? 1 : 0) + (equilibrium ? 3 : 0);
+  const double p1 = 8.0 * 3 * n_stiffness + 4.5;
+  const double p2 = p1 + (utilisation ? 8.0 : 0.0);
+  const double positions[3] = {p1, p2, p2 + (equilibrium ? 24.0 : 0.0)};
+  const int header_rows = two_sided || equilibrium ? 2 : 1;
+  Print_Table_Head(list, header_rows, count > 20 || n_columns >= 10, positions, 3);
+  if (header_rows == 2) {
+    Print_To_Stream(list, "     ");
+    for (int s = 0; s < 2; ++s)
+      if (stiffness[s])
+        Print_To_Stream(list, "%s", !two_sided ? "                        "
+                                    : s == 0   ? "         rechts         "
+                                               : "          links         ");
+    if (utilisation) Print_To_Stream(list, "        ");
+    if (equilibrium) Print_To_Stream(list, "       Gleichgewicht  ");
+    Print_To_Stream(list, "\n");
+  }
+  Print_To_Stream(list, " Lk  ");
+  for (int s = 0; s < 2; ++s)
+    if (stiffness[s]) Print_To_Stream(list, "%s", Stiffness_Heading);
+  if (utilisation) Print_To_Stream(list, "   U╬\\j╬r   "_cp);
+  if (equilibrium) Print_To_Stream(list, "    ▓H      ▓V      ▓M"_cp);
+  Print_To_Stream(list, "\n --  ");
+  for (int s = 0; s < 2; ++s)
+    if (stiffness[s]) Print_To_Stream(list, "%s", Stiffness_Units);
+  if (utilisation) Print_To_Stream(list, "        ");
+  if (equilibrium) Print_To_Stream(list, "    kN      kN      kNm              ");
+  Print_To_Stream(list, "\n");
+  const Load_Case_Rec* cases = Get_Load_Mode_Cases(&model.load_set, model.load_set.mode);
+  for (int k = 0; k < count; ++k) {
+    const Load_Case_Result_Rec& r = model.results[k];
+    Print_To_Stream(list, " %-4d", k + 1);
+    for (int s = 0; s < 2; ++s)
+      if (stiffness[s]) Print_Stiffness_Cells(list, r.side[s]);
+    if (utilisation) Print_U_Cell(list, r.utilisation, maximum, Mark_Maximum | Mark_Failure);
+    if (equilibrium) {
+      const Equilibrium_Rec e = cases != nullptr ? Node_Equilibrium(model, cases[k]) : Equilibrium_Rec{0.0, 0.0, 0.0};
+      Print_Sum_Cell(list, e.H, 1e10, 0.001);
+      Print_Sum_Cell(list, e.V, 1e10, 0.001);
+      Print_Sum_Cell(list, e.M, 1e13, 1e-6);
+      const bool ok = e.H <= 1000.0 && e.V <= 1000.0 && e.M <= 1e6;
+      Print_To_Stream(list, " %s ", ok ? Get_Ok_Mark() : Get_Warning_Mark());
+    }
+    Print_To_Stream(list, "\n");
+  }
+  Print_To_Stream(list, "#END_OF_TEXT\n");
+  OLI_setYPositionCM(list, 1, -0.5);
+  OLI_setFlags(list, 0x380);
+  Set_List_Font_Style(3);
+  int index = 0;
+  if (n_stiffness > 0)
+    for (const char* legend : Stiffness_Legends) Print_List_Item_Separated(list, index++, 5, legend);
+  if (utilisation) Print_List_Item_Separated(list, index++, 5, "U╬\\j╬r: Ausnutzung der Verbindung"_cp);
+  if (equilibrium) {
+    char text[64];
+    std::snprintf(text, sizeof text, "Gleichgewichtstoleranzen %.0lf kN / %.0lf kNm", 1.0, 1.0);
+    Print_List_Item_Separated(list, index++, 5, text);
+  }
+  Print_List_Text(list, "\n");
+  if (utilisation) Print_List_Text(list, "╬H*╬r) maximale Ausnutzung\n"_cp);
+  Set_List_Font_Style(4);
+  Add_List_Paragraph_Space(0.3);
+}
+
 }  // namespace
+
+void Print_Side_Utilisation_Table(const Joint_Rec* model, FILE* list, const char* title) {
+  if (model == nullptr || list == nullptr) return;
+  for (int s = 0; s < 2; ++s)
+    if (Has_Side(model->geometry, s)) Print_One_Side_Table(*model, list, title, s);
+}
 
 void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level) {
   if (list == nullptr || model == nullptr) return;
+  Print_Joint_Table(*model, list);
   const bool stiffness = model->component_scope < 2 && model->rotational_stiffness;
   Set_List_Tab_Interval(2, stiffness ? 28.0 : 12.0);
   const char* emphasis = level > 0 ? "╬H"_cp : "";

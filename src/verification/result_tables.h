@@ -1,4 +1,6 @@
-// The final verdict of a verification run under "Endergebnis": the maximum utilisation with
+// The result tables of a verification run: the utilisation table per side, and under
+// "Endergebnis" the joint table (stiffness, utilisation and node equilibrium per load
+// combination) with the final verdict: the maximum utilisation with
 // its governing load combination, the separation layer's utilisation, the minimum rotational
 // stiffness per side and the verdict "Nachweis erbracht" or "Tragfähigkeit nicht
 // gewährleistet !!" (a maximum just above 1 within the print options' tolerance passes).
@@ -10,3 +12,8 @@
 
 // model: the working model with its summary; level: its results level. Nothing without a list.
 void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level);
+
+// The utilisation table of each connection side of the model (right, left, or both in that
+// order), one row per load combination, with its legend; title names the model (ignored when
+// it has one character or less, and for two-sided joints, whose tables name the side).
+void Print_Side_Utilisation_Table(const Joint_Rec* model, FILE* list, const char* title);

@@ -2,8 +2,11 @@
 // its lists are compared with the expected lists beside it (see fixtures/reference_deck.h).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -54,6 +57,34 @@ double Value_After(const std::string& text, size_t from, const std::string& key)
   return std::strtod(text.c_str() + at + key.size(), nullptr);
 }
 
+// The cells of the first table line at or after from that begins with start (the start
+// itself left out), split at blanks, with the colour, underline and mark tags taken out.
+std::vector<std::string> Table_Cells(const std::string& text, size_t from, const std::string& start) {
+  const size_t at = text.find("\n" + start, from);
+  if (at == std::string::npos) return {};
+  const size_t begin = at + 1 + start.size();
+  std::string line = text.substr(begin, text.find('\n', begin) - begin);
+  for (const char* tag : {"\xCEH*\xCEr", "\xCEH!\xCEr", "\xCEu"}) {
+    for (size_t p; (p = line.find(tag)) != std::string::npos;) line.replace(p, std::strlen(tag), " ");
+  }
+  for (size_t p; (p = line.find("\xCE{C")) != std::string::npos;) line.replace(p, line.find('}', p) - p + 1, " ");
+  std::vector<std::string> cells;
+  std::string cell;
+  for (char c : line + " ") {
+    if (c != ' ') {
+      cell += c;
+    } else if (!cell.empty()) {
+      // A trailing reset of the underline belongs to the number.
+      if (cell.size() > 2 && cell.compare(cell.size() - 2, 2, "\xCEr") == 0 &&
+          (std::isdigit(static_cast<unsigned char>(cell[0])) || cell[0] == '-'))
+        cell.erase(cell.size() - 2);
+      cells.push_back(cell);
+      cell.clear();
+    }
+  }
+  return cells;
+}
+
 // The example joint's list against the hand calculation to EN 1993-1-8 in
 // examples/position/HAND_CALCULATION.md: HE 280 A column and beam S235, end plate 20 mm, three
 // rows of 2 M20 10.9. Column flange (Table 6.2 method 2): row 1 207.1 kN, group 1-2 283.9 kN,
@@ -87,6 +118,30 @@ TEST(ReferenceDeck, ExampleJointAgreesWithTheHandCalculation) {
   EXPECT_NEAR(Value_After(text, checks, "M\xCE\\Ed\xCEr/M\xCE\\j,Rd" + r), 1.353, 0.002);
   EXPECT_NEAR(Value_After(text, checks, "V\xCE\\b,w,Ed\xCEr/V\xCE\\ep,Rd" + r), 0.261, 0.002);
   EXPECT_NE(text.find("Der Nachweis konnte nicht erbracht werden"), std::string::npos);
+  // The utilisation table of the tabular level: bending and end-plate web welds of the hand
+  // calculation, LK 1 108.52/80.23 = 1.353 and 85/325.9 = 0.261, LK 2 87.04/80.23 = 1.085 and
+  // 60/325.9 = 0.184; the side's U is the bending value in both.
+  const size_t table = text.find("Ergebnistabelle");
+  ASSERT_NE(table, std::string::npos) << text;
+  const std::vector<std::string> heads = Table_Cells(text, table, " Lk  ");
+  const struct {
+    const char* row;
+    double u_m, u_ep;
+  } rows[] = {{" 1   ", 1.353, 0.261}, {" 2   ", 1.085, 0.184}};
+  for (const auto& row : rows) {
+    const std::vector<std::string> cells = Table_Cells(text, table, row.row);
+    ASSERT_EQ(cells.size(), heads.size()) << row.row;
+    ASSERT_NE(std::find(heads.begin(), heads.end(), "U\xCE\\ep\xCEr"), heads.end());
+    for (size_t i = 0; i < cells.size(); ++i) {
+      const double value = std::strtod(cells[i].c_str(), nullptr);
+      if (heads[i] == "U\xCE\\m\xCEr" || heads[i] == "U") {
+        EXPECT_NEAR(value, row.u_m, 0.002) << row.row << heads[i];
+      }
+      if (heads[i] == "U\xCE\\ep\xCEr") {
+        EXPECT_NEAR(value, row.u_ep, 0.002) << row.row;
+      }
+    }
+  }
 }
 
 TEST(ReferenceDeck, NumbersAgreeWithinOneUnitOfTheirLastDecimal) {

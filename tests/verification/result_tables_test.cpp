@@ -3,8 +3,11 @@
 #include <string>
 
 #include "foundation/code_page.h"
+#include "foundation/program_globals.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_defaults.h"
+#include "joint/load_set.h"
+#include "verification/result_records.h"
 #include "list/list_stream.h"
 #include "verification/result_tables.h"
 #include "list_capture.h"
@@ -80,6 +83,141 @@ TEST(ResultTables, StiffnessLines) {
   EXPECT_TRUE(Has(list, "Minimale Rotationssteifigkeit (links):╬r ╬tmin S╬\\j╬r = 30.0 MNm/rad,  S╬\\j,ini╬r = 60.0 MNm/rad,  "
                         "┌╬\\j╬r = 0.115°\n"_cp))
       << list;
+}
+
+// A one-sided joint with two load combinations and their result records.
+struct Table_Fixture {
+  Joint_Rec joint{};
+  explicit Table_Fixture(int mode = Load_Mode_Plane_EC3, int count = 2) {
+    Init_New_Joint_Record(&joint);
+    joint.geometry.kind = Joint_Kind_Beam_To_Column;
+    joint.geometry.side = Joint_Side_Right;
+    Alloc_Load_Set(&joint.load_set, count, mode);
+    Alloc_Load_Case_Results(&joint);
+    joint.checks_active = 1;
+  }
+  ~Table_Fixture() { Free_Joint_Record(&joint); }
+  Joint_Side_Result_Rec& Side(int k, int s = 0) { return joint.results[k].side[s]; }
+  std::string Side_Table(const char* title = nullptr) {
+    return Captured_List([&](FILE* f) { Print_Side_Utilisation_Table(&joint, f, title); });
+  }
+};
+
+std::string Blue(const char* number) { return std::string(Get_Blue_Colour_Tag()) + number; }
+
+TEST(ResultTables, SideTableWithOnlyTheUColumn) {
+  // No check above 0.001, or a single one (it repeats U): only "   U    ", the star at 0.800.
+  for (double u_m : {0.0, 0.8}) {
+    Table_Fixture f;
+    f.Side(0).utilisation = 0.8;
+    f.Side(0).u_m = u_m;
+    f.Side(1).utilisation = 0.5;
+    const std::string list = f.Side_Table();
+    EXPECT_TRUE(Has(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8 0 0 0 0 0 0 0 0\n4.4 4.6 4.4 4.6 4.5 12.5 12.5 12.5\n Lk     U    \n"
+                          " --    ---   \n")) << list;
+    EXPECT_TRUE(Has(list, " 1   " + Blue("  0.800") + "╬H*╬r"_cp + Get_Colour_Reset_Tag() + "\n 2     0.500 \n#END_OF_TEXT\n"))
+        << list;
+    EXPECT_FALSE(Has(list, "U╬\\m╬r"_cp)) << list;
+    EXPECT_TRUE(Has(list, "U: Ausnutzung der Verbindung\n ╬H*╬r) maximale Ausnutzung\n"_cp)) << list;
+  }
+}
+
+// Bending and web panel present: m1 = 0, m2 = 2, so the tab positions after the fixed 4.4 4.6
+// are 8·0 + 4.4, 8·0 + 4.6, 8·2 + 4.5, 8·3 + 4.5, and, with no layer and no stiffness, 28.5
+// twice more.
+TEST(ResultTables, SideTableColumnsCellsAndLegend) {
+  Table_Fixture f;
+  f.joint.geometry.sides[0].connection_kind = Connection_End_Plate;
+  f.Side(0).u_m = 1.353;
+  f.Side(0).u_wp = 1.083;
+  f.Side(0).utilisation = 1.353;
+  f.Side(1).u_m = -1.0;
+  f.Side(1).utilisation = -1.0;
+  std::string list = f.Side_Table("Stirnblechstoß"_cp);
+  EXPECT_TRUE(Has(list, "╬HAusnutzung Stirnblechstoß\n"_cp)) << list;
+  EXPECT_TRUE(Has(list, "\n4.4 4.6 4.4 4.6 20.5 28.5 28.5 28.5\n Lk    U╬\\m╬r      U╬\\wp╬r      U    \n"_cp)) << list;
+  // A failing U is red, not blue, and still carries the star of the maximum.
+  const std::string red = Get_Red_Colour_Tag();
+  EXPECT_TRUE(Has(list, red + "  1.353" + "╬H*╬r"_cp + Get_Colour_Reset_Tag() + "\n 2   ")) << list;
+  EXPECT_TRUE(Has(list, "Fehler")) << list;
+  EXPECT_TRUE(Has(list, "U╬\\m╬r: Ausnutzung aus Biegung;  U╬\\wp╬r: Ausnutzung aus Schub im Stützensteg;  U: "_cp)) << list;
+  // With the M-N-V interaction the bending column is the interaction's.
+  f.joint.geometry.use_mnv_interaction = 1;
+  list = f.Side_Table();
+  EXPECT_TRUE(Has(list, "U╬\\MNV╬r: Ausnutzung aus MNV-Interaktion"_cp)) << list;
+}
+
+// Stiffness block: S_j,ini 14 680 kNm/rad = 14.7 MNm/rad, rigid S_j (1e20 N·mm/rad) as ∞,
+// φ_j = 0.002 rad · 57.2958 = 0.115°; a combination without stiffness prints dashes.
+TEST(ResultTables, SideTableStiffnessBlock) {
+  Table_Fixture f;
+  f.Side(0).utilisation = 0.5;
+  f.Side(0).s_j_ini = 14680e6;
+  f.Side(0).s_j = 1e20;
+  f.Side(0).phi_j = 0.002;
+  const std::string list = f.Side_Table();
+  EXPECT_TRUE(Has(list, "╬HAusnutzung/Rotation\n"_cp)) << list;
+  EXPECT_TRUE(Has(list, "   14.7    ý      0.115 \n"_cp)) << list;
+  EXPECT_TRUE(Has(list, " 2     ---       ---     ---     --- \n")) << list;
+  EXPECT_TRUE(Has(list, "S╬\\j,ini╬r: Anfangsrotationssteifigkeit;  S╬\\j╬r: Rotationssteifigkeit\n"_cp)) << list;
+}
+
+// Two-sided joints: one table per side, titled by the side, "!" behind a failure.
+TEST(ResultTables, TwoSidedTablesNameTheSide) {
+  Table_Fixture f;
+  f.joint.geometry.side = Joint_Side_Both;
+  f.Side(0, 0).utilisation = 1.2;
+  f.Side(0, 1).utilisation = 0.4;
+  const std::string list = f.Side_Table("x");
+  EXPECT_TRUE(Has(list, "╬HAusnutzung je Anschlussseite (rechts)\n"_cp)) << list;
+  EXPECT_TRUE(Has(list, "╬HAusnutzung je Anschlussseite (links)\n"_cp)) << list;
+  EXPECT_TRUE(Has(list, "  1.200╬H!╬r"_cp)) << list;
+  EXPECT_TRUE(Has(list, "U: Ausnutzung je Anschlussseite\n"_cp)) << list;
+  EXPECT_FALSE(Has(list, "maximale Ausnutzung")) << list;
+}
+
+// The node's equilibrium, worked by hand. Column HE 240 B-like: h 240, z_s 120, so the right
+// face lies a_r = 240 − 120 = 120 mm from the column axis. Mode 2 (forces perpendicular to
+// the face): V_b 100 kN, M_b 50 kNm, N_c1 100 kN, M_c1 = 50 + 0.12·100 = 62 kNm balance
+// (ΣV = V_b − N_c1 = 0, ΣM = a_r·V_b + M_b − M_c1 = 0); M_c1 = 64 kNm leaves ΣM = 2 kNm > 1 kNm.
+// Mode 1 (at the node, statics signs, α = 0): V_b 100 kN with N_c1 = −100 kN, M_b = M_c1 = 30
+// kNm, N_b 20 kN against V_c1 = 20 kN: ΣV = V_b + N_c1 = 0, ΣH = −V_c1 + N_b = 0, ΣM = 0.
+TEST(ResultTables, JointTableNodeEquilibrium) {
+  const int saved = Variant_UA_UB_Flag;
+  Variant_UA_UB_Flag = 1;
+  struct Case {
+    int mode;
+    double b[3], c1[3];
+    const char* row;
+    bool ok;
+  } cases[] = {
+      {Load_Mode_Plane_EC3, {0, 50e6, 100e3}, {100e3, 62e6, 0}, "   0.00    0.00    0.00 ", true},
+      {Load_Mode_Plane_EC3, {0, 50e6, 100e3}, {100e3, 64e6, 0}, "   0.00    0.00    2.00 ", false},
+      {Load_Mode_Node, {20e3, 30e6, 100e3}, {-100e3, 30e6, 20e3}, "   0.00    0.00    0.00 ", true},
+      {Load_Mode_Plane_EC3, {0, 0, 2e13}, {0, 0, 0}, "   0.00    ý    "_cp, false},
+  };
+  for (const Case& c : cases) {
+    Table_Fixture f(c.mode, 1);
+    f.joint.equilibrium_check = 1;
+    f.joint.equilibrium = 0;
+    f.joint.geometry.column.h = 240.0;
+    f.joint.geometry.column.z_s = 120.0;
+    Load_Case_Rec* lc = Get_Load_Mode_Cases(&f.joint.load_set, c.mode);
+    std::copy(c.b, c.b + 3, lc[0].b);
+    std::copy(c.c1, c.c1 + 3, lc[0].c1);
+    f.joint.max_utilisation = 0.5;
+    const std::string list = Captured_List([&](FILE* file) { Print_Joint_Result_Table(&f.joint, file, 1); });
+    EXPECT_TRUE(Has(list, "       Gleichgewicht  \n Lk      ▓H      ▓V      ▓M\n"_cp)) << list;
+    EXPECT_TRUE(Has(list, std::string(" 1   ") + c.row)) << list;
+    EXPECT_TRUE(Has(list, std::string(" ") + (c.ok ? Get_Ok_Mark() : Get_Warning_Mark()) + " \n#END_OF_TEXT")) << list;
+    EXPECT_TRUE(Has(list, "Gleichgewichtstoleranzen 1 kN / 1 kNm")) << list;
+  }
+  // With the column forces computed from the equilibrium a one-sided joint has no table.
+  Table_Fixture f(Load_Mode_Plane_EC3, 1);
+  f.joint.equilibrium_check = 1;
+  f.joint.equilibrium = 1;
+  EXPECT_FALSE(Has(Captured_List([&](FILE* file) { Print_Joint_Result_Table(&f.joint, file, 1); }), "SHOWTABLE"));
+  Variant_UA_UB_Flag = saved;
 }
 
 }  // namespace
