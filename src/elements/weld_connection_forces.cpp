@@ -103,7 +103,7 @@ int Calc_Weld_Throat_Forces(Weld_Connection_Rec* rec, FILE* list, int detail) {
     } else if (!eccentric) {
       if (list) {
         Print_List_Text(list, "%szweiseitige Naht, nur eine Seite wird betrachtet %s\n"_cp, Line_Prefix, Get_Warning_Mark());
-        if (detail >= 2) {
+        if (detail >= 2 && (std::fabs(rec->N_Ed) > 0.01 || std::fabs(rec->M_p_Ed) > 0.01)) {
           Print_List_Text(list, "%sje Naht: ", Line_Prefix);
           const char* sep = "";
           if (std::fabs(rec->N_Ed) > 0.01) {

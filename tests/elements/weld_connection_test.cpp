@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -685,6 +687,88 @@ TEST(WeldPrintout, ConnectionInput) {
   EXPECT_TRUE(Has(text2, "Futterblech mit Dicke t╬\\p╬r = 4.0 mm\n"_cp)) << text2;
   EXPECT_TRUE(Has(text2, "vereinfachtes Verfahren\n")) << text2;
   EXPECT_TRUE(Has(text2, "Bemessungskraft in der Schweißnaht (je Naht)  F╬\\w,Ed╬r = 19.00 kN\n"_cp)) << text2;
+}
+
+}  // namespace
+
+namespace {
+
+struct Golden_Case {
+  const char* name;
+  void (*make)(Connection& c);
+  int result;
+  double U_max;  // worked by hand, see each maker
+};
+
+// Two fillet welds a 5 of S235, l_w 200 over the full length, N_Ed 120 kN, V_p,Ed 40 kN:
+// F_w,Ed = 316.23 kN/m (see WeldThroatForces), F_w,Rd = 207.846·5 = 1039.23 kN/m, U 0.304.
+void Two_Fillets(Connection& c) {
+  c->N_Ed = 120000;
+  c->V_p_Ed = 40000;
+}
+// The same by the directional method: σ⊥ = τ⊥ = 212.13/5 = 42.43, τ∥ = 100/5 = 20 N/mm²;
+// σ_1 = √(42.43² + 3·(42.43² + 20²)) = √8400 = 91.65 ≤ 360, U 0.255.
+void Two_Fillets_Directional(Connection& c) {
+  Two_Fillets(c);
+  c->options = Weld_Opt_Directional;
+}
+// A butt weld welded through, plate 2 of 12 mm, N_Ed 300 kN over 200 mm: f_N = 1500 N/mm,
+// σ⊥ = 1500/12 = 125 N/mm² against f_2w,d = 259.2 (U 0.482) and σ_1 = 125 against 360 (0.347).
+void Butt_Through(Connection& c) {
+  c->geometry.kind = Weld_Butt;
+  c->geometry.full_penetration = 1;
+  c->geometry.a = 0;
+  c->options = Weld_Opt_Directional;
+  c->N_Ed = 300000;
+}
+// A plug weld d 24, l 64 in 12 mm, V_p,Ed 50 kN over l_eff = 64: 781.25 kN/m against
+// F_w,Rd = 1889.08 kN/m, U 0.414.
+void Plug(Connection& c) {
+  c->geometry.kind = Weld_Plug;
+  c->geometry.a = 12;
+  c->geometry.d = 24;
+  c->geometry.l = 64;
+  c->geometry.l_w = 0;
+  c->V_p_Ed = 50000;
+}
+// A fillet weld a 4 with a filler plate of 2 mm at U 0.625: a_erf = 4.41 > 4, not verified.
+void Filler(Connection& c) {
+  c->geometry.a = 4;
+  c->geometry.l_w = 0;
+  c->filler_plate = 1;
+  c->t_p = 2;
+  c->load_kind = Weld_Load_Weld_Forces;
+  c->F_w_Ed = 0.625 * 207.84609690826528 * 4 * 1000;
+}
+
+std::string Golden_Path(const std::string& name) {
+  return std::string(JX_SOURCE_DIR) + "/tests/elements/golden/weld_" + name + ".txt";
+}
+
+TEST(WeldVerification, GoldenLists) {
+  const Golden_Case cases[] = {
+      {"simplified", Two_Fillets, 0, 316.2278 / 1039.2305},
+      {"directional", Two_Fillets_Directional, 0, std::sqrt(4 * 1800.0 + 3 * 400.0) / 360},
+      {"butt", Butt_Through, 0, 125 / 259.2},
+      {"plug", Plug, 0, 781.25 / 1889.0798},
+      {"filler", Filler, 1, 0.625},
+  };
+  const bool write = std::getenv("JX_WRITE_GOLDEN") != nullptr;
+  for (const Golden_Case& k : cases) {
+    for (int detail = 0; detail <= 2; ++detail) {
+      const std::string name = std::string(k.name) + "_" + std::to_string(detail);
+      Connection c(Weld_Fillet, 5, 200);
+      k.make(c);
+      List_Capture list;
+      const double indent = Get_List_Left_Indent();
+      EXPECT_EQ(Verify_Weld_Connection(c.get(), list, detail, 0, ""), k.result) << name;
+      EXPECT_NEAR(c->U_max, k.U_max, 0.00005) << name;
+      EXPECT_DOUBLE_EQ(Get_List_Left_Indent(), indent) << name;
+      const std::string text = list.Text();
+      if (write) std::ofstream(Golden_Path(name), std::ios::binary) << text;
+      EXPECT_EQ(text, File_Text(Golden_Path(name))) << name;
+    }
+  }
 }
 
 }  // namespace
