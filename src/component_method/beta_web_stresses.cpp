@@ -1,5 +1,6 @@
 #include "component_method/beta_web_stresses.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "component_method/joint_lever_arm.h"
@@ -184,10 +185,10 @@ void Calc_Section_Class(int n, Joint_Side_Result_Rec* block, double gamma_M0, FI
   const bool plane = n == 20;
   const Steel_Profile_Rec* profile = plane ? Get_Model_Beam_Profile(block) : &beam.profile;
   const char* label = plane ? " des Trägers in der Anschlussebene"_cp : " des Trägers"_cp;
-  int parts[3] = {};
-  int flange = 0;
-  const int c = Classify_Profile_Section(profile, N_d, M_d, 0.0, gamma_M0, 0, 0, parts, &flange, nullptr, 0, nullptr,
+  int top = 0, bottom = 0;
+  const int c = Classify_Profile_Section(profile, N_d, M_d, 0.0, gamma_M0, 0, 0, &top, &bottom, nullptr, 0, nullptr,
                                          list, detail, label);
+  const int flange = std::max(top, bottom);  // a flange in tension is class 0
   cls = c < 1 ? 1 : c;
   if (list && detail == 1) Print_List_Text(list, "%sQuerschnittsklasse%s: %d\n", Line_Prefix, label, cls);
   if (n == 9) {

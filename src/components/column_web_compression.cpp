@@ -99,7 +99,7 @@ int Gk2_Compute(Gk2_Rec* rec, FILE* list, int detail) {
     if (!ok && list && detail >= 1)
       Print_List_Text(list, "%sLänge der Stegsteifen l%sst%s < %.1lf mm = %.2lf%sh%sw%s: Stegsteifen nicht wirksam !\n"_cp, Line_Prefix,
                       Sub, Reset, h_w / 2.0, 0.5, Mult_Dot_Markup, Sub, Reset);
-    if (ok && Classify_Stiffeners(st.b, st.t, &st, 0, 0, list, detail)) ok = false;
+    if (ok && Classify_Stiffeners(st.b, st.t, &st.material, 0, 0, list, detail)) ok = false;
     if (ok) {
       const double k_F = rec->d_st >= 0.1 ? 6.0 + 2.0 * (h_w / rec->d_st) * (h_w / rec->d_st) : 6.0;
       const double l_y = rec->d_st >= 0.1 ? std::min(b_eff, rec->d_st) : b_eff;
@@ -162,7 +162,7 @@ int Gk2_Compute(Gk2_Rec* rec, FILE* list, int detail) {
   if (stiff && full_depth) {
     Heading(list, detail, "Verstärkung des Stegs durch Quersteifen"_cp);
     Gk_Indent indent(list, detail >= 1);
-    bool effective = !Classify_Stiffeners(st.b, st.t, &st, 0, 0, list, detail);
+    bool effective = !Classify_Stiffeners(st.b, st.t, &st.material, 0, 0, list, detail);
     const double I_st = std::pow(2.0 * st.b + t_w, 3.0) * st.t / 12.0;
     const double ratio = rec->d_st >= 0.001 && h_w > 0.0 ? rec->d_st / h_w : Sqrt2;
     const double a = rec->d_st;

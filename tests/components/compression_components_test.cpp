@@ -283,8 +283,8 @@ TEST(Plate_Classification, Classes_Of_Table_5_2) {
   Plate_Rec st;
   Init_Plate_Rec(&st);
   st.material = m;
-  EXPECT_EQ(Classify_Stiffeners(141.0, 10.0, &st, 0, 0, nullptr, 0), 1);
-  EXPECT_EQ(Classify_Stiffeners(140.0, 10.0, &st, 0, 0, nullptr, 0), 0);
+  EXPECT_EQ(Classify_Stiffeners(141.0, 10.0, &st.material, 0, 0, nullptr, 0), 1);
+  EXPECT_EQ(Classify_Stiffeners(140.0, 10.0, &st.material, 0, 0, nullptr, 0), 0);
 }
 
 }  // namespace
