@@ -35,6 +35,7 @@
 #include "verification/result_tables.h"
 #include "verification/side_models.h"
 #include "verification/side_verifications.h"
+#include "verification/verification_notes.h"
 
 Joint_Rec Joint_Work_Model;
 Joint_Rec Joint_Work_Model_Mirror;
@@ -768,6 +769,8 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
       Print_Partial_Factor_Rec(&w->partial_factors, list, Partial_Factor_Row_Mask(*w, st.application));
       if (st.application == 167 && !w->checks_active) end_early = true;
     }
+    if (po.input_parameters || po.design_values || po.safety_factors || level > 0)
+      Print_Verification_Notes(joint, list, 0);
     if (protocol) {
       --List_Heading_Level;
       Add_List_Paragraph_Space(0.3);

@@ -18,6 +18,7 @@
 #include "platform/list_library.h"
 #include "verification/cut_forces.h"
 #include "verification/result_records.h"
+#include "verification/verification_notes.h"
 
 
 namespace {
@@ -491,6 +492,7 @@ void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level) {
     Print_List_Text(list, "%s╬B%s\n"_cp, Line_Prefix, Get_Verified_Text());
   }
   Print_EC3_1_8_Condition_Note(list);
+  Print_Verification_Notes(model, list, 1);
   if (Method_Validity_Warning_Pending) {
     Print_Warning_Line(list, "Die Gültigkeit des Verfahrens ist nicht gewährleistet"_cp);
     Method_Validity_Warning_Pending = 0;

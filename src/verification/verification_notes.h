@@ -1,0 +1,13 @@
+// The notes of the verification list on what the chosen options leave unverified and on the
+// simplifications of the model: decided from the joint record alone and printed as one block
+// under "Hinweis" or "Hinweise", or, in the short form at the end of the final verdict, as a
+// single warning line when one of the serious notes applies.
+#pragma once
+
+#include <cstdio>
+
+#include "joint/joint_record.h"
+
+// joint: the master joint. short_form 0 prints the block (nothing when no note applies);
+// nonzero only the warning line. Nothing without a list or for applications 155, 167, 168.
+void Print_Verification_Notes(const Joint_Rec* joint, FILE* list, int short_form);
