@@ -396,13 +396,14 @@ bool Groups(Work& w) {
     for (int i = w.r_0; i < w.n_grp; ++i)
       if (w.x[i] <= w.z.s[1]) ++A;
   }
-  if (A < 2) return true;
+  const bool automatic = r->auto_groups != 0;
+  // Automatic groups still report their (empty) result when fewer than two rows take part.
+  if (A < 2 && !automatic) return true;
   double p_min = 1.0e30;
   for (int k = w.r_0; k <= w.n_grp - 2; ++k) p_min = std::min(p_min, r->p[k]);
   if (p_min > 1.0e29) p_min = 0;
   const double p_lim = 1.5 * p_min + 0.001;
   const double dp_lim = p_min / 2.0 + 0.001;
-  const bool automatic = r->auto_groups != 0;
   const int K = automatic ? A - 1 : 1;
   int s = w.r_0;
   int n = automatic ? 2 : A;
@@ -554,6 +555,45 @@ bool Groups(Work& w) {
       Print_Tstub_Text(list, "%sF_{t,ep,Rd} = %.2lf kN", P, kN(r->F_t_ep_Rd_group));
       if (r->l_eff_group > 0.001) Print_Tstub_Text(list, ",  Σl_{eff} = %.1lf mm", r->l_eff_group);
       Print_List_Text(list, ",  %d Reihen\n", r->n_rows_gov);
+    }
+  }
+  if (automatic && r->group_mode != 0) {
+    // Every group counts on its own: there is no single governing group.
+    r->F_t_ep_Rd_group = r->l_eff_group = 0;
+    r->n_rows_gov = 0;
+    if (list && K >= 1) {
+      bool any_length = false;
+      for (int k = 0; k < K && k < N; ++k) any_length = any_length || r->l_eff_g[k] > 0.001;
+      if (detail >= 2) Add_List_Paragraph_Space(0.3);
+      Print_List_Text(list, "%s%s", P, detail >= 1 ? H : "");
+      Print_Tstub_Text(list, "Tragfähigkeiten%s eines Stirnblechs mit Biegung (je Schraubengruppe):\n",
+                       any_length ? " und effektive Längen" : "");
+      List_Indent_Scope in(true);
+      for (int k = 0; k < K && k < N; ++k) {
+        if (r->F_g[k] < 0.001 || r->g_first[k] < 0) continue;
+        Print_Tstub_Text(list, "%sF_{ep,Rd,%d-%d} = %.2lf kN", P, r->g_first[k] + 1, r->g_last[k] + 1, kN(r->F_g[k]));
+        if (r->l_eff_g[k] > 0.001) Print_Tstub_Text(list, ",  Σl_{eff} = %.1lf mm", r->l_eff_g[k]);
+        if (detail >= 2) Print_List_Text(list, ",  %d Reihen", r->g_last[k] - r->g_first[k] + 1);
+        Print_List_Text(list, "\n");
+      }
+    }
+  }
+  if (automatic && r->group_mode == 1 && list) {
+    // The rows after every group has taken its share; five on the first line, four on the others.
+    if (detail < 1) {
+      Print_List_Text(list, "%s", P);
+    } else {
+      Add_List_Paragraph_Space(0.3);
+      Print_List_Text(list, "%s%s", P, H);
+    }
+    Print_Tstub_Text(list, "Tragfähigkeiten eines Stirnblechs mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n");
+    List_Indent_Scope in(true);
+    Print_List_Text(list, "%s", P);
+    for (int i = 0; i < w.n_eff; ++i) {
+      Print_Tstub_Text(list, "F_{ep,Rd,%d} = %.2lf kN", i + 1, kN(r->F_t_ep_Rd[i]));
+      if (i == w.n_eff - 1) Print_List_Text(list, "\n");
+      else if (i % 4 == 0 && i > 0) Print_List_Text(list, ",  \n%s", P);
+      else Print_List_Text(list, ",  ");
     }
   }
   return true;

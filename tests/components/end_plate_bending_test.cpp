@@ -421,5 +421,29 @@ TEST(EndPlateBending, FourBoltRowsAndTwoBoltPairs) {
   }
 }
 
+// group_mode 1 through Compute: each group takes its excess off its rows from the last row
+// up, and later groups see the reduced rows. Rows alone (see above): row 2 340.60 kN; row 3,
+// an inner row away from both flanges, l_nc = 4m + 1.25e = 333.40 < 2π·m, mode 2
+// (2·0.25·333.40·400·235 + 70·352800)/131.47 = 307.02 kN; row 4 beside the compression flange
+// 340.60 kN. Group 2–3 557.04 kN: row 3 loses 340.60 + 307.02 − 557.04 = 90.59 → 216.44;
+// group 2–4 807.06 kN: row 4 loses 340.60 + 216.44 + 340.60 − 807.06 = 90.58 → 250.02.
+TEST(EndPlateBending, AllGroupsReduceTheRowsInTurn) {
+  Gk5_Rec r = Standard();
+  r.n_rows = r.n_rows_group = 4;
+  r.auto_groups = 1;
+  r.group_mode = 1;
+  ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0);
+  std::FILE* list = std::tmpfile();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(Gk5_Compute(&r, list, 0), 0);
+  const double F[3] = {340.60, 216.44, 250.02};
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.F_t_ep_Rd[i + 1] * 0.001, F[i], 0.3) << i + 2;
+  EXPECT_EQ(r.n_rows_gov, 0);
+  const std::string text = Read_All(list);
+  EXPECT_NE(text.find("(je Schraubengruppe)"), std::string::npos);
+  EXPECT_NE(text.find("einschl. Schraubengruppen, je Schraubenreihe"), std::string::npos);
+  std::fclose(list);
+}
+
 }  // namespace
 
