@@ -246,4 +246,37 @@ TEST_F(Annex_Values, DerivationsPrintWithoutFault) {
   std::fclose(list);
 }
 
+// Missing widths, thicknesses, lengths, strengths or E (and slenderness 0) give finite results,
+// never a division by zero or NaN, also while the derivation is printed.
+TEST(PlateBuckling, MissingDimensionsGiveFiniteResults) {
+  const double dims[][4] = {{0, 10, 1200, 355}, {600, 0, 1200, 355}, {600, 10, 0, 355}, {600, 10, 1200, 0}, {0, 0, 0, 0}};
+  for (int E0 = 0; E0 < 2; ++E0)
+  for (const auto& d : dims) {
+    Plate_Rec p = Panel(d[0], d[1], d[2], d[3]);
+    if (E0) p.material.E = 0;
+    Plate_Rec f = Panel(200, 15, 1200, 355);
+    double psi = 0, be1 = 0, bt = 0, vbw = 0;
+    std::FILE* list = std::tmpfile();
+    double v[] = {
+      Calc_Plate_Reference_Stress(&p),
+      Calc_Plate_Buckling_Stress(&p, 1, &psi, 100, 50, list, 2),
+      Calc_Shear_Buckling_Stress(&p, list, 2),
+      Calc_Shear_Buckling_Factor(&p, 1, list, 100, 2),
+      Calc_Plate_Effective_Width(&p, 0, 0.0, 1, 100, 100, 0, 100, &be1, &bt, list, 2),
+      Calc_Plate_Effective_Width(&p, 1, 3000, 1, 100, 100, 1, 100, &be1, &bt, list, 2),
+      Calc_Plate_Effective_Width(&p, 0, 0.0, 0, 100, 50, 1, 100, &be1, &bt, list, 2),
+      Calc_Shear_Buckling_Resistance(&p, &f, &f, 1, 1e5, 1e7, 1.0, 1.0, &vbw, list, 2),
+      Calc_Shear_Buckling_Resistance(&f, &p, &p, 0, 1e5, 1e7, 1.0, 1.0, &vbw, list, 2),
+      Calc_Reduced_Stress_Method(&p, d[0], 1, 100, 100, 60, 1.0, list, 2),
+      Calc_Reduced_Stress_Method(&p, 600, 0, 100, 0, 60, 1.0, list, 2),
+      Calc_Plate_Buckling_Reduction_Rho(1, list, 2, 0.0, 1.0),
+      Calc_Plate_Buckling_Reduction_Rho(0, list, 2, 0.0, -1.0),
+      Calc_Shear_Buckling_Reduction_Chi_w(0, list, 2, 0.0),
+      psi, be1, bt, vbw};
+    int k = 0;
+    for (double x : v) { EXPECT_TRUE(std::isfinite(x)) << k << " " << d[0] << " " << d[1] << " " << d[2] << " " << d[3] << " E0 " << E0; ++k; }
+    std::fclose(list);
+  }
+}
+
 }  // namespace
