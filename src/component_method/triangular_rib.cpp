@@ -5,6 +5,7 @@
 
 #include "components/component_support.h"
 #include "components/component_table.h"
+#include "components/weld_component.h"
 #include "elements/weld_geometry.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
@@ -14,7 +15,8 @@ using namespace Gk_Markup;
 
 namespace {
 
-Triangular_Rib_Weld_Verifier Installed_Verifier = nullptr;
+// The rib's welds are verified as welded connections unless another verifier is installed.
+Triangular_Rib_Weld_Verifier Installed_Verifier = Verify_Triangular_Rib_Welds_As_Connections;
 
 }  // namespace
 

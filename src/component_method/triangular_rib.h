@@ -16,8 +16,9 @@ using Triangular_Rib_Weld_Verifier = int (*)(Steel_Profile_Rec* section, int mod
                                              double value_1, double gamma_M0, double gamma_M2, double* U, double value_2,
                                              FILE* list, int print);
 
-// Until the weld-group checks provide it, no verifier is installed and every rib answers
-// "not verified" (1), so that no rib is credited unchecked. Returns the verifier before.
+// Installed from the start: the welds as welded connections (components/weld_component.h).
+// Without a verifier every rib answers "not verified" (1), so that no rib is credited
+// unchecked. Returns the verifier before.
 Triangular_Rib_Weld_Verifier Set_Triangular_Rib_Weld_Verifier(Triangular_Rib_Weld_Verifier verifier);
 
 int Verify_Triangular_Rib_Welds(Steel_Profile_Rec* section, int mode, int flag_1, int flag_2, double F, int flag_3,
