@@ -496,6 +496,26 @@ TEST(WeldVerification, TwoWeldsAtTheirTwoAngles) {
   EXPECT_NEAR(c->U_max, 250 / (207.8461 * 5), 0.0001);
 }
 
+TEST(WeldVerification, PartialButtWeldsOnBothSidesAtAnAngle) {
+  // θ 60°: the welds are verified at 180° − θ first, then at θ; a 4 on 20 mm plates stays
+  // below its limit ((20/sin 60° − 4.62)/2 = 9.24 mm). Forces per length: U = 500/(207.846·4)
+  // = 0.601 for both.
+  Connection c(Weld_Butt, 4, 100, S235, 20, 20);
+  c->geometry.theta = 60;
+  c->load_kind = Weld_Load_Weld_Forces;
+  c->F_w_Ed = 500000;
+  List_Capture list;
+  EXPECT_EQ(Verify_Weld_Connection(c.get(), list, 1, 0, ""), 0);
+  const std::string text = list.Text();
+  const std::size_t first = text.find("Schweißnahtwinkel ┌ = 120.0°:"_cp);
+  const std::size_t second = text.find("Schweißnahtwinkel ┌ = 60.0°:"_cp);
+  ASSERT_NE(first, std::string::npos) << text;
+  ASSERT_NE(second, std::string::npos) << text;
+  EXPECT_LT(first, second);
+  EXPECT_NEAR(c->U_max, 500 / (207.8461 * 4), 0.0001);
+  EXPECT_DOUBLE_EQ(c->geometry.theta, 60);
+}
+
 TEST(WeldVerification, ButtAndPlugWelds) {
   // A partial-penetration butt weld on both sides with a = t2/2 counts as welded through:
   // one weld of a = 20: F_w,Rd = 207.846·20 = 4156.92 kN/m.
@@ -687,6 +707,20 @@ TEST(WeldPrintout, ConnectionInput) {
   EXPECT_TRUE(Has(text2, "Futterblech mit Dicke t╬\\p╬r = 4.0 mm\n"_cp)) << text2;
   EXPECT_TRUE(Has(text2, "vereinfachtes Verfahren\n")) << text2;
   EXPECT_TRUE(Has(text2, "Bemessungskraft in der Schweißnaht (je Naht)  F╬\\w,Ed╬r = 19.00 kN\n"_cp)) << text2;
+
+  // One weld with internal forces: the eccentricity note names its side.
+  Connection one(Weld_Fillet, 6, 150);
+  one->sides = 2;
+  one->options = Weld_Opt_Eccentricity | Weld_Opt_Directional;
+  one->N_Ed = 30000;
+  one->M_p_Ed = -2500;
+  List_Capture list3;
+  Print_Weld_Connection_Input(one.get(), list3, 1);
+  const std::string text3 = list3.Text();
+  EXPECT_TRUE(Has(text3, "richtungsbezogenes Verfahren\nBemessungsschnittgrößen im Anschlussblech 2\n"
+                         "Normalkraft  N╬\\Ed╬r = 30.00 kN\nBiegemoment parallel zur Nahtachse  M╬\\p,Ed╬r = -2.50 kNm\n"
+                         "einseitige Schweißnaht (rechts), Zusatzspannungen aus exzentrischer Belastung werden berücksichtigt\n"_cp))
+      << text3;
 }
 
 }  // namespace
