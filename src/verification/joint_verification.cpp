@@ -31,6 +31,7 @@
 #include "platform/message_box.h"
 #include "profiles/profile_validation.h"
 #include "profiles/steel_profile.h"
+#include "verification/calc_model_transform.h"
 #include "verification/design_forces.h"
 #include "verification/result_tables.h"
 #include "verification/side_models.h"
@@ -778,13 +779,12 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
   }
 
   if (!end_early) {
-    // 13. Frame corners and T-joints of the frame variants go through the transformation of
-    // their internal forces, which the program does not have yet: a data error.
+    // 13. Frame corners and T-joints of the frame variants are turned into the calculation
+    // model, with the data check of the turned model.
     const bool transformed = (st.application == 154 || (st.application == 153 && Variant_UA_UB_Flag)) &&
                              (mg.kind == Joint_Kind_Frame_Corner || mg.kind == Joint_Kind_T_Joint);
     if (transformed) {
-      Print_Not_Available(list, nullptr);
-      data_error = true;
+      if (Transform_Joint_Calc_Model(joint, w, list, st.interactive) != 0) data_error = true;
     } else if (Check_Joint_Data(&w->geometry, panel_form, list, level, st.interactive) != 0) {
       data_error = true;
     }
@@ -824,12 +824,8 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
       if (st.model_case == 3) {
         Joint_Side_Rec& right = g2.sides[0];
         Copy_Steel_Profile(&mg.column, &right.beam.profile);
-        // The column's angle of the diagonal joint, in degrees: the connection angle of the
-        // right side, 90° − (α_b + φ) with φ = atan2(h_c/cos α_b − tan α_b·h_b, h_b).
-        const Beam_Member_Rec& beam = mg.sides[0].beam;
-        const double a_b = beam.beam_inclined ? beam.theta_b / 57.29577951308232 : 0.0;
-        const double phi = std::atan2(mg.column.h / std::cos(a_b) - std::tan(a_b) * beam.profile.h, beam.profile.h);
-        const double angle = 90.0 - (a_b + phi) * 57.29577951308232;
+        // The column's angle of the diagonal joint, in degrees.
+        const double angle = Calc_Frame_Corner_Diagonal_Angle(&mg);
         right.beam.theta_b = right.beam.theta_v = -angle;
         const double radians = angle / 57.29577951308232;
         const double t = std::tan(radians - 1.5707963267948966);

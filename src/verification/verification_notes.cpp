@@ -11,6 +11,7 @@
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
 #include "platform/kwq_identity.h"
+#include "profiles/buckling_hints.h"
 
 namespace {
 
@@ -37,15 +38,6 @@ bool Bolted(const Joint_Side_Rec& s) { return s.connection_kind != Connection_We
 
 // "Either of the haunch values set": a haunch slope other than the beam's, or a length.
 bool Haunched(const Joint_Side_Rec& s) { return s.beam.beam_haunched || s.beam.L_v > 0.1; }
-
-// A parametrised double-T profile whose flange is narrower than three web thicknesses plus
-// its two fillets (2r rolled, 2·√2·a welded) has no pronounced flange.
-bool Flange_Outstand_Too_Small(const Steel_Profile_Rec& p) {
-  if (p.source != 0 || !Is_Double_T_Profile_Class(p.profile_class)) return false;
-  const double top = p.rolled ? 2.0 * p.r : 2.8284271247461903 * p.a_o;
-  const double bottom = p.rolled ? 2.0 * p.r : 2.8284271247461903 * p.a_u;
-  return 3.0 * p.t_w + top > p.b_fo || 3.0 * p.t_w + bottom > p.b_fu;
-}
 
 // An end plate's row in the extension without a row between the flanges at about the same
 // distance from the flange (the T-stub rule of the data check).
@@ -114,8 +106,8 @@ Notes Decide_Notes(const Joint_Rec& j, int application) {
     n.Add(Style::Violet, "Flanschneigung bzgl. Anschlussebene: Umlenkkräfte werden nicht berücksichtigt,"_cp);
     n.Add(Style::Warning, "  die Tragfähigkeit der Verbindung ist ggf. nicht gewährleistet"_cp);
   }
-  if (serious(Flange_Outstand_Too_Small(g.column) ||
-              any_side([](const Joint_Side_Rec& s) { return Flange_Outstand_Too_Small(s.beam.profile); })))
+  if (serious(Is_Flange_Outstand_Too_Small(&g.column) ||
+              any_side([](const Joint_Side_Rec& s) { return Is_Flange_Outstand_Too_Small(&s.beam.profile) != 0; })))
     n.Add(Style::Warning,
           "Es können nur Verbindungen von Doppel-T-Profilen mit 2 ausgeprägten Flanschen berechnet werden"_cp);
   const bool only_layer = application == 161 && !j.use_component_method && !j.use_partial_forces_method;
