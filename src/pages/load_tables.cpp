@@ -9,6 +9,7 @@
 #include "foundation/program_globals.h"
 #include "foundation/string_helpers.h"
 #include "joint/joint_record.h"
+#include "pages/load_environment_import.h"
 #include "pages/load_text_import.h"
 #include "sheetkit/input_tables.h"
 #include "sheetkit/shell_widgets.h"
@@ -285,6 +286,11 @@ int Active_Mode() {
 
 // The clear command and steps 3 to 5 of every table.
 int Run_Table_Commands(int table) {
+  if (Load_Import_Requests.environment) {
+    Import_Load_From_Environment();
+    Load_Import_Requests.environment = 0;
+    return -1;
+  }
   if (Load_Import_Requests.text_file) {
     Import_Load_Text_File();
     Load_Import_Requests.text_file = 0;

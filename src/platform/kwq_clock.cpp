@@ -1,6 +1,9 @@
 #include "platform/kwq_clock.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <thread>
 
 #include "platform/kwq_process.h"
@@ -45,4 +48,20 @@ void Wait_Seconds(double seconds) {
   if (!(seconds > 0)) return;
   if (seconds > 86400.0) seconds = 86400.0;
   KWQSleep(static_cast<int>(seconds * 1000.0 + 0.5));
+}
+
+int Platform_Local_Time(Local_Time_Rec* out) {
+  if (out == nullptr) return 0;
+  *out = Local_Time_Rec{0, 0, 0, 0, 0};
+  if (const char* fixed = std::getenv("JX_LOCAL_TIME"); fixed != nullptr && fixed[0] != '\0') {
+    Local_Time_Rec t{};
+    if (std::sscanf(fixed, "%d-%d-%d %d:%d", &t.year, &t.month, &t.day, &t.hour, &t.minute) != 5) return 0;
+    *out = t;
+    return 1;
+  }
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (localtime_r(&now, &local) == nullptr) return 0;
+  *out = Local_Time_Rec{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
+  return 1;
 }

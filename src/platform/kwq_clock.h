@@ -15,3 +15,11 @@ void Platform_Clock_Advance_Ms(long long ms);
 void KWQSleep(int ms);
 // Sleeps the given seconds.
 void Wait_Seconds(double seconds);
+
+// The local calendar time (seconds dropped): from the system clock, or from the environment
+// variable JX_LOCAL_TIME ("YYYY-MM-DD HH:MM") when it is set, so that dated lines of scripted
+// sessions can be checked. 1, or 0 when no time could be had (out then holds zeros).
+struct Local_Time_Rec {
+  int year, month, day, hour, minute;
+};
+int Platform_Local_Time(Local_Time_Rec* out);
