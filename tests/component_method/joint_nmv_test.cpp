@@ -1,0 +1,280 @@
+// The M-N-V linear programme on small joints whose optimum is a corner worked out by hand
+// (units of the caller: kN, m, kNm). Each case states the programme and its corner.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "component_method/joint_nmv.h"
+
+namespace {
+
+struct Input_Deleter {
+  void operator()(Joint_NMV_Input_Rec* p) const { Free_Joint_NMV_Input(p); }
+};
+struct Result_Deleter {
+  void operator()(Joint_NMV_Result_Rec* p) const { Free_Joint_NMV_Result(p); }
+};
+using Input = std::unique_ptr<Joint_NMV_Input_Rec, Input_Deleter>;
+using Result = std::unique_ptr<Joint_NMV_Result_Rec, Result_Deleter>;
+
+struct Model {
+  Input in;
+  Result out;
+  Model(int n_t, int n_c, int n_tg = 0, int n_cg = 0)
+      : in(Create_Joint_NMV_Input(n_t, n_c, n_tg, n_cg)), out(Create_Joint_NMV_Result(n_t, n_c, n_tg, n_cg)) {}
+  void T(int i, double FtR, double z, double FvR = 0.0) {
+    in->t[i].FtR = FtR, in->t[i].z = z, in->t[i].FvR = FvR;
+  }
+  void C(int j, double FcR, double z) { in->c[j].FcR = FcR, in->c[j].z = z; }
+  int Solve() { return Solve_Joint_NMV(in.get(), out.get()); }
+};
+
+TEST(Joint_NMV, Records_Start_With_Their_Defaults) {
+  Model m(3, 2, 1, 0);
+  ASSERT_TRUE(m.in && m.out);
+  EXPECT_DOUBLE_EQ(m.in->c_t, 1.0 / 1.4);
+  EXPECT_DOUBLE_EQ(m.in->c_v, 1.0);
+  EXPECT_DOUBLE_EQ(m.in->tolerance, 1e-6);
+  EXPECT_EQ(m.in->dir, 1);
+  EXPECT_DOUBLE_EQ(m.in->t[2].K, 100000.0);
+  EXPECT_DOUBLE_EQ(m.in->c[1].K, 100000.0);
+  EXPECT_EQ(m.out->n_t, 3);
+  EXPECT_EQ(m.out->n_cg, 0);
+  // Negative counts are taken as 0.
+  Model empty(-2, -1, -1, -1);
+  ASSERT_TRUE(empty.in && empty.out);
+  EXPECT_EQ(empty.in->n_t, 0);
+  EXPECT_EQ(empty.Solve(), 1);  // nothing to solve
+}
+
+// Only a moment: tension 200 at z = 0.25, compression 150 at z = −0.25, dM = 1. N = F_t − F_c
+// stays 0, so F_t = F_c ≤ 150 and M = 0.25·F_t + 0.25·F_c = 75 kNm: λ = 75, U = 1/75.
+TEST(Joint_NMV, Only_A_Moment_Holds_N_And_Takes_The_Weaker_Zone) {
+  Model m(1, 1);
+  m.T(0, 200.0, 0.25);
+  m.C(0, 150.0, -0.25);
+  m.in->dM = 1.0;
+  ASSERT_EQ(m.Solve(), 1);
+  const Joint_NMV_Result_Rec& r = *m.out;
+  EXPECT_EQ(r.error, 0);
+  EXPECT_NEAR(r.lambda, 75.0, 1e-9);
+  EXPECT_NEAR(r.U, 1.0 / 75.0, 1e-12);
+  EXPECT_NEAR(r.F_t[0], 150.0, 1e-9);
+  EXPECT_NEAR(r.F_c[0], 150.0, 1e-9);
+  EXPECT_NEAR(r.U_c[0], 1.0, 1e-12);
+  EXPECT_NEAR(r.N, 0.0, 1e-9);
+  EXPECT_NEAR(r.M, 75.0, 1e-9);
+  EXPECT_NEAR(r.z, 0.5, 1e-12);  // z_t − z_c
+  EXPECT_TRUE(r.status & NMV_Status_Only_M);
+  EXPECT_TRUE(r.status & NMV_Status_No_Interaction);  // V does not vary
+  EXPECT_DOUBLE_EQ(r.U_NMV[0], 0.0);
+}
+
+// Two rows of 100 at z = 0.3 and 0.2 in one group of 150, compression 1000 at z = 0, dM = 1:
+// the upper row is full (100), the group leaves 50 for the lower: λ = 30 + 10 = 40.
+// The same with a group of resistance 0: its rows are off and nothing carries M (λ = 0).
+TEST(Joint_NMV, A_Group_Limits_Its_Rows) {
+  Model m(2, 1, 1, 0);
+  m.T(0, 100.0, 0.3);
+  m.T(1, 100.0, 0.2);
+  m.C(0, 1000.0, 0.0);
+  m.in->tg[0] = NMV_Group{150.0, 0, 1, 0};
+  m.in->dM = 1.0;
+  ASSERT_EQ(m.Solve(), 1);
+  EXPECT_NEAR(m.out->lambda, 40.0, 1e-9);
+  EXPECT_NEAR(m.out->F_t[0], 100.0, 1e-9);
+  EXPECT_NEAR(m.out->F_t[1], 50.0, 1e-9);
+  EXPECT_NEAR(m.out->U_tg[0], 1.0, 1e-12);
+  EXPECT_EQ(std::string(Get_Joint_NMV_Governing_Text(m.in.get(), m.out.get())), "T1, TG1-2");
+
+  m.in->tg[0].FR = 0.0;
+  ASSERT_EQ(m.Solve(), 1);
+  EXPECT_EQ(m.out->off_t[0], 1);
+  EXPECT_EQ(m.out->off_tg[0], 1);
+  EXPECT_DOUBLE_EQ(m.out->lambda, 0.0);
+  EXPECT_DOUBLE_EQ(m.out->U, 1e10);
+
+  // A group reaching past the elements is off, not read beyond them.
+  m.in->tg[0] = NMV_Group{150.0, 0, 5, 0};
+  ASSERT_EQ(m.Solve(), 1);
+  EXPECT_EQ(m.out->off_tg[0], 1);
+  EXPECT_NEAR(m.out->lambda, 50.0, 1e-9);  // both rows full: 30 + 20
+}
+
+// M and V grow together (dM = dV = 1): one row F_t,R = 140, F_v,R = 100 at z = 0.5,
+// compression 1000 at z = 0. The rows hold N = 0 and M = V; the interaction row
+// F_t/(1.4·140) + V/100 ≤ 1 with V = 0.5·F_t gives F_t = 1/(1/196 + 1/200) = 98.9899 kN,
+// λ = M = V = 49.4949. With dV = −1 the shear comes back negative.
+TEST(Joint_NMV, Moment_And_Shear_Meet_In_The_Interaction_Row) {
+  Model m(1, 1);
+  m.T(0, 140.0, 0.5, 100.0);
+  m.C(0, 1000.0, 0.0);
+  m.in->dM = 1.0;
+  m.in->dV = 1.0;
+  ASSERT_EQ(m.Solve(), 1);
+  const double F = 1.0 / (1.0 / 196.0 + 1.0 / 200.0);
+  EXPECT_NEAR(m.out->F_t[0], F, 1e-7);
+  EXPECT_NEAR(m.out->lambda, 0.5 * F, 1e-7);
+  EXPECT_NEAR(m.out->V_i[0], 0.5 * F, 1e-7);
+  EXPECT_NEAR(m.out->U_NMV[0], 1.0, 1e-9);
+  EXPECT_EQ(m.out->active_i, 1);
+
+  m.in->dV = -1.0;
+  ASSERT_EQ(m.Solve(), 1);
+  EXPECT_NEAR(m.out->V_i[0], -0.5 * F, 1e-7);
+  EXPECT_NEAR(m.out->V, -0.5 * F, 1e-7);
+  EXPECT_NEAR(m.out->res_V, 0.0, 1e-7);
+
+  // A row without shear resistance takes tension but no interaction row: M alone, λ = 70.
+  m.in->t[0].FvR = 0.0;
+  m.in->dV = 0.0;
+  ASSERT_EQ(m.Solve(), 1);
+  EXPECT_EQ(m.out->off_i[0], 1);
+  EXPECT_NEAR(m.out->lambda, 70.0, 1e-9);
+}
+
+// Only a shear force (dV = 10): only the shear columns, V = 50 + 30 = 80 = λ·10, λ = 8.
+TEST(Joint_NMV, Only_Shear_Uses_The_Shear_Columns) {
+  Model m(2, 1);
+  m.T(0, 100.0, 0.3, 50.0);
+  m.T(1, 100.0, 0.1, 30.0);
+  m.C(0, 100.0, 0.0);
+  m.in->dV = 10.0;
+  ASSERT_EQ(m.Solve(), 1);
+  EXPECT_TRUE(m.out->status & NMV_Status_No_NM);
+  EXPECT_NEAR(m.out->lambda, 8.0, 1e-9);
+  EXPECT_NEAR(m.out->V, 80.0, 1e-9);
+  EXPECT_DOUBLE_EQ(m.out->F_t[0], 0.0);
+  EXPECT_NEAR(m.out->V_zug, 80.0, 1e-9);
+}
+
+// N and M both grow (dN = 1, dM = 0.1): rows of 200 at z = ±0.25, compression 150 at
+// z = −0.25. On the load path M = 0.1·N; with the upper row full, 0.25·(200 − F_2) =
+// 0.1·(200 + F_2) gives F_2 = 600/7, and λ = N = 200 + 600/7 = 2000/7 (a larger F_2
+// needs as much compression and gains nothing).
+TEST(Joint_NMV, N_And_M_Stay_On_The_Load_Path) {
+  Model m(2, 1);
+  m.T(0, 200.0, 0.25);
+  m.T(1, 200.0, -0.25);
+  m.C(0, 150.0, -0.25);
+  m.in->dN = 1.0;
+  m.in->dM = 0.1;
+  ASSERT_EQ(m.Solve(), 1);
+  EXPECT_NEAR(m.out->lambda, 2000.0 / 7.0, 1e-7);
+  EXPECT_NEAR(m.out->F_t[0], 200.0, 1e-7);
+  EXPECT_NEAR(m.out->res_N, 0.0, 1e-7);
+  EXPECT_NEAR(m.out->res_M, 0.0, 1e-7);
+}
+
+// Linearisation from row 1 (z = 0.4) to the pivot z0 = 0: the row at z = 0.2 may take at
+// most half of row 1's force, the row at z = −0.1 beyond the pivot takes none.
+// λ = 0.4·100 + 0.2·50 = 50 (60 without the linearisation).
+TEST(Joint_NMV, Linearisation_Bounds_The_Rows_Towards_The_Pivot) {
+  Model m(3, 1);
+  m.T(0, 100.0, 0.4);
+  m.T(1, 100.0, 0.2);
+  m.T(2, 100.0, -0.1);
+  m.C(0, 1000.0, 0.0);
+  m.in->dM = 1.0;
+  ASSERT_EQ(m.Solve(), 1);
+  EXPECT_NEAR(m.out->lambda, 60.0, 1e-9);
+  m.in->options = NMV_Option_Linear;
+  m.in->k_lin = 0;
+  m.in->z0 = 0.0;
+  ASSERT_EQ(m.Solve(), 1);
+  EXPECT_NEAR(m.out->lambda, 50.0, 1e-9);
+  EXPECT_NEAR(m.out->F_t[1], 50.0, 1e-9);
+  EXPECT_EQ(m.out->off_t[2], 1);
+  EXPECT_DOUBLE_EQ(m.out->F_t[2], 0.0);
+  EXPECT_TRUE(m.out->status & NMV_Option_Linear);
+  // A reference row with no active row towards the pivot drops the linearisation.
+  m.in->k_lin = 1;
+  m.in->t[2].flags = NMV_Element_Off;
+  ASSERT_EQ(m.Solve(), 1);
+  EXPECT_FALSE(m.out->status & NMV_Option_Linear);
+}
+
+TEST(Joint_NMV, Bad_Input_And_Nothing_To_Carry_The_Load) {
+  Model m(2, 1);
+  Result other(Create_Joint_NMV_Result(3, 1, 0, 0));
+  EXPECT_EQ(Solve_Joint_NMV(m.in.get(), other.get()), 0);
+  EXPECT_EQ(other->error, NMV_Bad_Input);
+  EXPECT_EQ(Solve_Joint_NMV(nullptr, m.out.get()), 0);
+  EXPECT_EQ(m.out->error, NMV_Bad_Input);
+  // Every element off while M grows: no load at all, a failure with U = 10^10, not U = 0.
+  m.in->dM = 1.0;
+  ASSERT_EQ(m.Solve(), 0);
+  EXPECT_EQ(m.out->error, NMV_Infeasible);
+  EXPECT_DOUBLE_EQ(m.out->U, 1e10);
+  // Constant forces that no distribution can carry: infeasible.
+  m.T(0, 100.0, 0.3);
+  m.C(0, 100.0, -0.3);
+  m.in->N0 = 500.0;
+  ASSERT_EQ(m.Solve(), 0);
+  EXPECT_EQ(m.out->error, NMV_Infeasible);
+  // Nothing varies: success with all forces 0.
+  m.in->N0 = 0.0;
+  m.in->dM = 0.0;
+  ASSERT_EQ(m.Solve(), 1);
+  EXPECT_DOUBLE_EQ(m.out->lambda, 0.0);
+}
+
+// Equal stiffnesses under a moment: the elastic axis is the centroid of the two elements,
+// (0.3 − 0.1)/2 = 0.1, with tension above it. With the axis option the row below it is off.
+TEST(Joint_NMV, Elastic_Neutral_Axis_And_Its_Use) {
+  Model m(2, 1);
+  m.T(0, 100.0, 0.3);
+  m.T(1, 100.0, -0.2);
+  m.C(0, 1000.0, -0.1);
+  m.in->t[1].flags = NMV_Element_Off;
+  m.in->dM = 1.0;
+  double z_na = 0.0;
+  int dir = 0, status = -1;
+  ASSERT_EQ(jointNMV_Neutral_Axis_Elastic(m.in.get(), 1e-6, &z_na, &dir, &status), 1);
+  EXPECT_NEAR(z_na, 0.1, 1e-12);
+  EXPECT_EQ(dir, 1);
+  EXPECT_EQ(status, 0);
+  m.in->t[1].flags = 0;
+  m.in->options = NMV_Option_Axis;
+  m.in->z_na = 0.1;
+  ASSERT_EQ(m.Solve(), 1);
+  EXPECT_EQ(m.out->off_t[1], 1);
+  EXPECT_EQ(m.out->off_c[0], 0);
+  EXPECT_NEAR(m.out->lambda, 100.0 * 0.4, 1e-9);  // F_t = F_c = 100, lever arm 0.3 + 0.1
+  EXPECT_EQ(Get_Axis_Side_Sign(0.3, 0.1, 1), 1);
+  EXPECT_EQ(Get_Axis_Side_Sign(0.3, 0.1, -1), -1);
+  EXPECT_EQ(Get_Axis_Side_Sign(0.1, 0.1, 1), 0);
+}
+
+// The polygon of rows of 200 and flange zones of 150 at z = ±0.25: F_t(+0.25) and F_c(−0.25)
+// act along (1, 0.25), the other two along (1, −0.25), each from −150 to 200, so the
+// polygon is the parallelogram (400, 0), (50, 87.5), (−300, 0), (50, −87.5). The axis rays
+// hit N = 400 and −300; the refinement approaches M = ±87.5.
+TEST(Joint_NMV, Diagram_Of_A_Symmetric_Joint) {
+  Model m(2, 2);
+  m.T(0, 200.0, 0.25);
+  m.T(1, 200.0, -0.25);
+  m.C(0, 150.0, -0.25);
+  m.C(1, 150.0, 0.25);
+  NMV_Diagram_Rec d{};
+  ASSERT_EQ(Calc_Joint_NMV_Diagram_Plain(m.in.get(), m.out.get(), 1e-6, &d), 1);
+  ASSERT_GE(d.count, 2);
+  EXPECT_NEAR(d.max_N, 400.0, 1e-6);
+  EXPECT_NEAR(d.min_N, -300.0, 1e-6);
+  EXPECT_NEAR(d.max_M, 87.5, 0.5);
+  EXPECT_NEAR(d.min_M, -87.5, 0.5);
+  char* text = nullptr;
+  size_t size = 0;
+  FILE* out = open_memstream(&text, &size);
+  Print_Joint_NMV_Diagram(out, &d);
+  Print_Joint_NMV_Limits(out, m.in.get(), m.out.get(), &d);
+  Print_Joint_NMV_Protocol(out, "Test", m.in.get(), m.out.get());
+  std::fclose(out);
+  EXPECT_NE(std::string(text).find(" M/N-Interaktion:"), std::string::npos);
+  std::free(text);
+  Free_Joint_NMV_Diagram(&d);
+}
+
+}  // namespace
