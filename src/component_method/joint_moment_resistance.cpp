@@ -7,6 +7,7 @@
 #include "component_method/component_result_transfer.h"
 #include "component_method/component_state.h"
 #include "component_method/joint_lever_arm.h"
+#include "component_method/joint_nmv_setup.h"
 #include "components/component_table.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
@@ -108,6 +109,44 @@ void Row_Table(FILE* list, const Joint_Rec* joint, const Joint_Side_Result_Rec* 
   }
 }
 
+// The forces of the interaction per row and flange (they are no resistances).
+void Interaction_Table(FILE* list, const Joint_Side_Result_Rec* b, int n, double z, int detail) {
+  const double* F = b->f_tr_rd;
+  double sum = 0.0;
+  for (int r = 0; r < n; ++r) sum += F[r];
+  if (sum > Eps) {
+    Print_List_Text(list, "%s%sZugkraft je Schraubenreihe%s (MNV-Interaktion)\n", Line_Prefix, detail >= 1 ? Emphasis : "",
+                    detail >= 1 ? Reset : "");
+    for (int r = 0; r < n; ++r) {
+      if (detail >= 1)
+        Print_List_Text(list, "%sReihe %d: %sF%str,Rd%s = %.1lf kN\n", Line_Prefix, r + 1, Tab, Sub, Reset, kN(F[r]));
+      else if (z <= Eps)
+        Print_List_Text(list, "%sReihe %2d: F%str,Rd%s = %.1lf kN\n", Line_Prefix, r + 1, Sub, Reset, kN(F[r]));
+      else
+        Print_List_Text(list, "%sReihe %2d (h = %.1lf mm): F%str,Rd%s = %.1lf kN\n", Line_Prefix, r + 1, b->row_positions[r],
+                        Sub, Reset, kN(F[r]));
+    }
+    if (detail >= 1 && b->load_state == 2)
+      Print_List_Text(list, "%s%s%sF%str,Rd%s = %.1lf kN\n", Line_Prefix, Tab, Sym::Sum, Sub, Reset, kN(sum));
+  }
+  const double* f = b->assembly.F_c_Rd_flange;
+  if (f[0] > Eps || f[1] > Eps) {
+    Print_List_Text(list, "%s%sDruckkraft in den Flanschen%s (MNV-Interaktion)\n", Line_Prefix, detail >= 1 ? Emphasis : "",
+                    detail >= 1 ? Reset : "");
+    if (f[0] > Eps) Print_List_Text(list, "%sunten: %sF%sc,Rd%s = %.1lf kN\n", Line_Prefix, Tab, Sub, Reset, kN(f[0]));
+    if (f[1] > Eps) Print_List_Text(list, "%soben: %sF%sc,Rd%s = %.1lf kN\n", Line_Prefix, Tab, Sub, Reset, kN(f[1]));
+  }
+}
+
+// What a failed interaction may have left, cleared for the assembly without it.
+void Clear_Interaction_Fields(Joint_Side_Result_Rec* b) {
+  for (int r = 0; r < Max_Bolt_Rows; ++r) b->f_tr_rd[r] = b->assembly.F_tr_Rd_tension[r] = b->f_vr_rd[r] = 0.0;
+  b->assembly.F_c_Rd_flange[0] = b->assembly.F_c_Rd_flange[1] = 0.0;
+  b->shear_resistance = 0.0;
+  b->u_m = 0.0;
+  b->mnv_h_c = b->mnv_h_t = b->mnv_f_c_rd = b->mnv_f_t_rd = 0.0;
+}
+
 }  // namespace
 
 void Format_Governing_Components(unsigned bits, char* text, int size) {
@@ -157,13 +196,22 @@ int Calc_Joint_Bending_Step(Joint_Rec* joint, int side, Joint_Side_Result_Rec* b
     if (detail >= 1) Lever_Arm_Lines(list, s, b, n, z);
   }
   FILE* out = skip_print ? nullptr : list;
-  // Row and flange values. The interaction has no solver here: it counts as failed and the
-  // side is assembled without it.
+  // Row and flange values: the interaction's force distribution, or the row variant of the
+  // connection kind (also after a failed interaction, on cleared fields).
+  bool fell_back = false;
   if (kind == Connection_End_Plate && *interaction) {
+    if (Calc_Joint_MNV_Interaction(joint, side, b) == 0) {
+      if (out) Interaction_Table(out, b, n, z, detail);
+      b->m_j_rd = b->n_j_t_rd = b->n_j_c_rd = 0.0;
+      if (out) Add_List_Paragraph_Space(0.3);
+      return 0;
+    }
+    Clear_Interaction_Fields(b);
     if (out)
       Print_List_Text(out, "%sMNV-Interaktion nicht erfolgreich %s Berechnung ohne MNV-Interaktion %s\n"_cp, Line_Prefix,
                       Gk_Symbol::Arrow, Get_Warning_Mark());
     *interaction = 0;
+    fell_back = true;
   }
   if (kind == Connection_End_Plate)
     Calc_End_Plate_Row_Tension(joint, side, b, out, detail);
@@ -238,5 +286,7 @@ int Calc_Joint_Bending_Step(Joint_Rec* joint, int side, Joint_Side_Result_Rec* b
     }
     Add_List_Paragraph_Space(0.3);
   }
+  // Without the interaction the side still needs some resistance.
+  if (fell_back && b->m_j_rd <= Eps && b->n_j_t_rd <= Eps && b->n_j_c_rd <= Eps) return 1;
   return 0;
 }

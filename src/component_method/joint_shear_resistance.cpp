@@ -151,6 +151,18 @@ int Calc_Joint_Shear_Step(Joint_Rec* joint, int side, Joint_Side_Result_Rec* b, 
   if (rows && !interaction) {
     Row_Shear(joint, s, b, list, detail);
     ++groups;
+  } else if (rows) {
+    // The rows keep the shear forces of the interaction's distribution; V_j,Rd is not determined.
+    if (list) {
+      End_List_Paragraph(list);
+      Print_List_Text(list, "%s%sQuerkraft je Schraubenreihe%s (MNV-Interaktion)\n", Line_Prefix, detail >= 1 ? Emphasis : "",
+                      detail >= 1 ? Reset : "");
+      const int N = std::clamp(s->n_bolt_rows, 0, Max_Bolt_Rows);
+      for (int r = N - std::clamp(b->model_rows, 0, N); r < N; ++r)
+        Print_List_Text(list, "%sReihe %d: %sF%svr,Rd%s = %.1lf kN\n", Line_Prefix, r + 1, Tab, Sub, Reset, kN(b->f_vr_rd[r]));
+      Add_List_Paragraph_Space(0.3);
+    }
+    b->shear_resistance = 0.0;
   }
   const bool panel = Is_Component_Computed(b, 1) && b->gk1.V_wp_Rd > Eps;
   const bool plates = joint->include_shear && g->plate_shear_resistances &&

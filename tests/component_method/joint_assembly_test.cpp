@@ -223,10 +223,13 @@ TEST(Joint_Assembly, Row_Shear_With_The_Tension_Interaction) {
   EXPECT_NEAR(b.shear_resistance, 4 * 180e3 * 0.2857142857142857, 1e-3);
 }
 
-// The interaction without a solution falls back to the plain assembly, which really runs.
+// The interaction without a solution falls back to the plain assembly, which really runs:
+// a hogging moment with both rows above the upper flange (h_r 500, 400 against a beam of
+// 400) has no tension zone, λ = 0.
 TEST(Joint_Assembly, Failed_Interaction_Runs_Without_It) {
   Two_Rows f;
   f.joint->geometry.use_mnv_interaction = 1;
+  f.Block().connection_forces[1] = -100e6;
   List_Capture list;
   EXPECT_EQ(Assemble_Joint_Side_Resistance(f.joint.get(), 0, &f.Block(), list, 2), 0);
   const std::string text = list.Text();

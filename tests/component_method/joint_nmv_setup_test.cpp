@@ -1,0 +1,170 @@
+// The M-N-V interaction of an end-plate side on component results written into the block.
+// Beam h = 400, t_f = 13.5, centroid 200 below the top: the lower flange centre lies at
+// z = 6.75 − 400 + 200 = −193.25 mm, the upper at +193.25 mm; rows at h_r = 350 and 250 mm
+// above the lower flange centre. Every expected value is the LP corner worked out by hand.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "component_fixtures.h"
+#include "component_method/bolt_row_tension.h"
+#include "component_method/component_result_transfer.h"
+#include "component_method/joint_nmv_setup.h"
+#include "elements/element_test_support.h"
+#include "foundation/code_page.h"
+
+namespace {
+
+using component_fixture::Joint_Fixture;
+using element_test::List_Capture;
+
+bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// End plate rows 200 and 250 kN, column web in compression 300 kN, a moment of 100 kNm.
+struct Interaction : Joint_Fixture {
+  Interaction() {
+    joint->include_shear = 0;
+    joint->geometry.use_mnv_interaction = 1;
+    joint->geometry.sides[0].n_bolt_rows = 2;
+    Joint_Side_Result_Rec& b = Block();
+    b.tension_rows = b.positioned_rows = 2;
+    b.model_rows = 0;
+    b.row_positions[0] = 350.0;
+    b.row_positions[1] = 250.0;
+    b.gk5.F_t_ep_Rd_row[0] = 200e3;
+    b.gk5.F_t_ep_Rd_row[1] = 250e3;
+    b.gk2.F_c_wc_Rd = 300e3;
+    for (int n : {2, 5}) Set_Component_Computed(&b, n);
+    b.connection_forces[1] = 100e6;
+  }
+};
+
+// Sagging: the lower flange takes F_1 + F_2 ≤ 300, M = 0.35·F_1 + 0.25·F_2 about it, so
+// F_1 = 200, F_2 = 100, M = 95 kNm, λ = 0.95, U = 1/0.95. Tension resultant at
+// (200·350 + 100·250)/300 = 316.7 mm above the lower flange centre, compression at 0.
+// Hogging: the upper flange takes F_1 + F_2 ≤ 300 with the rows 36.5 and 136.5 mm below it:
+// F_2 = 250, F_1 = 50, −M = 0.1365·250 + 0.0365·50 = 35.95 kNm, U = 100/35.95.
+TEST(Joint_MNV_Interaction, Sagging_And_Hogging_Moments) {
+  struct Case {
+    double M_d, F_1, F_2, lower, upper, U, h_t;
+  };
+  const Case cases[] = {
+      {100e6, 200e3, 100e3, 300e3, 0.0, 1.0 / 0.95, 95000.0 / 300.0},
+      {-100e6, 50e3, 250e3, 0.0, 300e3, 100.0 / 35.95, (50.0 * 350.0 + 250.0 * 250.0) / 300.0},
+  };
+  for (const Case& c : cases) {
+    Interaction f;
+    Joint_Side_Result_Rec& b = f.Block();
+    b.connection_forces[1] = c.M_d;
+    ASSERT_EQ(Calc_Joint_MNV_Interaction(f.joint.get(), 0, &b), 0) << c.M_d;
+    EXPECT_NEAR(b.f_tr_rd[0], c.F_1, 1e-4);
+    EXPECT_NEAR(b.f_tr_rd[1], c.F_2, 1e-4);
+    EXPECT_NEAR(b.assembly.F_c_Rd_flange[0], c.lower, 1e-4);
+    EXPECT_NEAR(b.assembly.F_c_Rd_flange[1], c.upper, 1e-4);
+    EXPECT_NEAR(b.u_m, c.U, 1e-9);
+    EXPECT_NEAR(b.mnv_f_t_rd, 300e3, 1e-4);
+    EXPECT_NEAR(b.mnv_h_t, c.h_t, 1e-6);
+    EXPECT_NEAR(b.mnv_h_c, c.lower > 0 ? 0.0 : 386.5, 1e-6);
+  }
+}
+
+// Through the assembly: the forces are printed as the interaction's, M_j,Rd etc. stay 0.
+TEST(Joint_MNV_Interaction, The_Assembly_Prints_The_Distribution) {
+  Interaction f;
+  List_Capture list;
+  ASSERT_EQ(Assemble_Joint_Side_Resistance(f.joint.get(), 0, &f.Block(), list, 1), 0);
+  const std::string text = list.Text();
+  EXPECT_TRUE(Has(text, "Zugkraft je Schraubenreihe")) << text;
+  EXPECT_TRUE(Has(text, "Druckkraft in den Flanschen")) << text;
+  EXPECT_TRUE(Has(text, "200.0 kN")) << text;
+  EXPECT_FALSE(Has(text, "nicht erfolgreich")) << text;
+  EXPECT_DOUBLE_EQ(f.Block().m_j_rd, 0.0);
+  EXPECT_DOUBLE_EQ(f.Block().n_j_c_rd, 0.0);
+}
+
+// Bolts in tension of 200 kN per row (limit 0.95·200 = 190 kN) and a web of 400 kN: the
+// first solve gives F_1 = 200, F_2 = 200 (M = 120 kNm); row 1 exceeds its limit, so the
+// tensions become triangular from row 1 to the lower flange: F_2 ≤ (250/350)·F_1 = 142.857,
+// M = 70 + 35.714 = 105.714 kNm, U = 100/105.714. N_j,t for the shear keeps the first solve.
+TEST(Joint_MNV_Interaction, Triangular_Distribution_Beyond_The_Bolt_Limit) {
+  Interaction f;
+  Joint_Side_Result_Rec& b = f.Block();
+  b.gk2.F_c_wc_Rd = 400e3;
+  b.gk10.F_t_Rd_row_bolts = 200e3;
+  Set_Component_Computed(&b, 10);
+  ASSERT_EQ(Calc_Joint_MNV_Interaction(f.joint.get(), 0, &b), 0);
+  EXPECT_NEAR(b.f_tr_rd[0], 200e3, 1e-3);
+  EXPECT_NEAR(b.f_tr_rd[1], 200e3 * 250.0 / 350.0, 1e-3);
+  EXPECT_NEAR(b.assembly.F_tr_Rd_tension[1], 200e3, 1e-3);
+  EXPECT_NEAR(b.u_m, 100.0 / (70.0 + 0.25 * 200.0 * 250.0 / 350.0), 1e-9);
+  // With the bolt limit as a bound on both rows instead: F_1 = F_2 = 190, M = 66.5 + 47.5 = 114 kNm.
+  f.joint->geometry.limit_bolt_resistance = 1;
+  ASSERT_EQ(Calc_Joint_MNV_Interaction(f.joint.get(), 0, &b), 0);
+  EXPECT_NEAR(b.f_tr_rd[0], 190e3, 1e-3);
+  EXPECT_NEAR(b.u_m, 100.0 / 114.0, 1e-9);
+}
+
+TEST(Joint_MNV_Interaction, Not_Applicable_Leaves_The_Block) {
+  Interaction welded;
+  welded.joint->geometry.sides[0].connection_kind = Connection_Welded;
+  EXPECT_EQ(Calc_Joint_MNV_Interaction(welded.joint.get(), 0, &welded.Block()), 0);
+  EXPECT_DOUBLE_EQ(welded.Block().u_m, 0.0);
+  Interaction unloaded;
+  unloaded.Block().connection_forces[1] = 0.005;
+  EXPECT_EQ(Calc_Joint_MNV_Interaction(unloaded.joint.get(), 0, &unloaded.Block()), 0);
+  EXPECT_DOUBLE_EQ(unloaded.Block().f_tr_rd[0], 0.0);
+}
+
+// A moment and no tension resistance: λ = 0 (U = 10^10) is a failure; the assembly says so
+// and really assembles without the interaction on cleared fields: no row tension, M_j,Rd = 0,
+// N_j,c,Rd = 300 kN from the web in compression.
+TEST(Joint_MNV_Interaction, Failure_Falls_Back_To_The_Plain_Assembly) {
+  Interaction f;
+  Joint_Side_Result_Rec& b = f.Block();
+  b.failed_flags &= ~Basic_Component_Bit(5);
+  b.gk5 = Gk5_Result_Rec{};
+  EXPECT_EQ(Calc_Joint_MNV_Interaction(f.joint.get(), 0, &b), 1);
+  List_Capture list;
+  Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, list, 1);
+  const std::string text = list.Text();
+  EXPECT_TRUE(Has(text, "MNV-Interaktion nicht erfolgreich")) << text;
+  EXPECT_TRUE(Has(text, "Berechnung ohne MNV-Interaktion")) << text;
+  EXPECT_DOUBLE_EQ(b.u_m, 0.0);
+  EXPECT_DOUBLE_EQ(b.f_tr_rd[0], 0.0);
+  EXPECT_DOUBLE_EQ(b.m_j_rd, 0.0);
+  EXPECT_NEAR(b.n_j_c_rd, 300e3, 1e-6);
+}
+
+// Benchmark, not run by ctest: three rows in one end-plate group, bolts in tension and shear,
+// assembly with the interaction and its re-solve, no list; time per combination.
+TEST(Joint_MNV_Interaction, DISABLED_Benchmark) {
+  for (int count : {1, 10, 100, 1000}) {
+    Interaction f;
+    f.joint->include_shear = 1;
+    f.joint->geometry.sides[0].n_bolt_rows = 3;
+    Joint_Side_Result_Rec& b = f.Block();
+    b.tension_rows = b.positioned_rows = 3;
+    b.model_rows = 1;
+    b.row_positions[2] = 150.0;
+    b.gk5.F_t_ep_Rd_row[2] = 250e3;
+    b.gk5.F_t_ep_Rd_group = 400e3;
+    for (int r = 0; r < 3; ++r) b.gk5.row_in_group_ep[r] = 1;
+    b.gk10.F_t_Rd_row_bolts = 200e3;
+    b.gk11.F_v_Rd_row_bolts = 150e3;
+    for (int n : {10, 11}) Set_Component_Computed(&b, n);
+    b.connection_forces[2] = 50e3;
+    const Joint_Side_Result_Rec start = b;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i) {
+      b = start;
+      b.connection_forces[1] = 50e6 + 1e5 * i;
+      Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, nullptr, 0);
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("%5d combinations: %.4f ms per combination\n", count, ms / count);
+  }
+}
+
+}  // namespace
