@@ -308,9 +308,9 @@ int Check_Bolt_Rows_At_Stiffener(int* n_rows, const double* row_pitches, double 
   const double r1 = lay.r[0], s1 = lay.s[0], u1 = lay.u[0];
   if (r1 >= s1 - u1 && r1 <= s1 + u1) {
     if (list)
-      Print_List_Text(list, "%sDie erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)  %s\n",
+      Print_List_Text(list, "%sDie erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)  %s\n"_cp,
                       Line_Prefix, Get_Not_Ok_Mark());
-    if (popup) PrintMessage("%s", "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs) !");
+    if (popup) PrintMessage("%s", "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs) !"_cp);
     result = 1;
   } else if (r1 < s1 - u1 && lay.n_rows >= 2 && lay.r[1] < s1 - u1) {
     if (list)
@@ -323,9 +323,9 @@ int Check_Bolt_Rows_At_Stiffener(int* n_rows, const double* row_pitches, double 
     for (int j = 0; j < lay.n_stiff; ++j) {
       if (lay.r[i] > lay.s[j] - lay.u[j] + 0.001 && lay.r[i] < lay.s[j] + lay.u[j] - 0.001) {
         if (list)
-          Print_List_Text(list, "%sSchraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs)  %s\n",
+          Print_List_Text(list, "%sSchraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs)  %s\n"_cp,
                           Line_Prefix, i + 1, Get_Not_Ok_Mark());
-        if (popup) PrintMessage("Schraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs) !", i + 1);
+        if (popup) PrintMessage("Schraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs) !"_cp, i + 1);
         result = 1;
         break;
       }

@@ -5,7 +5,9 @@
 #include <cstdarg>
 #include <string>
 
+#include "component_method/joint_geometry_accessors.h"
 #include "components/component_calculations.h"
+#include "elements/steel_grades.h"
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
 #include "foundation/verdict_marks.h"
@@ -18,6 +20,7 @@
 #include "platform/message_box.h"
 #include "profiles/profile_geometry.h"
 #include "profiles/profile_validation.h"
+#include "splice/splice_plate_checks.h"
 
 int Method_Validity_Warning_Pending = 0;
 
@@ -208,13 +211,17 @@ double Top_Projection(const Joint_Side_Rec& s) {
 }
 
 // The rule blocks of the check, each at its place in the order of work.
+void Check_Splice_Plate_Members(Data_Check_State* st);
+
 void Check_Member_Types_And_Splice_Plates(Data_Check_State* st) {
   Joint_Geometry_Rec* g = st->g;
   if (Is_Splice_Plate_Joint(g)) {
-    Normalise_Splice_Plate_Geometry(g);
-    Normalise_Splice_Contact(g);
+    Check_Splice_Plate_Members(st);
     return;
   }
+  if (g->kind == Joint_Kind_Beam_Splice) return;  // no column
+  static constexpr int Class_I[] = {Profile_Class_I, -1};
+  if (Check_Profile_Type_Allowed(&g->column, Class_I, st->list, st->popups, "Stützenprofil: "_cp)) st->error = 1;
   if (Normalise_Column_Data(g, g->dimension_check, st->list, st->detail, st->popups)) st->error = 1;
 }
 
@@ -224,7 +231,33 @@ void Refresh_Beam_Member(Data_Check_State* st, int side) {
   const int column_mode = g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 2 ? 1 : 0;
   Normalise_Joint_Member_Data(&g->sides[side].beam, g->dimension_check, column_mode, 0, &g->column, nullptr, 0, 0);
 }
-void Check_Column_And_Tension_Plate(Data_Check_State*) {}
+// The tension plate ("Zugblech") of a welded frame corner or T-joint side and its weld.
+void Check_Column_And_Tension_Plate(Data_Check_State* st) {
+  Joint_Geometry_Rec* g = st->g;
+  if (g->kind != Joint_Kind_Frame_Corner && g->kind != Joint_Kind_T_Joint) return;
+  for (int k = 0; k < 2; ++k) {
+    if (!Is_Joint_Side_In_Use(g, k) || g->sides[k].connection_kind != Connection_Welded) continue;
+    int present = 0;
+    double c = 0.0, a_zf = 0.0, a_zw = 0.0;
+    Plate_Rec plate{};
+    Get_Frame_Corner_Head_Plate(g, k, 0, &present, &c, &a_zf, &a_zw, &plate);
+    if (!present) continue;
+    if (Check_Plate_Rec(&plate, st->list, st->popups, Plate_Mask_Thickness | Plate_Mask_Width | Plate_Mask_Material,
+                        "Zugblech: "))
+      st->error = 1;
+    const double t_fo = g->sides[k].beam.profile.t_fo;
+    const double m = std::min(std::min(plate.t, t_fo), g->column.t_fo);
+    if (a_zf > m + 0.001) {
+      if (st->list != nullptr)
+        Print_List_Text(st->list,
+                        "%sSchweißnaht am Zugblech a╬\\z,f╬r = %.1lf mm > Blechdicke min(t╬\\z╬r, t╬\\c,fo╬r, "
+                        "t╬\\b,fo╬r) = %.2lf mm %s\n"_cp,
+                        Line_Prefix, a_zf, m, Get_Failure_Mark());
+      if (st->popups) PrintMessage("%s", "Schweißnaht am Zugblech überprüfen!"_cp);
+      st->error = 1;
+    }
+  }
+}
 
 // A rule's finding: the list line (a format with the line prefix first), then the box text.
 void Side_Finding(Data_Check_State* st, const char* box, const char* format, ...) __attribute__((format(printf, 3, 4)));
@@ -269,21 +302,10 @@ void Check_Side_Members(Data_Check_State* st, int side) {
   if (Normalise_Joint_Member_Data(&s.beam, g->dimension_check, mode_1, mode_2, &g->column, st->list, st->detail,
                                   st->popups))
     st->error = st->side_error = 1;
-}
-
-// The intermediate plate of a welded beam splice spans the beam and its overhangs.
-void Derive_Intermediate_Plate(Joint_Geometry_Rec* g, int side) {
-  const Joint_Side_Rec& s = g->sides[side];
-  if (g->kind != Joint_Kind_Beam_Splice || s.connection_kind != Connection_Welded) return;
-  Plate_Rec& zw = g->intermediate_plate;
-  if (zw.t <= 0.1) {
-    zw.t = zw.b = zw.l = 0.0;
-    return;
-  }
-  const Steel_Profile_Rec& face = s.beam.conn_profile.h > 0.001 ? s.beam.conn_profile : s.beam.profile;
-  zw.b = std::max(face.b_fo, face.b_fu);
-  if (s.beam.beam_haunched) zw.b = std::max(zw.b, s.beam.profile.b_fu);
-  zw.l = g->h_zw_o + g->h_zw_u + face.h;
+  if (Is_Splice_Plate_Joint(g) && side == 0 &&
+      Normalise_Joint_Member_Data(&g->sides[1].beam, g->dimension_check, 0, 0, &g->column, st->list, st->detail,
+                                  st->popups))
+    st->error = st->side_error = 1;
 }
 
 // Rows outside the end plate or the cleat leg, and four bolts per row outside a beam splice.
@@ -412,8 +434,13 @@ void Check_Side_Plates_And_Bolts(Data_Check_State* st, int side) {
 }
 
 // The side block: the derived geometry and the rules interleaved, each rule reading what the
-// derivation before it set (slopes; members; end plate and rows; row positions; rib; gauge and
-// layer; layer rules; filler plate; plates and bolts; preload).
+// derivation before it set. In order: the slopes of cleats and the haunch-on-both-sides flag;
+// the profile types, the cleat rules and the beam member; the intermediate plate, the end-plate
+// overhangs and height and the row zones, pitches, end distances and row tables; the rows
+// outside the end plate or the cleat leg; the triangular rib (its plate tested as a copy); the
+// bolt gauge and the separation layer, then the layer's rules; the weld kinds and angles and the
+// filler plate; the end plate or cleat, the bolts, the filler plate and fit-bolt rules and the
+// rows in the overhangs; the preload.
 void Check_Joint_Side_Block(Data_Check_State* st, int side) {
   Joint_Geometry_Rec* g = st->g;
   Derive_Side_Slopes(g, side);
@@ -426,12 +453,14 @@ void Check_Joint_Side_Block(Data_Check_State* st, int side) {
   Clamp_Bolt_Gauge(g, side);
   Derive_Separation_Layer(g, side);
   Check_Separation_Layer(st, side);
+  Derive_Side_Welds(g, side);
   Derive_Filler_Plate(g, side);
   Check_Side_Plates_And_Bolts(st, side);
   Derive_Side_Preload(g, side);
 }
 
-// Joint level: head-plate flag, the tension plate's bolts, then the stiffener lines.
+// Joint level: the head-plate flag, the tension plate's bolts, the stiffener lines, the
+// intermediate stiffeners, the web-plate lengths and the beams' stiffener distance.
 void Check_Joint_Level_Rules(Data_Check_State* st) {
   Joint_Geometry_Rec* g = st->g;
   Derive_Head_Plate_Flag(g);
@@ -441,9 +470,55 @@ void Check_Joint_Level_Rules(Data_Check_State* st) {
   }
   Derive_Column_Stiffener_Lines(g);
   Derive_Intermediate_Stiffeners(g);
+  Derive_Web_Plate_Lengths(g, st->list, st->detail);
   Derive_Beam_Stiffener_Distance(g);
+  Derive_Beam_Web_Plate_Lengths(g, st->list);
 }
-int Check_Splice_Plate_Bolt_Block(Data_Check_State*) { return 0; }
+// Splice-plate joint: the beam types (I sections or flat bars), the sets present, their
+// geometry and dimensions, then the contact in compression.
+void Check_Splice_Plate_Members(Data_Check_State* st) {
+  Joint_Geometry_Rec* g = st->g;
+  static constexpr int I_Or_Flat[] = {Profile_Class_I, Profile_Class_Flat_Bar, -1};
+  static constexpr int Flat_Only[] = {Profile_Class_Flat_Bar, -1};
+  Steel_Profile_Rec& left = g->sides[0].beam.profile;
+  Steel_Profile_Rec& right = g->sides[1].beam.profile;
+  if (Check_Profile_Type_Allowed(&left, I_Or_Flat, st->list, st->popups, "Trägerprofil: "_cp)) st->error = 1;
+  if (Check_Profile_Type_Allowed(&right, I_Or_Flat, st->list, st->popups, "Trägerprofil rechts: "_cp)) st->error = 1;
+  Splice_Plate_Set_Rec* sets = g->splice_sets;
+  // A flat bar has no flanges to splice.
+  if (Check_Profile_Type_Allowed(&left, Flat_Only, nullptr, 0, "") == 0)
+    sets[Splice_Set_Top_Flange].has_plates = sets[Splice_Set_Bottom_Flange].has_plates = 0;
+  if (!sets[0].has_plates && !sets[1].has_plates && !sets[2].has_plates) {
+    if (st->list != nullptr) Print_List_Text(st->list, "%sLaschenstoß: keine Laschen vorhanden!\n"_cp, Line_Prefix);
+    if (st->popups) PrintMessage("%s", "Laschenstoß: keine Laschen vorhanden!"_cp);
+    st->error = 1;
+  }
+  Normalise_Splice_Plate_Geometry(g);
+  const bool no_flange_sets = !sets[Splice_Set_Top_Flange].has_plates && !sets[Splice_Set_Bottom_Flange].has_plates;
+  const char* labels[] = {"Gurtlasche oben: ", no_flange_sets ? "Lasche: " : "Steglasche: ", "Gurtlasche unten: "};
+  for (int i = 0; i < 3; ++i)
+    if (Check_Splice_Plate_Dimensions(&sets[i], &left, &right, g->splice_offset,
+                                      i == Splice_Set_Web ? g->splice_web_position : 0.0, g->splice_gap, i, st->list,
+                                      st->popups, st->detail, labels[i]))
+      st->error = 1;
+  Normalise_Splice_Contact(g);
+}
+
+// The bolts of the splice-plate sets; the lower flange set only when it differs from the
+// upper one.
+int Check_Splice_Plate_Bolt_Block(Data_Check_State* st) {
+  Joint_Geometry_Rec* g = st->g;
+  Splice_Plate_Set_Rec* sets = g->splice_sets;
+  const Steel_Profile_Rec* left = &g->sides[0].beam.profile;
+  const Steel_Profile_Rec* right = &g->sides[1].beam.profile;
+  const bool equal_flanges = Compare_Splice_Plate_Sets(&sets[Splice_Set_Top_Flange], &sets[Splice_Set_Bottom_Flange]);
+  int result = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (i == Splice_Set_Bottom_Flange && equal_flanges) continue;
+    if (Check_Splice_Bolt_Distances(&sets[i], left, right, i, st->list, st->popups, st->detail)) result = 1;
+  }
+  return result;
+}
 // Lateral distances of the bolt axes to the beam flange edges and to the column flange and web
 // (two bolts per row at the beam flange). Reported findings only; the column-flange one is an
 // error unless the switch asks for reporting only. 1 when the side had a finding.
@@ -470,14 +545,14 @@ int Check_Lateral_Bolt_Distances(Data_Check_State* st, int side) {
         Print_Warning_Line(st->list, "Die Gültigkeit des Verfahrens ist nicht gewährleistet"_cp);
       }
       Method_Validity_Warning_Pending = 1;
-      finding = 3;  // bit 1: the distances to the welds are then left out
+      finding |= 3;  // bit 1: the distances to the welds are then left out
     }
   }
   // No column flange entered (an empty column profile): nothing to measure against.
   if (g->kind == Joint_Kind_Beam_Splice || g->column.b_fu <= 0.01) return finding;
   const double e2c = (g->column.b_fu + 2.0 * s.e_2 - B) / 2.0;
   if (e2c < 0.001) {
-    finding = 1;
+    finding |= 1;
     if (g->check_bolt_spacings == 2) {
       if (st->list != nullptr)
         Print_List_Text(st->list,
@@ -490,6 +565,7 @@ int Check_Lateral_Bolt_Distances(Data_Check_State* st, int side) {
                         Line_Prefix, e2c, Get_Failure_Mark());
       if (st->popups) PrintMessage("Seitl. Schraubenabstände zum Stützenflansch überprüfen (e'2 = %.1lf mm ¾ 0) !"_cp, e2c);
       st->error = 1;
+      finding |= 4;  // bit 2: an error of the column flange
     }
   }
   double f_o = 0.0, f_u = 0.0, f_t = 0.0;
@@ -498,7 +574,7 @@ int Check_Lateral_Bolt_Distances(Data_Check_State* st, int side) {
   if (g->n_web_plates > 0) r = std::max(r, g->web_plate.t);
   const double e_wc = ((B - 2.0 * s.e_2) - (s.bolts.d_p + g->column.t_w)) / 2.0 - r;
   if (e_wc < -0.001) {
-    finding = 1;
+    finding |= 1;
     if (st->list != nullptr)
       Print_List_Text(st->list, "%sSchraubenabstände zum Stützensteg überprüfen (úe╬\\wc╬r = %.1lf mm ¾ 0) %s\n"_cp,
                       Line_Prefix, e_wc, Get_Failure_Mark());
@@ -592,12 +668,217 @@ int Check_T_Stub_Row_Distances(Data_Check_State* st, int side) {
   return finding;
 }
 
+// The edge and hole distances of EN 1993-1-8 Table 3.3 on one pair of plies, and their summary.
+struct Spacing_Run {
+  Data_Check_State* st;
+  const Fastener_Rec* bolts;
+  double t_min;
+  int weathering;
+  int found = 0;
+
+  bool Report_Only() const { return st->g->check_bolt_spacings == 2; }
+  void Heading(const char* format) const {
+    if (!Report_Only() && st->list != nullptr) Print_List_Text(st->list, format, Line_Prefix);
+  }
+  void Call(const char* label, double e, double p, int direction, double t = -1.0) {
+    found |= Check_Bolt_Spacing(bolts, t < 0.0 ? t_min : t, e, p, direction, weathering, label, st->list, 0,
+                                Report_Only() ? 0 : 1, st->detail >= 1 ? 1 : 0);
+  }
+  // 1 when the summary counts as a finding.
+  int Summary(const char* line, const char* box) {
+    FILE* list = st->list;
+    if (Report_Only()) {
+      if (!(found & 1)) return 0;
+      if (list != nullptr)
+        Print_List_Text(list, "%s%sNach EC 3-1-8 sind die Grenzwerte der minimalen Rand- und Lochabstände von Schrauben "
+                              "einzuhalten !!%s\n"_cp,
+                        Line_Prefix, Get_Red_Colour_Tag(), Get_Colour_Reset_Tag());
+      return 1;
+    }
+    if ((found & 2) && list != nullptr) {
+      Print_List_Text(list, "%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion "_cp, Line_Prefix);
+      Print_List_Text(list, "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n");
+    }
+    if (found & 1) {
+      if (list != nullptr) {
+        Print_List_Text(list, "%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden %s\n"_cp, Line_Prefix,
+                        Get_Failure_Mark());
+        Print_List_Text(list, line, Line_Prefix, Get_Failure_Mark());
+      }
+      if (st->popups) PrintMessage("%s", box);
+      st->error = 1;
+    }
+    return found ? 1 : 0;
+  }
+};
+
+bool Weathering(const Material_Rec& a, const Material_Rec& b) {
+  return Is_Weathering_Steel_Grade(a.grade) || Is_Weathering_Steel_Grade(b.grade);
+}
+
+// End plate: the spacing of the rows on the plate and from the column edge.
+int Check_End_Plate_Spacing(Data_Check_State* st, int side, bool column_flange_error) {
+  const Joint_Geometry_Rec* g = st->g;
+  const Joint_Side_Rec& s = g->sides[side];
+  const bool splice = g->kind == Joint_Kind_Beam_Splice;
+  const Plate_Rec& p = s.end_plate;
+  const double t_fc = splice ? p.t : g->column.t_fu, b_fc = g->column.b_fu;
+  Spacing_Run run{st, &s.bolts, std::min(p.t, t_fc), Weathering(p.material, splice ? p.material : g->column.material)};
+  if (column_flange_error && !run.Report_Only() && st->list != nullptr) Add_List_Paragraph_Space(0.3);
+  run.Heading("%s╬_Schraubenabstände am Stirnblech\n"_cp);
+  const bool four = s.bolts_per_row == 4;
+  const double w_2 = four ? s.w_2 : 0.0;
+  run.Call("horizontal:", s.e_2, w_2, 0);
+  run.Call("horizontal:", 0.0, p.b - 2.0 * (s.e_2 + w_2), 0);
+  run.Call("oben-unten:", s.e_o, 0.0, 1);
+  run.Call("oben-unten:", s.e_1_prime, 0.0, 1);
+  for (int i = 0; i + 1 < std::min(s.n_bolt_rows, Max_Bolt_Rows); ++i) run.Call("oben-unten:", 0.0, s.pitch[i], 1);
+  run.Call("oben-unten:", s.e_u, 0.0, 1);
+  const double e_c = (2.0 * s.e_2 - p.b + b_fc) / 2.0;
+  if (!splice && e_c > 0.001) {
+    run.Heading("%s╬_Schraubenabstand vom Stützenrand\n"_cp);
+    run.Call("horizontal:", e_c, 0.0, 0);
+  }
+  return run.Summary("%sSchraubenabstände am Stirnblech überprüfen %s\n"_cp, "Schraubenabstände am Stirnblech überprüfen !"_cp);
+}
+
+// End plate: the flanges and stiffeners that cross the plate keep clear of each other, and no
+// bolt row lies at one of them.
+int Check_Plates_Across_End_Plate(Data_Check_State* st, int side) {
+  const Joint_Geometry_Rec* g = st->g;
+  const Joint_Side_Rec& s = g->sides[side];
+  const int n = std::min(s.n_bolt_rows, Max_Bolt_Rows);
+  if (n < 1) return 0;
+  const bool below_top = s.e_o > s.h_po + 0.001 || (n >= 2 && s.e_o + s.pitch[0] > s.h_po + 0.001);
+  const bool in_bottom = s.e_u <= s.h_pu + 0.001 && (n < 2 || s.e_u + s.pitch[n - 2] <= s.h_pu + 0.001);
+  if (!below_top || in_bottom) return 0;
+  const Beam_Member_Rec& b = s.beam;
+  const Steel_Profile_Rec& pr = b.profile;
+  const double a_b = b.beam_inclined ? b.theta_b : 0.0;
+  double gamma = 90.0;
+  if (g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 3) {
+    const double kk = b.beam_inclined ? std::cos(b.theta_b * Degree) : 1.0;
+    const double ss = b.beam_inclined ? std::tan(b.theta_b * Degree) : 0.0;
+    const double phi = std::atan2(g->column.h / (std::fabs(kk) < 1e-6 ? 1e-6 : kk) - ss * pr.h, pr.h);
+    gamma = 90.0 - (a_b + phi / Degree);
+  }
+  const double angle = (90.0 - (gamma + a_b)) * Degree;
+  double k = std::fabs(angle) <= 0.001 ? 1.0 : std::cos(angle);
+  if (std::fabs(k) < 1e-6) k = 1e-6;  // a plate parallel to the end plate: kept finite
+  const double h_v = Calc_Haunch_Height(b.L_v, b.theta_b, b.theta_v);
+  const double h_b = pr.h, t_fo = pr.t_fo, t_fu = pr.t_fu, t_fv = b.t_f_v;
+  double t[4] = {}, d[4] = {};
+  int m = 0;
+  if (!b.beam_haunched) {
+    t[0] = t_fo / k, t[1] = t_fu / k, d[0] = (h_b - (t_fo + t_fu) / 2.0) / k, m = 2;
+  } else if (!b.haunch_both_sides && !pr.rolled) {
+    t[0] = t_fo / k, t[1] = t_fv, d[0] = (h_b - (t_fo + t_fu) / 2.0) / k + t_fu / 2.0 + h_v - t_fv / 2.0, m = 2;
+  } else if (!b.haunch_both_sides) {
+    t[0] = t_fo / k, t[1] = t_fu, t[2] = t_fv, m = 3;
+    d[0] = (h_b - (t_fo + t_fu) / 2.0) / k, d[1] = (t_fu - t_fv) / 2.0 + h_v;
+  } else if (!pr.rolled) {
+    t[0] = t[1] = t_fv, d[0] = h_b - t_fv + 2.0 * h_v, m = 2;
+  } else {
+    t[0] = t_fv, t[1] = t_fo / k, t[2] = t_fu, t[3] = t_fv, m = 4;
+    d[0] = (t_fo - t_fv) / 2.0 + h_v, d[1] = h_b - (t_fo + t_fu) / 2.0, d[2] = (t_fu - t_fv) / 2.0 + h_v;
+  }
+  for (double& x : d)
+    if (x < 0.001) x = 0.0;
+  int result = 0;
+  for (int i = 0; i + 1 < m; ++i) {
+    if (d[i] >= t[i] + 0.001) continue;
+    if (st->list != nullptr)
+      Print_List_Text(st->list, "%sAbstand zwischen den Steifen (Flansche) p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n"_cp,
+                      Line_Prefix, i + 1, i + 2, d[i], t[i]);
+    if (st->popups) PrintMessage("Abstand zwischen den Steifen (Flansche) pst,%d-%d = %.1lf mm ¾ %.1lf mm"_cp, i + 1, i + 2, d[i], t[i]);
+    result = 1;
+  }
+  int rows = n;
+  const double x_1 = t_fo / (2.0 * k) + s.h_po - s.e_o;
+  const double work[4] = {};
+  if (Check_Bolt_Rows_At_Stiffener(&rows, s.pitch, x_1, m, d, x_1, t, work, s.bolts.d_p, st->list, st->popups))
+    result = 1;
+  if (result) st->error = 1;
+  return result;
+}
+
+// Frame corner: the bolts of the tension plate ("Zuglasche") at the beam flange.
+int Check_Tension_Plate_Spacing(Data_Check_State* st, int side) {
+  const Joint_Geometry_Rec* g = st->g;
+  const Joint_Side_Rec& s = g->sides[side];
+  const double t_z = g->t_k;
+  Spacing_Run run{st, &g->tension_plate_bolts, std::min(t_z, s.beam.profile.t_fo),
+                  Weathering(g->column.material, s.beam.profile.material)};
+  run.Heading("%s╬_Schraubenabstände an der Zuglasche\n"_cp);
+  run.Call("seitlich:", g->e_z2, 0.0, 0);
+  run.Call("seitlich:", 0.0, g->b_z - 2.0 * g->e_z2, 0, t_z);
+  run.Call("längs:"_cp, g->e_z1, 0.0, 1);
+  for (int i = 0; i + 1 < std::min(g->tension_plate_rows, Max_Bolt_Rows); ++i) run.Call("längs:"_cp, 0.0, g->p_z[i], 1);
+  return run.Summary("%sSchraubenabstände am Stirnblech überprüfen %s\n"_cp, "Schraubenabstände am Stirnblech überprüfen !"_cp);
+}
+
+// Flange cleats: room for nut and washer at the flange edges and the cleat, then the spacing
+// on both legs.
+int Check_Cleat_Spacing(Data_Check_State* st, int side) {
+  const Joint_Geometry_Rec* g = st->g;
+  const Joint_Side_Rec& s = g->sides[side];
+  const Fastener_Rec& f = s.bolts;
+  const Steel_Profile_Rec& a = s.flange_cleat;
+  const Steel_Profile_Rec& beam = s.beam.profile;
+  const bool report_only = g->check_bolt_spacings == 2;
+  const double r_n = std::max((f.s + f.e) / 2.0, f.d_p) / 2.0;
+  int finding = 0;
+  auto room = [&](bool short_of_room, const char* not_feasible, const char* check, const char* box) {
+    if (!short_of_room) return;
+    finding = 1;
+    if (st->list != nullptr) Print_List_Text(st->list, report_only ? not_feasible : check, Line_Prefix, Get_Failure_Mark());
+    if (report_only) return;
+    if (st->popups) PrintMessage("%s", box);
+    st->error = 1;
+  };
+  room(r_n > (2.0 * s.e_2 - s.b_a + g->column.b_fu) / 2.0, "%sStützenflansch: Abstände nicht ausführbar %s\n"_cp,
+       "%sStützenflansch: Abstände überprüfen %s\n"_cp, "Stützenflansch: Abstände überprüfen !"_cp);
+  room(r_n > (2.0 * s.e_2 - s.b_a + beam.b_fo) / 2.0, "%sTrägerflansch: Abstände nicht ausführbar %s\n"_cp,
+       "%sTrägerflansch: Abstände überprüfen %s\n"_cp, "Trägerflansch: Abstände überprüfen !"_cp);
+  room(r_n > s.e_2 || r_n > s.e_o, "%sFlanschwinkel: Abstände nicht ausführbar %s\n"_cp,
+       "%sFlanschwinkel: Abstände überprüfen %s\n"_cp, "Flanschwinkel: Abstände überprüfen !\n"_cp);
+  if (s.n_t < 1) return finding;
+  Spacing_Run run{st, &f, std::min(a.t_fo, beam.t_fo), Weathering(a.material, beam.material)};
+  const double w_2 = s.bolts_per_row == 4 ? s.w_2 : 0.0;
+  run.Heading("%s╬_Schraubenabstände am Winkelschenkel 2 (Stütze)\n"_cp);
+  run.Call("horizontal:", s.e_2, w_2, 0);
+  run.Call("horizontal:", 0.0, s.b_a - 2.0 * (s.e_2 + w_2), 0);
+  run.Call("oben-unten:", s.e_o, 0.0, 1);
+  if (s.e_1_prime > 0.001) run.Call("oben-unten:", s.e_1_prime, 0.0, 1);
+  run.Call("oben-unten:", 0.0, 2.0 * (a.b_fo - s.e_o) + beam.h, 1);
+  run.Heading("%s╬_Schraubenabstände am Winkelschenkel 1 (Trägerflansch)\n"_cp);
+  run.Call("in Kraftrichtung:", s.e_t, 0.0, 1);
+  run.Call("in Kraftrichtung:", 0.0, s.p_t, 1);
+  finding |= run.Summary("%sSchraubenabstände an den Winkelschenkeln überprüfen %s\n"_cp,
+                         "Schraubenabstände an den Winkelschenkeln überprüfen !"_cp);
+  return finding;
+}
+
+// The bolt block of one side, in order: lateral distances, the T-stub next to the flanges and
+// the clear distances to the welds, then the spacing on the end plate with the plates across
+// it, the tension plate, or the cleat.
 void Check_Side_Bolt_Distances(Data_Check_State* st, int side) {
-  int finding = Check_Lateral_Bolt_Distances(st, side);
+  const Joint_Geometry_Rec* g = st->g;
+  const int kind = g->sides[side].connection_kind;
+  const int lateral = Check_Lateral_Bolt_Distances(st, side);
+  int finding = lateral & 1;
   finding |= Check_T_Stub_Row_Distances(st, side);
   // A bolt axis beyond the beam flange edge makes the weld distances meaningless.
-  if (!(finding & 2)) finding |= Check_Bolt_Weld_Clearances(st, side);
-  if (!finding && st->headings && st->g->side == Joint_Side_Both)
+  if (!(lateral & 2)) finding |= Check_Bolt_Weld_Clearances(st, side);
+  if (kind == Connection_End_Plate) {
+    finding |= Check_End_Plate_Spacing(st, side, (lateral & 4) != 0);
+    finding |= Check_Plates_Across_End_Plate(st, side);
+    if (g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 1 && g->tension_plate)
+      finding |= Check_Tension_Plate_Spacing(st, side);
+  } else if (kind == Connection_Flange_Cleats) {
+    finding |= Check_Cleat_Spacing(st, side);
+  }
+  if (!finding && st->headings && g->side == Joint_Side_Both)
     Print_List_Text(st->list, "%s%s\n", Line_Prefix, Get_Ok_Mark());
 }
 

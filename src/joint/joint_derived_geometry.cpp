@@ -4,9 +4,14 @@
 #include <cmath>
 
 #include "component_method/joint_geometry_accessors.h"
+#include "components/component_calculations.h"
 #include "elements/fastener_record.h"
+#include "elements/weld_geometry.h"
+#include "foundation/code_page.h"
 #include "foundation/program_globals.h"
+#include "foundation/verdict_marks.h"
 #include "joint/joint_defaults.h"
+#include "list/list_stream.h"
 
 namespace {
 
@@ -378,5 +383,107 @@ void Derive_Beam_Stiffener_Distance(Joint_Geometry_Rec* g) {
       }
     }
     b.d_st_b = d;
+  }
+}
+
+void Derive_Intermediate_Plate(Joint_Geometry_Rec* g, int side) {
+  if (!Valid_Side(g, side)) return;
+  const Joint_Side_Rec& s = g->sides[side];
+  if (s.connection_kind != Connection_Welded) return;
+  Plate_Rec& zw = g->intermediate_plate;
+  const bool splice = g->kind == Joint_Kind_Beam_Splice;
+  const bool corner_3 = g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 3;
+  if (!splice && !corner_3) return;
+  if (zw.t <= 0.1) {
+    zw.t = zw.b = zw.l = 0.0;
+    return;
+  }
+  const Beam_Member_Rec& b = s.beam;
+  if (splice) {
+    const Steel_Profile_Rec& face = Face_Section(b);
+    zw.b = std::max(face.b_fo, face.b_fu);
+    if (b.beam_haunched) zw.b = std::max(zw.b, b.profile.b_fu);
+    zw.l = g->h_zw_o + g->h_zw_u + face.h;
+    return;
+  }
+  // The beam meets the column at an angle: the plate reaches past both flanges by what its
+  // thickness needs on the inclined faces.
+  const double phi = Sub_Kind_3_Angle(g, b);
+  const double connection_angle = 90.0 - ((b.beam_inclined ? b.theta_b : 0.0) + phi / Degree);
+  g->h_zw_o = std::max(g->h_zw_o, std::tan(-phi) * zw.t);
+  g->h_zw_u = std::max(g->h_zw_u, zw.t / 2.0 * std::tan(connection_angle * Degree));
+  zw.l = b.profile.h / Safe(std::cos(phi)) + g->h_zw_o + g->h_zw_u;
+  zw.b = std::max(std::max(b.profile.b_fo, b.profile.b_fu), std::max(g->column.b_fo, g->column.b_fu));
+}
+
+void Derive_Side_Welds(Joint_Geometry_Rec* g, int side) {
+  if (!Valid_Side(g, side)) return;
+  Joint_Side_Rec& s = g->sides[side];
+  Weld_Geometry_Rec& top = s.welds[0];
+  Weld_Geometry_Rec& bottom = s.welds[2];
+  for (Weld_Geometry_Rec& w : s.welds) {
+    w.kind = 0;
+    w.theta = 90.0;
+  }
+  const Beam_Member_Rec& b = s.beam;
+  const double a_b = b.beam_inclined ? b.theta_b : 0.0;
+  const bool welded = s.connection_kind == Connection_Welded;
+  const bool splice = welded && g->kind == Joint_Kind_Beam_Splice;
+  const bool corner_3 = welded && g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 3;
+  const bool with_plate = g->intermediate_plate.t > 0.1;
+  if ((splice || corner_3) && !with_plate) {
+    for (Weld_Geometry_Rec& w : s.welds) {
+      w.kind = 2;  // butt welds straight onto the other member
+      w.theta = 0.0;
+    }
+  } else if (splice) {
+    if (top.a > 0.1 && b.beam_inclined) top.theta = 90.0 - b.theta_b;
+    if (bottom.a > 0.1) {
+      if (b.beam_inclined) bottom.theta = 90.0 + b.theta_b;
+      if (b.beam_haunched) bottom.theta += b.theta_v - a_b;
+    }
+  } else if (corner_3) {
+    const double connection_angle = 90.0 - (a_b + Sub_Kind_3_Angle(g, b) / Degree);
+    if (top.a > 0.1) top.theta = a_b + connection_angle;
+    if (bottom.a > 0.1) bottom.theta = 180.0 - (a_b + connection_angle);
+  } else if (welded || s.connection_kind == Connection_End_Plate) {
+    if (top.a > 0.1) {
+      if (b.beam_inclined) top.theta = g->tension_plate ? 90.0 + b.theta_b : 90.0 - b.theta_b;
+      if (b.beam_haunched && b.haunch_both_sides) top.theta += a_b - b.theta_v;
+    }
+    if (bottom.a > 0.1) {
+      if (b.beam_inclined) bottom.theta = 90.0 + b.theta_b;
+      if (b.beam_haunched) bottom.theta += b.theta_v - a_b;
+    }
+  }
+  if (splice || corner_3)
+    for (Weld_Geometry_Rec& w : s.welds) w.full_penetration = s.full_penetration == 1 ? 1 : 0;
+  if (s.connection_kind == Connection_Splice_Plates) return;
+  for (Weld_Geometry_Rec& w : s.welds) Check_Weld_Detailing(&w, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
+}
+
+void Derive_Web_Plate_Lengths(Joint_Geometry_Rec* g, FILE* list, int detail) {
+  if (g == nullptr) return;
+  if (g->kind != Joint_Kind_Beam_Splice && g->n_web_plates >= 1) {
+    const double l = Calc_Clear_Stiffener_Distance(g, 0, 0);
+    Plate_Rec& plate = g->web_plate;
+    if (plate.l > l) plate.l = l;
+    if (detail >= 2 && list != nullptr && plate.l < 0.001)
+      Print_List_Text(list, "%s(mittlere) Länge des Stegblechs l╬\\s╬r = %.1lf mm\n"_cp, Line_Prefix, l);
+    Check_Supplementary_Web_Plate(&plate, g->a_web_plate, g->column.t_w, g->column.d_w, &g->column.material, 0.0, 0.0,
+                                  l, g->dimension_check, list, 0, 0);
+  }
+}
+
+void Derive_Beam_Web_Plate_Lengths(Joint_Geometry_Rec* g, FILE* list) {
+  if (g == nullptr || g->kind == Joint_Kind_Beam_Splice) return;
+  for (int k = 0; k < 2; ++k) {
+    if (!Is_Joint_Side_In_Use(g, k)) continue;
+    Beam_Member_Rec& b = g->sides[k].beam;
+    if (b.n_beam_web_plates < 1) continue;
+    const double l = Calc_Clear_Stiffener_Distance(g, 0, 1, k);
+    if (b.beam_stiffeners && b.beam_web_plate.l > l) b.beam_web_plate.l = l;
+    Check_Supplementary_Web_Plate(&b.beam_web_plate, b.a_beam_web_plate, b.profile.t_w, b.profile.d_w,
+                                  &b.profile.material, 0.0, 0.0, l, g->dimension_check, list, 0, 0);
   }
 }

@@ -121,9 +121,10 @@ TEST_F(SideRulesTest, EdgesThatPass) {
   const Row rows[] = {
       {"one row in the top overhang",
        [](Joint_Geometry_Rec& g) {
+         // The second row 20 mm below the flange's lower face, clear of the flange and its weld.
          g.sides[0].h_po = 80.0;
-         g.sides[0].e_o = 40.0;
-         g.sides[0].pitch[0] = 50.0;
+         g.sides[0].e_o = 30.0;
+         g.sides[0].pitch[0] = 100.0;
        },
        "Überstand (oben)"_cp},
       {"fit bolts, shank in the shear plane", [](Joint_Geometry_Rec& g) { g.sides[0].bolts.fit_bolt = 1; },

@@ -25,6 +25,9 @@ const std::vector<Include_Exception_Rec> Include_Exceptions = {
     {"src/joint/joint_derived_geometry.cpp", "component_method/joint_geometry_accessors.h",
      "the data check derives the stiffener lines on the column from the flange half-depths, the "
      "head plate and the system-line angle of the geometry accessors; pure functions, no callback fits"},
+    {"src/joint/joint_data_check.cpp", "component_method/joint_geometry_accessors.h",
+     "the data check takes the tension plate of a welded frame corner and the haunch height across "
+     "the end plate from the geometry accessors; pure functions of the geometry, no callback fits"},
     {"src/joint/project_file.cpp", "component_method/joint_geometry_accessors.h",
      "the project reader migrates the head plate of old bolted frame corners to the thickness "
      "of the column head plate that the geometry accessor finds"},

@@ -1,0 +1,324 @@
+#include "joint/load_table_printout.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "foundation/code_page.h"
+#include "foundation/string_helpers.h"
+#include "foundation/verdict_marks.h"
+#include "list/list_file.h"
+#include "list/list_stream.h"
+#include "platform/list_library.h"
+#include "verification/result_records.h"
+
+namespace {
+
+constexpr double Radians_Per_Degree = 0.017453292519943295;
+constexpr unsigned char Markup_Escape = 0xCE;
+
+// U of combination index, −1 when there is none.
+double Utilisation(const Joint_Rec* joint, int index) {
+  if (joint->results == nullptr || index < 0 || index >= joint->load_set.count) return -1.0;
+  return joint->results[index].utilisation;
+}
+
+// A combination's name as list text: typed or imported, it must not start markup (the escape
+// byte becomes '?') nor break the line structure (control bytes become blanks); then trimmed.
+std::string Name_Text(const Load_Case_Rec& c) {
+  char name[sizeof c.name + 1];
+  std::memcpy(name, c.name, sizeof c.name);
+  name[sizeof c.name] = '\0';
+  for (char* p = name; *p != '\0'; ++p) {
+    const auto byte = static_cast<unsigned char>(*p);
+    if (byte == Markup_Escape) *p = '?';
+    else if (byte < 0x20 || byte == 0x7F) *p = ' ';
+  }
+  Trim_Blanks(name);
+  return name;
+}
+
+bool Two_Beams(const Joint_Geometry_Rec& g) {
+  return (g.kind == Joint_Kind_Beam_To_Column && g.side == Joint_Side_Both) || g.kind == Joint_Kind_T_Joint;
+}
+
+bool Two_Sided_Column_Joint(const Joint_Geometry_Rec& g) {
+  return g.kind == Joint_Kind_Beam_To_Column && g.side == Joint_Side_Both;
+}
+
+// The symbol of value q (0 N, 1 M, 2 V) of a member (0 b, 1 b2, 2 c1, 3 c2) in a mode.
+std::string Symbol(int mode, int member, int q, const char* suffix) {
+  std::string s(1, "NMV"[q]);
+  s += "╬\\"_cp;
+  if (mode == Load_Mode_Node) s += "j,";
+  static const char* const names[] = {"b", "b2", "c1", "c2"};
+  if (mode == Load_Mode_Plane_EC3 && member <= 1)
+    s += member == 0 ? std::string("d") + suffix : std::string("d2");
+  else
+    s += member == 0 ? std::string("b") + suffix : std::string(names[member]);
+  if (mode != Load_Mode_Plane_EC3) s += ",Ed";
+  s += "╬r"_cp;
+  return s;
+}
+
+// A column header: ten characters as printed, the markup bytes not counted.
+std::string Header(int mode, int member, int q, const char* suffix) {
+  const std::string symbol = Symbol(mode, member, q, suffix);
+  const int lead = mode == Load_Mode_Node ? 2 : mode == Load_Mode_Plane_EC3 ? 6 : 4;
+  const int shown = static_cast<int>(symbol.size()) - 4;  // "╬\\" and "╬r" are two bytes each
+  const int trail = 10 - lead - shown;
+  return std::string(lead, ' ') + symbol + std::string(trail > 0 ? trail : 0, ' ');
+}
+
+void Print_Value(FILE* list, int mode, int member, int q, const char* suffix, double stored) {
+  const double shown = q == 1 ? stored * 1e-6 : stored * 0.001;
+  const char* unit = q == 1 ? " = %.2lf kNm  " : mode == Load_Mode_Plane_EC3 && member == 1 ? " = %.2lf kN   " : " = %.2lf kN  ";
+  const std::string format = Symbol(mode, member, q, suffix) + unit;
+  Print_List_Text(list, format.c_str(), shown);
+}
+
+bool Member_Given(const double* v) {
+  return std::fabs(v[0]) > 0.001 || std::fabs(v[1]) > 0.001 || std::fabs(v[2]) > 0.001;
+}
+
+// Column forces below the node of a frame corner from the beam forces at the system axes'
+// intersection (equilibrium of the node; side 0 right, 1 left).
+void Calc_Frame_Corner_Column_Forces(const Joint_Rec& joint, const Load_Case_Rec& c, double out[3]) {
+  const Joint_Geometry_Rec& g = joint.geometry;
+  const int side = g.side == Joint_Side_Left ? 1 : 0;
+  const Beam_Member_Rec& beam = g.sides[side].beam;
+  const double alpha = (joint.load_set.unhaunched_axis == 1 ? beam.theta_b : beam.mean_slope) * Radians_Per_Degree;
+  const double dn = c.b[0] - c.b2[0], dm = c.b[1] - c.b2[1], dv = c.b[2] - c.b2[2];
+  const double sn = std::sin(alpha), cs = std::cos(alpha);
+  if (side == 0) {
+    out[0] = sn * dn - cs * dv;
+    out[1] = dm;
+    out[2] = cs * dn + sn * dv;
+  } else {
+    out[0] = sn * dn + cs * dv;
+    out[1] = -dm;
+    out[2] = -cs * dn + sn * dv;
+  }
+}
+
+struct Sketch {
+  const char* name;
+  double width;
+  double margin;
+};
+
+Sketch Choose_Sketch(const Joint_Geometry_Rec& g, int mode) {
+  const bool wide = g.kind == Joint_Kind_T_Joint || (g.kind == Joint_Kind_Frame_Corner && g.sub_kind != 3) ||
+                    Two_Sided_Column_Joint(g);
+  Sketch s{"", wide ? 4.0 : 3.0, wide ? 13.0 : 14.0};
+  if (mode == Load_Mode_None) return s;
+  const bool statics = mode == Load_Mode_Node || mode == Load_Mode_Face_Statics;
+  static const char* const names[][2] = {
+      {"kos_lasten1_0", "kos_lasten1_1"},   {"kos_lasten1a_0", "kos_lasten1a_1"}, {"kos_lasten1b_0", "kos_lasten1b_1"},
+      {"kos_lasten_0", "kos_lasten_1"},     {"kos_lasten2_0", "kos_lasten2_1"},   {"kos_lasten2a_0", "kos_lasten2a_1"},
+      {"kos_lasten3_0", "kos_lasten3_1"},   {"kos_lasten3a_0", "kos_lasten3a_1"}};
+  int row = -1;
+  switch (g.kind) {
+    case Joint_Kind_Beam_To_Column: row = g.side == Joint_Side_Right ? 0 : g.side == Joint_Side_Left ? 1 : 2; break;
+    case Joint_Kind_Beam_Splice: row = 3; break;
+    case Joint_Kind_T_Joint: row = 4; break;
+    case Joint_Kind_Frame_Corner:
+      if (g.side == Joint_Side_Both) break;
+      row = (g.sub_kind == 3 ? 6 : 4) + (g.side == Joint_Side_Left ? 1 : 0);
+      break;
+    default: break;
+  }
+  if (row >= 0) s.name = names[row][statics ? 1 : 0];
+  return s;
+}
+
+void Print_Heading(FILE* list, const Load_Set_Rec& set) {
+  switch (set.mode) {
+    case Load_Mode_Face_EC3:
+    case Load_Mode_Face_Statics:
+      Print_List_Text(list, "%s╬HSchnittgrößen im Anschnitt der Verbindung bezogen auf die Systemachsen\n"_cp, Line_Prefix);
+      break;
+    case Load_Mode_Node:
+      Print_List_Text(list, "%s╬HSchnittgrößen im Schnittpunkt der Systemachsen"_cp, Line_Prefix);
+      if (set.unhaunched_axis == 1) Print_List_Text(list, "%s", " bezogen auf die ungevoutete Trägerachse"_cp);
+      Print_List_Text(list, "\n");
+      break;
+    case Load_Mode_Plane_EC3:
+      Print_List_Text(list, "%s╬HSchnittgrößen im Anschnitt der Verbindung senkrecht zur Anschlussebene\n"_cp,
+                      Line_Prefix);
+      break;
+    default: break;
+  }
+}
+
+void Print_Line_Form(const Joint_Rec& joint, FILE* list, int results_level) {
+  const Load_Set_Rec& set = joint.load_set;
+  const Joint_Geometry_Rec& g = joint.geometry;
+  Set_List_Tab_Interval(2, 5.0);
+  if (set.mode == Load_Mode_None) return;
+  const Load_Case_Rec* cases = Get_Load_Mode_Cases(&set, set.mode);
+  if (cases == nullptr) return;
+  const char* suffix = Two_Beams(g) ? "1" : "";
+  const bool computed_column = set.mode == Load_Mode_Node && g.kind == Joint_Kind_Frame_Corner && g.sub_kind != 3;
+  for (int i = 0; i < set.count; ++i) {
+    const Load_Case_Rec& c = cases[i];
+    Print_List_Text(list, "%sLk %d", Line_Prefix, i + 1);
+    const std::string name = Name_Text(c);
+    if (results_level != 3 && !name.empty()) {
+      Print_To_Stream(list, ": ╬t%s\n"_cp, Get_Grey_Text(name.c_str()));
+      Print_To_Stream(list, "%s", Line_Prefix);
+      // The paragraph writer goes on from where the direct writes left the line.
+      OLI_Set_Line_Start_State(list, Line_Prefix[0] == '\0' ? 1 : 0);
+    } else {
+      Print_List_Text(list, ":");
+    }
+    if (!Is_Load_Case_Nonzero(&set, i)) {
+      Print_List_Text(list, "\n");
+      continue;
+    }
+    for (int member = 0; member < 4; ++member) {
+      const double* v = Load_Case_Member(&c, member);
+      if (member == 2 && computed_column && !Member_Given(v)) {
+        double f[3];
+        Calc_Frame_Corner_Column_Forces(joint, c, f);
+        if (!(std::fabs(f[0]) > 0.001 || std::fabs(f[1]) > 0.001 || std::fabs(f[2]) > 0.001)) continue;
+        Print_List_Text(list, " ╬t"_cp);
+        for (int q = 0; q < 3; ++q)
+          if (std::fabs(f[q]) > 0.001) Print_Value(list, set.mode, 2, q, suffix, f[q]);
+        Print_List_Text(list, "(berechnet)\n");
+        continue;
+      }
+      if (!Member_Given(v)) continue;
+      Print_List_Text(list, " ╬t"_cp);
+      for (int q = 0; q < 3; ++q)
+        if (std::fabs(v[q]) > 0.001) Print_Value(list, set.mode, member, q, suffix, v[q]);
+      switch (member) {
+        case 0: {
+          const bool right_tag = set.mode == Load_Mode_Plane_EC3 ? Two_Sided_Column_Joint(g) : Two_Beams(g);
+          if (right_tag) {
+            Print_List_Text(list, "(rechts)");
+          } else if (set.mode == Load_Mode_Node) {
+            const double u = Utilisation(&joint, i);
+            if (joint.results != nullptr && u > 0.001) Print_List_Text(list, "U = %.3lf", u);
+          }
+          Print_List_Text(list, "\n");
+          break;
+        }
+        case 1: Print_List_Text(list, "%s\n", Two_Beams(g) ? "(links)" : "(Kragarm)"); break;
+        case 2: Print_List_Text(list, "(unten)\n"); break;
+        default: Print_List_Text(list, "(oben)\n"); break;
+      }
+    }
+  }
+}
+
+void Print_Table_Form(const Joint_Rec& joint, FILE* list) {
+  const Load_Set_Rec& set = joint.load_set;
+  const Joint_Geometry_Rec& g = joint.geometry;
+  const Load_Case_Rec* cases = Get_Load_Mode_Cases(&set, set.mode);
+  const char* suffix = Two_Beams(g) ? "1" : "";
+  bool present[4][3] = {};
+  if (cases != nullptr && set.mode != Load_Mode_None)
+    for (int i = 0; i < set.count; ++i)
+      for (int m = 0; m < 4; ++m)
+        for (int q = 0; q < 3; ++q) {
+          const double v = Load_Case_Member(&cases[i], m)[q] * (q == 1 ? 1e-6 : 0.001);
+          if (std::fabs(v) > 0.001) present[m][q] = true;
+        }
+  bool with_u = false;
+  if (joint.results != nullptr)
+    for (int i = 0; i < set.count; ++i)
+      if (Utilisation(&joint, i) > 0.001) with_u = true;
+  int n[4] = {};
+  for (int m = 0; m < 4; ++m)
+    for (int q = 0; q < 3; ++q) n[m] += present[m][q] ? 1 : 0;
+  const int columns = n[0] + n[1] + n[2] + n[3];
+
+  End_List_Paragraph(list);
+  OLI_setFlags(list, 640);
+  OLI_setBookmark(list, 14, nullptr);
+  Print_To_Stream(list, "#SHOWTABLE\n0 0 %d\n", n[0] > 0 ? 1 : 0);
+  if (n[0] > 0) {
+    std::string title = " ";
+    const char* sep = "";
+    for (int m = 0; m < 4; ++m)
+      for (int q = 0; q < 3; ++q)
+        if (present[m][q]) {
+          title += sep + Symbol(set.mode, m, q, suffix);
+          sep = ",";
+        }
+    title += ": Schnittgrößen nach der "_cp;
+    const bool statics = set.mode == Load_Mode_Node || set.mode == Load_Mode_Face_Statics;
+    title += statics ? "Vorzeichenregel der Statik" : "Vorzeichenregel des EC 3-1-8";
+    Print_To_Stream(list, "%s\n", title.c_str());
+  }
+  Print_To_Stream(list, "1 1 -1 -1 6");
+  if (columns + (with_u ? 1 : 0) >= 10 || set.count >= 21) Print_To_Stream(list, " 0 0 0 0 0 0 0 %d", 2);
+  Print_To_Stream(list, "\n4.4 4.6 %.1lf %.1lf %.1lf %.1lf\n", 10.0 * n[0] + 4.5, 10.0 * (n[0] + n[1]) + 4.5,
+                  10.0 * (n[0] + n[1] + n[2]) + 4.5, 10.0 * columns + 4.5);
+  std::string row = " Lk  ";
+  for (int m = 0; m < 4; ++m)
+    for (int q = 0; q < 3; ++q)
+      if (present[m][q]) row += Header(set.mode, m, q, suffix);
+  if (with_u) row += "     U    ";
+  Print_To_Stream(list, "%s\n", row.c_str());
+  row = " --  ";
+  for (int m = 0; m < 4; ++m)
+    for (int q = 0; q < 3; ++q)
+      if (present[m][q]) row += q == 1 ? "     kNm  " : "     kN   ";
+  if (with_u) row += "          ";
+  Print_To_Stream(list, "%s\n", row.c_str());
+  for (int i = 0; i < set.count; ++i) {
+    Print_To_Stream(list, " %-4d", i + 1);
+    for (int m = 0; m < 4; ++m)
+      for (int q = 0; q < 3; ++q) {
+        if (!present[m][q]) continue;
+        const double v = Load_Case_Member(&cases[i], m)[q] * (q == 1 ? 1e-6 : 0.001);
+        if (std::fabs(v) > 0.001)
+          Print_To_Stream(list, "%9.2lf ", v);
+        else
+          Print_To_Stream(list, "     ---  ");
+      }
+    if (with_u) {
+      const double u = Utilisation(&joint, i);
+      if (u > 0.001)
+        Print_To_Stream(list, "%9.3lf ", u);
+      else
+        Print_To_Stream(list, "     ---  ");
+    }
+    if (cases != nullptr) {
+      const std::string name = Name_Text(cases[i]);
+      if (!name.empty()) Print_To_Stream(list, "  %s", name.c_str());
+    }
+    Print_To_Stream(list, "\n");
+  }
+  Print_To_Stream(list, "#END_OF_TEXT\n");
+  OLI_setYPositionCM(list, 1, -0.5);
+  OLI_setFlags(list, 896);
+  Print_List_Text(list, " \n");
+  Add_List_Paragraph_Space(-0.3);
+}
+
+}  // namespace
+
+int Print_Load_Table(const Joint_Rec* joint, FILE* list, int results_level) {
+  if (joint == nullptr || list == nullptr || joint->load_set.count < 1) return 0;
+  const Load_Set_Rec& set = joint->load_set;
+  const Joint_Geometry_Rec& g = joint->geometry;
+  if (set.count == 1 && !Is_Load_Case_Nonzero(&set, 0)) return 0;
+  if (joint->print_options.sketches && !(set.count >= 5 && Two_Sided_Column_Joint(g))) {
+    End_List_Paragraph(list);
+    OLI_storeYPosition(list, 1);
+    const Sketch sketch = Choose_Sketch(g, set.mode);
+    OLI_setMarginsCM(list, 1, static_cast<float>(sketch.margin), 0.0f);
+    Print_Picture_Include(list, sketch.name, sketch.width, 2.5);
+    OLI_restoreYPosition(list, 1);
+    OLI_setMarginsCM(list, 1, 0.0f, 0.0f);
+  }
+  Print_Heading(list, set);
+  if (set.count <= 4)
+    Print_Line_Form(*joint, list, results_level);
+  else
+    Print_Table_Form(*joint, list);
+  return 0;
+}

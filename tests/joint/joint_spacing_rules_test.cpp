@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "foundation/code_page.h"
+#include "foundation/program_globals.h"
+#include "foundation/refresh_mode.h"
+#include "joint/joint_data_check.h"
+#include "joint/joint_defaults.h"
+#include "joint/joint_derived_geometry.h"
+#include "list/list_stream.h"
+
+namespace {
+
+// The standard joint of application 153 (right beam-to-column joint, end plate, M20 bolts with
+// d_0 = 22 mm), changed by each case and checked with a list at detail 1.
+class SpacingRulesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("DATA", JX_DATA_DIR, 1);
+    setenv("JX_APPLICATION_NUMBER", "153", 1);
+    Variant_UA_UB_Flag = 1;
+    Refresh_Mode = 1;
+  }
+  void TearDown() override {
+    unsetenv("JX_APPLICATION_NUMBER");
+    Variant_UA_UB_Flag = 0;
+    Refresh_Mode = 0;
+  }
+  std::string Checked(const std::function<void(Joint_Geometry_Rec&)>& edit, int* result) {
+    Joint_Rec joint{};
+    Reset_Joint_Record(&joint);
+    edit(joint.geometry);
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    FILE* list = open_memstream(&buffer, &size);
+    *result = Check_Joint_Data(&joint.geometry, 0, list, 1, 0);
+    End_List_Paragraph(list);
+    std::fclose(list);
+    std::string text(buffer, size);
+    std::free(buffer);
+    Free_Joint_Record(&joint);
+    return Cp850_To_Utf8(text);
+  }
+};
+
+// An end plate 80 mm wider than the column flange with e_2 = 50 puts the bolts
+// e_c = (2·e_2 − b_p + b_fc)/2 = (100 − 80)/2 = 10 mm from the column edge: below
+// 1.2·d_0 = 26.4 mm (the lateral rule still passes: e'_2 = (b_fc + 2·e_2 − b_p)/2 = 10). Switch 1: a minimum violation found only by
+// the column-edge call fails the check; switch 2: the reminder in red, no error; switch 0:
+// none of it.
+TEST_F(SpacingRulesTest, BoltsTooCloseToTheColumnEdge) {
+  struct Row {
+    int switch_value, result;
+    bool failure_lines, reminder;
+  } rows[] = {{1, 1, true, false}, {2, 0, false, true}, {0, 0, false, false}};
+  for (const Row& r : rows) {
+    int result = -1;
+    const std::string list = Checked(
+        [&](Joint_Geometry_Rec& g) {
+          g.check_bolt_spacings = r.switch_value;
+          Joint_Side_Rec& s = g.sides[0];
+          s.e_2 = 50.0;
+          s.end_plate.b = g.column.b_fu + 100.0 - 20.0;
+          // Beam flanges as wide as the plate less 90 mm keep the beam-flange rule quiet.
+          s.beam.profile.b_fo = s.beam.profile.b_fu = s.end_plate.b - 90.0;
+        },
+        &result);
+    EXPECT_EQ(result, r.result) << r.switch_value << "\n" << list;
+    EXPECT_EQ(list.find("Schraubenabstand vom Stützenrand") != std::string::npos, r.switch_value == 1) << list;
+    EXPECT_EQ(list.find("horizontal: ╬te╬\\2╬r = 10.0 mm ") != std::string::npos, r.switch_value != 0) << list;
+    EXPECT_EQ(list.find("Schraubenabstände am Stirnblech überprüfen") != std::string::npos, r.failure_lines) << list;
+    EXPECT_EQ(list.find("Minimale Rand- und Lochabstände müssen immer eingehalten werden") != std::string::npos,
+              r.failure_lines);
+    EXPECT_EQ(list.find("Nach EC 3-1-8 sind die Grenzwerte der minimalen Rand- und Lochabstände von Schrauben einzuhalten !!") !=
+                  std::string::npos,
+              r.reminder)
+        << list;
+  }
+}
+
+// A second row 50 mm below the first with the first 40 mm into an 80 mm overhang lies at 90 mm,
+// within the top flange (80 … 80 + t_fo) and the washer around it: an error.
+TEST_F(SpacingRulesTest, ABoltRowAtTheFlange) {
+  int result = -1;
+  const std::string list = Checked(
+      [](Joint_Geometry_Rec& g) {
+        Joint_Side_Rec& s = g.sides[0];
+        s.h_po = 80.0;
+        s.e_o = 40.0;
+        s.pitch[0] = 50.0;
+      },
+      &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_NE(list.find("Schraubenreihe 2 befindet sich in Höhe einer Steife (eines Flanschs)"), std::string::npos) << list;
+}
+
+// Flange cleats with the bolt axis 15 mm from the cleat edge: half the nut or washer,
+// r_n = max((s + e)/2, d_w)/2, is more than 15 mm for an M20 bolt.
+TEST_F(SpacingRulesTest, NoRoomForTheNutOnTheCleat) {
+  struct Row {
+    int switch_value;
+    const char* text;
+  } rows[] = {{1, "Flanschwinkel: Abstände überprüfen"}, {2, "Flanschwinkel: Abstände nicht ausführbar"}};
+  for (const Row& r : rows) {
+    int result = -1;
+    const std::string list = Checked(
+        [&](Joint_Geometry_Rec& g) {
+          g.check_bolt_spacings = r.switch_value;
+          g.sides[0].connection_kind = Connection_Flange_Cleats;
+          g.sides[0].e_2 = 15.0;
+        },
+        &result);
+    EXPECT_NE(list.find(r.text), std::string::npos) << list;
+    if (r.switch_value == 1) {
+      EXPECT_EQ(result, 1);
+    }
+  }
+}
+
+// Weld kinds and opening angles from the connection (beam slope 10°).
+TEST(SideWelds, KindsAndAnglesFollowTheConnection) {
+  Joint_Geometry_Rec g{};
+  Joint_Side_Rec& s = g.sides[0];
+  s.beam.theta_b = 10.0;
+  s.beam.beam_inclined = 1;
+  for (Weld_Geometry_Rec& w : s.welds) w.a = 5.0, w.kind = 1;
+  struct Row {
+    int kind, connection;
+    double t_zw;
+    int weld_kind;
+    double top, bottom;
+  } rows[] = {
+      // End plate: the flange welds open at 90° − α_b and 90° + α_b.
+      {Joint_Kind_Beam_To_Column, Connection_End_Plate, 0.0, 0, 80.0, 100.0},
+      // Welded beam splice without intermediate plate: butt welds, parts in line.
+      {Joint_Kind_Beam_Splice, Connection_Welded, 0.0, 2, 0.0, 0.0},
+      // … with one: fillet welds at 90° ∓ α_b.
+      {Joint_Kind_Beam_Splice, Connection_Welded, 10.0, 0, 80.0, 100.0},
+      // Splice plates: fillet welds at 90°.
+      {Joint_Kind_Beam_Splice, Connection_Splice_Plates, 0.0, 0, 90.0, 90.0},
+  };
+  for (const Row& r : rows) {
+    g.kind = r.kind;
+    s.connection_kind = r.connection;
+    g.intermediate_plate.t = r.t_zw;
+    Derive_Side_Welds(&g, 0);
+    EXPECT_EQ(s.welds[0].kind, r.weld_kind) << r.kind << " " << r.connection;
+    EXPECT_NEAR(s.welds[0].theta, r.top, 1e-9) << r.kind << " " << r.connection;
+    EXPECT_NEAR(s.welds[2].theta, r.bottom, 1e-9) << r.kind << " " << r.connection;
+  }
+}
+
+// Welded frame corner of sub-kind 3, beam and column 300 deep, beam horizontal:
+// φ = atan2(300, 300) = 45°, connection angle 45°; with t_zw = 10: h_zw,o stays 0
+// (tan(−45°)·10 < 0), h_zw,u = 10/2·tan 45° = 5, l = 300/cos 45° + 5 = 429.26.
+TEST(IntermediatePlate, FrameCornerMeetingTheColumnAtAnAngle) {
+  Joint_Geometry_Rec g{};
+  g.kind = Joint_Kind_Frame_Corner;
+  g.sub_kind = 3;
+  g.column.h = 300.0, g.column.b_fo = g.column.b_fu = 220.0;
+  Joint_Side_Rec& s = g.sides[0];
+  s.connection_kind = Connection_Welded;
+  s.beam.profile.h = 300.0, s.beam.profile.b_fo = s.beam.profile.b_fu = 180.0;
+  g.intermediate_plate.t = 10.0;
+  Derive_Intermediate_Plate(&g, 0);
+  EXPECT_NEAR(g.h_zw_o, 0.0, 1e-9);
+  EXPECT_NEAR(g.h_zw_u, 5.0, 1e-9);
+  EXPECT_NEAR(g.intermediate_plate.l, 300.0 * std::sqrt(2.0) + 5.0, 1e-9);
+  EXPECT_NEAR(g.intermediate_plate.b, 220.0, 1e-9);
+  g.intermediate_plate.t = 0.05;
+  Derive_Intermediate_Plate(&g, 0);
+  EXPECT_EQ(g.intermediate_plate.l, 0.0);
+}
+
+}  // namespace
