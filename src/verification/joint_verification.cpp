@@ -22,6 +22,7 @@
 #include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
 #include "joint/load_set.h"
+#include "joint/load_table_printout.h"
 #include "list/list_headings.h"
 #include "list/list_stream.h"
 #include "list/print_options.h"
@@ -764,6 +765,7 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
         Print_List_Text(list, "%s╬HSchrauben\n"_cp, Line_Prefix);
         Print_Fastener_Rec(&w->bolts, -1, 2, list, po.additional_info);
       }
+      Print_Load_Table(w, list, level);
     }
     if (po.safety_factors) {
       Print_List_Text(list, "%s╬HMaterialsicherheitsbeiwerte\n"_cp, Line_Prefix);

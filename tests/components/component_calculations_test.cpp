@@ -112,10 +112,10 @@ TEST(Component_Calculations, Bolt_Rows_Against_A_Stiffener) {
   };
   const Case cases[] = {
       // stiffener at 70, zone 50 … 90: the first row on the zone's edge
-      {50.0, 100.0, 20.0, 1, "Die erste Schraubenreihe befindet sich in Höhe einer Steife"},
+      {50.0, 100.0, 20.0, 1, "Die erste Schraubenreihe befindet sich in Höhe einer Steife"_cp},
       // stiffener at 110, zone 90 … 130: row 2 at 90.001 lies 0.001 inside and is not reported
       {10.0, 80.001, 100.0, 0, nullptr},
-      {10.0, 80.01, 100.0, 1, "Schraubenreihe 2 befindet sich in Höhe einer Steife"},
+      {10.0, 80.01, 100.0, 1, "Schraubenreihe 2 befindet sich in Höhe einer Steife"_cp},
       // two rows above the zone
       {10.0, 40.0, 100.0, 1, "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife"},
   };

@@ -129,8 +129,9 @@ TEST(JointVerification, AllCombinationsEmpty) {
   const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&e.joint, f); });
   EXPECT_EQ(e.joint.governing_load_case, 1);
   EXPECT_EQ(Joint_Work_Model.nonempty_load_cases, 0);
-  EXPECT_NE(list.find(" Lk 1"), std::string::npos);
-  EXPECT_EQ(list.find(" Lk 2"), std::string::npos);  // the empty second combination is skipped
+  // The block headings (". Lk n"), not the lines of the load table.
+  EXPECT_NE(list.find(". Lk 1"), std::string::npos);
+  EXPECT_EQ(list.find(". Lk 2"), std::string::npos);  // the empty second combination is skipped
   EXPECT_EQ(list.find("Endergebnis"), std::string::npos);
 }
 
@@ -169,7 +170,7 @@ TEST(JointVerification, ColumnSpliceAtRightAnglesIsADataError) {
   const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&e.joint, f); });
   if (std::getenv("JX_DUMP_LIST") != nullptr) std::fwrite(list.data(), 1, list.size(), stdout);
   EXPECT_NE(list.find("Fehler beim Datencheck Stützenstoß"_cp), std::string::npos) << list;
-  EXPECT_EQ(list.find(" Lk 1"), std::string::npos);
+  EXPECT_EQ(list.find(". Lk 1"), std::string::npos);
   EXPECT_EQ(list.find("(maßgebend)"_cp), std::string::npos);
   EXPECT_EQ(e.joint.not_all_verified, 1);
   EXPECT_EQ(e.joint.governing_load_case, -1);
