@@ -461,7 +461,10 @@ void Fill_Gk12_Rec(const Component_Fill_Source* src, int beam_leg, int row, Gk12
   rec->gamma_M2 = Factors(src)->gamma_M2;
   Copy_Fastener_Rec(&s->bolts, &rec->fastener);
   rec->n_s1 = 1;
-  rec->single_lap_rule = s->connection_kind == Connection_End_Plate ? 1 : 0;
+  // EN 1993-1-8 3.6.1(10) limits bearing only where the whole single-shear joint has one bolt
+  // row; each row of a multi-row end plate is mapped on its own, and its last row (no pitch
+  // below it) must not be taken for such a joint.
+  rec->single_lap_rule = s->connection_kind == Connection_End_Plate && s->n_bolt_rows <= 1 ? 1 : 0;
   rec->n_s2 = s->bolts_per_row;
   rec->e2 = s->e_2;
   const Plate_Rec column = Profile_Flange_Plate(Column(src), true);

@@ -7,6 +7,7 @@
 #include "component_fixtures.h"
 #include "component_method/basic_component_dispatcher.h"
 #include "components/component_calculations.h"
+#include "components/plate_bearing_component.h"
 #include "elements/element_test_support.h"
 
 namespace {
@@ -164,6 +165,41 @@ TEST(Component_Input_Mapping, Column_Flange_Stiffener_Lines) {
   Gk4_Rec none;
   Fill_Gk4_Rec(&src, 3, &none);
   EXPECT_EQ(none.stiffeners, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// EN 1993-1-8 3.6.1(10) caps bearing at 1.5·f_u·d·t/γM2 only where the single-shear joint has
+// one bolt row. The last row of a multi-row end plate has no pitch below it, yet it is not such
+// a joint: its bolts keep k_1·α_b (2.5·1.0 here), so two M20 in the weaker 13 mm S235 column
+// flange carry 2·2.5·360·20·13/1.25 = 374.4 kN, not 2·1.5·360·20·13/1.25 = 224.64 kN.
+TEST(Component_Input_Mapping, Single_Lap_Bearing_Cap_Only_For_One_Bolt_Row) {
+  for (const int rows : {4, 1}) {
+    Joint_Fixture f;
+    Joint_Side_Rec& s = f.joint->geometry.sides[0];
+    s.n_bolt_rows = rows;
+    Set_Fastener_Standard(&s.bolts);
+    s.e_2 = 50.0;
+    s.end_plate.b = 280.0;
+    Set_Material_Standard(&s.end_plate.material);
+    Steel_Profile_Rec& column = f.joint->geometry.column;
+    column.b_fo = column.b_fu = 280.0;
+    column.t_fo = column.t_fu = 13.0;
+    Set_Material_Standard(&column.material);
+    f.joint->partial_factors.gamma_M2 = 1.25;
+    Component_Fill_Source src{f.joint.get(), 0, &f.Block()};
+    Gk12_Rec rec;
+    Gk12_Init(&rec);
+    const int last = rows - 1;
+    f.Block().row_pitches[last] = 0.0;
+    Fill_Gk12_Rec(&src, 0, last, &rec);
+    EXPECT_EQ(rec.single_lap_rule, rows == 1 ? 1 : 0) << rows;
+    List_Capture list;
+    ASSERT_EQ(Gk12_Compute(&rec, list, 2), 0) << rows << list.Text();
+    EXPECT_NEAR(rec.F_b_Rd, rows == 1 ? 224.64e3 : 374.4e3, 1.0) << rows;
+  }
 }
 
 }  // namespace

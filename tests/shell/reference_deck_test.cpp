@@ -108,6 +108,12 @@ TEST(ReferenceDeck, ExampleJointAgreesWithTheHandCalculation) {
   EXPECT_NEAR(Value_After(text, bending, "Reihe 1: \xCEtF\xCE\\tr,Rd" + r), 207.1, 0.15);
   EXPECT_NEAR(Value_After(text, bending, "Reihe 2: \xCEtF\xCE\\tr,Rd" + r), 76.8, 0.15);
   EXPECT_NEAR(Value_After(text, bending, "Reihe 3: \xCEtF\xCE\\tr,Rd" + r), 22.6, 0.15);
+  // Bolt row 3 in shear: two M20 in single shear through the shank, 2·0.6·1000·314.2/1.25 =
+  // 301.6 kN (bearing 2·187.2 kN in the column flange does not govern), times the tension
+  // interaction 1 − 22.6/(1.4·352.8) = 0.954 of Table 3.4: 287.8 kN.
+  const size_t shear = text.find("Tragf\x84higkeit je Schraubenreihe\xCEr\n");
+  ASSERT_NE(shear, std::string::npos) << text;
+  EXPECT_NEAR(Value_After(text, shear, "Reihe 3: \xCEtF\xCE\\vr,Rd" + r), 287.8, 0.15);
   const size_t total = text.find("\xCEHGesamt");
   ASSERT_NE(total, std::string::npos) << text;
   EXPECT_NEAR(Value_After(text, total, "M\xCE\\j,Rd" + r), 80.2, 0.15);
