@@ -863,7 +863,7 @@ int Gk4_Check(Gk4_Rec* r, FILE* list, int detail, int popup) {
   }
   if (r->n_b == 4 && r->method_4 != 2) {
     if (r->auto_groups && list)
-      Print_List_Text(list, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n", P);
+      Print_List_Text(list, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n"_cp, P);
     r->auto_groups = 0;
   }
   for (int i = 0; i < r->n_rows; ++i) {

@@ -275,7 +275,7 @@ int Gk3_Compute(Gk3_Rec* rec, FILE* list, int detail) {
           Print_List_Text(list, "%sKehlnaht mit a%ss%s %s t%ss%s/2%s1/2%s = %.1lf mm: ", Line_Prefix, Sub, Reset,
                           Sym::Greater_Equal, Sub, Reset, Sup, Reset, t_s * 0.7071067811865475);
           if (kind != 3)
-            Print_List_Text(list, "wirksame Stegdicke t%sw,eff%s = t%swc%s+%s%st%ss%s = %.1lf mm  für %s", Sub, Reset,
+            Print_List_Text(list, "wirksame Stegdicke t%sw,eff%s = t%swc%s+%s%st%ss%s = %.1lf mm  für %s"_cp, Sub, Reset,
                             Sub, Reset, kind == 1 ? "0.4" : "0.3", dot, Sub, Reset, t_w_eff,
                             Get_Steel_Grade_List_Name(0, grade));
           Print_List_Text(list, "\n");
@@ -293,7 +293,7 @@ int Gk3_Compute(Gk3_Rec* rec, FILE* list, int detail) {
   const bool with_omega = rec->beta > -0.001 && rec->beta < 2.001;
   if (with_omega) {
     if (list && detail >= 2) {
-      Print_List_Text(list, "%s%sSchubfläche%s\n", Line_Prefix, Emphasis, Reset);
+      Print_List_Text(list, "%s%sSchubfläche%s\n"_cp, Line_Prefix, Emphasis, Reset);
       Set_List_Left_Indent(indent + 0.3);
     }
     const double A_v = Calc_Column_Web_Shear_Area(rec->A_vc, rec->n_s, rec->web_plate.b, rec->web_plate.t, t_wc,

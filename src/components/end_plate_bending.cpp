@@ -309,7 +309,7 @@ void Extension(Work& w) {
   }
   if (list) {
     Print_List_Text(list, "%s%s", P, detail >= 2 ? H : "");
-    Print_Tstub_Text(list, "Tragfähigkeit%s eines Stirnblechs mit Biegung (Überstand)\n", r->l_eff[0] > 0.001 ? " und effektive Länge" : "");
+    Print_Tstub_Text(list, "Tragfähigkeit%s eines Stirnblechs mit Biegung (Überstand)\n", r->l_eff[0] > 0.001 ? " und effektive Länge"_cp : "");
     List_Indent_Scope in(true);
     Print_Tstub_Text(list, "%sF_{t,ep,Rd,1} = %.2lf kN", P, kN(r->F_t_ep_Rd[0]));
     if (r->l_eff[0] > 0.001) Print_Tstub_Text(list, ",  l_{eff,1} = %.1lf mm", r->l_eff[0]);
@@ -369,7 +369,7 @@ bool Rows_Alone(Work& w) {
     bool any_length = false;
     for (int i = w.r_0; i < w.n_eff; ++i) any_length = any_length || r->l_eff[i] > 0.001;
     Print_List_Text(list, "%s%s", P, detail >= 1 ? H : "");
-    Print_Tstub_Text(list, "Tragfähigkeiten%s eines Stirnblechs mit Biegung (je %sSchraubenreihe):\n", any_length ? " und effektive Längen" : "",
+    Print_Tstub_Text(list, "Tragfähigkeiten%s eines Stirnblechs mit Biegung (je %sSchraubenreihe):\n", any_length ? " und effektive Längen"_cp : "",
                      (detail == 0 && w.r_0 == 1) ? "weitere " : "");
     List_Indent_Scope in(true);
     for (int i = w.r_0; i < w.n_eff; ++i) {
@@ -550,7 +550,7 @@ bool Groups(Work& w) {
       if (detail >= 2) Add_List_Paragraph_Space(0.3);
       Print_List_Text(list, "%s%s", P, detail >= 1 ? H : "");
       Print_Tstub_Text(list, "Tragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n",
-                       r->l_eff_group > 0.001 ? " und effektive Länge" : "");
+                       r->l_eff_group > 0.001 ? " und effektive Länge"_cp : "");
       List_Indent_Scope in(true);
       Print_Tstub_Text(list, "%sF_{t,ep,Rd} = %.2lf kN", P, kN(r->F_t_ep_Rd_group));
       if (r->l_eff_group > 0.001) Print_Tstub_Text(list, ",  Σl_{eff} = %.1lf mm", r->l_eff_group);
@@ -567,7 +567,7 @@ bool Groups(Work& w) {
       if (detail >= 2) Add_List_Paragraph_Space(0.3);
       Print_List_Text(list, "%s%s", P, detail >= 1 ? H : "");
       Print_Tstub_Text(list, "Tragfähigkeiten%s eines Stirnblechs mit Biegung (je Schraubengruppe):\n",
-                       any_length ? " und effektive Längen" : "");
+                       any_length ? " und effektive Längen"_cp : "");
       List_Indent_Scope in(true);
       for (int k = 0; k < K && k < N; ++k) {
         if (r->F_g[k] < 0.001 || r->g_first[k] < 0) continue;
@@ -778,7 +778,7 @@ int Gk5_Check(Gk5_Rec* r, FILE* list, int detail, int popup) {
   if (r->n_sr == 4 && r->method != Tstub_Method_Handbook) {
     const bool extension = r->h_pu > r->e_1;
     if (r->auto_groups || (extension && r->n_rows_group > 2) || (!extension && r->n_rows_group > 1)) {
-      if (list) Print_List_Text(list, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n", P);
+      if (list) Print_List_Text(list, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n"_cp, P);
       r->auto_groups = 0;
     }
   }
@@ -1061,7 +1061,7 @@ int Gk5_Print_Input(const Gk5_Rec* r, FILE* list, int detail) {
     } else {
       Print_Tstub_Text(list, "%sHöhe h_{b} = %.1lf mm", P, r->h_b);
       if (r->h_b - 0.001 > r->end_plate.l - r->h_pu)
-        Print_Tstub_Text(list, " > l_{p}%s = %.1lf mm  ⇒  Es wird nur ein Trägerflansch berücksichtigt.\n", r->h_pu > 0.1 ? "-h_{pü}" : "",
+        Print_Tstub_Text(list, " > l_{p}%s = %.1lf mm  ⇒  Es wird nur ein Trägerflansch berücksichtigt.\n", r->h_pu > 0.1 ? Tstub_Text("-h_{pü}").c_str() : "",
                          r->end_plate.l - r->h_pu);
       else
         Print_List_Text(list, ",  ");

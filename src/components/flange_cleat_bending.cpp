@@ -166,11 +166,11 @@ int Gk6_Compute(Gk6_Rec* rec, FILE* list, int detail) {
   if (list && detail >= 2) {
     const double limit = 0.4 * rec->t_1a;
     if (rec->g_a <= limit)
-      Print_List_Text(list, "%sAbstand der Schraubenachse vom 2. Schenkel m = l%s1a%s-t%s2a%s-0.8%sr%sa%s-e%s1%s = %.1lf mm  für  g%sa%s %s 0.4%st%s1a%s = %.1lf mm\n",
+      Print_List_Text(list, "%sAbstand der Schraubenachse vom 2. Schenkel m = l%s1a%s-t%s2a%s-0.8%sr%sa%s-e%s1%s = %.1lf mm  für  g%sa%s %s 0.4%st%s1a%s = %.1lf mm\n"_cp,
                       Line_Prefix, Sub, Reset, Sub, Reset, dot, Sub, Reset, Sub, Reset, m, Sub, Reset, Sym::Less_Equal,
                       dot, Sub, Reset, limit);
     else
-      Print_List_Text(list, "%sAbstand der Schraubenachse vom 2. Schenkel m = l%s1a%s-t%s2a%s+t%s1a%s/2-e%s1%s = %.1lf mm  für  g%sa%s > 0.4%st%s1a%s = %.1lf mm\n",
+      Print_List_Text(list, "%sAbstand der Schraubenachse vom 2. Schenkel m = l%s1a%s-t%s2a%s+t%s1a%s/2-e%s1%s = %.1lf mm  für  g%sa%s > 0.4%st%s1a%s = %.1lf mm\n"_cp,
                       Line_Prefix, Sub, Reset, Sub, Reset, Sub, Reset, Sub, Reset, m, Sub, Reset, dot, Sub, Reset, limit);
   }
   if (m < 0.001 || rec->e_1 < 0.001) {

@@ -445,5 +445,99 @@ TEST(EndPlateBending, AllGroupsReduceTheRowsInTurn) {
   std::fclose(list);
 }
 
+// A flange further than 2m from the row does not stiffen it: e = e_2 = 100 gives m = 136 −
+// 4.53 − 100 = 31.47 and 2m = 62.9; row 2 at 180 lies 180 − (86.5 + 6.5 + 7.92) = 79.08 below
+// the tension flange and 149.1 above the compression flange, so m_2 = 0 and the row is a plain
+// end row: l_cp = 2π·m = 197.76 < l_nc = 4m + 1.25e = 250.90.
+TEST(EndPlateBending, FlangeBeyondTwiceMDoesNotStiffenTheRow) {
+  Gk5_Rec r = Standard();
+  r.e_2 = 100;
+  r.p[0] = 140;
+  ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0);
+  std::FILE* list = std::tmpfile();
+  ASSERT_NE(list, nullptr);
+  Gk5_Compute(&r, list, 2);
+  EXPECT_EQ(r.m_2[1], 0.0);
+  EXPECT_NEAR(r.m[1], 31.47, 0.01);
+  EXPECT_NEAR(r.l_eff_min[1], 197.76, 0.05);
+  EXPECT_NE(Read_All(list).find("= 62.9 mm"), std::string::npos);
+  std::fclose(list);
+}
+
+// Four bolts per row with the dissertation method: Check switches automatic groups off
+// with its note, and a four-bolt row away from the flanges counts with its inner pair (its
+// bolt count becomes 2). Row 3 at 215 lies 114.08 from both flanges, more than the next row:
+// m_2 = 0. Inner pair: e = 40 + 60 = 100, m = 31.47, an inner row alone: l_cp = 2π·m = 197.76,
+// l_nc = 4m + 1.25e = 250.90; n = min(100, 1.25m) = 39.34, e_w = 37/4: mode 1 755.8, mode 2
+// (2·0.25·250.90·400·235 + 39.34·352800)/70.82 = 362.5, mode 3 352.8 kN; the web welds
+// 2·207.8·4·197.76 = 328.83 kN govern.
+TEST(EndPlateBending, FourBoltRowAwayFromTheFlangesCountsWithItsInnerPair) {
+  Gk5_Rec r = Standard();
+  r.n_sr = 4;
+  r.method = 1;
+  r.e_2 = 40;
+  r.w_2 = 60;
+  r.n_rows = r.n_rows_group = 4;
+  r.auto_groups = 1;
+  for (int i = 0; i < 20; ++i) r.n_bolts[i] = 4;
+  std::FILE* list = std::tmpfile();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(Gk5_Check(&r, list, 0, 0), 0);
+  EXPECT_EQ(r.auto_groups, 0);
+  EXPECT_NE(Read_All(list).find("Schraubengruppen werden bei Anschl\x81ssen mit 4 Schrauben je Reihe nicht untersucht."),
+            std::string::npos);
+  std::fclose(list);
+  Gk5_Compute(&r, nullptr, 0);
+  EXPECT_EQ(r.n_bolts[2], 2);
+  EXPECT_EQ(r.m_2[2], 0.0);
+  EXPECT_NEAR(r.m[2], 31.47, 0.01);
+  EXPECT_NEAR(r.l_eff_min[2], 197.76, 0.05);
+  EXPECT_NEAR(r.F_t_ep_Rd[2] * 0.001, 328.83, 0.1);
+  EXPECT_EQ(r.g_first[0], -1);
+}
+
+// The list is written in code page 850: no text of the component may reach it as UTF-8
+// (the umlauts' UTF-8 lead byte 0xC3 followed by one of their second bytes).
+TEST(EndPlateBending, ListTextIsCodePage850AtEveryDetail) {
+  auto has_utf8_umlaut = [](const std::string& t) {
+    for (size_t i = 0; i + 1 < t.size(); ++i)
+      if (static_cast<unsigned char>(t[i]) == 0xC3) {
+        const unsigned char c = static_cast<unsigned char>(t[i + 1]);
+        if (c == 0xA4 || c == 0xB6 || c == 0xBC || c == 0x84 || c == 0x96 || c == 0x9C || c == 0x9F) return true;
+      }
+    return false;
+  };
+  for (int variant = 0; variant < 5; ++variant) {
+    for (int detail = 0; detail <= 2; ++detail) {
+      Gk5_Rec r = Standard();
+      r.n_rows = r.n_rows_group = 4;
+      r.auto_groups = 1;
+      r.group_mode = variant % 3;
+      if (variant == 3) {  // four bolts per row: Check's note on groups, the pair texts
+        r.n_sr = 4;
+        r.method = 1;
+        r.e_2 = 40;
+        r.w_2 = 60;
+        for (int i = 0; i < 20; ++i) r.n_bolts[i] = 4;
+      }
+      if (variant == 4) {  // no corresponding row, flagged; a beam deeper than the plate
+        r.lstub_option = 0;
+        r.n_rows = r.n_rows_group = 2;
+        r.p[0] = 200;
+      }
+      std::FILE* list = std::tmpfile();
+      ASSERT_NE(list, nullptr);
+      Gk5_Check(&r, list, detail, 0);
+      Gk5_Compute(&r, list, detail);
+      if (variant == 4) r.end_plate.l = 300;
+      Gk5_Print_Input(&r, list, detail);
+      const std::string text = Read_All(list);
+      EXPECT_FALSE(has_utf8_umlaut(text)) << "variant " << variant << " detail " << detail;
+      EXPECT_FALSE(text.empty());
+      std::fclose(list);
+    }
+  }
+}
+
 }  // namespace
 
