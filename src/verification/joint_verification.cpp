@@ -33,6 +33,7 @@
 #include "profiles/profile_validation.h"
 #include "profiles/steel_profile.h"
 #include "verification/calc_model_transform.h"
+#include "verification/cut_section_checks.h"
 #include "verification/design_forces.h"
 #include "verification/result_tables.h"
 #include "verification/side_models.h"
@@ -362,10 +363,8 @@ int Run_Side(Run_State& st, Joint_Rec* w, int k, int s, int sub_kind, bool secon
     return 0;
   }
   bool section_failed = false;
-  if (w->nonempty_load_cases > 0 && w->cut_section_resistance) {
-    Print_Not_Available(list, "Querschnittstragfähigkeit im Anschnitt"_cp);
-    section_failed = true;
-  }
+  if (w->nonempty_load_cases > 0 && w->cut_section_resistance)
+    section_failed = Verify_Cut_Cross_Sections(w, s, result, list, level) != 0;
   // The resistance of the side by the component method.
   if (Calc_Joint_Side_Resistance(w, s, result, list, level, st.master->print_options.sketches,
                                  w->print_options.intermediate_results, st.message_box) != 0) {

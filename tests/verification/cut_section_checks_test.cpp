@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "foundation/code_page.h"
+#include "joint/joint_defaults.h"
+#include "profiles/steel_profile.h"
+#include "verification/cut_section_checks.h"
+#include "list_capture.h"
+
+namespace {
+
+bool Has(const std::string& list, const std::string& text) { return list.find(text) != std::string::npos; }
+
+// Beam and column of flat bar 100 × 10, S235, γM0 = 1, elastic method: W = 10·100²/6 =
+// 16 667 mm³, so a moment of 2 kNm gives σ = 2·10⁶/16 667 = 120 N/mm² and U = 120/235 = 0.511;
+// 3 kNm gives 180 N/mm² and U = 0.766.
+struct Cut_Fixture {
+  Joint_Rec joint{};
+  std::unique_ptr<Load_Case_Result_Rec> result = std::make_unique<Load_Case_Result_Rec>();
+  Cut_Fixture() {
+    Init_New_Joint_Record(&joint);
+    joint.geometry.kind = Joint_Kind_Beam_To_Column;
+    joint.geometry.side = Joint_Side_Right;
+    joint.geometry.sides[0].connection_kind = Connection_End_Plate;
+    joint.checks_active = 1;
+    joint.plastic_method = 0;
+    joint.include_column = 1;
+    joint.partial_factors.gamma_M0 = 1.0;
+    Set_Default_Profile_Flat_100x10(&joint.geometry.column);
+    *result = Load_Case_Result_Rec{};
+    Set_Default_Profile_Flat_100x10(&Side().beam_member.profile);
+  }
+  ~Cut_Fixture() { Free_Joint_Record(&joint); }
+  Joint_Side_Result_Rec& Side() { return result->side[0]; }
+  int Run(std::string* list = nullptr, int level = 1) {
+    int rc = 0;
+    const std::string text =
+        Captured_List([&](FILE* f) { rc = Verify_Cut_Cross_Sections(&joint, 0, result.get(), f, level); });
+    if (list != nullptr) *list = text;
+    return rc;
+  }
+};
+
+TEST(CutSectionChecks, BeamCutRaisesTheUtilisations) {
+  Cut_Fixture f;
+  f.Side().cut_moment = 2e6;
+  f.Side().utilisation = 0.3;
+  std::string list;
+  EXPECT_EQ(f.Run(&list), 0);
+  EXPECT_NEAR(f.Side().u_sigma_beam, 120.0 / 235.0, 1e-3);
+  EXPECT_NEAR(f.Side().utilisation, 120.0 / 235.0, 1e-3);
+  EXPECT_NEAR(f.result->utilisation, 120.0 / 235.0, 1e-3);
+  EXPECT_TRUE(Has(list, "Querschnittstragfähigkeit im Anschnitt"_cp)) << list;
+  // The only cut has no label.
+  EXPECT_FALSE(Has(list, "Träger\n"_cp)) << list;
+}
+
+TEST(CutSectionChecks, AllForcesZeroChecksNothing) {
+  Cut_Fixture f;
+  f.Side().utilisation = 0.4;
+  std::string list;
+  EXPECT_EQ(f.Run(&list), 0);
+  EXPECT_EQ(f.Side().u_sigma_beam, 0.0);
+  EXPECT_EQ(f.Side().utilisation, 0.4);
+  EXPECT_FALSE(Has(list, "Nachweis")) << list;
+}
+
+// The column stores the worse of its two ends (2 kNm below, 3 kNm above: 0.766); the beam
+// cut that follows a column cut carries its label. A beam splice checks no column.
+TEST(CutSectionChecks, ColumnTakesTheWorseEnd) {
+  Cut_Fixture f;
+  f.Side().column_forces[1] = 2e6;
+  f.Side().column_forces_2[1] = -3e6;
+  f.Side().cut_moment = 1e6;
+  std::string list;
+  EXPECT_EQ(f.Run(&list), 0);
+  EXPECT_NEAR(f.Side().u_sigma_column, 180.0 / 235.0, 1e-3);
+  EXPECT_NEAR(f.Side().u_sigma_beam, 60.0 / 235.0, 1e-3);
+  EXPECT_NEAR(f.Side().utilisation, 180.0 / 235.0, 1e-3);
+  EXPECT_TRUE(Has(list, " Stütze unten\n"_cp)) << list;
+  EXPECT_TRUE(Has(list, " Stütze oben\n"_cp)) << list;
+  EXPECT_TRUE(Has(list, " Träger\n"_cp)) << list;
+
+  Cut_Fixture splice;
+  splice.joint.geometry.kind = Joint_Kind_Beam_Splice;
+  splice.Side().column_forces[1] = 2e6;
+  splice.Side().cut_moment = 1e6;
+  splice.Run(&list);
+  EXPECT_EQ(splice.Side().u_sigma_column, 0.0);
+  EXPECT_FALSE(Has(list, "Stütze"_cp)) << list;
+}
+
+// The elastic-plastic method on a flat bar, which has only the elastic check: the side and the
+// combination cannot be verified (−1), and the later cuts are still checked.
+TEST(CutSectionChecks, PlasticMethodWithoutPlasticCheckFails) {
+  Cut_Fixture f;
+  f.joint.plastic_method = 1;
+  f.Side().cut_moment = 2e6;
+  f.Side().utilisation = 0.5;
+  std::string list;
+  EXPECT_EQ(f.Run(&list), 1);
+  EXPECT_EQ(f.Side().utilisation, -1.0);
+  EXPECT_EQ(f.result->utilisation, -1.0);
+}
+
+}  // namespace
