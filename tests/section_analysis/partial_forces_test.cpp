@@ -107,6 +107,14 @@ TEST(Partial_Forces, HE280A_Web_Cannot_Take_All_Of_N) {
   EXPECT_TRUE(r.flags & TSV_STARTED);
   EXPECT_EQ(r.U_N, -1.0);
   EXPECT_NE(std::strstr(Get_TSV_Failure_Text(&r, TSV_KIND_THREE_PLATES), "Schubspannungen"), nullptr);
+  // The load increase still finds the factor at which the section just resists: with all
+  // forces × λ the y-moment reaches its limit (web at −N_pl,s(λ), top flange at −855.4) at
+  // λ = 0.89534 (solved by hand from the formulas above), so U_pl = 1.11689 … 1.11689/0.995
+  // becomes the utilisation of the run.
+  Calc_TSV_With_Load_Increase(V, mat, &s, &r);
+  EXPECT_TRUE(r.flags & TSV_DONE);
+  EXPECT_GE(r.U, 1.11689 - 1e-5);
+  EXPECT_LE(r.U, 1.11689 / 0.995 + 1e-5);
 }
 
 TEST(Partial_Forces, T_Section_Top_Flange_Takes_The_Minor_Axis_Forces) {
