@@ -220,4 +220,26 @@ TEST(ResultTables, JointTableNodeEquilibrium) {
   Variant_UA_UB_Flag = saved;
 }
 
+// Two-sided joint: the full table with the stiffness of the right side (S_j,ini 20 000 kNm/rad,
+// S_j 10 000 kNm/rad, φ_j = 0.001 rad = 0.057°) and the joint's utilisation; tab positions at
+// 8 per column: 3 stiffness columns 8·3 + 4.5 = 28.5, the U column 36.5.
+TEST(ResultTables, TwoSidedJointTable) {
+  const int saved = Variant_UA_UB_Flag;
+  Variant_UA_UB_Flag = 1;
+  Table_Fixture f(Load_Mode_Plane_EC3, 1);
+  f.joint.geometry.side = Joint_Side_Both;
+  f.Side(0).s_j_ini = 20e9;
+  f.Side(0).s_j = 10e9;
+  f.Side(0).phi_j = 0.001;
+  f.joint.results[0].utilisation = 0.6;
+  f.joint.max_utilisation = 0.6;
+  const std::string list = Captured_List([&](FILE* file) { Print_Joint_Result_Table(&f.joint, file, 1); });
+  EXPECT_TRUE(Has(list, "╬HAusnutzung/Rotation der Verbindung\n"_cp)) << list;
+  EXPECT_TRUE(Has(list, "#SHOWTABLE\n0 0 0\n2 1 -1 -1 5 0 0 0 0 0 0 0 0\n4.4 4.6 28.5 36.5 36.5\n"
+                        "              rechts                 \n")) << list;
+  EXPECT_TRUE(Has(list, " 1      20.0    10.0   0.057 " + Blue("  0.600") + "╬H*╬r"_cp)) << list;
+  EXPECT_TRUE(Has(list, "┌╬\\j╬r: Verdrehung;  U╬\\j╬r: Ausnutzung der Verbindung\n ╬H*╬r) maximale Ausnutzung\n"_cp)) << list;
+  Variant_UA_UB_Flag = saved;
+}
+
 }  // namespace
