@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <strings.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -139,7 +141,47 @@ const Tool_Rec& Drevlin() {
   return tool;
 }
 
+int Viewer_Process = -1;
+
+void Installation_Message(const char* title, std::initializer_list<const char*> lines) {
+  Init_Message();
+  Set_Message_Title(title);
+  for (const char* line : lines) Fill_Message(line);
+  Draw_Message();
+}
+
+// 1 when the built path names a program, tried also without a final ".exe" as the launch does.
+bool Program_Exists(const char* built) {
+  const std::string native = Native_Path(built);
+  if (access(native.c_str(), X_OK) == 0) return true;
+  const std::size_t n = native.size();
+  return n > 4 && strcasecmp(native.c_str() + n - 4, ".exe") == 0 &&
+         access(native.substr(0, n - 4).c_str(), X_OK) == 0;
+}
+
 }  // namespace
+
+void Show_File_with_KANTIRO(const char* file) {
+  int word = 0;
+  if (Viewer_Process >= 0 && CheckKWQProcess(Viewer_Process, &word) != 1) {
+    ShowKWQProcessWindow(Viewer_Process, 4);
+    return;
+  }
+  const char* exec = KWQGetEnv("EXEC");
+  if (exec == nullptr || exec[0] == '\0') {
+    Installation_Message("Installationsfehler", {"Das EXEC-Verzeichnis", "ist nicht ermittelbar!"});
+    return;
+  }
+  char path[300];
+  std::snprintf(path, sizeof path, "%s\\KANTIRO.EXE", exec);
+  if (!Program_Exists(path)) {
+    Installation_Message("Installationsproblem", {"Das KWQ-Werkzeug", "- KANTIRO -", "ist nicht installiert!"});
+    return;
+  }
+  const char* argv[] = {path, file != nullptr ? file : "", nullptr};
+  const int handle = KWQSpawnv(2, path, argv);
+  if (handle >= 0) Viewer_Process = handle;
+}
 
 int Run_Vortalex_and_Wait(const char* exchange_file, int p1, int p2, int p3, int p4, int n,
                           const char* const* extra) {
@@ -167,8 +209,6 @@ int Is_Vortalex_Installed() {
   if (exec == nullptr || exec[0] == '\0') return 0;
   char path[300];
   std::snprintf(path, sizeof path, "%s\\Vortalex.exe", exec);
-  const std::string native = Native_Path(path);
   // The stand-in tools carry no ".exe", as the launch allows.
-  if (access(native.c_str(), X_OK) == 0) return 1;
-  return access(native.substr(0, native.size() - 4).c_str(), X_OK) == 0 ? 1 : 0;
+  return Program_Exists(path) ? 1 : 0;
 }

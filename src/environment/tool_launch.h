@@ -12,3 +12,6 @@ int Edit_Plan_with_Drevlin(const char* component_identifier);
 int Run_Morbanx_and_Wait(int kind);
 // 1 when EXEC is set and "EXEC\Vortalex.exe" exists as a program.
 int Is_Vortalex_Installed();
+// Shows a file in the environment's photo viewer, started without waiting; while a viewer
+// started before still runs it is only brought forward (the file is not passed on).
+void Show_File_with_KANTIRO(const char* file);

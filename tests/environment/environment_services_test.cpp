@@ -30,6 +30,25 @@ TEST(ToolTimeout, DeadlineOnThePlatformClock) {
   EXPECT_EQ(Timeout_Expired(), 1);
 }
 
+TEST(ToolTimeout, SandclockStepsEveryFiftyMillisecondsThroughTwelveFrames) {
+  Transcript_Capture t;
+  t.Script("end\n");
+  Start_Sandclock(100, 100, 0);
+  EXPECT_EQ(Sandclock_Frame(), 0);
+  Step_Sandclock();  // due at once
+  EXPECT_EQ(Sandclock_Frame(), 1);
+  KWQSleep(49);
+  Step_Sandclock();  // within 0.05 s: nothing
+  EXPECT_EQ(Sandclock_Frame(), 1);
+  for (int i = 0; i < 11; ++i) {
+    KWQSleep(60);
+    Step_Sandclock();
+  }
+  EXPECT_EQ(Sandclock_Frame(), 0);  // after frame 11 comes frame 0
+  Start_Timeout(0);
+  EXPECT_EQ(Timeout_Expired(), 1);
+}
+
 TEST(TextWidth, MeasuredInTheCurrentFont) {
   Init_RFont();
   EXPECT_EQ(Text_Width_Pixels(nullptr), 0);

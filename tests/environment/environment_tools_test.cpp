@@ -203,3 +203,17 @@ TEST(ImportedCutResults, SingleCutAnswerWithAndWithoutInformation) {
   s.Results("V:1\n0 3\n");
   EXPECT_EQ(Import_BeamCutResults(c, 10000, 4117, 1, 58), 0);
 }
+
+TEST(ToolLaunch, PhotoViewerMissingOrWithoutExec) {
+  Tool_Setup s;
+  {
+    Env_Guard elsewhere("EXEC", s.temp.Path());  // no viewer installed there
+    Show_File_with_KANTIRO("bild.jpg");
+  }
+  unsetenv("EXEC");
+  Show_File_with_KANTIRO("bild.jpg");
+  const std::string t = s.transcript.Text();
+  EXPECT_NE(t.find("ist nicht installiert!"), std::string::npos) << t;
+  EXPECT_NE(t.find("ist nicht ermittelbar!"), std::string::npos) << t;
+  EXPECT_EQ(t.find("spawn"), std::string::npos) << t;
+}

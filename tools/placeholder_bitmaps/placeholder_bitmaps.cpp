@@ -173,6 +173,19 @@ int main(int argc, char** argv) {
     }
     ok &= c.Save(dir + "/Anima1.bmp");
   }
+  {
+    // Twelve frames of 31 × 62 of the sandclock, on the key colour 192, 192, 192.
+    Canvas c(31 * 12, 62, 192, 192, 192);
+    for (int k = 0; k < 12; ++k) {
+      c.Box(31 * k + 6, 4, 19, 54, 0xF0E0B0, 0x604020);
+      c.Colour(0xC09040);
+      const double sand = 24.0 * k / 11;
+      cairo_rectangle(c.cr, 31 * k + 8, 6 + sand, 15, 24 - sand);
+      cairo_rectangle(c.cr, 31 * k + 8, 56 - sand, 15, sand);
+      cairo_fill(c.cr);
+    }
+    ok &= c.Save(dir + "/animsandclock.bmp");
+  }
   ok &= Load_Table_Pictures(dir);
   return ok ? 0 : 1;
 }
