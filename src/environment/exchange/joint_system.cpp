@@ -278,3 +278,154 @@ double Angle_Between_Directions(const double* a, const double* b) {
   if (c == 0 && d == 0) return 0.0;
   return std::atan2(c, d);
 }
+
+int Calc_Member_Transforms_Outward(const Joint_System_Rec* system, Export_Object_Rec* const* members, int n,
+                                   int mode, Member_Transform_Set_Rec** holder, double* member_axes,
+                                   Joint_System_Rec* cut_systems) {
+  return Calc_Member_Transforms(system, members, nullptr, n, mode, holder, member_axes, cut_systems);
+}
+
+int Transform_Member_Vectors(const Member_Transform_Rec* record, const double* force_in, const double* moment_in,
+                             double* force_out, double* moment_out) {
+  const double* in[2] = {force_in, moment_in};
+  double* out[2] = {force_out, moment_out};
+  for (int part = 0; part < 2; ++part) {
+    if (out[part] == nullptr) continue;
+    double result[3] = {};
+    if (record != nullptr && in[part] != nullptr)
+      for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) result[j] += in[part][i] * record->v[9 * part + 3 * i + j];
+    for (int j = 0; j < 3; ++j) out[part][j] = result[j];
+  }
+  return record != nullptr ? 1 : 0;
+}
+
+int Calc_Member_Connection_Oriented(const Export_Object_Rec* a, const Export_Object_Rec* b,
+                                    Member_Connection_Rec* out, int reverse) {
+  if (out == nullptr) return 0;
+  std::fill(out->v, out->v + 33, 0.0);
+  Joint_System_Rec global;
+  Global_System(&global);
+  std::copy(global.v, global.v + 12, out->v);
+  std::copy(global.v, global.v + 12, out->v + 12);
+  if (!Is_Member_Export_Object(a) || !Is_Member_Export_Object(b)) return 0;
+  const Member_Geometry ga = Geometry_Of(a), gb = Geometry_Of(b);
+  // The system at B: x along B, y normal to both members.
+  Vec xb = gb.a0, yb = Cross(ga.a0, gb.a0);
+  const double y2 = Dot(yb, yb);
+  yb = y2 >= 1e-10 ? (1.0 / std::sqrt(y2)) * yb : gb.a1;
+  Vec zb = Cross(xb, yb);
+  const double pb = Dot(gb.p, gb.a0), qb = Dot(gb.p, zb), pa = Dot(ga.p, gb.a0), qa = Dot(ga.p, zb);
+  double r = Dot(ga.a0, gb.a0), w = Dot(ga.a0, zb);
+  double k = 0.0, u = pa;
+  if (std::fabs(w) >= 1e-5) {
+    k = r * (qb - qa) / w;
+    u = pa + k;
+  }
+  const Vec crossing = gb.p + (u - pb) * gb.a0;
+  double e = pb - u;
+  if (e > -1e-5 * gb.length && (gb.t < 1e-5 || e > 1e-5 * gb.length)) {
+    xb = -1.0 * xb;
+    yb = -1.0 * yb;
+    r = -r;
+    e = u - pb;
+  } else {
+    k = pa - u;
+  }
+  double g = qa - qb;
+  if (g < 1e-5 * ga.length && (g < -1e-5 * ga.length || ga.t > 0.99999)) {
+    yb = -1.0 * yb;
+    zb = -1.0 * zb;
+    w = -w;
+    g = qb - qa;
+  }
+  out->v[32] = std::atan2(w < 0 ? -r : r, std::fabs(w));
+  double values[5] = {e, 0.0, k, g, Dot(ga.p - crossing, yb)};
+  Vec xa = w < 0 ? -1.0 * ga.a0 : ga.a0, ya = yb;
+  if (reverse == 1) {
+    yb = -1.0 * yb;
+    zb = -1.0 * zb;
+    xa = -1.0 * xa;
+    ya = -1.0 * ya;
+    values[3] = -values[3];
+    values[4] = -values[4];
+  }
+  Put(out->v, gb.p);
+  Put(out->v + 3, xb);
+  Put(out->v + 6, yb);
+  Put(out->v + 9, zb);
+  Put(out->v + 12, ga.p);
+  Put(out->v + 15, xa);
+  Put(out->v + 18, ya);
+  Put(out->v + 21, Cross(xa, ya));
+  Put(out->v + 24, crossing);
+  std::copy(values, values + 5, out->v + 27);
+  return 1;
+}
+
+int Calc_Member_Connection(const Export_Object_Rec* a, const Export_Object_Rec* b, Member_Connection_Rec* out) {
+  return Calc_Member_Connection_Oriented(a, b, out, 0);
+}
+
+int Calc_Member_Transforms_In_System(const double* system, Export_Object_Rec* const* members, const int* which,
+                                     int n, Member_Transform_Set_Rec** holder) {
+  if (Resize_Member_Transforms(holder, n) == 0) return 0;
+  for (int k = 0; k < n; ++k) {
+    double* record = (*holder)->records[k].v;
+    Default_Record(record);
+    if (system == nullptr || members == nullptr || !Is_Member_Export_Object(members[k])) continue;
+    Joint_System_Rec target;
+    const double* from = which != nullptr && which[k] == 1 ? system + 12 : system;
+    std::copy(from, from + 12, target.v);
+    Fill_Member_Transform(target, Geometry_Of(members[k]), record);
+  }
+  return 1;
+}
+
+int Calc_Member_Transform_In_Connection(const Member_Connection_Rec* connection, const Export_Object_Rec* member,
+                                        double* out, int which) {
+  if (out == nullptr) return 0;
+  Default_Record(out);
+  if (connection == nullptr || !Is_Member_Export_Object(member)) return 0;
+  Joint_System_Rec target;
+  const double* from = which == 1 ? connection->v + 12 : connection->v;
+  std::copy(from, from + 12, target.v);
+  Fill_Member_Transform(target, Geometry_Of(member), out);
+  return 1;
+}
+
+double Angle_About_System_Y(const Joint_System_Rec* system, const double* direction) {
+  Joint_System_Rec g;
+  if (system != nullptr) g = *system;
+  else Global_System(&g);
+  const Vec v = direction != nullptr ? At(direction) : Vec{1, 0, 0};
+  const double p = Dot(At(g.v + 3), v), q = Dot(At(g.v + 9), v);
+  if (p == 0 && q == 0) return 0.0;
+  return std::atan2(-q, p);
+}
+
+int Project_Systems_To_Plan(const Joint_System_Rec* system, const double* shift, const Joint_System_Rec* systems,
+                            int n, Plan_Point_Rec* out, Joint_System_Rec* system_out) {
+  Joint_System_Rec t;
+  Global_System(&t);
+  if (systems == nullptr || n <= 0) {
+    if (system_out != nullptr) *system_out = t;
+    return systems == nullptr ? 0 : 1;
+  }
+  if (system != nullptr) t = *system;
+  const double u = shift != nullptr ? shift[0] : 0.0, v = shift != nullptr ? shift[1] : 0.0;
+  const double phi = shift != nullptr ? shift[2] : 0.0;
+  const Vec x = At(t.v + 3), z = At(t.v + 9);
+  const Vec xt = std::cos(phi) * x - std::sin(phi) * z, zt = std::sin(phi) * x + std::cos(phi) * z;
+  Put(t.v + 3, xt);
+  Put(t.v + 9, zt);
+  const Vec o = At(t.v);
+  for (int i = 0; out != nullptr && i < n; ++i) {
+    const Vec d = At(systems[i].v) - o;
+    out[i].x = Dot(xt, d) + u;
+    out[i].y = Dot(zt, d) + v;
+    out[i].angle = Angle_About_System_Y(&t, systems[i].v + 3);
+  }
+  if (system_out != nullptr) *system_out = t;
+  return 1;
+}

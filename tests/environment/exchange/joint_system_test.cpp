@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -128,4 +129,86 @@ TEST(JointSystem, ResizingKeepsRecordsAndAnglesOfDirections) {
   const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
   EXPECT_NEAR(Angle_Between_Directions(x, y), M_PI / 2, 1e-15);
   EXPECT_EQ(Angle_Between_Directions(nullptr, nullptr), 0.0);
+}
+
+TEST(JointSystem, ConnectionOfAColumnBelowABeam) {
+  // B: beam from (0,0,0) along x, t 0, L 5. A: column along z up to (2,0,0), its point at the
+  // top (t 1, L 3), so its axis crosses the beam 2 from B's point.
+  Export_Object_Rec beam = Member({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.0, 5);
+  Export_Object_Rec column = Member({2, 0, -3}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, 1.0, 3);
+  Member_Connection_Rec c;
+  ASSERT_EQ(Calc_Member_Connection(&column, &beam, &c), 1);
+  // By hand: y = a0A × a0B = (0,1,0), z = (0,0,1); pA 2, qA -3, r 0, w 1: u = 2, crossing
+  // (2,0,0); e = -2 keeps B's x, k = pA - u = 0; g = -3 < 0 turns y and z of B: y (0,-1,0),
+  // z (0,0,-1), w = -1, g = 3; angle atan2(0, 1) = 0; the offset (PA - I) · y = 0. At A:
+  // x = -a0A (w < 0), y = yB, z = x × y = (-1,0,0).
+  Expect_Vector(c.v + 3, {1, 0, 0}, "B x");
+  Expect_Vector(c.v + 6, {0, -1, 0}, "B y");
+  Expect_Vector(c.v + 9, {0, 0, -1}, "B z");
+  Expect_Vector(c.v + 12, {2, 0, -3}, "A origin");
+  Expect_Vector(c.v + 15, {0, 0, -1}, "A x");
+  Expect_Vector(c.v + 21, {-1, 0, 0}, "A z");
+  Expect_Vector(c.v + 24, {2, 0, 0}, "crossing");
+  const double values[5] = {-2, 0, 0, 3, 0};
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(c.v[27 + i], values[i], 1e-12) << i;
+  EXPECT_NEAR(c.v[32], 0.0, 1e-12);
+  // Reversed: y and z at B, x and y at A turn, g changes sign.
+  Member_Connection_Rec r;
+  ASSERT_EQ(Calc_Member_Connection_Oriented(&column, &beam, &r, 1), 1);
+  Expect_Vector(r.v + 6, {0, 1, 0}, "reversed B y");
+  Expect_Vector(r.v + 15, {0, 0, 1}, "reversed A x");
+  EXPECT_NEAR(r.v[30], -3.0, 1e-12);
+  // The column relative to the system at A: a0 · x = -1 gives s = -1, R = diag(1, 1, -1).
+  Export_Object_Rec* members[] = {&column};
+  const int which[] = {1};
+  Member_Transform_Set_Rec* set = nullptr;
+  ASSERT_EQ(Calc_Member_Transforms_In_System(c.v, members, which, 1, &set), 1);
+  const double expected[9] = {1, 0, 0, 0, 1, 0, 0, 0, -1};
+  for (int i = 0; i < 9; ++i) EXPECT_NEAR(set->records[0].v[i], expected[i], 1e-12) << i;
+  double one[21];
+  ASSERT_EQ(Calc_Member_Transform_In_Connection(&c, &column, one, 1), 1);
+  for (int i = 0; i < 9; ++i) EXPECT_NEAR(one[i], expected[i], 1e-12) << i;
+  EXPECT_EQ(Calc_Member_Transform_In_Connection(nullptr, &column, one, 1), 0);
+  EXPECT_EQ(one[0], 1.0);
+  Free_Member_Transforms(&set);
+  Member_Connection_Rec none;
+  EXPECT_EQ(Calc_Member_Connection(nullptr, &beam, &none), 0);
+  Expect_Vector(none.v + 3, {1, 0, 0}, "global x");
+}
+
+TEST(JointSystem, VectorsThroughOneRecordAndThePlanProjection) {
+  Member_Transform_Rec identity;
+  double record[21];
+  Calc_Member_Transform(nullptr, nullptr, record);  // the default record
+  std::copy(record, record + 21, identity.v);
+  const double f[3] = {1, 2, 3};
+  double fo[3] = {9, 9, 9}, mo[3] = {9, 9, 9};
+  EXPECT_EQ(Transform_Member_Vectors(&identity, f, nullptr, fo, mo), 1);
+  Expect_Vector(fo, {1, 2, 3}, "force");
+  Expect_Vector(mo, {0, 0, 0}, "no moment in");
+  EXPECT_EQ(Transform_Member_Vectors(nullptr, f, f, fo, nullptr), 0);
+  Expect_Vector(fo, {0, 0, 0}, "no record");
+
+  // One system at (3,0,4) with x along global z, shifted by (10, 20).
+  Joint_System_Rec s = {{3, 0, 4, 0, 0, 1, 0, 1, 0, -1, 0, 0}};
+  const double shift[3] = {10, 20, 0};
+  Plan_Point_Rec p;
+  Joint_System_Rec turned;
+  ASSERT_EQ(Project_Systems_To_Plan(nullptr, shift, &s, 1, &p, &turned), 1);
+  // x · (3,0,4) + 10 = 13, z · (3,0,4) + 20 = 24; the angle atan2(-(z · e), x · e) = -π/2.
+  EXPECT_NEAR(p.x, 13, 1e-12);
+  EXPECT_NEAR(p.y, 24, 1e-12);
+  EXPECT_NEAR(p.angle, -M_PI / 2, 1e-12);
+  // Turned by π/2 about y: x' = -z = (0,0,-1), z' = x = (1,0,0): (-4 + 10, 3 + 20); the x axis
+  // along x' gives the angle 0.
+  const double quarter[3] = {10, 20, M_PI / 2};
+  ASSERT_EQ(Project_Systems_To_Plan(nullptr, quarter, &s, 1, &p, &turned), 1);
+  EXPECT_NEAR(p.x, 6, 1e-12);
+  EXPECT_NEAR(p.y, 23, 1e-12);
+  Expect_Vector(turned.v + 3, {0, 0, -1}, "turned x");
+  s.v[5] = -1;  // x axis (0,0,-1)
+  ASSERT_EQ(Project_Systems_To_Plan(nullptr, quarter, &s, 1, &p, nullptr), 1);
+  EXPECT_NEAR(p.angle, 0.0, 1e-12);
+  EXPECT_EQ(Project_Systems_To_Plan(nullptr, nullptr, nullptr, 1, &p, &turned), 0);
+  EXPECT_EQ(Angle_About_System_Y(nullptr, nullptr), 0.0);
 }
