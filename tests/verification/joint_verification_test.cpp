@@ -308,4 +308,33 @@ TEST(JointVerification, NoRowInTheElasticTensionZone) {
   EXPECT_EQ(e.joint.not_all_verified, 1);
 }
 
+// A frame corner of sub-kind 2 in the frame variant goes through the calculation model before
+// the verification: column and beam exchanged, the beam forces (N 30 kN, M 50 kNm, V 90 kN,
+// mode 2) become N' = V_b = 90 kN, V' = N_b = 30 kN and, with the turned column 400 deep
+// (e_A = 400 − 200 − 12/2 = 194 mm) on the turned beam (a = 300 − 150 = 150 mm = e_C),
+// M' = 50 + 0.194·90 − 0.15·30 = 62.96 kNm, printed for the combination selected in detail.
+TEST(JointVerification, FrameCornerIsTurnedIntoTheCalculationModel) {
+  const int saved = Variant_UA_UB_Flag;
+  Variant_UA_UB_Flag = 1;
+  Example_Joint e;
+  Joint_Geometry_Rec& g = e.joint.geometry;
+  g.kind = Joint_Kind_Frame_Corner;
+  g.sub_kind = 2;
+  e.joint.print_options.results_level = 5;
+  e.joint.print_options.detail_load_case = -1;
+  Alloc_Load_Set(&e.joint.load_set, 1, Load_Mode_Plane_EC3);
+  Load_Case_Rec& c = e.joint.load_set.plane_cases[0];
+  c.b[0] = 30e3;
+  c.b[1] = 50e6;
+  c.b[2] = 90e3;
+  const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&e.joint, f); });
+  EXPECT_NE(list.find("Transformation der Schnittgrößen in das Berechnungsmodell für Lk 1"_cp), std::string::npos) << list;
+  EXPECT_NE(list.find("N╬\\d╬r = 90.00 kN,  M╬\\d╬r = 62.96 kNm,  V╬\\d╬r = 30.00 kN"_cp), std::string::npos) << list;
+  // The master keeps its input.
+  EXPECT_EQ(e.joint.load_set.plane_cases[0].b[1], 50e6);
+  EXPECT_EQ(Joint_Work_Model.geometry.kind, Joint_Kind_Frame_Corner);
+  EXPECT_EQ(Joint_Work_Model.geometry.sub_kind, 1);
+  Variant_UA_UB_Flag = saved;
+}
+
 }  // namespace
