@@ -1,14 +1,19 @@
 #include "environment/component_selection.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unistd.h>
 
 #include "environment/guillemet_text.h"
 #include "environment/tool_launch.h"
 #include "foundation/code_page.h"
 #include "platform/kwq_environment.h"
 #include "platform/message_box.h"
+#include "platform/kwq_process.h"
 #include "platform/native_path.h"
+#include "platform/window_events.h"
 
 namespace {
 
@@ -56,6 +61,26 @@ Component_Selection_Rec* Select_Component_with_Morbanx(int kind) {
   std::fclose(f);
   std::remove(native.c_str());
   return &Selection;
+}
+
+int Extract_From_Archive(const char* archive, const char* member, const char* target_folder) {
+  if (archive == nullptr || access(Native_Path(archive).c_str(), R_OK) != 0) return 1;
+  if (target_folder == nullptr || access(Native_Path(target_folder).c_str(), W_OK) != 0) return 2;
+  const char* exec = std::getenv("EXEC");
+  if (exec == nullptr || exec[0] == '\0') return 3;
+  const char* temp = std::getenv("TEMP");
+  if (temp == nullptr || temp[0] == '\0') return 4;
+  const int cursor = Get_Mouse_Cursor();
+  setMouseCursor(6);
+  char program[300], output[300];
+  std::snprintf(program, sizeof program, "%s\\7za", exec);
+  std::snprintf(output, sizeof output, "%s\\7zprot.txt", temp);
+  // Archive, member and folder are separate arguments: no shell sees them.
+  const std::string out_switch = std::string("-o") + target_folder;
+  const char* argv[] = {program, "e", archive, member != nullptr ? member : "", out_switch.c_str(), "-y", nullptr};
+  const int status = KWQSpawnv_To_File(program, argv, output);
+  setMouseCursor(cursor);
+  return status == 0 ? 0 : 5;
 }
 
 int Check_File_Name(const char* name, int show) {

@@ -19,6 +19,11 @@ struct Component_Selection_Rec {
 // file); the one record of the process, or null when the tool was refused, TEMP is unset or
 // no answer was written.
 Component_Selection_Rec* Select_Component_with_Morbanx(int kind);
+// Takes the member out of the archive into the target folder with the 7-Zip program "7za" of
+// the EXEC folder (command "e": without stored folders, so nothing lands outside the target),
+// its output in "TEMP\7zprot.txt". 0 on success; 1 archive not readable, 2 target folder
+// not writable, 3 EXEC unset, 4 TEMP unset, 5 the program cannot be started or fails.
+int Extract_From_Archive(const char* archive, const char* member, const char* target_folder);
 // 1 when the name may be used as a file name, 0 when not (with show set the refusal is shown).
 int Check_File_Name(const char* name, int show);
 // A copy of at most 511 bytes of the text with every apostrophe as the byte 0xB4, in a static

@@ -1,6 +1,7 @@
 #include "platform/kwq_process.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -92,9 +93,7 @@ void Reap(int pid, Child& c, bool wait) {
   else c.exit_code = -1;
 }
 
-}  // namespace
-
-int KWQSpawnv(int mode, const char* program, const char* const* argv) {
+int Spawn(int mode, const char* program, const char* const* argv, const char* output) {
   std::string line = program != nullptr ? program : "";
   if (argv != nullptr)
     for (int i = 1; argv[0] != nullptr && argv[i] != nullptr; ++i) line += std::string(" ") + argv[i];
@@ -115,6 +114,11 @@ int KWQSpawnv(int mode, const char* program, const char* const* argv) {
   const pid_t pid = fork();
   if (pid < 0) return -1;
   if (pid == 0) {
+    if (output != nullptr) {
+      const int fd = open(Native_Path(output).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd < 0 || dup2(fd, 1) < 0) _exit(127);
+      close(fd);
+    }
     execve(path.c_str(), args.data(), environ);
     _exit(127);
   }
@@ -126,6 +130,15 @@ int KWQSpawnv(int mode, const char* program, const char* const* argv) {
     return c.exit_code;
   }
   return static_cast<int>(pid);
+}
+
+}  // namespace
+
+int KWQSpawnv(int mode, const char* program, const char* const* argv) { return Spawn(mode, program, argv, nullptr); }
+
+int KWQSpawnv_To_File(const char* program, const char* const* argv, const char* output) {
+  if (output == nullptr || output[0] == '\0') return -1;
+  return Spawn(0, program, argv, output);
 }
 
 int CheckKWQProcess(int handle, int* word) {

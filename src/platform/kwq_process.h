@@ -10,6 +10,9 @@
 // with the process handle. -1 when the program lies outside EXEC, does not exist or
 // cannot be started. Each start is written to the transcript ("spawn: …").
 int KWQSpawnv(int mode, const char* program, const char* const* argv);
+// The same, waiting, with the program's standard output written to the output file (created
+// or overwritten); the program's exit code, or -1 when it cannot be started.
+int KWQSpawnv_To_File(const char* program, const char* const* argv, const char* output);
 // 1 once the process has ended (or the handle is unknown), 0 while it runs; word (may be
 // null) receives the exit code once it has ended.
 int CheckKWQProcess(int handle, int* word);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -216,4 +217,41 @@ TEST(ToolLaunch, PhotoViewerMissingOrWithoutExec) {
   EXPECT_NE(t.find("ist nicht installiert!"), std::string::npos) << t;
   EXPECT_NE(t.find("ist nicht ermittelbar!"), std::string::npos) << t;
   EXPECT_EQ(t.find("spawn"), std::string::npos) << t;
+}
+
+TEST(ComponentSelection, ArchiveExtractionAndItsFailures) {
+  Tool_Setup s;
+  s.temp.Write("pos.7z", "@@ ANDERE.TXT\nx\n@@ AAAA.EX2\nInhalt\n");
+  const std::string out = s.temp.Path() + "/aus";
+  std::filesystem::create_directory(out);
+  EXPECT_EQ(Extract_From_Archive(s.temp.File("pos.7z").c_str(), "AAAA.EX2", out.c_str()), 0);
+  EXPECT_EQ(File_Text(out + "/AAAA.EX2"), "Inhalt\n");
+  EXPECT_NE(s.temp.Read("7zprot.txt").find("Everything is Ok"), std::string::npos);
+  EXPECT_EQ(Extract_From_Archive(s.temp.File("pos.7z").c_str(), "FEHLT.EX2", out.c_str()), 5);
+  EXPECT_EQ(Extract_From_Archive(s.temp.File("fehlt.7z").c_str(), "AAAA.EX2", out.c_str()), 1);
+  EXPECT_EQ(Extract_From_Archive(s.temp.File("pos.7z").c_str(), "AAAA.EX2", (out + "/nicht").c_str()), 2);
+  {
+    Env_Guard no_temp("TEMP", "");
+    EXPECT_EQ(Extract_From_Archive(s.temp.File("pos.7z").c_str(), "AAAA.EX2", out.c_str()), 4);
+  }
+  unsetenv("EXEC");
+  EXPECT_EQ(Extract_From_Archive(s.temp.File("pos.7z").c_str(), "AAAA.EX2", out.c_str()), 3);
+}
+
+TEST(ImportedCutResults, AnExchangeFileInAnArchiveIsUnpackedForTheToolAndRemoved) {
+  Tool_Setup s;
+  s.temp.Write("pos.7z", "@@ AAAA.EX2\nAustausch\n");
+  s.Component("1 2 «Rahmen» «» «» «» «» «» 1 «"_cp + s.temp.File("pos.7z") + "»"_cp);
+  Component_Selection_Rec* c = Select_Component_with_Morbanx(3);
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(c->in_archive, 1);
+  s.Results("V:1\n1 3\n1 2 3 1 0 «» «»\n"_cp);
+  ASSERT_EQ(Import_BeamCutResults(c, 10000, 4117, 1, 58), 1);
+  EXPECT_EQ(Lines(s.temp.Read("Vortalex.args"))[0], s.temp.Path() + "/AAAA.EX2");
+  EXPECT_FALSE(s.temp.Exists("AAAA.EX2"));
+  // An archive without the member: the tool is not started.
+  s.temp.Write("pos.7z", "@@ ANDERE.EX2\n\n");
+  s.temp.Write("Vortalex.args", "");
+  EXPECT_EQ(Import_BeamCutResults(c, 10000, 4117, 1, 58), 0);
+  EXPECT_EQ(s.temp.Read("Vortalex.args"), "");
 }

@@ -69,12 +69,22 @@ Component_Selection_Rec* Choose_Component(Component_Selection_Rec* selection) {
 FILE* Run_Tool(Component_Selection_Rec* selection, int p1, int p2, int p3, int p4, int n, const char* const* names) {
   const char* temp = KWQGetEnv("TEMP");
   if (temp == nullptr || temp[0] == '\0') return nullptr;
-  // An exchange file inside an archive is not unpacked here: the tool is never given a
-  // path that nothing has set.
-  if (selection->in_archive != 0) return nullptr;
   char exchange[300];
-  std::snprintf(exchange, sizeof exchange, "%s.EX2", selection->exchange_base);
-  if (Run_Vortalex_and_Wait(exchange, p1, p2, p3, p4, n, names) == 0) return nullptr;
+  bool extracted = false;
+  if (selection->in_archive != 0) {
+    // The exchange file is the archive's member "AAAA.EX2", unpacked into TEMP for the tool's
+    // run; when it cannot be unpacked the tool is not started with a path nothing has set.
+    if (Extract_From_Archive(selection->archive_path, "AAAA.EX2", temp) != 0) return nullptr;
+    char built[300];
+    std::snprintf(built, sizeof built, "%s\\AAAA.EX2", temp);
+    std::snprintf(exchange, sizeof exchange, "%s", Native_Path(built).c_str());
+    extracted = true;
+  } else {
+    std::snprintf(exchange, sizeof exchange, "%s.EX2", selection->exchange_base);
+  }
+  const int ran = Run_Vortalex_and_Wait(exchange, p1, p2, p3, p4, n, names);
+  if (extracted) std::remove(exchange);
+  if (ran == 0) return nullptr;
   char answer[300];
   std::snprintf(answer, sizeof answer, "%s\\Vortalex.res", temp);
   return std::fopen(Native_Path(answer).c_str(), "rb");
