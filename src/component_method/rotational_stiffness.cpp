@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "component_method/component_result_transfer.h"
 #include "component_method/joint_lever_arm.h"
@@ -27,13 +28,16 @@ const Joint_Side_Rec* Side(const Joint_Geometry_Rec* g, int side) { return &g->s
 
 int Rows(const Joint_Geometry_Rec* g, const Joint_Side_Result_Rec* b) { return Get_Model_Tension_Rows(g, b); }
 
-void K_Line(FILE* list, int detail, int k, double value) {
+// The line of one coefficient: the heading at detail ≥ 2, then k_i = formula = value and the
+// tail (the values it was formed from). A rigid coefficient prints k_i = ∞ with its remark.
+void K_Line(FILE* list, int detail, int k, const char* formula, double value, const char* tail = "") {
   if (!list || detail < 1) return;
   if (detail >= 2) Print_List_Text(list, "%sSteifigkeitskoeffizient der Grundkomponente %d:\n", Line_Prefix, k);
   if (Finite(value))
-    Print_List_Text(list, "%sk%s%d%s = %.2lf mm\n", Line_Prefix, Sub, k, Reset, value);
+    Print_List_Text(list, "%sk%s%d%s = %s%s%.2lf mm%s\n", Line_Prefix, Sub, k, Reset, formula, *formula ? " = " : "", value,
+                    tail);
   else
-    Print_List_Text(list, "%sk%s%d%s = %s\n", Line_Prefix, Sub, k, Reset, Sym::Infinity);
+    Print_List_Text(list, "%sk%s%d%s = %s%s\n", Line_Prefix, Sub, k, Reset, Sym::Infinity, tail);
 }
 
 double Error(FILE* list, int k, const char* what) {
@@ -51,114 +55,316 @@ double T_Stub_K(double l_eff, double alpha, double t, double m) {
   return 0.9 * (1.0 - alpha) * l_eff * t * t * t / (m * m * m);
 }
 
+double Modulus(const Material_Rec& m) { return m.E > Eps ? m.E : Default_E; }
+
+// The nominal diameter of an M16 bolt, the reference of k11 and k12 (EN 1993-1-8 Table 6.11).
+constexpr double d_M16 = 16.0;
+
+// Four bolts per row by the method of 6.2.6.5 with a bolt pair outside: k5 of the outer pair.
+bool Four_Bolt_Row(const Joint_Geometry_Rec*, const Joint_Side_Rec* s, const Joint_Side_Result_Rec* b, int r) {
+  return s->bolts_per_row == 4 && b->bolts_per_tension_row[r] == 4;
+}
+
+// The distance of row r from the upper edge of the end plate, and the p of Table 6.11 for k12.
+double Row_Edge_Distance(const Joint_Side_Rec* s, int r) {
+  double e = s->e_o;
+  for (int i = 0; i < r && i < Max_Bolt_Rows; ++i) e += s->pitch[i];
+  return e;
+}
+double Row_Bearing_Pitch(const Joint_Side_Rec* s, int r) {
+  const int n = std::clamp(s->n_bolt_rows, 0, Max_Bolt_Rows);
+  if (n < 2) return 0.0;
+  if (r == 0) return s->pitch[0];
+  if (r >= n - 1) return s->pitch[n - 2];
+  return 0.5 * (s->pitch[r - 1] + s->pitch[r]);
+}
+
 }  // namespace
 
 double Calc_Component_Stiffness_Coefficient(const Joint_Geometry_Rec* g, int side, int row, int component,
                                             const Joint_Side_Result_Rec* b, FILE* list, int detail) {
   if (!g || !b) return -1.0;
-  if (!Is_Component_Computed(b, component)) return Infinite_Stiffness;
+  const int base = component == 51 ? 5 : component;
+  if (!Is_Component_Computed(b, base)) return Infinite_Stiffness;
   const Joint_Side_Rec* s = Side(g, side);
   const bool bolted = s->connection_kind != Connection_Welded;
+  const bool cleats = s->connection_kind == Connection_Flange_Cleats;
   const bool stiffened = g->column_stiffeners > 0;
   const int r = std::clamp(row, 0, Max_Bolt_Rows - 1);
   const double d_c = g->column.d_w;
-  double k = Infinite_Stiffness;
+  FILE* out = detail >= 1 ? list : nullptr;
+  char f[256], t[256];
+  const bool full = detail >= 2;
+  auto row_tail = [&](char* text, int size, const char* head) {
+    snprintf(text, size, "%s%s", head, "");
+    if (full) {
+      const int used = static_cast<int>(strlen(text));
+      snprintf(text + used, size - used, "  (Schraubenreihe %d)", r + 1);
+    }
+  };
   switch (component) {
     case 1: {
-      if (stiffened && g->diagonal_stiffeners) break;
-      if (b->transfer.beta < Eps) break;  // M_1 = M_2: the panel carries no shear
+      if (stiffened && g->diagonal_stiffeners) {
+        K_Line(out, detail, 1, "", Infinite_Stiffness, "  (ausgesteift)");
+        return Infinite_Stiffness;
+      }
+      if (b->transfer.beta < Eps) {  // M_1 = M_2: the panel carries no shear
+        snprintf(t, sizeof t, "  (irrelevant, da M%s1%s = M%s2%s)", Sub, Reset, Sub, Reset);
+        K_Line(out, detail, 1, "", Infinite_Stiffness, t);
+        return Infinite_Stiffness;
+      }
       const double z = Calc_Joint_Lever_Arm(g, side, b, nullptr, nullptr, nullptr, 0);
-      if (z < Eps) return Error(list, 1, "z");
+      if (z < Eps) return Error(list, 1, Format_Static_Text("z = %.1lf mm", z));
       const double A_vc = Calc_Column_Web_Shear_Area(g->column.A_vz, g->n_web_plates, g->web_plate.b, g->web_plate.t,
                                                      g->column.t_w, nullptr, 0);
-      k = 0.38 * A_vc / (b->transfer.beta * z);
-      break;
+      const double k = 0.38 * A_vc / (b->transfer.beta * z);
+      snprintf(f, sizeof f, "0.38%sA%svc%s/(%s%sz)", Mult_Dot_Markup, Sub, Reset, Sym::Beta, Mult_Dot_Markup);
+      t[0] = '\0';
+      if (full)
+        snprintf(t, sizeof t, ",  A%svc%s = %.2lf cm²,  %s = %.1lf,  z = %.1lf mm"_cp, Sub, Reset, A_vc * 0.01, Sym::Beta,
+                 b->transfer.beta, z);
+      K_Line(out, detail, 1, f, k, t);
+      return k;
     }
-    case 2:
-      if (stiffened) break;
-      if (d_c < Eps) return Error(list, 2, "d_c");
-      k = 0.7 * b->gk2.b_eff_c_wc * Web_Thickness(g) / d_c;
-      break;
+    case 2: {
+      if (stiffened && g->stiffeners_at_all_flanges) {
+        K_Line(out, detail, 2, "", Infinite_Stiffness, "  (ausgesteift)");
+        return Infinite_Stiffness;
+      }
+      if (d_c < Eps) return Error(list, 2, Format_Static_Text("d%sc%s = %.1lf mm", Sub, Reset, d_c));
+      const double k = 0.7 * b->gk2.b_eff_c_wc * Web_Thickness(g) / d_c;
+      snprintf(f, sizeof f, "0.7%sb%seff,c,wc%s%st%swc%s/d%sc%s", Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Sub,
+               Reset);
+      t[0] = '\0';
+      if (full) snprintf(t, sizeof t, ",  b%seff,c,wc%s = %.1lf mm", Sub, Reset, b->gk2.b_eff_c_wc);
+      K_Line(out, detail, 2, f, k, t);
+      return k;
+    }
     case 3: {
       double b_eff;
       if (bolted) {
         if (b->bolts_per_tension_row[r] < 1) return 0.0;
         b_eff = b->gk4.l_eff_cf[r];
       } else {
-        if (stiffened) break;
+        if (stiffened && g->stiffeners_at_all_flanges) {
+          K_Line(out, detail, 3, "", Infinite_Stiffness, "  (ausgesteift)");
+          return Infinite_Stiffness;
+        }
         b_eff = b->gk3.b_eff_t_wc_welded;
       }
-      if (d_c < Eps) return Error(list, 3, "d_c");
-      k = 0.7 * b_eff * Web_Thickness(g) / d_c;
-      break;
+      if (d_c < Eps) return Error(list, 3, Format_Static_Text("d%sc%s = %.1lf mm", Sub, Reset, d_c));
+      const double k = 0.7 * b_eff * Web_Thickness(g) / d_c;
+      snprintf(f, sizeof f, "0.7%sb%seff,t,wc%s%st%swc%s/d%sc%s", Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Sub,
+               Reset);
+      char head[96];
+      snprintf(head, sizeof head, ",  b%seff,t,wc%s = %.1lf mm", Sub, Reset, b_eff);
+      if (bolted) row_tail(t, sizeof t, head);
+      else snprintf(t, sizeof t, "%s", head);
+      K_Line(out, detail, 3, f, k, t);
+      return k;
     }
     case 4:
-      if (b->bolts_per_tension_row[r] < 1) return 0.0;
-      k = T_Stub_K(b->gk4.l_eff_cf[r], b->gk4.alpha_cf[r], g->column.t_fu, b->gk4.m_cf[r]);
-      break;
     case 5:
+    case 51: {
       if (b->bolts_per_tension_row[r] < 1) return 0.0;
-      k = T_Stub_K(b->gk5.l_eff_ep[r], b->gk5.alpha_ep[r], s->end_plate.t, b->gk5.m_ep[r]);
-      break;
+      const bool plate = component != 4;
+      double l_eff = plate ? b->gk5.l_eff_ep[r] : b->gk4.l_eff_cf[r];
+      double alpha = plate ? b->gk5.alpha_ep[r] : b->gk4.alpha_cf[r];
+      double m = plate ? b->gk5.m_ep[r] : b->gk4.m_cf[r];
+      const double t_p = plate ? s->end_plate.t : g->column.t_fu;
+      double k;
+      const bool four = component == 51 && g->four_bolt_method == 1 && Four_Bolt_Row(g, s, b, r) &&
+                        (s->e_o >= s->h_po || r != 0);
+      if (four) {
+        // The outer bolt pair of a four-bolt row: k5,F = α_F·l_eff·α·t_p³/m_2³.
+        const double alpha_F = s->e_o < s->h_po ? 0.9 : 1.0 / 9.0;
+        m = b->gk5.m2_ep[r];
+        k = m > Eps ? alpha_F * l_eff * alpha * t_p * t_p * t_p / (m * m * m) : 0.0;
+        snprintf(f, sizeof f, "%.3lf%sl%seff%s%s%s%st%sp%s%s/m%s2%s%s", alpha_F, Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup,
+                 Sym::Alpha, Mult_Dot_Markup, Sub, Reset, Sym::Cubed, Sub, Reset, Sym::Cubed);
+      } else {
+        k = T_Stub_K(l_eff, alpha, t_p, m);
+        const char* t_name = plate ? "p" : "fc";
+        if (alpha > Eps)
+          snprintf(f, sizeof f, "0.9%s(1-%s)%sl%seff%s%st%s%s%s%s/m%s", Mult_Dot_Markup, Sym::Alpha, Mult_Dot_Markup, Sub, Reset,
+                   Mult_Dot_Markup, Sub, t_name, Reset, Sym::Cubed, Sym::Cubed);
+        else
+          snprintf(f, sizeof f, "0.9%sl%seff%s%st%s%s%s%s/m%s", Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sub, t_name, Reset,
+                   Sym::Cubed, Sym::Cubed);
+      }
+      char head[96];
+      snprintf(head, sizeof head, ",  l%seff%s = %.1lf mm,  m = %.1lf mm", Sub, Reset, l_eff, m);
+      row_tail(t, sizeof t, head);
+      K_Line(out, detail, component == 51 ? 5 : component, f, k, t);
+      return k;
+    }
+    case 6: {
+      // Flange cleat: the leg on the column flange bends about the beam leg.
+      const Steel_Profile_Rec& a = s->flange_cleat;
+      const double t_a = a.t_fo, t_ab = a.t_fu > Eps ? a.t_fu : a.t_fo, leg = a.b_fo, e_1 = s->e_o;
+      const double m = s->g_a > 0.4 * t_a ? t_a / 2.0 - t_ab + (leg - e_1) : leg - 0.8 * a.r - (e_1 + t_ab);
+      if (m < Eps) return Error(list, 6, Format_Static_Text("m = %.1lf", m));
+      const double k = 0.45 * s->b_a * t_a * t_a * t_a / (m * m * m);
+      snprintf(f, sizeof f, "0.9%sl%seff%s%st%sa%s%s/m%s", Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Sym::Cubed,
+               Sym::Cubed);
+      snprintf(t, sizeof t, ",  l%seff%s = %.1lf mm,  m = %.1lf mm", Sub, Reset, s->b_a / 2.0, m);
+      K_Line(out, detail, 6, f, k, t);
+      return k;
+    }
     case 10: {
       const double factor = (s->bolts.preloaded && s->friction_class > 0) ? 10.0 : 1.6;
-      double t = g->kind == Joint_Kind_Beam_Splice ? Side(g, side == 1 ? 0 : 1)->end_plate.t : g->column.t_fu;
-      t += s->connection_kind == Connection_Flange_Cleats ? s->flange_cleat.t_fo : s->end_plate.t;
-      if (s->backing_plate) t += s->filler_plate.t;
-      if (s->n_separation_layers > 0) t += s->separation_layer.t;
-      const double L_b = Calc_Bolt_Elongation_Length(&s->bolts, t, nullptr, 0);
-      if (L_b < Eps) return Error(list, 10, "L_b");
-      k = factor * s->bolts.A_s / L_b;
-      break;
+      double th = g->kind == Joint_Kind_Beam_Splice ? Side(g, side == 1 ? 0 : 1)->end_plate.t : g->column.t_fu;
+      th += cleats ? s->flange_cleat.t_fo : s->end_plate.t;
+      if (s->backing_plate) th += s->filler_plate.t;
+      if (s->n_separation_layers > 0) th += s->separation_layer.t;
+      const double L_b = Calc_Bolt_Elongation_Length(&s->bolts, th, nullptr, 0);
+      if (L_b < Eps) return Error(list, 10, Format_Static_Text("L%sb%s = %.1lf", Sub, Reset, L_b));
+      const double k = factor * s->bolts.A_s / L_b;
+      snprintf(f, sizeof f, "%.1lf%sA%ss%s/L%sb%s", factor, Mult_Dot_Markup, Sub, Reset, Sub, Reset);
+      snprintf(t, sizeof t, ",  L%sb%s = %.1lf mm", Sub, Reset, L_b);
+      K_Line(out, detail, 10, f, k, t);
+      return k;
+    }
+    case 11: {
+      const double E = Modulus(cleats ? s->flange_cleat.material : s->end_plate.material);
+      const double n_b = std::max(1, b->model_rows), d = s->bolts.d;
+      const double k = 16.0 * n_b * d * d * s->bolts.f_ub / (E * d_M16);
+      snprintf(f, sizeof f, "16%sn%sb%s%sd%s%sf%sub%s/(E%sd%sM16%s)", Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sym::Squared,
+               Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sub, Reset);
+      K_Line(out, detail, 11, f, k);
+      return k;
+    }
+    case 12: {
+      const Material_Rec& mat = cleats ? s->flange_cleat.material : s->end_plate.material;
+      const double E = Modulus(mat), d = s->bolts.d;
+      if (d < Eps) return Error(list, 12, Format_Static_Text("d = %.1lf", d));
+      double e_b, p_b, t_j;
+      if (cleats) {
+        const double t_a = s->flange_cleat.t_fo, t_ab = s->flange_cleat.t_fu > Eps ? s->flange_cleat.t_fu : t_a;
+        if (r == 0) e_b = s->e_o, p_b = 0.0, t_j = t_a;
+        else e_b = s->e_t + (r - 1) * s->p_t, p_b = s->p_t, t_j = t_ab;
+      } else {
+        e_b = Row_Edge_Distance(s, r), p_b = Row_Bearing_Pitch(s, r), t_j = s->end_plate.t;
+      }
+      const double k_b = std::min(std::min(1.25, 0.25 * e_b / d + 0.5), std::min(1.25, 0.25 * p_b / d + 0.375));
+      const double k_t = std::min(2.5, 1.5 * t_j / d_M16);
+      const double n_b = std::max(1, b->model_rows);
+      const double k = 24.0 * n_b * k_b * k_t * d * mat.f_u_40 / E;
+      snprintf(f, sizeof f, "24%sn%sb%s%sk%sb%s%sk%st%s%sd%sf%su%s/E", Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sub, Reset,
+               Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Mult_Dot_Markup, Sub, Reset);
+      t[0] = '\0';
+      if (full) snprintf(t, sizeof t, ",  k%sb%s = %.3lf,  k%st%s = %.3lf", Sub, Reset, k_b, Sub, Reset, k_t);
+      K_Line(out, detail, 12, f, k, t);
+      return k;
     }
     case 15: {
-      const double E_p = s->end_plate.material.E > Eps ? s->end_plate.material.E : Default_E;
-      const double t_e = s->separation_layer.t;
-      if (t_e < Eps) return Error(list, 15, "t_e");
-      k = b->gk15.A_eff_layer * s->separation_layer.material.E / (t_e * E_p);
-      break;
+      const double E_p = Modulus(s->end_plate.material);
+      const double t_e = s->separation_layer.t, E_e = s->separation_layer.material.E;
+      if (t_e < Eps) return Error(list, 15, Format_Static_Text("t%se%s = %.1lf", Sub, Reset, t_e));
+      const double k = b->gk15.A_eff_layer * E_e / (t_e * E_p);
+      snprintf(f, sizeof f, "A%seff%s%sE%se%s/(t%se%s%sE%sp%s)", Sub, Reset, Mult_Dot_Markup, Sub, Reset, Sub, Reset,
+               Mult_Dot_Markup, Sub, Reset);
+      snprintf(t, sizeof t, ",  A%seff%s = %.2lf cm²,  E%se%s = %.1lf N/mm²,  E%sp%s = %.1lf N/mm²"_cp, Sub, Reset,
+               b->gk15.A_eff_layer * 0.01, Sub, Reset, E_e, Sub, Reset, E_p);
+      K_Line(out, detail, 15, f, k, t);
+      return k;
     }
     default:
       break;
   }
-  K_Line(list, detail, component, k);
-  return k;
+  return Infinite_Stiffness;
 }
 
 double Calc_Row_Effective_Stiffness(const Joint_Geometry_Rec* g, int side, int row, const Joint_Side_Result_Rec* b,
                                     FILE* list, int detail) {
   if (!g || !b || Side(g, side)->connection_kind != Connection_End_Plate) return 0.0;
+  const Joint_Side_Rec* s = Side(g, side);
   const int r = std::clamp(row, 0, Max_Bolt_Rows - 1);
   if (b->bolts_per_tension_row[r] == 0) {
     if (list && detail >= 2) Print_List_Text(list, "%sSchraubenreihe %d nicht aktiv\n", Line_Prefix, r + 1);
     return 0.0;
   }
+  FILE* full = detail >= 2 ? list : nullptr;
+  if (full) {
+    Print_List_Text(full, "%swirksamer Steifigkeitskoeffizient für Schraubenreihe %d"_cp, Line_Prefix, r + 1);
+    if (s->bolts_per_row == 4) {
+      const int style = Get_List_Font_Style();
+      Set_List_Font_Style(3);
+      Print_List_Text(full, " (%d Schrauben)", b->bolts_per_tension_row[r]);
+      Set_List_Font_Style(style);
+    }
+    Print_List_Text(full, ":\n");
+  }
+  const int sub = detail - 1;
   double sum = 0.0;
+  double values[5] = {Infinite_Stiffness, Infinite_Stiffness, Infinite_Stiffness, Infinite_Stiffness, Infinite_Stiffness};
+  char terms[160];
   if (g->kind != Joint_Kind_Beam_Splice) {
-    for (int c : {3, 4, 5, 10}) {
-      const double k = Calc_Component_Stiffness_Coefficient(g, side, r, c, b, list, detail - 1);
+    const int components[4] = {3, 4, 5, 10};
+    for (int i = 0; i < 4; ++i) {
+      const double k = Calc_Component_Stiffness_Coefficient(g, side, r, components[i], b, full, sub);
+      values[i] = k;
       if (k <= Eps) {
         if (list) Print_List_Text(list, "%s%s k%seff,%d%s = ???\n", Line_Prefix, Sym::Arrow, Sub, r + 1, Reset);
         return -1.0;
       }
       sum += Inverse(k);
     }
-    if (sum <= Eps) return Infinite_Stiffness;
+    snprintf(terms, sizeof terms, "1/k%s3%s + 1/k%s4%s + 1/k%s5%s + 1/k%s10%s", Sub, Reset, Sub, Reset, Sub, Reset, Sub, Reset);
+    if (sum <= Eps) sum = 0.0;
   } else {
-    const double k5 = Calc_Component_Stiffness_Coefficient(g, side, r, 5, b, list, detail - 1);
-    const double k10 = Calc_Component_Stiffness_Coefficient(g, side, r, 10, b, list, detail - 1);
+    const double k5 = Calc_Component_Stiffness_Coefficient(g, side, r, 5, b, full, sub);
+    const double k10 = Calc_Component_Stiffness_Coefficient(g, side, r, 10, b, full, sub);
+    values[2] = k5, values[3] = k10;
     if (k5 < -Eps || k10 < -Eps) return -1.0;
-    sum = 2.0 * Inverse(k5) + Inverse(k10);
-    if (Side(g, side)->n_separation_layers > 0) {
-      const double k15 = Calc_Component_Stiffness_Coefficient(g, side, r, 15, b, list, detail - 1);
-      if (k15 > Eps && Finite(k15)) sum += 1.0 / k15;
+    const bool four = Four_Bolt_Row(g, s, b, r);
+    if (four && r == 0 && s->h_po > s->e_o) {
+      sum = 2.0 * Inverse(k5) + 0.5 * Inverse(k10);
+      snprintf(terms, sizeof terms, "2/k%s5%s + 1/(2%sk%s10%s)", Sub, Reset, Mult_Dot_Markup, Sub, Reset);
+    } else if (four && g->four_bolt_method == 1) {
+      const double k5F = Calc_Component_Stiffness_Coefficient(g, side, r, 51, b, full, sub);
+      if (k5F < -Eps) return -1.0;
+      const double S = 2.0 * Inverse(k5) + Inverse(k10), F = 2.0 * Inverse(k5F) + Inverse(k10);
+      sum = S > 0.0 && F > 0.0 ? 1.0 / (1.0 / S + 1.0 / F) : 0.0;
+      snprintf(terms, sizeof terms, "1/(1/%s%sS%s + 1/%s%sF%s)", Sym::Sum, Sub, Reset, Sym::Sum, Sub, Reset);
+    } else if (four) {
+      sum = 2.0 * Inverse(k5) + 0.5 * Inverse(k10);
+      snprintf(terms, sizeof terms, "2/k%s5%s + 1/(2%sk%s10%s)", Sub, Reset, Mult_Dot_Markup, Sub, Reset);
+    } else {
+      sum = 2.0 * Inverse(k5) + Inverse(k10);
+      snprintf(terms, sizeof terms, "2/k%s5%s + 1/k%s10%s", Sub, Reset, Sub, Reset);
     }
-    if (sum <= 1e-8) return Infinite_Stiffness;
+    if (s->n_separation_layers > 0) {
+      const double k15 = Calc_Component_Stiffness_Coefficient(g, side, r, 15, b, full, sub);
+      values[4] = k15;
+      if (k15 > Eps && Finite(k15)) {
+        sum += 1.0 / k15;
+        const int used = static_cast<int>(strlen(terms));
+        snprintf(terms + used, sizeof terms - used, " + 1/k%s15%s", Sub, Reset);
+      }
+    }
+    if (sum <= 1e-8) sum = 0.0;
   }
-  const double k = 1.0 / sum;
-  if (list && detail >= 1)
-    Print_List_Text(list, "%s%s k%seff,%d%s = 1/%s(1/k%si,r%s) = %.3lf mm\n", Line_Prefix, Sym::Arrow, Sub, r + 1, Reset, Sym::Sum,
-                    Sub, Reset, k);
+  const double k = sum > 0.0 ? 1.0 / sum : Infinite_Stiffness;
+  if (list && detail == 1) {
+    static constexpr int Numbers[5] = {3, 4, 5, 10, 15};
+    Print_List_Text(list, "%s%2d: ", Line_Prefix, r + 1);
+    bool first = true;
+    for (int i = 0; i < 5; ++i) {
+      if (!Finite(values[i])) continue;
+      Print_List_Text(list, "%sk%s%d%s = %.2lf mm", first ? "" : ",  ", Sub, Numbers[i], Reset, values[i]);
+      first = false;
+    }
+    Print_List_Text(list, "\n");
+  }
+  if (full) Print_List_Text(full, "%s%s(1/k%si,r%s) = %s = %.3lf\n", Line_Prefix, Sym::Sum, Sub, Reset, terms, sum);
+  if (list && detail >= 1) {
+    if (Finite(k))
+      Print_List_Text(list, "%s%s k%seff,%d%s = 1/%s(1/k%si,r%s) = %.3lf mm\n", Line_Prefix, Sym::Arrow, Sub, r + 1, Reset,
+                      Sym::Sum, Sub, Reset, k);
+    else
+      Print_List_Text(list, "%s%s k%seff,%d%s = %s\n", Line_Prefix, Sym::Arrow, Sub, r + 1, Reset, Sym::Infinity);
+  }
   return k;
 }
 
@@ -177,11 +383,19 @@ double Calc_Equivalent_Lever_Arm(const Joint_Geometry_Rec* g, int side, const Jo
   }
   const double z = s1 > Eps ? s2 / s1 : -1.0;
   if (list && detail >= 1) {
-    Print_List_Text(list, "%säquivalenter innerer Hebelarm: z%seq%s = %s(k%seff,r%s%sh%sr%s%s)/%s(k%seff,r%s%sh%sr%s)"_cp,
-                    Line_Prefix, Sub, Reset, Sym::Sum, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Sym::Squared, Sym::Sum, Sub,
-                    Reset, Mult_Dot_Markup, Sub, Reset);
+    const double indent = Get_List_Left_Indent();
+    Print_List_Text(list, "%s%säquivalenter innerer Hebelarm%s: "_cp, Line_Prefix, Emphasis, Reset);
+    if (detail >= 2) {
+      Print_List_Text(list, "\n");
+      Set_List_Left_Indent(indent + 0.3);
+      Print_List_Text(list, "%s", Line_Prefix);
+    }
+    Print_List_Text(list, "z%seq%s = %s(k%seff,r%s%sh%sr%s%s)/%s(k%seff,r%s%sh%sr%s)", Sub, Reset, Sym::Sum, Sub, Reset,
+                    Mult_Dot_Markup, Sub, Reset, Sym::Squared, Sym::Sum, Sub, Reset, Mult_Dot_Markup, Sub, Reset);
+    if (detail >= 2 && s1 < 1e5 && s2 < 1e5) Print_List_Text(list, " = %.1lf / %.1lf", s2, s1);
     if (z > 0) Print_List_Text(list, " = %.1lf mm\n", z);
     else Print_List_Text(list, " = ???\n");
+    Set_List_Left_Indent(indent);
   }
   return z;
 }
@@ -190,24 +404,35 @@ double Calc_Equivalent_Stiffness(const Joint_Geometry_Rec* g, int side, const Jo
                                  int detail) {
   if (!g || !b || Side(g, side)->connection_kind != Connection_End_Plate) return 0.0;
   const int n = Rows(g, b);
+  const double indent = list ? Get_List_Left_Indent() : 0.0;
+  if (list && detail >= 1) {
+    Print_List_Text(list, "%säquivalenter Steifigkeitskoeffizient für %d Zug-Schraubenreihen:\n"_cp, Line_Prefix, n);
+    if (detail >= 2) Set_List_Left_Indent(indent + 0.3);
+  }
   double sum = 0.0;
   for (int r = 0; r < n; ++r) {
-    const double k = Calc_Row_Effective_Stiffness(g, side, r, b, nullptr, 0);
+    const double k = Calc_Row_Effective_Stiffness(g, side, r, b, detail >= 1 ? list : nullptr, detail);
     if (k < -Eps) {
       sum = 0.0;
       break;
     }
     if (Finite(k)) sum += k * b->row_positions[r];
   }
-  const double z = Calc_Equivalent_Lever_Arm(g, side, b, nullptr, 0);
+  const double z = Calc_Equivalent_Lever_Arm(g, side, b, detail >= 1 ? list : nullptr, detail - 1);
+  double k_eq = 0.0;
   if (z <= Eps) {
-    if (list) Print_List_Text(list, "%sk%seq%s nicht ermittelbar %s\n", Line_Prefix, Sub, Reset, Get_Failure_Mark());
-    return 0.0;
+    if (list) Print_List_Text(list, "%s%sk%seq%s%s nicht ermittelbar %s\n", Line_Prefix, Emphasis, Sub, Reset, Reset, Get_Failure_Mark());
+  } else {
+    k_eq = sum / z;
+    if (list && detail >= 1) {
+      if (k_eq >= Infinite_Stiffness)
+        Print_List_Text(list, "%sk%seq%s = %s\n", Line_Prefix, Sub, Reset, Sym::Infinity);
+      else
+        Print_List_Text(list, "%sk%seq%s = %s(k%seff,r%s%sh%sr%s)/z%seq%s = %.3lf mm,  z%seq%s = %.1lf mm\n", Line_Prefix, Sub,
+                        Reset, Sym::Sum, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Sub, Reset, k_eq, Sub, Reset, z);
+    }
   }
-  const double k_eq = sum / z;
-  if (list && detail >= 1)
-    Print_List_Text(list, "%sk%seq%s = %s(k%seff,r%s%sh%sr%s)/z%seq%s = %.3lf mm\n", Line_Prefix, Sub, Reset, Sym::Sum, Sub, Reset,
-                    Mult_Dot_Markup, Sub, Reset, Sub, Reset, k_eq);
+  if (list && detail >= 2) Set_List_Left_Indent(indent);
   return k_eq;
 }
 
@@ -217,6 +442,7 @@ int Calc_Joint_Rotational_Stiffness(const Joint_Rec* joint, int side, Load_Case_
   const Joint_Geometry_Rec* g = &joint->geometry;
   const Joint_Side_Rec* s = Side(g, side);
   Joint_Side_Result_Rec* b = &results->side[side == 1 ? 1 : 0];
+  // 1. Only a connection in bending, and none on a separation layer.
   if (b->load_state != 0) {
     if (list)
       Print_List_Text(list, "%sDie Rotationssteifigkeit wird nur für biegebeanspruchte Verbindungen ermittelt %s\n"_cp,
@@ -229,82 +455,193 @@ int Calc_Joint_Rotational_Stiffness(const Joint_Rec* joint, int side, Load_Case_
                       Line_Prefix, Get_Warning_Mark());
     return 0;
   }
+  // 2. The moment about the centre of compression.
   double d_c = 0.0;
   const double z_arm = Calc_Joint_Lever_Arm(g, side, b, nullptr, &d_c, nullptr, 0);
   const double theta = b->beam_angle * M_PI / 180.0;
-  const double e = s->connection_kind == Connection_End_Plate ? d_c - std::tan(theta) * s->end_plate.t : d_c;
-  const double N_d = b->connection_forces[0], M_d = b->connection_forces[1];
+  const bool end_plate = s->connection_kind == Connection_End_Plate;
+  const double e = end_plate ? d_c - std::tan(theta) * s->end_plate.t : d_c;
+  const double N_d = b->connection_forces[0], M_d = b->connection_forces[1], V_d = b->connection_forces[2];
   double M_Ed = std::fabs(M_d - e * N_d);
-  const double dM = std::fabs(M_d - b->beam_forces_2[1]);
+  const bool no_input = joint->load_set.mode == Load_Mode_None;
+  const double N_b_Ed = no_input ? 0.0 : std::fabs(std::sin(theta) * V_d + std::cos(theta) * N_d);
+  const double dM = no_input ? 0.0 : std::fabs(M_d - b->beam_forces_2[1]);
   if (M_Ed < 100000.00000000001) M_Ed = 0.0;
   FILE* d = detail > 0 ? list : nullptr;
   if (d) Print_List_Text(d, "%s%sSteifigkeitskoeffizienten%s\n", Line_Prefix, Emphasis, Reset);
-  // Σ(1/k_i) of the connection kind; k1 only when the panel carries a moment difference.
+  // 4. Σ(1/k_i) of the connection kind; k1 only when the panel carries a moment difference.
   double sum = 0.0;
-  auto add = [&](int component, int row) {
-    const double k = Calc_Component_Stiffness_Coefficient(g, side, row, component, b, d, detail);
-    if (k <= Eps) return false;
-    sum += Inverse(k);
-    return true;
-  };
   bool ok = true;
-  const int n = Rows(g, b);
-  if (dM > Eps && g->kind != Joint_Kind_Beam_Splice) ok = add(1, 0);
-  if (s->connection_kind == Connection_Welded) {
-    ok = ok && add(2, 0) && add(3, 0);
-  } else if (s->connection_kind == Connection_End_Plate) {
-    if (g->kind != Joint_Kind_Beam_Splice) ok = ok && add(2, 0);
-    if (n <= 1 && g->kind != Joint_Kind_Beam_Splice) {
-      ok = ok && add(3, 0) && add(4, 0) && add(5, 0) && add(10, 0);
-    } else {
-      const double k_eq = Calc_Equivalent_Stiffness(g, side, b, d, detail);
-      if (k_eq <= Eps || !Finite(k_eq)) ok = false;
-      else sum += 1.0 / k_eq;
+  auto add = [&](int component, int row, double factor) {
+    if (!ok) return;
+    const double k = Calc_Component_Stiffness_Coefficient(g, side, row, component, b, d, detail);
+    if (k <= Eps) {
+      ok = false;
+      return;
     }
-  } else {
-    ok = false;  // flange cleats and other kinds: no coefficient set here
+    sum += factor * Inverse(k);
+  };
+  char terms[256] = "";
+  auto term = [&](const char* format, const char* a1 = "", const char* a2 = "") {
+    const int used = static_cast<int>(strlen(terms));
+    snprintf(terms + used, sizeof terms - used, format, a1, a2);
+  };
+  const bool panel = dM > Eps;
+  const int n = Rows(g, b);
+  const bool splice = g->kind == Joint_Kind_Beam_Splice;
+  auto panel_terms = [&]() {
+    if (panel) add(1, 0, 1.0), term("1/k%s1%s + ", Sub, Reset);
+    add(2, 0, 1.0);
+    term("1/k%s2%s", Sub, Reset);
+  };
+  auto equivalent = [&]() {
+    if (!ok) return;
+    const double k_eq = Calc_Equivalent_Stiffness(g, side, b, d, detail);
+    if (k_eq <= Eps || !Finite(k_eq)) ok = false;
+    else sum += 1.0 / k_eq;
+  };
+  if (s->connection_kind == Connection_Welded) {
+    panel_terms();
+    add(3, 0, 1.0);
+    term(" + 1/k%s3%s", Sub, Reset);
+  } else if (end_plate && splice && n <= 1) {
+    const double k5 = Calc_Component_Stiffness_Coefficient(g, side, 0, 5, b, d, detail);
+    const double k10 = Calc_Component_Stiffness_Coefficient(g, side, 0, 10, b, d, detail);
+    if (k5 <= Eps || k10 <= Eps) {
+      ok = false;
+    } else if (!Four_Bolt_Row(g, s, b, 0)) {
+      sum = 2.0 * Inverse(k5) + Inverse(k10);
+      term("2/k%s5%s + ", Sub, Reset), term("1/k%s10%s", Sub, Reset);
+    } else if (g->four_bolt_method != 1 || s->e_o < s->h_po) {
+      sum = 2.0 * Inverse(k5) + 0.5 * Inverse(k10);
+      term("2/k%s5%s + ", Sub, Reset), term("1/(2%sk%s10", Mult_Dot_Markup, Sub), term("%s)", Reset);
+    } else {
+      const double k5F = Calc_Component_Stiffness_Coefficient(g, side, 0, 51, b, d, detail);
+      const double S = 2.0 * Inverse(k5) + Inverse(k10), F = k5F > Eps ? 2.0 * Inverse(k5F) + Inverse(k10) : 0.0;
+      if (k5F <= Eps || S <= 0.0 || F <= 0.0) ok = false;
+      else sum = 1.0 / (1.0 / S + 1.0 / F);
+      term("1/(1/%s%sS", Sym::Sum, Sub), term("%s + 1/%s", Reset, Sym::Sum), term("%sF%s)", Sub, Reset);
+    }
+  } else if (end_plate && splice) {
+    equivalent();
+    term("1/k%seq%s", Sub, Reset);
+  } else if (end_plate && n <= 1) {
+    panel_terms();
+    for (int c : {3, 4, 5, 10}) add(c, 0, 1.0);
+    term(" + 1/k%s3%s", Sub, Reset), term(" + 1/k%s4%s", Sub, Reset), term(" + 1/k%s5%s", Sub, Reset);
+    term(" + 1/k%s10%s", Sub, Reset);
+  } else if (end_plate) {
+    equivalent();
+    panel_terms();
+    term(" + 1/k%seq%s", Sub, Reset);
+  } else if (s->connection_kind == Connection_Flange_Cleats) {
+    panel_terms();
+    for (int c : {3, 4, 6, 10}) add(c, 0, 1.0);
+    add(11, 0, 2.0);
+    add(12, 0, 4.0);
+    term(" + 1/k%s3%s", Sub, Reset), term(" + 1/k%s4%s", Sub, Reset), term(" + 1/k%s6%s", Sub, Reset);
+    term(" + 1/k%s10%s", Sub, Reset), term(" + 2%s1/k%s11", Mult_Dot_Markup, Sub), term("%s + 4%s", Reset, Mult_Dot_Markup);
+    term("1/k%s12%s", Sub, Reset);
   }
+  if (ok && std::fabs(sum - Infinite_Stiffness) <= 1.0) ok = false;
   if (!ok) {
     if (list) Print_Calculation_Error_Line(list, "der Steifigkeitskoeffizienten");
     return 1;
   }
-  if (d && detail >= 2) Print_List_Text(d, "%sSumme der Steifigkeitskoeffizienten %s(1/k%si%s) = %.3lf\n", Line_Prefix, Sym::Sum, Sub, Reset, sum);
+  if (d && detail >= 2)
+    Print_List_Text(d, "%sSumme der Steifigkeitskoeffizienten %s(1/k%si%s) = %s = %.3lf\n", Line_Prefix, Sym::Sum, Sub, Reset,
+                    terms, sum);
+  // 5., 6. The initial stiffness.
   if (d) Print_List_Text(d, "%s%sRotationssteifigkeit%s\n", Line_Prefix, Emphasis, Reset);
   if (sum <= Eps) {
     b->s_j_ini = b->s_j = Infinite_Stiffness;
     b->phi_j = 0.0;
-    if (list) Print_List_Text(list, "%sS%sj,Rd%s = S%sj,ini%s = %s\n", Line_Prefix, Sub, Reset, Sub, Reset, Sym::Infinity);
+    if (list)
+      Print_List_Text(list, "%sS%sj,Rd%s = S%sj,ini%s = (E%sz%s)/(%s%s%s(1/k%si%s)) = %s,  %s(1/k%si%s) = 0\n", Line_Prefix, Sub,
+                      Reset, Sub, Reset, Mult_Dot_Markup, Sym::Squared, Sym::Mu, Mult_Dot_Markup, Sym::Sum, Sub, Reset,
+                      Sym::Infinity, Sym::Sum, Sub, Reset);
     return 0;
   }
-  const double z = s->connection_kind == Connection_End_Plate ? Calc_Equivalent_Lever_Arm(g, side, b, nullptr, 0) : z_arm;
+  // 7. z = z_eq for an end plate.
+  const double z = end_plate ? Calc_Equivalent_Lever_Arm(g, side, b, nullptr, 0) : z_arm;
   if (z <= Eps) {
     if (list) Print_Calculation_Error_Line(list, "der Rotationssteifigkeit");
     return 1;
   }
   const double E = b->beam_member.profile.material.E > Eps ? b->beam_member.profile.material.E : Default_E;
   const double S_ini = E * z * z / sum;
-  if (list)
-    Print_List_Text(list, "%sAnfangsrotationssteifigkeit: S%sj,ini%s = %.1lf kNm/rad,  z = %.1lf mm\n"_cp, Line_Prefix, Sub, Reset,
-                    S_ini * 1e-6, z);
+  if (list) {
+    Print_List_Text(list, "%sAnfangsrotationssteifigkeit: S%sj,ini%s = %.1lf kNm/rad"_cp, Line_Prefix, Sub, Reset, S_ini * 1e-6);
+    if (detail >= 1) {
+      if (end_plate && b->tension_rows > 1) Print_List_Text(list, ",  z = z%seq%s = %.1lf mm", Sub, Reset, z);
+      else Print_List_Text(list, ",  z = %.1lf mm", z);
+    }
+    if (detail <= 1) Print_List_Text(list, ",  %s(1/k%si%s) = %.3lf mm%s-1%s", Sym::Sum, Sub, Reset, sum, Sup, Reset);
+    Print_List_Text(list, "\n");
+  }
   double S = 0.0, phi = 0.0;
   const double M_Rd = b->m_j_rd;
+  // 8. Without a moment resistance neither S_j nor the rotation.
   if (M_Rd < Eps) {
-    if (list)
-      Print_List_Text(list, "%sM%sj,Rd%s = 0 %s Rotationssteifigkeit und Verdrehung nicht ermittelbar %s\n", Line_Prefix, Sub,
-                      Reset, Sym::Arrow, Get_Warning_Mark());
-  } else if (M_Ed > 0.1) {
+    if (list) {
+      Print_List_Text(list, "%s", Line_Prefix);
+      if (end_plate && g->use_mnv_interaction && detail > 0) Print_List_Text(list, "MNV-Interaktion: ");
+      Print_List_Text(list, "M%sj,Rd%s = 0 %s Rotationssteifigkeit und Verdrehung nicht ermittelbar %s\n", Sub, Reset,
+                      Sym::Arrow, Get_Warning_Mark());
+    }
+    b->s_j_ini = S_ini;
+    b->s_j = b->phi_j = 0.0;
+    return 0;
+  }
+  // 9. The axial force in the beam against 5 % of its plastic resistance (a warning only).
+  if (list && !no_input && N_b_Ed > 0.1) {
+    const Steel_Profile_Rec& p = b->beam_member.profile;
+    const double gamma = joint->partial_factors.gamma_M0 > Eps ? joint->partial_factors.gamma_M0 : 1.0;
+    const double N_pl = p.A * p.material.f_y_40 / gamma;
+    const double indent = Get_List_Left_Indent();
+    if (detail >= 2) {
+      Print_List_Text(list, "%sBiegemomente im Anschluss ", Line_Prefix);
+      const int style = Get_List_Font_Style();
+      Set_List_Font_Style(3);
+      Print_List_Text(list, "bzgl. des Druckpunkts");
+      Set_List_Font_Style(style);
+      Print_List_Text(list, ":  M%sj,Ed%s = %.2lf kNm,  M%sj,Rd%s = %.2lf kNm\n", Sub, Reset, M_Ed * 1e-6, Sub, Reset, M_Rd * 1e-6);
+      if (std::fabs(theta) <= Eps)
+        Print_List_Text(list, "%sNormalkraft im Träger: N%sb,Ed%s = N%sd%s = %.2lf kN\n"_cp, Line_Prefix, Sub, Reset, Sub, Reset,
+                        N_b_Ed * 0.001);
+      else
+        Print_List_Text(list, "%sNormalkraft im Träger: N%sb,Ed%s = N%sd%s%scos(%s) + V%sd%s%ssin(%s) = %.2lf kN\n"_cp, Line_Prefix,
+                        Sub, Reset, Sub, Reset, Mult_Dot_Markup, Sym::Alpha, Sub, Reset, Mult_Dot_Markup,
+                        Sym::Alpha, N_b_Ed * 0.001);
+      Set_List_Left_Indent(indent + 0.3);
+    }
+    Print_List_Text(list, "%s|N%sb,Ed%s| = %.2lf kN  %s  5%%%sN%spl,Rd%s = %.2lf kN", Line_Prefix, Sub, Reset, N_b_Ed * 0.001,
+                    Relation_Symbol_Le(N_b_Ed, 0.05 * N_pl), Mult_Dot_Markup, Sub, Reset, 0.05 * N_pl * 0.001);
+    if (N_b_Ed > 0.05 * N_pl + Eps)
+      Print_List_Text(list, " %s Rotationssteifigkeit ggf. ungenau %s\n", Sym::Arrow, Get_Warning_Mark());
+    else
+      Print_List_Text(list, "  %s\n", Get_Ok_Mark());
+    if (detail >= 2) {
+      Print_List_Text(list, "%s  mit  N%spl,Rd%s = A%sb%s%sf%syb%s/%s%sM0%s = %.2lf kN\n", Line_Prefix, Sub, Reset, Sub, Reset,
+                      Mult_Dot_Markup, Sub, Reset, Sym::Gamma, Sub, Reset, N_pl * 0.001);
+      Set_List_Left_Indent(indent);
+    }
+  }
+  // 10. The stiffness ratio μ of Table 6.8 and the rotation.
+  if (M_Ed > 0.1) {
     double mu = 1.0;
     if (M_Ed > 2.0 / 3.0 * M_Rd + Eps) {
       const double psi = s->connection_kind == Connection_Flange_Cleats ? 3.1 : 2.7;
       mu = std::pow(1.5 * M_Ed / M_Rd, psi);
       if (list)
-        Print_List_Text(list, "%s|M%sj,Ed%s| = %.2lf kNm > 2/3 M%sj,Rd%s = %.1lf kNm %s %s = %.3lf,  %s = %.1lf\n", Line_Prefix,
-                        Sub, Reset, M_Ed * 1e-6, Sub, Reset, 2.0 / 3.0 * M_Rd * 1e-6, Sym::Arrow, Sym::Mu, mu, Sym::Psi, psi);
+        Print_List_Text(list, "%s|M%sj,Ed%s| = %.2lf kNm > 2/3 M%sj,Rd%s = %.1lf kNm %s %s = ((1.5%sM%sj,Ed%s)/M%sj,Rd%s)%s%s%s = %.3lf,  %s = %.1lf\n",
+                        Line_Prefix, Sub, Reset, M_Ed * 1e-6, Sub, Reset, 2.0 / 3.0 * M_Rd * 1e-6, Sym::Arrow, Sym::Mu,
+                        Mult_Dot_Markup, Sub, Reset, Sub, Reset, Sup, Sym::Psi, Reset, mu, Sym::Psi, psi);
     } else if (list) {
-      Print_List_Text(list, "%s|M%sj,Ed%s| = %.2lf kNm %s 2/3 M%sj,Rd%s = %.1lf kNm %s %s = 1\n", Line_Prefix, Sub, Reset,
-                      M_Ed * 1e-6, Sym::Less_Equal, Sub, Reset, 2.0 / 3.0 * M_Rd * 1e-6, Sym::Arrow, Sym::Mu);
+      Print_List_Text(list, "%s|M%sj,Ed%s| = %.2lf kNm %s 2/3 M%sj,Rd%s = %.1lf kNm %s %s = %.0lf\n", Line_Prefix, Sub, Reset,
+                      M_Ed * 1e-6, Sym::Less_Equal, Sub, Reset, 2.0 / 3.0 * M_Rd * 1e-6, Sym::Arrow, Sym::Mu, mu);
     }
-    S = S_ini / mu;
+    if (mu > Eps) S = S_ini / mu;
     if (S > Eps) phi = M_Ed / S;
     if (list) {
       Print_List_Text(list, "%sRotationssteifigkeit: S%sj,Rd%s = S%sj,ini%s/%s = %.1lf kNm/rad\n", Line_Prefix, Sub, Reset, Sub,
@@ -313,6 +650,11 @@ int Calc_Joint_Rotational_Stiffness(const Joint_Rec* joint, int side, Load_Case_
         Print_List_Text(list, "%sVerdrehung: %s%sEd%s = M%sj,Ed%s / S%sj%s = %.3lf%s\n", Line_Prefix, Sym::Phi, Sub, Reset, Sub,
                         Reset, Sub, Reset, phi * 57.29577951308232, Sym::Degree);
     }
+  }
+  // 11.
+  if (S < -Eps) {
+    if (list) Print_Calculation_Error_Line(list, "der Rotationssteifigkeit");
+    return 1;
   }
   b->s_j_ini = S_ini;
   b->s_j = S;

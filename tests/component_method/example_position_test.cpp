@@ -16,7 +16,7 @@ namespace {
 
 using element_test::List_Capture;
 
-std::string Verify_Example(int results_level) {
+std::string Verify_Example(int results_level, int stiffness = 0) {
   const std::string path = std::string(JX_SOURCE_DIR) + "/examples/position/P1_01.INP";
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return "";
@@ -28,6 +28,7 @@ std::string Verify_Example(int results_level) {
   joint.print_options.intermediate_results = 1;
   joint.print_options.sketches = 0;
   joint.print_options.results_level = results_level;
+  if (stiffness) joint.rotational_stiffness = 1;
   List_Capture list;
   Run_Joint_Verification(&joint, list);
   Free_Joint_Record(&joint);
@@ -51,6 +52,20 @@ TEST(Example_Position, Chosen_Components_Of_The_End_Plate_Joint) {
   }
   EXPECT_EQ(text.find("Gk 6: "), std::string::npos);
   EXPECT_EQ(text.find("Gk 15: "), std::string::npos);
+}
+
+// With the rotational stiffness switched on the list carries the coefficients, S_j,ini, S_j
+// and the rotation. k2 = 0.7·b_eff,c,wc·t_wc/d_c = 0.7·243.66·8/196 = 6.96 mm by hand
+// (examples/position/HAND_CALCULATION.md, where the program's S_j,ini is traced).
+TEST(Example_Position, Rotational_Stiffness_Of_The_End_Plate_Joint) {
+  const std::string text = Verify_Example(2, 1);
+  ASSERT_FALSE(text.empty());
+  EXPECT_NE(text.find("k╬\\2╬r = 0.7"_cp), std::string::npos) << text;
+  EXPECT_NE(text.find(" = 6.96 mm"), std::string::npos) << text;
+  EXPECT_NE(text.find("wirksamer Steifigkeitskoeffizient für Schraubenreihe 3:"_cp), std::string::npos) << text;
+  EXPECT_NE(text.find("Anfangsrotationssteifigkeit: S╬\\j,ini╬r = "_cp), std::string::npos) << text;
+  EXPECT_NE(text.find("Rotationssteifigkeit: S╬\\j,Rd╬r = S╬\\j,ini╬r/"_cp), std::string::npos) << text;
+  EXPECT_NE(text.find("Verdrehung: "), std::string::npos) << text;
 }
 
 }  // namespace

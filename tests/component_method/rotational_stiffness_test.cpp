@@ -83,4 +83,92 @@ TEST(Rotational_Stiffness, End_Plate_Rows_Give_The_Equivalent_Lever_Arm) {
   EXPECT_EQ(Calc_Row_Effective_Stiffness(g, 0, 1, &b, nullptr, 0), -1.0);
 }
 
+// A flange-cleat side: angle legs t_a = 10 mm, leg 100 mm, first row e_1 = 50 mm, cleat
+// length b_a = 150 mm, M20 10.9 bolts (d 20, f_ub 1000), cleat S235 (f_u 360, E 210000),
+// beam h 400: z = 400 + 100 + 10/2 − 50 = 455 mm.
+struct Cleat_Side : Joint_Fixture {
+  Cleat_Side() {
+    Joint_Side_Rec& s = joint->geometry.sides[0];
+    s.connection_kind = Connection_Flange_Cleats;
+    s.flange_cleat.t_fo = s.flange_cleat.t_fu = 10.0;
+    s.flange_cleat.b_fo = 100.0;
+    s.flange_cleat.r = 12.0;
+    s.flange_cleat.material.E = 210000.0;
+    s.flange_cleat.material.f_u_40 = 360.0;
+    s.e_o = 50.0;
+    s.b_a = 150.0;
+    s.g_a = 10.0;
+    s.bolts.d = 20.0;
+    s.bolts.f_ub = 1000.0;
+    Joint_Side_Result_Rec& b = Block();
+    b.model_rows = 1;
+    b.m_j_rd = 100e6;
+    b.beam_member.profile.material.E = 210000.0;
+    for (int n : {6, 11, 12}) Set_Component_Computed(&b, n);
+  }
+};
+
+// Table 6.11: k6 = 0.9·l_eff·t_a³/m³ with l_eff = b_a/2, m = t_a/2 − t_a + (leg − e_1) = 45
+// (gap 10 > 0.4·t_a), or m = leg − 0.8·r_a − (e_1 + t_a) = 30.4 with a small gap;
+// k11 = 16·n_b·d²·f_ub/(E·d_M16) = 16·400·1000/(210000·16) = 1.904762;
+// k12 = 24·n_b·k_b·k_t·d·f_u/E with k_b = min(0.25·50/20 + 0.5, 0.375) = 0.375 (no pitch),
+// k_t = 1.5·10/16 = 0.9375: 24·0.375·0.9375·20·360/210000 = 0.289286.
+// Σ = 1/k6 + 2/k11 + 4/k12 and S_j,ini = E·z²/Σ.
+TEST(Rotational_Stiffness, Flange_Cleat_Coefficients_And_Sum) {
+  Cleat_Side f;
+  Joint_Side_Result_Rec& b = f.Block();
+  const Joint_Geometry_Rec* g = &f.joint->geometry;
+  const double k6 = 0.45 * 150.0 * 1000.0 / (45.0 * 45.0 * 45.0);
+  EXPECT_NEAR(Calc_Component_Stiffness_Coefficient(g, 0, 0, 6, &b, nullptr, 0), k6, 1e-9);
+  f.joint->geometry.sides[0].g_a = 2.0;
+  EXPECT_NEAR(Calc_Component_Stiffness_Coefficient(g, 0, 0, 6, &b, nullptr, 0), 67500.0 / std::pow(30.4, 3), 1e-9);
+  f.joint->geometry.sides[0].g_a = 10.0;
+  const double k11 = 1.904762, k12 = 0.289286;
+  EXPECT_NEAR(Calc_Component_Stiffness_Coefficient(g, 0, 0, 11, &b, nullptr, 0), k11, 1e-6);
+  EXPECT_NEAR(Calc_Component_Stiffness_Coefficient(g, 0, 0, 12, &b, nullptr, 0), k12, 1e-6);
+  b.connection_forces[1] = 10e6;  // M_j,Ed = 10 kNm ≤ 2/3·100: μ = 1
+  ASSERT_EQ(Calc_Joint_Rotational_Stiffness(f.joint.get(), 0, f.results.get(), nullptr, 0), 0);
+  const double sum = 1.0 / k6 + 2.0 / k11 + 4.0 / k12;
+  EXPECT_NEAR(b.s_j_ini, 210000.0 * 455.0 * 455.0 / sum, 1e-5 * b.s_j_ini);
+  // Above 2/3·M_j,Rd the cleats take ψ = 3.1: M = 80 kNm, μ = 1.2^3.1 = 1.759160.
+  b.connection_forces[1] = 80e6;
+  ASSERT_EQ(Calc_Joint_Rotational_Stiffness(f.joint.get(), 0, f.results.get(), nullptr, 0), 0);
+  EXPECT_NEAR(b.s_j_ini / b.s_j, std::pow(1.2, 3.1), 1e-9);
+}
+
+// End plate: bearing of row 1 and the outer pair of a four-bolt row.
+// k12: e_b = e_o = 40, p_b = p_1-2 = 90, d 20: k_b = min(1.0, 1.25) = 1.0, k_t = 1.5·20/16 =
+// 1.875, n_b = 2: 24·2·1.0·1.875·20·360/210000 = 3.085714.
+// k5,F (four bolts, row 2, e_o ≥ h_po: α_F = 1/9): (1/9)·l_eff 200·α 1.5·20³/m_2³ (m_2 = 40)
+// = (1/9)·37.5 = 4.166667.
+TEST(Rotational_Stiffness, End_Plate_Bearing_And_Four_Bolt_Rows) {
+  Joint_Fixture f;
+  Joint_Side_Rec& s = f.joint->geometry.sides[0];
+  s.n_bolt_rows = 3;
+  s.e_o = 40.0;
+  s.h_po = 0.0;
+  s.pitch[0] = 90.0;
+  s.pitch[1] = 100.0;
+  s.bolts.d = 20.0;
+  s.end_plate.material.E = 210000.0;
+  s.end_plate.material.f_u_40 = 360.0;
+  Joint_Side_Result_Rec& b = f.Block();
+  b.model_rows = 2;
+  for (int n : {5, 12}) Set_Component_Computed(&b, n);
+  const Joint_Geometry_Rec* g = &f.joint->geometry;
+  EXPECT_NEAR(Calc_Component_Stiffness_Coefficient(g, 0, 0, 12, &b, nullptr, 0), 3.085714, 1e-6);
+  f.joint->geometry.four_bolt_method = 1;
+  s.bolts_per_row = 4;
+  b.bolts_per_tension_row[1] = 4;
+  b.gk5.l_eff_ep[1] = 200.0;
+  b.gk5.alpha_ep[1] = 1.5;
+  b.gk5.m2_ep[1] = 40.0;
+  b.gk5.m_ep[1] = 40.0;
+  EXPECT_NEAR(Calc_Component_Stiffness_Coefficient(g, 0, 1, 51, &b, nullptr, 0), 37.5 / 9.0, 1e-9);
+  // Without the four-bolt method the outer pair is not counted apart: the ordinary k5.
+  f.joint->geometry.four_bolt_method = 0;
+  EXPECT_DOUBLE_EQ(Calc_Component_Stiffness_Coefficient(g, 0, 1, 51, &b, nullptr, 0),
+                   Calc_Component_Stiffness_Coefficient(g, 0, 1, 5, &b, nullptr, 0));
+}
+
 }  // namespace
