@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "foundation/program_globals.h"
+#include "joint/joint_defaults.h"
 #include "joint/joint_record.h"
+#include "pages/load_tables.h"
 #include "list/list_support.h"
 #include "pages/further_settings_hint.h"
 #include "platform/kwq_identity.h"
@@ -11,6 +13,7 @@
 #include "platform/prop_sheets.h"
 #include "platform/window_drawing.h"
 #include "platform/window_screen.h"
+#include "shell/page_flags.h"
 #include "shell/print_list.h"
 #include "shell/project_files.h"
 
@@ -91,9 +94,14 @@ int Run_Interactive_Start(int application) {
   Set_Escape_Area_to_MouseMoveEvent(page_area, 1);
 
   Read_Project_File();
+  Pack_Page_Flags(&Joint_Master);
+  Update_Steel_Grade_Thickness(&Joint_Master);
+  Unpack_Page_Flags(&Joint_Master);
+  Run_Pending_Page_Actions(&Joint_Master);
   if (Joint_Master.load_set.mode == Load_Mode_Face_Statics) {
-    // No load table is active before the pages exist, so there is nothing to store back.
-    if (Joint_Master.geometry.kind == 1) Joint_Master.load_set.mode = Load_Mode_Node;
+    const int kind = Joint_Master.geometry.kind;
+    Store_Active_Load_Table(&Joint_Master.load_set);
+    if (kind == Joint_Kind_Beam_Splice) Joint_Master.load_set.mode = Load_Mode_Node;
   }
   Update_Graphics_Window();
 

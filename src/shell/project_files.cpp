@@ -14,6 +14,7 @@
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
 #include "foundation/refresh_mode.h"
+#include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_record.h"
 #include "joint/project_file.h"
@@ -22,7 +23,9 @@
 #include "platform/kwq_identity.h"
 #include "platform/kwq_process.h"
 #include "platform/message_box.h"
+#include "platform/kwq_environment.h"
 #include "platform/native_path.h"
+#include "shell/page_flags.h"
 
 int Graphics_Window_Process = -1;
 char Graphics_Window_File_Name[288] = "";
@@ -40,6 +43,29 @@ std::string Suffix(const char* tail) {
 std::string Component_Path(const std::string& suffix) {
   const char* name = Get_Component_File_Name(suffix.c_str());
   return name ? Native_Path(name) : std::string();
+}
+
+// Writes a file beside the target and renames it over the target, so that a failed write
+// leaves the previous file whole. 0 when written.
+int Write_File_Atomically(const std::string& path, int (*write)(FILE*)) {
+  std::string pattern = path + ".XXXXXX";
+  const int fd = mkstemp(pattern.data());
+  if (fd < 0) return 1;
+  fchmod(fd, 0644);
+  FILE* file = fdopen(fd, "w");
+  if (file == nullptr) {
+    close(fd);
+    std::remove(pattern.c_str());
+    return 1;
+  }
+  int failed = write(file);
+  failed |= std::fflush(file) != 0 || std::ferror(file);
+  failed |= std::fclose(file) != 0;
+  if (failed || std::rename(pattern.c_str(), path.c_str()) != 0) {
+    std::remove(pattern.c_str());
+    return 1;
+  }
+  return 0;
 }
 
 bool Path_Exists(const std::string& path) { return !path.empty() && access(path.c_str(), F_OK) == 0; }
@@ -73,7 +99,9 @@ void Read_NAD_Block(FILE* file) {
 
 }  // namespace
 
-int Read_Project_File() {
+namespace {
+
+int Read_Project_File_Body() {
   Variant_Import_Flag = 0;
   const std::string input = Component_Path(Project_File_Name);
   FILE* file = input.empty() ? nullptr : Open_Regular_File_For_Reading(input.c_str());
@@ -112,6 +140,14 @@ int Read_Project_File() {
   Read_NAD_Block(file);
   std::fclose(file);
   return 0;
+}
+
+}  // namespace
+
+int Read_Project_File() {
+  const int result = Read_Project_File_Body();
+  if (result == 0 && !Refresh_Mode) Unpack_Page_Flags(&Joint_Master);
+  return result;
 }
 
 void Restore_Force_Import_Info() {
@@ -163,23 +199,124 @@ void Show_Graphics_Window_Process(const char* file_name, const char* title, int 
 int Save_Project_File() {
   const std::string path = Component_Path(Project_File_Name);
   if (path.empty()) return 1;
-  std::string pattern = path + ".XXXXXX";
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) return 1;
-  fchmod(fd, 0644);
-  FILE* file = fdopen(fd, "w");
-  if (file == nullptr) {
-    close(fd);
-    std::remove(pattern.c_str());
-    return 1;
+  return Write_File_Atomically(path, [](FILE* file) {
+    int failed = Write_Joint_File(file, &Joint_Master);
+    failed |= Write_Project_NAD_Name(file, 0);
+    return failed;
+  });
+}
+
+namespace {
+
+// The exchange file of the variants in the TEMP folder, "" without one.
+std::string Exchange_File_Path() {
+  const char* temp = KWQGetEnv("TEMP");
+  if (temp == nullptr || temp[0] == '\0') return std::string();
+  return Native_Path((std::string(temp) + "\\" + Variant_Exchange_File_Name).c_str());
+}
+
+// The forces of every combination in the three arrays that the joint type does not have.
+void Clear_Foreign_Forces(Joint_Rec* joint) {
+  const Joint_Geometry_Rec& g = joint->geometry;
+  Load_Set_Rec& set = joint->load_set;
+  // Per member b, b2, c1, c2: bit 0 N, bit 1 M, bit 2 V.
+  int clear[4] = {0, 0, 0, 0};
+  constexpr int All = 7;
+  switch (g.kind) {
+    case Joint_Kind_Beam_To_Column:
+      if (g.side != Joint_Side_Both) {
+        clear[g.side == Joint_Side_Right ? 1 : 0] = All;
+        if (joint->equilibrium) clear[3] = Variant_UA_UB_Flag ? All : 3;
+      }
+      break;
+    case Joint_Kind_Beam_Splice:
+      clear[1] = clear[2] = clear[3] = All;
+      break;
+    case Joint_Kind_Frame_Corner:
+      if (g.sub_kind == 1 || g.sub_kind == 2) {
+        clear[2] = clear[3] = All;
+        clear[1] = 1;
+      } else if (g.sub_kind == 3) {
+        clear[1] = clear[2] = clear[3] = All;
+      }
+      break;
+    case Joint_Kind_T_Joint:
+      clear[3] = All;
+      break;
+    default: break;
   }
-  int failed = Write_Joint_File(file, &Joint_Master);
-  failed |= Write_Project_NAD_Name(file, 0);
-  failed |= std::fflush(file) != 0 || std::ferror(file);
-  failed |= std::fclose(file) != 0;
-  if (failed || std::rename(pattern.c_str(), path.c_str()) != 0) {
-    std::remove(pattern.c_str());
-    return 1;
+  Load_Case_Rec* arrays[3] = {set.face_cases, set.node_cases, set.plane_cases};
+  for (Load_Case_Rec* cases : arrays) {
+    if (cases == nullptr) continue;
+    for (int i = 0; i < set.count; ++i)
+      for (int member = 0; member < 4; ++member) {
+        double* values = Load_Case_Member(&cases[i], member);
+        for (int v = 0; v < 3; ++v)
+          if (clear[member] & (1 << v)) values[v] = 0.0;
+      }
   }
-  return 0;
+}
+
+bool Import_Accepted(const Joint_Rec* joint, int application) {
+  const Joint_Geometry_Rec& g = joint->geometry;
+  if (application == 161)
+    return g.kind == Joint_Kind_Beam_Splice && g.sides[0].connection_kind == Connection_End_Plate &&
+           g.sides[0].n_separation_layers > 0;
+  if (application == 165) return Is_Splice_Plate_Joint(&g);
+  return true;
+}
+
+}  // namespace
+
+void Export_Variant_Data() {
+  Pack_Page_Flags(&Joint_Master);
+  const std::string path = Exchange_File_Path();
+  if (path.empty()) {
+    PrintMessage("%s", "Die Daten können nicht exportiert werden!"_cp);
+  } else if (Write_File_Atomically(path, [](FILE* file) {
+               int failed = Write_Joint_File(file, &Joint_Master);
+               failed |= Write_Project_NAD_Name(file, 0);
+               return failed;
+             }) != 0) {
+    PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp);
+  } else {
+    PrintMessage("%s", "Die Daten wurden erfolgreich exportiert.");
+  }
+  Unpack_Page_Flags(&Joint_Master);
+}
+
+void Import_Variant_Data() {
+  Pack_Page_Flags(&Joint_Master);
+  const std::string path = Exchange_File_Path();
+  FILE* file = path.empty() ? nullptr : Open_Regular_File_For_Reading(path.c_str());
+  if (path.empty()) {
+    PrintMessage("%s", "Die Daten können nicht importiert werden!"_cp);
+  } else if (file == nullptr) {
+    PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
+  } else {
+    Variant_Import_Flag = 1;
+    const int result = Read_Joint_File(file, &Joint_Master);
+    Variant_Import_Flag = 0;
+    if (result != 0 && result != 2) {
+      Show_Read_Failure_Box();
+      Reset_Joint_Record(&Joint_Master);
+    } else {
+      Clear_Foreign_Forces(&Joint_Master);
+      if (Import_Accepted(&Joint_Master, CurOb_Application_Number() & 0xFFFF)) {
+        Joint_Geometry_Rec& g = Joint_Master.geometry;
+        Check_Joint_Data(&g, g.kind == Joint_Kind_Frame_Corner ? g.sub_kind : 0, nullptr, 0, 0);
+        PrintMessage("%s", "Die Daten wurden erfolgreich importiert.");
+      } else {
+        Init_Message();
+        Fill_Message("Die Daten konnten nicht importiert werden.");
+        Fill_Message("Der Datenzustand wird auf");
+        Fill_Message("voreingestellte Werte gesetzt!");
+        Draw_Message();
+        Reset_Joint_Record(&Joint_Master);
+      }
+    }
+    Read_NAD_Block(file);
+    std::fclose(file);
+  }
+  Unpack_Page_Flags(&Joint_Master);
 }

@@ -21,3 +21,9 @@ void Show_Graphics_Window_Process(const char* file_name, const char* title, int 
 // Writes the joint record and the annex block to the input file: into a new file beside it
 // that then replaces it, so that a failed write leaves the previous file whole. 0 when saved.
 int Save_Project_File();
+
+// The exchange file of the variants, in the TEMP folder.
+inline constexpr const char* Variant_Exchange_File_Name = "JX-EC3UA#export.dat";
+// The whole joint record with its annex into the exchange file, and back from it.
+void Export_Variant_Data();
+void Import_Variant_Data();
