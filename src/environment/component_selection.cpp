@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "environment/guillemet_text.h"
+#include "foundation/component_files.h"
 #include "environment/tool_launch.h"
 #include "foundation/code_page.h"
 #include "platform/kwq_environment.h"
@@ -35,7 +36,7 @@ Component_Selection_Rec* Select_Component_with_Morbanx(int kind) {
   char path[300];
   std::snprintf(path, sizeof path, "%s\\Morbanx.tmp", temp);
   const std::string native = Native_Path(path);
-  FILE* f = std::fopen(native.c_str(), "rb");
+  FILE* f = Open_Regular_File_For_Reading(native.c_str());
   if (f == nullptr) return nullptr;
   Selection.in_archive = 0;
   Selection.archive_path[0] = '\0';

@@ -6,10 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "foundation/code_page.h"
+#include "foundation/component_files.h"
 #include "foundation/program_globals.h"
 #include "foundation/string_helpers.h"
 #include "joint/joint_record.h"
@@ -25,6 +24,8 @@
 namespace {
 
 constexpr std::size_t Max_Line_Length = 255;
+// Far more than 10000 combinations of twelve values with their names and comments need.
+constexpr std::size_t Max_File_Bytes = std::size_t{64} << 20;
 
 bool Is_Separator(char c) { return c == ' ' || c == ';'; }
 
@@ -138,7 +139,7 @@ int Read_Load_Text_Block(const char* text, std::size_t length, int per_combinati
     }
     if (letter != 'S') continue;
     if (line.size() > Max_Line_Length) {
-      // A longer line would be read in pieces that split its numbers.
+      // A longer line would be cut through its numbers.
       *message = Line_Message(line_number, "die Zeile ist länger als 255 Zeichen."_cp);
       out->clear();
       return 1;
@@ -229,14 +230,28 @@ void Import_Load_Text_File() {
     PrintMessage("%s", none_read);
     return;
   }
-  std::ifstream in(Native_Path(dialog.path), std::ios::binary);
-  if (!in) {
+  // A folder, a device or a pipe of that name is no text file.
+  FILE* in = Open_Regular_File_For_Reading(Native_Path(dialog.path).c_str());
+  if (in == nullptr) {
     PrintMessage("Die Datei: %s kann nicht geöffnet werden."_cp, dialog.path);
     return;
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  const std::string text = bytes.str();
+  std::string text;
+  char chunk[65536];
+  bool too_large = false;
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) {
+    text.append(chunk, n);
+    if (text.size() > Max_File_Bytes) {
+      too_large = true;
+      break;
+    }
+  }
+  std::fclose(in);
+  if (too_large) {
+    PrintMessage("Die Schnittgrößen wurden nicht eingelesen.\nDie Datei ist größer als %d MB."_cp,
+                 static_cast<int>(Max_File_Bytes >> 20));
+    return;
+  }
   std::vector<Load_Text_Combination_Rec> read;
   std::string message;
   if (Read_Load_Text_Block(text.data(), text.size(), columns.count, Load_Table_Max_Rows, &read, &message) != 0) {

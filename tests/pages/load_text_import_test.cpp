@@ -187,6 +187,15 @@ TEST(LoadTextImport, ARefusedFileLeavesTheTableAndSaysWhy) {
     EXPECT_EQ(p.Rows().size(), 1u) << c.file;
     EXPECT_NE(p.page.transcript.Text().find(c.says), std::string::npos) << p.page.transcript.Text();
   }
+  // A folder of that name is no file.
+  {
+    Temp_Folder folder;
+    Import_Page p("key Enter\nfile " + folder.Path() + "\nend\n");
+    Load_Import_Requests.text_file = 1;
+    EXPECT_EQ(Run_Load_Table_Command(), -1);
+    EXPECT_EQ(p.Rows().size(), 1u);
+    EXPECT_NE(p.page.transcript.Text().find("kann nicht geöffnet werden"), std::string::npos);
+  }
   // Broken off in the dialog, or no file chosen: nothing appended.
   for (const char* script : {"key Esc\nend\n", "key Enter\nfile\nend\n"}) {
     Import_Page p(script);
@@ -197,13 +206,19 @@ TEST(LoadTextImport, ARefusedFileLeavesTheTableAndSaysWhy) {
 }
 
 TEST(LoadTextImport, DISABLED_BenchmarkTenThousandCombinations) {
+  Temp_Folder folder;
   std::string text = "#S\n";
   for (int i = 0; i < 10000; ++i) text += "1,5;2;3;4;5;6;7 LK " + std::to_string(i) + "\n";
-  const auto start = std::chrono::steady_clock::now();
-  int result = -1;
-  std::string message;
-  const auto read = Read(text, 7, 10000, &result, &message);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_EQ(read.size(), 10000u);
-  std::printf("read 10000 combinations in %.3f s\n", seconds);
+  folder.Write("lasten.txt", text);
+  Import_Page p("key Enter\nfile " + folder.File("lasten.txt") + "\nend\n");
+  Load_Import_Requests.text_file = 1;
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Run_Load_Table_Command(), -1);
+  const double import_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(p.Rows().size(), 10001u);
+  start = std::chrono::steady_clock::now();
+  Store_Active_Load_Table(&p.set);
+  const double store_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(p.set.count, 10001);
+  std::printf("import of 10000 combinations %.3f s, store %.3f s\n", import_seconds, store_seconds);
 }

@@ -8,6 +8,7 @@
 #include "environment/component_selection.h"
 #include "environment/exchange/export_objects.h"
 #include "environment/guillemet_text.h"
+#include "foundation/component_files.h"
 #include "environment/tool_launch.h"
 #include "foundation/environment_io.h"
 #include "platform/kwq_environment.h"
@@ -87,7 +88,7 @@ FILE* Run_Tool(Component_Selection_Rec* selection, int p1, int p2, int p3, int p
   if (ran == 0) return nullptr;
   char answer[300];
   std::snprintf(answer, sizeof answer, "%s\\Vortalex.res", temp);
-  return std::fopen(Native_Path(answer).c_str(), "rb");
+  return Open_Regular_File_For_Reading(Native_Path(answer).c_str());
 }
 
 // One result: m floats, id and value, two texts.

@@ -289,13 +289,13 @@ int Transform_Member_Vectors(const Member_Transform_Rec* record, const double* f
                              double* force_out, double* moment_out) {
   const double* in[2] = {force_in, moment_in};
   double* out[2] = {force_out, moment_out};
-  for (int part = 0; part < 2; ++part) {
-    if (out[part] == nullptr) continue;
+  for (int which = 0; which < 2; ++which) {
+    if (out[which] == nullptr) continue;
     double result[3] = {};
-    if (record != nullptr && in[part] != nullptr)
+    if (record != nullptr && in[which] != nullptr)
       for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) result[j] += in[part][i] * record->v[9 * part + 3 * i + j];
-    for (int j = 0; j < 3; ++j) out[part][j] = result[j];
+        for (int i = 0; i < 3; ++i) result[j] += in[which][i] * record->v[9 * which + 3 * i + j];
+    for (int j = 0; j < 3; ++j) out[which][j] = result[j];
   }
   return record != nullptr ? 1 : 0;
 }
