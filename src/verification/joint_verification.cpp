@@ -21,6 +21,7 @@
 #include "foundation/verdict_marks.h"
 #include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
+#include "joint/joint_input_printout.h"
 #include "joint/load_set.h"
 #include "joint/load_table_printout.h"
 #include "list/list_headings.h"
@@ -737,7 +738,7 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
   for (int k = 0; k < w->load_set.count; ++k) w->nonempty_load_cases += Is_Load_Case_Nonzero(&w->load_set, k);
 
   bool data_error = false;
-  const bool input_error = false;  // the input echo reports none while it is not part of the list
+  bool input_error = false;  // a member profile of a class the joint does not allow
   bool end_early = list == nullptr && st.application == 167 && !w->checks_active;
   const Print_Options_Rec& po = w->print_options;
 
@@ -764,6 +765,7 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
         Print_List_Text(list, "%s╬HSchrauben\n"_cp, Line_Prefix);
         Print_Fastener_Rec(&w->bolts, -1, 2, list, po.additional_info);
       }
+      if (Print_Joint_Input(&w->geometry, list, po.additional_info)) input_error = true;
       Print_Load_Table(w, list, level);
     }
     if (po.safety_factors) {

@@ -28,6 +28,12 @@ const std::vector<Include_Exception_Rec> Include_Exceptions = {
     {"src/joint/joint_data_check.cpp", "component_method/joint_geometry_accessors.h",
      "the data check takes the tension plate of a welded frame corner and the haunch height across "
      "the end plate from the geometry accessors; pure functions of the geometry, no callback fits"},
+    {"src/joint/joint_input_printout.cpp", "component_method/joint_geometry_accessors.h",
+     "the input printout shows the derived web-plate length, web depths, flange outstands, the beam's "
+     "vertical depth and the haunch height of the geometry accessors; pure functions, no callback fits"},
+    {"src/joint/connection_input_printout.cpp", "component_method/joint_geometry_accessors.h",
+     "the connection printout shows the tension plate of a welded frame corner that the geometry "
+     "accessor finds; a pure function of the geometry, no callback fits"},
     {"src/joint/project_file.cpp", "component_method/joint_geometry_accessors.h",
      "the project reader migrates the head plate of old bolted frame corners to the thickness "
      "of the column head plate that the geometry accessor finds"},

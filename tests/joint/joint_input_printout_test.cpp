@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/code_page.h"
+#include "foundation/program_globals.h"
+#include "foundation/refresh_mode.h"
+#include "joint/joint_data_check.h"
+#include "joint/joint_defaults.h"
+#include "joint/joint_input_printout.h"
+#include "list/list_stream.h"
+#include "splice/splice_plate_set.h"
+
+namespace {
+
+void Run_As(int application) {
+  setenv("JX_APPLICATION_NUMBER", std::to_string(application).c_str(), 1);
+  Variant_UA_UB_Flag = application == 153 || application == 154 ? 1 : 0;
+  Variant_UC_Flag = application == 161 ? 1 : 0;
+}
+
+// The standard joint of an application, changed by edit, checked silently (the derived values
+// the printout shows) and printed; the list in UTF-8.
+class JointInputTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("DATA", JX_DATA_DIR, 1);
+    Refresh_Mode = 1;
+  }
+  void TearDown() override {
+    unsetenv("JX_APPLICATION_NUMBER");
+    Variant_UA_UB_Flag = Variant_UC_Flag = 0;
+    Refresh_Mode = 0;
+  }
+  std::string Printed(int application, const std::function<void(Joint_Geometry_Rec&)>& edit, int detail = 0,
+                      int* result = nullptr) {
+    Run_As(application);
+    Joint_Rec joint{};
+    Reset_Joint_Record(&joint);
+    edit(joint.geometry);
+    Check_Joint_Data(&joint.geometry, 0, nullptr, 0, 0);
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    FILE* list = open_memstream(&buffer, &size);
+    const int r = Print_Joint_Input(&joint.geometry, list, detail);
+    if (result != nullptr) *result = r;
+    End_List_Paragraph(list);
+    std::fclose(list);
+    std::string text(buffer, size);
+    std::free(buffer);
+    Free_Joint_Record(&joint);
+    return Cp850_To_Utf8(text);
+  }
+};
+
+// The parts of the printout in their order, on the standard joint of each application.
+TEST_F(JointInputTest, BlocksInOrderForEveryApplication) {
+  struct Row {
+    int application;
+    std::vector<std::string> in_order;
+  } rows[] = {
+      {153,
+       {"╬HParameter der Stütze", "╬HSchrauben", "╬HParameter des Trägers", "╬HNachweisparameter",
+        "╬_geschraubter Stirnblechanschluss", "Schrauben im Anschluss:", "Achsabstand der Schrauben zum seitlichen Rand "
+        "des Stirnblechs", "Schweißnähte im Anschluss:", "Trägerflansch oben:  ", "Trägersteg:  ",
+        "Trägerflansch unten:  "}},
+      {154, {"╬HParameter der Stütze", "╬HParameter des Trägers", "╬HNachweisparameter"}},
+      // 161: an end-plate splice with the separation layer, no column.
+      {161, {"╬HSchrauben", "╬HParameter des Trägers", "╬HNachweisparameter", "thermische Trennschicht"}},
+      {165, {"╬HTräger", "╬HNachweisparameter", "╬_geschraubter Laschenanschluss"}},
+  };
+  for (const Row& r : rows) {
+    int result = -1;
+    const std::string list = Printed(r.application, [](Joint_Geometry_Rec&) {}, 0, &result);
+    EXPECT_EQ(result, 0) << r.application << "\n" << list;
+    std::size_t at = 0;
+    for (const std::string& part : r.in_order) {
+      const std::size_t next = list.find(part, at);
+      EXPECT_NE(next, std::string::npos) << r.application << ": " << part << "\n" << list;
+      if (next != std::string::npos) at = next;
+    }
+  }
+  EXPECT_EQ(Print_Joint_Input(nullptr, nullptr, 0), 0);
+}
+
+// Eight rows: seven pitches, three on the first line, the other four on the second.
+TEST_F(JointInputTest, PitchesThreeOnTheFirstLineSixOnEachFurther) {
+  const std::string list = Printed(153, [](Joint_Geometry_Rec& g) {
+    Joint_Side_Rec& s = g.sides[0];
+    s.n_bolt_rows = 8;
+    for (int i = 0; i < 7; ++i) s.pitch[i] = 60.0;
+    s.end_plate.l = 0.0;
+  });
+  EXPECT_NE(list.find("Achsabstand der Schraubenreihen voneinander  p╬\\1-2╬r = 60.0 mm,  p╬\\2-3╬r = 60.0 mm,  "
+                      "p╬\\3-4╬r = 60.0 mm\n   p╬\\4-5╬r = 60.0 mm,  p╬\\5-6╬r = 60.0 mm,  p╬\\6-7╬r = 60.0 mm,  "
+                      "p╬\\7-8╬r = 60.0 mm\n"),
+            std::string::npos)
+      << list;
+}
+
+// Six rows, two in tension at the top and the last one for shear: two lines.
+TEST_F(JointInputTest, TensionAndShearRows) {
+  const std::string list = Printed(153, [](Joint_Geometry_Rec& g) {
+    g.rows_individually = 0;
+    Joint_Side_Rec& s = g.sides[0];
+    s.n_bolt_rows = 6;
+    for (int i = 0; i < 5; ++i) s.pitch[i] = 60.0;
+    s.n_zo = 2, s.n_qo = 1, s.n_zu = 0, s.n_qu = 0;
+  });
+  EXPECT_NE(list.find("davon 2 Schraubenreihen oben unter Zugbelastung (Reihen 1-2)\n"), std::string::npos) << list;
+  EXPECT_NE(list.find("  und 1 Schraubenreihe zur Querkraftübertragung oben (Reihe 6)\n"), std::string::npos) << list;
+  EXPECT_EQ(list.find("unten unter Zugbelastung"), std::string::npos);
+}
+
+// Column stiffeners without a cut-out: 1.5·r = 1.5·24 = 36.0 mm on a rolled column.
+TEST_F(JointInputTest, StiffenerCutOutFromTheRootRadius) {
+  const std::string list = Printed(153, [](Joint_Geometry_Rec& g) {
+    g.column_stiffeners = 1;
+    g.c_st_c = 0.0;
+    g.column.rolled = 1;
+    g.column.r = 24.0;
+  });
+  EXPECT_NE(list.find("Verstärkung des Profils durch Quersteifen"), std::string::npos) << list;
+  EXPECT_NE(list.find("Aussparung an den Steifen c╬\\st╬r = 36.0 mm\n"), std::string::npos) << list;
+}
+
+// A column profile that is no I section is reported and makes the input faulty.
+TEST_F(JointInputTest, AColumnOfAClassNotAllowed) {
+  int result = -1;
+  const std::string list =
+      Printed(153, [](Joint_Geometry_Rec& g) { g.column.profile_class = Profile_Class_Angle; }, 0, &result);
+  EXPECT_EQ(result, 1) << list;
+}
+
+// A beam splice with splice plates and equal beams: no column, one beam printout, the flange
+// sets merged without detail and apart with it.
+TEST_F(JointInputTest, SplicePlatesWithEqualBeams) {
+  auto splice = [](Joint_Geometry_Rec& g) {
+    g.kind = Joint_Kind_Beam_Splice;
+    g.sides[0].connection_kind = Connection_Splice_Plates;
+    g.sides[1].beam.profile = g.sides[0].beam.profile;
+    for (int i = 0; i < 3; ++i) Init_Splice_Plate_Set(&g.splice_sets[i], i);
+  };
+  const std::string merged = Printed(153, splice, 0);
+  EXPECT_EQ(merged.find("Parameter der Stütze"), std::string::npos) << merged;
+  EXPECT_NE(merged.find("╬HTräger\n"), std::string::npos) << merged;
+  EXPECT_EQ(merged.find("links: "), std::string::npos) << merged;
+  EXPECT_NE(merged.find("Laschen am Ober- und Untergurt:"), std::string::npos) << merged;
+  EXPECT_EQ(merged.find("Laschen am Untergurt:"), std::string::npos) << merged;
+  EXPECT_NE(merged.find("Laschen am Steg:"), std::string::npos) << merged;
+  const std::string apart = Printed(153, splice, 1);
+  EXPECT_NE(apart.find("Laschen am Obergurt:"), std::string::npos) << apart;
+  EXPECT_NE(apart.find("Laschen am Untergurt:"), std::string::npos) << apart;
+}
+
+// The approval of the separation layer is named in application 161 only.
+TEST_F(JointInputTest, SeparationLayerApproval) {
+  auto layer = [](int kind) {
+    return [kind](Joint_Geometry_Rec& g) {
+      g.kind = Joint_Kind_Beam_Splice;
+      g.sides[0].connection_kind = Connection_End_Plate;
+      g.sides[0].n_separation_layers = kind;
+    };
+  };
+  EXPECT_NE(Printed(161, layer(1)).find("Calenberg Ingenieure GmbH, Zulassung bis 2016):"), std::string::npos);
+  EXPECT_NE(Printed(161, layer(2)).find("Calenberg Ingenieure GmbH, Zulassung bis 2029):"), std::string::npos);
+  const std::string other = Printed(153, layer(1));
+  EXPECT_NE(other.find("Calenberg Ingenieure GmbH):"), std::string::npos) << other;
+}
+
+}  // namespace
