@@ -276,3 +276,127 @@ TEST(Corner_Stresses, Values_Section_And_Other_Kinds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Driver, Class_Of_The_Parts_Of_IPE300_Under_Compression) {
+  // S235, N = −500 kN, elastic checks: class demand 0, so the class-3 limits are used, with
+  // ε_σ = √(f_y,d/σ_com) = √(235/92.916) = 1.59034 (EN 1993-1-1 5.5.2(9); σ_com = 500/53.8121).
+  // Web c/t = (30 − 2·1.07 − 2·1.5)/0.71 = 35.0141 against 42·ε_σ; flange c/t =
+  // (15 − 0.71 − 2·1.5)/2/1.07 = 5.27570 against 21·√0.43·ε_σ (kσ = 0.43 at ψ = 1).
+  Section_Input_Rec in;
+  in.descriptor_kind = 5;
+  in.library_row = 311;
+  Section_Name_Rec n = Name("IPE300");
+  Section_Check_Options_Rec o;
+  ASSERT_TRUE(Set_Method_Word(&o, OPT_METHOD, METHOD_ELASTIC, METHOD_ELASTIC));
+  ASSERT_TRUE(Set_Method_Word(&o, OPT_ELASTIC, 4, 4));
+  ASSERT_TRUE(Set_Method_Word(&o, OPT_CT_CHECK, 1, 1));
+  const Check_Code_Rec code{1, 0};
+  const double f[8] = {-500, 0, 0, 0, 0, 0, 0, 0};
+  Outputs out;
+  Section_Check_Result_Rec r;
+  const int status = Joint(code, f, in, n, o, 1.0, &out, &r);
+  EXPECT_TRUE(status & STATUS_CT);
+  EXPECT_EQ(r.class_word, 2);
+  const double eps_sigma = std::sqrt(235.0 / (10.0 * 500.0 / 53.8121));
+  EXPECT_NEAR(out.ct_i, 35.0141 / (42.0 * eps_sigma), 1e-5);
+  EXPECT_NEAR(out.ct_o, 5.27570 / (21.0 * std::sqrt(0.43) * eps_sigma), 1e-5);
+  EXPECT_NEAR(r.ct_max, out.ct_i, 1e-12);
+}
+
+TEST_F(Driver, Interaction_Formulas_In_A_Plane_System) {
+  // Kind 3 with A 0.01 m², A_S 0.004 m², h_S 0.3 m, f_y 235000 kN/m², γ_M0 1.0: N −940 kN,
+  // M 100 kNm: M_gr = 211.5 kNm, U = 100/211.5 (see the interaction formula test).
+  Section_Input_Rec in;
+  in.descriptor_kind = 5;
+  in.section_type = 1;
+  in.reserved = 3;
+  Section_Name_Rec n = Name("");
+  Section_Check_Options_Rec o;
+  o.v[OPT_AREA + 0] = 27.0f;
+  o.v[OPT_AREA + 1] = 28.0f;
+  o.v[OPT_AREA + 2] = 0.8f;
+  o.v[OPT_AREA + 3] = 1.3f;
+  o.v[0] = 0.01f;
+  o.v[1] = 0.004f;
+  o.v[2] = 0.3f;
+  o.v[4] = 235000.0f;
+  ASSERT_TRUE(Set_Method_Word(&o, OPT_METHOD, METHOD_INTERACTION, METHOD_INTERACTION));
+  const Check_Code_Rec code{0, 0};
+  const double f[8] = {-940, 0, 0, 0, 100, 0, 0, 0};
+  Outputs out;
+  Section_Check_Result_Rec r;
+  const int status = Joint(code, f, in, n, o, 1.0, &out, &r, 0);
+  EXPECT_EQ(status, STATUS_INTERACTION);
+  EXPECT_NEAR(out.M_gr, 211.5, 0.01);
+  EXPECT_NEAR(out.U, 100.0 / 211.5, 1e-4);
+  // Shear beyond the web area: the formulas fail and the default elastic set runs instead.
+  const double g[8] = {-940, 0, 2000, 0, 100, 0, 0, 0};
+  const int failed = Joint(code, g, in, n, o, 1.0, &out, &r, 0);
+  EXPECT_EQ(failed & STATUS_INTERACTION_FAILED, STATUS_INTERACTION_FAILED);
+  EXPECT_TRUE(failed & STATUS_UTILISATIONS);
+  EXPECT_FALSE(r.checks_run & SEL_INTERACTION);
+  EXPECT_TRUE(r.checks_run & SEL_SIGMA_V);
+}
+
+TEST_F(Driver, El_749_Needs_Its_Normal_Stress_Test) {
+  // DIN, flat bar 20 × 2 cm, St 37 (240), spatial. M_y = 18 kNm: σ = 1800/133.33 = 13.5 kN/cm²
+  // (135 MN/m² > 0.5·240 and ≤ 0.8·240), V_z = 300 kN: τ = 1.5·300/40 = 11.25 kN/cm².
+  Section_Input_Rec in;
+  in.descriptor_kind = 5;
+  in.section_type = 11;
+  Section_Name_Rec n = Name("");
+  Section_Check_Options_Rec o;
+  o.v[OPT_AREA + 0] = 20.0f;
+  o.v[OPT_AREA + 1] = 2.0f;
+  ASSERT_TRUE(Set_Method_Word(&o, OPT_METHOD, METHOD_ELASTIC, METHOD_ELASTIC));
+  ASSERT_TRUE(Set_Method_Word(&o, OPT_ELASTIC, 0, 7));
+  ASSERT_TRUE(Set_Method_Word(&o, OPT_OPTIONS, 0, OPTION_EL747 | OPTION_EL749));
+  const Check_Code_Rec code{0, 0};
+  const double f[8] = {0, 0, 300, 0, 18, 0, 0, 0};
+  Outputs out;
+  Section_Check_Result_Rec r;
+  Joint(code, f, in, n, o, 1.0, &out, &r);
+  EXPECT_NEAR(out.tau, 112.5, 1e-6);
+  EXPECT_NEAR(r.elastic[2], 26.4, 1e-9);  // the four corner stresses stay within 0.8·f_y,d
+  EXPECT_TRUE(r.checks_run & SEL_EL749);
+  // With two stress points (axis mode 4) the section has no moduli about z: the test cannot
+  // be made and the limit stays f_y,d.
+  const int old = Set_Section_Axis_Mode(4);
+  Joint(code, f, in, n, o, 1.0, &out, &r);
+  Set_Section_Axis_Mode(old);
+  EXPECT_NEAR(r.elastic[2], 24.0, 1e-9);
+  EXPECT_FALSE(r.checks_run & SEL_EL749);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Driver, Joint_Road_HE280A_Of_The_Profile_Table) {
+  // HE 280 A (h 270, b 280, t_w 8, t_f 13 mm), S235 (f_y 235 for t ≤ 40 mm), γ_M0 1.0;
+  // N = −500 kN, M_y = 200 kNm, V_z = 150 kN. The plates by hand (see partial_forces_test.cpp):
+  // U_My = 20000/20793.4 = 0.96184; with all forces × λ the limit is reached at λ = 1.02774,
+  // so U_pl = 1/λ = 0.97300 … 0.97300/0.995 = 0.97789.
+  Section_Input_Rec in;
+  in.descriptor_kind = 5;
+  in.library_row = 1;
+  Section_Name_Rec n = Name("HE280A");
+  Section_Check_Options_Rec o;
+  ASSERT_EQ(Calc_TSV_For_Section_Input(1, &in, &o, &n, 0), 3);
+  ASSERT_TRUE(Set_Method_Word(&o, OPT_METHOD, METHOD_PARTIAL_FORCES, METHOD_PARTIAL_FORCES));
+  const Check_Code_Rec code{1, 0};
+  const double f[8] = {-500, 0, 150, 0, 200, 0, 0, 0};
+  Outputs out;
+  Section_Check_Result_Rec r;
+  const int status = Joint(code, f, in, n, o, 1.0, &out, &r);
+  EXPECT_EQ(status & STATUS_PLASTIC, STATUS_PLASTIC);
+  EXPECT_NEAR(r.tsv.rho_s, 0.84312, 1e-5);
+  EXPECT_NEAR(r.tsv.U_My, 0.961845, 1e-5);
+  EXPECT_GE(out.U, 0.97300 - 1e-5);
+  EXPECT_LE(out.U, 0.97789 + 1e-5);
+  EXPECT_NEAR(out.M_gr, 207.934, 0.001);
+}
+
+}  // namespace
