@@ -318,3 +318,39 @@ TEST(Buckling_Hints, FlangeOutstandTooSmall) {
   p.source = Profile_Source_Library;
   EXPECT_EQ(Is_Flange_Outstand_Too_Small(&p), 0);
 }
+
+TEST(Profile_Classes, HE280A) {
+  // HE 280 A (h 270, b 280, t_w 8, t_f 13, r 24): flange c = (280 − 8 − 48)/2 = 112,
+  // c/t = 8.615; web d = 270 − 26 − 48 = 196, c/t = 24.5 (EN 1993-1-1 Table 5.2).
+  Steel_Profile_Rec p;
+  p.source = Profile_Source_Library;
+  p.profile_class = Profile_Class_H;
+  p.rolled = 1;
+  p.h = 270, p.t_w = 8, p.b_fo = p.b_fu = 280, p.t_fo = p.t_fu = 13, p.r = 24;
+  p.c_fo = p.c_fu = 112, p.d_w = 196;
+  p.A = 9726.0, p.I_y = 136.7e6, p.I_z = 47.63e6, p.z_s = 135.0, p.y_s = -140.0;
+  struct Case {
+    double f_y, N, M_y;
+    int cls, flange, web;
+    double u;  // against class 1
+  };
+  const Case cases[] = {
+      // S235, compression: 8.615 ≤ 9 and 24.5 ≤ 33; u = 8.615/9 = 0.957
+      {235, 1000e3, 0, 1, 1, 1, 112.0 / 13.0 / 9.0},
+      // S235, bending (top flange compressed): 8.615 ≤ 9, web 24.5 ≤ 72
+      {235, 0, -100e6, 1, 1, 1, 112.0 / 13.0 / 9.0},
+      // S355 (ε = 0.8136), compression: flange 10.59 between 10 and 14 → 3; web 30.1 ≤ 33
+      {355, 1000e3, 0, 3, 3, 1, 112.0 / 13.0 / std::sqrt(235.0 / 355.0) / 9.0},
+  };
+  for (const Case& c : cases) {
+    p.material = Steel(c.f_y);
+    int top = -1, bottom = -1, web = -1;
+    double u = -1;
+    EXPECT_EQ(Classify_Profile_Section(&p, c.N, c.M_y, 0, 1.0, 1, 0, &top, &bottom, &web, 1, &u, nullptr, 0, nullptr),
+              c.cls)
+        << c.f_y << " " << c.N;
+    EXPECT_EQ(top, c.flange);
+    EXPECT_EQ(web, c.web);
+    EXPECT_NEAR(u, c.u, 1e-9);
+  }
+}
