@@ -392,7 +392,7 @@ int Gk3_Print_Input(const Gk3_Rec* r, FILE* list, int detail) {
   Print_List_Text(list, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s%sc%s = %.1lf mm\n"_cp, Line_Prefix,
                   Sub, Reset, r->s_c);
   Print_Material_Rec(&r->material, list, 0, detail, "wc");
-  Print_List_Text(list, "%sSchubfläche%s A%svc%s = %.1lf mm%s\n"_cp, Line_Prefix, r->n_s > 0 ? " (ohne Verstärkung)" : "",
+  Print_List_Text(list, "%sSchubfläche%s A%svc%s = %.1lf mm%s\n"_cp, Line_Prefix, r->n_s > 0 ? " (ohne Verstärkung)"_cp : "",
                   Sub, Reset, r->A_vc, Sym::Squared);
   Set_List_Left_Indent(indent);
   if (!welded)

@@ -1100,7 +1100,7 @@ int Gk5_Print_Input(const Gk5_Rec* r, FILE* list, int detail) {
     for (int i = 0; i < std::clamp(r->n_rows, 0, N); ++i)
       Print_Tstub_Text(list, "%sReihe %d: %d %schrauben\n", P, i + 1, r->n_bolts[i],
                        r->n_bolts[i] == 2 ? (r->bolt_pair[i] ? "Innens" : Tstub_Text("Außens").c_str()) : "S");
-    Print_Tstub_Text(list, "%sBerechnungsmethode nach %s\n", P, Get_Tstub_Method_Source(r->method));
+    Print_Tstub_Text(list, "%sBerechnungsmethode nach %s\n", P, Tstub_Text(Get_Tstub_Method_Source(r->method)).c_str());
   }
   Print_Tstub_Text(list, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stirnblechs e_{2} = %.1lf mm", P, r->e_2);
   if (std::fabs(r->b_fc - r->end_plate.b) > 0.1)

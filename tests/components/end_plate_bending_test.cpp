@@ -507,15 +507,15 @@ TEST(EndPlateBending, ListTextIsCodePage850AtEveryDetail) {
       }
     return false;
   };
-  for (int variant = 0; variant < 5; ++variant) {
+  for (int variant = 0; variant < 6; ++variant) {
     for (int detail = 0; detail <= 2; ++detail) {
       Gk5_Rec r = Standard();
       r.n_rows = r.n_rows_group = 4;
       r.auto_groups = 1;
       r.group_mode = variant % 3;
-      if (variant == 3) {  // four bolts per row: Check's note on groups, the pair texts
+      if (variant == 3 || variant == 5) {  // four bolts per row: Check's note, pairs, method names
         r.n_sr = 4;
-        r.method = 1;
+        r.method = variant == 3 ? 1 : 2;
         r.e_2 = 40;
         r.w_2 = 60;
         for (int i = 0; i < 20; ++i) r.n_bolts[i] = 4;
