@@ -85,14 +85,14 @@ TEST_F(Listed, Driver_Lines_Of_The_Partial_Internal_Forces_Method) {
   EXPECT_NE(failed.find("Der Nachweis wird elastisch gef\x81hrt"), std::string::npos);
 }
 
-TEST_F(Listed, Names_Reach_The_Printout_As_Text) {
-  // A name with a conversion in it is printed as it stands.
+TEST_F(Listed, Section_Description_Of_A_Library_Profile_And_A_Failed_Build) {
+  // An imported section cannot be built without its file: nothing is printed.
   Section_Input_Rec in;
   in.section_type = SECTION_TYPE_IMPORTED;
   Section_Name_Rec n = Name("%s%n%s");
   Section_Check_Options_Rec o;
-  // The imported section cannot be built without its file: nothing is printed.
   EXPECT_EQ(Print_Section_Description(nullptr, 0, &in, &o, &n, 1), 0);
+  EXPECT_EQ(Read_All(list), "");
   Section_Input_Rec lib;
   lib.descriptor_kind = 5;
   lib.library_row = 311;
@@ -100,6 +100,24 @@ TEST_F(Listed, Names_Reach_The_Printout_As_Text) {
   EXPECT_EQ(Print_Section_Description(nullptr, 0, &lib, &o, &ipe, 0), 1);
   const std::string text = Read_All(list);
   EXPECT_NE(text.find("Profil IPE300, Biegung um die z-Achse"), std::string::npos);
+}
+
+TEST_F(Listed, Tube_Result_Lines) {
+  // Tube D = 20, t = 1 cm under N = −500 kN, M = 5000 kNcm (see partial_forces_test.cpp).
+  TSV_Section_Rec tube;
+  tube.kind = TSV_KIND_TUBE;
+  tube.plate[TSV_H_WEB] = 20.0;
+  tube.plate[TSV_T_WEB] = 1.0;
+  const double F[8] = {-500, 0, 0, 0, 5000, 0, 0, 0};
+  const double mat[2] = {23.5, 23.5};
+  TSV_Result_Rec r;
+  Calc_TSV_Partial_Forces(F, mat, &tube, &r, nullptr);
+  EXPECT_EQ(Print_TSV_Result(list, 0, nullptr, &r), 1);
+  const std::string text = Read_All(list);
+  EXPECT_NE(text.find("Ausnutzung Normalkraft:  -1402.72 kN \xF3 N \xF3 1402.72 kN,  N = -500.00 kN"), std::string::npos);
+  EXPECT_NE(text.find("M = 50.00 kNm"), std::string::npos);
+  EXPECT_NE(text.find("U\xCE\\pl\xCEr = 0.757"), std::string::npos);
+  EXPECT_EQ(Print_TSV_Result(nullptr, 0, "", &r), 0);
 }
 
 TEST_F(Listed, Values_And_Method_Of_A_Built_Section) {

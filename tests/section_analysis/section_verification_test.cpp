@@ -400,3 +400,32 @@ TEST_F(Driver, Joint_Road_HE280A_Of_The_Profile_Table) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Driver, Strain_Iteration_And_Extended_Method_Fall_Back_To_The_Elastic_Checks) {
+  // Neither the strain iteration nor a solver of the extended method is available: each
+  // reports a failed plastic method and the default elastic set (EN: σ_v) carries the check.
+  Section_Input_Rec in;
+  in.descriptor_kind = 5;
+  in.library_row = 311;
+  Section_Name_Rec n = Name("IPE300");
+  for (int method : {METHOD_STRAIN_ITERATION, METHOD_EXTENDED_PARTIAL_FORCES}) {
+    Section_Check_Options_Rec o;
+    ASSERT_TRUE(Set_Method_Word(&o, OPT_METHOD, method, method));
+    Set_TSV_Mode(&o, MODE_PREPARED);
+    const Check_Code_Rec code{1, 0};
+    const double f[8] = {0, 0, 0, 0, 50, 0, 0, 0};
+    Outputs out;
+    Section_Check_Result_Rec r;
+    const int status = Joint(code, f, in, n, o, 1.0, &out, &r);
+    EXPECT_EQ(status & STATUS_PLASTIC_FAILED, STATUS_PLASTIC_FAILED) << method;
+    EXPECT_TRUE(status & STATUS_UTILISATIONS);
+    EXPECT_EQ(r.checks_run & (SEL_STRAIN_ITERATION | SEL_EXTENDED_PARTIAL_FORCES), 0);
+    EXPECT_TRUE(r.checks_run & SEL_SIGMA_V);
+    EXPECT_GT(out.U, 0.0);
+    EXPECT_EQ(r.tsv_ex.U, method == METHOD_EXTENDED_PARTIAL_FORCES ? -1.0 : 0.0);
+  }
+}
+
+}  // namespace
