@@ -8,14 +8,12 @@
 #include <cstring>
 
 #include "foundation/code_page.h"
-#include "foundation/component_files.h"
+#include "foundation/keyword_files.h"
 #include "foundation/program_globals.h"
 #include "foundation/string_helpers.h"
 #include "joint/joint_record.h"
 #include "pages/load_tables.h"
 #include "platform/message_box.h"
-#include "platform/native_path.h"
-#include "platform/window_events.h"
 #include "sheetkit/end_dialogs.h"
 #include "sheetkit/input_tables.h"
 #include "sheetkit/ui_palette.h"
@@ -224,16 +222,9 @@ void Import_Load_Text_File() {
 
   static const char* none_read =
       "Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat."_cp;
-  KWQ_File_Dialog_Rec dialog;
-  InitKWQGetFileNameEx(&dialog, 0x1009, "Dateiname", "", "alle Dateien (*.*)", 0, 0, 0, 261);
-  if (KWQGetFileNameEx(&dialog) != 0) {
-    PrintMessage("%s", none_read);
-    return;
-  }
-  // A folder, a device or a pipe of that name is no text file.
-  FILE* in = Open_Regular_File_For_Reading(Native_Path(dialog.path).c_str());
+  FILE* in = Open_File_With_Prompt(0);
   if (in == nullptr) {
-    PrintMessage("Die Datei: %s kann nicht geöffnet werden."_cp, dialog.path);
+    PrintMessage("%s", none_read);
     return;
   }
   std::string text;

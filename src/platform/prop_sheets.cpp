@@ -22,7 +22,7 @@ int SYMBOLIC_MORE_RASTER = 3;
 
 namespace {
 
-enum class Element_Kind { Escape_Area, Tab, Button, Help_Button, Scroll_Area, Slider, Float_Field, Alt_Button };
+enum class Element_Kind { Escape_Area, Tab, Button, Help_Button, Scroll_Area, Slider, Float_Field, Alt_Button, Text_Field };
 
 struct Element {
   int id = 0;
@@ -174,12 +174,15 @@ void Draw_Area(const Element& a) {
 
 void Draw_Field(const Element& f) {
   const int grey = Nearest_Color_Index(130, 130, 130);
-  if (f.kind == Element_Kind::Float_Field) {
+  if (f.kind == Element_Kind::Float_Field || f.kind == Element_Kind::Text_Field) {
     pxFgc(f.active ? WHITE_CI : GetKWQColor(-1));
     pxRect(f.x0, f.y0, f.x1, f.y1);
     Draw_Funny_Area_to_PS(1, f.x0, f.y0, f.x1, f.y1, 0);
     char text[128] = "";
-    if (f.number != nullptr) std::snprintf(text, sizeof text, f.text.c_str(), *f.number);
+    if (f.kind == Element_Kind::Text_Field && f.data != nullptr)
+      std::snprintf(text, sizeof text, "%.*s", std::min(f.content_w, 127), static_cast<const char*>(f.data));
+    if (f.kind == Element_Kind::Float_Field && f.number != nullptr)
+      std::snprintf(text, sizeof text, f.text.c_str(), *f.number);
     pxFgc(f.active ? BLACK_CI : grey);
     Pop_RFont(4096);
     pxText(f.x0 + 3, f.y1 - 4, text, static_cast<int>(std::strlen(text)));
@@ -269,7 +272,8 @@ void Draw_Current_Prop_Sheet() {
   for (const Element& e : sh->elements) {
     if (e.kind == Element_Kind::Button || e.kind == Element_Kind::Help_Button) Draw_Button(e);
     if (e.kind == Element_Kind::Scroll_Area) Draw_Area(e);
-    if (e.kind == Element_Kind::Float_Field || e.kind == Element_Kind::Alt_Button) Draw_Field(e);
+    if (e.kind == Element_Kind::Float_Field || e.kind == Element_Kind::Alt_Button ||
+        e.kind == Element_Kind::Text_Field) Draw_Field(e);
   }
 }
 
@@ -367,7 +371,8 @@ void Change_Activity_PS(int element, int on) {
   if (e->kind == Element_Kind::Scroll_Area && e->active) Draw_Area(*e);
   if (e->kind == Element_Kind::Slider) Draw_Slider(*e);
   if (e->kind == Element_Kind::Button || e->kind == Element_Kind::Help_Button) Draw_Button(*e);
-  if (e->kind == Element_Kind::Float_Field || e->kind == Element_Kind::Alt_Button) Draw_Field(*e);
+  if (e->kind == Element_Kind::Float_Field || e->kind == Element_Kind::Alt_Button ||
+      e->kind == Element_Kind::Text_Field) Draw_Field(*e);
 }
 
 int Add_Float_to_PS(int x, int y, int code, const char* format, int active, int width, double* value) {
@@ -386,6 +391,29 @@ int Add_Float_to_PS(int x, int y, int code, const char* format, int active, int 
   e.number = value;
   sh->elements.push_back(e);
   return e.id;
+}
+
+int Add_Text_to_PS(int x, int y, int visible_length, int active, int code, char* text) {
+  Sheet* sh = Sheet_With_Room();
+  if (sh == nullptr) return -1;
+  Element e;
+  e.id = S().next_id++;
+  e.kind = Element_Kind::Text_Field;
+  e.x0 = x;
+  e.y0 = y;
+  e.x1 = x + std::max(visible_length, 1) * 7 + 6;
+  e.y1 = y + 18;
+  e.code = code;
+  e.active = active > 0;
+  e.data = text;
+  e.content_w = std::max(visible_length, 1);
+  sh->elements.push_back(e);
+  return e.id;
+}
+
+void Set_Text_Button_to_ScrollMode(int field, int capacity) {
+  Element* e = Find_Element(field);
+  if (e != nullptr && e->kind == Element_Kind::Text_Field) e->content_h = std::max(capacity, 0);
 }
 
 int Add_Alternativ_Button_to_PS(int x, int y, int, int, int, int option, int, int* variable, int code) {
@@ -665,6 +693,12 @@ int Edit_Prop_Sheet() {
         if (h->kind == Element_Kind::Float_Field) {
           Element* f = Find_Element(h->id);
           Short_Edit_Float(f->x0, f->y0, f->text.c_str(), f->number);
+          Draw_Field(*f);
+        }
+        if (h->kind == Element_Kind::Text_Field) {
+          Element* f = Find_Element(h->id);
+          if (f->content_h > 0) Set_Short_Edit_Text_Scrollmode(f->content_h);
+          Short_Edit_Text(f->x0, f->y0, static_cast<char*>(f->data), f->content_w, 0);
           Draw_Field(*f);
         }
         if (h->kind == Element_Kind::Alt_Button) {

@@ -74,6 +74,11 @@ int Add_Single_Button_to_PS(int x, int y, int active, int code, const char* text
 // A number field of the sheet: a click edits the number in place (Short_Edit_Float) and the
 // sheet editor returns code. width is in characters.
 int Add_Float_to_PS(int x, int y, int code, const char* format, int active, int width, double* value);
+// A text field of the sheet over visible_length characters (holding as many, or the
+// capacity set with Set_Text_Button_to_ScrollMode): a click edits the text in place
+// (Short_Edit_Text) and the sheet editor returns code.
+int Add_Text_to_PS(int x, int y, int visible_length, int active, int code, char* text);
+void Set_Text_Button_to_ScrollMode(int field, int capacity);
 // A radio button of the sheet: a click sets *variable to option and returns code. group_a,
 // group_b, group_c and layout are the library's grouping values, kept.
 int Add_Alternativ_Button_to_PS(int x, int y, int group_a, int group_b, int group_c, int option, int layout,

@@ -146,12 +146,16 @@ struct Import_Page {
   }
 };
 
+// Confirms the dialog and types the file's name into the file prompt (its name field at
+// (437, 509) … (758, 527) around the screen centre), then OK.
+std::string Choose(const std::string& path) { return "key Enter\nclick 500 518\nvalue " + path + "\nkey Enter\nend\n"; }
+
 }  // namespace
 
 TEST(LoadTextImport, AppendsTheRowsOfAGoodFile) {
   Temp_Folder folder;
   folder.Write("lasten.txt", "Schnittgrößen\r\n#S\r\n10;20;30;40;50;60;70 LK1\r\n1 2 3 4 5 6 7\r\n");
-  Import_Page p("key Enter\nfile " + folder.File("lasten.txt") + "\nend\n");
+  Import_Page p(Choose(folder.File("lasten.txt")));
   Load_Import_Requests.text_file = 1;
   EXPECT_EQ(Run_Load_Table_Command(), -1);
   EXPECT_EQ(Load_Import_Requests.text_file, 0);
@@ -181,7 +185,7 @@ TEST(LoadTextImport, ARefusedFileLeavesTheTableAndSaysWhy) {
   for (const auto& c : cases) {
     Temp_Folder folder;
     folder.Write("lasten.txt", c.file);
-    Import_Page p("key Enter\nfile " + folder.File("lasten.txt") + "\nend\n");
+    Import_Page p(Choose(folder.File("lasten.txt")));
     Load_Import_Requests.text_file = 1;
     EXPECT_EQ(Run_Load_Table_Command(), -1);
     EXPECT_EQ(p.Rows().size(), 1u) << c.file;
@@ -190,14 +194,14 @@ TEST(LoadTextImport, ARefusedFileLeavesTheTableAndSaysWhy) {
   // A folder of that name is no file.
   {
     Temp_Folder folder;
-    Import_Page p("key Enter\nfile " + folder.Path() + "\nend\n");
+    Import_Page p(Choose(folder.Path()));
     Load_Import_Requests.text_file = 1;
     EXPECT_EQ(Run_Load_Table_Command(), -1);
     EXPECT_EQ(p.Rows().size(), 1u);
     EXPECT_NE(p.page.transcript.Text().find("kann nicht geöffnet werden"), std::string::npos);
   }
   // Broken off in the dialog, or no file chosen: nothing appended.
-  for (const char* script : {"key Esc\nend\n", "key Enter\nfile\nend\n"}) {
+  for (const char* script : {"key Esc\nend\n", "key Enter\nkey Esc\nend\n"}) {
     Import_Page p(script);
     Load_Import_Requests.text_file = 1;
     EXPECT_EQ(Run_Load_Table_Command(), -1);
@@ -210,7 +214,7 @@ TEST(LoadTextImport, DISABLED_BenchmarkTenThousandCombinations) {
   std::string text = "#S\n";
   for (int i = 0; i < 10000; ++i) text += "1,5;2;3;4;5;6;7 LK " + std::to_string(i) + "\n";
   folder.Write("lasten.txt", text);
-  Import_Page p("key Enter\nfile " + folder.File("lasten.txt") + "\nend\n");
+  Import_Page p(Choose(folder.File("lasten.txt")));
   Load_Import_Requests.text_file = 1;
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(Run_Load_Table_Command(), -1);
