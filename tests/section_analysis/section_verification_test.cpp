@@ -429,3 +429,40 @@ TEST_F(Driver, Strain_Iteration_And_Extended_Method_Fall_Back_To_The_Elastic_Che
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Driver, Entries_Pass_Their_Forces_And_No_Record) {
+  // Check_Cross_Section has no warping torsion moment: its shear stress is that of the
+  // eight-force entry with T_ω = 0, and a T_ω there changes it.
+  Section_Input_Rec in;
+  in.descriptor_kind = 5;
+  in.section_type = 1;
+  Section_Name_Rec n = Name("");
+  Section_Check_Options_Rec o;
+  o.v[OPT_AREA + 0] = 27.0f;
+  o.v[OPT_AREA + 1] = 28.0f;
+  o.v[OPT_AREA + 2] = 0.8f;
+  o.v[OPT_AREA + 3] = 1.3f;
+  ASSERT_TRUE(Set_Method_Word(&o, OPT_ELASTIC, 4, 4));
+  const Check_Code_Rec code{1, 0};
+  Outputs a, b, c;
+  Check_Cross_Section(&code, -100, 10, 50, 1, 20, 5, 0.5, &in, &n, &o, 1.0, &a.so, &a.su, &a.tau, &a.sv, &a.design, &a.M_gr,
+                      &a.ct_i, &a.ct_o, &a.U, 0, 1, nullptr, nullptr);
+  Check_Cross_Section_Warping(&code, -100, 10, 50, 1, 20, 5, 0, 0.5, &in, &n, &o, 1.0, &b.so, &b.su, &b.tau, &b.sv, &b.design,
+                              &b.M_gr, &b.ct_i, &b.ct_o, &b.U, 0, 1, nullptr, nullptr);
+  Check_Cross_Section_Warping(&code, -100, 10, 50, 1, 20, 5, 300, 0.5, &in, &n, &o, 1.0, &c.so, &c.su, &c.tau, &c.sv, &c.design,
+                              &c.M_gr, &c.ct_i, &c.ct_o, &c.U, 0, 1, nullptr, nullptr);
+  EXPECT_GT(a.tau, 0.0);
+  EXPECT_EQ(a.tau, b.tau);
+  EXPECT_EQ(a.U, b.U);
+  EXPECT_NE(c.tau, a.tau);
+  const Check_Code_Rec en = Make_Check_Code(1, 0);
+  EXPECT_EQ(en.code, 0x10000);
+  EXPECT_EQ(en.word, 0x10000);
+  const Check_Code_Rec alu = Make_Check_Code(2, 0x10002);
+  EXPECT_EQ(alu.code, 2);
+  EXPECT_EQ(alu.word, 2);
+}
+
+}  // namespace
