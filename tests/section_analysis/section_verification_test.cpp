@@ -466,3 +466,31 @@ TEST_F(Driver, Entries_Pass_Their_Forces_And_No_Record) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Driver, El_750_Takes_The_Plastic_Modulus_Within_1_25_Times_The_Elastic_One) {
+  // DIN 18800, IPE 300 of St 37 (240), γ_M 1.1: f_y,d = 218.18 MN/m². M_y = 130 kNm:
+  // elastic σ = 130000/557.1 = 233.35 > f_y,d; El. 750 with W_pl,y = 628.4 cm³ (below
+  // 1.25·557.1 = 696.4): σ_s = 130000/628.4 = 206.87, U = 206.87/218.18 = 0.9482.
+  Section_Input_Rec in;
+  in.descriptor_kind = 5;
+  in.library_row = 311;
+  Section_Name_Rec n = Name("IPE300");
+  Section_Check_Options_Rec o;
+  ASSERT_TRUE(Set_Method_Word(&o, OPT_METHOD, 0, METHOD_ELASTIC));
+  ASSERT_TRUE(Set_Method_Word(&o, OPT_ELASTIC, 0, 1));
+  ASSERT_TRUE(Set_Method_Word(&o, OPT_OPTIONS, 0, OPTION_EL750));
+  const Check_Code_Rec code{0, 0};
+  const double f[8] = {0, 0, 0, 0, 130, 0, 0, 0};
+  Outputs out;
+  Section_Check_Result_Rec r;
+  Joint(code, f, in, n, o, 1.1, &out, &r, 0);
+  EXPECT_NEAR(out.su, 233.35, 0.05);
+  EXPECT_TRUE(r.checks_run & SEL_EL750);
+  EXPECT_GE(out.U, 0.9474);
+  EXPECT_LE(out.U, 0.9490);
+  EXPECT_EQ(r.elastic[3], out.U);
+}
+
+}  // namespace
