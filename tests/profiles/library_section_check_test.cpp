@@ -99,3 +99,33 @@ TEST(Library_Section_Check, ElasticIPE300AndPlasticWebShear) {
   EXPECT_EQ(s_max, 0.0);
   EXPECT_NEAR(M_pl, 217.57, 0.01);
 }
+
+TEST(Library_Section_Check, HE280AInS235ByThePlateModel) {
+  // HE 280 A (h 270, b 280, t_w 8, t_f 13), f_y 235, plate model: flanges 280 × 13 at ±128.5,
+  // web 257 × 8. M_pl = 280·13·257·235 + 8·257²·235/4 = 219.84 + 31.04 = 250.88 kNm
+  // (EN 1993-1-1 6.2.5 with W_pl,y = 1112 cm³ and the fillets: 261.3 kNm).
+  // N = 241.6 kN in compression is half the web's 257·8·235 = 483.2 kN: the web keeps
+  // 31.04·(1 − 0.5²) = 23.28 kNm, M_pl,N = 243.12 kNm (EN 6.2.9.1(4) would not reduce: N above
+  // 0.5·h_w·t_w·f_y = 229.4 kN but n = 0.106, M_N,Rd = M_pl·(1 − n)/(1 − 0.5a) ≥ M_pl).
+  // V = 200 kN against the web's V_pl = 257·8·235/√3 = 278.95 kN reduces the web's strength
+  // by √(1 − (200/278.95)²) = 0.697: M_pl,V = 219.84 + 0.697·31.04 = 241.48 kNm (EN 6.2.8(2):
+  // no reduction, V below 0.5·V_pl,Rd = 0.5·3178·235/√3 = 215.6 kN).
+  Environment_Value data{"DATA", Generated_Data};
+  Steel_Profile_Rec p;
+  Reset_Steel_Profile(&p);
+  ASSERT_EQ(Set_Library_Profile_By_Name(&p, "HE280A"), 0);
+  Init_Material_Rec(&p.material);
+  Check_Material_Rec(&p.material, 13.0, nullptr, 0, "");
+  Validate_Steel_Profile(&p, nullptr, 0, "");
+  struct Case {
+    double N, M_y, V_z, M_pl;
+  };
+  const Case cases[] = {{0, 100, 0, 250.88}, {-241.6, 100, 0, 243.12}, {0, 100, 200, 241.48}};
+  for (const Case& c : cases) {
+    double U, U_s, U_ct, s_max, s_min, tau, s_v, M_pl = -1;
+    const int word = Check_Profile_Section_Resistance(&p, 1.0, 0, 0, 1, 1, c.N, c.M_y, 0, 0, c.V_z, 0, 0, 0, &U, &U_s,
+                                                      &U_ct, &s_max, &s_min, &tau, &s_v, &M_pl, nullptr, 0);
+    EXPECT_TRUE(word & Section_Check_Plastic_Accepted) << c.N << " " << c.V_z;
+    EXPECT_NEAR(M_pl, c.M_pl, 0.01) << c.N << " " << c.V_z;
+  }
+}
