@@ -13,6 +13,7 @@
 #include "joint/joint_defaults.h"
 #include "joint/joint_derived_geometry.h"
 #include "list/list_stream.h"
+#include "splice/splice_plate_set.h"
 
 namespace {
 
@@ -175,6 +176,31 @@ TEST(IntermediatePlate, FrameCornerMeetingTheColumnAtAnAngle) {
   g.intermediate_plate.t = 0.05;
   Derive_Intermediate_Plate(&g, 0);
   EXPECT_EQ(g.intermediate_plate.l, 0.0);
+}
+
+// A splice-plate joint without any set present has nothing to verify; with the default sets
+// the check passes and the bolts of the equal flange sets are checked once.
+TEST_F(SpacingRulesTest, SplicePlateJointSets) {
+  auto splice = [](bool plates) {
+    return [plates](Joint_Geometry_Rec& g) {
+      g.kind = Joint_Kind_Beam_Splice;
+      g.sides[0].connection_kind = Connection_Splice_Plates;
+      g.sides[1].beam.profile = g.sides[0].beam.profile;
+      g.check_bolt_spacings = 1;
+      for (int i = 0; i < 3; ++i) {
+        Init_Splice_Plate_Set(&g.splice_sets[i], i);
+        g.splice_sets[i].has_plates = plates ? 1 : 0;
+      }
+    };
+  };
+  int result = -1;
+  std::string list = Checked(splice(false), &result);
+  EXPECT_EQ(result, 1);
+  EXPECT_NE(list.find("Laschenstoß: keine Laschen vorhanden!"), std::string::npos) << list;
+  list = Checked(splice(true), &result);
+  EXPECT_NE(list.find("Schraubenabstände am Obergurt"), std::string::npos) << list;
+  EXPECT_EQ(list.find("Schraubenabstände am Untergurt"), std::string::npos) << list;
+  EXPECT_NE(list.find("Schraubenabstände am Steg"), std::string::npos) << list;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -213,6 +214,27 @@ TEST_F(LoadTableTest, SketchBesideTheHeading) {
   c = Cases(5, Load_Mode_Node);
   c[0].b[0] = kN;
   EXPECT_EQ(Printed().find("#SHOWGRAFIC"), std::string::npos);
+}
+
+// Every sketch the table can name has its symbol file in the generated font folder.
+TEST_F(LoadTableTest, EverySketchHasItsSymbolFile) {
+  joint.print_options.sketches = 1;
+  int found = 0;
+  for (int kind = 0; kind < 4; ++kind)
+    for (int side = 0; side < 3; ++side)
+      for (int sub_kind = 1; sub_kind <= 3; ++sub_kind)
+        for (int mode : {Load_Mode_Face_EC3, Load_Mode_Node}) {
+          joint.geometry.kind = kind, joint.geometry.side = side, joint.geometry.sub_kind = sub_kind;
+          Load_Case_Rec* c = Cases(1, mode);
+          c[0].b[0] = kN;
+          const std::string list = Printed();
+          const auto at = list.find("%FONT%\\");
+          if (at == std::string::npos) continue;
+          const std::string name = list.substr(at + 7, list.find('\n', at) - at - 7);
+          EXPECT_TRUE(std::filesystem::exists(std::string(JX_DATA_DIR) + "/FONT/" + name)) << name;
+          ++found;
+        }
+  EXPECT_GT(found, 0);
 }
 
 }  // namespace
