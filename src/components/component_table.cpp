@@ -12,6 +12,7 @@
 #include "components/end_plate_bending.h"
 #include "components/plate_bearing_component.h"
 #include "components/plate_component.h"
+#include "components/separation_layer_component.h"
 #include "components/web_panel_shear.h"
 #include "components/weld_component.h"
 #include "foundation/code_page.h"
@@ -53,7 +54,7 @@ int Table_Index(int n) {
 std::array<const Basic_Component_Operations*, Basic_Component_Count> Operations = {
     &Gk1_Operations, &Gk2_Operations, &Gk3_Operations, &Gk4_Operations, &Gk5_Operations, nullptr,
     &Gk7_Operations, &Gk8_Operations, &Gk9_Operations, &Gk10_Operations, &Gk11_Operations,
-    &Gk12_Operations, nullptr, &Gk19_Operations, nullptr};
+    &Gk12_Operations, &Gk15_Operations, &Gk19_Operations, nullptr};
 
 }  // namespace
 

@@ -1,0 +1,213 @@
+// Component 15, the end plate on a thermal separation layer: the layer analysis and the
+// compression resistance on a pad 130 × 320 × 10 mm (the bearing pad's approval rules), every
+// expected value worked out by hand from the formulas stated with it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "components/separation_layer_component.h"
+#include "elements/element_test_support.h"
+#include "elements/fastener_record.h"
+#include "foundation/code_page.h"
+
+namespace {
+
+using element_test::List_Capture;
+
+bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// Pad b_e 130, l_e 320, t_e 10 with the system axis at its middle (z_se = 160, so e = 0);
+// two rows of two M20 bolts (hole 22 mm) at z_r = ∓105 mm; beam h_b 300, t_fb 10.7, its axis
+// 150 below its top; end plate t_p 20 with a 5 mm weld; approval until 2029, γ_Me 1.0.
+Gk15_Rec Layer(double N_k, double M_k, double F_p_C) {
+  Gk15_Rec r;
+  Gk15_Init(&r);
+  r.approval = 1;
+  r.gamma_Me = 1.0;
+  r.gamma_M0 = 1.0;
+  r.gamma_M2 = 1.25;
+  r.layer.b = 130.0;
+  r.layer.l = 320.0;
+  r.layer.t = 10.0;
+  r.h_b = 300.0;
+  r.t_fb = 10.7;
+  r.z_sb = 150.0;
+  r.z_se = 160.0;
+  r.t_p = 20.0;
+  r.a_p = 5.0;
+  r.u_e = 10.0;
+  r.n_s = 2;
+  r.n_sr = 2;
+  r.z_r[0] = -105.0;
+  r.z_r[1] = 105.0;
+  Set_Fastener_Standard(&r.fastener);
+  r.N_k = N_k;
+  r.M_k = M_k;
+  r.F_p_C = F_p_C;
+  return r;
+}
+
+TEST(Separation_Layer, The_Standard_Bolt_Is_An_M20_In_A_22_mm_Hole) {
+  Gk15_Rec r = Layer(20e3, 0.0, 0.0);
+  ASSERT_DOUBLE_EQ(r.fastener.d, 20.0);
+  ASSERT_DOUBLE_EQ(r.fastener.d + r.fastener.delta_d, 22.0);
+  ASSERT_NEAR(r.fastener.A_s, 245.0, 1e-9);
+}
+
+// N_k = 20 kN alone: uniform compression over l = 320, h_m = 320, σ_m = 20000/(130·320) =
+// 0.4808 N/mm². All four bolts lie in the zone: S = (130·320 − 4·π·22²/4) /
+// (10·(2·(320 + 130) + 4·π·22)) = 3.40679. Approval 2029: σ_m,zul = 16.2·S^0.75 = 40.623,
+// η = 1.4·0.4808/40.623 = 0.016569; approval 2016: σ_m,zul = (S² + S + 1)/0.7 = 22.876,
+// η = 0.4808/22.876 = 0.021017.
+// F_c,e,Rd: s = √2·5 + 1.25·20 + 10/2 = 37.071, ü_b = 320 + 150 − (160 + 300) = 10,
+// b_eff = 10.7 + 37.071 + 10 = 57.771 mm, A_eff = 130·b_eff; f_e = σ_m,zul/1.4 (2029) or
+// σ_m,zul (2016): F_c,e,Rd = 217.92 kN and 171.80 kN.
+TEST(Separation_Layer, Uniform_Compression_Under_Both_Approvals) {
+  struct Case {
+    int approval;
+    double zul, eta, F;
+  };
+  for (const Case& c : {Case{1, 40.623147, 0.016569, 217921.1}, Case{0, 22.875671, 0.021017, 171801.75}}) {
+    Gk15_Rec r = Layer(20e3, 0.0, 0.0);
+    r.approval = c.approval;
+    EXPECT_NEAR(Analyse_Separation_Layer(&r, nullptr, 0), 320.0, 1e-9);
+    EXPECT_NEAR(r.sigma_m_zul, c.zul, 1e-5);
+    EXPECT_NEAR(r.eta_e, c.eta, 1e-6);
+    ASSERT_EQ(Gk15_Compute(&r, nullptr, 0), 0);
+    EXPECT_NEAR(r.A_eff, 130.0 * (10.7 + std::sqrt(2.0) * 5.0 + 25.0 + 5.0 + 10.0), 1e-9);
+    EXPECT_NEAR(r.F_c_e_Rd, c.F, 0.1);
+  }
+}
+
+// The standard example: N_k 20 kN, M_k −30 kNm, preload 80 kN on each of the 4 bolts.
+// N' = 340 kN; σ = −340000/41600 ± 12·30e6/(130·320³)·160: σ_o = −21.695, σ_u = +5.349;
+// zero line x = 21.695/27.043·320 = 256.71 from the top (z_0 = 96.71); tension of the lower
+// row T = (z_0 − 160)·N'/320 + 6·M·(z_0² − 160²)/320³ = 22.00 kN at z = 105;
+// h_m = 2·160 + 2·(M + T·105)/(N' + T) = 167.02 mm; σ_m = 362.0/(130·167.02) = 16.673;
+// the upper row lies in the zone (n_d = 2): S = 2.86128, σ_m,zul = 35.640,
+// η = 1.4·16.673/35.640 = 0.6549. The mirrored moment gives the same.
+TEST(Separation_Layer, A_Moment_And_Its_Mirror) {
+  for (double M : {-30e6, 30e6}) {
+    Gk15_Rec r = Layer(20e3, M, 80e3);
+    List_Capture list;
+    EXPECT_NEAR(Analyse_Separation_Layer(&r, list, 2), 167.01936, 1e-4) << M;
+    EXPECT_NEAR(r.sigma_m_zul, 35.63979, 1e-4) << M;
+    EXPECT_NEAR(r.eta_e, 0.65493, 1e-4) << M;
+    EXPECT_TRUE(Has(list.Text(), "Nachweis der Trennschicht")) << list.Text();
+  }
+}
+
+// A small moment on a heavily compressed pad: N_k 200 kN, M_k ±1 kNm. The whole pad is in
+// compression (the zero line lies outside it on either side), h_0 = 320 and
+// h_m = 320 − 2·1e6/200e3 = 310 mm both ways, σ_m = 200000/(130·310) = 4.9628.
+TEST(Separation_Layer, A_Wholly_Compressed_Pad_Either_Way) {
+  for (double M : {1e6, -1e6}) {
+    Gk15_Rec r = Layer(200e3, M, 0.0);
+    List_Capture list;
+    EXPECT_NEAR(Analyse_Separation_Layer(&r, list, 2), 310.0, 1e-9) << M;
+    EXPECT_FALSE(Has(list.Text(), "keine Druckzone")) << list.Text();
+    EXPECT_GT(r.eta_e, 0.0);
+  }
+}
+
+// Net tension lifts the pad: no compression, F_c,e,Rd = 0 and no failure.
+TEST(Separation_Layer, A_Lifted_Pad_Is_Not_Loaded) {
+  Gk15_Rec r = Layer(-100e3, 0.0, 0.0);
+  List_Capture list;
+  EXPECT_DOUBLE_EQ(Analyse_Separation_Layer(&r, list, 1), 0.0);
+  EXPECT_TRUE(Has(list.Text(), "nur Zugspannungen vorhanden")) << list.Text();
+  EXPECT_EQ(Gk15_Compute(&r, list, 1), 0);
+  EXPECT_DOUBLE_EQ(r.F_c_e_Rd, 0.0);
+  EXPECT_TRUE(Has(list.Text(), "Trennschicht nicht belastet")) << list.Text();
+  // An approval the program does not know: silent, nothing computed.
+  r = Layer(20e3, 0.0, 0.0);
+  r.approval = 2;
+  EXPECT_EQ(Gk15_Compute(&r, nullptr, 0), 0);
+  EXPECT_DOUBLE_EQ(r.F_c_e_Rd, 0.0);
+}
+
+TEST(Separation_Layer, Bolts_In_The_Compressed_Zone) {
+  Gk15_Rec r = Layer(20e3, 0.0, 0.0);
+  Analyse_Separation_Layer(&r, nullptr, 0);
+  EXPECT_DOUBLE_EQ(r.U_bolts, 0.0);  // no shear: no bolt check
+  // 40 kN over the four bolts in the zone: 10 kN each, bent over t_e = 10 mm.
+  r.V_Ed = 40e3;
+  List_Capture list;
+  EXPECT_GT(Analyse_Separation_Layer(&r, list, 1), 0.0) << list.Text();
+  EXPECT_GT(r.U_bolts, 0.0);
+  EXPECT_LT(r.U_bolts, 1.0);
+  EXPECT_TRUE(Has(list.Text(), "F╬\\Ed╬r = V╬\\Ed╬r / n╬\\d╬r = 10.0 kN"_cp)) << list.Text();
+}
+
+TEST(Separation_Layer, Check_Of_The_Input) {
+  struct Case {
+    const char* what;
+    void (*change)(Gk15_Rec*);
+    const char* message;  // null: invalid without a message of its own
+  };
+  const Case cases[] = {
+      {"layer thicker than the plate", [](Gk15_Rec* r) { r->layer.t = 12.0, r->t_p = 10.0; },
+       "Die Trennschichtdicke ist größer als die Stirnblechdicke"},
+      {"three bolts a row", [](Gk15_Rec* r) { r->n_sr = 3; }, nullptr},
+      {"no load", [](Gk15_Rec* r) { r->N_k = r->M_k = r->F_p_C = 0.0; }, "keine Belastung vorhanden"},
+      // 0.7·f_ub·A_s = 0.7·1000·245 = 171.5 kN.
+      {"preload above 0.7·f_ub·A_s", [](Gk15_Rec* r) { r->F_p_C = 200e3; }, "Vorspannkraft überschreitet zul. Vorspannkraft"},
+      {"pad too short", [](Gk15_Rec* r) { r->layer.l = 250.0; }, "Die Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab"},
+  };
+  for (const Case& c : cases) {
+    Gk15_Rec r = Layer(20e3, -30e6, 80e3);
+    ASSERT_EQ(Gk15_Check(&r, nullptr, 0, 0), 0) << c.what;
+    c.change(&r);
+    List_Capture list;
+    EXPECT_NE(Gk15_Check(&r, list, 0, 0), 0) << c.what;
+    if (c.message) {
+      EXPECT_TRUE(Has(Cp850_To_Utf8(list.Text()), c.message)) << c.what << list.Text();
+    }
+  }
+  for (const auto& [given, kept] : {std::pair{-5.0, 0.0}, std::pair{15.0, 10.0}}) {
+    Gk15_Rec r = Layer(20e3, -30e6, 80e3);
+    r.u_e = given;
+    Gk15_Check(&r, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(r.u_e, kept);
+  }
+}
+
+TEST(Separation_Layer, Round_Trip_And_A_Bad_Row_Count) {
+  Gk15_Rec r = Layer(20e3, -30e6, 80e3);
+  r.uniform_bolt_forces = 0;
+  r.F_r[0] = r.F_r[1] = 22e3;
+  r.V_Ed = 12e3;
+  r.a_p = 4.0;
+  FILE* f = std::tmpfile();
+  ASSERT_EQ(Gk15_Write(f, &r), 0);
+  std::rewind(f);
+  Gk15_Rec back;
+  Gk15_Init(&back);
+  ASSERT_EQ(Gk15_Read(f, &back), 0);
+  std::fclose(f);
+  EXPECT_EQ(back.approval, 1);
+  EXPECT_EQ(back.n_s, 2);
+  EXPECT_EQ(back.uniform_bolt_forces, 0);
+  EXPECT_DOUBLE_EQ(back.F_r[1], 22e3);
+  EXPECT_DOUBLE_EQ(back.z_r[0], -105.0);
+  EXPECT_DOUBLE_EQ(back.layer.l, 320.0);
+  EXPECT_DOUBLE_EQ(back.a_p, 4.0);
+  EXPECT_DOUBLE_EQ(back.M_k, -30e6);
+  EXPECT_DOUBLE_EQ(back.V_Ed, 12e3);
+  EXPECT_DOUBLE_EQ(back.fastener.d, r.fastener.d);
+  // A row count the arrays cannot hold is refused.
+  FILE* bad = element_test::File_With(" 2\n 1.0 1 1.0 1.25 1 2 21 0 0 0 0 160 20 10.7 300 10 150\n");
+  Gk15_Init(&back);
+  EXPECT_EQ(Gk15_Read(bad, &back), 1);
+  std::fclose(bad);
+  // Copy takes the input, not the results.
+  r.F_c_e_Rd = 5.0;
+  Gk15_Rec copy;
+  Gk15_Copy(&r, &copy);
+  EXPECT_DOUBLE_EQ(copy.M_k, r.M_k);
+  EXPECT_DOUBLE_EQ(copy.F_c_e_Rd, 0.0);
+}
+
+}  // namespace
