@@ -293,6 +293,7 @@ int Group(Bolted& b, int a, int last, bool above_stiffener, double* F, double* l
   const double delta = p_min / 2.0 + 0.001;
   const double p_lim = 3.0 * (p_min / 2.0) + 0.001;
   double sum_cp = 0, sum_nc = 0, e_last = r->e_2s, e1_last = 0, m_last = 0;
+  int bolted = 0;  // rows of the group whose bolts carry tension
   for (int k = a; k <= last; ++k) {
     List_Indent_Scope in(list && detail >= 2);
     if (list && detail >= 2) Print_List_Text(list, "%s%sReihe %d\n", P, H, k + 1);
@@ -341,14 +342,15 @@ int Group(Bolted& b, int a, int last, bool above_stiffener, double* F, double* l
     }
     sum_cp += b.T.l_eff_1;
     sum_nc += b.T.l_eff_2;
+    ++bolted;
     e_last = e;
     e1_last = e_1;
     m_last = m;
   }
-  const int n = last - a + 1;
   b.T.l_eff_1 = std::min(sum_nc, sum_cp);
   b.T.l_eff_2 = sum_nc;
-  b.T.n_b = n;
+  // An ignored row only spaces the others; its bolts do not count.
+  b.T.n_b = std::max(bolted, 1);
   b.T.rows_individually = 0;
   if (list && detail >= 1) {
     if (detail == 1)

@@ -435,6 +435,7 @@ bool Groups(Work& w) {
     const int last = std::min(s + n - 1, N - 1);
     double sum_cp = 0, sum_nc = 0, m_last = 0, e_last = w.e_2, e_x_last = 0;
     int closed_at = -1;
+    int bolted = 0;  // rows of the group whose bolts carry tension
     for (int i = s; i <= last; ++i) {
       if (r->n_bolts[i] <= 0) continue;
       List_Indent_Scope in(list && detail >= 2);
@@ -475,6 +476,7 @@ bool Groups(Work& w) {
       }
       sum_cp += T.l_eff_1;
       sum_nc += T.l_eff_2;
+      ++bolted;
       m_last = m;
       e_last = e;
       e_x_last = e_x;
@@ -502,7 +504,9 @@ bool Groups(Work& w) {
       Print_Tstub_Text(list, "%sfür Modus 2:  Σl_{eff,2} = Σl_{eff,nc} = %.1lf mm\n", P, sum_nc);
     }
     T.e_min = Calc_Tstub_Edge_Distance_emin(Tstub_End_Plate, w.b_p, r->b_fc, e_last, e_x_last, nullptr, 0);
-    T.n_b = n;
+    // Only rows with bolts count for the bolts' resistance: a row without bolts only spaces
+    // the others.
+    T.n_b = std::max(bolted, 1);
     T.m_used = m_last;
     if (Calc_Tstub_Tension_Resistance(&T, list, detail, 1)) {
       Print_Tstub_Resistance_Not_Determinable(list);

@@ -367,6 +367,21 @@ TEST(Column_Flange_Bending, Row_With_Three_Bolts_Is_Ignored) {
   EXPECT_NEAR(r.F_t_fc_Rd_row[0] * 0.001, 262.67, 0.005);  // the outer pair: e = e_2s, m = 35
 }
 
+// The ignored middle row of a group only spaces the other two: rows 1 and 3 (outer pairs,
+// e = 55, m = 35) are the group's end rows, Σnc = 2·(2m + 0.625e + 0.5p) = 288.75 < Σcp 379.91,
+// and the bolts of two rows count: F_2 = (2·5.765977 kNm + 43.75·4·141.12 kN)/78.75 = 460.04 kN
+// (mode 1 4·M_pl/m = 658.97, mode 3 564.48), not the 616.8 kN of three rows of bolts.
+TEST(Column_Flange_Bending, Ignored_Row_In_A_Group_Adds_No_Bolts) {
+  Gk4_Rec r = Bolted_Three_Rows();
+  r.n_b = 4;
+  r.w_2 = 40;
+  r.row_bolts[1] = 3;
+  ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
+  Gk4_Compute(&r, nullptr, 0);  // 1: the ignored row's own resistance is 0
+  EXPECT_NEAR(r.l_eff_group, 288.75, 1e-6);
+  EXPECT_NEAR(r.F_t_fc_Rd_group * 0.001, 460.04, 0.005);
+}
+
 TEST(Column_Flange_Bending, Welded_Flange_Without_Weld_Check) {
   // a ≤ 0.1 mm: no weld check, the same F_t,fc,Rd = 171·14·235 = 562.59 kN.
   Gk4_Rec r = Welded(17, 10, 21, 14, 200, 0.1);

@@ -539,5 +539,22 @@ TEST(EndPlateBending, ListTextIsCodePage850AtEveryDetail) {
   }
 }
 
+// A row without bolts inside a group only spaces the others: rows 2–4 as one group with row
+// 3 empty sum the lengths of rows 2 and 4 (both beside a flange, p = 80: 2·300.64 = 601.27;
+// Σcp = 2·273.13 = 546.26) and count the bolts of two rows: mode 2
+// (2·0.25·601.27·400·235 + 70·2·2·176400)/131.47 = 590.6 kN (mode 1 940.7, mode 3 705.6),
+// where three rows of bolts would give 778.5 kN.
+TEST(EndPlateBending, RowWithoutBoltsInAGroupAddsNoBolts) {
+  Gk5_Rec r = Standard();
+  r.n_rows = r.n_rows_group = 4;
+  r.n_bolts[2] = 0;
+  ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0);
+  Gk5_Compute(&r, nullptr, 0);  // 1: the empty row's own resistance is 0
+  EXPECT_EQ(r.g_first[0], 1);
+  EXPECT_EQ(r.g_last[0], 3);
+  EXPECT_NEAR(r.l_eff_g[0], 546.26, 0.1);
+  EXPECT_NEAR(r.F_g[0] * 0.001, 590.6, 0.3);
+}
+
 }  // namespace
 
