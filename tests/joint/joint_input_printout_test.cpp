@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
+#include "foundation/verdict_marks.h"
 #include "foundation/refresh_mode.h"
 #include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
@@ -37,12 +39,12 @@ class JointInputTest : public testing::Test {
     Refresh_Mode = 0;
   }
   std::string Printed(int application, const std::function<void(Joint_Geometry_Rec&)>& edit, int detail = 0,
-                      int* result = nullptr) {
+                      int* result = nullptr, bool check = true) {
     Run_As(application);
     Joint_Rec joint{};
     Reset_Joint_Record(&joint);
     edit(joint.geometry);
-    Check_Joint_Data(&joint.geometry, 0, nullptr, 0, 0);
+    if (check) Check_Joint_Data(&joint.geometry, 0, nullptr, 0, 0);
     char* buffer = nullptr;
     std::size_t size = 0;
     FILE* list = open_memstream(&buffer, &size);
@@ -116,16 +118,88 @@ TEST_F(JointInputTest, TensionAndShearRows) {
   EXPECT_EQ(list.find("unten unter Zugbelastung"), std::string::npos);
 }
 
-// Column stiffeners without a cut-out: 1.5·r = 1.5·24 = 36.0 mm on a rolled column.
-TEST_F(JointInputTest, StiffenerCutOutFromTheRootRadius) {
-  const std::string list = Printed(153, [](Joint_Geometry_Rec& g) {
+// Column stiffeners without a cut-out: 1.5·r = 1.5·24 = 36.0 mm on a rolled column;
+// 1.5·√2·a_u = 2.1213·5 = 10.6 mm on a welded one.
+TEST_F(JointInputTest, StiffenerCutOutFromTheRootRadiusOrTheWeld) {
+  struct Row {
+    int rolled;
+    double r, a_u;
+    const char* text;
+  } rows[] = {{1, 24.0, 0.0, "Aussparung an den Steifen c╬\\st╬r = 36.0 mm\n"},
+              {0, 0.0, 5.0, "Aussparung an den Steifen c╬\\st╬r = 10.6 mm\n"}};
+  for (const Row& r : rows) {
+    Run_As(153);
+    Joint_Rec joint{};
+    Reset_Joint_Record(&joint);
+    Joint_Geometry_Rec& g = joint.geometry;
     g.column_stiffeners = 1;
     g.c_st_c = 0.0;
-    g.column.rolled = 1;
-    g.column.r = 24.0;
-  });
-  EXPECT_NE(list.find("Verstärkung des Profils durch Quersteifen"), std::string::npos) << list;
-  EXPECT_NE(list.find("Aussparung an den Steifen c╬\\st╬r = 36.0 mm\n"), std::string::npos) << list;
+    g.column.rolled = r.rolled;
+    g.column.r = r.r;
+    g.column.a_u = r.a_u;
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    FILE* list = open_memstream(&buffer, &size);
+    Print_Joint_Input(&g, list, 0);
+    End_List_Paragraph(list);
+    std::fclose(list);
+    const std::string text = Cp850_To_Utf8(std::string(buffer, size));
+    std::free(buffer);
+    Free_Joint_Record(&joint);
+    EXPECT_NE(text.find("Verstärkung des Profils durch Quersteifen"), std::string::npos) << text;
+    EXPECT_NE(text.find(r.text), std::string::npos) << text;
+  }
+}
+
+// Intermediate stiffeners only on the left side of a two-sided joint: the heading, a blank,
+// the side and its distance on one line.
+TEST_F(JointInputTest, IntermediateStiffenersOfOneSide) {
+  Run_As(153);
+  Joint_Rec joint{};
+  Reset_Joint_Record(&joint);
+  Joint_Geometry_Rec& g = joint.geometry;
+  g.side = Joint_Side_Both;
+  g.column_stiffeners = 1;
+  g.sides[1].n_intermediate_stiffeners = 1;
+  g.sides[1].d_st_z = 120.0;
+  g.sides[1].t_st_z = 12.0;
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  FILE* list = open_memstream(&buffer, &size);
+  Print_Joint_Input(&g, list, 0);
+  End_List_Paragraph(list);
+  std::fclose(list);
+  const std::string text = Cp850_To_Utf8(std::string(buffer, size));
+  std::free(buffer);
+  Free_Joint_Record(&joint);
+  EXPECT_NE(text.find("Anordnung von Zwischensteifen links: Achsabstand von oben d╬\\st,z╬r = 120.0 mm\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(" s. Quersteifen, Dicke t╬\\st,z╬r = 12.0 mm\n"), std::string::npos) << text;
+  EXPECT_LT(text.find("Zweiseitiger Träger-Stützenanschluss, rechts"), text.find("Zweiseitiger Träger-Stützenanschluss, links"));
+}
+
+// A haunch on both sides of a horizontal beam (the member normalisation allows it only there):
+// h_b = h and twice the haunch height h_v = L_v·tan α_v, with the factor 2 and the
+// multiplication dot.
+TEST_F(JointInputTest, HaunchOnBothSidesCountsTwice) {
+  double h = 0.0;
+  const std::string list = Printed(153, [&](Joint_Geometry_Rec& g) {
+    Beam_Member_Rec& b = g.sides[0].beam;
+    b.theta_b = 0.0;
+    b.theta_v = 10.0;
+    b.L_v = 500.0;
+    b.t_w_v = 10.0, b.b_f_v = 200.0, b.t_f_v = 15.0;
+    b.haunch_both_sides = 1;
+    h = b.profile.h;
+  }, 0, nullptr, false);
+  const double rad = 3.14159265358979323846 / 180.0;
+  const double total = h + 2.0 * 500.0 * std::tan(10.0 * rad);
+  char expected[200];
+  std::snprintf(expected, sizeof expected, "Gesamte Trägerhöhe im Anschluss h╬\\ges╬r = h╬\\b╬r + 2%sh╬\\v╬r = %.1f mm\n",
+                Cp850_To_Utf8(Mult_Dot_Markup).c_str(), total);
+  EXPECT_NE(list.find(expected), std::string::npos) << expected << "\n" << list;
+  EXPECT_NE(list.find("Voute beidseitig am Träger angeschlossen"), std::string::npos);
 }
 
 // A column profile that is no I section is reported and makes the input faulty.
