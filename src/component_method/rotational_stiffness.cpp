@@ -9,9 +9,11 @@
 #include "components/component_calculations.h"
 #include "components/component_table.h"
 #include "elements/fastener_record.h"
+#include "elements/steel_grades.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
+#include "profiles/profile_geometry.h"
 
 namespace {
 
@@ -49,6 +51,36 @@ double Error(FILE* list, int k, const char* what) {
 
 // t_wc with web plates counted as 1 + 0.5·n_s.
 double Web_Thickness(const Joint_Geometry_Rec* g) { return g->column.t_w * (1.0 + 0.5 * std::max(0, g->n_web_plates)); }
+
+// t_wc,eff in tension (EN 1993-1-8 6.2.6.3(8)): butt-welded web plates as 1 + 0.5·n_s, fillet
+// welds of at least t_s/√2 as 1.4·t_wc (S235 to S355) or 1.3·t_wc (S420 to S460).
+double Web_Thickness_Tension(const Joint_Geometry_Rec* g) {
+  const double t_wc = g->column.t_w, t_s = g->web_plate.t, a_s = g->a_web_plate;
+  if (g->n_web_plates < 1 || t_s <= Eps) return t_wc;
+  if (a_s >= t_s - Eps) return Web_Thickness(g);
+  if (a_s >= t_s / std::sqrt(2.0) - Eps) {
+    const int grade = g->web_plate.material.rule_grade;
+    if (Is_Grade_S235_Family(grade) || Is_Grade_S275_Family(grade) || Is_Grade_S355_Family(grade)) return 1.4 * t_wc;
+    if (Is_Grade_S420_Family(grade) || Is_Grade_S450_S460_Family(grade)) return 1.3 * t_wc;
+  }
+  return t_wc;
+}
+
+// The width b_s of the web plates for the shear area: given, or the clear web depth between
+// the fillets (or the plate's fillet welds); only where web plates count for the joint kind.
+double Web_Plate_Width(const Joint_Geometry_Rec* g) {
+  const bool counts = g->kind == Joint_Kind_Beam_To_Column || (g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 1) ||
+                      (g->kind == Joint_Kind_T_Joint && (g->sub_kind == 1 || g->sub_kind == 3));
+  if (!counts) return 0.0;
+  if (g->web_plate.b >= 0.1) return g->web_plate.b;
+  const Steel_Profile_Rec& c = g->column;
+  double s_top = 0.0, s_bottom = 0.0;
+  Get_Profile_Fillet_Sizes(&c, &s_top, &s_bottom, nullptr);
+  const double t_s = g->web_plate.t >= 0.1 ? g->web_plate.t : c.t_w;
+  const double a_s = g->a_web_plate;
+  const double w = (a_s >= Eps && a_s <= t_s - Eps) ? std::sqrt(2.0) * a_s : 0.0;
+  return c.h - (c.t_fo + c.t_fu) - std::max(s_top, w) - std::max(s_bottom, w);
+}
 
 double T_Stub_K(double l_eff, double alpha, double t, double m) {
   if (m <= Eps) return 0.0;  // no lever: no stiffness from this row (and no division by 0)
@@ -115,7 +147,7 @@ double Calc_Component_Stiffness_Coefficient(const Joint_Geometry_Rec* g, int sid
       }
       const double z = Calc_Joint_Lever_Arm(g, side, b, nullptr, nullptr, nullptr, 0);
       if (z < Eps) return Error(list, 1, Format_Static_Text("z = %.1lf mm", z));
-      const double A_vc = Calc_Column_Web_Shear_Area(g->column.A_vz, g->n_web_plates, g->web_plate.b, g->web_plate.t,
+      const double A_vc = Calc_Column_Web_Shear_Area(g->column.A_vz, g->n_web_plates, Web_Plate_Width(g), g->web_plate.t,
                                                      g->column.t_w, nullptr, 0);
       const double k = 0.38 * A_vc / (b->transfer.beta * z);
       snprintf(f, sizeof f, "0.38%sA%svc%s/(%s%sz)", Mult_Dot_Markup, Sub, Reset, Sym::Beta, Mult_Dot_Markup);
@@ -153,7 +185,7 @@ double Calc_Component_Stiffness_Coefficient(const Joint_Geometry_Rec* g, int sid
         b_eff = b->gk3.b_eff_t_wc_welded;
       }
       if (d_c < Eps) return Error(list, 3, Format_Static_Text("d%sc%s = %.1lf mm", Sub, Reset, d_c));
-      const double k = 0.7 * b_eff * Web_Thickness(g) / d_c;
+      const double k = 0.7 * b_eff * Web_Thickness_Tension(g) / d_c;
       snprintf(f, sizeof f, "0.7%sb%seff,t,wc%s%st%swc%s/d%sc%s", Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Sub,
                Reset);
       char head[96];

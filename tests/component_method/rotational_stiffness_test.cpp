@@ -9,6 +9,8 @@
 
 #include "component_fixtures.h"
 #include "component_method/component_result_transfer.h"
+#include "elements/material_record.h"
+#include "elements/steel_grades.h"
 
 namespace {
 
@@ -169,6 +171,27 @@ TEST(Rotational_Stiffness, End_Plate_Bearing_And_Four_Bolt_Rows) {
   f.joint->geometry.four_bolt_method = 0;
   EXPECT_DOUBLE_EQ(Calc_Component_Stiffness_Coefficient(g, 0, 1, 51, &b, nullptr, 0),
                    Calc_Component_Stiffness_Coefficient(g, 0, 1, 5, &b, nullptr, 0));
+}
+
+// k3 of a bolted row with one web plate t_s = 8 on a web t_wc = 10, d_c = 200, b_eff = 100
+// (EN 1993-1-8 6.2.6.3(8)): butt welds t_wc,eff = 1.5·10 → k3 = 0.7·100·15/200 = 5.25; fillet
+// welds a = 6 ≥ 8/√2 on the default grade (S235 family) 1.4·10 → 4.9; a = 4 < 5.66 → 3.5.
+TEST(Rotational_Stiffness, Web_Plates_In_Column_Web_Tension) {
+  Joint_Fixture f;
+  Joint_Geometry_Rec& g = f.joint->geometry;
+  g.column.t_w = 10.0;
+  g.column.d_w = 200.0;
+  g.n_web_plates = 1;
+  g.web_plate.t = 8.0;
+  Set_Material_Standard(&g.web_plate.material);
+  ASSERT_TRUE(Is_Grade_S235_Family(g.web_plate.material.rule_grade));
+  Joint_Side_Result_Rec& b = f.Block();
+  b.gk4.l_eff_cf[0] = 100.0;
+  Set_Component_Computed(&b, 3);
+  for (const auto& [a, k] : {std::pair{8.0, 5.25}, std::pair{6.0, 4.9}, std::pair{4.0, 3.5}}) {
+    g.a_web_plate = a;
+    EXPECT_NEAR(Calc_Component_Stiffness_Coefficient(&g, 0, 0, 3, &b, nullptr, 0), k, 1e-9) << a;
+  }
 }
 
 }  // namespace
