@@ -620,7 +620,7 @@ int Run_Rows_And_Groups(Run& r) {
     ++computed;
   }
   if (r.n == 8 && computed == 0 && r.list)
-    Print_List_Text(r.list, "%skeine Schraubenreihe zwischen den Trägerflanschen vorhanden\n", Line_Prefix);
+    Print_List_Text(r.list, "%skeine Schraubenreihe zwischen den Trägerflanschen vorhanden\n"_cp, Line_Prefix);
   if (r.list && r.detail == 0 && computed > 0) {
     Print_List_Text(r.list, "%s%s%s\n", Line_Prefix, texts.per_row, Reset);
     Indent indent(true);

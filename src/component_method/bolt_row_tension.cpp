@@ -390,7 +390,7 @@ void Calc_End_Plate_Row_Tension(const Joint_Rec* joint, int side, Joint_Side_Res
   v.Save_Tension(list);
   v.Compression(list);
   if (v.Linear_Check(list)) {
-    if (second) Heading(second, "Kontrolle der Tragfähigkeiten (Wiederholung)");
+    if (second) Heading(second, "Kontrolle der Tragfähigkeiten (Wiederholung)"_cp);
     v.Rows_Alone(second);
     v.Bolt_Limit(second);
     v.Groups(second);

@@ -253,7 +253,7 @@ int Calc_Joint_Bending_Step(Joint_Rec* joint, int side, Joint_Side_Result_Rec* b
     else
       snprintf(f, sizeof f, formula, Sub, Reset, Mult_Dot_Markup);
     Print_List_Text(out, "%sM%sj,Rd%s = %s = %.1lf kNm", Line_Prefix, Sub, Reset, f, M * 1e-6);
-    if (below) Print_List_Text(out, "  für h%sr%s %s 0", Sub, Reset, Sym::Greater_Equal);
+    if (below) Print_List_Text(out, "  für h%sr%s %s 0"_cp, Sub, Reset, Sym::Greater_Equal);
     Print_List_Text(out, "\n");
   }
   // Axial resistances.

@@ -69,7 +69,7 @@ int Gk2_Compute(Gk2_Rec* rec, FILE* list, int detail) {
     const double t = rec->web_plate.t < 0.1 ? rec->t_wc : std::min(rec->web_plate.t, rec->t_wc);
     t_w = rec->t_wc + 0.5 * rec->n_s * t;
     if (list && detail >= 1)
-      Print_List_Text(list, "%sVerstärkung des Stegs durch %d Stegblech%s: wirksame Stegdicke t%sw%s = %.1lf mm\n", Line_Prefix,
+      Print_List_Text(list, "%sVerstärkung des Stegs durch %d Stegblech%s: wirksame Stegdicke t%sw%s = %.1lf mm\n"_cp, Line_Prefix,
                       rec->n_s, rec->n_s >= 2 ? "e" : "", Sub, Reset, t_w);
   }
 
@@ -212,7 +212,7 @@ int Gk2_Compute(Gk2_Rec* rec, FILE* list, int detail) {
       const double unstiffened = rec->F_c_wc_Rd;
       rec->F_c_wc_Rd = std::max(unstiffened, F_st);
       if (list)
-        Print_List_Text(list, "%sMaximale Tragfähigkeit F%sc,w,Rd%s = %.1lf kN%s\n", Line_Prefix, Sub, Reset, rec->F_c_wc_Rd * 0.001,
+        Print_List_Text(list, "%sMaximale Tragfähigkeit F%sc,w,Rd%s = %.1lf kN%s\n"_cp, Line_Prefix, Sub, Reset, rec->F_c_wc_Rd * 0.001,
                         unstiffened > F_st + 0.1   ? "  (Tragfähigkeit ohne Quersteifen)"_cp
                         : unstiffened < F_st - 0.1 ? "  (Tragfähigkeit mit Quersteifen)"_cp
                                                    : "");

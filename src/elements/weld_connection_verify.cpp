@@ -151,7 +151,7 @@ int Verify_Directional(Weld_Connection_Rec* rec, FILE* list, int detail, const c
         const bool fs = std::fabs(rec->F_sigma_s) > 10.0, ts = std::fabs(rec->F_tau_s) > 10.0,
                    tp = std::fabs(rec->F_tau_p) > 10.0;
         if (fs || ts || tp) {
-          Print_List_Text(list, "%sbezogene Nahtkräfte: ", Line_Prefix);
+          Print_List_Text(list, "%sbezogene Nahtkräfte: "_cp, Line_Prefix);
           int n = 0;
           const auto separator = [&]() {
             if (n == 1) Print_List_Text(list, ", ");

@@ -127,7 +127,7 @@ double Get_Component_Partial_Resistance(int c, int k, const Joint_Geometry_Rec* 
         R /= n_s;
       }
       if (list != nullptr && R > 0.001) {
-        Print_List_Text(list, "%sF╬\\Rd╬r = ", Line_Prefix);
+        Print_List_Text(list, "%sF╬\\Rd╬r = "_cp, Line_Prefix);
         if (factor) Print_List_Text(list, "(1-1/1.4)%s", Mult_Dot_Markup);
         if (n_s < 2)
           Print_List_Text(list, "F╬\\v,Rd╬r"_cp);
@@ -146,7 +146,7 @@ double Get_Component_Partial_Resistance(int c, int k, const Joint_Geometry_Rec* 
         for (int i = std::max(0, n - n_s); i < n; ++i) R += b->gk12.F_b_Rd_row[i];
         R /= n_s;
         if (list != nullptr && R > 0.001) {
-          Print_List_Text(list, "%sF╬\\Rd╬r = ", Line_Prefix);
+          Print_List_Text(list, "%sF╬\\Rd╬r = "_cp, Line_Prefix);
           if (n_s < 2)
             Print_List_Text(list, "F╬\\b,Rd╬r"_cp);
           else

@@ -172,7 +172,7 @@ Notes Decide_Notes(const Joint_Rec& j, int application) {
       any_side([](const Joint_Side_Rec& s) { return s.connection_kind == Connection_Splice_Plates; });
   if (splice_plates) n.Add(Style::Plain, "Beulen wird nicht untersucht.\n");
   if (!j.check_haunch_beam_connection && any_side(Haunched))
-    n.Add(Style::Plain, "Der Anschluss der Voute an den Träger wird nicht nachgewiesen.\n");
+    n.Add(Style::Plain, "Der Anschluss der Voute an den Träger wird nicht nachgewiesen.\n"_cp);
   if (beam_to_column && !j.web_panel_check) n.Add(Style::Plain, "Das Stützenstegfeld wird nicht nachgewiesen.\n"_cp);
   if ((!splice && !g.column.rolled) || any_side([](const Joint_Side_Rec& s) { return !s.beam.profile.rolled; }))
     n.Add(Style::Plain, "Die Schweißnähte des geschweißten Profils werden nicht nachgewiesen.\n"_cp);
@@ -208,7 +208,7 @@ Notes Decide_Notes(const Joint_Rec& j, int application) {
       (g.n_web_plates > 0 || any_side([](const Joint_Side_Rec& s) { return s.beam.n_beam_web_plates > 0; })))
     n.Add(Style::Plain, "Die Stegblechabmessungen werden nicht überprüft.\n"_cp);
   if (!g.t_stub_alternative && any_side(Bolted))
-    n.Add(Style::Plain, "Die Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem Standard-Verfahren.\n");
+    n.Add(Style::Plain, "Die Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem Standard-Verfahren.\n"_cp);
   if (!g.corresponding_row_check && any_side(Extension_Row_Without_Partner))
     n.Add(Style::Plain,
           "Zur Schraubenreihe im Überstand ist eine korrespondierende Reihe zwischen den Trägerflanschen erforderlich.\n"_cp);

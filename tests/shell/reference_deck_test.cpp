@@ -49,6 +49,30 @@ TEST(ReferenceDeck, ExamplePositionsWriteTheirExpectedLists) {
   }
 }
 
+// The lists are code page 850: a text that reached them as UTF-8 shows as a two- or three-byte
+// sequence (ä as "\xC3\xA4", ⇒ as "\xE2\x87\x92"), which the list's own characters never form.
+TEST(ReferenceDeck, ExpectedListsHoldNoUtf8Text) {
+  for (const fs::path& position : Example_Positions()) {
+    if (!fs::is_directory(position / "expected")) continue;
+    for (const auto& entry : fs::directory_iterator(position / "expected")) {
+      const std::string text = File_Text(entry.path());
+      for (size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]), next = static_cast<unsigned char>(text[i + 1]);
+        const bool continuation = next >= 0x80 && next <= 0xBF;
+        const bool two = (lead == 0xC2 || lead == 0xC3 || lead == 0xCF) && continuation;
+        const bool three = lead == 0xE2 && (next == 0x80 || next == 0x82 || next == 0x87 || next == 0x88 || next == 0x89) &&
+                           i + 2 < text.size() && static_cast<unsigned char>(text[i + 2]) >= 0x80 &&
+                           static_cast<unsigned char>(text[i + 2]) <= 0xBF;
+        if (!two && !three) continue;
+        const size_t line_start = text.rfind('\n', i) == std::string::npos ? 0 : text.rfind('\n', i) + 1;
+        ADD_FAILURE() << entry.path() << ": UTF-8 text in the list: "
+                      << text.substr(line_start, text.find('\n', i) - line_start);
+        break;
+      }
+    }
+  }
+}
+
 // The number printed after the first occurrence of key at or after from; -1 when missing.
 double Value_After(const std::string& text, size_t from, const std::string& key) {
   if (from == std::string::npos) return -1.0;
