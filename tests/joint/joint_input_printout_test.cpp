@@ -246,4 +246,48 @@ TEST_F(JointInputTest, SeparationLayerApproval) {
   EXPECT_NE(other.find("Calenberg Ingenieure GmbH):"), std::string::npos) << other;
 }
 
+// The text lines of a list (the paragraph records left out, the leading blank removed).
+std::string Text_Lines(const std::string& list) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < list.size()) {
+    std::size_t end = list.find('\n', at);
+    if (end == std::string::npos) end = list.size();
+    if (list[at] == ' ') out += list.substr(at + 1, end - at - 1) + "\n";
+    at = end + 1;
+  }
+  return out;
+}
+
+// The connection block of the standard end-plate joint of application 153, line by line from
+// the formats; the plate height h_p = h_p,o + h + h_p,u = 80 + 270 + 20 = 370 mm and
+// e_u = 370 − 40 − 90 − 170 = 70 mm worked out from the entered HE 280 A beam and rows.
+TEST_F(JointInputTest, ConnectionBlockOfTheStandardJoint) {
+  const std::string text = Text_Lines(Printed(153, [](Joint_Geometry_Rec& g) {
+    g.uniform_steel_grade_applied = 1;
+    g.auto_group_method = 2;  // all groups referred to row 1
+  }));
+  const std::string block = text.substr(text.find("╬HNachweisparameter"));
+  EXPECT_EQ(block,
+            "╬HNachweisparameter\n"
+            "╬_geschraubter Stirnblechanschluss\n"
+            "Dicke t╬\\p╬r = 20.0 mm,  Breite b╬\\p╬r = 280.0 mm,  Länge l╬\\p╬r = 370.0 mm\n"
+            "\n"
+            "Überstände h╬\\p,o╬r = 80.0 mm,  h╬\\p,u╬r = 20.0 mm\n"
+            "Schrauben im Anschluss:\n"
+            "3 Schraubenreihen mit je 2 Schrauben\n"
+            "alle Schraubenreihen einzeln betrachtet\n"
+            "alle Schraubenreihen zur Querkraftübertragung (Reihen 1-3)\n"
+            "Schraubengruppen automatisch bilden, Berücks. aller Gruppen bzgl. Reihe 1\n"
+            "Achsabstand der Schrauben zum seitlichen Rand des Stirnblechs e╬\\2╬r = 50.0 mm\n"
+            "Achsabstand der ersten Schraubenreihe zum oberen Rand des Stirnblechs (Endreihe) e╬\\o╬r = 40.0 mm\n"
+            "Achsabstand der letzten Schraubenreihe zum unteren Rand des Stirnblechs (Endreihe) e╬\\u╬r = 70.0 mm\n"
+            "Achsabstand der Schraubenreihen voneinander  p╬\\1-2╬r = 90.0 mm,  p╬\\2-3╬r = 170.0 mm\n"
+            "Schweißnähte im Anschluss:\n"
+            "Trägerflansch oben:  Kehlnaht, Nahtdicke a = 4.0 mm\n"
+            "Trägersteg:  Kehlnaht, Nahtdicke a = 4.0 mm\n"
+            "Trägerflansch unten:  Kehlnaht, Nahtdicke a = 4.0 mm\n")
+      << block;
+}
+
 }  // namespace
