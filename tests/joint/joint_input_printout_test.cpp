@@ -70,7 +70,14 @@ TEST_F(JointInputTest, BlocksInOrderForEveryApplication) {
         "╬_geschraubter Stirnblechanschluss", "Schrauben im Anschluss:", "Achsabstand der Schrauben zum seitlichen Rand "
         "des Stirnblechs", "Schweißnähte im Anschluss:", "Trägerflansch oben:  ", "Trägersteg:  ",
         "Trägerflansch unten:  "}},
-      {154, {"╬HParameter der Stütze", "╬HParameter des Trägers", "╬HNachweisparameter"}},
+      // 154, a frame corner on HE 280 A (h 270, b 280, t_w 8, t_f 13, r 24) with stiffeners:
+      // d_st = h − (t_fo + t_fu)/2 = 257; stiffener width (b − t_w)/2 = 136, length
+      // h − 2·t_f = 244, cut-out 1.5·r = 36; end plate h_p = 20 + 270 + 20 = 310.
+      {154,
+       {"╬HParameter der Stütze", "d╬\\st╬r = 257.0 mm):", "Dicke t╬\\st╬r = 13.0 mm,  Breite b╬\\st╬r = 136.0 mm,  "
+        "Länge l╬\\st╬r = 244.0 mm", "Aussparung an den Steifen c╬\\st╬r = 36.0 mm",
+        "Kopfplatte t╬\\k╬r = 15.0 mm (statisch nicht wirksam)", "╬HParameter des Trägers", "╬HNachweisparameter",
+        "Länge l╬\\p╬r = 310.0 mm"}},
       // 161: an end-plate splice with the separation layer, no column.
       {161, {"╬HSchrauben", "╬HParameter des Trägers", "╬HNachweisparameter", "thermische Trennschicht"}},
       {165, {"╬HTräger", "╬HNachweisparameter", "╬_geschraubter Laschenanschluss"}},
@@ -78,6 +85,7 @@ TEST_F(JointInputTest, BlocksInOrderForEveryApplication) {
   for (const Row& r : rows) {
     int result = -1;
     const std::string list = Printed(r.application, [](Joint_Geometry_Rec&) {}, 0, &result);
+    if (std::getenv("JX_DUMP_LIST") != nullptr) std::fwrite(list.data(), 1, list.size(), stdout);
     EXPECT_EQ(result, 0) << r.application << "\n" << list;
     std::size_t at = 0;
     for (const std::string& part : r.in_order) {
