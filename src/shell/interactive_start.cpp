@@ -15,6 +15,18 @@
 #include "platform/window_screen.h"
 #include "shell/page_flags.h"
 #include "shell/print_list.h"
+#include "shell/register_pages.h"
+#include "annex/sheets/nad_selection.h"
+#include "elements/partial_factors.h"
+#include "environment/tool_launch.h"
+#include "list/print_options.h"
+#include "list/print_options_dialog.h"
+#include "sheetkit/end_dialogs.h"
+#include "sheetkit/icon_bar.h"
+#include "sheetkit/ui_palette.h"
+#include "sheetkit/view_areas.h"
+#include "sheetkit/view_events.h"
+#include "verification/joint_verification.h"
 #include "shell/project_files.h"
 
 namespace {
@@ -90,8 +102,13 @@ int Run_Interactive_Start(int application) {
   // Toolbar area (the icon bar's rectangle) and page area.
   const int toolbar = Add_Escape_Area_to_PS(NPIXEL_X - 321, 3, NPIXEL_X - 6, 42, 1, 1);
   Set_Escape_Area_to_MouseMoveEvent(toolbar, 1);
+  Icon_Bar.x0 = NPIXEL_X - 321;
+  Icon_Bar.x1 = NPIXEL_X - 6;
   const int page_area = Add_Escape_Area_to_PS(9, 55, NPIXEL_X - 26, NPIXEL_Y - 26, 1, 100);
+  const int view_area = Create_Scrollable_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
   Set_Escape_Area_to_MouseMoveEvent(page_area, 1);
+  Set_View_Area_Activity(view_area, 0);
+  Init_UI_Colours();
 
   Read_Project_File();
   Pack_Page_Flags(&Joint_Master);
@@ -108,7 +125,119 @@ int Run_Interactive_Start(int application) {
   Activate_Prop_Sheet();
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);
-  // Until the register pages and their edit loop exist, the session ends as leaving the end
-  // dialog without saving does.
-  return End_Editing(0);
+  return Run_Main_Edit_Loop(view_area, page_area);
+}
+
+namespace {
+
+void Draw_Page(int page, int area, int dx, int dy) {
+  switch (page) {
+    case 1: Draw_Settings_Page(area, dx, dy, NPIXEL_X - 1); break;
+    case 2: Draw_Column_Page(area, dx, dy, NPIXEL_X - 1); break;
+    case 3: Draw_Right_Connection_Page(area, dx, dy, NPIXEL_X - 1); break;
+    case 4: Draw_Loads_Page(area, dx, dy, NPIXEL_X - 1); break;
+    case 5: Draw_Results_Page(area, dx, dy, NPIXEL_X - 1, NPIXEL_Y - 1); break;
+    case 6: Draw_Left_Connection_Page(area, dx, dy, NPIXEL_X - 1); break;
+    default: break;
+  }
+}
+
+void Pack_Update_Unpack() {
+  Pack_Page_Flags(&Joint_Master);
+  Update_Steel_Grade_Thickness(&Joint_Master);
+  Unpack_Page_Flags(&Joint_Master);
+}
+
+void Verify_Silently() {
+  Pack_Page_Flags(&Joint_Master);
+  Run_Joint_Verification(&Joint_Master, nullptr);
+  Unpack_Page_Flags(&Joint_Master);
+}
+
+void Run_Page_Event(int page, int area, int dx, int dy) {
+  if (Edit_Scrollable_View_Area(area) == 0) return;
+  if (page == 1 || page == 2 || page == 3 || page == 6) {
+    // The builder takes over the presses of the page's buttons.
+    Clear_Scrollable_View_Area(area);
+    Draw_Page(page, area, dx, dy);
+  }
+  Pack_Update_Unpack();
+  if (page == 1 || page == 3 || page == 6) Run_Pending_Page_Actions(&Joint_Master);
+  if (page == 1 || page == 2 || page == 3 || page == 6) Update_Graphics_Window();
+}
+
+void Run_Loads_Event(int area) {
+  if (Run_Load_Table_Command() != 0) return;
+  if (Edit_Scrollable_View_Area(area) == 0) return;
+  Pack_Update_Unpack();
+  if (Joint_Master.load_set.mode == Load_Mode_Face_Statics) {
+    const int kind = Joint_Master.geometry.kind;
+    Store_Active_Load_Table(&Joint_Master.load_set);
+    if (kind == Joint_Kind_Beam_Splice) Joint_Master.load_set.mode = Load_Mode_Node;
+  }
+}
+
+}  // namespace
+
+const char* Get_Page_Help_Topic(int page) {
+  switch (page) {
+    case 2: return "hxa17_register2";
+    case 3:
+    case 6: return "hxa17_register3";
+    case 4: return "hxa17_register4";
+    case 5: return "hxa17_register5";
+    default: return "hxa17_register1";
+  }
+}
+
+int Run_Main_Edit_Loop(int view_area, int page_area) {
+  int dx = 0, dy = 0;
+  for (;;) {
+    const int page = Current_Register_Page;
+    Draw_Icon_Bar(&Icon_Bar);
+    Set_View_Area_Activity(view_area, 1);
+    Clear_Scrollable_View_Area(view_area);
+    Draw_Page(page, view_area, dx, dy);
+    Change_Activity_PS(page_area, 1);
+    Refresh_Scrollable_View_Area(view_area);
+    const int result = Edit_Prop_Sheet();
+    Prop_Sheet_Displacement(&dx, &dy);
+    // A confirmed close has cleaned up; nothing is saved.
+    if (result == KWQ_SESSION_ENDED || KWQ_Session_Ended()) return 0;
+    if (result > 10006) continue;
+    if (result >= 10001) {
+      if (result == 10005) Verify_Silently();
+      Current_Register_Page = result - 10000;
+      continue;
+    }
+    if (result == 100) {
+      if (page == 4)
+        Run_Loads_Event(view_area);
+      else
+        Run_Page_Event(page, view_area, dx, dy);
+      continue;
+    }
+    if (result != 1) continue;
+    switch (Run_Icon_Bar(&Icon_Bar)) {
+      case 1: Edit_Print_Options(&Joint_Master.print_options); break;
+      case 2: Show_Or_Print_List(0); break;
+      case 3: Show_Or_Print_List(1); break;
+      case 4:
+        Build_Print_List();
+        Edit_Plan_with_Drevlin(Component_Id);
+        break;
+      case 6: Helpview(Get_Page_Help_Topic(page)); break;
+      case 7: {
+        const int code = End_Editing(Show_End_Editing_Dialog(), view_area);
+        if (code >= 0) return code;
+        break;
+      }
+      case 8:
+        Open_NAD_Selection_Sheet();
+        Update_Partial_Factor_Rec_From_NA(&Joint_Master.partial_factors);
+        if (page == 5) Verify_Silently();
+        break;
+      default: break;
+    }
+  }
 }

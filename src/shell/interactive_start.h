@@ -15,3 +15,9 @@ struct Register_Tab_Rec {
 int Get_Register_Tabs(int application, Register_Tab_Rec* tabs);
 // The help file of a variant ("RARU_153.HLP" …).
 const char* Get_Help_File_Name(int application);
+
+// The main edit loop over the register pages with the pages' view area and escape area;
+// returns main's exit code.
+int Run_Main_Edit_Loop(int view_area, int page_area);
+// The help topic of a register page.
+const char* Get_Page_Help_Topic(int page);

@@ -1,32 +1,79 @@
 #include "shell/print_list.h"
 
+#include "foundation/code_page.h"
+#include "foundation/component_files.h"
+#include "foundation/program_globals.h"
 #include "foundation/refresh_mode.h"
+#include "joint/joint_defaults.h"
 #include "joint/joint_record.h"
 #include "list/list_file.h"
 #include "list/list_support.h"
+#include "list/print_options.h"
+#include "platform/list_view/list_view.h"
 #include "platform/message_box.h"
-#include "platform/window_screen.h"
 #include "platform/prop_sheets.h"
+#include "platform/window_screen.h"
+#include "sheetkit/end_dialogs.h"
+#include "sheetkit/ui_palette.h"
+#include "sheetkit/view_areas.h"
+#include "sheetkit/view_items.h"
+#include "shell/page_flags.h"
 #include "shell/project_files.h"
 #include "verification/joint_verification.h"
 
-void Build_Print_List() {
-  const double reserved = Joint_Master.print_options.graphic ? 16.0 : 6.0;
+int Print_Warning_Once_Flag = 1;
+
+namespace {
+
+// Opens the list, verifies into it and closes it; 1 when the list could not be opened.
+int Write_List(double reserved) {
   FILE* list = Open_List_File(Position_Number, Position_Title, 1, reserved, Joint_Master.print_options.numbering_off);
-  if (list == nullptr) return;
+  if (list == nullptr) return 1;
   Run_Joint_Verification(&Joint_Master, list);
   Close_List_File(list);
+  return 0;
 }
 
-int End_Editing(int outcome) {
+// The list file of the position, or null when its name is too long.
+const char* List_Path() { return Get_Component_File_Name(List_File_Name); }
+
+// A list that cannot be written is said so: the list on disk, if any, is not this session's.
+void Report_List_Not_Written() {
+  Init_Message();
+  Fill_Message("Die Druckliste kann nicht geschrieben werden.");
+  Fill_Message("Es wird keine Liste angezeigt.");
+  Draw_Message();
+}
+
+}  // namespace
+
+int Build_Print_List() {
+  const double reserved = Joint_Master.print_options.graphic ? 16.0 : 6.0;
+  if (!Refresh_Mode) Pack_Page_Flags(&Joint_Master);
+  const int failed = Write_List(reserved);
+  if (!Refresh_Mode) Unpack_Page_Flags(&Joint_Master);
+  return failed;
+}
+
+int End_Editing(int outcome, int view_area) {
   if (outcome == 0) {
     Restore_Force_Import_Info();
+    if (view_area >= 0) Delete_Scrollable_View_Area(view_area);
     Undefine_Prop_Sheet();
     Delete_Temp_Files();
     return 0;
   }
+  if (outcome != 1 && outcome != 2) return -1;
   if (outcome == 1) Build_Print_List();
-  if (Save_Project_File() != 0) Show_Write_Error();
+  Pack_Page_Flags(&Joint_Master);
+  const int failed = Save_Project_File();
+  Unpack_Page_Flags(&Joint_Master);
+  if (failed != 0) {
+    // The input file is as it was; the user may save again or leave without saving.
+    Show_Write_Error();
+    return -1;
+  }
+  if (view_area >= 0) Delete_Scrollable_View_Area(view_area);
   Undefine_Prop_Sheet();
   Delete_Temp_Files();
   return 1;
@@ -41,4 +88,63 @@ int Confirm_Window_Close() {
   Restore_Force_Import_Info();
   Delete_Temp_Files();
   return 32768;
+}
+
+void Draw_Many_Load_Combinations_Warning(int area, int* x, int* y, void*) {
+  Add_View_Text(area, *x, *y, "Es sind mehr als 10 Lastkollektive zu berechnen.", UI_Font_Text, UI_Brown, 0);
+  Add_View_Text(area, *x, *y + 22, "Sollen wirklich alle Lastkollektive ausgedruckt werden ?", UI_Font_Heading,
+                UI_Brown, 0);
+  Add_View_Text(area, *x, *y + 44, "Wenn nicht, brechen Sie hier bitte ab und aktivieren in der", UI_Font_Text,
+                UI_Brown, 0);
+  Add_View_Text(area, *x, *y + 62, "'Ausdrucksteuerung' den Button für die tabellarische Ausgabe."_cp,
+                UI_Font_Text, UI_Brown, 0);
+  Add_View_Text(area, *x, *y + 84, "Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.", UI_Font_Note,
+                UI_Grey130, 0);
+  *y += 84;
+}
+
+int Confirm_Many_Load_Combinations() {
+  Pack_Page_Flags(&Joint_Master);
+  int answer = 1;
+  const int level = Joint_Master.print_options.results_level;
+  if ((level < 3 || level > 5) && Joint_Master.load_set.count > 10) {
+    answer = Show_Query_Dialog(1, 390, 115, nullptr, nullptr, Draw_Many_Load_Combinations_Warning);
+    Print_Warning_Once_Flag = 0;
+  }
+  Unpack_Page_Flags(&Joint_Master);
+  return answer;
+}
+
+void Quick_View_Minimal_List() {
+  Print_Options_Rec kept;
+  Copy_Print_Options(&Joint_Master.print_options, &kept);
+  Print_Options_Rec& p = Joint_Master.print_options;
+  p.graphic = p.additional_info = p.safety_factors = p.input_parameters = p.annex_parameters = p.rules = 0;
+  p.design_values = p.intermediate_results = 1;
+  p.sketches = Is_Splice_Plate_Joint(&Joint_Master.geometry) ? 0 : 1;
+  p.results_level = 4;
+  if (!Refresh_Mode) Pack_Page_Flags(&Joint_Master);
+  const int failed = Write_List(6.0);
+  if (!Refresh_Mode) Unpack_Page_Flags(&Joint_Master);
+  Copy_Print_Options(&kept, &Joint_Master.print_options);
+  Free_Print_Options(&kept);
+  const char* path = List_Path();
+  if (failed || path == nullptr) {
+    Report_List_Not_Written();
+    return;
+  }
+  Quick_OLI_View(Component_Id, path);
+}
+
+void Show_Or_Print_List(int print) {
+  if (Print_Warning_Once_Flag && Confirm_Many_Load_Combinations() == 0) return;
+  const char* path = List_Path();
+  if (Build_Print_List() != 0 || path == nullptr) {
+    Report_List_Not_Written();
+    return;
+  }
+  if (print)
+    Quick_OLI_Print(Component_Id, path);
+  else
+    Quick_OLI_View(Component_Id, path);
 }

@@ -1,13 +1,31 @@
-// The list build of the position and the ways the program ends.
+// The list builds of the position and the ways the program ends.
 #pragma once
 
-// Writes the complete verification list of the position.
-void Build_Print_List();
+// While 1, the first preview or print asks whether more than 10 load combinations shall be
+// printed; cleared when the question has been shown.
+extern int Print_Warning_Once_Flag;
+
+// Writes the complete verification list of the position. 0 when written, 1 when the list
+// file could not be opened (nothing is verified then).
+int Build_Print_List();
 
 // Outcomes of the end dialog: 0 end without saving, 1 save and end (with the list), 2 save
-// without computing (application 166). Carries the outcome out and returns main's exit code.
-int End_Editing(int outcome);
+// without computing (application 166), -1 Break. Carries the outcome out and returns main's
+// exit code, or -1 when the session goes on (Break, or a save that failed: the message has
+// been shown and the input file is as it was). view_area is the pages' area, deleted at the
+// end (-1: none).
+int End_Editing(int outcome, int view_area = -1);
 
 // The close function installed with the window library: 0 to stay, 32768 when the program has
 // cleaned up (nothing is saved).
 int Confirm_Window_Close();
+
+// 1 go on, 0 stop: asks once whether more than 10 load combinations shall be printed.
+int Confirm_Many_Load_Combinations();
+// Body of that question (a query-dialog body).
+void Draw_Many_Load_Combinations_Warning(int area, int* x, int* y, void* data);
+// A short list of the governing results, shown at once.
+void Quick_View_Minimal_List();
+// The toolbar's preview (print 0) or print (print 1): the question, the list build and the
+// list shown or printed; a list that cannot be written is reported and nothing is shown.
+void Show_Or_Print_List(int print);

@@ -216,6 +216,56 @@ TEST_F(ShellFilesTest, EndDialogOutcomes) {
   EXPECT_TRUE(fs::exists(root / "P1_03.OLI"));
 }
 
+TEST_F(ShellFilesTest, AFailedSaveStaysInTheSessionWithTheOldInputWhole) {
+  std::ofstream(root / "P1_03.INP") << "alt\n";
+  Reset_Joint_Record(&Joint_Master);
+  rlimit old_limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old_limit;
+  small.rlim_cur = 2048;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int code = End_Editing(2);
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(code, -1);  // the session goes on
+  EXPECT_EQ(File_Text(root / "P1_03.INP"), "alt\n");
+  EXPECT_NE(File_Text(root / "transcript").find("Schreibfehler !!!"), std::string::npos);
+  EXPECT_EQ(End_Editing(-1), -1);  // Break
+}
+
+TEST_F(ShellFilesTest, AListThatCannotBeWrittenIsReportedAndNotShown) {
+  fs::create_directories(root / "P1_03.OLI" / "x");
+  Show_Or_Print_List(0);
+  Show_Or_Print_List(1);
+  const std::string transcript = File_Text(root / "transcript");
+  EXPECT_NE(transcript.find("Die Druckliste kann nicht geschrieben werden."), std::string::npos) << transcript;
+  EXPECT_EQ(transcript.find("list view"), std::string::npos) << transcript;
+  EXPECT_EQ(transcript.find("list print"), std::string::npos) << transcript;
+}
+
+TEST_F(ShellFilesTest, ManyCombinationsAskOnceBeforeTheFirstListAndNeverInTableForm) {
+  Alloc_Load_Set(&Joint_Master.load_set, 11, Load_Mode_Node);
+  for (int i = 0; i < 11; ++i) Joint_Master.load_set.node_cases[i].b[1] = -1e6 * (i + 1);  // none empty
+  Joint_Master.print_options.results_level = 3;
+  Print_Warning_Once_Flag = 1;
+  EXPECT_EQ(Confirm_Many_Load_Combinations(), 1);
+  EXPECT_EQ(Print_Warning_Once_Flag, 1);  // table form: no question
+  Joint_Master.print_options.results_level = 1;
+  std::ofstream(root / "script") << "key Esc\n";
+  setenv("JX_UI_SCRIPT", (root / "script").c_str(), 1);
+  UI_Script_Reset();
+  Show_Or_Print_List(0);  // asked; Break leaves the list unwritten
+  EXPECT_EQ(Print_Warning_Once_Flag, 0);
+  EXPECT_FALSE(fs::exists(root / "P1_03.OLI"));
+  Show_Or_Print_List(0);  // no question now: the list is written and shown
+  EXPECT_TRUE(fs::exists(root / "P1_03.OLI"));
+  EXPECT_NE(File_Text(root / "transcript").find("list view"), std::string::npos);
+  unsetenv("JX_UI_SCRIPT");
+  UI_Script_Reset();
+  Print_Warning_Once_Flag = 1;
+}
+
 TEST_F(ShellFilesTest, ClosingTheWindowAsksAndCleansUpWithoutSaving) {
   std::ofstream(root / "script") << "answer no\nanswer yes\n";
   setenv("JX_UI_SCRIPT", (root / "script").c_str(), 1);

@@ -1,0 +1,437 @@
+// Register page 1: the settings of the whole joint.
+#include <algorithm>
+#include <cstdio>
+
+#include "components/component_table.h"
+#include "foundation/code_page.h"
+#include "foundation/program_globals.h"
+#include "joint/joint_normalisation.h"
+#include "list/picture_colours.h"
+#include "joint/joint_record.h"
+#include "pages/input_pages.h"
+#include "profiles/profile_selection.h"
+#include "platform/kwq_identity.h"
+#include "platform/window_screen.h"
+#include "sheetkit/shell_widgets.h"
+#include "sheetkit/ui_palette.h"
+#include "sheetkit/view_items.h"
+#include "shell/page_flags.h"
+#include "shell/register_pages.h"
+
+namespace {
+
+constexpr int Row = 22;
+constexpr int Sub_Row = 18;
+constexpr int Note = 12;
+
+int export_pressed = 0;
+int import_pressed = 0;
+int all_pressed = 0;
+
+void Check(int area, int x, int y, const char* label, int* value, int* active = nullptr) {
+  Add_View_Check_Box(area, x, y, label, UI_Font_Text, UI_Black, value, active ? active : &UI_Active_Flag);
+}
+void Radio(int area, int x, int y, const char* label, int option, int* value, int* active = nullptr,
+           int font = -1) {
+  Add_View_Radio_Button(area, x, y, label, font < 0 ? UI_Font_Text : font, UI_Black, option, value,
+                        active ? active : &UI_Active_Flag);
+}
+void Head(int area, int x, int y, const char* text, int colour = -1) {
+  Add_View_Text(area, x, y, text, UI_Font_Heading, colour < 0 ? UI_Black : colour, 0);
+}
+void Note_Text(int area, int x, int y, const char* text, int colour) {
+  Add_View_Text(area, x, y, text, UI_Font_Note, colour, 0);
+}
+void Separator(int area, int dx, int y, int right) { Add_View_Line(area, dx + 20, y, right - 60, y, UI_Grey130); }
+
+// A pale-yellow band with an action button; returns 1 when its press is reported now.
+bool Band_Button(int area, int x0, int x1, int bx, int y, int* pressed, const char* label) {
+  Add_View_Rectangle(area, x0, y - 16, x1, y + 6, UI_Pale_Yellow);
+  return Add_Action_Button(area, bx, y, pressed, label, 0) != nullptr;
+}
+
+void Title(int area, int dy, const char* letters) {
+  char text[16];
+  std::snprintf(text, sizeof text, "JX-EC3%s", letters);
+  Add_View_Text(area, NPIXEL_X - 96, dy + 10, text, UI_Font_Note, UI_Grey130, 0);
+  Reset_View_Item_Cells();
+}
+
+// Scope radios and the component list of scope 1; y moves below them.
+void Scope_Block(int area, int dx, int* y, int application) {
+  Joint_Rec& j = Joint_Master;
+  if (application == 161) {
+    j.component_scope = 0;
+    return;
+  }
+  const int x = dx + 50;
+  Radio(area, x, *y, "komplette Berechnung", 0, &j.component_scope, Next_View_Item_Cell(UI_Active_Flag), UI_Font_Heading);
+  *y += Row;
+  if (j.further_settings) {
+    Radio(area, x, *y, "Berechnung ausgewählter Grundkomponenten"_cp, 1, &j.component_scope, Next_View_Item_Cell(UI_Active_Flag),
+          UI_Font_Heading);
+    *y += Row;
+  } else if (j.component_scope == 1) {
+    j.component_scope = 0;
+  }
+  Radio(area, x, *y, "keine Berechnung der Grundkomponenten", 2, &j.component_scope, Next_View_Item_Cell(UI_Active_Flag),
+        UI_Font_Heading);
+  *y += Row;
+  if (j.component_scope != 1) return;
+  const bool frame_corner =
+      j.geometry.kind == Joint_Kind_Frame_Corner && (application == 154 || Variant_UA_UB_Flag);
+  for (int i = 0; i < Base_Component_Count; ++i) {
+    const int n = Base_Component_Number(i);
+    if (n == 9 || n == 19 || (frame_corner && (n == 6 || n == 15))) {
+      Base_Component_Flags[i] = 0;
+      continue;
+    }
+    bool grey = false;
+    if (j.geometry.kind == Joint_Kind_Beam_Splice)
+      grey = n <= 4 || n == 6;
+    else
+      grey = n == 15;
+    char label[120];
+    std::snprintf(label, sizeof label, "Gk %d: %s", n, Get_Basic_Component_Name(n, 1));
+    Add_View_Check_Box(area, dx + 70, *y, label, UI_Font_Text, grey ? UI_Grey130 : UI_Black, &Base_Component_Flags[i],
+                       Next_View_Item_Cell(UI_Active_Flag));
+    *y += Sub_Row;
+  }
+  *y += 10;
+  if (Band_Button(area, dx + 65, dx + 200, dx + 70, *y, &all_pressed, "alle an/aus"))
+    Component_Selection_Request = Base_Component_Flags[0] ? 2 : 1;
+  *y += Row;
+}
+
+void Export_Import_Bands(int area, int x0, int x1, int bx, int* y, bool with_import) {
+  if (Band_Button(area, x0, x1, bx, *y, &export_pressed, "Daten exportieren")) Variant_Export_Request = 1;
+  *y += 28;
+  if (!with_import) return;
+  if (Band_Button(area, x0, x1, bx, *y, &import_pressed, "Daten importieren")) Variant_Import_Request = 1;
+  *y += 28;
+}
+
+void Draw_Standard_Layout(int area, int dx, int dy, int right, int application) {
+  Joint_Rec& j = Joint_Master;
+  Joint_Geometry_Rec& g = j.geometry;
+  const char* letters = application == 154 ? "UB" : application == 161 ? "UC" : "UA";
+  Title(area, dy, letters);
+  // Left column: steel grade and bolts.
+  int y = dy + 20 + 10;
+  Check(area, dx + 50, y, "einheitliche Stahlsorte", &j.uniform_steel_grade);
+  y += Row;
+  if (j.uniform_steel_grade) Add_Material_Panel_Uniform(&j.material, area, dx + 50, &y);
+  const bool bolts_box = Variant_UA_UB_Flag && (g.kind == Joint_Kind_Beam_To_Column ||
+                                                ((g.kind == Joint_Kind_Frame_Corner || g.kind == Joint_Kind_T_Joint) &&
+                                                 g.sub_kind == 1));
+  if (bolts_box) {
+    Check(area, dx + 50, y, "einheitliche Schrauben", &j.uniform_bolts);
+  } else {
+    Head(area, dx + 50, y, "Schrauben");
+    j.uniform_bolts = 1;
+  }
+  y += Row;
+  if (j.uniform_bolts) Add_Fastener_Panel(&j.bolts, area, dx + 50, &y, 0);
+  // Right column: exchange and further settings.
+  int ry = dy + 20 + 10;
+  Export_Import_Bands(area, dx + 485, dx + 620, dx + 510, &ry, application != 161);
+  if (application == 161) {
+    j.further_settings = 0;
+  } else {
+    ry += 32 - 28;
+    Check(area, dx + 490, ry, "weitere Einstellungen", &j.further_settings);
+    ry += Row;
+    if (j.further_settings) Add_Partial_Factor_Panel(&j.partial_factors, area, dx + 490, &ry);
+  }
+  y = std::max(y, ry) + 6;
+  Separator(area, dx, y, right);
+  y += Row;
+  // Joint type.
+  int cy = y;
+  if (application == 153) {
+    Radio(area, dx + 90, y, "Träger-Stützenanschluss"_cp, 0, &g.kind, nullptr, UI_Font_Heading);
+    if (g.kind == Joint_Kind_Beam_To_Column && Variant_UA_UB_Flag) {
+      Radio(area, dx + 270, y, "rechtsseitig", 0, &g.side, nullptr, g.side == 0 ? UI_Font_Heading : UI_Font_Text);
+      Radio(area, dx + 370, y, "linksseitig", 1, &g.side, nullptr, g.side == 1 ? UI_Font_Heading : UI_Font_Text);
+      Radio(area, dx + 460, y, "beidseitig", 2, &g.side, nullptr, g.side == 2 ? UI_Font_Heading : UI_Font_Text);
+    }
+    Radio(area, dx + 590, y, "Trägerstoß"_cp, 1, &g.kind, nullptr, UI_Font_Heading);
+    y += Row;
+    Separator(area, dx, y - 8, right);
+  } else if (application == 154 && Variant_UA_UB_Flag) {
+    Radio(area, dx + 90, y, "Rahmenecke", 2, &g.kind, nullptr, UI_Font_Heading);
+    if (g.kind == Joint_Kind_Frame_Corner) {
+      Radio(area, dx + 200, y, "rechtsseitig", 0, &g.side, nullptr, g.side == 0 ? UI_Font_Heading : UI_Font_Text);
+      Radio(area, dx + 300, y, "linksseitig", 1, &g.side, nullptr, g.side == 1 ? UI_Font_Heading : UI_Font_Text);
+    }
+    Radio(area, dx + 450, y, "T-Anschluss", 3, &g.kind, nullptr, UI_Font_Heading);
+    y += Row;
+    Separator(area, dx, y - 8, right);
+  }
+  cy = y;
+  int x = dx + 490;
+  if (application == 161) {
+    int py = y;
+    Add_Column_Page(&g, area, dx + 30, &py, Row, Sub_Row, 420, 1, 0, 0, j.further_settings);
+    Head(area, x, y, "Nachweise führen"_cp);
+    j.run_checks = 1;
+    y += Row;
+    Check(area, x + 20, y, "Komponentenmethode nach Eurocode 3", &j.use_component_method);
+    y += Row;
+    Separator(area, x - 10, y - 8, right);
+    Check(area, x + 20, y, "Schweißnähte (Nachweis über den Linienquerschnitt)"_cp, &j.weld_verification);
+    y += Row;
+    Radio(area, x + 40, y, "Nachweis mit dem richtungsbezogenen Verfahren", 0, &j.weld_method);
+    y += Sub_Row;
+    Radio(area, x + 40, y, "Nachweis mit dem vereinfachten Verfahren", 1, &j.weld_method);
+    y += Row;
+    j.elastic_shear_panel_check = j.plate_buckling = j.stiffener_check = 0;
+    j.web_panel_check = 0;
+    j.rotational_stiffness = 0;
+  } else {
+    // Checks.
+    if (j.further_settings) {
+      Check(area, x, y, "Nachweise führen"_cp, &j.run_checks);
+    } else {
+      Head(area, x, y, "Nachweise führen"_cp);
+      j.run_checks = 1;
+    }
+    y += Row;
+    static int method_cell;
+    method_cell = j.component_scope == 2 ? UI_Inactive_Flag : UI_Active_Flag;
+    Check(area, x + 20, y, "Komponentenmethode nach Eurocode 3", &j.use_component_method, &method_cell);
+    y += Row;
+    if (j.use_component_method) {
+      if (Variant_UA_UB_Flag) {
+        Check(area, x + 40, y, "MNV-Interaktion nach Cerfontaine (Cerfontaine 2003)", &g.use_mnv_interaction,
+              &method_cell);
+        Note_Text(area, x + 60, y + Note, "nur bei geschraubtem Anschluss", UI_Brown_Alt);
+        y += Row + Note;
+      } else {
+        g.use_mnv_interaction = 0;
+      }
+      if (!j.further_settings) {
+        j.include_shear = 1;
+        g.simplified_shear = 0;
+        j.use_partial_forces_method = 0;
+        j.check_haunch_beam_connection = 1;
+      } else {
+        Check(area, x + 40, y, "einschl. Querkraft", &j.include_shear, &method_cell);
+        Note_Text(area, dx + 640, y, "nur bei geschraubtem Anschluss", UI_Brown_Alt);
+        y += Row;
+        if (j.include_shear && Variant_UA_UB_Flag) {
+          Check(area, dx + 550, y, "vereinfachte Berechnung der Querkrafttragfähigkeit"_cp, &g.simplified_shear,
+                &method_cell);
+          y += Row;
+        }
+      }
+    }
+    if (j.further_settings) {
+      Check(area, x + 20, y, "Grundkomponenten mit Teilschnittgrößen (alternative Methode)"_cp,
+            &j.use_partial_forces_method);
+      y += Row;
+      if (j.use_partial_forces_method) {
+        Check(area, x + 40, y, "einschl. Querkraft", &j.include_shear);
+        y += Row;
+      }
+      if (g.kind == Joint_Kind_Frame_Corner && (application == 154 || Variant_UA_UB_Flag)) {
+        Check(area, x + 20, y, "Zusatznachweise (Variante 1: Träger, Variante 3: Stütze)"_cp,
+              &j.check_haunch_beam_connection);
+        Note_Text(area, x + 40, y + Note,
+                  "Nachweise am Voutenanschnitt, der Träger(Stützen)steifen, des Stirnblechstoßes"_cp, UI_Brown_Alt);
+        y += Row + Note;
+      } else {
+        Check(area, x + 20, y, "Nachweis des Voute-Trägeranschluss'"_cp, &j.check_haunch_beam_connection);
+        y += Row;
+      }
+    } else {
+      j.use_partial_forces_method = 0;
+      j.check_haunch_beam_connection = 1;
+    }
+    // Stiffeners and panel.
+    bool panel_offered = false;
+    if (g.kind != Joint_Kind_Frame_Corner) {
+      Check(area, x + 20, y, "Stegsteifen (Rippen)", &j.stiffener_check);
+      y += Row;
+      if (!Variant_UA_UB_Flag && j.component_scope == 0 && g.kind != Joint_Kind_Beam_Splice && j.further_settings &&
+          (j.use_component_method || j.use_partial_forces_method)) {
+        Check(area, x + 20, y, "Stützenstegfeld (Grundkomponente 1)"_cp, &j.web_panel_check);
+        if (!j.web_panel_check) Add_View_Text(area, dx + 750, y, "kein Schubfeldnachweis !", UI_Font_Text, UI_Red, 0);
+        y += Row;
+      } else {
+        j.web_panel_check = 1;
+      }
+      if (Variant_UA_UB_Flag && ((application == 153 && g.kind == Joint_Kind_Beam_To_Column) ||
+                                 (application == 154 && g.kind == Joint_Kind_T_Joint))) {
+        Check(area, x + 20, y, "elastischer Schubfeldnachweis", &j.elastic_shear_panel_check);
+        y += Row;
+        panel_offered = true;
+      } else {
+        j.elastic_shear_panel_check = 0;
+      }
+      j.plate_buckling = 0;
+    } else {
+      Check(area, x + 20, y, "Stegsteifen (Rippen) / Zugblech (Kopfplatte)", &j.stiffener_check);
+      y += Row;
+      Check(area, x + 20, y, "Beulnachweis", &j.plate_buckling);
+      y += Row;
+      if (j.plate_buckling) {
+        const bool needs = (g.sub_kind == 1 && g.column_stiffeners == 0) ||
+                           (g.sub_kind == 2 && g.sides[0].beam.beam_stiffeners == 0);
+        if (needs) Add_View_Text(area, dx + 640, y - Row, "Stegsteifen erforderlich !", UI_Font_Text, UI_Red, 0);
+        Radio(area, x + 40, y, "Methode der reduzierten Spannungen", 0, &j.buckling_method);
+        y += Sub_Row;
+        Radio(area, x + 40, y, "Verfahren der wirksamen Querschnittsflächen"_cp, 1, &j.buckling_method);
+        y += Row;
+      }
+      Check(area, x + 20, y, "elastischer Schubfeldnachweis (optional)", &j.elastic_shear_panel_check);
+      y += Row;
+      panel_offered = true;
+      j.web_panel_check = 1;
+    }
+    if (panel_offered && j.elastic_shear_panel_check && !j.stiffener_check) {
+      Add_View_Text(area, x + 40, y - Row + Note, "Stegsteifen erforderlich !", UI_Font_Note, UI_Red, 0);
+      y += Note;
+    }
+    // Welds, stiffness, cut section.
+    Separator(area, x - 10, y - 8, right);
+    Check(area, x + 20, y, "Schweißnähte"_cp, &j.weld_verification);
+    Note_Text(area, dx + 600, y, "Nachweis über den Linienquerschnitt"_cp, UI_Brown_Alt);
+    y += Row;
+    Radio(area, x + 40, y, "Nachweis mit dem richtungsbezogenen Verfahren", 0, &j.weld_method);
+    y += Sub_Row;
+    Radio(area, x + 40, y, "Nachweis mit dem vereinfachten Verfahren", 1, &j.weld_method);
+    y += Row;
+    if (j.further_settings) {
+      Check(area, x + 20, y, "Voute, Trägerneigung: Umlenkkräfte vernachlässigen"_cp, &j.neglect_deflection_forces);
+      y += Row;
+    } else {
+      j.neglect_deflection_forces = 0;
+    }
+    Separator(area, x - 10, y - 8, right);
+    Check(area, x + 20, y, "Rotationssteifigkeit", &j.rotational_stiffness, &method_cell);
+    y += Row;
+    Separator(area, x - 10, y - 8, right);
+    Check(area, x + 20, y, "Querschnittstragfähigkeit im Anschnitt"_cp, &j.cut_section_resistance);
+    y += Row;
+    if (j.cut_section_resistance) {
+      if (!j.further_settings) {
+        j.include_column = 1;
+      } else if (g.kind != Joint_Kind_Beam_Splice) {
+        Check(area, x + 40, y, "einschl. Stütze"_cp, &j.include_column);
+        y += Row;
+      }
+      Radio(area, x + 40, y, "Nachweisverfahren 'Elastisch-Plastisch'", 1, &j.plastic_method);
+      y += Sub_Row;
+      Radio(area, x + 40, y, "Nachweisverfahren 'Elastisch-Elastisch'", 0, &j.plastic_method);
+      y += Row;
+    }
+  }
+  // Equilibrium and graphics window.
+  if (Variant_UA_UB_Flag) {
+    Separator(area, x - 10, y - 8, right);
+    bool window_only = false;
+    if (!j.further_settings) {
+      j.equilibrium = 0;
+    } else if (g.kind == Joint_Kind_Beam_To_Column) {
+      if (g.side != Joint_Side_Both) {
+        Check(area, x + 20, y, "Gleichgewicht (Schnittgrößen der Stütze (oben) werden berechnet)"_cp, &j.equilibrium);
+        y += Row;
+        if (j.equilibrium) {
+          Note_Text(area, x + 40, y - Row + Note, "nur bei einseitigem Anschluss", UI_Brown_Alt);
+          y += Note;
+        }
+      } else {
+        j.equilibrium = 0;
+      }
+    } else if (g.kind == Joint_Kind_T_Joint) {
+      Check(area, x + 20, y, "Gleichgewicht (Schnittgrößen der Stütze werden berechnet)"_cp, &j.equilibrium);
+      y += Row;
+    } else {
+      j.equilibrium = 0;
+      window_only = true;
+    }
+    if (!window_only && (g.kind == Joint_Kind_Beam_To_Column || g.kind == Joint_Kind_T_Joint)) {
+      Check(area, x + 20, y, "Gleichgewichtskontrolle", &j.equilibrium_check);
+      y += Row;
+    }
+    Check(area, x + 20, y, "Bildschirmgrafik im separaten Fenster anzeigen", &j.separate_graphics_window);
+    y += Row;
+  }
+  // Scope at the left, below the joint type.
+  Scope_Block(area, dx, &cy, application);
+  if (Variant_UA_UB_Flag && !j.separate_graphics_window)
+    Add_Joint_Sketch_Area(area, dx + 30, cy + 10, dx + 450, cy + 10 + 460, &g);
+  Add_View_Line(area, right - 60, dy + 5, right - 55, dy + 5, UI_Grey224);
+}
+
+void Draw_Splice_Layout(int area, int dx, int dy, int right) {
+  Joint_Rec& j = Joint_Master;
+  Joint_Geometry_Rec& g = j.geometry;
+  Title(area, dy, "UD");
+  int y = dy + 20 + 10;
+  Add_Partial_Factor_Panel(&j.partial_factors, area, dx + 30, &y);
+  int by = dy + 20 + 10;
+  const int centre = dx + (right - dx) / 2 + 150;
+  Export_Import_Bands(area, centre - 70, centre + 70, centre - 55, &by, true);
+  y = std::max(y, by) + 6;
+  Separator(area, dx, y, right);
+  y += Row;
+  const int top = y;
+  Check(area, dx + 50, y, "einheitliche Stahlsorte", &j.uniform_steel_grade);
+  y += Row;
+  if (j.uniform_steel_grade) Add_Material_Panel_Uniform(&j.material, area, dx + 50, &y);
+  Check(area, dx + 50, y, "einheitliche Schraubensorte", &j.uniform_bolts);
+  y += Row;
+  if (j.uniform_bolts) Add_Fastener_Panel(&j.bolts, area, dx + 50, &y, 6);
+  int ry = top;
+  const int x = dx + 490;
+  Head(area, x, ry, "Nachweis der Laschenverbindung");
+  j.run_checks = 1;
+  ry += Row;
+  Check(area, x + 20, ry, "Schraubenabstände überprüfen"_cp, &g.check_bolt_spacings);
+  ry += Row;
+  Add_View_Text(area, x + 20, ry, "Lastaufteilung über die"_cp, UI_Font_Text, UI_Black, 0);
+  ry += Sub_Row;
+  Radio(area, x + 40, ry, "Profilsteifigkeiten", 0, &j.load_distribution);
+  ry += Sub_Row;
+  Radio(area, x + 40, ry, "Laschensteifigkeiten", 1, &j.load_distribution);
+  ry += Row;
+  Separator(area, x - 10, ry - 8, right);
+  Check(area, x + 20, ry, "Querschnittstragfähigkeit im Anschnitt"_cp, &j.cut_section_resistance);
+  ry += Row;
+  Radio(area, x + 40, ry, "Nachweisverfahren 'Elastisch-Plastisch'", 1, &j.plastic_method);
+  ry += Sub_Row;
+  Radio(area, x + 40, ry, "Nachweisverfahren 'Elastisch-Elastisch'", 0, &j.plastic_method);
+  ry += Row;
+  Separator(area, x - 10, ry - 8, right);
+  Check(area, x + 20, ry, "Bildschirmgrafik im separaten Fenster anzeigen", &j.separate_graphics_window);
+  ry += Row;
+  y = std::max(y, ry);
+  Separator(area, dx, y, right);
+  y += Row;
+  Head(area, dx + 50, y, "Träger links"_cp);
+  y += Row;
+  static const int allowed[] = {4, 5, 7, 10, 13, -1};
+  Edit_Profile_Selection(&g.sides[0].beam.profile, allowed, area, dx + 70, &y);
+  Head(area, dx + 50, y, "Träger rechts"_cp);
+  Add_View_Check_Box(area, dx + 200, y, "= Träger links"_cp, Second_Beam_Follows_First_Flag ? UI_Font_Heading : UI_Font_Text,
+                     UI_Black, &Second_Beam_Follows_First_Flag, &UI_Active_Flag);
+  y += Row;
+  if (!Second_Beam_Follows_First_Flag) {
+    static const int flat_only[] = {1, -1};
+    const bool first_allowed = Check_Profile_Type_Allowed(&g.sides[0].beam.profile, allowed, nullptr, 0, nullptr) == 0;
+    Edit_Profile_Selection(&g.sides[1].beam.profile, first_allowed ? allowed : flat_only, area, dx + 70, &y);
+  }
+  if (!j.separate_graphics_window) Add_Joint_Sketch_Area(area, dx + 30, y + 10, dx + 450, y + 10 + 460, &g);
+}
+
+}  // namespace
+
+void Draw_Settings_Page(int area, int dx, int dy, int right) {
+  const int application = CurOb_Application_Number() & 0xFFFF;
+  if (application == 153 || application == 154 || application == 161)
+    Draw_Standard_Layout(area, dx, dy, right, application);
+  else if (application == 165)
+    Draw_Splice_Layout(area, dx, dy, right);
+}

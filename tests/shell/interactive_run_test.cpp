@@ -1,0 +1,143 @@
+// Scripted sessions of the built program on the example position: the pages, the toolbar
+// and the end dialog, with the files the program leaves behind.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "fixtures/reference_deck.h"
+#include "fixtures/temp_folder.h"
+#include "foundation/component_files.h"
+#include "foundation/program_globals.h"
+#include "foundation/refresh_mode.h"
+#include "joint/joint_defaults.h"
+#include "joint/joint_record.h"
+#include "pages/load_tables.h"
+#include "sheetkit/page_fixture.h"
+#include "shell/page_flags.h"
+#include "shell/project_files.h"
+#include "shell/interactive_start.h"
+#include "shell/register_pages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The pages' view area of the program starts at (9, 55) of the screen.
+constexpr int Page_X = 9, Page_Y = 55;
+// Toolbar buttons (bar from x 959, buttons 42 wide from their offsets, 6 below y 3).
+constexpr const char* Preview = "click 1069 27\n";
+constexpr const char* Help = "click 1204 27\n";
+constexpr const char* End = "click 1249 27\n";
+// The end dialog: OK with "speichern und beenden", the other choice, Break.
+constexpr const char* Dialog_Ok = "click 740 570\n";
+constexpr const char* Dialog_Without_Saving = "click 570 527\n";
+constexpr const char* Dialog_Break = "click 545 570\n";
+
+struct Point {
+  int x = -1, y = -1;
+};
+
+class InteractiveRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = temp_.Path();
+    const fs::path example = fs::path(JX_SOURCE_DIR) / "examples/position";
+    fs::copy_file(example / "P1_01.INP", folder / "P1_01.INP");
+    fs::copy_file(example / "P1_01.TXT", folder / "P1_01.TXT");
+    Load_Example();
+  }
+  void TearDown() override {
+    Reset_Load_Tables();
+    Reset_Page_Flags();
+    Free_Joint_Record(&Joint_Master);
+    Variant_UA_UB_Flag = 0;
+  }
+  // The example as the program holds it after start-up.
+  void Load_Example() {
+    Set_Component_Base_Path((folder / "P1").c_str());
+    File_Id = 1;
+    std::snprintf(Project_File_Name, sizeof Project_File_Name, "_01.INP");
+    setenv("DATA", JX_DATA_DIR, 1);
+    // The program's EXEC folder: whether the internal-forces tool is there shapes page 4.
+    setenv("EXEC", (fs::path(JX_BINARY_DIR) / "bin").c_str(), 1);
+    Force_Import_Tool_State = -1;
+    unsetenv("JX_APPLICATION_NUMBER");
+    Refresh_Mode = 0;
+    Variant_UA_UB_Flag = 1;
+    Reset_Page_Flags();
+    Init_New_Joint_Record(&Joint_Master);
+    ASSERT_EQ(Read_Project_File(), 0);
+    Pack_Page_Flags(&Joint_Master);
+    Update_Steel_Grade_Thickness(&Joint_Master);
+    Unpack_Page_Flags(&Joint_Master);
+    Run_Pending_Page_Actions(&Joint_Master);
+  }
+  // Where a page built from the current joint places the first item of the type (and label).
+  static Point Find_Item(const std::function<void(int)>& build, int type, const char* label) {
+    Page_Fixture page("end\n");
+    Clear_Scrollable_View_Area(page.area);
+    build(page.area);
+    Point p;
+    for (const View_Item_Rec* it = View_Area(page.area)->first_item; it != nullptr; it = it->next)
+      if (it->type == type && (label == nullptr || (it->text != nullptr && std::strcmp(it->text, label) == 0))) {
+        p = {Page_X + it->x0, Page_Y + it->y0};
+        break;
+      }
+    Reset_Load_Tables();
+    return p;
+  }
+  int Run(const std::string& script) {
+    std::ofstream(folder / "script") << script;
+    return reference_deck::Run_Jxec3(folder, "P1 5 1 1", "JX_UI_SCRIPT='" + (folder / "script").string() + "'");
+  }
+  std::string Transcript() const { return File_Text(folder / "transcript"); }
+  Temp_Folder temp_;
+  fs::path folder;
+};
+
+TEST_F(InteractiveRun, SaveAndEndKeepsBothEditsAndWritesTheList) {
+  ASSERT_EQ(Joint_Master.rotational_stiffness, 0);
+  const Point box = Find_Item([](int a) { Draw_Settings_Page(a, 0, 0, 1279); }, VIEW_CHECK_BOX, "Rotationssteifigkeit");
+  const Point cell = Find_Item([](int a) { Draw_Loads_Page(a, 0, 0, 1279); }, VIEW_FLOAT_FIELD, nullptr);
+  ASSERT_GE(box.x, 0);
+  ASSERT_GE(cell.x, 0);
+  const std::string script = "tab 10001\nclick " + std::to_string(box.x + 2) + " " + std::to_string(box.y - 4) +
+                             "\ntab 10004\nclick " + std::to_string(cell.x + 5) + " " + std::to_string(cell.y - 1) +
+                             "\nvalue 12.5\ntab 10005\n" + Preview + End + Dialog_Ok;
+  EXPECT_EQ(Run(script), 1) << Transcript() << File_Text(folder / "err");
+  EXPECT_NE(Transcript().find("list view: P1_01.pdf"), std::string::npos) << Transcript();
+  EXPECT_TRUE(fs::exists(folder / "P1_01.OLI"));
+  Load_Example();
+  EXPECT_EQ(Joint_Master.rotational_stiffness, 1);
+  // The first cell of the node table is N of the right beam in kN: 12.5 kN = 12500 N.
+  EXPECT_DOUBLE_EQ(Joint_Master.load_set.node_cases[0].b[0], 12500.0);
+  EXPECT_FALSE(fs::exists(folder / "P1_01.tmp"));
+}
+
+TEST_F(InteractiveRun, EndWithoutSavingLeavesTheInputAndRestoresTheImportInfo) {
+  const std::string input = File_Text(folder / "P1_01.INP");
+  std::ofstream(folder / "P1_01.EXP") << "Import beim Start\n";
+  const Point box = Find_Item([](int a) { Draw_Settings_Page(a, 0, 0, 1279); }, VIEW_CHECK_BOX, "Rotationssteifigkeit");
+  // Break in the end dialog returns to the page shown: its help topic follows.
+  const std::string script = "tab 10004\n" + std::string(End) + Dialog_Break + Help + "tab 10001\nclick " +
+                             std::to_string(box.x + 2) + " " + std::to_string(box.y - 4) + "\n" + End +
+                             Dialog_Without_Saving + Dialog_Ok;
+  EXPECT_EQ(Run(script), 0) << Transcript();
+  EXPECT_EQ(File_Text(folder / "P1_01.INP"), input);
+  EXPECT_EQ(File_Text(folder / "P1_01.EXP"), "Import beim Start\n");
+  EXPECT_FALSE(fs::exists(folder / "P1_01_TMP.EXP"));
+  EXPECT_NE(Transcript().find("RARU_153.HLP hxa17_register4"), std::string::npos) << Transcript();
+}
+
+TEST(PageHelpTopics, EachPageHasItsTopic) {
+  const char* topics[] = {"hxa17_register1", "hxa17_register1", "hxa17_register2", "hxa17_register3",
+                          "hxa17_register4", "hxa17_register5", "hxa17_register3", "hxa17_register1"};
+  for (int page = 0; page <= 7; ++page) EXPECT_STREQ(Get_Page_Help_Topic(page), topics[page]) << page;
+}
+
+}  // namespace
