@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "component_fixtures.h"
 #include "elements/element_test_support.h"
 #include "foundation/code_page.h"
 #include "joint/joint_defaults.h"
+#include "foundation/program_globals.h"
 #include "joint/project_file.h"
 #include "verification/joint_verification.h"
 
@@ -16,7 +19,7 @@ namespace {
 
 using element_test::List_Capture;
 
-std::string Verify_Example(int results_level, int stiffness = 0) {
+std::string Verify_Example(int results_level, int stiffness = 0, int interaction = 0) {
   const std::string path = std::string(JX_SOURCE_DIR) + "/examples/position/P1_01.INP";
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return "";
@@ -29,6 +32,7 @@ std::string Verify_Example(int results_level, int stiffness = 0) {
   joint.print_options.sketches = 0;
   joint.print_options.results_level = results_level;
   if (stiffness) joint.rotational_stiffness = 1;
+  if (interaction) joint.geometry.use_mnv_interaction = 1;
   List_Capture list;
   Run_Joint_Verification(&joint, list);
   Free_Joint_Record(&joint);
@@ -66,6 +70,27 @@ TEST(Example_Position, Rotational_Stiffness_Of_The_End_Plate_Joint) {
   EXPECT_NE(text.find("Anfangsrotationssteifigkeit: S╬\\j,ini╬r = "_cp), std::string::npos) << text;
   EXPECT_NE(text.find("Rotationssteifigkeit: S╬\\j,Rd╬r = S╬\\j,ini╬r/"_cp), std::string::npos) << text;
   EXPECT_NE(text.find("Verdrehung: "), std::string::npos) << text;
+}
+
+// With the M-N-V interaction the assembly gives the forces of the distribution instead of the
+// row resistances, and the check reads U_MNV. LK 1 by hand, on the list's component values:
+// rows 1 and 2 are held by their column-flange groups (207.1, 283.9 − 207.1 = 76.8 kN), row 3
+// takes what the lower flange (F_c,wc,Rd = 337.1 kN) leaves, 337.1 − 283.9 = 53.2 kN;
+// M = 207.1·0.3035 + 76.8·0.2135 + 53.2·0.0435 = 81.57 kNm, U = 108.52/81.57 = 1.330.
+TEST(Example_Position, Interaction_Of_The_End_Plate_Joint) {
+  const int saved = Variant_UA_UB_Flag;
+  Variant_UA_UB_Flag = 1;  // the interaction belongs to the frame variants
+  const std::string text = Verify_Example(2, 0, 1);
+  Variant_UA_UB_Flag = saved;
+  ASSERT_FALSE(text.empty());
+  EXPECT_NE(text.find("Die MNV-Interaktion berechnet die optimale Verteilung"), std::string::npos) << text;
+  EXPECT_NE(text.find("Zugkraft je Schraubenreihe"), std::string::npos) << text;
+  EXPECT_NE(text.find("Druckkraft in den Flanschen"), std::string::npos) << text;
+  EXPECT_EQ(text.find("MNV-Interaktion nicht erfolgreich"), std::string::npos) << text;
+  const size_t at = text.find("U╬\\MNV╬r = "_cp);
+  ASSERT_NE(at, std::string::npos) << text;
+  EXPECT_NEAR(std::atof(text.c_str() + at + std::strlen("U╬\\MNV╬r = "_cp)), 1.330, 0.002);
+  EXPECT_NE(text.find("Reihe 3: ╬tF╬\\tr,Rd╬r = 53.2 kN"_cp), std::string::npos) << text;
 }
 
 }  // namespace
