@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "fixtures/transcript_capture.h"
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
 #include "foundation/refresh_mode.h"
@@ -201,6 +202,33 @@ TEST_F(SpacingRulesTest, SplicePlateJointSets) {
   EXPECT_NE(list.find("Schraubenabstände am Obergurt"), std::string::npos) << list;
   EXPECT_EQ(list.find("Schraubenabstände am Untergurt"), std::string::npos) << list;
   EXPECT_NE(list.find("Schraubenabstände am Steg"), std::string::npos) << list;
+}
+
+// With pop-ups the findings that are errors also open their boxes; report-only findings do not.
+TEST_F(SpacingRulesTest, BoxesOfTheFindings) {
+  struct Row {
+    int switch_value;
+    bool box;
+  } rows[] = {{1, true}, {2, false}};
+  for (const Row& r : rows) {
+    Transcript_Capture transcript;
+    Joint_Rec joint{};
+    Reset_Joint_Record(&joint);
+    Joint_Geometry_Rec& g = joint.geometry;
+    g.check_bolt_spacings = r.switch_value;
+    Joint_Side_Rec& s = g.sides[0];
+    // e'_2 = (b_fc + 2·45 − (b_fc + 100))/2 = −5.0
+    s.e_2 = 45.0;
+    s.end_plate.b = g.column.b_fu + 100.0;
+    s.beam.profile.b_fo = s.beam.profile.b_fu = s.end_plate.b - 90.0;
+    const int result = Check_Joint_Data(&g, 0, nullptr, 0, 1);
+    Free_Joint_Record(&joint);
+    const std::string text = transcript.Text();
+    EXPECT_EQ(result, r.switch_value == 1 ? 1 : 0) << text;
+    EXPECT_EQ(text.find("Seitl. Schraubenabstände zum Stützenflansch überprüfen (e'2 = -5.0 mm") != std::string::npos,
+              r.box)
+        << text;
+  }
 }
 
 }  // namespace
