@@ -129,3 +129,28 @@ TEST(Library_Section_Check, HE280AInS235ByThePlateModel) {
     EXPECT_NEAR(M_pl, c.M_pl, 0.01) << c.N << " " << c.V_z;
   }
 }
+
+TEST(Library_Section_Check, HeaderOfFiveForcesAndTheLimitMomentAlone) {
+  Environment_Value data{"DATA", Generated_Data};
+  Steel_Profile_Rec p = Library_IPE300_S355();
+  double U, U_s, U_ct, s_max, s_min, tau, s_v, M_pl;
+  Reset_List_Stream_For_Test();
+  List_Capture list;
+  // Not a verification: the header says "plastische Spannungen", then only the limit moment
+  // (the plate model's 217.57 kNm under M_y alone).
+  Check_Profile_Section_Resistance(&p, 1.0, 0, 0, 0, 1, -10, 5, 1, 2, 3, 0, 0, 0, &U, &U_s, &U_ct, &s_max, &s_min,
+                                   &tau, &s_v, &M_pl, list.stream(), 2);
+  Check_Profile_Section_Resistance(&p, 1.0, 0, 0, 0, 1, 0, 100, 0, 0, 0, 0, 0, 0, &U, &U_s, &U_ct, &s_max, &s_min,
+                                   &tau, &s_v, &M_pl, list.stream(), 2);
+  End_List_Paragraph(list.stream());
+  const std::string text = Plain(list.text());
+  EXPECT_EQ(text.rfind("plastische Spannungen für  N = -10.00 kN, M╬\\y╬r = 5.00 kNm, V╬\\z╬r = 3.00 kN, M╬\\z╬r = "
+                       "1.00 kNm\n╬tV╬\\y╬r = 2.00 kN\nplastisches Grenzmoment: "_cp,
+                       0),
+            0u)
+      << text;
+  EXPECT_NE(text.find("plastische Spannungen für  M╬\\y╬r = 100.00 kNm\nplastisches Grenzmoment: M╬\\pl,N,Q╬r = "
+                      "217.57 kNm\n"_cp),
+            std::string::npos)
+      << text;
+}
