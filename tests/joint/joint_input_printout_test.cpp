@@ -298,4 +298,25 @@ TEST_F(JointInputTest, ConnectionBlockOfTheStandardJoint) {
       << block;
 }
 
+// A welded frame corner of sub-kind 1 with an end-plate splice in the beam prints the bolts
+// of the splice and the splice itself at L_p = L_v.
+TEST_F(JointInputTest, WeldedFrameCornerWithAnEndPlateSplice) {
+  const std::string list = Printed(
+      154,
+      [](Joint_Geometry_Rec& g) {
+        g.kind = Joint_Kind_Frame_Corner;
+        g.sub_kind = 1;
+        g.sides[0].connection_kind = Connection_Welded;
+        g.sides[0].beam.end_plate_splice = 1;
+        g.sides[0].beam.L_v = 600.0;
+        g.sides[0].beam.e_2_s = 55.0;
+      },
+      0, nullptr, false);
+  EXPECT_LT(list.find("╬HSchrauben"), list.find("╬HParameter des Trägers")) << list;
+  EXPECT_NE(list.find("╬_geschweißter Anschluss\n"), std::string::npos) << list;
+  EXPECT_NE(list.find("geschraubter Stirnblechstoß im Träger bei L╬\\p╬r = 600.0 mm:\n"), std::string::npos) << list;
+  EXPECT_NE(list.find("Achsabstand der Schrauben zum seitlichen Rand des Stirnblechs e╬\\2╬r = 55.0 mm\n"),
+            std::string::npos);
+}
+
 }  // namespace
