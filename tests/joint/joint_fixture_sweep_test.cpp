@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -123,6 +124,11 @@ TEST_F(FixtureSweepTest, ZeroAndNegativeDimensions) {
       const std::string list = Checked_And_Printed(&joint, 2, &result);
       EXPECT_TRUE(result == 0 || result == 1) << f.name;
       EXPECT_FALSE(Has_Non_Number(list)) << f.name << " " << value << "\n" << list;
+      // The derived values stay numbers even where they divide by cos α_b, cos φ or k.
+      const double derived[] = {g.d_st_c, g.d_sto_c, g.d_stu_c, g.alpha_d, g.intermediate_plate.l, g.h_zw_o, g.h_zw_u,
+                                g.sides[0].e_u, g.sides[0].end_plate.l, g.sides[0].h_po, g.sides[0].beam.d_st_b,
+                                g.sides[0].welds[0].theta, g.sides[0].welds[2].theta, g.sides[1].e_u};
+      for (double x : derived) EXPECT_TRUE(std::isfinite(x)) << f.name << " " << value;
       Free_Joint_Record(&joint);
     }
   }
