@@ -210,4 +210,24 @@ TEST(Separation_Layer, Round_Trip_And_A_Bad_Row_Count) {
   EXPECT_DOUBLE_EQ(copy.F_c_e_Rd, 0.0);
 }
 
+// The allowable stress by approval and thickness, on a pad without bolts under N_k = 20 kN
+// (h_m = 320): S = 130·320/(t_e·2·(320 + 130)) = 41600/(900·t_e).
+// 2016, t_e = 10.2716: S = 4.5, (S² + S + 1)/0.7 = 36.79 is capped at 30 (S² + S > 20);
+// 2029, t_e = 20: S = 2.31111, 34.2·S^0.70 = 61.475 (< 63);
+// 2029, t_e = 19.99: S = 2.31227, the thin branch 16.2·S^0.75 = 30.377.
+TEST(Separation_Layer, Allowable_Stress_By_Approval_And_Thickness) {
+  struct Case {
+    int approval;
+    double t_e, zul;
+  };
+  for (const Case& c : {Case{0, 41600.0 / 4050.0, 30.0}, Case{1, 20.0, 61.475304}, Case{1, 19.99, 30.376906}}) {
+    Gk15_Rec r = Layer(20e3, 0.0, 0.0);
+    r.n_s = 0;
+    r.approval = c.approval;
+    r.layer.t = c.t_e;
+    EXPECT_NEAR(Analyse_Separation_Layer(&r, nullptr, 0), 320.0, 1e-9) << c.t_e;
+    EXPECT_NEAR(r.sigma_m_zul, c.zul, 1e-5) << c.t_e;
+  }
+}
+
 }  // namespace
