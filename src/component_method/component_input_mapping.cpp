@@ -480,7 +480,8 @@ void Fill_Gk12_Rec(const Component_Fill_Source* src, int beam_leg, int row, Gk12
     rec->e1 = beam_leg ? s->e_t : s->e_o;
     rec->p1 = beam_leg ? s->p_t : 0.0;
   } else {
-    plate = Weaker_Plate(&s->end_plate, &column, false);
+    // A beam splice bolts the end plate to its twin on the other beam, not to a column.
+    plate = Geometry(src)->kind == Joint_Kind_Beam_Splice ? &s->end_plate : Weaker_Plate(&s->end_plate, &column, false);
     Copy_Plate_Rec(plate, &rec->plate);
     width = s->end_plate.b;
     const int r = std::clamp(row, 0, Max_Bolt_Rows - 1);
