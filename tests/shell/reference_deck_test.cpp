@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "fixtures/reference_deck.h"
 #include "fixtures/temp_folder.h"
@@ -172,6 +174,131 @@ TEST(ReferenceDeck, ExampleJointAgreesWithTheHandCalculation) {
       }
     }
   }
+}
+
+// The list of the example in examples/NAME after a batch run, empty when the run failed.
+std::string Example_List(const std::string& name) {
+  const fs::path position = fs::path(JX_SOURCE_DIR) / "examples" / name;
+  Temp_Folder folder;
+  if (folder.Path().empty()) return "";
+  for (const auto& entry : fs::directory_iterator(position))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(folder.Path()) / entry.path().filename());
+  if (Run_Jxec3(folder.Path(), "P1 5 1 1 -refresh") != 1) return "";
+  return folder.Read("P1_01.OLI");
+}
+
+// Within 0.5 % of the hand value, and half a unit of the list's last decimal for the rounding
+// of the print (three decimals for utilisations, one for forces).
+void Expect_Hand_Value(double listed, double hand, double print_unit, const std::string& what) {
+  EXPECT_NEAR(listed, hand, 0.005 * std::fabs(hand) + 0.5 * print_unit) << what;
+}
+
+// One row of a utilisation table: the combination's row start and the hand values by column
+// heading; a negative hand value stands for a check without a value ("---").
+struct Hand_Row {
+  const char* row;
+  double u_m, u_v, u_wp, u_ep, u;
+};
+
+void Expect_Utilisation_Table(const std::string& text, size_t table, const std::vector<Hand_Row>& rows,
+                              const std::string& what) {
+  ASSERT_NE(table, std::string::npos) << what;
+  const std::vector<std::string> heads = Table_Cells(text, table, " Lk  ");
+  ASSERT_FALSE(heads.empty()) << what;
+  for (const Hand_Row& row : rows) {
+    const std::vector<std::string> cells = Table_Cells(text, table, row.row);
+    ASSERT_EQ(cells.size(), heads.size()) << what << row.row;
+    const struct {
+      const char* head;
+      double hand;
+    } columns[] = {{"U\xCE\\m\xCEr", row.u_m}, {"U\xCE\\v\xCEr", row.u_v}, {"U\xCE\\wp\xCEr", row.u_wp},
+                   {"U\xCE\\ep\xCEr", row.u_ep}, {"U", row.u}};
+    for (const auto& column : columns) {
+      const auto at = std::find(heads.begin(), heads.end(), column.head);
+      if (at == heads.end()) continue;  // the splice has no web panel
+      const std::string& cell = cells[static_cast<size_t>(at - heads.begin())];
+      if (column.hand < 0) {
+        EXPECT_EQ(cell, "---") << what << row.row << column.head;
+      } else {
+        Expect_Hand_Value(std::strtod(cell.c_str(), nullptr), column.hand, 0.001, what + row.row + column.head);
+      }
+    }
+  }
+}
+
+// examples/two_sided/HAND_CALCULATION.md: HE 300 B column, IPE 360 beams right and left S235 on
+// extended end plates 220 × 20, two rows of 2 M20 10.9 a side. Row 1 by the plate extension
+// (mode 2, l_nc = 0.5w + 2m_x + 0.625e_x = 110.0) 267.5 kN, row 2 by the column-flange group
+// 525.5 − 267.5 = 258.0 kN; M_j,Rd = 267.5·0.39365 + 258.0·0.30365 = 183.6 kNm; bolt shear at full
+// bending 301.6·(1 − F_tr/493.9) per row = 138.3 + 144.1 = 282.3 kN; V_wp,Rd = 0.9·235·4743/√3 =
+// 579.1 kN; web welds 2·5·298.6·207.8 = 620.6 kN. Face moments 139.0 / 75.0 kNm (LK 1),
+// 103.5 / 103.5 (LK 2), 51.0 / 34.0 (LK 3); V_wp,Ed = ΔM/0.34865.
+TEST(ReferenceDeck, TwoSidedExampleAgreesWithTheHandCalculation) {
+  const std::string text = Example_List("two_sided");
+  ASSERT_FALSE(text.empty());
+  const std::string r = "\xCEr = ";
+  const size_t bending = text.find("Tragf\x84higkeit je Schraubenreihe\xCEr (Biegung)");
+  ASSERT_NE(bending, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, bending, "Reihe 1: \xCEtF\xCE\\tr,Rd" + r), 267.5, 0.1, "F_tr,1");
+  Expect_Hand_Value(Value_After(text, bending, "Reihe 2: \xCEtF\xCE\\tr,Rd" + r), 258.0, 0.1, "F_tr,2");
+  // Both sides of each combination list the same totals.
+  size_t total = 0;
+  for (int n = 0; n < 6; ++n) {
+    total = text.find("\xCEHGesamt", total + 1);
+    ASSERT_NE(total, std::string::npos) << n;
+    Expect_Hand_Value(Value_After(text, total, "M\xCE\\j,Rd" + r), 183.6, 0.1, "M_j,Rd");
+    Expect_Hand_Value(Value_After(text, total, "V\xCE\\j,Rd" + r), 282.3, 0.1, "V_j,Rd");
+    Expect_Hand_Value(Value_After(text, total, "V\xCE\\wp,Rd" + r), 579.1, 0.1, "V_wp,Rd");
+    Expect_Hand_Value(Value_After(text, total, "V\xCE\\ep,Rd" + r), 620.6, 0.1, "V_ep,Rd");
+  }
+  // U_m = M/183.6, U_v = V/282.3, U_wp = V_wp,Ed/579.1 (none for equal moments), U_ep = V/620.6.
+  const size_t right = text.find("Ausnutzung je Anschlussseite (rechts)");
+  Expect_Utilisation_Table(text, right,
+                           {{" 1   ", 0.757, 0.496, 0.317, 0.226, 0.757},
+                            {" 2   ", 0.564, 0.390, -1, 0.177, 0.564},
+                            {" 3   ", 0.278, 0.213, 0.084, 0.097, 0.278}},
+                           "right");
+  Expect_Utilisation_Table(text, text.find("Ausnutzung je Anschlussseite (links)"),
+                           {{" 1   ", 0.408, 0.354, 0.317, 0.161, 0.408},
+                            {" 2   ", 0.564, 0.390, -1, 0.177, 0.564},
+                            {" 3   ", 0.185, 0.142, 0.084, 0.064, 0.185}},
+                           "left");
+  const size_t verdict = text.find("Maximale Ausnutzung [Lk 1]");
+  ASSERT_NE(verdict, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, verdict, "max U = "), 0.757, 0.001, "max U");
+  EXPECT_NE(text.find("Nachweis erbracht", verdict), std::string::npos);
+}
+
+// examples/beam_splice/HAND_CALCULATION.md: IPE 400 S235 spliced with extended end plates
+// 200 × 20, two rows of 2 M20 10.9. Row 1 by the plate extension (l_nc = 0.5b_p = 100) 261.0 kN,
+// row 2 by the plate (α = 5.91, l_nc = 295.9) 311.2 kN; M_j,Rd = 261.0·0.43325 + 311.2·0.34325 =
+// 219.9 kNm; bolt shear 301.6·0.4716 + 301.6·0.3699 = 253.8 kN (bearing on the twin 20 mm plate
+// does not govern); web welds 2·5·331·207.8 = 688.0 kN. LK 1 180 kNm, 90 kN; LK 2 120 kNm, 150 kN.
+TEST(ReferenceDeck, BeamSpliceExampleAgreesWithTheHandCalculation) {
+  const std::string text = Example_List("beam_splice");
+  ASSERT_FALSE(text.empty());
+  const std::string r = "\xCEr = ";
+  const size_t bending = text.find("Tragf\x84higkeit je Schraubenreihe\xCEr (Biegung)");
+  ASSERT_NE(bending, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, bending, "Reihe 1: \xCEtF\xCE\\tr,Rd" + r), 261.0, 0.1, "F_tr,1");
+  Expect_Hand_Value(Value_After(text, bending, "Reihe 2: \xCEtF\xCE\\tr,Rd" + r), 311.2, 0.1, "F_tr,2");
+  const size_t shear = text.find("Tragf\x84higkeit je Schraubenreihe\xCEr\n");
+  ASSERT_NE(shear, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, shear, "Reihe 1: \xCEtF\xCE\\vr,Rd" + r), 142.2, 0.1, "F_vr,1");
+  Expect_Hand_Value(Value_After(text, shear, "Reihe 2: \xCEtF\xCE\\vr,Rd" + r), 111.6, 0.1, "F_vr,2");
+  const size_t total = text.find("\xCEHGesamt");
+  ASSERT_NE(total, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, total, "M\xCE\\j,Rd" + r), 219.9, 0.1, "M_j,Rd");
+  Expect_Hand_Value(Value_After(text, total, "V\xCE\\j,Rd" + r), 253.8, 0.1, "V_j,Rd");
+  Expect_Hand_Value(Value_After(text, total, "V\xCE\\ep,Rd" + r), 688.0, 0.1, "V_ep,Rd");
+  // U_m = M/219.9, U_v = V/253.8, U_ep = V/688.0.
+  Expect_Utilisation_Table(text, text.find("Ergebnistabelle"),
+                           {{" 1   ", 0.819, 0.355, -1, 0.131, 0.819}, {" 2   ", 0.546, 0.591, -1, 0.218, 0.591}},
+                           "splice");
+  const size_t verdict = text.find("Maximale Ausnutzung [Lk 1]");
+  ASSERT_NE(verdict, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, verdict, "max U = "), 0.819, 0.001, "max U");
+  EXPECT_NE(text.find("Nachweis erbracht", verdict), std::string::npos);
 }
 
 TEST(ReferenceDeck, NumbersAgreeWithinOneUnitOfTheirLastDecimal) {
