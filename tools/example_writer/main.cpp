@@ -1,9 +1,9 @@
 // Writes the input file of a bundled example joint with the program's own joint writer, so
 // that the file is valid and can be written again from this description.
-// Usage: jxec3-write-example two_sided|beam_splice OUTPUT.INP [combinations]
+// Usage: jxec3-write-example two_sided|beam_splice OUTPUT.INP [combinations [mnv]]
 // DATA must name the data folder (profiles, national annex). With a number of combinations
-// the example's own combinations are repeated with growing moments up to that number (the
-// benchmark of scripts/bench_combinations.sh).
+// the file holds that many: the example's own first, then copies of them with smaller forces
+// (the benchmark of scripts/bench_combinations.sh); "mnv" switches the M-N-V interaction on.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,13 +45,13 @@ struct Combination {
 };
 
 void Set_Combinations(Joint_Rec* joint, const Combination* list, int count, int wanted) {
-  const int n = wanted > count ? wanted : count;
+  const int n = wanted > 0 ? wanted : count;
   Free_Load_Set(&joint->load_set);
   Alloc_Load_Set(&joint->load_set, n, Load_Mode_Node);
   for (int i = 0; i < n; ++i) {
     const Combination& c = list[i % count];
     Load_Case_Rec& lc = joint->load_set.node_cases[i];
-    // Copies beyond the example's own combinations scale the moments down a little, so that
+    // Copies beyond the example's own combinations scale the forces down a little, so that
     // every combination is a case of its own.
     const double f = i < count ? 1.0 : 1.0 - 0.5 * static_cast<double>(i) / n;
     if (i < count)
@@ -128,11 +128,12 @@ int Beam_Splice(Joint_Rec* joint, int wanted) {
 
 int main(int argc, char** argv) {
   if (argc < 3 || std::getenv("DATA") == nullptr) {
-    std::fprintf(stderr, "usage: DATA=... jxec3-write-example two_sided|beam_splice OUTPUT.INP [combinations]\n");
+    std::fprintf(stderr, "usage: DATA=... jxec3-write-example two_sided|beam_splice OUTPUT.INP [combinations [mnv]]\n");
     return 2;
   }
   const std::string which = argv[1];
   const int wanted = argc > 3 ? std::atoi(argv[3]) : 0;
+  const bool mnv = argc > 4 && std::strcmp(argv[4], "mnv") == 0;
   setenv("JX_APPLICATION_NUMBER", "153", 1);
   Variant_UA_UB_Flag = 1;
   Refresh_Mode = 1;
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
   else
     std::fprintf(stderr, "unknown example %s\n", which.c_str());
   if (result == 0) {
+    if (mnv) joint.geometry.use_mnv_interaction = 1;
     Update_Steel_Grade_Thickness(&joint);
     Check_Joint_Data(&joint.geometry, 0, nullptr, 0, 0);
     FILE* file = std::fopen(argv[2], "w");
