@@ -354,3 +354,19 @@ TEST(Profile_Classes, HE280A) {
     EXPECT_NEAR(u, c.u, 1e-9);
   }
 }
+
+TEST(Profile_Classes, HollowSectionTakesTheMoreCompressedWeb) {
+  // Rectangular hollow 200 × 100 × 8 with I_z = 10⁷ mm⁴: M_z = ±10 kNm compresses one web
+  // uniformly by 10·10⁶·(50 − 4)/10⁷ = 46 N/mm², whichever the sign.
+  Steel_Profile_Rec p;
+  p.profile_class = Profile_Class_Rectangular_Hollow;
+  p.h = 200, p.b_fo = p.b_fu = 100, p.t_w = p.t_fo = p.t_fu = 8;
+  p.A = 4544, p.I_y = 2.3e7, p.I_z = 1e7, p.z_s = 100, p.y_s = -50;
+  p.material = Steel(235);
+  for (double M_z : {10e6, -10e6}) {
+    double a1, a2, a3, s1, s2, s3;
+    Calc_Profile_Plate_Stresses(&p, &a1, &a2, 0.0, 0.0, M_z, &a3, &s1, &s2, &s3, nullptr);
+    EXPECT_EQ(a3, Alpha_Uniform_Compression) << M_z;
+    EXPECT_NEAR(s3, 46.0, 1e-9) << M_z;
+  }
+}
