@@ -202,4 +202,27 @@ TEST(Component_Input_Mapping, Single_Lap_Bearing_Cap_Only_For_One_Bolt_Row) {
   }
 }
 
+// Bearing of an end-plate row: against the thinner of the end plate (20 mm) and the column
+// flange (13 mm) at a column; a beam splice bolts the plate to its twin end plate, so the
+// 13 mm flange of a column the splice does not have must not govern.
+TEST(Component_Input_Mapping, Splice_End_Plate_Bears_Against_Its_Twin) {
+  for (const int kind : {Joint_Kind_Beam_To_Column, Joint_Kind_Beam_Splice}) {
+    Joint_Fixture f;
+    f.joint->geometry.kind = kind;
+    Joint_Side_Rec& s = f.joint->geometry.sides[0];
+    s.n_bolt_rows = 2;
+    Set_Fastener_Standard(&s.bolts);
+    s.end_plate.t = 20.0;
+    Set_Material_Standard(&s.end_plate.material);
+    Steel_Profile_Rec& column = f.joint->geometry.column;
+    column.t_fo = column.t_fu = 13.0;
+    Set_Material_Standard(&column.material);
+    Component_Fill_Source src{f.joint.get(), 0, &f.Block()};
+    Gk12_Rec rec;
+    Gk12_Init(&rec);
+    Fill_Gk12_Rec(&src, 0, 0, &rec);
+    EXPECT_DOUBLE_EQ(rec.plate.t, kind == Joint_Kind_Beam_Splice ? 20.0 : 13.0) << kind;
+  }
+}
+
 }  // namespace
