@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "section_model/dwqb_model.h"
@@ -260,6 +261,23 @@ TEST(Applicability, Built_Types_And_Library_Shapes) {
     Section_Name_Rec n = Name(c.name, c.mark);
     EXPECT_EQ(Check_TSV_Applicable(&in, 1, &n, c.variant), c.expected) << c.type << " " << c.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Partial_Forces, Forces_That_Are_Not_Numbers_Give_No_Result) {
+  const TSV_Section_Rec s = IPE300_Plates();
+  const double F[8] = {std::nan(""), 0, 200, 0, 15000, 0, 0, 0};
+  const double G[8] = {0, 0, std::numeric_limits<double>::infinity(), 0, 0, 0, 0, 0};
+  const double mat[2] = {35.5, 35.5};
+  TSV_Result_Rec r;
+  Calc_TSV_With_Load_Increase(F, mat, &s, &r);
+  EXPECT_FALSE(r.flags & TSV_DONE);
+  Calc_TSV_With_Load_Increase(G, mat, &s, &r);
+  EXPECT_FALSE(r.flags & TSV_SHEAR);
+  EXPECT_FALSE(r.flags & TSV_DONE);
 }
 
 }  // namespace
