@@ -33,7 +33,7 @@ char* Edit_User_Comment(char* text, const char* title) {
   const int cancel = Add_Single_Button_to_PS(x0 + 14, y1 - 29, 1, 9, "abbrechen", nullptr, 0);
   Set_Windows_Break_Button(cancel);
   Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 29, 1, 0, 0, "USER_COMMENT");
-  Add_Single_Button_to_PS(x1 - 100, y1 - 29, 1, 8, "bestätigen"_cp, nullptr, 0);
+  Set_Windows_OK_Button(Add_Single_Button_to_PS(x1 - 100, y1 - 29, 1, 8, "bestätigen"_cp, nullptr, 0));
   Add_Escape_Area_to_PS(x0 + 10, y0 + 40, x1 - 10, y1 - 45, 1, 1);
   const int area = Create_Scrollable_View_Area(x0 + 10, y0 + 40, x1 - 10, y1 - 45, 0, 0);
   std::vector<char> buffer(Comment_Capacity + 1, '\0');

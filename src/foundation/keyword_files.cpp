@@ -54,7 +54,8 @@ int Read_Keyword_Block(FILE* stream, double* values, int record_size, int stride
                        int text_size, char letter, int* count) {
   if (stream == nullptr || record_size <= 0 || record_size > 20) return 0;
   long resume = std::ftell(stream);
-  if (record_size >= capacity) {
+  // Room for n records holds n records: a record is read when it ends at the capacity.
+  if (record_size > capacity) {
     if (count != nullptr) *count = 0;
     return 0;
   }
@@ -106,7 +107,7 @@ int Read_Keyword_Block(FILE* stream, double* values, int record_size, int stride
         }
         base += stride;
         ++records;
-        if (base + record_size >= capacity) {
+        if (base + record_size > capacity) {
           done = true;
           break;
         }
@@ -122,7 +123,13 @@ int Read_Keyword_Block(FILE* stream, double* values, int record_size, int stride
 int Read_Keyword_Coordinates(FILE* stream, double* x, double* y, double* z, int record_size, int* count,
                              int max_records, char letter) {
   static std::vector<double> staged(Max_Staged_Values);
-  const int capacity = std::min(record_size * std::max(max_records, 0), Max_Staged_Values);
+  // A call that needs more than the staging holds is refused rather than cut short.
+  const long long wanted = static_cast<long long>(record_size) * std::max(max_records, 0);
+  if (stream == nullptr || record_size <= 0 || record_size > 20 || wanted > Max_Staged_Values) {
+    if (count != nullptr && stream != nullptr && record_size > 0 && record_size <= 20) *count = 0;
+    return 0;
+  }
+  const int capacity = static_cast<int>(wanted);
   int n = 0;
   const int result = Read_Keyword_Block(stream, staged.data(), record_size, record_size, capacity, nullptr, 0,
                                         letter, &n);
@@ -157,7 +164,10 @@ FILE* Open_File_With_Prompt(int for_writing) {
   Set_Text_Button_to_ScrollMode(field, Name_Field);
   const int cancel = Add_Single_Button_to_PS(x0 + 12, y0 + 95, 1, 15, nullptr, &SYMBOLIC_BREAK_RASTER, 0);
   Add_Single_Button_to_PS(x0 + 394, y0 + 95, 1, 16, nullptr, &SYMBOLIC_OK_RASTER, 0);
-  Add_Single_Button_to_PS(x0 + 394, y0 + 59, 1, 17, nullptr, nullptr, 0);
+  const int browse = Add_Single_Button_to_PS(x0 + 394, y0 + 59, 1, 17, nullptr, nullptr, 0);
+  Change_Action_State_PS(browse, 0);
+  Reset_Button_Frame(browse);
+  Snap_Colored_Layout_of_Single_Button(browse);
   Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
   Set_Prop_Sheet_Edit_Float_Auto_Mode();
   Activate_Prop_Sheet();
@@ -224,6 +234,7 @@ int Read_Keyword_File_With_Prompt(double* values, int* count, int record_size, i
 int Write_Keyword_Block(FILE* stream, const double* x, const double* y, const double* z, int record_size,
                         int records, const char* name) {
   const char* block = name != nullptr ? name : "";
+  if (static_cast<long long>(record_size) * records > Max_Staged_Values) return 0;
   if (record_size * records <= 0) {
     if (stream == nullptr || record_size == 0) return 0;
     return std::fprintf(stream, "#%s\n\n", block) < 0 ? 0 : 1;

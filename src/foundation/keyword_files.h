@@ -10,7 +10,7 @@
 // ';' (',' reads as '.'), single precision, records of record_size values (1 … 20) stored at
 // k × stride; with texts, the rest of the line behind a record's last number is its text (at
 // most text_size - 1 characters) and the next record starts on the next line. A token without
-// a leading number ends the reading; a record is read only when it ends below capacity. The
+// a leading number ends the reading; a record is read when it ends at or below capacity. The
 // stream is left at the control line that follows the block. 1 when a record was read, else
 // 0; count receives the complete records (untouched for a bad record size or no stream).
 int Read_Keyword_Block(FILE* stream, double* values, int record_size, int stride, int capacity, char* texts,

@@ -45,6 +45,7 @@ struct Element {
   int* variable = nullptr;
   int option = 0;
   int text_x = 0, text_y = 0;
+  int action_state = 1;  // buttons: 0 without press animation
 };
 
 struct Register {
@@ -741,3 +742,10 @@ int Edit_Prop_Sheet() {
     }
   }
 }
+
+void Change_Action_State_PS(int button, int state) {
+  Element* e = Find_Element(button);
+  if (e != nullptr) e->action_state = state;
+}
+void Reset_Button_Frame(int) {}
+void Snap_Colored_Layout_of_Single_Button(int) {}

@@ -88,6 +88,11 @@ void Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const 
 // A help button: a click shows the topic (Helpview) and the sheet goes on.
 int Add_Help_to_PS(int x, int y, int active, int a, int b, const char* topic);
 void Set_Windows_OK_Button(int button);
+// Look of a button: its action state (0 a plain button without press animation), the frame
+// drawn anew, and the coloured layout taken over. The headless library keeps only the state.
+void Change_Action_State_PS(int button, int state);
+void Reset_Button_Frame(int button);
+void Snap_Colored_Layout_of_Single_Button(int button);
 void Set_Windows_Break_Button(int button);
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
 // Moves a sheet rectangle onto the screen (its size kept where it fits).

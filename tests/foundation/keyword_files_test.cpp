@@ -35,7 +35,10 @@ TEST(KeywordFiles, ReadsRecordsOfTheWantedBlock) {
     std::vector<std::string> names;
   } cases[] = {
       {"#S\n1,5;2 3\n4 5 6\n", 3, 7, false, {1.5, 2, 3, 4, 5, 6}, {}},
-      {"#S\n1,5;2 3\n4 5 6\n", 3, 6, false, {1.5, 2, 3}, {}},  // a record must end below the capacity
+      // Room for two records holds two; a record that would pass the capacity is not read.
+      {"#S\n1,5;2 3\n4 5 6\n", 3, 6, false, {1.5, 2, 3, 4, 5, 6}, {}},
+      {"#S\n1,5;2 3\n4 5 6\n", 3, 5, false, {1.5, 2, 3}, {}},
+      {"#S\n1,5;2 3\n4 5 6\n", 3, 3, false, {1.5, 2, 3}, {}},  // a record size equal to the capacity
       {"#S\n1 2 3 LK 1\n4 5 6\n", 3, 100, true, {1, 2, 3, 4, 5, 6}, {"LK 1", ""}},
       {"#S\n#S\n1 2\n", 2, 100, false, {1, 2}, {}},  // an empty block does not stop the search
       {"#S\n1 2 x 3\n", 1, 100, false, {1, 2}, {}},  // the token x ends the reading
@@ -70,13 +73,21 @@ TEST(KeywordFiles, ConsecutiveBlocksBadSizesAndTheLastSlot) {
   EXPECT_EQ(count, 77);
   EXPECT_EQ(Read_Keyword_Block(s.f, v, 2, 2, 2, nullptr, 0, 'E', &count), 0);
   EXPECT_EQ(count, 0);
-  // 10000 records with room for 10000: the last slot is never read.
+  EXPECT_EQ(Read_Keyword_Block(s.f, v, 3, 3, 2, nullptr, 0, 'E', &count), 0);  // record size above capacity
+  EXPECT_EQ(count, 0);
+  // 10000 records with room for 10000 are all read.
   std::string text = "#S\n";
   for (int i = 0; i < 10000; ++i) text += "1 2 3\n";
   Text_Stream big(text);
   std::vector<double> values(30000);
   ASSERT_EQ(Read_Keyword_Block(big.f, values.data(), 3, 3, 30000, nullptr, 0, 'S', &count), 1);
-  EXPECT_EQ(count, 9999);
+  EXPECT_EQ(count, 10000);
+  // More than the 30000 staged values: refused, nothing read.
+  std::rewind(big.f);
+  std::vector<double> xs(20000);
+  EXPECT_EQ(Read_Keyword_Coordinates(big.f, xs.data(), nullptr, nullptr, 2, &count, 15001, 'S'), 0);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(Write_Keyword_Block(big.f, xs.data(), xs.data(), nullptr, 2, 15001, "S"), 0);
 }
 
 TEST(KeywordFiles, CoordinatesWritingAndTrimmedLines) {
