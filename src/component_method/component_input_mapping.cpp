@@ -502,17 +502,18 @@ void Fill_Gk15_Rec(const Component_Fill_Source* src, double z, int with_list, Gk
   rec->uniform_bolt_forces = 1;
   rec->n_s = std::clamp(s->n_bolt_rows, 0, Max_Bolt_Rows);
   rec->n_sr = s->bolts_per_row;
-  // Row positions from the system axis: the lever arm less each row's distance from the first
-  // row (the side's own rows); a mirrored model measures them from the other edge of the plate.
-  double cumulative[Max_Bolt_Rows] = {};
-  Calc_Cumulative_Row_Positions(rec->n_s, cumulative, 0.0, s->pitch);
-  const double span = rec->n_s > 0 ? cumulative[rec->n_s - 1] : 0.0;
-  for (int i = 0; i < rec->n_s; ++i)
-    rec->z_r[i] = z - (b->mirrored_forces ? span - cumulative[rec->n_s - 1 - i] : cumulative[i]);
-  Copy_Fastener_Rec(&s->bolts, &rec->fastener);
-  rec->F_p_C = s->F_p_C;
+  // The pad is analysed about the beam's system axis, positions positive downwards: z_se is
+  // that axis below the plate's top edge, z_r of each row its distance below the axis. The
+  // first row lies the lever arm above the centre of the compression flange; the block holds
+  // the model's orientation already (a mirrored model has its overhangs and pitches swapped).
   const double h_p = s->end_plate.l;
-  rec->z_se = h_p - b->plate_overhang_bottom - beam->t_fu / 2.0 - z;
+  const double first_row = h_p - b->plate_overhang_bottom - beam->t_fu / 2.0 - z;
+  rec->z_se = b->plate_overhang_top + beam->z_s;
+  double below_first = 0.0;
+  for (int i = 0; i < rec->n_s; ++i) {
+    if (i > 0) below_first += b->row_pitches[i - 1];
+    rec->z_r[i] = first_row + below_first - rec->z_se;
+  }
   rec->N_k = b->connection_forces[0] / 1.4;
   rec->M_k = b->connection_forces[1] / 1.4;
   if (std::fabs(b->connection_forces[2]) > 0.001) rec->M_k -= b->connection_forces[2] / 1.4 * s->separation_layer.t / 2.0;

@@ -79,31 +79,45 @@ TEST(Component_Input_Mapping, Weld_Component_At_A_Welded_Splice) {
   EXPECT_EQ(Fill_Gk19_Rec(&src, 0, &rec), 0);
 }
 
-// Rows from the system axis, lever arm 300, the side's pitches 90 and 100: 300, 210, 110;
-// a mirrored model measures them from the other edge: 300, 200, 110.
+// The pad's positions about the beam's system axis, downwards positive. Beam h 400, z_s 200,
+// t_f,u 13.5; plate 440 long with 20 mm overhangs; lever arm 300 from the first row to the centre
+// of the lower flange: the first row lies 440 − 20 − 6.75 − 300 = 113.25 mm below the plate's
+// top, the axis z_se = 20 + 200 = 220 mm, so with pitches 90 and 100 the rows are at −106.75,
+// −16.75 and +83.25 mm. A mirrored model brings its own overhangs and pitches in the block.
 TEST(Component_Input_Mapping, Separation_Layer_Row_Positions) {
   Joint_Fixture f;
   Joint_Side_Rec& s = f.joint->geometry.sides[0];
   s.n_bolt_rows = 3;
   s.n_separation_layers = 2;
-  s.pitch[0] = 90.0;
-  s.pitch[1] = 100.0;
+  s.end_plate.l = 440.0;
+  f.Block().row_pitches[0] = 90.0;
+  f.Block().row_pitches[1] = 100.0;
   f.Block().connection_forces[0] = 140e3;
   f.Block().connection_forces[1] = 70e6;
   Component_Fill_Source src{f.joint.get(), 0, &f.Block()};
   Gk15_Rec rec;
   Fill_Gk15_Rec(&src, 300.0, 0, &rec);
-  EXPECT_DOUBLE_EQ(rec.z_r[0], 300.0);
-  EXPECT_DOUBLE_EQ(rec.z_r[1], 210.0);
-  EXPECT_DOUBLE_EQ(rec.z_r[2], 110.0);
+  EXPECT_DOUBLE_EQ(rec.z_se, 220.0);
+  EXPECT_DOUBLE_EQ(rec.z_sb, 200.0);
+  EXPECT_DOUBLE_EQ(rec.z_r[0], -106.75);
+  EXPECT_DOUBLE_EQ(rec.z_r[1], -16.75);
+  EXPECT_DOUBLE_EQ(rec.z_r[2], 83.25);
   EXPECT_EQ(rec.approval, 1);
   EXPECT_NEAR(rec.N_k, 100e3, 1e-6);  // characteristic: design value / 1.4
   EXPECT_NEAR(rec.M_k, 50e6, 1e-3);
+  // Mirrored: overhangs 30 above and 10 below, pitches 100 then 90 in the model's order:
+  // first row 440 − 10 − 6.75 − 300 = 123.25, axis 30 + 200 = 230: −106.75, −6.75, +83.25.
   f.Block().mirrored_forces = 1;
+  f.Block().plate_overhang_top = 30.0;
+  f.Block().plate_overhang_bottom = 10.0;
+  f.Block().row_pitches[0] = 100.0;
+  f.Block().row_pitches[1] = 90.0;
   Gk15_Rec mirrored;
   Fill_Gk15_Rec(&src, 300.0, 0, &mirrored);
-  EXPECT_DOUBLE_EQ(mirrored.z_r[1], 200.0);
-  EXPECT_DOUBLE_EQ(mirrored.z_r[2], 110.0);
+  EXPECT_DOUBLE_EQ(mirrored.z_se, 230.0);
+  EXPECT_DOUBLE_EQ(mirrored.z_r[0], -106.75);
+  EXPECT_DOUBLE_EQ(mirrored.z_r[1], -6.75);
+  EXPECT_DOUBLE_EQ(mirrored.z_r[2], 83.25);
 }
 
 TEST(Component_Input_Mapping, Separation_Layer_Bit_Only_On_Success) {
