@@ -1,0 +1,204 @@
+// The register pages built from the joint: what they show and the values they force.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/code_page.h"
+#include "foundation/program_globals.h"
+#include "joint/joint_defaults.h"
+#include "joint/joint_record.h"
+#include "pages/load_tables.h"
+#include "sheetkit/page_fixture.h"
+#include "shell/page_flags.h"
+#include "shell/register_pages.h"
+#include "verification/result_records.h"
+
+namespace {
+
+class RegisterPages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("DATA", JX_DATA_DIR, 1);
+    unsetenv("EXEC");  // no internal-forces tool
+    unsetenv("JX_APPLICATION_NUMBER");
+    Force_Import_Tool_State = -1;
+    Variant_UA_UB_Flag = 1;
+    Reset_Page_Flags();
+    Reset_Joint_Record(&Joint_Master);
+  }
+  void TearDown() override {
+    Reset_Load_Tables();
+    Free_Joint_Record(&Joint_Master);
+    Variant_UA_UB_Flag = 0;
+    unsetenv("JX_APPLICATION_NUMBER");
+  }
+  // The texts (labels of texts, boxes and radios) a page shows.
+  static std::vector<std::string> Texts(const std::function<void(int)>& build) {
+    Page_Fixture page("end\n");
+    Clear_Scrollable_View_Area(page.area);
+    build(page.area);
+    std::vector<std::string> out;
+    for (const View_Item_Rec* it = View_Area(page.area)->first_item; it != nullptr; it = it->next)
+      if (it->text != nullptr) out.push_back(it->text);
+    Reset_Load_Tables();
+    return out;
+  }
+  static bool Has(const std::vector<std::string>& texts, const std::string& text) {
+    for (const auto& t : texts)
+      if (t == text) return true;
+    return false;
+  }
+  static std::vector<std::string> Settings() { return Texts([](int a) { Draw_Settings_Page(a, 0, 0, 1279); }); }
+  static std::vector<std::string> Results() { return Texts([](int a) { Draw_Results_Page(a, 0, 0, 1279, 1023); }); }
+};
+
+TEST_F(RegisterPages, ApplicationWithoutALayoutShowsAnEmptySettingsPage) {
+  setenv("JX_APPLICATION_NUMBER", "166", 1);
+  EXPECT_TRUE(Settings().empty());
+}
+
+TEST_F(RegisterPages, WithoutFurtherSettingsThePageForcesTheStandardOptions) {
+  Joint_Rec& j = Joint_Master;
+  j.further_settings = 0;
+  j.run_checks = 0;
+  j.use_component_method = 1;
+  j.include_shear = 0;
+  j.use_partial_forces_method = 1;
+  j.check_haunch_beam_connection = 0;
+  j.cut_section_resistance = 1;
+  j.include_column = 0;
+  j.neglect_deflection_forces = 1;
+  j.equilibrium = 1;
+  j.component_scope = 1;
+  const auto texts = Settings();
+  EXPECT_EQ(j.run_checks, 1);
+  EXPECT_EQ(j.include_shear, 1);
+  EXPECT_EQ(j.use_partial_forces_method, 0);
+  EXPECT_EQ(j.check_haunch_beam_connection, 1);
+  EXPECT_EQ(j.include_column, 1);
+  EXPECT_EQ(j.neglect_deflection_forces, 0);
+  EXPECT_EQ(j.equilibrium, 0);
+  EXPECT_EQ(j.component_scope, 0);  // scope 1 needs the further settings
+  EXPECT_TRUE(Has(texts, "JX-EC3UA"));
+  EXPECT_TRUE(Has(texts, "Rotationssteifigkeit"));
+  EXPECT_FALSE(Has(texts, "Berechnung ausgewählter Grundkomponenten"_cp));
+}
+
+TEST_F(RegisterPages, BothSidesHideTheColumnEquilibriumAndClearIt) {
+  Joint_Rec& j = Joint_Master;
+  j.further_settings = 1;
+  j.geometry.kind = Joint_Kind_Beam_To_Column;
+  j.geometry.side = Joint_Side_Right;
+  j.equilibrium = 1;
+  const std::string label = "Gleichgewicht (Schnittgrößen der Stütze (oben) werden berechnet)"_cp;
+  EXPECT_TRUE(Has(Settings(), label));
+  EXPECT_EQ(j.equilibrium, 1);
+  j.geometry.side = Joint_Side_Both;
+  EXPECT_FALSE(Has(Settings(), label));
+  EXPECT_EQ(j.equilibrium, 0);
+}
+
+TEST_F(RegisterPages, ScopeOneListsTheComponentsWithout9And19) {
+  Joint_Master.further_settings = 1;
+  Joint_Master.component_scope = 1;
+  for (int& f : Base_Component_Flags) f = 1;
+  const auto texts = Settings();
+  int listed = 0;
+  for (const auto& t : texts) listed += t.rfind("Gk ", 0) == 0;
+  EXPECT_EQ(listed, 13);  // 15 flags less components 9 and 19
+  EXPECT_EQ(Base_Component_Flags[8], 0);   // component 9
+  EXPECT_EQ(Base_Component_Flags[12], 0);  // component 19
+  EXPECT_TRUE(Has(texts, "alle an/aus"));
+}
+
+TEST_F(RegisterPages, ConnectionAndColumnPagesSayWhenTheyDoNotApply) {
+  Joint_Geometry_Rec& g = Joint_Master.geometry;
+  auto left = [] { return Texts([](int a) { Draw_Left_Connection_Page(a, 0, 0, 1279); }); };
+  auto column = [] { return Texts([](int a) { Draw_Column_Page(a, 0, 0, 1279); }); };
+  auto right = [] { return Texts([](int a) { Draw_Right_Connection_Page(a, 0, 0, 1279); }); };
+  g.kind = Joint_Kind_Beam_To_Column;
+  g.side = Joint_Side_Right;
+  EXPECT_TRUE(Has(left(), "Anschluss links nicht vorhanden"));
+  g.side = Joint_Side_Both;
+  EXPECT_TRUE(Has(left(), "Anschluss links"));
+  g.side = Joint_Side_Left;
+  EXPECT_TRUE(Has(right(), "Anschluss rechts nicht vorhanden"));
+  g.kind = Joint_Kind_Beam_Splice;
+  g.side = Joint_Side_Right;
+  EXPECT_TRUE(Has(left(), "Parameter nicht erforderlich"));
+  EXPECT_FALSE(Has(column(), "Parameter nicht erforderlich"));
+  g.sides[0].connection_kind = Connection_Splice_Plates;
+  EXPECT_TRUE(Has(column(), "Parameter nicht erforderlich"));
+}
+
+TEST_F(RegisterPages, LoadsPageWithoutTheToolOffersNoImportAndSpliceVariantWorksInNodeMode) {
+  Joint_Master.load_set.mode = Load_Mode_Face_EC3;
+  auto texts = Texts([](int a) { Draw_Loads_Page(a, 0, 0, 1279); });
+  EXPECT_FALSE(Has(texts, "Schnittgrößen aus Text-Datei einlesen"_cp));
+  EXPECT_TRUE(Has(texts, "Tabelle löschen"_cp));
+  int face_radios = 0;
+  for (const auto& t : texts) face_radios += t == "Schnittgrößen im Anschnitt der Verbindung bezogen auf die Systemachsen"_cp;
+  EXPECT_EQ(face_radios, 1);  // mode 4 is not offered
+  setenv("JX_APPLICATION_NUMBER", "165", 1);
+  Reset_Joint_Record(&Joint_Master);
+  Joint_Master.load_set.mode = Load_Mode_Plane_EC3;
+  Texts([](int a) { Draw_Loads_Page(a, 0, 0, 1279); });
+  EXPECT_EQ(Joint_Master.load_set.mode, Load_Mode_Node);
+}
+
+TEST_F(RegisterPages, ResultsPageFailureLineFollowsTheTolerance) {
+  Alloc_Load_Set(&Joint_Master.load_set, 1, Load_Mode_Node);
+  Alloc_Load_Case_Results(&Joint_Master);
+  Joint_Master.not_all_verified = 0;
+  Joint_Master.print_options.tolerance = 1.0;
+  const std::string line = "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"_cp;
+  // Limit 1 + 1 % = 1.01: 1.005 passes, 1.02 fails.
+  const struct {
+    double u;
+    bool shown;
+  } cases[] = {{1.005, false}, {1.02, true}, {0.5, false}, {-0.2, true}};
+  for (const auto& c : cases) {
+    Joint_Master.max_utilisation = c.u;
+    Joint_Master.results[0].utilisation = c.u;
+    EXPECT_EQ(Has(Results(), line), c.shown) << c.u;
+  }
+}
+
+TEST_F(RegisterPages, ResultsPageRowsAndStiffness) {
+  Alloc_Load_Set(&Joint_Master.load_set, 6, Load_Mode_Node);
+  Alloc_Load_Case_Results(&Joint_Master);
+  Joint_Master.max_utilisation = 0.8;
+  for (int i = 0; i < 6; ++i) {
+    Joint_Master.results[i].utilisation = 0.1 * (i + 1);
+    Joint_Master.results[i].side[0].utilisation = 0.1 * (i + 1);
+    Joint_Master.results[i].side[0].u_m = 0.1 * (i + 1);
+  }
+  // Six combinations: only the combination rows.
+  auto texts = Results();
+  EXPECT_TRUE(Has(texts, "Lastkombination 6"));
+  EXPECT_FALSE(Has(texts, "Biegung"));
+  EXPECT_TRUE(Has(texts, "Gesamt"));
+  EXPECT_TRUE(Has(texts, "80%"));  // the summary maximum
+  // Five: the check rows too; a stiffness of 1e20 shows 0 kNm/rad, a rotation in degrees.
+  Alloc_Load_Set(&Joint_Master.load_set, 5, Load_Mode_Node);
+  Alloc_Load_Case_Results(&Joint_Master);
+  Joint_Master.rotational_stiffness = 1;
+  Joint_Master.results[0].utilisation = 0.5;
+  Joint_Master.results[0].side[0].utilisation = 0.5;
+  Joint_Master.results[0].side[0].u_m = 0.5;
+  Joint_Master.results[0].side[0].s_j = 1e20;
+  Joint_Master.results[0].side[0].phi_j = 0.01;  // 0.573°
+  Joint_Master.results[1].side[0].s_j = 2.5e10;  // 25000 kNm/rad
+  texts = Results();
+  EXPECT_TRUE(Has(texts, "Biegung"));
+  EXPECT_TRUE(Has(texts, "0"));
+  EXPECT_TRUE(Has(texts, "0.573\xF8"));
+  EXPECT_TRUE(Has(texts, "25000"));
+  EXPECT_TRUE(Has(texts, "Steifigkeit"));
+}
+
+}  // namespace
