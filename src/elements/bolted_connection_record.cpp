@@ -1,6 +1,7 @@
 // Defaults, copy, file block and link of the bolted-connection record.
 #include "elements/bolted_connection_record.h"
 
+#include "elements/block_reader.h"
 #include "elements/element_services.h"
 #include "foundation/code_page.h"
 #include "foundation/refresh_mode.h"
@@ -99,30 +100,6 @@ int Write_Bolted_Connection_Rec(FILE* file, const Bolted_Connection_Rec* rec) {
 }
 
 namespace {
-
-// Reads values one by one; the first that is missing, garbled or not finite stops the read.
-struct Block_Reader {
-  FILE* file;
-  bool ok = true;
-  void Int(int* out) {
-    if (!ok) return;
-    int v = 0;
-    if (fscanf(file, "%d", &v) != 1) {
-      ok = false;
-      return;
-    }
-    *out = v;
-  }
-  void Double(double* out) {
-    if (!ok) return;
-    double v = 0.0;
-    if (fscanf(file, "%lf", &v) != 1 || !std::isfinite(v)) {
-      ok = false;
-      return;
-    }
-    *out = v;
-  }
-};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // resistance per length of the weld (EN 1993-1-8 4.5.3.3).
 #include "elements/weld_connection.h"
 
+#include "elements/block_reader.h"
 #include "elements/element_services.h"
 #include "foundation/code_page.h"
 #include "foundation/refresh_mode.h"
@@ -14,30 +15,6 @@ namespace {
 constexpr double Deg = 0.017453292519943295;  // π/180
 
 double Gamma_M2(const Weld_Connection_Rec* rec) { return rec->partial_factors ? rec->partial_factors->gamma_M2 : 0.0; }
-
-// Items read one by one; the first that is missing or not finite stops the block.
-struct Block_Reader {
-  FILE* file;
-  bool ok = true;
-  void Int(int* out) {
-    if (!ok) return;
-    int v = 0;
-    if (fscanf(file, "%d", &v) != 1) {
-      ok = false;
-      return;
-    }
-    *out = v;
-  }
-  void Double(double* out) {
-    if (!ok) return;
-    double v = 0.0;
-    if (fscanf(file, "%lf", &v) != 1 || !std::isfinite(v)) {
-      ok = false;
-      return;
-    }
-    *out = v;
-  }
-};
 
 // The largest penetration depth of a fillet weld of throat a at the opening angle θ (rad)
 // that still leaves the throat on the weld face; 0 where the angle gives none.
