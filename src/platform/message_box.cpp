@@ -16,6 +16,8 @@ struct Message_State {
   int symbol = 0;
 };
 
+KWQ_Live_Box_Fct live_box = nullptr;
+
 Message_State& Message() {
   static Message_State m;
   return m;
@@ -44,6 +46,7 @@ void Set_Message_Symbol(int symbol, int, int, int) { Message().symbol = symbol; 
 
 int Draw_Message() {
   Transcript_Line("message", Message_Text());
+  if (live_box != nullptr) live_box(Message_Text().c_str(), 0, 1);
   return 0;
 }
 
@@ -54,9 +57,16 @@ void Quit_Message() { Transcript_Line("box-closed", ""); }
 int Answer_is_Yes(int default_answer) {
   int answer = default_answer != 0 ? 1 : 0;
   if (const UI_Script_Event* ev = UI_Script_Take_If(UI_Event_Kind::Answer)) answer = ev->x;
+  else if (live_box != nullptr) {
+    // A display that is gone cannot ask: the answer is no (nothing is done on a guess).
+    const int a = live_box(Message_Text().c_str(), 1, answer);
+    answer = a > 0 ? 1 : 0;
+  }
   Transcript_Line("question", Message_Text() + (answer ? " -> yes" : " -> no"));
   return answer;
 }
+
+void KWQ_Set_Live_Box(KWQ_Live_Box_Fct fct) { live_box = fct; }
 
 int PrintMessage(const char* format, ...) {
   if (format == nullptr) return 0;
@@ -74,5 +84,6 @@ int PrintMessage(const char* format, ...) {
   }
   va_end(ap2);
   Transcript_Line("print-message", text);
+  if (live_box != nullptr) live_box(text.c_str(), 0, 1);
   return 0;
 }

@@ -21,5 +21,11 @@ void Quit_Message();
 // Asks the collected lines as a yes/no question; non-zero for yes. The default answer
 // (non-zero = yes) stands when the script gives none.
 int Answer_is_Yes(int default_answer);
+// A live display shows the boxes in the window and waits for the user (null: the script
+// alone). The function gets the box's text (lines split by '\n', code page 850) and whether
+// it is a question; it returns 1 for yes or OK, 0 for no, -1 when the display is gone.
+using KWQ_Live_Box_Fct = int (*)(const char* text, int question, int default_answer);
+void KWQ_Set_Live_Box(KWQ_Live_Box_Fct fct);
+
 // Formats like printf and shows the text in a modal box. Returns 0.
 int PrintMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -32,7 +32,18 @@ Screen& The_Screen() {
 
 }  // namespace
 
-cairo_t* Screen_Context() { return The_Screen().cr; }
+namespace {
+unsigned long screen_generation = 0;
+}
+
+// Every drawing primitive takes the context: counting the takes tells a display when the
+// image may have changed.
+cairo_t* Screen_Context() {
+  ++screen_generation;
+  return The_Screen().cr;
+}
+
+unsigned long Screen_Generation() { return screen_generation; }
 
 cairo_surface_t* Screen_Surface() { return The_Screen().surface; }
 

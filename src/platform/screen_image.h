@@ -7,6 +7,8 @@
 // The screen's cairo context (made on first use, white).
 cairo_t* Screen_Context();
 cairo_surface_t* Screen_Surface();
+// Grows whenever the screen's context was taken for drawing.
+unsigned long Screen_Generation();
 // Writes the screen as PNG; 0 on success, 1 on failure. A line goes to the transcript.
 int Write_Screen_PNG(const char* path);
 // Packed RGB colour index to the cairo source colour.

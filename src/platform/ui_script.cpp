@@ -245,4 +245,15 @@ bool UI_Script_Failed() {
   return State().failed;
 }
 
+void UI_Script_Append(const UI_Script_Event& ev) {
+  Load();
+  Script_State& s = State();
+  // Taken events are dropped now and then, so that a long session does not grow the queue.
+  if (s.next > 4096 && s.next == s.events.size()) {
+    s.events.clear();
+    s.next = 0;
+  }
+  s.events.push_back(ev);
+}
+
 void UI_Script_Reset() { State() = Script_State{}; }

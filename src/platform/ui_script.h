@@ -33,7 +33,10 @@
 
 enum class UI_Event_Kind {
   Tab, Click, Right_Click, Double_Click, Move, Drag, Key, Type, Wheel, Value, Answer, Menu,
-  File, Clipboard, Idle, Snapshot, Close, End
+  File, Clipboard, Idle, Snapshot, Close, End,
+  // Only from a live display: a button pressed or released at (x, y) (x2: 1 left, 2 right;
+  // y2: the clicks of a press); the button stays down until its release.
+  Press, Release
 };
 
 struct UI_Script_Event {
@@ -60,5 +63,7 @@ void UI_Script_Take();
 const UI_Script_Event* UI_Script_Take_If(UI_Event_Kind kind);
 // True once a bad line has stopped the script.
 bool UI_Script_Failed();
+// Appends an event to the queue (a live display's input goes into the same queue).
+void UI_Script_Append(const UI_Script_Event& ev);
 // Forgets the script read so far; the next call reads JX_UI_SCRIPT afresh.
 void UI_Script_Reset();

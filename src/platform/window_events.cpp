@@ -44,6 +44,9 @@ Pump_State& P() {
   return p;
 }
 
+KWQ_Live_Input live;
+bool live_on = false;
+
 void Note(const std::string& text) { Transcript_Line("script", text, Transcript_Encoding::Utf8); }
 
 void Release() {
@@ -89,7 +92,7 @@ int KWQ_Close_Road(const char* why) {
     if (fct() != 32768) {
       // A program that refuses every close while the script has nothing more to say would
       // never end; after three refusals the session ends anyway.
-      if (UI_Script_Peek() == nullptr && ++p.refused >= 3) {
+      if (!live_on && UI_Script_Peek() == nullptr && ++p.refused >= 3) {
         Note("the close function refused three times; the session ends");
         KWQ_End_Session(why);
         return KWQ_SESSION_ENDED;
@@ -124,6 +127,8 @@ static int Idle(KWQ_Message_Rec* rec) {
     rec->x = M_XPOS;
     rec->y = M_YPOS;
   }
+  // At a live display an idle poll is only the user thinking.
+  if (live_on) return p.timer ? KWQ_MSG_TIMER : KWQ_MSG_IDLE;
   const bool no_more = !UI_Script_Active() || UI_Script_Failed();
   if (++p.idle >= (no_more ? 1 : Idle_Poll_Limit)) {
     if (!no_more) Note(std::to_string(Idle_Poll_Limit) + " polls without an event; the window is closed");
@@ -158,7 +163,7 @@ int GetKWQMessage(KWQ_Message_Rec* rec, int) {
   }
   if (p.drag_stage == 2) p.drag_stage = 0;
   // A press lasts one poll, also one that the program set itself.
-  if (p.press_down || M_LEFT || M_RIGHT) {
+  if (p.press_down || (!live_on && (M_LEFT || M_RIGHT))) {
     p.press_down = false;
     Release();
     if (rec != nullptr) {
@@ -174,6 +179,15 @@ int GetKWQMessage(KWQ_Message_Rec* rec, int) {
   }
   for (;;) {
     const UI_Script_Event* ev = UI_Script_Peek();
+    if (ev == nullptr && live_on) {
+      const int wait = rec != nullptr && rec->period > 0 ? rec->period : 10;
+      if (live.wait_events(wait) != 0) {
+        // Nothing is saved on this road: the last save stays as it was written.
+        KWQ_End_Session("display lost");
+        return Ended_Poll(rec);
+      }
+      ev = UI_Script_Peek();
+    }
     if (ev == nullptr) {
       const int k = Idle(rec);
       return p.ended ? Ended_Poll(rec) : k;
@@ -207,6 +221,19 @@ int GetKWQMessage(KWQ_Message_Rec* rec, int) {
         M_N = 1;
         p.press_down = true;
         kind = KWQ_MSG_RIGHT_DOWN;
+        break;
+      case UI_Event_Kind::Press:
+        Init_Mouse_Position(ev->x, ev->y);
+        if (ev->x2 == 2) M_RIGHT = 1;
+        else M_LEFT = 1;
+        M_N = ev->y2 > 1 ? 2 : 1;
+        kind = ev->x2 == 2 ? KWQ_MSG_RIGHT_DOWN : KWQ_MSG_BUTTON_DOWN;
+        break;
+      case UI_Event_Kind::Release:
+        Init_Mouse_Position(ev->x, ev->y);
+        if (ev->x2 == 2) M_RIGHT = 0;
+        else M_LEFT = 0;
+        kind = KWQ_MSG_BUTTON_UP;
         break;
       case UI_Event_Kind::Wheel:
         M_SCROLL = ev->x;
@@ -313,10 +340,14 @@ void Push_Mouse_Move_Restriction() {
   else Init_Mouse_Move_Restriction(r.back().x0, r.back().y0, r.back().x1, r.back().y1);
 }
 
-void KWQSetClipboardText(const char* text) { P().clipboard = text != nullptr ? text : ""; }
+void KWQSetClipboardText(const char* text) {
+  P().clipboard = text != nullptr ? text : "";
+  if (live_on && live.set_clipboard != nullptr) live.set_clipboard(P().clipboard);
+}
 
 int KWQGetClipboardText(char* buf, int size) {
   if (buf == nullptr || size <= 0) return 0;
+  if (live_on && live.get_clipboard != nullptr) P().clipboard = live.get_clipboard();
   const std::size_t n = std::min(P().clipboard.size(), static_cast<std::size_t>(size - 1));
   std::memcpy(buf, P().clipboard.data(), n);
   buf[n] = '\0';
@@ -325,10 +356,26 @@ int KWQGetClipboardText(char* buf, int size) {
 
 namespace {
 
-// Takes the "value" event that a short edit is waiting for; null when the script's next
-// event is something else.
-const UI_Script_Event* Take_Value(const char* what) {
+// Takes the "value" event that a short edit is waiting for; at a live display the user
+// edits the field in place. Null when neither gives a value.
+const UI_Script_Event* Take_Value(const char* what, int x, int y, const std::string& initial, int capacity) {
   const UI_Script_Event* ev = UI_Script_Take_If(UI_Event_Kind::Value);
+  if (ev == nullptr && live_on && live.edit_text != nullptr && !P().ended) {
+    static UI_Script_Event edited;
+    edited = UI_Script_Event{};
+    edited.kind = UI_Event_Kind::Value;
+    edited.text = initial;
+    const int key = live.edit_text(x, y, &edited.text, std::max(capacity, 0));
+    if (key < 0) {
+      KWQ_End_Session("display lost");
+      LAST_SHEET_EDIT_KEY = KEY_ESC;
+      return nullptr;
+    }
+    if (edited.text.size() > static_cast<std::size_t>(std::max(capacity, 0)))
+      edited.text.resize(static_cast<std::size_t>(std::max(capacity, 0)));
+    edited.x = key;
+    return &edited;
+  }
   if (ev == nullptr) {
     LAST_SHEET_EDIT_KEY = KEY_ESC;
     Note(std::string("no value for the ") + what + "; it stays as it was");
@@ -338,8 +385,10 @@ const UI_Script_Event* Take_Value(const char* what) {
 
 }  // namespace
 
-int Short_Edit_Float(int, int, const char*, double* value) {
-  const UI_Script_Event* ev = Take_Value("number field");
+int Short_Edit_Float(int x, int y, const char*, double* value) {
+  char shown[64] = "";
+  if (value != nullptr) std::snprintf(shown, sizeof shown, "%g", *value);
+  const UI_Script_Event* ev = Take_Value("number field", x, y, shown, 40);
   if (ev == nullptr) return 0;
   LAST_SHEET_EDIT_KEY = ev->x;
   if (ev->x != KEY_ESC && value != nullptr) {
@@ -354,10 +403,12 @@ int Short_Edit_Float(int, int, const char*, double* value) {
   return ev->x == KEY_TAB ? 1 : 0;
 }
 
-int Short_Edit_Text(int, int, char* buffer, int visible_length, int) {
+int Short_Edit_Text(int x, int y, char* buffer, int visible_length, int) {
   const int capacity = P().text_capacity > 0 ? P().text_capacity : visible_length;
   P().text_capacity = 0;
-  const UI_Script_Event* ev = Take_Value("text field");
+  std::string shown;
+  if (buffer != nullptr && capacity > 0) shown.assign(buffer, strnlen(buffer, static_cast<std::size_t>(capacity)));
+  const UI_Script_Event* ev = Take_Value("text field", x, y, shown, capacity);
   if (ev == nullptr) return 0;
   LAST_SHEET_EDIT_KEY = ev->x;
   if (ev->x != KEY_ESC && buffer != nullptr && capacity >= 0) {
@@ -415,6 +466,13 @@ int Menue_Manager(KWQ_Menu_Rec* menu) {
 }
 
 int KWQ_Idle_Poll_Count() { return P().idle; }
+
+void KWQ_Set_Live_Input(const KWQ_Live_Input* input) {
+  live_on = input != nullptr && input->wait_events != nullptr;
+  live = live_on ? *input : KWQ_Live_Input{};
+}
+
+int KWQ_Live_Input_Active() { return live_on ? 1 : 0; }
 
 void InitKWQGetFileNameEx(KWQ_File_Dialog_Rec* rec, int flags, const char* title, const char* start_folder,
                           const char* filter, int, int, int, int size) {

@@ -99,6 +99,22 @@ struct KWQ_Menu_Rec {
 // is written to the transcript ("menu: …").
 int Menue_Manager(KWQ_Menu_Rec* menu);
 
+// A live display behind the pump (display_backend.h registers it; none: the script alone).
+// wait_events waits at most wait_ms for the user's input and appends it to the event queue
+// (ui_script.h); it returns 0, or -1 when the display is gone. edit_text edits a field's
+// text (code page 850, at most capacity characters) in place at (x, y) and returns the key
+// that left it (Enter, Tab, Esc, Up, Down), or -1 when the display is gone. The clipboard
+// functions hand code page 850 text to and from the desktop's clipboard.
+struct KWQ_Live_Input {
+  int (*wait_events)(int wait_ms) = nullptr;
+  int (*edit_text)(int x, int y, std::string* text, int capacity) = nullptr;
+  void (*set_clipboard)(const std::string& cp850) = nullptr;
+  std::string (*get_clipboard)() = nullptr;
+};
+void KWQ_Set_Live_Input(const KWQ_Live_Input* input);  // null: back to the script alone
+// 1 while a live display feeds the pump.
+int KWQ_Live_Input_Active();
+
 // Idle polls taken so far in a row (for tests and diagnostics).
 int KWQ_Idle_Poll_Count();
 

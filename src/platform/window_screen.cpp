@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/display_backend.h"
+#include "platform/prop_sheets.h"
 #include "platform/transcript.h"
 
 int NPIXEL_X = 1280;
@@ -19,10 +21,14 @@ int mouse_wheel = 0;
 void Init_Grafik_Mode() {
   grafik_mode = true;
   Transcript_Line("window", "graphics mode on", Transcript_Encoding::Utf8);
+  // A window that cannot open leaves nothing to work in: the session ends unsaved.
+  if (Selected_Display_Backend() == Display_Backend::Window && Display_Open() != 0)
+    KWQ_End_Session("no window");
 }
 
 void Exit_Grafik_Mode() {
   if (grafik_mode) Transcript_Line("window", "graphics mode off", Transcript_Encoding::Utf8);
+  Display_Close();
   grafik_mode = false;
 }
 
@@ -31,6 +37,7 @@ int Grafik_Mode_Active() { return grafik_mode ? 1 : 0; }
 void KWQSetFrameTitle(const char* title) {
   frame_title = title != nullptr ? title : "";
   Transcript_Line("frame-title", frame_title);
+  Display_Set_Title(frame_title.c_str());
 }
 
 const char* KWQGetFrameTitle() { return frame_title.c_str(); }

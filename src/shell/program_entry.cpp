@@ -16,6 +16,7 @@
 #include "joint/joint_record.h"
 #include "joint/project_file.h"
 #include "list/list_support.h"
+#include "platform/display_backend.h"
 #include "platform/kwq_identity.h"
 #include "platform/window_drawing.h"
 #include "shell/interactive_start.h"
@@ -101,6 +102,9 @@ int Jx_Main(int argc, char** argv) {
     Free_Joint_Record(&Joint_Master);
     return 1;
   }
+  // Without a display or a script nobody can work in the window: the session then ends at its
+  // first poll as leaving without saving does.
+  if (Select_Display_Backend(false) == Display_Backend::None) std::fprintf(stderr, "%s\n", Display_Needed_Message());
   const int code = Run_Interactive_Start(application);
   Free_Joint_Record(&Joint_Master);
   return code;
