@@ -30,3 +30,15 @@ int Write_Guillemet_Text(FILE* file, const char* text);
 
 FILE* Open_List_File_Plain(const char* position_number, const char* title, int no_page_break);
 void No_Operation();
+
+// The table colours of the error sheets (light grey cells, the button colour as frame), set
+// once per process.
+void Init_Table_Colours();
+// Ends the error list, shows it in the sheet "Fehlermeldungen" and leaves the file at its end;
+// nothing without a file.
+void Show_Error_List(FILE* error_file);
+// The page background picture on the screen: the bitmap name.BMP of the DATA folder, or when
+// there is none the drawing file name.RPC, and the name in the corner.
+void Draw_Page_Picture(const char* name, int a, int b);
+// A drawing file of the environment: its frame only (the format is the environment's).
+void Draw_RPC_File(const char* file, int a, int b);

@@ -157,7 +157,7 @@ void Draw_Standard_Layout(int area, int dx, int dy, int right, int application) 
     }
     Radio(area, dx + 590, y, "Trägerstoß"_cp, 1, &g.kind, nullptr, UI_Font_Heading);
     y += Row;
-    Separator(area, dx, y - 8, right);
+    Separator(area, dx, y - 14, right);
   } else if (application == 154 && Variant_UA_UB_Flag) {
     Radio(area, dx + 90, y, "Rahmenecke", 2, &g.kind, nullptr, UI_Font_Heading);
     if (g.kind == Joint_Kind_Frame_Corner) {
@@ -166,7 +166,7 @@ void Draw_Standard_Layout(int area, int dx, int dy, int right, int application) 
     }
     Radio(area, dx + 450, y, "T-Anschluss", 3, &g.kind, nullptr, UI_Font_Heading);
     y += Row;
-    Separator(area, dx, y - 8, right);
+    Separator(area, dx, y - 14, right);
   }
   cy = y;
   int x = dx + 490;
@@ -178,7 +178,7 @@ void Draw_Standard_Layout(int area, int dx, int dy, int right, int application) 
     y += Row;
     Check(area, x + 20, y, "Komponentenmethode nach Eurocode 3", &j.use_component_method);
     y += Row;
-    Separator(area, x - 10, y - 8, right);
+    Separator(area, x - 10, y - 14, right);
     Check(area, x + 20, y, "Schweißnähte (Nachweis über den Linienquerschnitt)"_cp, &j.weld_verification);
     y += Row;
     Radio(area, x + 40, y, "Nachweis mit dem richtungsbezogenen Verfahren", 0, &j.weld_method);
@@ -294,7 +294,7 @@ void Draw_Standard_Layout(int area, int dx, int dy, int right, int application) 
       y += Note;
     }
     // Welds, stiffness, cut section.
-    Separator(area, x - 10, y - 8, right);
+    Separator(area, x - 10, y - 14, right);
     Check(area, x + 20, y, "Schweißnähte"_cp, &j.weld_verification);
     Note_Text(area, dx + 600, y, "Nachweis über den Linienquerschnitt"_cp, UI_Brown_Alt);
     y += Row;
@@ -308,10 +308,10 @@ void Draw_Standard_Layout(int area, int dx, int dy, int right, int application) 
     } else {
       j.neglect_deflection_forces = 0;
     }
-    Separator(area, x - 10, y - 8, right);
+    Separator(area, x - 10, y - 14, right);
     Check(area, x + 20, y, "Rotationssteifigkeit", &j.rotational_stiffness, &method_cell);
     y += Row;
-    Separator(area, x - 10, y - 8, right);
+    Separator(area, x - 10, y - 14, right);
     Check(area, x + 20, y, "Querschnittstragfähigkeit im Anschnitt"_cp, &j.cut_section_resistance);
     y += Row;
     if (j.cut_section_resistance) {
@@ -329,7 +329,7 @@ void Draw_Standard_Layout(int area, int dx, int dy, int right, int application) 
   }
   // Equilibrium and graphics window.
   if (Variant_UA_UB_Flag) {
-    Separator(area, x - 10, y - 8, right);
+    Separator(area, x - 10, y - 14, right);
     bool window_only = false;
     if (!j.further_settings) {
       j.equilibrium = 0;
@@ -397,14 +397,14 @@ void Draw_Splice_Layout(int area, int dx, int dy, int right) {
   ry += Sub_Row;
   Radio(area, x + 40, ry, "Laschensteifigkeiten", 1, &j.load_distribution);
   ry += Row;
-  Separator(area, x - 10, ry - 8, right);
+  Separator(area, x - 10, ry - 14, right);
   Check(area, x + 20, ry, "Querschnittstragfähigkeit im Anschnitt"_cp, &j.cut_section_resistance);
   ry += Row;
   Radio(area, x + 40, ry, "Nachweisverfahren 'Elastisch-Plastisch'", 1, &j.plastic_method);
   ry += Sub_Row;
   Radio(area, x + 40, ry, "Nachweisverfahren 'Elastisch-Elastisch'", 0, &j.plastic_method);
   ry += Row;
-  Separator(area, x - 10, ry - 8, right);
+  Separator(area, x - 10, ry - 14, right);
   Check(area, x + 20, ry, "Bildschirmgrafik im separaten Fenster anzeigen", &j.separate_graphics_window);
   ry += Row;
   y = std::max(y, ry);
