@@ -200,6 +200,8 @@ void Draw_Results_Page(int area, int dx, int dy, int right, int bottom) {
     t.y += Row_Pitch;
     char label[40];
     std::snprintf(label, sizeof label, "Lastkombination %d", i + 1);
+    // The combination flags mark computed components (bit 4: component 5), not a method that
+    // does not apply, so no combination is shown as not applicable.
     Value_Row(t, 120, label, r.utilisation, 1);
     if (i == button) Case_Button(t, 545, 700, 560, i);
     if (count > 5) continue;

@@ -201,4 +201,32 @@ TEST_F(RegisterPages, ResultsPageRowsAndStiffness) {
   EXPECT_TRUE(Has(texts, "Steifigkeit"));
 }
 
+TEST_F(RegisterPages, SplicePlateVariantHasItsOwnSettingsAndResultsLayout) {
+  setenv("JX_APPLICATION_NUMBER", "165", 1);
+  Variant_UA_UB_Flag = 0;
+  Reset_Joint_Record(&Joint_Master);
+  auto texts = Settings();
+  EXPECT_TRUE(Has(texts, "JX-EC3UD"));
+  EXPECT_TRUE(Has(texts, "Nachweis der Laschenverbindung"));
+  EXPECT_TRUE(Has(texts, "= Träger links"_cp));
+  EXPECT_FALSE(Has(texts, "weitere Einstellungen"));
+  // One side with plate and bolt values in the top flange group: "Laschennachweis" alone.
+  Alloc_Load_Set(&Joint_Master.load_set, 1, Load_Mode_Node);
+  Alloc_Load_Case_Results(&Joint_Master);
+  Joint_Master.max_utilisation = 0.7;
+  Joint_Master.results[0].utilisation = 0.7;
+  Joint_Master.results[0].side[0].u_splice_plates = 0.7;
+  double* v = Joint_Master.results[0].side[0].splice_plate_results;
+  v[0] = 0.4;
+  v[1] = 0.6;  // the plates show the larger of 0.4 and 0.6
+  v[2] = 0.3;
+  v[3] = 0.5;
+  texts = Results();
+  EXPECT_TRUE(Has(texts, "Laschennachweis"));
+  EXPECT_TRUE(Has(texts, "Spannungen im Obergurt"));
+  EXPECT_TRUE(Has(texts, "60%"));
+  EXPECT_TRUE(Has(texts, "50%"));
+  EXPECT_TRUE(Has(texts, "maßgeb. Lk anzeigen"_cp));
+}
+
 }  // namespace
