@@ -294,6 +294,8 @@ int Group(Bolted& b, int a, int last, bool above_stiffener, double* F, double* l
   const double p_lim = 3.0 * (p_min / 2.0) + 0.001;
   double sum_cp = 0, sum_nc = 0, e_last = r->e_2s, e1_last = 0, m_last = 0;
   int bolted = 0;  // rows of the group whose bolts carry tension
+  double share[Gk_Max_Rows];  // each row's own length inside the group
+  for (double& v : share) v = 1.0e10;
   for (int k = a; k <= last; ++k) {
     List_Indent_Scope in(list && detail >= 2);
     if (list && detail >= 2) Print_List_Text(list, "%s%sReihe %d\n", P, H, k + 1);
@@ -342,11 +344,15 @@ int Group(Bolted& b, int a, int last, bool above_stiffener, double* F, double* l
     }
     sum_cp += b.T.l_eff_1;
     sum_nc += b.T.l_eff_2;
+    if (k < Gk_Max_Rows) share[k] = std::min(b.T.l_eff_1, b.T.l_eff_2);
     ++bolted;
     e_last = e;
     e1_last = e_1;
     m_last = m;
   }
+  // The stiffness of a row takes the smallest of its lengths alone and as part of a group
+  // (EN 1993-1-8 Table 6.11, l_eff for k_4).
+  for (int k = a; k <= last && k < Gk_Max_Rows; ++k) r->l_eff_min_row[k] = std::min(r->l_eff_min_row[k], share[k]);
   b.T.l_eff_1 = std::min(sum_nc, sum_cp);
   b.T.l_eff_2 = sum_nc;
   // An ignored row only spaces the others; its bolts do not count.

@@ -436,6 +436,8 @@ bool Groups(Work& w) {
     double sum_cp = 0, sum_nc = 0, m_last = 0, e_last = w.e_2, e_x_last = 0;
     int closed_at = -1;
     int bolted = 0;  // rows of the group whose bolts carry tension
+    double share[Gk_Max_Rows];  // each row's own length inside the group
+    for (double& v : share) v = 1.0e10;
     for (int i = s; i <= last; ++i) {
       if (r->n_bolts[i] <= 0) continue;
       List_Indent_Scope in(list && detail >= 2);
@@ -476,6 +478,7 @@ bool Groups(Work& w) {
       }
       sum_cp += T.l_eff_1;
       sum_nc += T.l_eff_2;
+      if (i < Gk_Max_Rows) share[i] = std::min(T.l_eff_1, T.l_eff_2);
       ++bolted;
       m_last = m;
       e_last = e;
@@ -492,6 +495,9 @@ bool Groups(Work& w) {
       }
       continue;
     }
+    // The stiffness of a row takes the smallest of its lengths alone and as part of a group
+    // (EN 1993-1-8 Table 6.11, l_eff for k_5).
+    for (int i = s; i <= last && i < Gk_Max_Rows; ++i) r->l_eff_min[i] = std::min(r->l_eff_min[i], share[i]);
     Tstub_Tension_Rec& T = w.T;
     T.l_eff_1 = std::min(sum_cp, sum_nc);
     T.l_eff_2 = sum_nc;

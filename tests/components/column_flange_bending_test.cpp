@@ -113,7 +113,8 @@ TEST(Column_Flange_Bending, Rows_Alone_And_Manual_Group) {
   EXPECT_EQ(Gk4_Compute(&r, list, 2), 0) << list.Text();
   for (int i = 0; i < 3; ++i) {
     EXPECT_NEAR(r.F_t_fc_Rd_row[i] * 0.001, 262.67, 0.005) << i;
-    EXPECT_NEAR(r.l_eff_min_row[i], 208.75, 1e-6) << i;
+    // The stiffness length: the smaller of the row alone and its share in the group (Table 6.11).
+    EXPECT_NEAR(r.l_eff_min_row[i], i == 1 ? 80.0 : 144.375, 1e-6) << i;
     EXPECT_NEAR(r.m_row[i], 35.0, 1e-9) << i;
   }
   EXPECT_NEAR(r.F_t_fc_Rd_group * 0.001, 657.41, 0.005);

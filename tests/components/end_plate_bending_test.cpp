@@ -271,7 +271,8 @@ TEST(EndPlateBending, ExampleRowsBesideBothFlanges) {
   for (int i = 1; i <= 2; ++i) {
     EXPECT_NEAR(r.m[i], 81.47, 0.01) << i;
     EXPECT_NEAR(r.m_2[i], 32.47, 0.01) << i;
-    EXPECT_NEAR(r.l_eff_min[i], 481.5, 0.5) << i;
+    // Stiffness length: each row's share of the group, 744.6/2 = 372.3, below 481.5 alone.
+    EXPECT_NEAR(r.l_eff_min[i], 372.3, 0.5) << i;
     EXPECT_NEAR(r.F_t_ep_Rd[i] * 0.001, 306.3, 0.3) << i;
   }
   EXPECT_EQ(r.g_first[0], 1);
