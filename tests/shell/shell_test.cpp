@@ -266,6 +266,22 @@ TEST_F(ShellFilesTest, ManyCombinationsAskOnceBeforeTheFirstListAndNeverInTableF
   Print_Warning_Once_Flag = 1;
 }
 
+TEST_F(ShellFilesTest, TheShortListKeepsThePrintOptions) {
+  Print_Options_Rec& p = Joint_Master.print_options;
+  p.graphic = 1;
+  p.results_level = 2;
+  p.rules = 1;
+  p.tolerance = 3.0;
+  Quick_View_Minimal_List();
+  EXPECT_EQ(p.graphic, 1);
+  EXPECT_EQ(p.results_level, 2);
+  EXPECT_EQ(p.rules, 1);
+  EXPECT_EQ(p.tolerance, 3.0);
+  // The short list reserves 6 cm (no graphic) and is shown.
+  EXPECT_EQ(File_Text(root / "P1_03.OLI").rfind("#RESERVE 6\n", 0), 0u);
+  EXPECT_NE(File_Text(root / "transcript").find("list view"), std::string::npos);
+}
+
 TEST_F(ShellFilesTest, ClosingTheWindowAsksAndCleansUpWithoutSaving) {
   std::ofstream(root / "script") << "answer no\nanswer yes\n";
   setenv("JX_UI_SCRIPT", (root / "script").c_str(), 1);
