@@ -431,8 +431,9 @@ const KWQ_Live_Input Live_Input = {Wait_Events, Edit_Text, Set_Clipboard, Get_Cl
 int Display_Open() {
   Window_State& w = W();
   if (w.window != nullptr) return 0;
-  // SDL turns an interrupt or a termination request into a close of the window: the close
-  // road then asks, as for the window's close button.
+  // An interrupt or a termination request ends the process as always; only the window's close
+  // button takes the close road (which asks).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "jxec3: the window cannot be opened: %s\n", SDL_GetError());
     return 1;

@@ -2,7 +2,9 @@
 // window and by an event script headless give the same pixels and the same saved values.
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
 #include <cairo.h>
+#include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +56,31 @@ int Differing_Pixels(const std::string& a, const std::string& b, int x, int y, i
   return differ;
 }
 
+// Asks the window to close as a window manager does (WM_DELETE_WINDOW); the X library is
+// taken from the process, so that the test does not link it.
+bool Send_Close(const std::string& display, unsigned long window) {
+  void* x = dlopen("libX11.so.6", RTLD_NOW);
+  if (x == nullptr) return false;
+  auto open = reinterpret_cast<Display* (*)(const char*)>(dlsym(x, "XOpenDisplay"));
+  auto atom = reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(dlsym(x, "XInternAtom"));
+  auto send = reinterpret_cast<Status (*)(Display*, Window, Bool, long, XEvent*)>(dlsym(x, "XSendEvent"));
+  auto flush = reinterpret_cast<int (*)(Display*)>(dlsym(x, "XFlush"));
+  auto close = reinterpret_cast<int (*)(Display*)>(dlsym(x, "XCloseDisplay"));
+  Display* d = open != nullptr ? open(display.c_str()) : nullptr;
+  if (d == nullptr || atom == nullptr || send == nullptr || flush == nullptr || close == nullptr) return false;
+  XEvent ev{};
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = window;
+  ev.xclient.message_type = atom(d, "WM_PROTOCOLS", False);
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = static_cast<long>(atom(d, "WM_DELETE_WINDOW", False));
+  ev.xclient.data.l[1] = CurrentTime;
+  const bool ok = send(d, window, False, NoEventMask, &ev) != 0;
+  flush(d);
+  close(d);
+  return ok;
+}
+
 class Display_Window : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -85,7 +112,12 @@ class Display_Window : public ::testing::Test {
           display + " " + Env() + "'" + demo + "' '" + folder + "/" + name + "' > " + name +
           ".log 2>&1; echo $? > " + name + ".rc) > /dev/null 2>&1 &");
   }
-  bool Window_Shown() { return X("search --name Fensterprobe") == 0; }
+  // The window is mapped and its sheet drawn (the first image is shown before the loop polls).
+  bool Window_Shown() {
+    if (X("search --onlyvisible --name Fensterprobe") != 0) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return true;
+  }
   std::string Exit_Code(const std::string& name) {
     std::string rc;
     Eventually([&] {
@@ -125,8 +157,9 @@ TEST_F(Display_Window, ClicksAndTypingGiveTheHeadlessPixelsAndTheSavedValues) {
     return Differing_Pixels(shot, folder + "/headless.png", 0, 0, 400, 260) == 0;
   })) << Differing_Pixels(shot, folder + "/headless.png", 0, 0, 400, 260) << " pixels differ";
 
-  // The desktop asks the program to end: the close road asks, "yes" saves.
-  Shell("kill -TERM $(cat '" + folder + "/window.txt.pid')");
+  // The window's close button: the close road asks, "yes" saves.
+  Shell("export DISPLAY=" + display + "; xdotool search --name Fensterprobe | head -1 > '" + folder + "/wid'");
+  ASSERT_TRUE(Send_Close(display, std::strtoul(File_Text(folder + "/wid").c_str(), nullptr, 10)));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   X("key Return");
   EXPECT_EQ(Exit_Code("window.txt"), "0\n") << File_Text(folder + "/window.txt.log");
