@@ -26,7 +26,7 @@ class Jxec3Run : public ::testing::Test {
 
   // Runs jxec3 with the arguments in the folder; env holds assignments or "-u NAME".
   int Run(const std::string& arguments, const std::string& env = "") {
-    const std::string command = "cd '" + folder.string() + "' && env -u EXEC -u DATA -u JX_APPLICATION_NUMBER " +
+    const std::string command = "cd '" + folder.string() + "' && env -u EXEC -u DATA -u JX_APPLICATION_NUMBER -u DISPLAY -u WAYLAND_DISPLAY " +
                                 "JX_UI_TRANSCRIPT='" + (folder / "transcript").string() + "' " + env + " '" +
                                 program.string() + "' " + arguments + " > '" + (folder / "out").string() +
                                 "' 2> '" + (folder / "err").string() + "'";
