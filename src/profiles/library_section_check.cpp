@@ -81,7 +81,7 @@ struct Utilisations {
 void Print_CT_Block(FILE* list, int detail, int tube, const Utilisations& ct) {
   Set_Tab(10.0);
   if (detail >= 2) Add_List_Paragraph_Space(0.3);
-  Print_List_Text(list, "%sc/t-Verhältnis", Line_Prefix);
+  Print_List_Text(list, "%sc/t-Verhältnis"_cp, Line_Prefix);
   Print_List_Text(list, ": ");
   auto line = [&](const char* which, double u) {
     Print_List_Text(list, "╬t"_cp);

@@ -182,7 +182,7 @@ int Direct_Elastic_Check(const Steel_Profile_Rec* p, double gamma_M0, int no_rai
     Print_List_Text(list, "U╬\\╠╬r = %.3lf"_cp, U);
     Print_List_Text(list, "  %s  1  %s╬r"_cp, Relation_Symbol_Le(U, 1.0), mark);
     Print_List_Text(list, ",  ");
-    if (detail >= 1) Print_List_Text(list, "c/t-Verhältnis ");
+    if (detail >= 1) Print_List_Text(list, "c/t-Verhältnis "_cp);
     Print_List_Text(list, "U╬\\c/t╬r = %.3lf"_cp, U_ct);
     Print_List_Text(list, "  %s  1  %s╬r"_cp, Relation_Symbol_Le(U_ct, 1.0),
                     U_ct <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());

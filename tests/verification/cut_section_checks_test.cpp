@@ -5,6 +5,9 @@
 
 #include "foundation/code_page.h"
 #include "joint/joint_defaults.h"
+#include "elements/material_record.h"
+#include "profile_data/profile_data_fixture.h"
+#include "profiles/profile_validation.h"
 #include "profiles/steel_profile.h"
 #include "verification/cut_section_checks.h"
 #include "list_capture.h"
@@ -103,6 +106,32 @@ TEST(CutSectionChecks, PlasticMethodWithoutPlasticCheckFails) {
   EXPECT_EQ(f.Run(&list), 1);
   EXPECT_EQ(f.Side().utilisation, -1.0);
   EXPECT_EQ(f.result->utilisation, -1.0);
+}
+
+}  // namespace
+
+namespace {
+
+using profile_fixture::Environment_Value;
+
+// A rolled IPE 300 beam in S235 cut under M = 99 kNm alone, elastic, γM0 = 1. The library
+// builds the section from its plates without the root fillets: I_y = 2·150·10.7·144.65² +
+// 7.1·278.6³/12 = 7995·10⁴ mm⁴, W = 533.0·10³ mm³, U_σ = 99·10⁶/(533.0·10³·235) = 0.790 (the
+// section table's W_el,y = 557.1·10³ mm³ with the fillets would give 0.756: on the safe side).
+TEST(CutSectionChecks, RolledBeamCutByTheSectionLibrary) {
+  Environment_Value data{"DATA", JX_DATA_DIR};
+  Cut_Fixture f;
+  Steel_Profile_Rec& beam = f.Side().beam_member.profile;
+  Reset_Steel_Profile(&beam);
+  ASSERT_EQ(Set_Library_Profile_By_Name(&beam, "IPE300"), 0);
+  Init_Material_Rec(&beam.material);
+  Check_Material_Rec(&beam.material, 10.7, nullptr, 0, "");
+  Validate_Steel_Profile(&beam, nullptr, 0, "");
+  f.Side().cut_moment = 99e6;
+  std::string list;
+  EXPECT_EQ(f.Run(&list, 2), 0) << list;
+  EXPECT_NEAR(f.Side().u_sigma_beam, 99e6 / (533.0e3 * 235.0), 0.002) << list;
+  EXPECT_EQ(list.find("\xC3"), std::string::npos) << list;  // code page 850, no UTF-8
 }
 
 }  // namespace
