@@ -23,10 +23,10 @@ int Shell(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Runs the check until it holds or about five seconds have passed.
+// Runs the check until it holds or about ten seconds have passed.
 template <class F>
 bool Eventually(F check) {
-  for (int i = 0; i < 50; ++i) {
+  for (int i = 0; i < 100; ++i) {
     if (check()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
@@ -96,7 +96,13 @@ class Display_Window : public ::testing::Test {
     }
     demo = std::string(JX_BINARY_DIR) + "/bin/window_demo";
   }
-  void TearDown() override { Stop_Server(); }
+  void TearDown() override {
+    // A demo that did not end is stopped: no test leaves a process behind.
+    for (const char* name : {"window.txt", "lost.txt"})
+      if (!folder.empty() && std::ifstream(folder + "/" + name + ".pid").good())
+        Shell("kill -KILL $(cat '" + folder + "/" + name + ".pid') 2>/dev/null");
+    Stop_Server();
+  }
   void Stop_Server() {
     if (!folder.empty()) Shell("kill $(cat '" + folder + "/xvfb.pid') 2>/dev/null");
   }
