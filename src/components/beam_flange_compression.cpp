@@ -185,10 +185,8 @@ Gk7_Rec* Gk7_Clear_Results(Gk7_Rec* rec) {
 
 int Gk7_Take_Partial_Factors(Gk7_Rec* rec) {
   if (!rec || !rec->genormt) return 0;
-  double g[9];
-  Gk_Get_Annex_Factors(g);
-  rec->gamma_M0 = g[0];
-  rec->gamma_M2 = g[2];
+  rec->gamma_M0 = Gk_Annex_Factor(NA_Gamma_M0);
+  rec->gamma_M2 = Gk_Annex_Factor(NA_Gamma_M2);
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "components/component_printing.h"
+#include "components/component_support.h"
 #include "components/component_table.h"
 #include "elements/partial_factors.h"
 #include "elements/weld_geometry.h"
@@ -30,10 +31,8 @@ Gk8_Rec* Gk8_Clear_Results(Gk8_Rec* rec) {
 
 int Gk8_Take_Partial_Factors(Gk8_Rec* rec) {
   if (!rec || !rec->genormt) return 0;
-  double f[NA_Factor_Count] = {};
-  Get_NA_Partial_Factors(0, f);
-  rec->gamma_M0 = f[NA_Gamma_M0];
-  rec->gamma_M2 = f[NA_Gamma_M2];
+  rec->gamma_M0 = Gk_Annex_Factor(NA_Gamma_M0);
+  rec->gamma_M2 = Gk_Annex_Factor(NA_Gamma_M2);
   return 0;
 }
 

@@ -129,10 +129,8 @@ Gk11_Rec* Gk11_Clear_Results(Gk11_Rec* rec) {
 
 int Gk11_Take_Partial_Factors(Gk11_Rec* rec) {
   if (!rec || !rec->genormt) return 0;
-  double g[9];
-  Gk_Get_Annex_Factors(g);
-  rec->gamma_M2 = g[NA_Gamma_M2];
-  rec->gamma_M3 = g[NA_Gamma_M3];
+  rec->gamma_M2 = Gk_Annex_Factor(NA_Gamma_M2);
+  rec->gamma_M3 = Gk_Annex_Factor(NA_Gamma_M3);
   return 0;
 }
 

@@ -98,10 +98,8 @@ Gk10_Rec* Gk10_Clear_Results(Gk10_Rec* rec) {
 
 int Gk10_Take_Partial_Factors(Gk10_Rec* rec) {
   if (!rec || !rec->genormt) return 0;
-  double g[9];
-  Gk_Get_Annex_Factors(g);
-  rec->gamma_M2 = g[NA_Gamma_M2];
-  rec->gamma_M7 = g[NA_Gamma_M7];
+  rec->gamma_M2 = Gk_Annex_Factor(NA_Gamma_M2);
+  rec->gamma_M7 = Gk_Annex_Factor(NA_Gamma_M7);
   return 0;
 }
 

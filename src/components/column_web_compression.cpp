@@ -291,10 +291,8 @@ Gk2_Rec* Gk2_Clear_Results(Gk2_Rec* rec) {
 int Gk2_Take_Partial_Factors(Gk2_Rec* rec) {
   if (!rec) return 0;
   if (rec->genormt) {
-    double g[9];
-    Gk_Get_Annex_Factors(g);
-    rec->gamma_M0 = g[0];
-    rec->gamma_M1 = g[1];
+    rec->gamma_M0 = Gk_Annex_Factor(NA_Gamma_M0);
+    rec->gamma_M1 = Gk_Annex_Factor(NA_Gamma_M1);
   }
   Copy_Material_Rec(&rec->material, &rec->web_plate.material);
   return 0;

@@ -5,6 +5,7 @@
 
 #include "components/component_calculations.h"
 #include "components/component_printing.h"
+#include "components/component_support.h"
 #include "elements/partial_factors.h"
 #include "elements/steel_grades.h"
 #include "foundation/code_page.h"
@@ -69,9 +70,7 @@ Gk3_Rec* Gk3_Clear_Results(Gk3_Rec* rec) {
 int Gk3_Take_Partial_Factors(Gk3_Rec* rec) {
   if (!rec) return 0;
   if (rec->genormt) {
-    double f[NA_Factor_Count] = {};
-    Get_NA_Partial_Factors(0, f);
-    rec->gamma_M0 = f[NA_Gamma_M0];
+    rec->gamma_M0 = Gk_Annex_Factor(NA_Gamma_M0);
   }
   Copy_Material_Rec(&rec->material, &rec->web_plate.material);
   return 0;

@@ -9,9 +9,10 @@
 
 const char* Gk_Factor_Tag(int genormt) { return genormt ? "  (genormt)" : "  (benutzerdefiniert)"; }
 
-void Gk_Get_Annex_Factors(double out[9]) {
-  for (int i = 0; i < 9; ++i) out[i] = 0.0;
-  Get_NA_Partial_Factors(0, out);
+double Gk_Annex_Factor(int index) {
+  double f[NA_Factor_Count] = {};
+  Get_NA_Partial_Factors(0, f);
+  return index >= 0 && index < NA_Factor_Count ? f[index] : 0.0;
 }
 
 void Gk_Write(FILE* file, int* failed, const char* format, ...) {

@@ -7,13 +7,15 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "elements/partial_factors.h"
 #include "list/list_stream.h"
 
 // "  (genormt)" or "  (benutzerdefiniert)".
 const char* Gk_Factor_Tag(int genormt);
 
-// The nine factors of the annex's EN 1993 set (γM0 … γM3,ser); zeros when there is none.
-void Gk_Get_Annex_Factors(double out[9]);
+// One factor of the annex's EN 1993 set by its NA_Factor_Index (γM0 … γM3,ser); 0 when there is
+// no set.
+double Gk_Annex_Factor(int index);
 
 // Raises the list's left indent by 0.3 cm while it lives (only with a list and when asked),
 // and lowers it again when it goes.

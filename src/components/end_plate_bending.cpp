@@ -670,11 +670,9 @@ int Gk5_Init(Gk5_Rec* r) {
 int Gk5_Take_Partial_Factors(Gk5_Rec* r) {
   if (!r) return 0;
   if (r->genormt) {
-    double f[NA_Factor_Count] = {};
-    Get_NA_Partial_Factors(0, f);
-    r->gamma_M0 = f[NA_Gamma_M0];
-    r->gamma_M2 = f[NA_Gamma_M2];
-    r->gamma_M7 = f[NA_Gamma_M7];
+    r->gamma_M0 = Gk_Annex_Factor(NA_Gamma_M0);
+    r->gamma_M2 = Gk_Annex_Factor(NA_Gamma_M2);
+    r->gamma_M7 = Gk_Annex_Factor(NA_Gamma_M7);
   }
   return 0;
 }

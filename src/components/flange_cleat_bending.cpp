@@ -4,6 +4,7 @@
 
 #include "components/component_calculations.h"
 #include "components/component_printing.h"
+#include "components/component_support.h"
 #include "components/tstub_record.h"
 #include "components/tstub_resistance.h"
 #include "elements/partial_factors.h"
@@ -40,11 +41,9 @@ Gk6_Rec* Gk6_Clear_Results(Gk6_Rec* rec) {
 
 int Gk6_Take_Partial_Factors(Gk6_Rec* rec) {
   if (!rec || !rec->genormt) return 0;
-  double f[NA_Factor_Count] = {};
-  Get_NA_Partial_Factors(0, f);
-  rec->gamma_M0 = f[NA_Gamma_M0];
-  rec->gamma_M2 = f[NA_Gamma_M2];
-  rec->gamma_M7 = f[NA_Gamma_M7];
+  rec->gamma_M0 = Gk_Annex_Factor(NA_Gamma_M0);
+  rec->gamma_M2 = Gk_Annex_Factor(NA_Gamma_M2);
+  rec->gamma_M7 = Gk_Annex_Factor(NA_Gamma_M7);
   return 0;
 }
 

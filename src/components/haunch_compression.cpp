@@ -279,10 +279,8 @@ Gk20_Rec* Gk20_Clear_Results(Gk20_Rec* rec) {
 
 int Gk20_Take_Partial_Factors(Gk20_Rec* rec) {
   if (!rec || !rec->genormt) return 0;
-  double g[9];
-  Gk_Get_Annex_Factors(g);
-  rec->gamma_M0 = g[0];
-  rec->gamma_M1 = g[1];
+  rec->gamma_M0 = Gk_Annex_Factor(NA_Gamma_M0);
+  rec->gamma_M1 = Gk_Annex_Factor(NA_Gamma_M1);
   return 0;
 }
 

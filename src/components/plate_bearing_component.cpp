@@ -107,9 +107,7 @@ Gk12_Rec* Gk12_Clear_Results(Gk12_Rec* rec) {
 
 int Gk12_Take_Partial_Factors(Gk12_Rec* rec) {
   if (!rec || !rec->genormt) return 0;
-  double g[9];
-  Gk_Get_Annex_Factors(g);
-  rec->gamma_M2 = g[NA_Gamma_M2];
+  rec->gamma_M2 = Gk_Annex_Factor(NA_Gamma_M2);
   return 0;
 }
 

@@ -101,10 +101,8 @@ Gk9_Rec* Gk9_Clear_Results(Gk9_Rec* rec) {
 
 int Gk9_Take_Partial_Factors(Gk9_Rec* rec) {
   if (!rec || !rec->genormt) return 0;
-  double g[9];
-  Gk_Get_Annex_Factors(g);
-  rec->gamma_M0 = g[0];
-  rec->gamma_M2 = g[2];
+  rec->gamma_M0 = Gk_Annex_Factor(NA_Gamma_M0);
+  rec->gamma_M2 = Gk_Annex_Factor(NA_Gamma_M2);
   return 0;
 }
 

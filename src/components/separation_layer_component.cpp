@@ -473,10 +473,8 @@ Gk15_Rec* Gk15_Clear_Results(Gk15_Rec* rec) {
 
 int Gk15_Take_Partial_Factors(Gk15_Rec* rec) {
   if (!rec || !rec->genormt) return 0;
-  double g[9];
-  Gk_Get_Annex_Factors(g);
-  rec->gamma_M0 = g[NA_Gamma_M0];
-  rec->gamma_M2 = g[NA_Gamma_M2];
+  rec->gamma_M0 = Gk_Annex_Factor(NA_Gamma_M0);
+  rec->gamma_M2 = Gk_Annex_Factor(NA_Gamma_M2);
   return 0;
 }
 

@@ -96,9 +96,7 @@ int Calc_Tstub_Compression_Resistance(Tstub_Compression_Rec* rec, FILE* list, in
   if (rec->partial_factors) {
     gamma_M0 = rec->partial_factors->gamma_M0;
   } else {
-    double f[NA_Factor_Count] = {};
-    Get_NA_Partial_Factors(0, f);
-    gamma_M0 = f[NA_Gamma_M0];
+    gamma_M0 = Gk_Annex_Factor(NA_Gamma_M0);
   }
   const bool out1 = list && detail >= 1, out2 = list && detail >= 2;
   if (Check_Tstub_Compression(rec, list, 1, 1) || gamma_M0 < 0.001) {

@@ -225,10 +225,8 @@ void Derive_Fillet(Gk1_Rec* rec) {
 int Gk1_Take_Partial_Factors(Gk1_Rec* rec) {
   if (!rec) return 0;
   if (rec->genormt) {
-    double g[9];
-    Gk_Get_Annex_Factors(g);
-    rec->gamma_M0 = g[0];
-    rec->gamma_M2 = g[2];
+    rec->gamma_M0 = Gk_Annex_Factor(NA_Gamma_M0);
+    rec->gamma_M2 = Gk_Annex_Factor(NA_Gamma_M2);
   }
   Derive_Fillet(rec);
   return 0;

@@ -135,9 +135,7 @@ Gk19_Rec* Gk19_Clear_Results(Gk19_Rec* rec) {
 
 int Gk19_Take_Partial_Factors(Gk19_Rec* rec) {
   if (!rec || !rec->genormt) return 0;
-  double g[9];
-  Gk_Get_Annex_Factors(g);
-  rec->gamma_M2 = g[NA_Gamma_M2];
+  rec->gamma_M2 = Gk_Annex_Factor(NA_Gamma_M2);
   return 0;
 }
 
