@@ -205,6 +205,26 @@ int Prepare_Row(Work& w, int i, bool alone, int first, int last, double p, doubl
   return 0;
 }
 
+// Prepares row i as Prepare_Row does and computes its effective lengths into w.T (the group
+// pattern when not alone); 0 ready, 2 skipped, 1 not determinable (printed, w.flag set).
+int Row_Lengths(Work& w, int i, bool alone, int first, int last, double p, double* m, double* e, double* e_x) {
+  const int prepared = Prepare_Row(w, i, alone, first, last, p, m, e, e_x);
+  if (prepared == 2) return 2;
+  Tstub_Tension_Rec& T = w.T;
+  if (prepared == 1 || Check_Tstub_Spacing(&T, Tstub_End_Plate, w.d_p, w.list, 0)) {
+    Print_Tstub_Length_Not_Determinable(w.list);
+    w.flag = 1;
+    return 1;
+  }
+  Calc_Tstub_Effective_Lengths(&T, Tstub_End_Plate, w.d_p, w.list, w.detail, alone ? 0 : 1);
+  if (T.l_eff_1 < 0.001 || T.l_eff_2 < 0.001) {
+    Print_Tstub_Length_Not_Determinable(w.list);
+    w.flag = 1;
+    return 1;
+  }
+  return 0;
+}
+
 // Row 1 in the extension.
 void Extension(Work& w) {
   Gk5_Rec* r = w.r;
@@ -333,20 +353,10 @@ bool Rows_Alone(Work& w) {
     }
     List_Indent_Scope in(heading);
     double m = 0, e = 0, e_x = 0;
-    const int prepared = Prepare_Row(w, i, true, i, i, 0, &m, &e, &e_x);
-    if (prepared == 2) continue;
+    const int lengths = Row_Lengths(w, i, true, i, i, 0, &m, &e, &e_x);
+    if (lengths == 2) continue;
+    if (lengths == 1) return false;
     Tstub_Tension_Rec& T = w.T;
-    if (prepared == 1 || Check_Tstub_Spacing(&T, Tstub_End_Plate, w.d_p, list, 0)) {
-      Print_Tstub_Length_Not_Determinable(list);
-      w.flag = 1;
-      return false;
-    }
-    Calc_Tstub_Effective_Lengths(&T, Tstub_End_Plate, w.d_p, list, detail, 0);
-    if (T.l_eff_1 < 0.001 || T.l_eff_2 < 0.001) {
-      Print_Tstub_Length_Not_Determinable(list);
-      w.flag = 1;
-      return false;
-    }
     r->l_eff_min[i] = std::min({r->l_eff_min[i], T.l_eff_1, T.l_eff_2});
     const double e_min = Calc_Tstub_Edge_Distance_emin(Tstub_End_Plate, w.b_p, r->b_fc, e, e_x, detail >= 2 ? list : nullptr, detail);
     if (e_min < 0.001) {
@@ -462,20 +472,10 @@ bool Groups(Work& w) {
       }
       if (list && detail >= 2 && p > 0.001) Print_Tstub_Text(list, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", P, p);
       double m = 0, e = 0, e_x = 0;
-      const int prepared = Prepare_Row(w, i, false, s, last, p, &m, &e, &e_x);
-      if (prepared == 2) continue;
+      const int lengths = Row_Lengths(w, i, false, s, last, p, &m, &e, &e_x);
+      if (lengths == 2) continue;
+      if (lengths == 1) return false;
       Tstub_Tension_Rec& T = w.T;
-      if (prepared == 1 || Check_Tstub_Spacing(&T, Tstub_End_Plate, w.d_p, list, 0)) {
-        Print_Tstub_Length_Not_Determinable(list);
-        w.flag = 1;
-        return false;
-      }
-      Calc_Tstub_Effective_Lengths(&T, Tstub_End_Plate, w.d_p, list, detail, 1);
-      if (T.l_eff_1 < 0.001 || T.l_eff_2 < 0.001) {
-        Print_Tstub_Length_Not_Determinable(list);
-        w.flag = 1;
-        return false;
-      }
       sum_cp += T.l_eff_1;
       sum_nc += T.l_eff_2;
       if (i < Gk_Max_Rows) share[i] = std::min(T.l_eff_1, T.l_eff_2);
