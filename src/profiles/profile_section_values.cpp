@@ -1,6 +1,9 @@
 #include "profiles/profile_section_values.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 #include "profiles/profile_geometry.h"
@@ -31,17 +34,11 @@ int Check_Points(int result, int point_count, const Profile_Stress_Point* points
   return result;
 }
 
-}  // namespace
-
-int Calc_Profile_Section_Values(Steel_Profile_Rec* profile, const Profile_Attachment_Block* blocks,
-                                const Profile_Hole_Row* holes, int mirror, int point_count,
-                                Profile_Stress_Point* points) {
-  if (!profile) return 1;
+// The values are calculated from scratch: the model is built and calculated for this profile.
+int Calc_Section_Values_Of_Model(Steel_Profile_Rec* profile, const Profile_Attachment_Block* blocks,
+                                 const Profile_Hole_Row* holes, int mirror, int point_count,
+                                 Profile_Stress_Point* points) {
   Steel_Profile_Rec& p = *profile;
-  if (p.source == Profile_Source_Imported) return Build_Profile_Section(&p, 1) ? 0 : 1;
-  if (!points) point_count = 0;
-  // The point table of a profile holds at most 50 points.
-  if (point_count < 0 || point_count > Profile_Max_Stress_Points) return 1;
   p.A = p.y_s = p.z_s = p.y_M = p.z_M = p.I_y = p.I_z = p.I_yz = p.I_T = p.I_w = 0;
   p.alpha_principal = p.W_pl_y = p.W_pl_z = 0;
   Build_Profile_Section_Model(&p, blocks, holes, mirror, point_count, points);
@@ -141,4 +138,102 @@ int Calc_Profile_Section_Values(Steel_Profile_Rec* profile, const Profile_Attach
     }
   }
   return Check_Points(result, point_count, points);
+}
+
+// Memo of the values of plain profiles (no attachments, holes or stress points). A joint run
+// asks for the values of the same few profiles again for every load combination; they depend
+// only on what the key holds, compared field by field, so an edited profile is never served
+// the values of its former dimensions.
+// Dimensions are kept as their bit patterns: −0 and 0, or two NaNs, are told apart.
+struct Memo_Key {
+  std::int32_t source, profile_class;
+  std::uint64_t h, t_w, b_fo, t_fo, b_fu, t_fu, b_uo, b_uu;
+  std::int32_t rolled;
+  std::uint64_t r, r_2, a_o, a_u;
+  std::int32_t butt_weld_o, butt_weld_u;
+  int mirror, plastic, outline_switch, exact_strips;
+
+  bool operator==(const Memo_Key&) const = default;
+};
+
+// Every field of the record that the model builder, the fillet sizes and the closed forms
+// read is in the key; a new field of the record must be placed in the key or left out here
+// knowingly.
+static_assert(sizeof(Steel_Profile_Rec) == 488, "review Make_Memo_Key for the new profile field");
+
+Memo_Key Make_Memo_Key(const Steel_Profile_Rec& p, int mirror) {
+  auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  return Memo_Key{p.source, p.profile_class, bits(p.h), bits(p.t_w), bits(p.b_fo), bits(p.t_fo), bits(p.b_fu),
+                  bits(p.t_fu), bits(p.b_uo), bits(p.b_uu), p.rolled, bits(p.r), bits(p.r_2), bits(p.a_o),
+                  bits(p.a_u), p.butt_weld_o, p.butt_weld_u, mirror,
+                  Calc_Plastic_Moduli_Flag != 0 ? 1 : 0, DWQB_Outline_Mode_Switch, DWQB_Exact_Strip_Switch};
+}
+
+// What the calculation writes into the record, and its result.
+struct Memo_Values {
+  double A, y_s, z_s, y_M, z_M, I_y, I_z, I_yz, I_T, I_w, alpha_principal, W_pl_y, W_pl_z;
+  int result;
+};
+
+Memo_Values Take_Memo_Values(const Steel_Profile_Rec& p, int result) {
+  return Memo_Values{p.A, p.y_s, p.z_s, p.y_M, p.z_M, p.I_y, p.I_z, p.I_yz, p.I_T, p.I_w, p.alpha_principal,
+                     p.W_pl_y, p.W_pl_z, result};
+}
+
+void Put_Memo_Values(const Memo_Values& v, Steel_Profile_Rec* p) {
+  p->A = v.A;
+  p->y_s = v.y_s;
+  p->z_s = v.z_s;
+  p->y_M = v.y_M;
+  p->z_M = v.z_M;
+  p->I_y = v.I_y;
+  p->I_z = v.I_z;
+  p->I_yz = v.I_yz;
+  p->I_T = v.I_T;
+  p->I_w = v.I_w;
+  p->alpha_principal = v.alpha_principal;
+  p->W_pl_y = v.W_pl_y;
+  p->W_pl_z = v.W_pl_z;
+}
+
+struct Memo_Entry {
+  bool used;
+  Memo_Key key;
+  Memo_Values values;
+};
+
+// A joint holds a handful of profiles (beam, column, cleats, and the reduced web of a deep
+// beam, each with and without plastic moduli); the oldest entry gives way to a new one.
+constexpr int Memo_Size = 16;
+std::array<Memo_Entry, Memo_Size> Memo{};
+int Memo_Next = 0;
+
+}  // namespace
+
+void Clear_Profile_Section_Values_Memo() {
+  for (Memo_Entry& e : Memo) e.used = false;
+  Memo_Next = 0;
+}
+
+int Calc_Profile_Section_Values(Steel_Profile_Rec* profile, const Profile_Attachment_Block* blocks,
+                                const Profile_Hole_Row* holes, int mirror, int point_count,
+                                Profile_Stress_Point* points) {
+  if (!profile) return 1;
+  Steel_Profile_Rec& p = *profile;
+  if (p.source == Profile_Source_Imported) return Build_Profile_Section(&p, 1) ? 0 : 1;
+  if (!points) point_count = 0;
+  // The point table of a profile holds at most 50 points.
+  if (point_count < 0 || point_count > Profile_Max_Stress_Points) return 1;
+  if (blocks || holes || point_count != 0)
+    return Calc_Section_Values_Of_Model(&p, blocks, holes, mirror, point_count, points);
+  const Memo_Key key = Make_Memo_Key(p, mirror);
+  for (const Memo_Entry& e : Memo)
+    if (e.used && e.key == key) {
+      Put_Memo_Values(e.values, &p);
+      return e.values.result;
+    }
+  const int result = Calc_Section_Values_Of_Model(&p, nullptr, nullptr, mirror, 0, nullptr);
+  Memo[Memo_Next] = Memo_Entry{true, key, Take_Memo_Values(p, result)};
+  Memo_Next = (Memo_Next + 1) % Memo_Size;
+  return result;
 }

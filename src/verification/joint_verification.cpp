@@ -31,6 +31,7 @@
 #include "platform/kwq_identity.h"
 #include "platform/list_library.h"
 #include "platform/message_box.h"
+#include "profiles/profile_section_values.h"
 #include "profiles/profile_validation.h"
 #include "profiles/steel_profile.h"
 #include "verification/calc_model_transform.h"
@@ -676,6 +677,8 @@ void Print_Rules(FILE* list, const Joint_Rec& j) {
 
 void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
   if (joint == nullptr) return;
+  // Each run starts with an empty memo of profile values.
+  Clear_Profile_Section_Values_Memo();
   Run_State st;
   st.master = joint;
   st.list = list;

@@ -402,3 +402,45 @@ TEST_F(Section_Model, AttachedTAndChannel) {
     EXPECT_NEAR(DWQB_Value(SV_A) * 100 - bare, c.plates, 0.1 * c.plates);
   }
 }
+
+// The values of a plain profile are kept between calls: an edited profile, or another profile,
+// gets its own values. Welded I of plates (no fillets), b = 200, h = 300:
+//   A = 2·b·t_f + (h − 2t_f)·t_w, I_y = (b·h³ − (b − t_w)(h − 2t_f)³)/12,
+//   W_pl,y = b·t_f·(h − t_f) + t_w·(h − 2t_f)²/4.
+TEST_F(Section_Model, RepeatedSectionValuesFollowEveryEdit) {
+  struct Case {
+    double t_f, t_w, A, I_y, W_pl_y;
+  };
+  const Case cases[] = {
+      // 6000 + 2700; (5.4e9 − 190·270³)/12; 200·15·285 + 10·270²/4
+      {15, 10, 8700, 138.3525e6, 1037250},
+      // 8000 + 2600; (5.4e9 − 190·260³)/12; 200·20·280 + 10·260²/4
+      {20, 10, 10600, 171.7133e6, 1289000},
+      // the web alone edited: 6000 + 3240; (5.4e9 − 188·270³)/12; 855000 + 12·270²/4
+      {15, 12, 9240, 141.6330e6, 1073700},
+  };
+  auto check = [](Steel_Profile_Rec* p, const Case& c, bool plastic) {
+    SCOPED_TRACE(testing::Message() << "t_f " << c.t_f << ", t_w " << c.t_w << (plastic ? ", plastic" : ""));
+    Set_Calc_Plastic_Moduli(plastic ? 1 : 0);
+    ASSERT_EQ(Calc_Profile_Section_Values(p, nullptr, nullptr, 0, 0, nullptr), 0);
+    Set_Calc_Plastic_Moduli(0);
+    EXPECT_NEAR(p->A, c.A, 1e-6 * c.A);
+    EXPECT_NEAR(p->I_y, c.I_y, 1e-6 * c.I_y);
+    EXPECT_NEAR(p->W_pl_y, plastic ? c.W_pl_y : 0.0, 1e-4 * c.W_pl_y);
+  };
+  // One record edited between the calls, forth and back, with the plastic moduli off and on.
+  Steel_Profile_Rec edited = Profile(Profile_Class_H, 300, 10, 200, 15, 0, 0);
+  for (bool plastic : {false, true})
+    for (int k : {0, 1, 2, 0, 2, 1}) {
+      edited.t_fo = edited.t_fu = cases[k].t_f;
+      edited.t_w = cases[k].t_w;
+      check(&edited, cases[k], plastic);
+    }
+  // Three records side by side, each asked twice in turn, and after the memo is emptied.
+  Steel_Profile_Rec own[3];
+  for (int k = 0; k < 3; ++k) own[k] = Profile(Profile_Class_H, 300, cases[k].t_w, 200, cases[k].t_f, 0, 0);
+  for (int round = 0; round < 3; ++round) {
+    if (round == 2) Clear_Profile_Section_Values_Memo();
+    for (int k : {2, 0, 1}) check(&own[k], cases[k], true);
+  }
+}
