@@ -221,7 +221,7 @@ struct Saved_Screen {
     cairo_surface_t* s = Screen_Surface();
     cairo_surface_flush(s);
     std::memcpy(cairo_image_surface_get_data(s), pixels.data(), pixels.size());
-    cairo_surface_mark_dirty(s);
+    Screen_Pixels_Written();
   }
 };
 
@@ -401,15 +401,19 @@ int Live_Box(const char* text, int question, int default_answer) {
       }
     } while (answer == -2 && SDL_PollEvent(&e));
   }
+  // The letter that answered also comes as typed text: it belongs to the box, not the sheet.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_TEXTINPUT);
   saved.Restore();
   if (answer >= 0 && Display_Present(true) != 0) answer = -1;
-  if (answer < 0) KWQ_End_Session("display lost");
+  if (answer < 0) KWQ_Lose_Session("display lost");
   return answer;
 }
 
 // Xlib ends the process when its connection breaks; end it as a closed window that saves
 // nothing would (the files written so far are whole: they are written beside and renamed).
 int X_Connection_Lost(void*) {
+  KWQ_Run_Abandon_Fct();
   Transcript_Line("session", "ended (display lost)", Transcript_Encoding::Utf8);
   std::fflush(nullptr);
   std::_Exit(0);

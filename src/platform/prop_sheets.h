@@ -140,4 +140,12 @@ void KWQ_Reset_Sheets();
 // Returns KWQ_SESSION_ENDED when the session ended, else 0.
 int KWQ_Close_Road(const char* why);
 void KWQ_End_Session(const char* why);
+// The program's clean-up for a session that is lost without the close road (the display went
+// away): its temporary files go, nothing is saved. Null: none.
+using KWQ_Abandon_Fct = void (*)();
+void KWQ_Set_Abandon_Fct(KWQ_Abandon_Fct fct);
+// Runs the clean-up (once a session) and ends the session.
+void KWQ_Lose_Session(const char* why);
+// Runs the clean-up alone, once; for a road that cannot return (the X connection broke).
+void KWQ_Run_Abandon_Fct();
 void KWQ_Reset_Events();

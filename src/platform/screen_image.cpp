@@ -45,6 +45,11 @@ cairo_t* Screen_Context() {
 
 unsigned long Screen_Generation() { return screen_generation; }
 
+void Screen_Pixels_Written() {
+  cairo_surface_mark_dirty(The_Screen().surface);
+  ++screen_generation;
+}
+
 cairo_surface_t* Screen_Surface() { return The_Screen().surface; }
 
 int Write_Screen_PNG(const char* path) {

@@ -260,7 +260,7 @@ void Restore_Screen_Rectangle(int x0, int y0, int x1, int y1) {
   for (int y = r.y0; y <= r.y1; ++y)
     for (int x = r.x0; x <= r.x1; ++x)
       reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x] = r.pixels[k++];
-  cairo_surface_mark_dirty(s);
+  Screen_Pixels_Written();
 }
 
 void pxFgc(int colour_index) { foreground = colour_index; }
@@ -363,7 +363,7 @@ void pxDrawPartialTransparentDIB(const char* file, int sx0, int sy0, int sx1, in
       row[tx] = c;
     }
   }
-  cairo_surface_mark_dirty(s);
+  Screen_Pixels_Written();
 }
 
 void pxDrawTransparentDIB(const char* file, int x0, int y0, int x1, int y1, int mode, int flag,

@@ -33,6 +33,7 @@ struct Pump_State {
   bool ended = false;
   int refused = 0;
   KWQ_Session_End_Handler handler = nullptr;
+  KWQ_Abandon_Fct abandon = nullptr;
   std::vector<int> keys;
   std::string clipboard;
   struct Box { int x0, y0, x1, y1; };
@@ -85,6 +86,20 @@ void KWQ_End_Session(const char* why) {
   std::exit(0);
 }
 
+void KWQ_Set_Abandon_Fct(KWQ_Abandon_Fct fct) { P().abandon = fct; }
+
+void KWQ_Run_Abandon_Fct() {
+  if (KWQ_Abandon_Fct fct = P().abandon) {
+    P().abandon = nullptr;
+    fct();
+  }
+}
+
+void KWQ_Lose_Session(const char* why) {
+  if (!P().ended) KWQ_Run_Abandon_Fct();
+  KWQ_End_Session(why);
+}
+
 int KWQ_Close_Road(const char* why) {
   Pump_State& p = P();
   if (p.ended) return KWQ_SESSION_ENDED;
@@ -110,8 +125,10 @@ int KWQ_Session_Ended() { return P().ended ? 1 : 0; }
 
 void KWQ_Reset_Events() {
   KWQ_Session_End_Handler h = P().handler;
+  KWQ_Abandon_Fct a = P().abandon;
   P() = Pump_State{};
   P().handler = h;
+  P().abandon = a;
   M_LEFT = M_RIGHT = M_SCROLL = 0;
   M_N = 0;
   LAST_SHEET_EDIT_KEY = 0;
@@ -183,7 +200,7 @@ int GetKWQMessage(KWQ_Message_Rec* rec, int) {
       const int wait = rec != nullptr && rec->period > 0 ? rec->period : 10;
       if (live.wait_events(wait) != 0) {
         // Nothing is saved on this road: the last save stays as it was written.
-        KWQ_End_Session("display lost");
+        KWQ_Lose_Session("display lost");
         return Ended_Poll(rec);
       }
       ev = UI_Script_Peek();
@@ -367,7 +384,7 @@ const UI_Script_Event* Take_Value(const char* what, int x, int y, const std::str
     edited.text = initial;
     const int key = live.edit_text(x, y, &edited.text, std::max(capacity, 0));
     if (key < 0) {
-      KWQ_End_Session("display lost");
+      KWQ_Lose_Session("display lost");
       LAST_SHEET_EDIT_KEY = KEY_ESC;
       return nullptr;
     }

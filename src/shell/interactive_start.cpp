@@ -77,6 +77,11 @@ int Run_Interactive_Start(int application) {
   Init_Mouse_Position(NPIXEL_X / 2, NPIXEL_Y / 2);
   Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
   KWQSetCloseFct(Confirm_Window_Close);
+  // A session lost with its display ends as leaving without saving does.
+  KWQ_Set_Abandon_Fct([] {
+    Restore_Force_Import_Info();
+    Delete_Temp_Files();
+  });
 
   if (application == 161 || application == 165) Set_Further_Settings_Hint(nullptr);
   Init_Helpview(CurOb_Privat_Datapath(), Get_Help_File_Name(application));

@@ -78,6 +78,30 @@ TEST(Drawing, RectanglesAndKeyedBitmapsLandInTheScreenImage) {
   EXPECT_EQ(Pixel(302, 300), 0x0000FFu);
 }
 
+// A display shows the image again only when it changed: a rectangle put back and a bitmap
+// write pixels without the drawing context and must count as changes too.
+TEST(Drawing, PixelsWrittenDirectlyCountAsChanges) {
+  Temp_Folder dir;
+  pxFgc(Nearest_Color_Index(0, 0, 255));
+  pxRect(400, 400, 409, 409);
+  Save_Screen_Rectangle(400, 400, 409, 409);
+  pxFgc(Nearest_Color_Index(255, 0, 0));
+  pxRect(400, 400, 409, 409);
+  unsigned long before = Screen_Generation();
+  Restore_Screen_Rectangle(400, 400, 409, 409);
+  EXPECT_EQ(Pixel(405, 405), 0x0000FFu);
+  EXPECT_GT(Screen_Generation(), before);
+
+  Bitmap_Picture p;
+  p.width = p.height = 1;
+  p.pixels = {0x00FF00};
+  ASSERT_TRUE(Write_Bmp_File(dir.File("dot.bmp"), p));
+  before = Screen_Generation();
+  pxDrawPartialTransparentDIB(dir.File("dot.bmp").c_str(), 0, 0, -1, -1, 420, 420, 420, 420, 201, -1, -1, -1, -1);
+  EXPECT_EQ(Pixel(420, 420), 0x00FF00u);
+  EXPECT_GT(Screen_Generation(), before);
+}
+
 TEST(Drawing, MissingOrBrokenBitmapIsAPlaceholderFrame) {
   Temp_Folder dir;
   dir.Write("short.bmp", "BM\x10\x00");
