@@ -2,15 +2,18 @@
 // and the end dialog, with the files the program leaves behind.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "fixtures/reference_deck.h"
 #include "fixtures/temp_folder.h"
+#include "fixtures/virtual_display.h"
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
 #include "foundation/refresh_mode.h"
@@ -132,6 +135,154 @@ TEST_F(InteractiveRun, EndWithoutSavingLeavesTheInputAndRestoresTheImportInfo) {
   EXPECT_EQ(File_Text(folder / "P1_01.EXP"), "Import beim Start\n");
   EXPECT_FALSE(fs::exists(folder / "P1_01_TMP.EXP"));
   EXPECT_NE(Transcript().find("RARU_153.HLP hxa17_register4"), std::string::npos) << Transcript();
+}
+
+// The program in its window on a virtual X server: the steps a user makes with the mouse and
+// the keyboard give the pixels and the saved input of the same steps scripted headless.
+class WindowSession : public InteractiveRun {
+ protected:
+  void SetUp() override {
+    InteractiveRun::SetUp();
+    if (const std::string why = server.Start(folder.string()); !why.empty()) GTEST_SKIP() << why;
+    Register_Tab_Rec tabs[6];
+    const int count = Get_Register_Tabs(153, tabs);
+    for (int i = 0; i < count; ++i)
+      if (tabs[i].code == 10004) loads_tab = {(tabs[i].x0 + tabs[i].x1) / 2, 25};
+    box = Find_Item([](int a) { Draw_Settings_Page(a, 0, 0, 1279); }, VIEW_CHECK_BOX, "Rotationssteifigkeit");
+    cell = Find_Item([](int a) { Draw_Loads_Page(a, 0, 0, 1279); }, VIEW_FLOAT_FIELD, nullptr);
+    box = {box.x + 2, box.y - 4};
+    cell = {cell.x + 5, cell.y - 1};
+  }
+  void TearDown() override {
+    virtual_display::Stop_Background(folder.string(), "window");
+    server.Stop();
+    InteractiveRun::TearDown();
+  }
+  // Starts the program for the example in the window (exit code in window.rc).
+  void Start_In_Window() {
+    fs::remove(folder / "transcript");
+    // The libraries SDL loads for the window and unloads again leave blocks the leak checker
+    // cannot name a library for; the scripted runs check the program's own memory.
+    virtual_display::Start_Background(
+        folder.string(), "window",
+        "env -u JX_UI_SCRIPT -u JX_APPLICATION_NUMBER -u WAYLAND_DISPLAY DISPLAY=" + server.Display_Name() +
+            " ASAN_OPTIONS=detect_leaks=0 JX_UI_TRANSCRIPT='" + (folder / "transcript").string() + "' " +
+            reference_deck::Run_Environment(folder) + " timeout 120 '" + reference_deck::Program().string() +
+            "' P1 5 1 1");
+  }
+  // The program's window, mapped and drawn; 0 when it does not come.
+  unsigned long Window_Shown() {
+    unsigned long w = 0;
+    if (!virtual_display::Eventually([&] { return (w = server.Find_Window("Position")) != 0; })) return 0;
+    // The example's input is older than the automatic bolt groups of today: the program says
+    // so in a message box at the start, which the user confirms.
+    if (!virtual_display::Eventually([&] { return Transcript().find("message: Ein verbessertes") != std::string::npos; }))
+      return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    server.X("key Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return w;
+  }
+  // The screen, photographed until the rectangle is the headless one (about ten seconds).
+  int Differing_From(const std::string& headless, int x, int y, int w, int h) {
+    const std::string shot = (folder / "window.png").string();
+    int differ = -1;
+    virtual_display::Eventually([&] {
+      server.Screenshot(shot);
+      differ = virtual_display::Differing_Pixels(shot, (folder / headless).string(), x, y, w, h);
+      return differ == 0;
+    });
+    return differ;
+  }
+  // Waits until the window shows a box over the rectangle that the headless snapshot has
+  // plain (a question of the close road, which the script answers without drawing it).
+  bool Box_Shown_Over(const std::string& headless, int x, int y, int w, int h) {
+    const std::string shot = (folder / "window.png").string();
+    return virtual_display::Eventually([&] {
+      server.Screenshot(shot);
+      return virtual_display::Differing_Pixels(shot, (folder / headless).string(), x, y, w, h) > 1000;
+    });
+  }
+  std::string Click(Point p) const { return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; }
+
+  virtual_display::Server server;
+  Point loads_tab, box, cell;
+};
+
+TEST_F(WindowSession, ClicksAndTypingGiveTheScriptedPixelsAndTheSavedInput) {
+  ASSERT_GE(box.x, 0);
+  ASSERT_GE(cell.x, 0);
+  ASSERT_GT(loads_tab.x, 0);
+  // The same steps scripted: the box on the first page, the loads tab, 12.5 into the first cell
+  // of the node table; the close button answered "no" (go on), then "speichern und beenden".
+  auto snapshot = [&](const char* name) { return "snapshot " + (folder / name).string() + "\n"; };
+  ASSERT_EQ(Run(Click(box) + snapshot("box.png") + Click(loads_tab) + Click(cell) + "value 12.5\n" +
+                snapshot("cell.png") + "close\nanswer no\n" + End + snapshot("dialog.png") + Dialog_Ok),
+            1)
+      << Transcript();
+  Load_Example();
+  ASSERT_EQ(Joint_Master.rotational_stiffness, 1);
+  ASSERT_DOUBLE_EQ(Joint_Master.load_set.node_cases[0].b[0], 12500.0);
+  fs::copy_file(fs::path(JX_SOURCE_DIR) / "examples/position/P1_01.INP", folder / "P1_01.INP",
+                fs::copy_options::overwrite_existing);
+  Load_Example();
+  ASSERT_EQ(Joint_Master.rotational_stiffness, 0);
+
+  Start_In_Window();
+  const unsigned long w = Window_Shown();
+  ASSERT_NE(w, 0u) << File_Text(folder / "window.log");
+  server.Click(w, box.x, box.y);
+  // The register, the settings page's top and the box's line (one renderer draws both).
+  EXPECT_EQ(Differing_From("box.png", 0, 0, 1280, box.y + 12), 0);
+  server.Click(w, loads_tab.x, loads_tab.y);
+  server.Click(w, cell.x, cell.y);
+  server.X("type --delay 60 12.5");
+  server.X("key Return");
+  EXPECT_EQ(Differing_From("cell.png", 0, 0, 1280, cell.y + 12), 0);
+
+  // The close button asks whether to abandon the session: "no" goes on.
+  ASSERT_TRUE(server.Send_Close(w));
+  ASSERT_TRUE(Box_Shown_Over("cell.png", 480, 440, 320, 140)) << File_Text(folder / "window.log");
+  server.X("key n");
+  EXPECT_EQ(Differing_From("cell.png", 0, 0, 1280, 1024), 0);
+  EXPECT_TRUE(File_Text(folder / "window.rc").empty()) << "the session ended at the close question";
+  // The end dialog, as the script drew it; its OK keeps "speichern und beenden".
+  const Point end{1249, 27}, ok{740, 570};
+  server.Click(w, end.x, end.y);
+  EXPECT_EQ(Differing_From("dialog.png", 480, 420, 320, 180), 0);
+  server.Click(w, ok.x, ok.y);
+  EXPECT_EQ(virtual_display::Exit_Code(folder.string(), "window"), "1\n") << File_Text(folder / "window.log");
+  Load_Example();
+  EXPECT_EQ(Joint_Master.rotational_stiffness, 1);
+  EXPECT_DOUBLE_EQ(Joint_Master.load_set.node_cases[0].b[0], 12500.0);
+  EXPECT_FALSE(fs::exists(folder / "P1_01.tmp"));
+}
+
+TEST_F(WindowSession, CloseButtonAndLostDisplayLeaveTheInputAsItWas) {
+  const std::string input = File_Text(folder / "P1_01.INP");
+  // "yes" to the close question ends without saving.
+  Start_In_Window();
+  unsigned long w = Window_Shown();
+  ASSERT_NE(w, 0u) << File_Text(folder / "window.log");
+  server.Click(w, box.x, box.y);
+  server.Screenshot((folder / "before.png").string());
+  ASSERT_TRUE(server.Send_Close(w));
+  ASSERT_TRUE(Box_Shown_Over("before.png", 480, 440, 320, 140)) << File_Text(folder / "window.log");
+  server.X("key Return");
+  EXPECT_EQ(virtual_display::Exit_Code(folder.string(), "window"), "0\n") << File_Text(folder / "window.log");
+  EXPECT_EQ(File_Text(folder / "P1_01.INP"), input);
+
+  // A display that goes away in the middle of the session: it ends, nothing is saved.
+  fs::remove(folder / "window.rc");
+  Start_In_Window();
+  w = Window_Shown();
+  ASSERT_NE(w, 0u) << File_Text(folder / "window.log");
+  server.Click(w, box.x, box.y);
+  server.Kill();
+  EXPECT_EQ(virtual_display::Exit_Code(folder.string(), "window"), "0\n") << File_Text(folder / "window.log");
+  EXPECT_EQ(File_Text(folder / "P1_01.INP"), input);
+  EXPECT_FALSE(fs::exists(folder / "P1_01.tmp"));
+  EXPECT_NE(Transcript().find("ended (display lost)"), std::string::npos) << Transcript();
 }
 
 TEST(PageHelpTopics, EachPageHasItsTopic) {
