@@ -65,6 +65,12 @@ const char* Get_Help_File_Name(int application) {
 }
 
 int Run_Interactive_Start(int application) {
+  int view_area = -1, page_area = -1;
+  Open_Main_Sheet(application, &view_area, &page_area);
+  return Run_Main_Edit_Loop(view_area, page_area);
+}
+
+void Open_Main_Sheet(int application, int* view_area_out, int* page_area_out) {
   Init_Grafik_Mode();
   Init_Prop_Sheets();
 
@@ -128,9 +134,8 @@ int Run_Interactive_Start(int application) {
   Update_Graphics_Window();
 
   Activate_Prop_Sheet();
-  int dx = 0, dy = 0;
-  Prop_Sheet_Displacement(&dx, &dy);
-  return Run_Main_Edit_Loop(view_area, page_area);
+  *view_area_out = view_area;
+  *page_area_out = page_area;
 }
 
 namespace {
@@ -195,16 +200,20 @@ const char* Get_Page_Help_Topic(int page) {
   }
 }
 
+void Draw_Main_Sheet_Page(int page, int view_area, int page_area, int dx, int dy) {
+  Draw_Icon_Bar(&Icon_Bar);
+  Set_View_Area_Activity(view_area, 1);
+  Clear_Scrollable_View_Area(view_area);
+  Draw_Page(page, view_area, dx, dy);
+  Change_Activity_PS(page_area, 1);
+  Refresh_Scrollable_View_Area(view_area);
+}
+
 int Run_Main_Edit_Loop(int view_area, int page_area) {
   int dx = 0, dy = 0;
   for (;;) {
     const int page = Current_Register_Page;
-    Draw_Icon_Bar(&Icon_Bar);
-    Set_View_Area_Activity(view_area, 1);
-    Clear_Scrollable_View_Area(view_area);
-    Draw_Page(page, view_area, dx, dy);
-    Change_Activity_PS(page_area, 1);
-    Refresh_Scrollable_View_Area(view_area);
+    Draw_Main_Sheet_Page(page, view_area, page_area, dx, dy);
     const int result = Edit_Prop_Sheet();
     Prop_Sheet_Displacement(&dx, &dy);
     // A confirmed close has cleaned up; nothing is saved.

@@ -4,6 +4,11 @@
 
 // Returns main's exit code.
 int Run_Interactive_Start(int application);
+// Its first half: graphics mode, the sheet with register, toolbar and page areas, the project
+// read; the pages' view area and escape area come back.
+void Open_Main_Sheet(int application, int* view_area, int* page_area);
+// One drawing pass of the main sheet as the edit loop makes it: toolbar and register page.
+void Draw_Main_Sheet_Page(int page, int view_area, int page_area, int dx, int dy);
 
 // The register tabs of a variant, in the order they are added.
 struct Register_Tab_Rec {
