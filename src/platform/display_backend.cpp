@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "foundation/code_page.h"
 #include "platform/message_box.h"
@@ -238,12 +239,12 @@ void Fill_Box(int x0, int y0, int x1, int y1, int fill, int frame) {
   cairo_restore(cr);
 }
 
-void Text(int x, int baseline, const std::string& text) {
+void Text(int x, int baseline, const std::string& text, int colour = 0) {
   int vx0 = 0, vy0 = 0, vx1 = 0, vy1 = 0;
   pxQVwp(&vx0, &vy0, &vx1, &vy1);
   const int fg = pxQFgc();
   pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  pxFgc(0);
+  pxFgc(colour);
   pxText(x, baseline, text.c_str(), static_cast<int>(text.size()));
   pxFgc(fg);
   pxView(vx0, vy0, vx1, vy1);
@@ -410,6 +411,242 @@ int Live_Box(const char* text, int question, int default_answer) {
   return answer;
 }
 
+// A menu at (x, y): one row per entry, the row under the pointer or chosen by Up and Down
+// marked; a press on an enabled row or Return chooses it, Esc or a press outside none.
+int Live_Menu(const std::vector<std::string>& entries, const std::vector<bool>& enabled, int x, int y) {
+  if (W().window == nullptr || entries.empty()) return 0;
+  int cw = 7, h = 14;
+  Font_Metrics(Current_RFont(), &cw, &h);
+  const int row = h + 6;
+  std::size_t widest = 8;
+  for (const std::string& e : entries) widest = std::max(widest, e.size());
+  const int w = std::min(NPIXEL_X - 2, static_cast<int>(widest) * cw + 24);
+  const int hh = static_cast<int>(entries.size()) * row + 4;
+  const int x0 = std::clamp(x, 0, NPIXEL_X - 1 - w), y0 = std::clamp(y, 0, std::max(0, NPIXEL_Y - 1 - hh));
+  const int x1 = x0 + w, y1 = y0 + hh;
+  const int count = static_cast<int>(entries.size());
+  auto row_at = [&](int mx, int my) {
+    if (mx < x0 || mx > x1 || my < y0 + 2 || my >= y0 + 2 + count * row) return -1;
+    return (my - y0 - 2) / row;
+  };
+  auto step = [&](int from, int dir) {
+    for (int k = 1; k <= count; ++k) {
+      const int i = ((from + dir * k) % count + count) % count;
+      if (enabled[static_cast<std::size_t>(i)]) return i;
+    }
+    return -1;
+  };
+  Saved_Screen saved;
+  int marked = -1, answer = -2;
+  while (answer == -2) {
+    saved.Restore();
+    Fill_Box(x0, y0, x1, y1, 0xF0F0F0, 0x000000);
+    for (int i = 0; i < count; ++i) {
+      const int ry = y0 + 2 + i * row;
+      if (i == marked) Fill_Box(x0 + 2, ry, x1 - 2, ry + row - 1, 0xC0D8F0, 0xC0D8F0);
+      Text(x0 + 12, ry + h + 1, entries[static_cast<std::size_t>(i)],
+           enabled[static_cast<std::size_t>(i)] ? 0x000000 : 0x909090);
+    }
+    if (Display_Present(true) != 0) {
+      answer = -1;
+      break;
+    }
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, 100) == 0) continue;
+    do {
+      if (e.type == SDL_MOUSEMOTION) {
+        const int i = row_at(e.motion.x, e.motion.y);
+        if (i >= 0 && enabled[static_cast<std::size_t>(i)]) marked = i;
+      } else if (e.type == SDL_MOUSEBUTTONDOWN) {
+        const int i = row_at(e.button.x, e.button.y);
+        if (i < 0) answer = 0;
+        else if (enabled[static_cast<std::size_t>(i)]) answer = i + 1;
+      } else if (e.type == SDL_MOUSEBUTTONUP) {
+        (e.button.button == SDL_BUTTON_RIGHT ? M_RIGHT : M_LEFT) = 0;
+      } else if (e.type == SDL_KEYDOWN) {
+        const int code = Display_Key_Code(e.key.keysym.sym, e.key.keysym.mod);
+        if (code == KEY_ESC) answer = 0;
+        else if (code == KEY_DOWN) marked = step(marked < 0 ? -1 : marked, 1);
+        else if (code == KEY_UP) marked = step(marked < 0 ? 0 : marked, -1);
+        else if (code == KEY_ENTER && marked >= 0) answer = marked + 1;
+      } else if (e.type == SDL_QUIT) {
+        // The close road comes after the menu.
+        Append(UI_Event_Kind::Close, 0, 0);
+        answer = 0;
+      }
+    } while (answer == -2 && SDL_PollEvent(&e));
+  }
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_TEXTINPUT);
+  saved.Restore();
+  if (answer >= 0 && Display_Present(true) != 0) answer = -1;
+  return answer;
+}
+
+// The entries of a folder for the file chooser: ".." first, then the folders (with '/'),
+// then the files, each group sorted; hidden names are left out.
+std::vector<std::string> Folder_Entries(const std::filesystem::path& folder) {
+  std::vector<std::string> folders, files;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.empty() || name[0] == '.') continue;
+    std::error_code ec2;
+    if (it->is_directory(ec2)) folders.push_back(name + "/");
+    else files.push_back(name);
+    if (folders.size() + files.size() >= 5000) break;  // a huge folder is shown in part
+  }
+  std::sort(folders.begin(), folders.end());
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> out{"../"};
+  out.insert(out.end(), folders.begin(), folders.end());
+  out.insert(out.end(), files.begin(), files.end());
+  return out;
+}
+
+// The file chooser: the title, the current folder, its entries (a press chooses a file or
+// opens a folder; the wheel, Up and Down move), the name field (typed text in code page 850,
+// Backspace), OK and "Abbrechen". Return takes the typed name (a folder entry opens it), Esc
+// cancels.
+int Live_Choose_File(const char* title, const std::string& start, std::string* path) {
+  namespace fs = std::filesystem;
+  if (W().window == nullptr) return 1;
+  std::error_code ec;
+  fs::path folder = fs::absolute(fs::path(start), ec);
+  if (ec || !fs::is_directory(folder, ec)) folder = fs::current_path(ec);
+  folder = folder.lexically_normal();
+  int cw = 7, h = 14;
+  Font_Metrics(Current_RFont(), &cw, &h);
+  const int row = h + 4, rows = 20;
+  const int w = std::min(NPIXEL_X - 40, 70 * cw + 40), hh = rows * row + 4 * row + 70;
+  const int x0 = (NPIXEL_X - w) / 2, y0 = (NPIXEL_Y - hh) / 2, x1 = x0 + w, y1 = y0 + hh;
+  const int list_y0 = y0 + 2 * row + 16, list_y1 = list_y0 + rows * row;
+  const int name_y0 = list_y1 + 10, name_y1 = name_y0 + row + 2;
+  const int by0 = y1 - 40, by1 = y1 - 14;
+  const int ok_x0 = x1 - 220, ok_x1 = ok_x0 + 90, no_x0 = x1 - 110, no_x1 = no_x0 + 100;
+  const std::size_t capacity = 255;
+  std::vector<std::string> entries = Folder_Entries(folder);
+  int first = 0, marked = -1;
+  std::string name;  // code page 850
+  Saved_Screen saved;
+  int answer = -2;
+  auto open_entry = [&](int i) {
+    const std::string& e = entries[static_cast<std::size_t>(i)];
+    if (e.back() == '/') {
+      folder = (e == "../" ? folder.parent_path() : folder / e.substr(0, e.size() - 1)).lexically_normal();
+      entries = Folder_Entries(folder);
+      first = 0;
+      marked = -1;
+      name.clear();
+      return false;
+    }
+    name = Display_Cp850_Of_Utf8(e);
+    return true;
+  };
+  auto take = [&] {
+    if (name.empty()) return;
+    const fs::path typed(Cp850_To_Utf8(name));
+    const fs::path full = typed.is_absolute() ? typed : folder / typed;
+    std::error_code e2;
+    if (fs::is_directory(full, e2)) {
+      folder = full.lexically_normal();
+      entries = Folder_Entries(folder);
+      first = 0;
+      marked = -1;
+      name.clear();
+      return;
+    }
+    *path = full.lexically_normal().string();
+    answer = 0;
+  };
+  while (answer == -2) {
+    saved.Restore();
+    Fill_Box(x0, y0, x1, y1, 0xF0F0F0, 0x000000);
+    Text(x0 + 16, y0 + row, title != nullptr ? title : "");
+    const std::string where = Display_Cp850_Of_Utf8(folder.string());
+    const std::size_t room = static_cast<std::size_t>((w - 32) / cw);
+    Text(x0 + 16, y0 + 2 * row + 4, where.size() > room ? "..." + where.substr(where.size() - room + 3) : where,
+         0x404040);
+    Fill_Box(x0 + 12, list_y0, x1 - 12, list_y1, 0xFFFFFF, 0x808080);
+    for (int i = first; i < static_cast<int>(entries.size()) && i < first + rows; ++i) {
+      const int ry = list_y0 + (i - first) * row;
+      if (i == marked) Fill_Box(x0 + 13, ry + 1, x1 - 13, ry + row, 0xC0D8F0, 0xC0D8F0);
+      Text(x0 + 18, ry + h + 1, Display_Cp850_Of_Utf8(entries[static_cast<std::size_t>(i)]));
+    }
+    Text(x0 + 16, name_y0 + h + 1, "Dateiname:");
+    Fill_Box(x0 + 110, name_y0, x1 - 12, name_y1, 0xFFFFFF, 0x000000);
+    const std::size_t shown_chars = static_cast<std::size_t>((x1 - 12 - x0 - 116) / cw);
+    const std::string tail = name.size() > shown_chars ? name.substr(name.size() - shown_chars) : name;
+    Text(x0 + 114, name_y0 + h + 1, tail);
+    const int cx = x0 + 114 + static_cast<int>(tail.size()) * cw;
+    Fill_Box(cx, name_y0 + 2, cx, name_y1 - 2, 0x000000, 0x000000);
+    Fill_Box(ok_x0, by0, ok_x1, by1, 0xFFFFFF, 0x000000);
+    Text(ok_x0 + 34, by0 + h + 3, "OK");
+    Fill_Box(no_x0, by0, no_x1, by1, 0xFFFFFF, 0x000000);
+    Text(no_x0 + 14, by0 + h + 3, "Abbrechen");
+    if (Display_Present(true) != 0) {
+      answer = -1;
+      break;
+    }
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, 100) == 0) continue;
+    do {
+      const int count = static_cast<int>(entries.size());
+      if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+        const int mx = e.button.x, my = e.button.y;
+        if (mx >= x0 + 12 && mx <= x1 - 12 && my >= list_y0 && my < list_y1) {
+          const int i = first + (my - list_y0) / row;
+          if (i < count) {
+            marked = i;
+            open_entry(i);
+            if (e.button.clicks >= 2 && entries.size() > static_cast<std::size_t>(i) &&
+                entries[static_cast<std::size_t>(i)].back() != '/')
+              take();
+          }
+        } else if (my >= by0 && my <= by1 && mx >= ok_x0 && mx <= ok_x1) {
+          take();
+        } else if (my >= by0 && my <= by1 && mx >= no_x0 && mx <= no_x1) {
+          answer = 1;
+        }
+      } else if (e.type == SDL_MOUSEBUTTONUP) {
+        (e.button.button == SDL_BUTTON_RIGHT ? M_RIGHT : M_LEFT) = 0;
+      } else if (e.type == SDL_MOUSEWHEEL) {
+        const int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        first = std::clamp(first - 3 * steps, 0, std::max(0, count - rows));
+      } else if (e.type == SDL_TEXTINPUT) {
+        for (int k : Display_Text_Keys(e.text.text))
+          if (k >= 32 && name.size() < capacity) name += static_cast<char>(k);
+      } else if (e.type == SDL_KEYDOWN) {
+        const int code = Display_Key_Code(e.key.keysym.sym, e.key.keysym.mod);
+        if (code == KEY_ESC) {
+          answer = 1;
+        } else if (code == KEY_BACK) {
+          if (!name.empty()) name.pop_back();
+        } else if (code == KEY_DOWN || code == KEY_UP) {
+          marked = std::clamp(marked + (code == KEY_DOWN ? 1 : -1), 0, count - 1);
+          if (entries[static_cast<std::size_t>(marked)].back() != '/')
+            name = Display_Cp850_Of_Utf8(entries[static_cast<std::size_t>(marked)]);
+          first = std::clamp(first, std::max(0, marked - rows + 1), marked);
+        } else if (code == KEY_ENTER) {
+          if (name.empty() && marked >= 0) open_entry(marked);
+          else take();
+        } else if (code == KEY_CTRL_V) {
+          for (char c : Get_Clipboard())
+            if (static_cast<unsigned char>(c) >= 32 && name.size() < capacity) name += c;
+        }
+      } else if (e.type == SDL_QUIT) {
+        Append(UI_Event_Kind::Close, 0, 0);
+        answer = 1;
+      }
+    } while (answer == -2 && SDL_PollEvent(&e));
+  }
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_TEXTINPUT);
+  saved.Restore();
+  if (answer >= 0 && Display_Present(true) != 0) answer = -1;
+  return answer;
+}
+
 // Xlib ends the process when its connection breaks; end it as a closed window that saves
 // nothing would (the files written so far are whole: they are written beside and renamed).
 int X_Connection_Lost(void*) {
@@ -428,7 +665,7 @@ void Watch_X_Connection() {
   dlclose(x11);
 }
 
-const KWQ_Live_Input Live_Input = {Wait_Events, Edit_Text, Set_Clipboard, Get_Clipboard};
+const KWQ_Live_Input Live_Input = {Wait_Events, Edit_Text, Set_Clipboard, Get_Clipboard, Live_Menu, Live_Choose_File};
 
 }  // namespace
 

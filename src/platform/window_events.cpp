@@ -10,6 +10,7 @@
 
 #include "platform/kwq_clock.h"
 #include "platform/mouse_keys.h"
+#include "platform/native_path.h"
 #include "platform/prop_sheets.h"
 #include "platform/screen_image.h"
 #include "platform/transcript.h"
@@ -460,6 +461,33 @@ int Menue_Manager(KWQ_Menu_Rec* menu) {
   KWQ_Menu_Rec* m = menu;
   std::string shown;
   int chosen = 0;
+  // At a live display the user picks level by level; each submenu opens beside its entry.
+  if (ev == nullptr && live_on && live.choose_menu != nullptr && !P().ended) {
+    int x = M_XPOS, y = M_YPOS;
+    for (KWQ_Menu_Rec* level = menu; level != nullptr && level->entries != nullptr && level->count > 0;) {
+      std::vector<std::string> texts;
+      std::vector<bool> enabled;
+      for (int i = 0; i < level->count; ++i) {
+        texts.emplace_back(level->entries[i].text != nullptr ? level->entries[i].text : "");
+        enabled.push_back(level->entries[i].enabled != 0);
+      }
+      const int n = live.choose_menu(texts, enabled, x, y);
+      if (n < 0) {
+        KWQ_Lose_Session("display lost");
+        return 0;
+      }
+      if (n < 1 || n > level->count || !enabled[static_cast<std::size_t>(n - 1)]) break;
+      path.push_back(n);
+      if (level->entries[n - 1].submenu == nullptr) break;
+      level = level->entries[n - 1].submenu;
+      x += 160;
+      y += 18 * (n - 1);
+    }
+    if (path.empty()) {
+      Transcript_Line("menu", "(nothing chosen)");
+      return 0;
+    }
+  }
   for (std::size_t level = 0; level < path.size() && m != nullptr; ++level) {
     const int n = path[level];
     if (n < 1 || n > m->count || m->entries == nullptr) break;
@@ -505,11 +533,18 @@ void InitKWQGetFileNameEx(KWQ_File_Dialog_Rec* rec, int flags, const char* title
 int KWQGetFileNameEx(KWQ_File_Dialog_Rec* rec) {
   if (rec == nullptr) return 1;
   const UI_Script_Event* ev = UI_Script_Take_If(UI_Event_Kind::File);
-  if (ev == nullptr || ev->text.empty()) {
+  std::string path;
+  if (ev == nullptr && live_on && live.choose_file != nullptr && !P().ended) {
+    const int answer = live.choose_file(rec->title, Native_Path(rec->start_folder), &path);
+    if (answer < 0) KWQ_Lose_Session("display lost");
+    if (answer != 0) path.clear();
+  } else if (ev != nullptr) {
+    path = ev->text;
+  }
+  if (path.empty()) {
     Transcript_Line("file-dialog", std::string(rec->title) + " (cancelled)");
     return 1;
   }
-  std::string path = ev->text;
   const bool has_folder = path.find('/') != std::string::npos || path.find('\\') != std::string::npos;
   if (!has_folder && rec->start_folder[0] != '\0') {
     std::string folder = rec->start_folder;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Message kinds that GetKWQMessage returns.
 enum {
@@ -104,12 +105,19 @@ int Menue_Manager(KWQ_Menu_Rec* menu);
 // (ui_script.h); it returns 0, or -1 when the display is gone. edit_text edits a field's
 // text (code page 850, at most capacity characters) in place at (x, y) and returns the key
 // that left it (Enter, Tab, Esc, Up, Down), or -1 when the display is gone. The clipboard
-// functions hand code page 850 text to and from the desktop's clipboard.
+// functions hand code page 850 text to and from the desktop's clipboard. choose_menu shows a
+// menu's entries (code page 850; disabled ones cannot be chosen) at (x, y) and returns the
+// chosen one's number from 1, 0 for none, -1 when the display is gone. choose_file lets the
+// user pick or type a file name, starting in the folder (native form); it returns 0 with
+// the chosen file's native path, 1 when cancelled, -1 when the display is gone.
 struct KWQ_Live_Input {
   int (*wait_events)(int wait_ms) = nullptr;
   int (*edit_text)(int x, int y, std::string* text, int capacity) = nullptr;
   void (*set_clipboard)(const std::string& cp850) = nullptr;
   std::string (*get_clipboard)() = nullptr;
+  int (*choose_menu)(const std::vector<std::string>& entries, const std::vector<bool>& enabled, int x,
+                     int y) = nullptr;
+  int (*choose_file)(const char* title, const std::string& folder, std::string* path) = nullptr;
 };
 void KWQ_Set_Live_Input(const KWQ_Live_Input* input);  // null: back to the script alone
 // 1 while a live display feeds the pump.

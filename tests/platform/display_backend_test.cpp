@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "fixtures/transcript_capture.h"
@@ -258,6 +263,102 @@ TEST(DisplayBackend, FailedTextureUpdateEndsLikeAClosedWindowWithoutSaving) {
   KWQSetCloseFct(nullptr);
   KWQ_Reset_Sheets();
   unsetenv("SDL_VIDEODRIVER");
+}
+
+// The window on the dummy driver with the user's input queued as SDL events.
+class Dummy_Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (Display_Open() != 0) {
+      unsetenv("SDL_VIDEODRIVER");
+      GTEST_SKIP() << "SDL's dummy video driver cannot open a window here";
+    }
+    KWQ_Reset_Sheets();
+  }
+  void TearDown() override {
+    Display_Close();
+    KWQ_Reset_Sheets();
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  static void Key(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+  }
+  static void Typed(const std::string& utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8.c_str());
+    SDL_PushEvent(&e);
+  }
+};
+
+TEST_F(Dummy_Window, FileChooserTakesTypedAndPickedNamesAndNeverOverflows) {
+  Transcript_Capture t;
+  const std::string folder = testing::TempDir() + "jx_chooser_" + std::to_string(getpid());
+  std::filesystem::create_directories(folder + "/sub");
+  for (const char* f : {"/a.txt", "/b.txt", "/sub/c.txt"}) std::ofstream(folder + f) << "x";
+  KWQ_File_Dialog_Rec rec;
+  InitKWQGetFileNameEx(&rec, 0, "Dateiname", folder.c_str(), "alle Dateien (*.*)", 0, 0, 0, 261);
+
+  Typed("b.txt");
+  Key(SDLK_RETURN);
+  ASSERT_EQ(KWQGetFileNameEx(&rec), 0);
+  EXPECT_EQ(std::string(rec.path), folder + "/b.txt");
+
+  // A folder's name opens it; Down marks "..", then the first file, which Return takes.
+  Typed("sub");
+  Key(SDLK_RETURN);
+  Key(SDLK_DOWN);
+  Key(SDLK_DOWN);
+  Key(SDLK_RETURN);
+  ASSERT_EQ(KWQGetFileNameEx(&rec), 0);
+  EXPECT_EQ(std::string(rec.path), folder + "/sub/c.txt");
+
+  // A character code page 850 lacks becomes '?'; Esc cancels.
+  Typed("\xD0\xB6.txt");
+  Key(SDLK_ESCAPE);
+  EXPECT_EQ(KWQGetFileNameEx(&rec), 1);
+  Typed("\xD0\xB6.txt");
+  Key(SDLK_RETURN);
+  ASSERT_EQ(KWQGetFileNameEx(&rec), 0);
+  EXPECT_EQ(std::string(rec.path), folder + "/?.txt");
+
+  // Typing far past the record's room: the name stops at its limit and the path that does
+  // not fit is refused, never written past the record.
+  for (int i = 0; i < 12; ++i) Typed(std::string(30, 'n'));
+  Key(SDLK_RETURN);
+  EXPECT_EQ(KWQGetFileNameEx(&rec), 1);
+  EXPECT_NE(t.Text().find("name too long"), std::string::npos) << t.Text();
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(Dummy_Window, MenuSkipsDisabledEntriesAndFollowsSubmenus) {
+  Transcript_Capture t;
+  static int taken = 0;
+  taken = 0;
+  KWQ_Menu_Entry_Rec side[] = {{"links", 1, nullptr, nullptr, 0, [] { taken = 1; }},
+                               {"rechts", 1, nullptr, nullptr, 0, [] { taken = 2; }}};
+  KWQ_Menu_Rec side_menu{2, 100, 0, 0, 0, side};
+  KWQ_Menu_Entry_Rec top[] = {{"Zeile einfügen", 1, nullptr, nullptr, 0, nullptr},
+                              {"Zeile löschen", 0, nullptr, nullptr, 0, nullptr},
+                              {"Spalte", 1, &side_menu, nullptr, 0, nullptr}};
+  KWQ_Menu_Rec menu{3, 120, 0, 0, 0, top};
+  // Down marks the first entry, the next Down skips the disabled one.
+  Key(SDLK_DOWN);
+  Key(SDLK_DOWN);
+  Key(SDLK_RETURN);
+  Key(SDLK_DOWN);
+  Key(SDLK_DOWN);
+  Key(SDLK_RETURN);
+  EXPECT_EQ(Menue_Manager(&menu), 2);
+  EXPECT_EQ(taken, 2);
+  EXPECT_NE(t.Text().find("menu: Spalte > rechts"), std::string::npos) << t.Text();
+  Key(SDLK_ESCAPE);
+  EXPECT_EQ(Menue_Manager(&menu), 0);
+  EXPECT_EQ(taken, 2);
 }
 #endif
 
