@@ -652,7 +652,14 @@ void KWQ_Reset_Sheets() {
   KWQ_Reset_Events();
 }
 
+namespace {
+bool returned_for_key = false;
+}
+
+int Prop_Sheet_Returned_For_Key() { return returned_for_key ? 1 : 0; }
+
 int Edit_Prop_Sheet() {
+  returned_for_key = false;
   if (KWQ_Session_Ended()) return KWQ_SESSION_ENDED;
   KWQ_Message_Rec msg;
   InitKWQMessage(&msg);
@@ -732,8 +739,10 @@ int Edit_Prop_Sheet() {
           return b->code;
         }
         if (const Element* h = Hit(M_XPOS, M_YPOS, false);
-            h != nullptr && h->kind == Element_Kind::Escape_Area)
+            h != nullptr && h->kind == Element_Kind::Escape_Area) {
+          returned_for_key = true;
           return h->code;
+        }
         getkey();  // a key nobody takes
         continue;
       }

@@ -129,6 +129,9 @@ void Set_CallSometimesFunc_to_PS(KWQ_Busy_Fct fct);
 KWQ_Busy_Fct Get_CallSometimesFunc_to_PS();
 
 void KWQ_Set_Session_End_Handler(KWQ_Session_End_Handler handler);
+// 1 when the last Edit_Prop_Sheet returned an escape area's code for a key pressed over the
+// area: the key is still pending, and it is the area's event.
+int Prop_Sheet_Returned_For_Key();
 // 1 once the session has ended.
 int KWQ_Session_Ended();
 // Clears every sheet, the message pump and the ended state (tests start each session

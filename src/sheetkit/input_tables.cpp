@@ -326,6 +326,8 @@ int Edit_Input_Table(int table) {
   Input_Table_Rec* t = Table(table);
   if (t == nullptr) return 0;
   if (!M_LEFT) {
+    // A key over the page is no press into the table: it goes on to the area.
+    if (Key_Brought_Sheet_Here()) return 0;
     Wait_View_Area_Event(t->area);
     if (!M_LEFT) return 0;
   }

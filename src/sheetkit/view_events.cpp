@@ -300,10 +300,15 @@ void Wait_View_Area_Event(int area) {
   }
 }
 
+bool Key_Brought_Sheet_Here() { return !M_LEFT && Prop_Sheet_Returned_For_Key() && hitkey() != 0; }
+
 int Edit_Scrollable_View_Area(int area) {
   Scrollable_View_Area_Rec* a = View_Area(area);
   if (a == nullptr) return 0;
-  if (!M_LEFT) Wait_View_Area_Event(area);
+  // A key that brought the sheet editor here is this call's event: waiting for another one
+  // would take the user's next press elsewhere for the end of the wait.
+  const bool key_event = Key_Brought_Sheet_Here();
+  if (!M_LEFT && !key_event) Wait_View_Area_Event(area);
   if (KWQ_Session_Ended()) return 0;
   if (getkeymask() == 1) return 0;
   if (M_LEFT) {
@@ -381,7 +386,11 @@ int Edit_Scrollable_View_Area(int area) {
     while (M_LEFT) Get_Mouse_Event();
     return result == 1 ? 1 : 0;
   }
-  if (!Any_Short_Key()) return 0;
+  // A key the area does not use goes: the sheet editor has passed it on and will not see it.
+  if (!Any_Short_Key()) {
+    if (key_event) getkey();
+    return 0;
+  }
   const int k = hitkey();
   int value = 0;
   int* target = nullptr;
@@ -395,7 +404,10 @@ int Edit_Scrollable_View_Area(int area) {
     value = a->help_value;
     target = a->help_target;
   }
-  if (target == nullptr) return 0;
+  if (target == nullptr) {
+    if (key_event) getkey();
+    return 0;
+  }
   *target = value;
   getkey();
   return 1;

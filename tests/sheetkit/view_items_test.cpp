@@ -380,6 +380,24 @@ TEST(ViewEvents, OkShortKeyEndsTheWaitAndLeavesEnterForTheSheet) {
   unsetenv("UseSheetOkShortKey");
 }
 
+// A key typed over the page brings the sheet editor to the area at once; the area does not
+// wait for another event, so the user's next press elsewhere still reaches the sheet.
+TEST(ViewEvents, KeyOverTheAreaIsItsEventAndThePressAfterItStays) {
+  Page_Fixture page("click 300 300\nkey n\nclick 650 560\nend\n");
+  Clear_Scrollable_View_Area(page.area);
+  Add_View_Text(page.area, 20, 20, "x", 4096, Black(), 0);
+  Refresh_Scrollable_View_Area(page.area);
+  EXPECT_EQ(Edit_Prop_Sheet(), 100);  // the press on the page
+  EXPECT_EQ(Edit_Scrollable_View_Area(page.area), 0);
+  EXPECT_EQ(Edit_Prop_Sheet(), 100);  // the key over it
+  EXPECT_EQ(Edit_Scrollable_View_Area(page.area), 0);
+  EXPECT_EQ(hitkey(), 0);  // nobody used it: gone
+  const UI_Script_Event* next = UI_Script_Peek();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->kind, UI_Event_Kind::Click);
+  EXPECT_EQ(next->x, 650);
+}
+
 TEST(ViewEvents, WheelScrollsTheAreaUnderThePointer) {
   Page_Fixture page("move 300 300\nwheel -2\nend\n", 0, 1);
   Clear_Scrollable_View_Area(page.area);
