@@ -1,0 +1,239 @@
+#!/usr/bin/env python3
+"""Mutation fuzzing of the batch road `jxec3 P1 5 1 1 -refresh` (run by hand, never in CI).
+
+Takes the input files of the example positions, makes mutants of them (truncations, deleted
+and doubled lines, numbers replaced by huge, negative, zero, non-finite, non-numeric and very
+long tokens, CRLF line ends, empty files, binary garbage), runs each mutant in a folder of its
+own under the sanitizer build with a time-out, and reports every run that ends with a sanitizer
+report, a signal, the time-out, an exit code other than 0, 1 or 2, a read error (exit 2)
+that changed the input file, a list with "nan" or "inf" in it, or a run slower than 40 % of
+the time-out.
+
+    python3 scripts/fuzz_refresh.py --build build-test --out /tmp/fuzz --jobs 3 --budget 2000
+
+Each fault's mutant stays in OUT/faults/<kind>-<n>/ with its stderr; OUT/summary.txt holds the
+statistics and one line per distinct fault (kind and the first frame in our sources).
+"""
+import argparse
+import concurrent.futures
+import hashlib
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+EXAMPLES = ["position", "two_sided", "beam_splice"]
+FILES = ["P1_01.INP", "P1_01.TXT"]
+ARGS = ["P1", "5", "1", "1", "-refresh"]
+DOCUMENTED_EXITS = {0, 1, 2}
+
+INT_VALUES = ["-1", "0", "21", "1000", "2147483647", "-2147483648", "99999999999", "x", "1" * 400]
+DBL_VALUES = ["nan", "inf", "-inf", "1e400", "-1e30", "1e30", "0", "-1", "1e-300", "abc", "9" * 5000]
+NAME_VALUES = ["", "~" * 2000, "X" * 300, "UNKNOWN999", "%s%n%x"]
+
+NUMBER = re.compile(r"^[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$")
+INTEGER = re.compile(r"^[-+]?\d+$")
+
+
+def split_lines(data):
+    return data.splitlines(keepends=True)
+
+
+def token_spans(line):
+    return [(m.start(), m.end()) for m in re.finditer(rb"[^ \t\r\n]+", line)]
+
+
+def structural_mutants(name, data):
+    lines = split_lines(data)
+    offset = 0
+    for i, line in enumerate(lines):
+        offset += len(line)
+        yield f"{name}:truncate-after-line-{i + 1}", data[:offset]
+        yield f"{name}:truncate-mid-line-{i + 1}", data[: offset - len(line) + max(1, len(line) // 2)]
+        yield f"{name}:delete-line-{i + 1}", b"".join(lines[:i] + lines[i + 1 :])
+        yield f"{name}:double-line-{i + 1}", b"".join(lines[: i + 1] + [line] + lines[i + 1 :])
+    yield f"{name}:crlf", data.replace(b"\r\n", b"\n").replace(b"\n", b"\r\n")
+    yield f"{name}:empty", b""
+    rng = random.Random(len(data))
+    yield f"{name}:garbage-same-length", bytes(rng.randrange(256) for _ in range(len(data)))
+    yield f"{name}:garbage-short", bytes(rng.randrange(256) for _ in range(37))
+    yield f"{name}:nul-bytes", b"\0" * len(data)
+    yield f"{name}:no-final-newline", data.rstrip(b"\r\n")
+    yield f"{name}:one-huge-line", b" 18\n" + b" 1" * 200000 + b"\n"
+
+
+def token_mutants(name, data):
+    lines = split_lines(data)
+    for i, line in enumerate(lines):
+        for k, (a, b) in enumerate(token_spans(line)):
+            token = line[a:b].decode("latin-1")
+            if INTEGER.match(token):
+                values = INT_VALUES
+            elif NUMBER.match(token):
+                values = DBL_VALUES
+            else:
+                values = NAME_VALUES
+            for v in values:
+                mutated = line[:a] + v.encode("latin-1") + line[b:]
+                label = v if len(v) < 20 else f"{v[:3]}*{len(v)}"
+                yield f"{name}:line-{i + 1}-token-{k + 1}={label}", b"".join(lines[:i] + [mutated] + lines[i + 1 :])
+
+
+def all_mutants(budget, seed):
+    rng = random.Random(seed)
+    out = []
+    for example in EXAMPLES:
+        folder = os.path.join(ROOT, "examples", example)
+        originals = {f: open(os.path.join(folder, f), "rb").read() for f in FILES}
+        structural, tokens = [], []
+        for f in FILES:
+            structural += [(example, f, label, m) for label, m in structural_mutants(f, originals[f])]
+            tokens += [(example, f, label, m) for label, m in token_mutants(f, originals[f])]
+        structural.append((example, "P1_01.INP", "P1_01.INP:missing", None))
+        rng.shuffle(tokens)
+        share = budget // len(EXAMPLES) if budget else None
+        picked = structural + tokens
+        if share is not None:
+            # Every structural mutant of the title file and the special ones first, then a
+            # sample of the rest.
+            rng.shuffle(structural)
+            picked = (structural + tokens)[:share] if share < len(structural) else structural + tokens[: share - len(structural)]
+        out += picked
+    # Mixed over the examples, so that a partial run sees all of them.
+    rng.shuffle(out)
+    return out
+
+
+def first_own_frame(stderr):
+    for line in stderr.splitlines():
+        m = re.search(r"(/src/[^\s:]+:\d+)", line)
+        if m and ("#" in line or "runtime error" in line):
+            return m.group(1).split("/src/", 1)[1]
+    return "?"
+
+
+NON_FINITE = re.compile(rb"(?<![A-Za-z])-?(nan|inf)(?![A-Za-z])", re.IGNORECASE)
+
+
+def classify(rc, stderr, input_changed, list_text=b"", seconds=0.0, slow=8.0):
+    if "runtime error" in stderr:
+        return "ubsan"
+    if "LeakSanitizer" in stderr:
+        return "leak"
+    if "AddressSanitizer" in stderr:
+        return "asan"
+    if rc == 124:
+        return "timeout"
+    if rc < 0 or rc >= 128:
+        return "signal"
+    if rc not in DOCUMENTED_EXITS:
+        return f"exit-{rc}"
+    if rc == 2 and input_changed:
+        return "input-changed"
+    if NON_FINITE.search(list_text):
+        return "non-finite-in-list"
+    if seconds > slow:
+        return "slow"
+    return None
+
+
+def run_one(job):
+    index, (example, fname, label, content), opts = job
+    src = os.path.join(ROOT, "examples", example)
+    work = tempfile.mkdtemp(prefix="jxfuzz-", dir=opts.scratch)
+    try:
+        for f in FILES:
+            shutil.copy(os.path.join(src, f), os.path.join(work, f))
+        target = os.path.join(work, fname)
+        if content is None:
+            os.remove(target)
+        else:
+            with open(target, "wb") as fh:
+                fh.write(content)
+        os.makedirs(os.path.join(work, "temp"))
+        os.makedirs(os.path.join(work, "dram"))
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "JX_APPLICATION_NUMBER")}
+        env.update(
+            EXEC=os.path.join(opts.build, "bin"),
+            DATA=os.path.join(opts.build, "DATA"),
+            TEMP=os.path.join(work, "temp"),
+            DRAM=os.path.join(work, "dram"),
+            JX_UI_TRANSCRIPT=os.path.join(work, "transcript"),
+            ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:exitcode=86",
+            UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:exitcode=87",
+        )
+        cmd = ["timeout", str(opts.timeout), os.path.join(opts.build, "bin", "jxec3")] + ARGS
+        started = time.monotonic()
+        p = subprocess.run(cmd, cwd=work, env=env, stdin=subprocess.DEVNULL, capture_output=True)
+        seconds = time.monotonic() - started
+        listing = os.path.join(work, "P1_01.OLI")
+        list_text = open(listing, "rb").read() if os.path.exists(listing) else b""
+        stderr = p.stderr.decode("utf-8", "replace")
+        changed = False
+        if content is not None and os.path.exists(target):
+            changed = open(target, "rb").read() != content
+        kind = classify(p.returncode, stderr, changed, list_text, seconds, opts.timeout / 2.5)
+        result = (index, example, label, p.returncode, kind, first_own_frame(stderr) if kind else "", stderr[-4000:])
+        if kind:
+            keep = os.path.join(opts.out, "faults", f"{kind}-{index}")
+            os.makedirs(keep, exist_ok=True)
+            for f in FILES:
+                shutil.copy(os.path.join(src, f), os.path.join(keep, f))
+            if content is None:
+                os.remove(os.path.join(keep, fname))
+            else:
+                with open(os.path.join(keep, fname), "wb") as fh:
+                    fh.write(content)
+            with open(os.path.join(keep, "stderr"), "w") as fh:
+                fh.write(f"{example} {label} rc={p.returncode}\n{stderr}")
+        return result
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--build", default=os.path.join(ROOT, "build-test"))
+    ap.add_argument("--out", default="/tmp/jxec3-fuzz")
+    ap.add_argument("--jobs", type=int, default=3)
+    ap.add_argument("--timeout", type=int, default=20)
+    ap.add_argument("--budget", type=int, default=0, help="mutants in all (0: every mutant)")
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--start", type=int, default=0, help="leave out the first START mutants (to go on with a run)")
+    ap.add_argument("--only", default="", help="run only mutants whose label contains this text")
+    opts = ap.parse_args()
+    opts.build = os.path.abspath(opts.build)
+    os.makedirs(opts.out, exist_ok=True)
+    opts.scratch = tempfile.mkdtemp(prefix="jxfuzz-scratch-")
+    mutants = [m for m in all_mutants(opts.budget, opts.seed)[opts.start :] if opts.only in m[2]]
+    print(f"{len(mutants)} mutants, {opts.jobs} at a time", flush=True)
+    counts, signatures, exits = {}, {}, {}
+    with concurrent.futures.ThreadPoolExecutor(opts.jobs) as pool:
+        jobs = [(opts.start + i, m, opts) for i, m in enumerate(mutants)]
+        for n, r in enumerate(pool.map(run_one, jobs), 1):
+            index, example, label, rc, kind, frame, _ = r
+            exits[rc] = exits.get(rc, 0) + 1
+            if kind:
+                counts[kind] = counts.get(kind, 0) + 1
+                key = (kind, frame)
+                if key not in signatures:
+                    signatures[key] = (example, label, index)
+                    print(f"FAULT {kind} at {frame}: {example} {label} (faults/{kind}-{index})", flush=True)
+            if n % 200 == 0:
+                print(f"... {n} run", flush=True)
+    shutil.rmtree(opts.scratch, ignore_errors=True)
+    with open(os.path.join(opts.out, "summary.txt"), "w") as fh:
+        fh.write(f"mutants run: {len(mutants)}\nexit codes: {dict(sorted(exits.items()))}\nfaults by kind: {counts}\n")
+        for (kind, frame), (example, label, index) in sorted(signatures.items()):
+            fh.write(f"{kind} {frame} {example} {label} faults/{kind}-{index}\n")
+    print(open(os.path.join(opts.out, "summary.txt")).read())
+    return 1 if counts else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
