@@ -5,6 +5,7 @@
 #include "elements/partial_factors.h"
 #include "elements/steel_grades.h"
 #include "foundation/code_page.h"
+#include "foundation/record_fields.h"
 
 #include <cctype>
 #include <cmath>
@@ -262,15 +263,14 @@ int Read_Element_Token(FILE* file, char* out, int size) {
 int Read_Material_Rec(FILE* file, Material_Rec* rec) {
   if (!file || !rec) return 1;
   int version = 0;
-  if (fscanf(file, "%d", &version) != 1) return 1;
+  if (!Scan_Values(file, &version)) return 1;
   if (!Check_Record_Version(version, Material_Rec_Version, 0)) return 1;
   Material_Rec r = *rec;
   double f_y = 0.0, f_u = 0.0;
-  if (fscanf(file, "%d%d%lf%lf%lf", &r.grade, &r.user_values, &f_y, &f_u, &r.beta_w) != 5) return 1;
-  if (fscanf(file, "%lf%lf%lf%lf", &r.E, &r.nu, &r.G, &r.alpha_T) != 4) return 1;
+  if (!Scan_Values(file, &r.grade, &r.user_values, &f_y, &f_u, &r.beta_w)) return 1;
+  if (!Scan_Values(file, &r.E, &r.nu, &r.G, &r.alpha_T)) return 1;
   if (version >= 1) {
-    if (fscanf(file, "%lf%lf%lf%lf%lf%lf", &r.f_y_40, &r.f_u_40, &r.f_y_80, &r.f_u_80, &r.f_y_over_80,
-               &r.f_u_over_80) != 6)
+    if (!Scan_Values(file, &r.f_y_40, &r.f_u_40, &r.f_y_80, &r.f_u_80, &r.f_y_over_80, &r.f_u_over_80))
       return 1;
   } else {
     // The oldest block held one strength pair for every thickness.
@@ -283,7 +283,7 @@ int Read_Material_Rec(FILE* file, Material_Rec* rec) {
     Replace_Tilde_With_Blank(name);
     std::snprintf(r.name, sizeof r.name, "%s", name);
   }
-  if (version >= 3 && fscanf(file, "%d", &r.buckling_class_B) != 1) return 1;
+  if (version >= 3 && !Scan_Values(file, &r.buckling_class_B)) return 1;
   *rec = r;
   Check_Material_Rec(rec, 0.0, nullptr, 0, "");
   return 0;

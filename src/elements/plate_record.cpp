@@ -2,6 +2,7 @@
 
 #include "elements/element_services.h"
 #include "foundation/code_page.h"
+#include "foundation/record_fields.h"
 
 #include <cmath>
 
@@ -79,10 +80,10 @@ int Write_Plate_Rec(FILE* file, const Plate_Rec* rec) {
 int Read_Plate_Rec(FILE* file, Plate_Rec* rec) {
   if (!file || !rec) return 1;
   int version = 0;
-  if (fscanf(file, "%d", &version) != 1) return 1;
+  if (!Scan_Values(file, &version)) return 1;
   if (!Check_Record_Version(version, Plate_Rec_Version, 0)) return 1;
   double t, b, l;
-  if (fscanf(file, "%lf%lf%lf", &t, &b, &l) != 3) return 1;
+  if (!Scan_Values(file, &t, &b, &l)) return 1;
   if (Read_Material_Rec(file, &rec->material)) return 1;
   rec->t = t;
   rec->b = b;

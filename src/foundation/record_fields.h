@@ -5,10 +5,30 @@
 // is a spare int that is written as 0, read and dropped, and never compared.
 #pragma once
 
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <span>
+
+// One whitespace-separated number of a stored block: an int within the range of int, a double
+// that is finite ("nan", "inf" and a number too large for a double count as unreadable, so
+// that no such value gets into a record and on into the calculation). True when it was read.
+inline bool Scan_Value(std::FILE* file, int* value) {
+  long long read = 0;
+  if (std::fscanf(file, "%lld", &read) != 1 || read < INT_MIN || read > INT_MAX) return false;
+  *value = static_cast<int>(read);
+  return true;
+}
+inline bool Scan_Value(std::FILE* file, double* value) {
+  return std::fscanf(file, "%lf", value) == 1 && std::isfinite(*value);
+}
+// The values in file order, as fscanf with "%d" and "%lf" would read them; false at the
+// first that cannot be read (the values before it are stored).
+template <class... Values>
+[[nodiscard]] bool Scan_Values(std::FILE* file, Values*... values) {
+  return (Scan_Value(file, values) && ...);
+}
 
 template <class Rec>
 struct Record_Field {
@@ -58,10 +78,10 @@ template <class Rec>
   for (const Record_Field<Rec>& f : fields) {
     if (f.since_version > version) continue;
     if (f.double_member) {
-      if (std::fscanf(file, "%lf", &(rec->*f.double_member)) != 1) return 1;
+      if (!Scan_Value(file, &(rec->*f.double_member))) return 1;
     } else {
       int value = 0;
-      if (std::fscanf(file, "%d", &value) != 1) return 1;
+      if (!Scan_Value(file, &value)) return 1;
       if (f.int_member) rec->*f.int_member = value;
     }
   }

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-// 1 when n integers were read into values, else 0.
+// 1 when n integers, each within the range of int, were read into values, else 0.
 int Read_Joint_Ints(FILE* file, int* values, int n);
 // 1 when n finite doubles were read into values, else 0.
 int Read_Joint_Doubles(FILE* file, double* values, int n);

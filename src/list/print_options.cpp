@@ -7,6 +7,7 @@
 #include "environment/out_of_memory.h"
 #include "environment/wrapped_text.h"
 #include "foundation/code_page.h"
+#include "foundation/record_fields.h"
 #include "list/list_stream.h"
 #include "foundation/record_version.h"
 #include "platform/kwq_identity.h"
@@ -65,21 +66,20 @@ int Write_Print_Options(FILE* file, const Print_Options_Rec* r) {
 int Read_Print_Options(FILE* file, Print_Options_Rec* r) {
   if (file == nullptr || r == nullptr) return 1;
   int version = 0;
-  if (std::fscanf(file, "%d", &version) != 1) return 1;
+  if (!Scan_Values(file, &version)) return 1;
   if (!Check_Record_Version(version, Print_Options_Version, 0)) return 1;
-  if (std::fscanf(file, "%d%d%d%d%d%lf%d%d%d", &r->graphic, &r->additional_info, &r->safety_factors,
-                  &r->input_parameters, &r->results_level, &r->scale, &r->annex_parameters, &r->rules,
-                  &r->design_values) != 9)
+  if (!Scan_Values(file, &r->graphic, &r->additional_info, &r->safety_factors, &r->input_parameters, &r->results_level,
+                   &r->scale, &r->annex_parameters, &r->rules, &r->design_values))
     return 1;
-  if (version >= 1 && std::fscanf(file, "%d", &r->intermediate_results) != 1) return 1;
-  if (version >= 2 && std::fscanf(file, "%d", &r->sketches) != 1) return 1;
-  if (version >= 3 && std::fscanf(file, "%d", &r->detail_load_case) != 1) return 1;
-  if (version >= 4 && std::fscanf(file, "%d", &r->numbering_off) != 1) return 1;
-  if (version >= 6 && std::fscanf(file, "%d", &r->application_flag) != 1) return 1;
-  if (version >= 7 && std::fscanf(file, "%lf", &r->tolerance) != 1) return 1;
+  if (version >= 1 && !Scan_Values(file, &r->intermediate_results)) return 1;
+  if (version >= 2 && !Scan_Values(file, &r->sketches)) return 1;
+  if (version >= 3 && !Scan_Values(file, &r->detail_load_case)) return 1;
+  if (version >= 4 && !Scan_Values(file, &r->numbering_off)) return 1;
+  if (version >= 6 && !Scan_Values(file, &r->application_flag)) return 1;
+  if (version >= 7 && !Scan_Values(file, &r->tolerance)) return 1;
   if (version < 5) return 0;
   int length = 0;
-  if (std::fscanf(file, "%d", &length) != 1) return 1;
+  if (!Scan_Values(file, &length)) return 1;
   if (length <= 0) return 0;
   char separator = 0;
   if (std::fscanf(file, "%c", &separator) != 1) return 1;

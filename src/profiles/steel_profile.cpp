@@ -7,6 +7,7 @@
 
 #include "elements/plate_record.h"
 #include "foundation/code_page.h"
+#include "foundation/record_fields.h"
 #include "foundation/record_version.h"
 #include "foundation/refresh_mode.h"
 #include "foundation/string_helpers.h"
@@ -252,11 +253,11 @@ int Read_Steel_Profile(std::FILE* file, Steel_Profile_Rec* profile) {
   Reset_Steel_Profile(profile);
   Steel_Profile_Rec& p = *profile;
   int version = 0;
-  if (std::fscanf(file, "%d", &version) != 1 || version < 0) return 1;
+  if (!Scan_Values(file, &version) || version < 0) return 1;
   if (!Check_Record_Version(version, Steel_Profile_Rec_Version, 0)) return 1;
   if (version > Steel_Profile_Rec_Version) version = Steel_Profile_Rec_Version;
-  if (std::fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &p.source, &p.profile_class, &p.h, &p.t_w, &p.b_fo,
-                  &p.t_fo, &p.b_fu, &p.t_fu, &p.rolled, &p.r, &p.a_o, &p.a_u) != 12)
+  if (!Scan_Values(file, &p.source, &p.profile_class, &p.h, &p.t_w, &p.b_fo, &p.t_fo, &p.b_fu, &p.t_fu, &p.rolled, &p.r,
+                   &p.a_o, &p.a_u))
     return 1;
   if (version >= 1) {
     char name[Profile_Name_Size];
@@ -276,11 +277,11 @@ int Read_Steel_Profile(std::FILE* file, Steel_Profile_Rec* profile) {
       ++p.profile_class;
     }
   }
-  if (version >= 3 && std::fscanf(file, "%lf", &p.r_2) != 1) return 1;
+  if (version >= 3 && !Scan_Values(file, &p.r_2)) return 1;
   const int available = Init_Profile_Manager_Link(nullptr);
   if (version >= 4) {
     int stored = 0;
-    if (std::fscanf(file, "%d", &stored) != 1) return 1;
+    if (!Scan_Values(file, &stored)) return 1;
     if (!available && stored && p.source == Profile_Source_Library) {
       p.source = Profile_Source_Parametrised;
       if (!Refresh_Mode && !Profile_Manager_Missing_Notice_Shown) {
@@ -297,8 +298,8 @@ int Read_Steel_Profile(std::FILE* file, Steel_Profile_Rec* profile) {
       Profile_Manager_Available_Notice_Shown = 1;
     }
   }
-  if (version >= 5 && std::fscanf(file, "%lf%lf", &p.b_uo, &p.b_uu) != 2) return 1;
-  if (version >= 6 && std::fscanf(file, "%d%d", &p.butt_weld_o, &p.butt_weld_u) != 2) return 1;
-  if (version >= 10 && std::fscanf(file, "%d", &p.hot_finished) != 1) return 1;
+  if (version >= 5 && !Scan_Values(file, &p.b_uo, &p.b_uu)) return 1;
+  if (version >= 6 && !Scan_Values(file, &p.butt_weld_o, &p.butt_weld_u)) return 1;
+  if (version >= 10 && !Scan_Values(file, &p.hot_finished)) return 1;
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "splice/splice_plate_set.h"
 
+#include "foundation/record_fields.h"
+
 #include <cmath>
 #include <initializer_list>
 
@@ -16,10 +18,10 @@ void Clear_Pattern(Splice_Bolt_Pattern_Rec* p) {
 
 int Read_Pattern(FILE* file, Splice_Bolt_Pattern_Rec* p, int data_version) {
   if (Read_Fastener_Rec(file, &p->fastener) != 0) return 1;
-  if (std::fscanf(file, "%d%d%lf%lf%lf%lf", &p->n_r1, &p->n_r2, &p->e1, &p->p1, &p->e2, &p->p2) != 6) return 1;
+  if (!Scan_Values(file, &p->n_r1, &p->n_r2, &p->e1, &p->p1, &p->e2, &p->p2)) return 1;
   for (double v : {p->e1, p->p1, p->e2, p->p2})
     if (!std::isfinite(v)) return 1;
-  if (data_version >= 32 && std::fscanf(file, "%d", &p->thread_in_shear_plane) != 1) return 1;
+  if (data_version >= 32 && !Scan_Values(file, &p->thread_in_shear_plane)) return 1;
   return 0;
 }
 
@@ -126,10 +128,10 @@ int Write_Splice_Plate_Set(FILE* file, const Splice_Plate_Set_Rec* set) {
 
 int Read_Splice_Plate_Set(FILE* file, Splice_Plate_Set_Rec* set, int data_version) {
   if (file == nullptr || set == nullptr) return 1;
-  if (std::fscanf(file, "%d%d", &set->has_plates, &set->has_inner_plates) != 2) return 1;
+  if (!Scan_Values(file, &set->has_plates, &set->has_inner_plates)) return 1;
   if (Read_Plate_Rec(file, &set->outer_plate) != 0 || Read_Plate_Rec(file, &set->inner_plate) != 0) return 1;
   if (Read_Pattern(file, &set->bolts_left, data_version) != 0) return 1;
   if (Read_Pattern(file, &set->bolts_right, data_version) != 0) return 1;
-  if (data_version >= 30 && std::fscanf(file, "%d", &set->edges_chamfered) != 1) return 1;
+  if (data_version >= 30 && !Scan_Values(file, &set->edges_chamfered)) return 1;
   return 0;
 }

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "fixtures/reference_deck.h"
 #include "fixtures/temp_folder.h"
@@ -57,6 +59,58 @@ TEST(RefreshBadInput, FifoInPlaceOfTheTitleOrImportFileDoesNotBlock) {
   // Without a title the contents entry stays empty.
   EXPECT_EQ(folder.Read("P1_03.OLI").rfind("#RESERVE 6\n#CONTENTS\n\n", 0), 0u) << folder.Read("P1_03.OLI");
   EXPECT_FALSE(folder.Exists("P1_03_TMP.EXP"));
+}
+
+// The example position with the token-th number of a line (both counted from 1) replaced.
+std::string With_Token(const std::string& text, int line, int token, const std::string& value) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  std::string& l = lines.at(line - 1);
+  std::size_t start = 0;
+  for (int k = 0; k < token; ++k) {
+    start = l.find_first_not_of(' ', k == 0 ? 0 : l.find(' ', start));
+    if (start == std::string::npos) ADD_FAILURE() << "line " << line << " has no token " << token;
+  }
+  l.replace(start, l.find(' ', start) - start, value);
+  std::string out;
+  for (const std::string& each : lines) out += each + "\n";
+  return out;
+}
+
+// A number that is not finite ("nan", "inf", one beyond the range of a double) or an integer
+// beyond the range of int in any record of the input is unreadable: before, such values went
+// into the records and on into the calculation (a weld length "-inf" printed as such in the
+// list), and an overlong integer was cut to another number.
+TEST(RefreshBadInput, NumbersOutOfRangeInTheRecordsAreReadErrors) {
+  struct Case {
+    int line, token;
+    const char* value;
+    const char* record;
+  };
+  const Case cases[] = {
+      {2, 2, "99999999999", "header switch"},
+      {5, 3, "nan", "partial factors"},
+      {7, 6, "inf", "material (E)"},
+      {26, 8, "1e400", "column section (t_fu)"},
+      {36, 1, "nan", "web plate (t)"},
+      {127, 2, "-inf", "weld geometry"},
+      {353, 6, "nan", "print options (scale)"},
+      {353, 15, "inf", "print options (tolerance)"},
+  };
+  const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "position";
+  const std::string original = File_Text(example / "P1_01.INP");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.record) + " = " + c.value);
+    const std::string input = With_Token(original, c.line, c.token, c.value);
+    Temp_Folder folder;
+    folder.Write("P1_01.INP", input);
+    folder.Write("P1_01.TXT", File_Text(example / "P1_01.TXT"));
+    EXPECT_EQ(Run_Jxec3(folder.Path(), "P1 5 1 1 -refresh"), 2) << folder.Read("err");
+    EXPECT_NE(folder.Read("err").find("Lesefehler"), std::string::npos) << folder.Read("err");
+    EXPECT_FALSE(folder.Exists("P1_01.OLI"));
+    EXPECT_EQ(folder.Read("P1_01.INP"), input);
+  }
 }
 
 }  // namespace
