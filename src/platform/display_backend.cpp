@@ -226,6 +226,17 @@ struct Saved_Screen {
   }
 };
 
+// Ends a box, menu or chooser: the letter that answered also comes as typed text and
+// belongs to the box, not the sheet; the screen under it is put back and shown. The answer,
+// or -1 when the display is gone.
+int Close_Box(Saved_Screen& saved, int answer) {
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_TEXTINPUT);
+  saved.Restore();
+  if (answer >= 0 && Display_Present(true) != 0) answer = -1;
+  return answer;
+}
+
 void Fill_Box(int x0, int y0, int x1, int y1, int fill, int frame) {
   cairo_t* cr = Screen_Context();
   cairo_save(cr);
@@ -402,11 +413,7 @@ int Live_Box(const char* text, int question, int default_answer) {
       }
     } while (answer == -2 && SDL_PollEvent(&e));
   }
-  // The letter that answered also comes as typed text: it belongs to the box, not the sheet.
-  SDL_PumpEvents();
-  SDL_FlushEvent(SDL_TEXTINPUT);
-  saved.Restore();
-  if (answer >= 0 && Display_Present(true) != 0) answer = -1;
+  answer = Close_Box(saved, answer);
   if (answer < 0) KWQ_Lose_Session("display lost");
   return answer;
 }
@@ -476,10 +483,7 @@ int Live_Menu(const std::vector<std::string>& entries, const std::vector<bool>& 
       }
     } while (answer == -2 && SDL_PollEvent(&e));
   }
-  SDL_PumpEvents();
-  SDL_FlushEvent(SDL_TEXTINPUT);
-  saved.Restore();
-  if (answer >= 0 && Display_Present(true) != 0) answer = -1;
+  answer = Close_Box(saved, answer);
   return answer;
 }
 
@@ -640,10 +644,7 @@ int Live_Choose_File(const char* title, const std::string& start, std::string* p
       }
     } while (answer == -2 && SDL_PollEvent(&e));
   }
-  SDL_PumpEvents();
-  SDL_FlushEvent(SDL_TEXTINPUT);
-  saved.Restore();
-  if (answer >= 0 && Display_Present(true) != 0) answer = -1;
+  answer = Close_Box(saved, answer);
   return answer;
 }
 
