@@ -84,7 +84,26 @@ def token_mutants(name, data):
                 yield f"{name}:line-{i + 1}-token-{k + 1}={label}", b"".join(lines[:i] + [mutated] + lines[i + 1 :])
 
 
-def all_mutants(budget, seed):
+HAVOC_VALUES = ["-1", "0", "1", "2", "20", "21", "1000", "2147483647", "-2147483648", "1e30", "-1e30", "1e-300", "0.001"]
+
+
+def havoc_mutants(name, data, rng, count):
+    """Two to six tokens of the file replaced at once by finite extremes."""
+    lines = split_lines(data)
+    spots = [(i, k) for i, line in enumerate(lines) for k in range(len(token_spans(line)))]
+    for n in range(count):
+        mutated = list(lines)
+        picks = rng.sample(spots, rng.randint(2, 6))
+        labels = []
+        for i, k in sorted(picks, key=lambda p: (p[0], -p[1])):
+            a, b = token_spans(mutated[i])[k]
+            v = rng.choice(HAVOC_VALUES)
+            mutated[i] = mutated[i][:a] + v.encode() + mutated[i][b:]
+            labels.append(f"{i + 1}.{k + 1}={v}")
+        yield f"{name}:havoc-{n}:" + ",".join(labels), b"".join(mutated)
+
+
+def all_mutants(budget, seed, havoc=0):
     rng = random.Random(seed)
     out = []
     for example in EXAMPLES:
@@ -95,6 +114,9 @@ def all_mutants(budget, seed):
             structural += [(example, f, label, m) for label, m in structural_mutants(f, originals[f])]
             tokens += [(example, f, label, m) for label, m in token_mutants(f, originals[f])]
         structural.append((example, "P1_01.INP", "P1_01.INP:missing", None))
+        if havoc:
+            out += [(example, "P1_01.INP", label, m) for label, m in havoc_mutants("P1_01.INP", originals["P1_01.INP"], rng, havoc)]
+            continue
         rng.shuffle(tokens)
         share = budget // len(EXAMPLES) if budget else None
         picked = structural + tokens
@@ -120,7 +142,7 @@ def first_own_frame(stderr):
 NON_FINITE = re.compile(rb"(?<![A-Za-z])-?(nan|inf)(?![A-Za-z])", re.IGNORECASE)
 
 
-def classify(rc, stderr, input_changed, list_text=b"", seconds=0.0, slow=8.0):
+def classify(rc, stderr, input_changed, list_text=b"", seconds=0.0, slow=8.0, has_list=True):
     if "runtime error" in stderr:
         return "ubsan"
     if "LeakSanitizer" in stderr:
@@ -135,6 +157,10 @@ def classify(rc, stderr, input_changed, list_text=b"", seconds=0.0, slow=8.0):
         return f"exit-{rc}"
     if rc == 2 and input_changed:
         return "input-changed"
+    if rc == 1 and not has_list:
+        return "no-list"
+    if rc == 2 and has_list:
+        return "list-after-read-error"
     if NON_FINITE.search(list_text):
         return "non-finite-in-list"
     if seconds > slow:
@@ -177,7 +203,7 @@ def run_one(job):
         changed = False
         if content is not None and os.path.exists(target):
             changed = open(target, "rb").read() != content
-        kind = classify(p.returncode, stderr, changed, list_text, seconds, opts.timeout / 2.5)
+        kind = classify(p.returncode, stderr, changed, list_text, seconds, opts.timeout / 2.5, os.path.exists(listing))
         result = (index, example, label, p.returncode, kind, first_own_frame(stderr) if kind else "", stderr[-4000:])
         if kind:
             keep = os.path.join(opts.out, "faults", f"{kind}-{index}")
@@ -204,13 +230,14 @@ def main():
     ap.add_argument("--timeout", type=int, default=20)
     ap.add_argument("--budget", type=int, default=0, help="mutants in all (0: every mutant)")
     ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--havoc", type=int, default=0, help="in place of the single mutants: HAVOC mutants of each example's input with several tokens replaced at once")
     ap.add_argument("--start", type=int, default=0, help="leave out the first START mutants (to go on with a run)")
     ap.add_argument("--only", default="", help="run only mutants whose label contains this text")
     opts = ap.parse_args()
     opts.build = os.path.abspath(opts.build)
     os.makedirs(opts.out, exist_ok=True)
     opts.scratch = tempfile.mkdtemp(prefix="jxfuzz-scratch-")
-    mutants = [m for m in all_mutants(opts.budget, opts.seed)[opts.start :] if opts.only in m[2]]
+    mutants = [m for m in all_mutants(opts.budget, opts.seed, opts.havoc)[opts.start :] if opts.only in m[2]]
     print(f"{len(mutants)} mutants, {opts.jobs} at a time", flush=True)
     counts, signatures, exits = {}, {}, {}
     with concurrent.futures.ThreadPoolExecutor(opts.jobs) as pool:

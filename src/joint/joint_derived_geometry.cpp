@@ -103,8 +103,9 @@ void Derive_Bolt_Rows(Joint_Geometry_Rec* g, int side) {
       s.n_qo = std::min(s.n_qo, n);
       s.n_qu = std::min(s.n_qu, n);
     } else if (!g->auto_bolt_groups) {
-      s.n_qo = std::max(1, n - s.n_zo);
-      s.n_qu = std::max(1, n - s.n_zu);
+      // A stored row count outside 0 … n (a damaged file) must not overflow the difference.
+      s.n_qo = std::max(1, n - std::clamp(s.n_zo, 0, n));
+      s.n_qu = std::max(1, n - std::clamp(s.n_zu, 0, n));
     } else {
       s.n_zo = s.n_zu = s.n_qo = s.n_qu = n;
     }

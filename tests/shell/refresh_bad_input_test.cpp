@@ -113,4 +113,26 @@ TEST(RefreshBadInput, NumbersOutOfRangeInTheRecordsAreReadErrors) {
   }
 }
 
+// The first lines of a text.
+std::string First_Lines(const std::string& text, int lines) {
+  std::size_t end = 0;
+  for (int k = 0; k < lines && end != std::string::npos; ++k) end = text.find('\n', end == 0 && k == 0 ? 0 : end + 1);
+  return end == std::string::npos ? text : text.substr(0, end + 1);
+}
+
+// A read that fails still leaves the joint to the silent data check: a stored count of the
+// tension rows above the bolt rows far out of range (here the lowest int) in a file cut short
+// after it overflowed the count of the compression rows.
+TEST(RefreshBadInput, RowCountOutOfRangeInATruncatedFileIsAReadError) {
+  const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "position";
+  const std::string input = First_Lines(With_Token(File_Text(example / "P1_01.INP"), 109, 5, "-2147483648"), 130);
+  Temp_Folder folder;
+  folder.Write("P1_01.INP", input);
+  folder.Write("P1_01.TXT", File_Text(example / "P1_01.TXT"));
+  EXPECT_EQ(Run_Jxec3(folder.Path(), "P1 5 1 1 -refresh"), 2) << folder.Read("err");
+  EXPECT_NE(folder.Read("err").find("Lesefehler"), std::string::npos) << folder.Read("err");
+  EXPECT_FALSE(folder.Exists("P1_01.OLI"));
+  EXPECT_EQ(folder.Read("P1_01.INP"), input);
+}
+
 }  // namespace
