@@ -78,6 +78,19 @@ std::string With_Token(const std::string& text, int line, int token, const std::
   return out;
 }
 
+// The example position's text file beside the input: the batch run refuses the input with
+// a read error, writes no list and leaves the input as it was.
+void Expect_Read_Error(const std::string& input) {
+  const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "position";
+  Temp_Folder folder;
+  folder.Write("P1_01.INP", input);
+  folder.Write("P1_01.TXT", File_Text(example / "P1_01.TXT"));
+  EXPECT_EQ(Run_Jxec3(folder.Path(), "P1 5 1 1 -refresh"), 2) << folder.Read("err");
+  EXPECT_NE(folder.Read("err").find("Lesefehler"), std::string::npos) << folder.Read("err");
+  EXPECT_FALSE(folder.Exists("P1_01.OLI"));
+  EXPECT_EQ(folder.Read("P1_01.INP"), input);
+}
+
 // A number that is not finite ("nan", "inf", one beyond the range of a double) or an integer
 // beyond the range of int in any record of the input is unreadable: before, such values went
 // into the records and on into the calculation (a weld length "-inf" printed as such in the
@@ -103,13 +116,7 @@ TEST(RefreshBadInput, NumbersOutOfRangeInTheRecordsAreReadErrors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.record) + " = " + c.value);
     const std::string input = With_Token(original, c.line, c.token, c.value);
-    Temp_Folder folder;
-    folder.Write("P1_01.INP", input);
-    folder.Write("P1_01.TXT", File_Text(example / "P1_01.TXT"));
-    EXPECT_EQ(Run_Jxec3(folder.Path(), "P1 5 1 1 -refresh"), 2) << folder.Read("err");
-    EXPECT_NE(folder.Read("err").find("Lesefehler"), std::string::npos) << folder.Read("err");
-    EXPECT_FALSE(folder.Exists("P1_01.OLI"));
-    EXPECT_EQ(folder.Read("P1_01.INP"), input);
+    Expect_Read_Error(input);
   }
 }
 
@@ -126,13 +133,7 @@ std::string First_Lines(const std::string& text, int lines) {
 TEST(RefreshBadInput, RowCountOutOfRangeInATruncatedFileIsAReadError) {
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "position";
   const std::string input = First_Lines(With_Token(File_Text(example / "P1_01.INP"), 109, 5, "-2147483648"), 130);
-  Temp_Folder folder;
-  folder.Write("P1_01.INP", input);
-  folder.Write("P1_01.TXT", File_Text(example / "P1_01.TXT"));
-  EXPECT_EQ(Run_Jxec3(folder.Path(), "P1 5 1 1 -refresh"), 2) << folder.Read("err");
-  EXPECT_NE(folder.Read("err").find("Lesefehler"), std::string::npos) << folder.Read("err");
-  EXPECT_FALSE(folder.Exists("P1_01.OLI"));
-  EXPECT_EQ(folder.Read("P1_01.INP"), input);
+  Expect_Read_Error(input);
 }
 
 }  // namespace
