@@ -5,6 +5,7 @@
 // M20 10.9 (A_s 245, washer 37 so e_w = 9.25, F_t,Rd = 0.9·1000·245/1.25 = 176.4 kN),
 // γM0 1.0, γM2 1.25, alternative method for mode 1.
 #include "components/end_plate_bending.h"
+#include "fixtures/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -33,15 +34,6 @@ Gk5_Rec Standard() {
   return r;
 }
 
-std::string Read_All(std::FILE* f) {
-  std::string s;
-  std::rewind(f);
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-  return s;
-}
-
 TEST(EndPlateBending, ExtensionRowAndRowBelowTheFlange) {
   Gk5_Rec r = Standard();
   ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0);
@@ -64,7 +56,7 @@ TEST(EndPlateBending, ExtensionRowAndRowBelowTheFlange) {
   EXPECT_NEAR(r.m_2[1], 34.08, 0.01);
   EXPECT_NEAR(r.l_eff_min[1], 386.26, 0.05);
   EXPECT_NEAR(r.F_t_ep_Rd[1] * 0.001, 340.64, 0.1);
-  const std::string text = Read_All(list);
+  const std::string text = Stream_Text(list);
   EXPECT_NE(text.find("(\x9A" "berstand)"), std::string::npos);  // Ü in code page 850
   std::fclose(list);
 }
@@ -120,7 +112,7 @@ TEST(EndPlateBending, FlushPlateHasNoExtension) {
   EXPECT_NEAR(r.m_2[0], 45.58, 0.01);
   EXPECT_NEAR(r.m[0], 61.47, 0.01);
   EXPECT_GT(r.F_t_ep_Rd[0], 1000.0);
-  std::string text = Read_All(list);
+  std::string text = Stream_Text(list);
   EXPECT_NE(text.find("(je Schraubenreihe)"), std::string::npos);
   EXPECT_EQ(text.find("berstand)"), std::string::npos);
   std::fclose(list);
@@ -129,7 +121,7 @@ TEST(EndPlateBending, FlushPlateHasNoExtension) {
   ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0);
   list = std::tmpfile();
   EXPECT_EQ(Gk5_Compute(&r, list, 0), 0);
-  text = Read_All(list);
+  text = Stream_Text(list);
   EXPECT_NE(text.find("(je weitere Schraubenreihe)"), std::string::npos);
   std::fclose(list);
 }
@@ -147,7 +139,7 @@ TEST(EndPlateBending, RowOfThreeBoltsIsIgnored) {
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(Gk5_Compute(&r, list, 1), 1);
   EXPECT_EQ(r.F_t_ep_Rd[1], 0.0);
-  EXPECT_NE(Read_All(list).find("3 Schrauben je Reihe: Schraubenreihe 2 wird ignoriert"), std::string::npos);
+  EXPECT_NE(Stream_Text(list).find("3 Schrauben je Reihe: Schraubenreihe 2 wird ignoriert"), std::string::npos);
   std::fclose(list);
 }
 
@@ -186,7 +178,7 @@ TEST(EndPlateBending, FileRoundTripVersionsAndMigration) {
   std::FILE* f = std::tmpfile();
   ASSERT_NE(f, nullptr);
   ASSERT_EQ(Gk5_Write(f, &r), 0);
-  const std::string text = Read_All(f);
+  const std::string text = Stream_Text(f);
   EXPECT_EQ(text.rfind(" 16\n", 0), 0u);
   std::rewind(f);
   Gk5_Rec back;
@@ -236,7 +228,7 @@ TEST(EndPlateBending, InputPrintoutMainLines) {
   std::FILE* list = std::tmpfile();
   ASSERT_NE(list, nullptr);
   Gk5_Print_Input(&r, list, 1);
-  const std::string text = Read_All(list);
+  const std::string text = Stream_Text(list);
   EXPECT_NE(text.find("Insgesamt 2 Schraubenreihen"), std::string::npos);
   EXPECT_NE(text.find("alternativen Verfahren"), std::string::npos);
   EXPECT_NE(text.find("(benutzerdefiniert)"), std::string::npos);
@@ -375,7 +367,7 @@ TEST(EndPlateBending, ExtensionWithoutCorrespondingRow) {
     ASSERT_NE(list, nullptr);
     Gk5_Compute(&r, list, 0);
     EXPECT_NEAR(r.F_t_ep_Rd[0] * 0.001, c.F, 0.05) << c.lstub;
-    const bool flagged = Read_All(list).find("korrespondierende Schraubenreihe nicht vorhanden (107.00 > 40.00)") != std::string::npos;
+    const bool flagged = Stream_Text(list).find("korrespondierende Schraubenreihe nicht vorhanden (107.00 > 40.00)") != std::string::npos;
     EXPECT_EQ(flagged, c.lstub == 0);
     std::fclose(list);
   }
@@ -440,7 +432,7 @@ TEST(EndPlateBending, AllGroupsReduceTheRowsInTurn) {
   const double F[3] = {340.60, 216.44, 250.02};
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.F_t_ep_Rd[i + 1] * 0.001, F[i], 0.3) << i + 2;
   EXPECT_EQ(r.n_rows_gov, 0);
-  const std::string text = Read_All(list);
+  const std::string text = Stream_Text(list);
   EXPECT_NE(text.find("(je Schraubengruppe)"), std::string::npos);
   EXPECT_NE(text.find("einschl. Schraubengruppen, je Schraubenreihe"), std::string::npos);
   std::fclose(list);
@@ -461,7 +453,7 @@ TEST(EndPlateBending, FlangeBeyondTwiceMDoesNotStiffenTheRow) {
   EXPECT_EQ(r.m_2[1], 0.0);
   EXPECT_NEAR(r.m[1], 31.47, 0.01);
   EXPECT_NEAR(r.l_eff_min[1], 197.76, 0.05);
-  EXPECT_NE(Read_All(list).find("= 62.9 mm"), std::string::npos);
+  EXPECT_NE(Stream_Text(list).find("= 62.9 mm"), std::string::npos);
   std::fclose(list);
 }
 
@@ -485,7 +477,7 @@ TEST(EndPlateBending, FourBoltRowAwayFromTheFlangesCountsWithItsInnerPair) {
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(Gk5_Check(&r, list, 0, 0), 0);
   EXPECT_EQ(r.auto_groups, 0);
-  EXPECT_NE(Read_All(list).find("Schraubengruppen werden bei Anschl\x81ssen mit 4 Schrauben je Reihe nicht untersucht."),
+  EXPECT_NE(Stream_Text(list).find("Schraubengruppen werden bei Anschl\x81ssen mit 4 Schrauben je Reihe nicht untersucht."),
             std::string::npos);
   std::fclose(list);
   Gk5_Compute(&r, nullptr, 0);
@@ -532,7 +524,7 @@ TEST(EndPlateBending, ListTextIsCodePage850AtEveryDetail) {
       Gk5_Compute(&r, list, detail);
       if (variant == 4) r.end_plate.l = 300;
       Gk5_Print_Input(&r, list, detail);
-      const std::string text = Read_All(list);
+      const std::string text = Stream_Text(list);
       EXPECT_FALSE(has_utf8_umlaut(text)) << "variant " << variant << " detail " << detail;
       EXPECT_FALSE(text.empty());
       std::fclose(list);

@@ -2,6 +2,7 @@
 // T-stub of Table 6.2 and the bending of leg 1 at its root; record file. Expected values are
 // worked out by hand beside each case (γM0 1.0, γM2 1.25).
 #include "components/flange_cleat_bending.h"
+#include "fixtures/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -33,15 +34,6 @@ Gk6_Rec Cleat() {
   return r;
 }
 
-std::string Read_All(std::FILE* f) {
-  std::string s;
-  std::rewind(f);
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-  return s;
-}
-
 TEST(FlangeCleatBending, DistanceMByTheGap) {
   // g_a ≤ 0.4·t_1a (4): m = 100 − 10 − 0.8·12 − 45 = 35.4; at 4.0 exactly the same formula;
   // g_a 5: m = 100 − 10 + 5 − 45 = 50.0
@@ -67,7 +59,7 @@ TEST(FlangeCleatBending, TstubResistanceAndLegCheck) {
   std::FILE* list = std::tmpfile();
   EXPECT_EQ(Gk6_Compute(&r, list, 2), 0);
   EXPECT_NEAR(r.F_a_Rd * 1e-3, 35.61, 0.01);
-  EXPECT_NE(Read_All(list).find("(ma\xE1gebend)"), std::string::npos);  // ß in code page 850
+  EXPECT_NE(Stream_Text(list).find("(ma\xE1gebend)"), std::string::npos);  // ß in code page 850
   std::fclose(list);
 }
 
@@ -77,7 +69,7 @@ TEST(FlangeCleatBending, NegativeDistanceIsNotDeterminable) {
   std::FILE* list = std::tmpfile();
   EXPECT_EQ(Gk6_Compute(&r, list, 1), 1);
   EXPECT_DOUBLE_EQ(r.F_a_Rd, 0.0);
-  EXPECT_NE(Read_All(list).find("nicht ermittelbar"), std::string::npos);
+  EXPECT_NE(Stream_Text(list).find("nicht ermittelbar"), std::string::npos);
   std::fclose(list);
   Gk6_Rec z = Cleat();
   z.b_a = 0.0;

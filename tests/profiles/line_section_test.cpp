@@ -1,5 +1,6 @@
 // Nodes-and-lines sections of profile-database records, their outline points through the
 // thin-walled model and their picture records. Expected values come from the plate geometry.
+#include "fixtures/temp_folder.h"
 #include "profiles/profile_line_section.h"
 
 #include <gtest/gtest.h>
@@ -32,14 +33,6 @@ struct Outline_Mode {
     Invalidate_Section_Build_Cache();
   }
 };
-
-std::string Read_All(std::FILE* f) {
-  std::rewind(f);
-  std::string s;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, f)) s += buf;
-  return s;
-}
 
 }  // namespace
 
@@ -120,7 +113,7 @@ TEST(Line_Section, Flat_Bar_Outline_And_Picture) {
   ASSERT_GE(s->lines[0]->point_count, 4);
   std::FILE* f = std::tmpfile();
   Write_Line_Section_Picture(f, s, 0, 0, 10, 10);
-  const std::string out = Read_All(f);
+  const std::string out = Stream_Text(f);
   std::fclose(f);
   const std::string head = "  4 2\n 20 0\n 61\n 50 79 133 162\n 59\n 20 33\n 60\n 18 " +
                            std::to_string(s->lines[0]->point_count) + "\n";

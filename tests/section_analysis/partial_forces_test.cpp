@@ -2,6 +2,7 @@
 // model: each plate's shear stress τ = V/A (plus its St Venant share), ρ = √(1 − (√3·τ/f_y,d)²),
 // the flanges' normal-force range ±ρ·f_y,d·A, the web's plastic moment (h_s/4)·(N_pl² − N²)/N_pl
 // under its own normal force, and the limit moment of the plates at their lever arms.
+#include "section_test_support.h"
 #include "section_analysis/partial_forces.h"
 
 #include <gtest/gtest.h>
@@ -198,31 +199,7 @@ TEST(Partial_Forces, Missing_Records_Leave_The_Default) {
   EXPECT_NE(std::strstr(Get_TSV_Failure_Text(&r, 3), "nicht nachgewiesen"), nullptr);
 }
 
-class Section_Input : public ::testing::Test {
- protected:
-  std::string old;
-  bool had = false;
-  void SetUp() override {
-    const char* o = std::getenv("DATA");
-    had = o != nullptr;
-    if (had) old = o;
-    setenv("DATA", JX_DATA_DIR, 1);
-    Invalidate_Section_Build_Cache();
-  }
-  void TearDown() override {
-    if (had) setenv("DATA", old.c_str(), 1);
-    else unsetenv("DATA");
-    Invalidate_Section_Build_Cache();
-  }
-};
-
-Section_Name_Rec Name(const char* text, char mark = ' ') {
-  Section_Name_Rec n;
-  std::memset(n.text, ' ', sizeof n.text);
-  n.text[0] = mark;
-  std::memcpy(n.text + 4, text, std::strlen(text));
-  return n;
-}
+class Section_Input : public Section_Data_Test {};
 
 TEST_F(Section_Input, IPE300_Prepared_With_Its_Shape_Factor) {
   Section_Input_Rec in;

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "section_test_support.h"
+#include "fixtures/temp_folder.h"
 #include "section_analysis/check_printouts.h"
 #include "section_analysis/partial_forces.h"
 #include "section_analysis/section_verification.h"
@@ -17,35 +19,11 @@
 
 namespace {
 
-Section_Name_Rec Name(const char* text, char mark = ' ') {
-  Section_Name_Rec n;
-  std::memset(n.text, ' ', sizeof n.text);
-  n.text[0] = mark;
-  std::memcpy(n.text + 4, text, std::strlen(text));
-  return n;
-}
-
-std::string Read_All(std::FILE* f) {
-  std::string s;
-  std::fflush(f);
-  std::rewind(f);
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-  return s;
-}
-
-class Listed : public ::testing::Test {
+class Listed : public Section_Data_Test {
  protected:
   std::FILE* list = nullptr;
-  std::string old;
-  bool had = false;
   void SetUp() override {
-    const char* o = std::getenv("DATA");
-    had = o != nullptr;
-    if (had) old = o;
-    setenv("DATA", JX_DATA_DIR, 1);
-    Invalidate_Section_Build_Cache();
+    Section_Data_Test::SetUp();
     list = std::tmpfile();
     ASSERT_NE(list, nullptr);
     Set_Section_Check_List(list);
@@ -53,9 +31,7 @@ class Listed : public ::testing::Test {
   void TearDown() override {
     Set_Section_Check_List(nullptr);
     if (list) std::fclose(list);
-    if (had) setenv("DATA", old.c_str(), 1);
-    else unsetenv("DATA");
-    Invalidate_Section_Build_Cache();
+    Section_Data_Test::TearDown();
   }
 };
 
@@ -71,7 +47,7 @@ TEST_F(Listed, Driver_Lines_Of_The_Partial_Internal_Forces_Method) {
   double so, su, tau, sv, ds, mgr, ci, co, U;
   Check_Cross_Section_For_Joint(&code, -400, 0, 200, 0, 150, 0, 0, 0, &in, &n, &o, 1.0, &so, &su, &tau, &sv, &ds, &mgr, &ci,
                                 &co, &U, 0, 1, nullptr, nullptr, nullptr);
-  const std::string text = Read_All(list);
+  const std::string text = Stream_Text(list);
   EXPECT_NE(text.find("Schnittkr\x84" "fte:  N = -400.00 kN"), std::string::npos);
   EXPECT_NE(text.find("Teilschnittgr\x94\xE1" "en Steg:  V\xCE\\s\xCEr = 200.00 kN"), std::string::npos);
   EXPECT_NE(text.find("Ausnutzung aus Laststeigerung der Teilschnittgr\x94\xE1" "en"), std::string::npos);
@@ -80,7 +56,7 @@ TEST_F(Listed, Driver_Lines_Of_The_Partial_Internal_Forces_Method) {
   std::rewind(list);
   Check_Cross_Section_For_Joint(&code, -400, 0, 200, 0, 150, 0, 0, 0, &in, &n, &o, 1.0, &so, &su, &tau, &sv, &ds, &mgr, &ci,
                                 &co, &U, 0, 1, nullptr, nullptr, nullptr);
-  const std::string failed = Read_All(list);
+  const std::string failed = Stream_Text(list);
   EXPECT_NE(failed.find("Der Querschnitt kann nicht nachgewiesen werden"), std::string::npos);
   EXPECT_NE(failed.find("Der Nachweis wird elastisch gef\x81hrt"), std::string::npos);
 }
@@ -92,13 +68,13 @@ TEST_F(Listed, Section_Description_Of_A_Library_Profile_And_A_Failed_Build) {
   Section_Name_Rec n = Name("%s%n%s");
   Section_Check_Options_Rec o;
   EXPECT_EQ(Print_Section_Description(nullptr, 0, &in, &o, &n, 1), 0);
-  EXPECT_EQ(Read_All(list), "");
+  EXPECT_EQ(Stream_Text(list), "");
   Section_Input_Rec lib;
   lib.descriptor_kind = 5;
   lib.library_row = 311;
   Section_Name_Rec ipe = Name("IPE300", '-');
   EXPECT_EQ(Print_Section_Description(nullptr, 0, &lib, &o, &ipe, 0), 1);
-  const std::string text = Read_All(list);
+  const std::string text = Stream_Text(list);
   EXPECT_NE(text.find("Profil IPE300, Biegung um die z-Achse"), std::string::npos);
 }
 
@@ -113,7 +89,7 @@ TEST_F(Listed, Tube_Result_Lines) {
   TSV_Result_Rec r;
   Calc_TSV_Partial_Forces(F, mat, &tube, &r, nullptr);
   EXPECT_EQ(Print_TSV_Result(list, 0, nullptr, &r), 1);
-  const std::string text = Read_All(list);
+  const std::string text = Stream_Text(list);
   EXPECT_NE(text.find("Ausnutzung Normalkraft:  -1402.72 kN \xF3 N \xF3 1402.72 kN,  N = -500.00 kN"), std::string::npos);
   EXPECT_NE(text.find("M = 50.00 kNm"), std::string::npos);
   EXPECT_NE(text.find("U\xCE\\pl\xCEr = 0.757"), std::string::npos);
@@ -136,7 +112,7 @@ TEST_F(Listed, Values_And_Method_Of_A_Built_Section) {
   EXPECT_EQ(Print_Section_Check_Values(&code, &in, &o, &n, 1.0, 0), 1);
   EXPECT_EQ(Print_Section_Check_Method(&code, &in, &o, &n, 1.0, 0), 1);
   EXPECT_EQ(Print_Check_Material(nullptr, 5, 12.0), 1);
-  const std::string text = Read_All(list);
+  const std::string text = Stream_Text(list);
   EXPECT_NE(text.find("Material (EN 1993):  Stahl S235,  t\xCE\\max\xCEr = 13 mm"), std::string::npos);
   EXPECT_NE(text.find("Querschnitts-Typ 1:  I-Querschnitt"), std::string::npos);
   EXPECT_NE(text.find("h = 27.0 cm,  s = 0.8 cm,  b = 28.0 cm,  t = 1.3 cm"), std::string::npos);

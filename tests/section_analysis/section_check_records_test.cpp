@@ -1,5 +1,6 @@
 // The records of the section checks: method words, the selection of the checks, the material
 // accessors and the result default.
+#include "section_test_support.h"
 #include "section_analysis/section_check_records.h"
 
 #include <gtest/gtest.h>
@@ -7,14 +8,6 @@
 #include <cstring>
 
 namespace {
-
-Section_Name_Rec Name(const char* text, char mark = ' ') {
-  Section_Name_Rec n;
-  std::memset(n.text, ' ', sizeof n.text);
-  n.text[0] = mark;
-  std::memcpy(n.text + 4, text, std::strlen(text));
-  return n;
-}
 
 TEST(Method_Words, Pack_Round_Trips_Or_Reports_A_Pair_A_Float_Cannot_Hold) {
   struct Case { int en, din, ok; };

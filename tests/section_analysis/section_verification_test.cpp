@@ -1,6 +1,7 @@
 // The section resistance driver. Hand values: the plate model of the partial internal forces
 // method (see partial_forces_test.cpp), elastic σ = N/A ± M/W, the flexural buckling of
 // EN 1993-1-1 6.3.1.2 with the published IPE 300 values A = 53.81 cm², I_y = 8356 cm⁴.
+#include "section_test_support.h"
 #include "section_analysis/section_verification.h"
 
 #include <gtest/gtest.h>
@@ -17,34 +18,12 @@
 
 namespace {
 
-Section_Name_Rec Name(const char* text, char mark = ' ') {
-  Section_Name_Rec n;
-  std::memset(n.text, ' ', sizeof n.text);
-  n.text[0] = mark;
-  std::memcpy(n.text + 4, text, std::strlen(text));
-  return n;
-}
-
 struct Outputs {
   double so = 0, su = 0, tau = 0, sv = 0, design = 0, M_gr = 0, ct_i = 0, ct_o = 0, U = 0;
 };
 
-class Driver : public ::testing::Test {
+class Driver : public Section_Data_Test {
  protected:
-  std::string old;
-  bool had = false;
-  void SetUp() override {
-    const char* o = std::getenv("DATA");
-    had = o != nullptr;
-    if (had) old = o;
-    setenv("DATA", JX_DATA_DIR, 1);
-    Invalidate_Section_Build_Cache();
-  }
-  void TearDown() override {
-    if (had) setenv("DATA", old.c_str(), 1);
-    else unsetenv("DATA");
-    Invalidate_Section_Build_Cache();
-  }
   int Joint(const Check_Code_Rec& code, const double* f, const Section_Input_Rec& in, const Section_Name_Rec& n,
             const Section_Check_Options_Rec& o, double gamma, Outputs* out, Section_Check_Result_Rec* r, int spatial = 1) {
     if (spatial)
