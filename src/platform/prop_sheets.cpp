@@ -314,17 +314,24 @@ int Add_Register_to_PS(int x0, int y0, int x1, int y1, int band_bottom) {
   return r.id;
 }
 
+// A new element of the current sheet with its own id, kind and rectangle; the caller sets
+// the rest and keeps it.
+static Element New_Element(Element_Kind kind, int x0, int y0, int x1, int y1) {
+  Element e;
+  e.id = S().next_id++;
+  e.kind = kind;
+  e.x0 = x0;
+  e.y0 = y0;
+  e.x1 = x1;
+  e.y1 = y1;
+  return e;
+}
+
 int Add_Member_to_Register(int reg, int x0, int x1, int active, int code) {
   Sheet* sh = Sheet_With_Room();
   Register* r = Find_Register(reg);
   if (sh == nullptr || r == nullptr) return -1;
-  Element e;
-  e.id = S().next_id++;
-  e.kind = Element_Kind::Tab;
-  e.x0 = std::min(x0, x1);
-  e.x1 = std::max(x0, x1);
-  e.y0 = r->y0;
-  e.y1 = r->band_bottom;
+  Element e = New_Element(Element_Kind::Tab, std::min(x0, x1), r->y0, std::max(x0, x1), r->band_bottom);
   e.code = code;
   e.active = active > 0;
   e.reg = reg;
@@ -349,12 +356,8 @@ int Get_Selected_Register_Code() {
 int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int active, int code) {
   Sheet* sh = Sheet_With_Room();
   if (sh == nullptr) return -1;
-  Element e;
-  e.id = S().next_id++;
-  e.x0 = std::min(x0, x1);
-  e.x1 = std::max(x0, x1);
-  e.y0 = std::min(y0, y1);
-  e.y1 = std::max(y0, y1);
+  Element e =
+      New_Element(Element_Kind::Escape_Area, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
   e.code = code;
   e.active = active > 0;
   sh->elements.push_back(e);
@@ -379,13 +382,7 @@ void Change_Activity_PS(int element, int on) {
 int Add_Float_to_PS(int x, int y, int code, const char* format, int active, int width, double* value) {
   Sheet* sh = Sheet_With_Room();
   if (sh == nullptr) return -1;
-  Element e;
-  e.id = S().next_id++;
-  e.kind = Element_Kind::Float_Field;
-  e.x0 = x;
-  e.y0 = y;
-  e.x1 = x + std::max(width, 1) * 7 + 6;
-  e.y1 = y + 18;
+  Element e = New_Element(Element_Kind::Float_Field, x, y, x + std::max(width, 1) * 7 + 6, y + 18);
   e.code = code;
   e.active = active > 0;
   e.text = format != nullptr ? format : "%g";
@@ -397,13 +394,7 @@ int Add_Float_to_PS(int x, int y, int code, const char* format, int active, int 
 int Add_Text_to_PS(int x, int y, int visible_length, int active, int code, char* text) {
   Sheet* sh = Sheet_With_Room();
   if (sh == nullptr) return -1;
-  Element e;
-  e.id = S().next_id++;
-  e.kind = Element_Kind::Text_Field;
-  e.x0 = x;
-  e.y0 = y;
-  e.x1 = x + std::max(visible_length, 1) * 7 + 6;
-  e.y1 = y + 18;
+  Element e = New_Element(Element_Kind::Text_Field, x, y, x + std::max(visible_length, 1) * 7 + 6, y + 18);
   e.code = code;
   e.active = active > 0;
   e.data = text;
@@ -420,13 +411,7 @@ void Set_Text_Button_to_ScrollMode(int field, int capacity) {
 int Add_Alternativ_Button_to_PS(int x, int y, int, int, int, int option, int, int* variable, int code) {
   Sheet* sh = Sheet_With_Room();
   if (sh == nullptr) return -1;
-  Element e;
-  e.id = S().next_id++;
-  e.kind = Element_Kind::Alt_Button;
-  e.x0 = x;
-  e.y0 = y;
-  e.x1 = x + 12;
-  e.y1 = y + 12;
+  Element e = New_Element(Element_Kind::Alt_Button, x, y, x + 12, y + 12);
   e.code = code;
   e.option = option;
   e.variable = variable;
@@ -448,14 +433,8 @@ int Add_Single_Button_to_PS(int x, int y, int active, int code, const char* text
                             int) {
   Sheet* sh = Sheet_With_Room();
   if (sh == nullptr) return -1;
-  Element e;
-  e.id = S().next_id++;
-  e.kind = Element_Kind::Button;
   const int label = text != nullptr ? static_cast<int>(std::string(text).size()) * 7 + 16 : 0;
-  e.x0 = x;
-  e.y0 = y;
-  e.x1 = x + std::max(label, 40);
-  e.y1 = y + 22;
+  Element e = New_Element(Element_Kind::Button, x, y, x + std::max(label, 40), y + 22);
   e.code = code;
   e.active = active > 0;
   e.text = text != nullptr ? text : "";
@@ -469,13 +448,7 @@ int Add_Single_Button_to_PS(int x, int y, int active, int code, const char* text
 int Add_Help_to_PS(int x, int y, int active, int, int, const char* topic) {
   Sheet* sh = Sheet_With_Room();
   if (sh == nullptr) return -1;
-  Element e;
-  e.id = S().next_id++;
-  e.kind = Element_Kind::Help_Button;
-  e.x0 = x;
-  e.y0 = y;
-  e.x1 = x + 22;
-  e.y1 = y + 22;
+  Element e = New_Element(Element_Kind::Help_Button, x, y, x + 22, y + 22);
   e.active = active > 0;
   e.text = topic != nullptr ? topic : "";
   sh->elements.push_back(e);
@@ -549,13 +522,8 @@ int Add_Scrollable_Area_to_PS(int x0, int y0, int x1, int y1, int, int, int, int
                               KWQ_Scroll_Draw_Fct draw, void* data, int) {
   Sheet* sh = Sheet_With_Room();
   if (sh == nullptr) return -1;
-  Element e;
-  e.id = S().next_id++;
-  e.kind = Element_Kind::Scroll_Area;
-  e.x0 = std::min(x0, x1);
-  e.x1 = std::max(x0, x1);
-  e.y0 = std::min(y0, y1);
-  e.y1 = std::max(y0, y1);
+  Element e =
+      New_Element(Element_Kind::Scroll_Area, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
   e.draw = draw;
   e.data = data;
   e.active = false;
