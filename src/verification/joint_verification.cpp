@@ -175,16 +175,9 @@ void Limit(int32_t* value, int most) {
   if (*value > most) *value = most;
 }
 
-// Parts the joint kind does not have are switched off in the working model.
-void Switch_Off_Unused_Parts(Joint_Rec* w) {
-  Joint_Geometry_Rec& g = w->geometry;
+// Parts a connected side of the joint kind does not have are switched off.
+void Switch_Off_Unused_Side_Parts(Joint_Geometry_Rec& g) {
   const bool one_sided = g.side != Joint_Side_Both;
-  const bool both_end_plates = g.sides[0].connection_kind == Connection_End_Plate &&
-                               g.sides[1].connection_kind == Connection_End_Plate;
-  auto no_head_plate = [&] {
-    g.t_k = 0.0;
-    g.head_plate_present = 0;
-  };
   for (int s = 0; s < 2; ++s) {
     if (!Has_Side(g, s)) continue;
     Joint_Side_Rec& side = g.sides[s];
@@ -231,6 +224,16 @@ void Switch_Off_Unused_Parts(Joint_Rec* w) {
         break;
     }
   }
+}
+
+// Parts of the column and head plate the joint kind does not have are switched off.
+void Switch_Off_Unused_Joint_Parts(Joint_Geometry_Rec& g) {
+  const bool both_end_plates = g.sides[0].connection_kind == Connection_End_Plate &&
+                               g.sides[1].connection_kind == Connection_End_Plate;
+  auto no_head_plate = [&] {
+    g.t_k = 0.0;
+    g.head_plate_present = 0;
+  };
   switch (g.kind) {
     case Joint_Kind_Beam_To_Column:
       no_head_plate();
@@ -265,6 +268,13 @@ void Switch_Off_Unused_Parts(Joint_Rec* w) {
       }
       break;
   }
+}
+
+// Parts the joint kind does not have are switched off in the working model.
+void Switch_Off_Unused_Parts(Joint_Rec* w) {
+  Joint_Geometry_Rec& g = w->geometry;
+  Switch_Off_Unused_Side_Parts(g);
+  Switch_Off_Unused_Joint_Parts(g);
   const bool equilibrium_on =
       !Variant_UA_UB_Flag || g.kind == Joint_Kind_Beam_Splice || g.kind == Joint_Kind_Frame_Corner ||
       (g.kind == Joint_Kind_T_Joint && g.sub_kind != 1 && g.sub_kind != 2) ||
@@ -325,6 +335,10 @@ struct Run_State {
   int failed_any = 0;
   int message_box = 0;
   int partial0 = 0, method0 = 0, mnv0 = 0;
+  int panel_form = 0;        // the data check's two-sided-panel flag
+  bool input_error = false;  // a member profile of a class the joint does not allow
+  bool data_error = false;
+  bool end_early = false;  // application 167 without checks ends after the front matter
   std::string failing;  // " Lk 2, Lk 4 …": grows as needed; the visible rule stops near 55
 };
 
@@ -465,25 +479,73 @@ void Add_Failing_Load_Case(std::string* text, int number) {
 
 namespace {
 
+// The heading of a load combination: "Lk n", with its name, or "(maßgebend)" in the detail pass.
+void Open_Load_Case_Block(Run_State& st, int k, bool detail_pass, int detail_value) {
+  const Joint_Rec* w = &Joint_Work_Model;
+  FILE* list = st.list;
+  OLI_setBookmark(list, Bookmark_Before_Load_Case, nullptr);
+  const Load_Case_Rec* cases = Get_Load_Mode_Cases(&w->load_set, w->load_set.mode);
+  std::string name = cases != nullptr ? cases[k].name : "";
+  const std::size_t b = name.find_first_not_of(' ');
+  name = b == std::string::npos ? "" : name.substr(b, name.find_last_not_of(' ') - b + 1);
+  char heading[160];
+  if (detail_pass)
+    std::snprintf(heading, sizeof heading, "Lk %d%s", k + 1, detail_value > 0 ? " (maßgebend)"_cp : "");
+  else if (!name.empty())
+    std::snprintf(heading, sizeof heading, "Lk %d: %s", k + 1, Get_Grey_Text(name.c_str()));
+  else
+    std::snprintf(heading, sizeof heading, "Lk %d", k + 1);
+  Open_Block(list, 16, heading);
+}
+
+// The calculation-model line of the frame corners and T-joints computed as another joint.
+void Print_Calc_Model_Line(FILE* list, const Joint_Rec& w) {
+  const Joint_Geometry_Rec& g = w.geometry;
+  const int level = w.print_options.results_level;
+  const bool model_text = (g.kind == Joint_Kind_Frame_Corner && (g.sub_kind == 2 || g.sub_kind == 3)) ||
+                          (g.kind == Joint_Kind_T_Joint && g.sub_kind == 2);
+  if (!model_text || level <= 0) return;
+  Print_List_Text(list, "%s", Line_Prefix);
+  if (w.print_options.graphic && level > 1) Print_List_Text(list, "╬_"_cp);
+  Print_List_Text(list, "Berechnungsmodell");
+  if (g.sub_kind == 2) {
+    Print_List_Text(list, ":╬r vertikaler Stützen-Träger-Anschluss"_cp);
+  } else {
+    Print_List_Text(list, ":╬r Trägerstoß"_cp);
+    const double slope = g.sides[0].beam.theta_b;
+    if (std::fabs(slope) > 0.1) Print_List_Text(list, " mit einer Neigung von %.2lf° gegen die Horizontale"_cp, slope);
+  }
+  Print_List_Text(list, "\n");
+}
+
+// Before a side runs: the column as seen from that side, the component list, and the
+// switches the run began with (the 5 % rule of the design forces holds for one side).
+void Prepare_Side(Run_State& st, int k, int s) {
+  Joint_Rec* w = &Joint_Work_Model;
+  const Joint_Geometry_Rec& g = w->geometry;
+  if (g.kind != Joint_Kind_Beam_Splice && g.side != Joint_Side_Right) {
+    // The left connection is computed as a right one: the column is seen from the other side.
+    Steel_Profile_Rec& c = w->geometry.column;
+    Copy_Steel_Profile(&st.master->geometry.column, &c);
+    if (s == 1) {
+      std::swap(c.b_fo, c.b_fu);
+      std::swap(c.t_fo, c.t_fu);
+      std::swap(c.a_o, c.a_u);
+      Validate_Steel_Profile(&c, nullptr, 0, nullptr);
+    }
+  }
+  if (!(g.kind == Joint_Kind_Beam_Splice && g.sides[0].connection_kind == Connection_Splice_Plates))
+    Print_Joint_Component_List(w, s, &w->results[k], st.list, 0);
+  w->use_partial_forces_method = st.partial0;
+  w->use_component_method = st.method0;
+  w->geometry.use_mnv_interaction = st.mnv0;
+}
+
 void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
   Joint_Rec* w = &Joint_Work_Model;
   FILE* list = st.list;
   const Joint_Geometry_Rec& g = w->geometry;
-  if (list != nullptr) {
-    OLI_setBookmark(list, Bookmark_Before_Load_Case, nullptr);
-    const Load_Case_Rec* cases = Get_Load_Mode_Cases(&w->load_set, w->load_set.mode);
-    std::string name = cases != nullptr ? cases[k].name : "";
-    const std::size_t b = name.find_first_not_of(' ');
-    name = b == std::string::npos ? "" : name.substr(b, name.find_last_not_of(' ') - b + 1);
-    char heading[160];
-    if (detail_pass)
-      std::snprintf(heading, sizeof heading, "Lk %d%s", k + 1, detail_value > 0 ? " (maßgebend)"_cp : "");
-    else if (!name.empty())
-      std::snprintf(heading, sizeof heading, "Lk %d: %s", k + 1, Get_Grey_Text(name.c_str()));
-    else
-      std::snprintf(heading, sizeof heading, "Lk %d", k + 1);
-    Open_Block(list, 16, heading);
-  }
+  if (list != nullptr) Open_Load_Case_Block(st, k, detail_pass, detail_value);
   const char* first_heading = First_Model_Heading(*st.master, st.model_case);
   const int level = w->print_options.results_level;
   const bool model_block = list != nullptr && w->component_scope != 2 && st.application != 167 &&
@@ -491,21 +553,7 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
                             w->print_options.safety_factors || level > 0);
   bool first_open = model_block && first_heading != nullptr;
   if (first_open) Open_Block(list, 16, first_heading);
-  const bool model_text = (g.kind == Joint_Kind_Frame_Corner && (g.sub_kind == 2 || g.sub_kind == 3)) ||
-                          (g.kind == Joint_Kind_T_Joint && g.sub_kind == 2);
-  if (model_block && model_text && level > 0) {
-    Print_List_Text(list, "%s", Line_Prefix);
-    if (w->print_options.graphic && level > 1) Print_List_Text(list, "╬_"_cp);
-    Print_List_Text(list, "Berechnungsmodell");
-    if (g.sub_kind == 2) {
-      Print_List_Text(list, ":╬r vertikaler Stützen-Träger-Anschluss"_cp);
-    } else {
-      Print_List_Text(list, ":╬r Trägerstoß"_cp);
-      const double slope = g.sides[0].beam.theta_b;
-      if (std::fabs(slope) > 0.1) Print_List_Text(list, " mit einer Neigung von %.2lf° gegen die Horizontale"_cp, slope);
-    }
-    Print_List_Text(list, "\n");
-  }
+  if (model_block) Print_Calc_Model_Line(list, *w);
   bool failed = false;
   for (int s = 0; s < 2; ++s) {
     if (!Has_Side(g, s)) continue;
@@ -521,24 +569,7 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
     if (side_block)
       Open_Block(list, 16,
                  two_sided ? (s == 0 ? "Anschluss rechts" : "Anschluss links") : "geschweißter Anschluss"_cp);
-    if (g.kind != Joint_Kind_Beam_Splice && g.side != Joint_Side_Right) {
-      // The left connection is computed as a right one: the column is seen from the other side.
-      Steel_Profile_Rec& c = w->geometry.column;
-      Copy_Steel_Profile(&st.master->geometry.column, &c);
-      if (s == 1) {
-        std::swap(c.b_fo, c.b_fu);
-        std::swap(c.t_fo, c.t_fu);
-        std::swap(c.a_o, c.a_u);
-        Validate_Steel_Profile(&c, nullptr, 0, nullptr);
-      }
-    }
-    if (!(g.kind == Joint_Kind_Beam_Splice && g.sides[0].connection_kind == Connection_Splice_Plates))
-      Print_Joint_Component_List(w, s, &w->results[k], list, 0);
-    // The 5 % rule of the design forces holds for one side: every side starts from the
-    // switches the run began with.
-    w->use_partial_forces_method = st.partial0;
-    w->use_component_method = st.method0;
-    w->geometry.use_mnv_interaction = st.mnv0;
+    Prepare_Side(st, k, s);
     if (tension_plate && list != nullptr) Open_Block(list, 16, "Zuglasche - Schweißverbindung"_cp);
     if (Run_Side(st, w, k, s, st.master->geometry.sub_kind, false) != 0) failed = true;
     if (tension_plate) {
@@ -673,6 +704,332 @@ void Print_Rules(FILE* list, const Joint_Rec& j) {
   Close_Block(list);
 }
 
+// The master's option switches before anything is copied, and the data check's corrections.
+void Fix_Up_Master(Run_State& st) {
+  Joint_Rec* joint = st.master;
+  Joint_Geometry_Rec& mg = joint->geometry;
+  const bool keep_bolts = (mg.kind == Joint_Kind_Beam_Splice && mg.sides[0].connection_kind == Connection_Splice_Plates) ||
+                          (mg.kind == Joint_Kind_Frame_Corner && mg.sub_kind == 1 && mg.head_plate_present) ||
+                          (mg.kind == Joint_Kind_T_Joint && mg.sub_kind == 1);
+  if (mg.kind >= 0 && mg.kind <= 3 && !keep_bolts) joint->uniform_bolts = 1;
+  EC3_1_8_Note_Pending = 0;
+  Method_Validity_Warning_Pending = 0;
+  Set_Joint_Option_Defaults(joint);
+  st.panel_form = mg.kind == Joint_Kind_Frame_Corner && mg.sub_kind == 2;
+  if (mg.kind == Joint_Kind_Frame_Corner) {
+    joint->web_panel_check = 1;
+  } else {
+    joint->plate_buckling = 0;
+    if (!Variant_UA_UB_Flag) joint->elastic_shear_panel_check = 0;
+    if (mg.kind == Joint_Kind_Beam_To_Column && joint->component_scope == 1) joint->web_panel_check = 0;
+  }
+  Check_Joint_Data(&mg, st.panel_form, nullptr, 0, 0);
+}
+
+// The master's fresh results and the working model in line with the joint kind: its results
+// level, loads, parts, method and factors, whether checks run, the non-empty combinations.
+void Prepare_Work_Model(Run_State& st) {
+  Joint_Rec* joint = st.master;
+  Alloc_Load_Case_Results(joint);
+  Joint_Rec* w = &Joint_Work_Model;
+  Copy_Joint_To_Work_Model(joint, w);
+  int& level = w->print_options.results_level;
+  if (level == 3 || level == 4) level = 1;
+  if (level == 5) level = 2;
+  st.model_case = Second_Model_Case(*joint);
+
+  Clear_Unused_Loads(w);
+  Switch_Off_Unused_Parts(w);
+  if (st.application == 161 && !joint->use_component_method) {
+    w->use_partial_forces_method = 1;
+    w->component_scope = 1;
+    w->component_flags = 1 << 14;
+  } else {
+    w->use_partial_forces_method = joint->use_partial_forces_method;
+  }
+  if (w->partial_factors.genormt) Update_Partial_Factor_Rec_From_NA(&w->partial_factors);
+
+  w->checks_active = Checks_Active(*w, *joint, false);
+  for (int s = 0; s < 2; ++s)
+    if (Has_Side(w->geometry, s) && w->geometry.kind == Joint_Kind_Beam_Splice &&
+        w->geometry.sides[s].connection_kind == Connection_Welded)
+      w->rotational_stiffness = 0;
+  if (w->component_scope == 2) w->rotational_stiffness = 0;
+  w->nonempty_load_cases = 0;
+  for (int k = 0; k < w->load_set.count; ++k) w->nonempty_load_cases += Is_Load_Case_Nonzero(&w->load_set, k);
+}
+
+// The title line, the input protocol with the load table and the partial factors, the notes.
+void Print_Front_Matter(Run_State& st) {
+  FILE* list = st.list;
+  const Joint_Rec* joint = st.master;
+  Joint_Rec* w = &Joint_Work_Model;
+  const Print_Options_Rec& po = w->print_options;
+  const int level = po.results_level;
+  OLI_setFlags(list, 0x380);
+  if (st.application != 167) {
+    Print_List_Text(list, "%s", Joint_Title(*joint, st.application));
+    Print_List_Text(list, "  ╬S%s, NA: %s"_cp, Get_Norm_Designation(13, 1, 1), Get_NAD_Display_Name());
+    Print_List_Text(list, "\n");
+    Add_List_Paragraph_Space(0.3);
+    Print_Preface_Text(list, po.preface);
+  }
+  const bool protocol = po.input_parameters || po.safety_factors;
+  if (protocol) Open_Block(list, 0, "Eingabeprotokoll");
+  if (joint->geometry.side == Joint_Side_Both) Print_Two_Sided_Notes(list, *w);
+  if (po.input_parameters) {
+    if (w->uniform_steel_grade) {
+      Print_List_Text(list, "%s╬HStahlsorte\n"_cp, Line_Prefix);
+      Print_Material_Rec_All_Thicknesses(&w->material, list, 6, po.additional_info, "");
+    }
+    if (w->uniform_bolts && w->geometry.kind == Joint_Kind_Beam_Splice &&
+        w->geometry.sides[0].connection_kind == Connection_Splice_Plates) {
+      Print_List_Text(list, "%s╬HSchrauben\n"_cp, Line_Prefix);
+      Print_Fastener_Rec(&w->bolts, -1, 2, list, po.additional_info);
+    }
+    if (Print_Joint_Input(&w->geometry, list, po.additional_info)) st.input_error = true;
+    Print_Load_Table(w, list, level);
+  }
+  if (po.safety_factors) {
+    Print_List_Text(list, "%s╬HMaterialsicherheitsbeiwerte\n"_cp, Line_Prefix);
+    Print_Partial_Factor_Rec(&w->partial_factors, list, Partial_Factor_Row_Mask(*w, st.application));
+    if (st.application == 167 && !w->checks_active) st.end_early = true;
+  }
+  if (po.input_parameters || po.design_values || po.safety_factors || level > 0)
+    Print_Verification_Notes(joint, list, 0);
+  if (protocol) {
+    --List_Heading_Level;
+    Add_List_Paragraph_Space(0.3);
+  }
+}
+
+// The data check, or the turning of frame corners and T-joints of the frame variants into the
+// calculation model with the check of the turned model; application 161 without any load
+// while the separation layer has no value.
+void Check_Work_Model_Data(Run_State& st) {
+  FILE* list = st.list;
+  Joint_Rec* joint = st.master;
+  Joint_Rec* w = &Joint_Work_Model;
+  const Joint_Geometry_Rec& mg = joint->geometry;
+  const bool transformed = (st.application == 154 || (st.application == 153 && Variant_UA_UB_Flag)) &&
+                           (mg.kind == Joint_Kind_Frame_Corner || mg.kind == Joint_Kind_T_Joint);
+  if (transformed) {
+    if (Transform_Joint_Calc_Model(joint, w, list, st.interactive) != 0) st.data_error = true;
+  } else if (Check_Joint_Data(&w->geometry, st.panel_form, list, w->print_options.results_level, st.interactive) !=
+             0) {
+    st.data_error = true;
+  }
+  if (st.input_error) st.data_error = true;
+  if (st.data_error) {
+    if (list != nullptr)
+      Print_List_Text(list, "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n"_cp, Line_Prefix,
+                      Get_Red_Colour_Tag(), Get_Colour_Reset_Tag());
+    w->not_all_verified = 1;
+    return;
+  }
+  if (st.application == 161 && w->nonempty_load_cases == 0 && w->results[0].side[0].gk15.u_tt < 0.001) {
+    if (st.interactive) PrintMessage("keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar!"_cp);
+    if (list != nullptr) {
+      Print_List_Text(list, "%skeine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar %s\n"_cp,
+                      Line_Prefix, Get_Failure_Mark());
+      Print_List_Text(list, "%s╬H%sFehler in den Eingabedaten !!%s\n"_cp, Line_Prefix, Get_Red_Colour_Tag(),
+                      Get_Colour_Reset_Tag());
+    }
+    w->not_all_verified = 1;
+    st.data_error = true;
+  }
+}
+
+// The column splice of the diagonal frame corner: the column's profile, slope and the plate
+// positions turned by the column's angle; false when these positions would divide by zero.
+bool Make_Column_Splice_Model(Run_State& st, Joint_Rec* w2) {
+  const Joint_Geometry_Rec& mg = st.master->geometry;
+  Joint_Geometry_Rec& g2 = w2->geometry;
+  Joint_Side_Rec& right = g2.sides[0];
+  Copy_Steel_Profile(&mg.column, &right.beam.profile);
+  // The column's angle of the diagonal joint, in degrees.
+  const double angle = Calc_Frame_Corner_Diagonal_Angle(&mg);
+  right.beam.theta_b = right.beam.theta_v = -angle;
+  const double radians = angle / 57.29577951308232;
+  const double t = std::tan(radians - 1.5707963267948966);
+  if (std::fabs(t) < 1e-9 || std::fabs(std::cos(radians)) < 1e-9) {
+    if (st.list != nullptr) Print_Data_Check_Error_Line(st.list, "Stützenstoß"_cp);
+    return false;
+  }
+  if (right.connection_kind == Connection_End_Plate) {
+    right.h_po = mg.sides[0].h_po + mg.sides[0].end_plate.t / t;
+    right.h_pu = mg.sides[0].h_pu - mg.sides[0].end_plate.t / t;
+  } else {
+    g2.h_zw_o = mg.h_zw_o + 0.5 * mg.intermediate_plate.t / t;
+    g2.h_zw_u = mg.h_zw_u - 0.5 * mg.intermediate_plate.t / t;
+  }
+  return true;
+}
+
+// The bolted end-plate splice in the beam becomes a beam splice of its own.
+void Make_End_Plate_Splice_Model(const Joint_Rec* w, Joint_Rec* w2) {
+  Joint_Geometry_Rec& g2 = w2->geometry;
+  g2.kind = Joint_Kind_Beam_Splice;
+  Joint_Side_Rec& right = g2.sides[0];
+  const Beam_Member_Rec& beam = w->geometry.sides[0].beam;
+  right.connection_kind = Connection_End_Plate;
+  w2->rotational_stiffness = 0;
+  w2->stiffener_check = w2->plate_buckling = w2->elastic_shear_panel_check = w2->check_haunch_beam_connection = 0;
+  right.beam.end_plate_splice = right.beam.beam_stiffeners = right.beam.n_beam_web_plates = 0;
+  right.end_plate = beam.splice_end_plate;
+  right.end_plate.b = std::fmax(beam.profile.b_fo, beam.profile.b_fu);
+  right.end_plate.l = beam.profile.h;
+  right.h_po = right.h_pu = 0.0;
+  right.bolts_per_row = 2;
+  right.e_2 = beam.e_2_s;
+  right.e_o = beam.e_o_s;
+  for (double& p : right.pitch) p = beam.p_s;
+  right.welds[0].a = beam.a_1_s;
+  right.welds[1].a = beam.a_2_s;
+  right.welds[2].a = beam.a_3_s;
+}
+
+// The second working model of the two frame-corner cases, with its own empty load set.
+void Build_Second_Model(Run_State& st) {
+  Joint_Rec* w = &Joint_Work_Model;
+  Joint_Rec* w2 = &Joint_Work_Model_Mirror;
+  Copy_Joint_To_Work_Model(w, w2);
+  if (!w2->use_component_method && !w2->use_partial_forces_method) {
+    w2->use_component_method = 1;
+    w2->include_shear = 1;
+  }
+  if (st.model_case == 3) {
+    if (!Make_Column_Splice_Model(st, w2)) {
+      w->not_all_verified = 1;
+      st.data_error = true;
+      return;
+    }
+  } else {
+    Make_End_Plate_Splice_Model(w, w2);
+  }
+  Check_Joint_Data(&w2->geometry, 0, nullptr, 0, 0);
+  const int count = w->load_set.count;
+  Load_Set_Rec fresh{};
+  Alloc_Load_Set(&fresh, count, Load_Mode_Plane_EC3);
+  const Load_Case_Rec* names = Get_Load_Mode_Cases(&w->load_set, w->load_set.mode);
+  for (int k = 0; k < count && names != nullptr; ++k)
+    std::snprintf(fresh.plane_cases[k].name, sizeof fresh.plane_cases[k].name, "%s", names[k].name);
+  Free_Load_Set(&w2->load_set);
+  w2->load_set = fresh;
+  w2->checks_active = Checks_Active(*w2, *st.master, true);
+  w2->nonempty_load_cases = w->nonempty_load_cases;
+}
+
+// The side models and every load combination on every side.
+void Run_Load_Cases(Run_State& st) {
+  Joint_Rec* w = &Joint_Work_Model;
+  Setup_Side_Calc_Models(w);
+  st.partial0 = w->use_partial_forces_method;
+  st.method0 = w->use_component_method;
+  st.mnv0 = w->geometry.use_mnv_interaction;
+  for (int k = 0; k < w->load_set.count; ++k) {
+    if (k > 0 && w->load_set.count > 1 && !Is_Load_Case_Nonzero(&w->load_set, k)) continue;
+    Run_Load_Case(st, k, false, 0);
+  }
+  if (st.failed_any) w->not_all_verified = 1;
+}
+
+// The utilisation tables of the tabular level (splice-plate joints have their own).
+void Print_Utilisation_Tables(Run_State& st) {
+  const Joint_Rec* joint = st.master;
+  const Joint_Geometry_Rec& mg = joint->geometry;
+  const bool splice_plates = mg.kind == Joint_Kind_Beam_Splice && mg.sides[0].connection_kind == Connection_Splice_Plates;
+  if (st.list == nullptr || joint->print_options.results_level != 3 || splice_plates) return;
+  Open_Block(st.list, 0, "Ergebnistabelle");
+  Print_Side_Utilisation_Table(&Joint_Work_Model, st.list, First_Model_Heading(*joint, st.model_case));
+  if (st.model_case != 0)
+    Print_Side_Utilisation_Table(&Joint_Work_Model_Mirror, st.list, Second_Model_Heading(*joint, st.model_case));
+  Close_Block(st.list);
+}
+
+// Column splice: the column's cut values and the smaller stiffness come from the second model.
+void Take_Column_Splice_Results() {
+  Joint_Rec* w = &Joint_Work_Model;
+  for (int k = 0; k < w->load_set.count; ++k) {
+    Joint_Side_Result_Rec& a = w->results[k].side[0];
+    const Joint_Side_Result_Rec& b = Joint_Work_Model_Mirror.results[k].side[0];
+    a.u_sigma_column = b.u_sigma_column;
+    a.u_ct_column = b.u_ct_column;
+    if (a.s_j > 0.001) {
+      if (b.s_j < a.s_j) {
+        a.s_j = b.s_j;
+        a.s_j_ini = b.s_j_ini;
+        a.phi_j = b.phi_j;
+      }
+    } else if (a.s_j_ini > 0.001 && b.s_j_ini < a.s_j_ini) {
+      a.s_j_ini = b.s_j_ini;
+    }
+  }
+}
+
+// The final verdict: governing combination, the joint result table, the failing combinations.
+void Print_Final_Verdict(Run_State& st) {
+  FILE* list = st.list;
+  Joint_Rec* w = &Joint_Work_Model;
+  if (w->nonempty_load_cases == 0) {
+    w->governing_load_case = 1;
+    return;
+  }
+  Open_Block(list, 0, "Endergebnis");
+  Final_Scan(w);
+  Print_Joint_Result_Table(w, list, w->print_options.results_level);
+  if (w->not_all_verified) {
+    if (list != nullptr) {
+      Add_List_Paragraph_Space(0.3);
+      Print_Check_Not_Possible_Line(list, st.failing.c_str());
+    }
+    if (st.first_failed >= 0) w->governing_load_case = st.first_failed + 1;
+  }
+  if (list != nullptr) Add_List_Paragraph_Space(0.3);
+  Close_Block(list);
+}
+
+// The summary and the page fields go into the master.
+void Copy_Summary_To_Master(Run_State& st) {
+  Joint_Rec* joint = st.master;
+  const Joint_Rec* w = &Joint_Work_Model;
+  joint->not_all_verified = w->not_all_verified;
+  joint->governing_load_case = w->governing_load_case;
+  joint->max_utilisation = w->max_utilisation;
+  for (int s = 0; s < 2; ++s) {
+    joint->side_s_j[s] = w->side_s_j[s];
+    joint->side_s_j_ini[s] = w->side_s_j_ini[s];
+    joint->side_phi_j[s] = w->side_phi_j[s];
+  }
+  Copy_Results_To_Master(w, joint);
+}
+
+// The annex parameters, standards and literature, and the detail pass of one combination.
+void Print_Closing_Matter(Run_State& st) {
+  FILE* list = st.list;
+  const Joint_Rec* joint = st.master;
+  Joint_Rec* w = &Joint_Work_Model;
+  const Joint_Geometry_Rec& mg = joint->geometry;
+  if (w->print_options.annex_parameters) {
+    Open_Block(list, 0, "Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp);
+    Print_NAD_EC3_1_Params(list);
+    if (mg.kind == Joint_Kind_Frame_Corner && mg.sub_kind != 3) Print_NAD_EC3_1_5_Params(list);
+    Close_Block(list);
+  }
+  if (w->print_options.rules) Print_Rules(list, *w);
+  const int master_level = joint->print_options.results_level;
+  const int detail = joint->print_options.detail_load_case;
+  int index = -1;
+  if ((master_level == 3 && detail > 0) || master_level == 4)
+    index = joint->governing_load_case > 0 ? joint->governing_load_case - 1 : -1;
+  else if ((master_level == 3 || master_level == 5) && detail < 0)
+    index = -detail - 1;
+  if (index >= 0 && index < w->load_set.count && !st.data_error) {
+    w->print_options.results_level = master_level == 5 ? 2 : 1;
+    Run_Load_Case(st, index, true, detail);
+  }
+}
+
 }  // namespace
 
 void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
@@ -687,301 +1044,23 @@ void Run_Joint_Verification(Joint_Rec* joint, FILE* list) {
   st.message_box = st.interactive;
   st.start_level = st.application == 181 ? List_Heading_Level : 1;
   List_Heading_Level = st.start_level;
-  Joint_Geometry_Rec& mg = joint->geometry;
+  const Joint_Rec* w = &Joint_Work_Model;
 
-  // 1. Fix-ups of the master's options.
-  const bool keep_bolts = (mg.kind == Joint_Kind_Beam_Splice && mg.sides[0].connection_kind == Connection_Splice_Plates) ||
-                          (mg.kind == Joint_Kind_Frame_Corner && mg.sub_kind == 1 && mg.head_plate_present) ||
-                          (mg.kind == Joint_Kind_T_Joint && mg.sub_kind == 1);
-  if (mg.kind >= 0 && mg.kind <= 3 && !keep_bolts) joint->uniform_bolts = 1;
-  EC3_1_8_Note_Pending = 0;
-  Method_Validity_Warning_Pending = 0;
-  Set_Joint_Option_Defaults(joint);
-  const int panel_form = mg.kind == Joint_Kind_Frame_Corner && mg.sub_kind == 2;
-  if (mg.kind == Joint_Kind_Frame_Corner) {
-    joint->web_panel_check = 1;
-  } else {
-    joint->plate_buckling = 0;
-    if (!Variant_UA_UB_Flag) joint->elastic_shear_panel_check = 0;
-    if (mg.kind == Joint_Kind_Beam_To_Column && joint->component_scope == 1) joint->web_panel_check = 0;
+  Fix_Up_Master(st);
+  Prepare_Work_Model(st);
+  st.end_early = list == nullptr && st.application == 167 && !w->checks_active;
+  if (list != nullptr) Print_Front_Matter(st);
+  if (!st.end_early) Check_Work_Model_Data(st);
+  if (!st.end_early && !st.data_error && st.model_case != 0) Build_Second_Model(st);
+  if (!st.end_early && !st.data_error) {
+    Run_Load_Cases(st);
+    Print_Utilisation_Tables(st);
+    if (st.model_case == 3) Take_Column_Splice_Results();
   }
-
-  // 2. The data check's corrections of the master.
-  Check_Joint_Data(&mg, panel_form, nullptr, 0, 0);
-
-  // 3.–5. Results of the master, the working model and its results level.
-  Alloc_Load_Case_Results(joint);
-  Joint_Rec* w = &Joint_Work_Model;
-  Copy_Joint_To_Work_Model(joint, w);
-  int& level = w->print_options.results_level;
-  if (level == 3 || level == 4) level = 1;
-  if (level == 5) level = 2;
-  st.model_case = Second_Model_Case(*joint);
-
-  // 6.–8. Loads and parts of the joint kind, the method of application 161, the factors.
-  Clear_Unused_Loads(w);
-  Switch_Off_Unused_Parts(w);
-  if (st.application == 161 && !joint->use_component_method) {
-    w->use_partial_forces_method = 1;
-    w->component_scope = 1;
-    w->component_flags = 1 << 14;
-  } else {
-    w->use_partial_forces_method = joint->use_partial_forces_method;
-  }
-  if (w->partial_factors.genormt) Update_Partial_Factor_Rec_From_NA(&w->partial_factors);
-
-  // 9.–10. Whether checks run, the rotational stiffness, the non-empty combinations.
-  w->checks_active = Checks_Active(*w, *joint, false);
-  for (int s = 0; s < 2; ++s)
-    if (Has_Side(w->geometry, s) && w->geometry.kind == Joint_Kind_Beam_Splice &&
-        w->geometry.sides[s].connection_kind == Connection_Welded)
-      w->rotational_stiffness = 0;
-  if (w->component_scope == 2) w->rotational_stiffness = 0;
-  w->nonempty_load_cases = 0;
-  for (int k = 0; k < w->load_set.count; ++k) w->nonempty_load_cases += Is_Load_Case_Nonzero(&w->load_set, k);
-
-  bool data_error = false;
-  bool input_error = false;  // a member profile of a class the joint does not allow
-  bool end_early = list == nullptr && st.application == 167 && !w->checks_active;
-  const Print_Options_Rec& po = w->print_options;
-
-  // 12. Front matter.
-  if (list != nullptr) {
-    OLI_setFlags(list, 0x380);
-    if (st.application != 167) {
-      Print_List_Text(list, "%s", Joint_Title(*joint, st.application));
-      Print_List_Text(list, "  ╬S%s, NA: %s"_cp, Get_Norm_Designation(13, 1, 1), Get_NAD_Display_Name());
-      Print_List_Text(list, "\n");
-      Add_List_Paragraph_Space(0.3);
-      Print_Preface_Text(list, po.preface);
-    }
-    const bool protocol = po.input_parameters || po.safety_factors;
-    if (protocol) Open_Block(list, 0, "Eingabeprotokoll");
-    if (mg.side == Joint_Side_Both) Print_Two_Sided_Notes(list, *w);
-    if (po.input_parameters) {
-      if (w->uniform_steel_grade) {
-        Print_List_Text(list, "%s╬HStahlsorte\n"_cp, Line_Prefix);
-        Print_Material_Rec_All_Thicknesses(&w->material, list, 6, po.additional_info, "");
-      }
-      if (w->uniform_bolts && w->geometry.kind == Joint_Kind_Beam_Splice &&
-          w->geometry.sides[0].connection_kind == Connection_Splice_Plates) {
-        Print_List_Text(list, "%s╬HSchrauben\n"_cp, Line_Prefix);
-        Print_Fastener_Rec(&w->bolts, -1, 2, list, po.additional_info);
-      }
-      if (Print_Joint_Input(&w->geometry, list, po.additional_info)) input_error = true;
-      Print_Load_Table(w, list, level);
-    }
-    if (po.safety_factors) {
-      Print_List_Text(list, "%s╬HMaterialsicherheitsbeiwerte\n"_cp, Line_Prefix);
-      Print_Partial_Factor_Rec(&w->partial_factors, list, Partial_Factor_Row_Mask(*w, st.application));
-      if (st.application == 167 && !w->checks_active) end_early = true;
-    }
-    if (po.input_parameters || po.design_values || po.safety_factors || level > 0)
-      Print_Verification_Notes(joint, list, 0);
-    if (protocol) {
-      --List_Heading_Level;
-      Add_List_Paragraph_Space(0.3);
-    }
-  }
-
-  if (!end_early) {
-    // 13. Frame corners and T-joints of the frame variants are turned into the calculation
-    // model, with the data check of the turned model.
-    const bool transformed = (st.application == 154 || (st.application == 153 && Variant_UA_UB_Flag)) &&
-                             (mg.kind == Joint_Kind_Frame_Corner || mg.kind == Joint_Kind_T_Joint);
-    if (transformed) {
-      if (Transform_Joint_Calc_Model(joint, w, list, st.interactive) != 0) data_error = true;
-    } else if (Check_Joint_Data(&w->geometry, panel_form, list, level, st.interactive) != 0) {
-      data_error = true;
-    }
-    if (input_error) data_error = true;
-    if (data_error) {
-      if (list != nullptr)
-        Print_List_Text(list, "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n"_cp, Line_Prefix,
-                        Get_Red_Colour_Tag(), Get_Colour_Reset_Tag());
-      w->not_all_verified = 1;
-    }
-  }
-
-  // 14. Application 161 without any load while the separation layer has no value.
-  if (!end_early && !data_error && st.application == 161 && w->nonempty_load_cases == 0 &&
-      w->results[0].side[0].gk15.u_tt < 0.001) {
-    if (st.interactive) PrintMessage("keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar!"_cp);
-    if (list != nullptr) {
-      Print_List_Text(list, "%skeine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar %s\n"_cp,
-                      Line_Prefix, Get_Failure_Mark());
-      Print_List_Text(list, "%s╬H%sFehler in den Eingabedaten !!%s\n"_cp, Line_Prefix, Get_Red_Colour_Tag(),
-                      Get_Colour_Reset_Tag());
-    }
-    w->not_all_verified = 1;
-    data_error = true;
-  }
-
-  if (!end_early && !data_error) {
-    // 15. The second working model of the two frame-corner cases.
-    if (st.model_case != 0) {
-      Joint_Rec* w2 = &Joint_Work_Model_Mirror;
-      Copy_Joint_To_Work_Model(w, w2);
-      if (!w2->use_component_method && !w2->use_partial_forces_method) {
-        w2->use_component_method = 1;
-        w2->include_shear = 1;
-      }
-      Joint_Geometry_Rec& g2 = w2->geometry;
-      if (st.model_case == 3) {
-        Joint_Side_Rec& right = g2.sides[0];
-        Copy_Steel_Profile(&mg.column, &right.beam.profile);
-        // The column's angle of the diagonal joint, in degrees.
-        const double angle = Calc_Frame_Corner_Diagonal_Angle(&mg);
-        right.beam.theta_b = right.beam.theta_v = -angle;
-        const double radians = angle / 57.29577951308232;
-        const double t = std::tan(radians - 1.5707963267948966);
-        if (std::fabs(t) < 1e-9 || std::fabs(std::cos(radians)) < 1e-9) {
-          // The plate positions of the column splice would divide by zero.
-          if (list != nullptr) Print_Data_Check_Error_Line(list, "Stützenstoß"_cp);
-          w->not_all_verified = 1;
-          data_error = true;
-        } else if (right.connection_kind == Connection_End_Plate) {
-          right.h_po = mg.sides[0].h_po + mg.sides[0].end_plate.t / t;
-          right.h_pu = mg.sides[0].h_pu - mg.sides[0].end_plate.t / t;
-        } else {
-          g2.h_zw_o = mg.h_zw_o + 0.5 * mg.intermediate_plate.t / t;
-          g2.h_zw_u = mg.h_zw_u - 0.5 * mg.intermediate_plate.t / t;
-        }
-      } else {
-        // The bolted end-plate splice in the beam becomes a beam splice of its own.
-        g2.kind = Joint_Kind_Beam_Splice;
-        Joint_Side_Rec& right = g2.sides[0];
-        const Beam_Member_Rec& beam = w->geometry.sides[0].beam;
-        right.connection_kind = Connection_End_Plate;
-        w2->rotational_stiffness = 0;
-        w2->stiffener_check = w2->plate_buckling = w2->elastic_shear_panel_check = w2->check_haunch_beam_connection = 0;
-        right.beam.end_plate_splice = right.beam.beam_stiffeners = right.beam.n_beam_web_plates = 0;
-        right.end_plate = beam.splice_end_plate;
-        right.end_plate.b = std::fmax(beam.profile.b_fo, beam.profile.b_fu);
-        right.end_plate.l = beam.profile.h;
-        right.h_po = right.h_pu = 0.0;
-        right.bolts_per_row = 2;
-        right.e_2 = beam.e_2_s;
-        right.e_o = beam.e_o_s;
-        for (double& p : right.pitch) p = beam.p_s;
-        right.welds[0].a = beam.a_1_s;
-        right.welds[1].a = beam.a_2_s;
-        right.welds[2].a = beam.a_3_s;
-      }
-      if (!data_error) {
-        Check_Joint_Data(&g2, 0, nullptr, 0, 0);
-        const int count = w->load_set.count;
-        Load_Set_Rec fresh{};
-        Alloc_Load_Set(&fresh, count, Load_Mode_Plane_EC3);
-        const Load_Case_Rec* names = Get_Load_Mode_Cases(&w->load_set, w->load_set.mode);
-        for (int k = 0; k < count && names != nullptr; ++k)
-          std::snprintf(fresh.plane_cases[k].name, sizeof fresh.plane_cases[k].name, "%s", names[k].name);
-        Free_Load_Set(&w2->load_set);
-        w2->load_set = fresh;
-        w2->checks_active = Checks_Active(*w2, *joint, true);
-        w2->nonempty_load_cases = w->nonempty_load_cases;
-      }
-    }
-  }
-  if (!end_early && !data_error) {
-    // 16. The side models of every combination.
-    Setup_Side_Calc_Models(w);
-
-    // 17. The load combinations.
-    st.partial0 = w->use_partial_forces_method;
-    st.method0 = w->use_component_method;
-    st.mnv0 = w->geometry.use_mnv_interaction;
-    for (int k = 0; k < w->load_set.count; ++k) {
-      if (k > 0 && w->load_set.count > 1 && !Is_Load_Case_Nonzero(&w->load_set, k)) continue;
-      Run_Load_Case(st, k, false, 0);
-    }
-    // 18.
-    if (st.failed_any) w->not_all_verified = 1;
-    // 19. The utilisation tables of the tabular level.
-    const bool splice_plates =
-        mg.kind == Joint_Kind_Beam_Splice && mg.sides[0].connection_kind == Connection_Splice_Plates;
-    if (list != nullptr && joint->print_options.results_level == 3 && !splice_plates) {
-      Open_Block(list, 0, "Ergebnistabelle");
-      Print_Side_Utilisation_Table(w, list, First_Model_Heading(*joint, st.model_case));
-      if (st.model_case != 0)
-        Print_Side_Utilisation_Table(&Joint_Work_Model_Mirror, list, Second_Model_Heading(*joint, st.model_case));
-      Close_Block(list);
-    }
-    // 20. Column splice: the column's cut values and the smaller stiffness of the second model.
-    if (st.model_case == 3) {
-      for (int k = 0; k < w->load_set.count; ++k) {
-        Joint_Side_Result_Rec& a = w->results[k].side[0];
-        const Joint_Side_Result_Rec& b = Joint_Work_Model_Mirror.results[k].side[0];
-        a.u_sigma_column = b.u_sigma_column;
-        a.u_ct_column = b.u_ct_column;
-        if (a.s_j > 0.001) {
-          if (b.s_j < a.s_j) {
-            a.s_j = b.s_j;
-            a.s_j_ini = b.s_j_ini;
-            a.phi_j = b.phi_j;
-          }
-        } else if (a.s_j_ini > 0.001 && b.s_j_ini < a.s_j_ini) {
-          a.s_j_ini = b.s_j_ini;
-        }
-      }
-    }
-  }
-
-  // 21. Final verdict.
-  if (!end_early && w->checks_active) {
-    if (w->nonempty_load_cases == 0) {
-      w->governing_load_case = 1;
-    } else {
-      Open_Block(list, 0, "Endergebnis");
-      Final_Scan(w);
-      Print_Joint_Result_Table(w, list, level);
-      if (w->not_all_verified) {
-        if (list != nullptr) {
-          Add_List_Paragraph_Space(0.3);
-          Print_Check_Not_Possible_Line(list, st.failing.c_str());
-        }
-        if (st.first_failed >= 0) w->governing_load_case = st.first_failed + 1;
-      }
-      if (list != nullptr) Add_List_Paragraph_Space(0.3);
-      Close_Block(list);
-    }
-  }
-
-  // 22. The summary and the page fields into the master.
-  joint->not_all_verified = w->not_all_verified;
-  joint->governing_load_case = w->governing_load_case;
-  joint->max_utilisation = w->max_utilisation;
-  for (int s = 0; s < 2; ++s) {
-    joint->side_s_j[s] = w->side_s_j[s];
-    joint->side_s_j_ini[s] = w->side_s_j_ini[s];
-    joint->side_phi_j[s] = w->side_phi_j[s];
-  }
-  Copy_Results_To_Master(w, joint);
+  if (!st.end_early && w->checks_active) Print_Final_Verdict(st);
+  Copy_Summary_To_Master(st);
   if (list == nullptr) return;
-
-  // 23. Annex parameters, standards and literature, the detail pass.
-  if (!end_early) {
-    if (po.annex_parameters) {
-      Open_Block(list, 0, "Ausgewählte Bemessungsparameter des nationalen Anhangs"_cp);
-      Print_NAD_EC3_1_Params(list);
-      if (mg.kind == Joint_Kind_Frame_Corner && mg.sub_kind != 3) Print_NAD_EC3_1_5_Params(list);
-      Close_Block(list);
-    }
-    if (po.rules) Print_Rules(list, *w);
-    const int master_level = joint->print_options.results_level;
-    const int detail = joint->print_options.detail_load_case;
-    int index = -1;
-    if ((master_level == 3 && detail > 0) || master_level == 4)
-      index = joint->governing_load_case > 0 ? joint->governing_load_case - 1 : -1;
-    else if ((master_level == 3 || master_level == 5) && detail < 0)
-      index = -detail - 1;
-    if (index >= 0 && index < w->load_set.count && !data_error) {
-      level = master_level == 5 ? 2 : 1;
-      Run_Load_Case(st, index, true, detail);
-    }
-  }
-
-  // 24.
+  if (!st.end_early) Print_Closing_Matter(st);
   End_List_Paragraph(list);
   Reset_List_Paragraph_Format();
   List_Heading_Level = st.start_level;
