@@ -58,7 +58,8 @@ TEST(IncludeLayers, TableOrder) {
   const Case cases[] = {
       {"platform/prop_sheets.h", 0, 0},  {"foundation/code_page.h", 0, 0}, {"foundation/memory.h", 1, 0},
       {"sheetkit/view_items.h", 2, 0},   {"annex/nad_params.h", 3, 0},     {"annex/sheets/nad_selection.h", 5, 0},
-      {"profile_data/profile_table.h", 3, 1}, {"elements/weld_geometry.h", 3, 3}, {"joint/joint_record.h", 3, 6},
+      {"profile_data/profile_table.h", 3, 1}, {"elements/weld_geometry.h", 3, 4}, {"joint/joint_record.h", 3, 7},
+      {"general_section/xmasque_section.h", 3, 2}, {"section_model/dwqb_model.h", 3, 3},
       {"environment/text_width.h", 2, 0}, {"environment/exchange/x.h", 5, 0}, {"app/main.cpp", 6, 0},
       {"nowhere/x.h", -1, 0},
   };
@@ -104,7 +105,7 @@ TEST_F(PlantedTree, UpwardIncludesAreNamedWithTheirLine) {
   Put("src/annex/nad_params.h", "#include \"list/list_stream.h\"\n#include \"elements/plate_record.h\"\n");
   Put("src/list/list_file.cpp", "// the head\n#include \"shell/entry.cpp\"\n");
   EXPECT_EQ(Check(), (std::vector<std::string>{
-                         "src/annex/nad_params.h:2 includes \"elements/plate_record.h\": goes up from L3.0 to L3.3",
+                         "src/annex/nad_params.h:2 includes \"elements/plate_record.h\": goes up from L3.0 to L3.4",
                          "src/foundation/memory.h:3 includes \"list/list_stream.h\": goes up from L1 to L2",
                          "src/list/list_file.cpp:2 includes \"shell/entry.cpp\": goes up from L2 to L6",
                      }));
@@ -115,8 +116,8 @@ TEST_F(PlantedTree, AHeldRecordThatReachesUpIsNoLongerHeld) {
   Put("src/splice/splice_plate_set.h", "#include \"elements/plate_record.h\"\n#include \"verification/result.h\"\n");
   Put("src/elements/bolts.h", "#include \"splice/splice_plate_set.h\"\n");
   EXPECT_EQ(Check(), (std::vector<std::string>{
-                         "src/elements/bolts.h:1 includes \"splice/splice_plate_set.h\": goes up from L3.3 to L4",
-                         "src/joint/joint_record.h:1 includes \"splice/splice_plate_set.h\": goes up from L3.6 to L4",
+                         "src/elements/bolts.h:1 includes \"splice/splice_plate_set.h\": goes up from L3.4 to L4",
+                         "src/joint/joint_record.h:1 includes \"splice/splice_plate_set.h\": goes up from L3.7 to L4",
                      }));
 }
 
