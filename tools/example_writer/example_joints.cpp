@@ -1,0 +1,141 @@
+#include "example_joints.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "joint/joint_data_check.h"
+#include "joint/joint_defaults.h"
+#include "joint/load_set.h"
+#include "foundation/string_helpers.h"
+#include "profiles/library_link.h"
+#include "profiles/profile_validation.h"
+
+namespace {
+
+struct Combination {
+  const char* name;
+  double N, M, V;     // right beam (b), statics signs, kN and kNm
+  double N2, M2, V2;  // left beam (b2)
+};
+
+void Set_Combinations(Joint_Rec* joint, const Combination* list, int count, int wanted) {
+  const int n = wanted > 0 ? wanted : count;
+  Free_Load_Set(&joint->load_set);
+  Alloc_Load_Set(&joint->load_set, n, Load_Mode_Node);
+  for (int i = 0; i < n; ++i) {
+    const Combination& c = list[i % count];
+    Load_Case_Rec& lc = joint->load_set.node_cases[i];
+    // Copies beyond the example's own combinations scale the forces down a little, so that
+    // every combination is a case of its own.
+    const double f = i < count ? 1.0 : 1.0 - 0.5 * static_cast<double>(i) / n;
+    if (i < count)
+      std::snprintf(lc.name, sizeof lc.name, "%s", c.name);
+    else
+      std::snprintf(lc.name, sizeof lc.name, "LK %d", i + 1);
+    lc.b[0] = c.N * 1e3;
+    lc.b[1] = c.M * 1e6 * f;
+    lc.b[2] = c.V * 1e3 * f;
+    lc.b2[0] = c.N2 * 1e3;
+    lc.b2[1] = c.M2 * 1e6 * f;
+    lc.b2[2] = c.V2 * 1e3 * f;
+  }
+}
+
+// HE 300 B column, IPE 360 beams right and left on extended end plates 220 × 20, S235,
+// two rows of 2 M20 10.9 each side (row 1 in the extension, row 2 below the tension flange).
+int Two_Sided(Joint_Rec* joint, int wanted) {
+  Joint_Geometry_Rec& g = joint->geometry;
+  g.kind = Joint_Kind_Beam_To_Column;
+  g.side = Joint_Side_Both;
+  if (Set_Library_Profile(&g.column, Profile_Class_H, "HE300B") != 0) return 1;
+  for (Joint_Side_Rec& s : g.sides) {
+    End_Plate_Side(&s, "IPE360", 20.0, 220.0, 80.0, 20.0, 40.0, 40.0, 90.0, 7.0, 5.0);
+    if (std::strcmp(s.beam.profile.name, "IPE360") != 0) return 1;
+  }
+  // Hogging on both sides, the right beam carrying more: the web panel takes the difference.
+  const Combination list[] = {
+      {"LK 1", 0.0, -160.0, 140.0, 0.0, -90.0, -100.0},
+      {"LK 2", 0.0, -120.0, 110.0, 0.0, -120.0, -110.0},
+      {"LK 3", 0.0, -60.0, 60.0, 0.0, -40.0, -40.0},
+  };
+  Set_Combinations(joint, list, 3, wanted);
+  return 0;
+}
+
+// IPE 400 S235 spliced with extended end plates 200 × 20 (80 mm above the beam, flush below),
+// two rows of 2 M20 10.9 (row 1 in the extension, row 2 below the tension flange).
+int Beam_Splice(Joint_Rec* joint, int wanted) {
+  Joint_Geometry_Rec& g = joint->geometry;
+  g.kind = Joint_Kind_Beam_Splice;
+  g.side = Joint_Side_Right;
+  // Both sides alike: the splice uses the first, the second stays a copy of it.
+  for (Joint_Side_Rec& s : g.sides) {
+    End_Plate_Side(&s, "IPE400", 20.0, 200.0, 80.0, 20.0, 40.0, 40.0, 90.0, 7.0, 5.0);
+    if (std::strcmp(s.beam.profile.name, "IPE400") != 0) return 1;
+  }
+  const Combination list[] = {
+      {"LK 1", 0.0, -180.0, 90.0, 0.0, 0.0, 0.0},
+      {"LK 2", 0.0, -120.0, 150.0, 0.0, 0.0, 0.0},
+  };
+  Set_Combinations(joint, list, 2, wanted);
+  return 0;
+}
+
+}  // namespace
+
+int Set_Library_Profile(Steel_Profile_Rec* profile, int profile_class, const char* name) {
+  Reset_Steel_Profile(profile);
+  profile->source = Profile_Source_Library;
+  profile->profile_class = profile_class;
+  Library_Profile_Handle_Rec handle;
+  profile->new_manager = Init_Profile_Manager_Link(&handle);
+  Lookup_Library_Profile(&handle, name);
+  Fill_Profile_From_Library(&handle, profile);
+  Trim_Blanks(profile->name);
+  Set_Material_Standard(&profile->material);
+  if (std::strcmp(profile->name, name) != 0) {
+    std::fprintf(stderr, "profile %s is not in the profile data\n", name);
+    return 1;
+  }
+  Validate_Steel_Profile(profile, nullptr, 0, "");
+  return 0;
+}
+
+void End_Plate_Side(Joint_Side_Rec* s, const char* beam, double t_p, double b_p, double h_po, double h_pu,
+                    double e_2, double e_o, double p_1, double a_f, double a_w) {
+  Set_Library_Profile(&s->beam.profile, Profile_Class_I, beam);
+  s->connection_kind = Connection_End_Plate;
+  s->end_plate.t = t_p;
+  s->end_plate.b = b_p;
+  s->h_po = h_po;
+  s->h_pu = h_pu;
+  s->e_2 = e_2;
+  s->n_bolt_rows = 2;
+  s->e_o = e_o;
+  s->pitch[0] = p_1;
+  s->welds[0].a = a_f;
+  s->welds[1].a = a_w;
+  s->welds[2].a = a_f;
+}
+
+int Build_Example_Joint(const char* which, Joint_Rec* joint, int wanted, int mnv) {
+  Reset_Joint_Record(joint);
+  // The weld checks of the beam section and the web stiffener checks are not part of the
+  // examples: the component method, the bolt shear and the web panel are.
+  joint->weld_verification = 0;
+  joint->stiffener_check = 0;
+  const std::string name = which ? which : "";
+  int result = 1;
+  if (name == "two_sided")
+    result = Two_Sided(joint, wanted);
+  else if (name == "beam_splice")
+    result = Beam_Splice(joint, wanted);
+  else
+    std::fprintf(stderr, "unknown example %s\n", name.c_str());
+  if (result != 0) return result;
+  if (mnv) joint->geometry.use_mnv_interaction = 1;
+  Update_Steel_Grade_Thickness(joint);
+  Check_Joint_Data(&joint->geometry, 0, nullptr, 0, 0);
+  return 0;
+}
