@@ -30,7 +30,8 @@ void Calc_Beta(const Joint_Geometry_Rec* g, int side, Load_Case_Result_Rec* resu
     block->transfer.beta = beta;
     return;
   }
-  const double z_1 = Calc_Joint_Lever_Arm(g, side, block, nullptr, nullptr, nullptr, 0);
+  // Both lever arms were taken from the two side models before either side was verified.
+  const double z_1 = block->beta_lever_arms[0];
   const double M_j1 = block->node_moments[0], M_j2 = block->node_moments[1], M_d = block->connection_forces[1];
   const double a1 = std::fabs(M_j1), a2 = std::fabs(M_j2);
   if (a1 <= 0.001 && a2 <= 0.001) {
@@ -47,7 +48,7 @@ void Calc_Beta(const Joint_Geometry_Rec* g, int side, Load_Case_Result_Rec* resu
   }
   int mode;  // 0 none, 1 one moment, 2 both
   double ratio = 1.0;
-  double z_2 = 0.0;
+  const double z_2 = g->side == Joint_Side_Both ? block->beta_lever_arms[1] : 0.0;
   if (a1 < 0.1 && a2 < 0.1) {
     mode = 0;
     beta = 0.0;
@@ -56,9 +57,8 @@ void Calc_Beta(const Joint_Geometry_Rec* g, int side, Load_Case_Result_Rec* resu
     beta = 1.0;
   } else {
     mode = 2;
-    // The lever arm of the opposite side, from its block of the same load combination.
-    if (g->side == Joint_Side_Both) z_2 = Calc_Joint_Lever_Arm(g, 1 - side, &results->side[1 - side], nullptr, nullptr, nullptr, 0);
-    ratio = z_2 > 0.001 ? z_1 / z_2 : 1.0;
+    // Without both lever arms the moments alone give β.
+    ratio = z_1 > 0.001 && z_2 > 0.001 ? z_1 / z_2 : 1.0;
     const double r = (M_j2 / M_j1) * ratio;
     const double beta_0 = std::fabs(1.0 - r);
     if (beta_0 < 0.001) beta = 0.0;

@@ -35,8 +35,12 @@ int Get_Model_Tension_Rows(const Joint_Geometry_Rec* geometry, const Joint_Side_
   return std::clamp(n, 0, Max_Bolt_Rows);
 }
 
-double Calc_Joint_Lever_Arm(const Joint_Geometry_Rec* geometry, int side, const Joint_Side_Result_Rec* block,
-                            double* d_t, double* d_c, FILE* list, int detail) {
+namespace {
+
+// model_only: the side in bending on its model alone, so that no design force and no component
+// result of the side enters (an end plate whose z would be z_eq takes the approximation).
+double Lever_Arm(const Joint_Geometry_Rec* geometry, int side, const Joint_Side_Result_Rec* block, double* d_t,
+                 double* d_c, FILE* list, int detail, bool model_only) {
   Set(d_t, 0.0);
   Set(d_c, 0.0);
   if (!geometry || !block) return 0.0;
@@ -74,7 +78,8 @@ double Calc_Joint_Lever_Arm(const Joint_Geometry_Rec* geometry, int side, const 
   const double h_po = block->plate_overhang_top, h_pu = block->plate_overhang_bottom;
   const double e_o = block->first_row_distance, p_12 = block->row_pitches[0];
   const int n = Get_Model_Tension_Rows(geometry, block);
-  if (block->load_state == 1 || n == 0) return Calc_Inner_Lever_Arm(p, h_po, h_pu, d_t, d_c, list, detail);
+  if ((block->load_state == 1 && !model_only) || n == 0)
+    return Calc_Inner_Lever_Arm(p, h_po, h_pu, d_t, d_c, list, detail);
 
   const double s_c = Calc_Half_Depth_With_Offset(t_fu, h_pu);
   const double indent = print ? Get_List_Left_Indent() : 0.0;
@@ -103,7 +108,9 @@ double Calc_Joint_Lever_Arm(const Joint_Geometry_Rec* geometry, int side, const 
       Print_List_Text(list, "%s", Line_Prefix);
       formula(true, z);
     }
-  } else if (const double z_eq = Lever_Arm_Approximation_Flag ? 0.0 : Calc_Equivalent_Lever_Arm(geometry, side, block, nullptr, 0);
+  } else if (const double z_eq = (Lever_Arm_Approximation_Flag || model_only)
+                                     ? 0.0
+                                     : Calc_Equivalent_Lever_Arm(geometry, side, block, nullptr, 0);
              z_eq >= 0.001) {
     // The equivalent lever arm of EN 1993-1-8 6.3.3.1 from the rows' effective stiffnesses.
     z = z_eq;
@@ -132,4 +139,26 @@ double Calc_Joint_Lever_Arm(const Joint_Geometry_Rec* geometry, int side, const 
   Set(d_c, h_b - z_o - s_c);
   Set(d_t, z + s_c - (h_b - z_o));
   return z;
+}
+
+}  // namespace
+
+double Calc_Joint_Lever_Arm(const Joint_Geometry_Rec* geometry, int side, const Joint_Side_Result_Rec* block,
+                            double* d_t, double* d_c, FILE* list, int detail) {
+  return Lever_Arm(geometry, side, block, d_t, d_c, list, detail, false);
+}
+
+double Calc_Model_Lever_Arm(const Joint_Geometry_Rec* geometry, int side, const Joint_Side_Result_Rec* block) {
+  return Lever_Arm(geometry, side, block, nullptr, nullptr, nullptr, 0, true);
+}
+
+void Set_Beta_Lever_Arms(const Joint_Geometry_Rec* geometry, Load_Case_Result_Rec* results) {
+  if (!geometry || !results) return;
+  const bool present[2] = {geometry->side != Joint_Side_Left, geometry->side != Joint_Side_Right};
+  double z[2];
+  for (int s = 0; s < 2; ++s) z[s] = present[s] ? Calc_Model_Lever_Arm(geometry, s, &results->side[s]) : 0.0;
+  for (int s = 0; s < 2; ++s) {
+    results->side[s].beta_lever_arms[0] = z[s];
+    results->side[s].beta_lever_arms[1] = z[1 - s];
+  }
 }

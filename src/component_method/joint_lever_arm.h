@@ -21,3 +21,13 @@ int Get_Model_Tension_Rows(const Joint_Geometry_Rec* geometry, const Joint_Side_
 // 0 without a result block or for other connection kinds.
 double Calc_Joint_Lever_Arm(const Joint_Geometry_Rec* geometry, int side, const Joint_Side_Result_Rec* block,
                             double* d_t, double* d_c, FILE* list, int detail);
+
+// The lever arm of a side in bending from its calculation model alone (an end plate that would
+// take z_eq takes the approximation of one or two rows): known before the side is verified,
+// and the same whichever side of the joint is verified first.
+double Calc_Model_Lever_Arm(const Joint_Geometry_Rec* geometry, int side, const Joint_Side_Result_Rec* block);
+
+// The lever arms of the transformation parameter β for both sides of one load combination,
+// from the two side models by Calc_Model_Lever_Arm: each block receives its own z_1 and the
+// opposite side's z_2 (0 for a one-sided joint). Identical sides give z_1 = z_2.
+void Set_Beta_Lever_Arms(const Joint_Geometry_Rec* geometry, Load_Case_Result_Rec* results);

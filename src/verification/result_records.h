@@ -169,6 +169,7 @@ struct Joint_Side_Result_Rec {
   int32_t positioned_rows;  // n_T
   double row_positions[Max_Bolt_Rows];  // from the centre of the compression flange
   double row_pitch_list[Max_Bolt_Rows];
+  double beta_lever_arms[2];  // z_1 of this side and z_2 of the opposite side for β, from both models
 
   // 3. Cut cross-sections.
   double u_sigma_beam, u_ct_beam, cut_beam_value;

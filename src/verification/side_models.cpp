@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "component_method/joint_geometry_accessors.h"
+#include "component_method/joint_lever_arm.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_normalisation.h"
 #include "verification/cut_forces.h"
@@ -239,4 +240,6 @@ void Setup_Side_Calc_Models(Joint_Rec* joint) {
       }
     }
   }
+  // The lever arms of β come from both finished models, before either side is verified.
+  for (int k = 0; k < count; ++k) Set_Beta_Lever_Arms(&geo, &joint->results[k]);
 }

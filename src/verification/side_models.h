@@ -7,6 +7,7 @@
 #include "joint/joint_record.h"
 #include "verification/result_records.h"
 
+// Also the lever arms of β of each combination, from its two side models.
 void Setup_Side_Calc_Models(Joint_Rec* joint);
 
 // The mirrored copy of a beam member (flanges exchanged, slopes negated, depth and haunch

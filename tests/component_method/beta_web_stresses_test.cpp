@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "component_method/joint_lever_arm.h"
 #include "elements/element_test_support.h"
 #include "foundation/code_page.h"
 
@@ -38,7 +39,9 @@ struct Beta_Fixture {
     results->side[1].beam_member.profile = Welded_I(412.0, 12.0);
   }
   Joint_Side_Result_Rec& Block() { return results->side[0]; }
+  // β of side 0 with both lever arms taken from the two models first, as the verification does.
   double Beta(FILE* list = nullptr) {
+    Set_Beta_Lever_Arms(g.get(), results.get());
     Calc_Beta_And_Web_Stresses(g.get(), 0, 1, results.get(), 0, 1.0, list, 1);
     return Block().transfer.beta;
   }

@@ -93,4 +93,33 @@ TEST(Joint_Lever_Arm, Welded_And_Flange_Cleats) {
   EXPECT_EQ(Calc_Joint_Lever_Arm(f.geometry.get(), 0, nullptr, &d_t, &d_c, nullptr, 0), 0.0);
 }
 
+// The lever arm of the model alone, as β takes it before the side is verified: neither the
+// design forces' axial compression nor the component results of the side change it. Three
+// rows at h_r = 438.25, 338.25, 238.25 with equal k_4 (the only component computed) give
+// z_eq = Σh_r²/Σh_r = 363239.19/1014.75 = 357.96 (EN 1993-1-8 6.3.3.1); the model keeps the
+// approximation midway between the first two rows, 438.25 − 100/2 = 388.25.
+TEST(Joint_Lever_Arm, Model_Lever_Arm_Ignores_Forces_And_Component_Results) {
+  Side_Fixture f;
+  f.geometry->sides[0].connection_kind = Connection_End_Plate;
+  f.geometry->column.t_fu = 20.0;
+  Joint_Side_Result_Rec& b = *f.block;
+  b.plate_overhang_top = 90.0;
+  b.plate_overhang_bottom = 20.0;
+  b.first_row_distance = 45.0;
+  b.row_pitches[0] = b.row_pitches[1] = 100.0;
+  b.tension_rows = 3;
+  for (int r = 0; r < 3; ++r) {
+    b.row_positions[r] = 438.25 - 100.0 * r;
+    b.bolts_per_tension_row[r] = b.transfer.row_bolts[r] = 2;
+    b.gk4.l_eff_cf[r] = 200.0;
+    b.gk4.m_cf[r] = 40.0;
+  }
+  b.failed_flags = 1u << 3;  // component 4 computed
+  EXPECT_NEAR(Calc_Joint_Lever_Arm(f.geometry.get(), 0, &b, nullptr, nullptr, nullptr, 0), 357.96, 0.005);
+  EXPECT_NEAR(Calc_Model_Lever_Arm(f.geometry.get(), 0, &b), 388.25, 1e-9);
+  b.load_state = 1;  // compression with bending: the side's own z is the welded one, 400 − 13.5
+  EXPECT_NEAR(Calc_Joint_Lever_Arm(f.geometry.get(), 0, &b, nullptr, nullptr, nullptr, 0), 386.5, 1e-9);
+  EXPECT_NEAR(Calc_Model_Lever_Arm(f.geometry.get(), 0, &b), 388.25, 1e-9);
+}
+
 }  // namespace
