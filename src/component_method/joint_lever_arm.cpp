@@ -122,8 +122,9 @@ double Lever_Arm(const Joint_Geometry_Rec* geometry, int side, const Joint_Side_
       Calc_Equivalent_Lever_Arm(geometry, side, block, list, detail);
     }
   } else {
-    // z_eq not determinable (or the approximation asked for): one or two rows stand in.
-    const bool two_rows = n >= 3;
+    // z_eq not determinable (or the approximation asked for): one or two rows stand in; the
+    // model alone takes the point midway between the two outer rows of EN 1993-1-8 Figure 6.15.
+    const bool two_rows = n >= 3 || model_only;
     z = h_b + h_po - e_o - s_c - (two_rows ? p_12 / 2.0 : 0.0);
     if (print) {
       char head[64];

@@ -23,8 +23,8 @@ double Calc_Joint_Lever_Arm(const Joint_Geometry_Rec* geometry, int side, const 
                             double* d_t, double* d_c, FILE* list, int detail);
 
 // The lever arm of a side in bending from its calculation model alone (an end plate that would
-// take z_eq takes the approximation of one or two rows): known before the side is verified,
-// and the same whichever side of the joint is verified first.
+// take z_eq takes the point midway between its two outer tension rows): known before the side
+// is verified, and the same whichever side of the joint is verified first.
 double Calc_Model_Lever_Arm(const Joint_Geometry_Rec* geometry, int side, const Joint_Side_Result_Rec* block);
 
 // The lever arms of the transformation parameter β for both sides of one load combination,

@@ -120,6 +120,13 @@ TEST(Joint_Lever_Arm, Model_Lever_Arm_Ignores_Forces_And_Component_Results) {
   b.load_state = 1;  // compression with bending: the side's own z is the welded one, 400 − 13.5
   EXPECT_NEAR(Calc_Joint_Lever_Arm(f.geometry.get(), 0, &b, nullptr, nullptr, nullptr, 0), 386.5, 1e-9);
   EXPECT_NEAR(Calc_Model_Lever_Arm(f.geometry.get(), 0, &b), 388.25, 1e-9);
+  // A flush plate with two tension rows: the model takes the point midway between them,
+  // h_1 − p/2 = (400 − 45 − 6.75) − 50 = 298.25 (Figure 6.15 c).
+  b.load_state = 0;
+  b.failed_flags = 0;
+  b.plate_overhang_top = 0.0;
+  b.tension_rows = 2;
+  EXPECT_NEAR(Calc_Model_Lever_Arm(f.geometry.get(), 0, &b), 298.25, 1e-9);
 }
 
 }  // namespace
