@@ -350,7 +350,13 @@ int Calc_Joint_Side_Resistance(Joint_Rec* joint, int side, Load_Case_Result_Rec*
     else if (kind == Connection_End_Plate) Set_List_Tab_Interval(2, v.splice ? 20.0 : 16.0);
     else if (kind == Connection_Flange_Cleats) Set_List_Tab_Interval(2, 24.0);
   }
-  // 4. The run bits of components 7, 19 and 20, kept in the working model.
+  // 4. The run bits of components 7, 19 and 20 of this side; the user's selection is back in
+  // the working model when the side is done, so that no side inherits another's haunch.
+  struct Selection_Restore {
+    Joint_Rec* joint;
+    int32_t word;
+    ~Selection_Restore() { joint->component_flags = word; }
+  } restore{joint, joint->component_flags};
   const Beam_Member_Rec& m = block->beam_member;
   const unsigned bit7 = Basic_Component_Bit(7), bit19 = Basic_Component_Bit(19), bit20 = Basic_Component_Bit(20);
   unsigned flags = static_cast<unsigned>(joint->component_flags);

@@ -115,6 +115,34 @@ TEST(Joint_Side_Resistance, Axial_Compression_Drops_The_Tension_Components) {
   EXPECT_EQ(Any_Basic_Component_Chosen, 1);
 }
 
+// Selected components 2 and 7 on a two-sided joint whose right beam is haunched: the haunch
+// side runs component 20 in place of 7, the plain left side still runs 7 (beam flange in
+// compression), and the selection is the user's again after each side, whichever comes first.
+TEST(Joint_Side_Resistance, A_Haunched_Side_Leaves_The_Selection_Of_The_Other_Side) {
+  for (int haunched : {0, 1}) {
+    Components components;
+    Joint_Fixture f;
+    Joint_Rec& j = *f.joint;
+    j.geometry.side = Joint_Side_Both;
+    j.geometry.sides[1] = j.geometry.sides[0];
+    f.results->side[1] = f.results->side[0];
+    f.results->side[haunched].beam_member.beam_haunched = 1;
+    j.component_scope = 1;
+    const int32_t selection = static_cast<int32_t>(Basic_Component_Bit(2) | Basic_Component_Bit(7));
+    j.component_flags = selection;
+    for (int s = 0; s < 2; ++s) {
+      Calc_Joint_Side_Resistance(&j, s, f.results.get(), nullptr, 0, 0, 0, 0);
+      EXPECT_EQ(j.component_flags, selection) << haunched << " " << s;
+    }
+    const Joint_Side_Result_Rec& h = f.results->side[haunched];
+    const Joint_Side_Result_Rec& plain = f.results->side[1 - haunched];
+    EXPECT_EQ(Is_Component_Computed(&h, 20), 1) << haunched;
+    EXPECT_EQ(Is_Component_Computed(&h, 7), 0) << haunched;
+    EXPECT_EQ(Is_Component_Computed(&plain, 7), 1) << haunched;
+    EXPECT_EQ(Is_Component_Computed(&plain, 20), 0) << haunched;
+  }
+}
+
 TEST(Basic_Component_Dispatcher, Number_Without_Module_Prints_Its_Heading_Only) {
   Components components;
   Joint_Fixture f;
