@@ -98,6 +98,18 @@ int Current_Reference = 1;
 
 // --- the container family, shared by the four element kinds -------------------------------
 
+// A new or removed element makes everything derived from the elements stale: the transformed
+// coordinates, the strain limits, the law tables, the prestrain scan and the hull.
+void Forget_Derived(Xmasque_Section_Rec* section) {
+  section->flags &= ~(Xmasque_Invalidation_Mask | Xmasque_Hull_Valid);
+}
+
+void* Remove_Element(Xmasque_Section_Rec* section, PtrArr_Rec* list, int index) {
+  void* removed = Remove_PtrArr_Item(list, index);
+  if (removed) Forget_Derived(section);
+  return removed;
+}
+
 int Add_Element(Xmasque_Section_Rec* section, PtrArr_Rec* list, Xmasque_Element_Header* element) {
   if (!section || !list || !element) return 0;
   const int previous_largest = section->largest_internal;
@@ -113,6 +125,7 @@ int Add_Element(Xmasque_Section_Rec* section, PtrArr_Rec* list, Xmasque_Element_
     element->internal_number = previous_internal;
     return 0;
   }
+  Forget_Derived(section);
   return 1;
 }
 
@@ -631,7 +644,7 @@ void Free_Xmasque_Section(Xmasque_Section_Rec* section) {
     return section ? Add_Element(section, section->list, element ? &element->header : nullptr) : 0;       \
   }                                                                                                        \
   Rec* Remove_Xmasque_##Kind(Xmasque_Section_Rec* section, int index) {                                    \
-    return section ? static_cast<Rec*>(Remove_PtrArr_Item(section->list, index)) : nullptr;                \
+    return section ? static_cast<Rec*>(Remove_Element(section, section->list, index)) : nullptr;           \
   }                                                                                                        \
   int Count_Xmasque_##Kind##s(const Xmasque_Section_Rec* section) {                                        \
     return section ? Get_PtrArr_Count(section->list) : 0;                                                  \
