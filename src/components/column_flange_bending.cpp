@@ -281,8 +281,8 @@ int Row_Alone(Bolted& b, int i) {
   return 0;
 }
 
-// Group of rows a … b: 0 evaluated (F and l), 1 closed, 2 not determinable.
-int Group(Bolted& b, int a, int last, bool above_stiffener, double* F, double* l_eff) {
+// Group of rows a … b: 0 evaluated (F and l), 1 closed (at row *closed_at), 2 not determinable.
+int Group(Bolted& b, int a, int last, bool above_stiffener, double* F, double* l_eff, int* closed_at) {
   Gk4_Rec* r = b.r;
   FILE* list = b.list;
   const int detail = b.detail;
@@ -312,12 +312,14 @@ int Group(Bolted& b, int a, int last, bool above_stiffener, double* F, double* l
       if (list && detail >= 1)
         Print_Tstub_Text(list, "%sAbstand der Schraubenreihen voneinander zu groß (p_{%d-%d} = %.1lf mm, p_{%d-%d} = %.1lf mm)  ⇒ Gruppe geschlossen\n",
                          P, k, k + 1, r->p[k - 1], k + 1, k + 2, r->p[k]);
+      *closed_at = k;
       return 1;
     }
     if (p > p_lim) {
       if (list && detail >= 1)
         Print_Tstub_Text(list, "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > Δp = %.1lf mm)  ⇒ Gruppe geschlossen\n", P, p,
                          1.5 * p_min);
+      *closed_at = k;
       return 1;
     }
     double m_2 = 0;
@@ -406,7 +408,8 @@ int Groups_Of_Range(Bolted& b, int f, int count, int verdict) {
     Group_Heading(b, false, 0, count, true);
     double F = 0, l = 0;
     List_Indent_Scope in(list && b.detail >= 1);
-    const int res = Group(b, f, f + count - 1, false, &F, &l);
+    int closed_at = -1;
+    const int res = Group(b, f, f + count - 1, false, &F, &l, &closed_at);
     in.Restore();
     if (res == 2) return -1;
     if (res == 1) return verdict;
@@ -442,13 +445,14 @@ int Groups_Of_Range(Bolted& b, int f, int count, int verdict) {
     Group_Heading(b, true, g, rows, g == 0);
     double F = 0, l = 0;
     List_Indent_Scope in(list && b.detail >= 1);
-    const int res = Group(b, first, last, false, &F, &l);
+    int closed_at = -1;
+    const int res = Group(b, first, last, false, &F, &l, &closed_at);
     in.Restore();
     if (res == 2) return -1;
     if (res == 1) {
-      // The group was closed at its last row: the next try starts below it.
-      if (last < r->n_rows_group - 2) {
-        first = last + 1;
+      // The group was closed at a row: the next try starts below that row.
+      if (closed_at < r->n_rows_group - 2) {
+        first = closed_at + 1;
         rows = 2;
       } else {
         ++rows;
@@ -647,7 +651,8 @@ int Compute_Bolted(Gk4_Rec* r, FILE* list, int detail) {
           }
           double F = 0, l = 0;
           List_Indent_Scope in(list && detail >= 1);
-          const int g = Group(b, 0, k - 1, true, &F, &l);
+          int closed_at = -1;
+          const int g = Group(b, 0, k - 1, true, &F, &l, &closed_at);
           in.Restore();
           if (g == 2) res = -1;
           else if (g == 0) {

@@ -168,6 +168,32 @@ TEST(Column_Flange_Bending, Irregular_Pitch_Closes_The_Group) {
   EXPECT_EQ(r.F_t_fc_Rd_group, 0.0);
 }
 
+TEST(Column_Flange_Bending, Automatic_Groups_Restart_Below_The_Closing_Row) {
+  // Five rows at pitches 80, 130, 80, 80, all groups listed: rows 1–2 (460.04 kN, see above),
+  // rows 1–3 closed at row 2 (|80 − 130| > 40.001), then a new run from row 3: rows 3–4, two end
+  // rows at p 80 as rows 1–2 (460.04 kN), and rows 3–5 like the three rows above (657.41 kN).
+  // Starting below the closed group's last row instead would never try rows 3–4 and 3–5.
+  Gk4_Rec r = Bolted_Three_Rows();
+  r.n_rows = r.n_rows_group = 5;
+  r.p[1] = 130;
+  r.p[2] = r.p[3] = 80;
+  for (int i = 0; i < 5; ++i) r.row_bolts[i] = 2;
+  r.auto_groups = 1;
+  r.all_groups = 2;
+  ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
+  EXPECT_EQ(Gk4_Compute(&r, nullptr, 0), 0);
+  struct Try {
+    int first, last;
+    double F;
+  };
+  const Try tries[] = {{0, 1, 460.04}, {-1, -1, 0}, {2, 3, 460.04}, {2, 4, 657.41}};
+  for (int g = 0; g < 4; ++g) {
+    EXPECT_EQ(r.group_first_row[g], tries[g].first) << g;
+    EXPECT_EQ(r.group_last_row[g], tries[g].last) << g;
+    EXPECT_NEAR(r.F_t_fc_Rd_groups[g] * 0.001, tries[g].F, 0.005) << g;
+  }
+}
+
 TEST(Column_Flange_Bending, Check_Refuses_And_Normalises) {
   Gk4_Rec r = Bolted_Three_Rows();
   r.n_b = 3;
