@@ -11,6 +11,7 @@
 #include "components/tstub_alpha.h"
 #include "components/tstub_text.h"
 #include "elements/element_test_support.h"
+#include "golden_lists.h"
 
 namespace {
 
@@ -417,6 +418,72 @@ TEST(Column_Flange_Bending, Welded_Flange_Without_Weld_Check) {
   EXPECT_EQ(Gk4_Compute(&r, list, 2), 0);
   EXPECT_EQ(list.Text().find("Nachweis der Schweißnähte"_cp), std::string::npos);
   EXPECT_NEAR(r.F_t_fc_Rd * 0.001, 562.59, 0.005);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole list of the bolted case at every detail, for the row groups in each of their forms.
+// The values in these lists are those worked out by hand in the tests above (rows alone 262.67 kN,
+// rows 1–2 460.04 kN, rows 1–3 657.41 kN, the reductions of 65.30 kN); the files hold the
+// texts and the layout.
+Gk4_Rec Golden_Case(const std::string& name) {
+  Gk4_Rec r = Bolted_Three_Rows();
+  if (name != "gk4_manual") r.auto_groups = 1;
+  if (name == "gk4_reduced") r.all_groups = 1;
+  if (name == "gk4_listed") r.all_groups = 2;
+  if (name == "gk4_restart") {  // closed at row 2 by the two pitches beside it, a new run from row 3
+    r.n_rows = r.n_rows_group = 5;
+    r.p[1] = 130;
+    r.p[2] = r.p[3] = 80;
+  }
+  if (name == "gk4_pitch_limit") {  // closed at row 4: p = 121 > 1.5·80
+    r.n_rows = r.n_rows_group = 4;
+    r.p[1] = 100;
+    r.p[2] = 121;
+    r.all_groups = 2;
+  }
+  if (name == "gk4_stiffeners") {  // row 1 above the upper stiffener, rows 2–4 between the pair
+    r.n_rows = r.n_rows_group = 4;
+    r.p[2] = 80;
+    r.stiffeners = 1;
+    r.n_stiff = 1;
+    r.d_st = 300;
+    r.e_st = 40;
+    r.stiffener.t = 10;
+    r.stiffener.material.grade = S355;
+  }
+  if (name == "gk4_ignored_row") {  // four bolts per row, the middle row of three bolts
+    r.auto_groups = 0;
+    r.n_b = 4;
+    r.w_2 = 40;
+    r.row_bolts[1] = 3;
+  }
+  for (int i = 0; i < r.n_rows; ++i)
+    if (name != "gk4_ignored_row" || i != 1) r.row_bolts[i] = 2;
+  return r;
+}
+
+TEST(Column_Flange_Bending, Golden_Lists_Of_The_Row_Groups) {
+  const char* const names[] = {"gk4_manual",  "gk4_governing",   "gk4_reduced",    "gk4_listed",
+                               "gk4_restart", "gk4_pitch_limit", "gk4_stiffeners", "gk4_ignored_row"};
+  for (const char* name : names) {
+    for (int detail = 0; detail <= 2; ++detail) {
+      const std::string id = std::string(name) + "_" + std::to_string(detail);
+      Gk4_Rec r = Golden_Case(name);
+      List_Capture check;
+      ASSERT_EQ(Gk4_Check(&r, check, 0, 0), 0) << id << check.Text();
+      Gk4_Rec silent = r;
+      List_Capture list;
+      const int result = Gk4_Compute(&r, list, detail);
+      component_test::Expect_Golden(id, list.Raw());
+      // The same run without a list gives the same result and the same numbers.
+      EXPECT_EQ(Gk4_Compute(&silent, nullptr, detail), result) << id;
+      EXPECT_EQ(silent.F_t_fc_Rd_group, r.F_t_fc_Rd_group) << id;
+      for (int i = 0; i < r.n_rows; ++i) EXPECT_EQ(silent.F_t_fc_Rd_row[i], r.F_t_fc_Rd_row[i]) << id << " row " << i + 1;
+    }
+  }
 }
 
 }  // namespace

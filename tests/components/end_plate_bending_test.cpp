@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "elements/material_record.h"
+#include "golden_lists.h"
+#include "list/list_stream.h"
 
 #include <cstdio>
 #include <string>
@@ -551,3 +553,59 @@ TEST(EndPlateBending, RowWithoutBoltsInAGroupAddsNoBolts) {
 
 }  // namespace
 
+
+namespace {
+
+// The whole list at every detail, for the row groups in each of their forms. The values in
+// these lists are those worked out by hand above (rows 2–3 557.04 kN, rows 2–4 807.06 kN, the
+// reduced rows 216.44 and 250.02 kN, the group above the stiffener 596.99 kN, the group with an
+// empty row 590.6 kN); the files hold the texts and the layout.
+Gk5_Rec Golden_Case(const std::string& name) {
+  Gk5_Rec r = Standard();
+  r.n_rows = r.n_rows_group = 4;
+  if (name != "gk5_manual" && name != "gk5_empty_row") r.auto_groups = 1;
+  if (name == "gk5_reduced") r.group_mode = 1;
+  if (name == "gk5_listed") r.group_mode = 2;
+  if (name == "gk5_closing") {
+    // A beam 600 deep: rows at 135, 215, 295, 425, 555 between the flanges, pitches 80, 80, 130,
+    // 130: rows 2–5 closed at row 4 by the pitches 80 and 130, rows 5–6 by p = 130 > 1.5·80.
+    r.h_b = 600;
+    r.end_plate.l = 700;
+    r.n_rows = r.n_rows_group = 6;
+    r.p[3] = r.p[4] = 130;
+    r.group_mode = 2;
+  }
+  if (name == "gk5_stiffener") {
+    r.stiffener = 1;
+    r.t_st = 10;
+    r.a_st = 4;
+    r.p_st = 168.5;
+    r.group_mode = 2;
+  }
+  if (name == "gk5_empty_row") r.n_bolts[2] = 0;
+  return r;
+}
+
+TEST(EndPlateBending, GoldenListsOfTheRowGroups) {
+  const char* const names[] = {"gk5_manual", "gk5_governing", "gk5_reduced", "gk5_listed", "gk5_closing", "gk5_stiffener", "gk5_empty_row"};
+  for (const char* name : names) {
+    for (int detail = 0; detail <= 2; ++detail) {
+      const std::string id = std::string(name) + "_" + std::to_string(detail);
+      Gk5_Rec r = Golden_Case(name);
+      ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0) << id;
+      Gk5_Rec silent = r;
+      std::FILE* list = std::tmpfile();
+      ASSERT_NE(list, nullptr);
+      const int result = Gk5_Compute(&r, list, detail);
+      End_List_Paragraph(list);
+      component_test::Expect_Golden(id, Stream_Text(list));
+      std::fclose(list);
+      // The same run without a list gives the same result and the same numbers.
+      EXPECT_EQ(Gk5_Compute(&silent, nullptr, detail), result) << id;
+      EXPECT_EQ(silent.F_t_ep_Rd_group, r.F_t_ep_Rd_group) << id;
+      for (int i = 0; i < r.n_rows; ++i) EXPECT_EQ(silent.F_t_ep_Rd[i], r.F_t_ep_Rd[i]) << id << " row " << i + 1;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+// Golden lists of the components: the whole list of a run, records and all, kept in
+// tests/components/golden/ (code page 850). JX_WRITE_GOLDEN=1 writes them anew; a rewrite is
+// read line by line before it is committed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "fixtures/temp_folder.h"
+
+namespace component_test {
+
+inline std::string Golden_Path(const std::string& name) {
+  return std::string(JX_SOURCE_DIR) + "/tests/components/golden/" + name + ".txt";
+}
+
+inline void Expect_Golden(const std::string& name, const std::string& text) {
+  if (std::getenv("JX_WRITE_GOLDEN")) std::ofstream(Golden_Path(name), std::ios::binary) << text;
+  EXPECT_EQ(text, File_Text(Golden_Path(name))) << name;
+}
+
+}  // namespace component_test
