@@ -475,6 +475,7 @@ TEST(Column_Flange_Bending, Golden_Lists_Of_The_Row_Groups) {
       List_Capture check;
       ASSERT_EQ(Gk4_Check(&r, check, 0, 0), 0) << id << check.Text();
       Gk4_Rec silent = r;
+      component_test::Start_Golden_List();
       List_Capture list;
       const int result = Gk4_Compute(&r, list, detail);
       component_test::Expect_Golden(id, list.Raw());

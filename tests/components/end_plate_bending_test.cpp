@@ -594,6 +594,7 @@ TEST(EndPlateBending, GoldenListsOfTheRowGroups) {
       Gk5_Rec r = Golden_Case(name);
       ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0) << id;
       Gk5_Rec silent = r;
+      component_test::Start_Golden_List();
       std::FILE* list = std::tmpfile();
       ASSERT_NE(list, nullptr);
       const int result = Gk5_Compute(&r, list, detail);
