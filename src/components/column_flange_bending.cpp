@@ -6,6 +6,7 @@
 
 #include "components/component_calculations.h"
 #include "components/component_support.h"
+#include "components/row_groups.h"
 #include "components/tstub_lengths.h"
 #include "components/tstub_record.h"
 #include "components/tstub_resistance.h"
@@ -29,19 +30,6 @@ constexpr int N = Gk_Max_Rows;
 
 
 double kN(double v) { return v * 0.001; }
-
-// "Widerstand < 0" or "Widerstand = 0"; 1 when the resistance does not count.
-int Resistance_Verdict(double F, FILE* list) {
-  if (F < -0.001) {
-    if (list) Print_List_Text(list, "%s%sWiderstand < 0 %s\n", P, H, Get_Failure_Mark());
-    return 1;
-  }
-  if (F < 0.001) {
-    if (list) Print_List_Text(list, "%s%sWiderstand = 0 %s\n", P, H, Get_Warning_Mark());
-    return 1;
-  }
-  return 0;
-}
 
 // ---- welded case ----------------------------------------------------------------------------
 
@@ -127,7 +115,7 @@ int Compute_Welded(Gk4_Rec* r, FILE* list, int detail) {
       Print_Tstub_Text(list, "%sTragfähigkeit eines Stützenflanschs mit Biegung  F_{t,fc,Rd} = %.1lf kN\n", P, kN(r->F_t_fc_Rd));
     }
   }
-  return Resistance_Verdict(r->F_t_fc_Rd, list);
+  return Tstub_Resistance_Verdict(r->F_t_fc_Rd, list);
 }
 
 // ---- bolted case ----------------------------------------------------------------------------
@@ -149,6 +137,7 @@ struct Bolted {
   Tstub_Tension_Rec T;
   Partial_Factor_Rec pf{};
   double w_s = 0, b_fc = 0, d_p = 0;
+  bool above_stiffener = false;  // the group above the first stiffener is being evaluated
 };
 
 // Bolts, gauge and edge distance of row i; false when the row's count is neither 2 nor 4.
@@ -281,253 +270,114 @@ int Row_Alone(Bolted& b, int i) {
   return 0;
 }
 
-// Group of rows a … b: 0 evaluated (F and l), 1 closed (at row *closed_at), 2 not determinable.
-int Group(Bolted& b, int a, int last, bool above_stiffener, double* F, double* l_eff, int* closed_at) {
+// ---- the rows as parts of a group, for the group evaluator -----------------------------------
+
+Bolted& Owner(void* o) { return *static_cast<Bolted*>(o); }
+
+// p_min of a group from its first row: in the group above the first stiffener over its own
+// pitches, otherwise up to the last row that may form groups.
+double Smallest_Pitch(void* o, int a, int last) {
+  Bolted& b = Owner(o);
+  double p_min = 1.0e30;
+  const int p_end = b.above_stiffener ? last - 1 : b.r->n_rows_group - 2;
+  for (int k = a; k <= p_end && k < N; ++k) p_min = std::min(p_min, b.r->p[k]);
+  return p_min > 1.0e29 ? 0 : p_min;
+}
+
+bool Ignore_Row(void* o, int i) {
+  int n_sr;
+  double w, e;
+  return !Row_Bolts(Owner(o), i, &n_sr, &w, &e);
+}
+
+int Group_Row_Lengths(void* o, int k, int a, int last, double p, Row_Group_Row* row) {
+  Bolted& b = Owner(o);
   Gk4_Rec* r = b.r;
   FILE* list = b.list;
   const int detail = b.detail;
-  double p_min = 1.0e30;
-  const int p_end = above_stiffener ? last - 1 : r->n_rows_group - 2;
-  for (int k = a; k <= p_end && k < N; ++k) p_min = std::min(p_min, r->p[k]);
-  if (p_min > 1.0e29) p_min = 0;
-  const double delta = p_min / 2.0 + 0.001;
-  const double p_lim = 3.0 * (p_min / 2.0) + 0.001;
-  double sum_cp = 0, sum_nc = 0, e_last = r->e_2s, e1_last = 0, m_last = 0;
-  int bolted = 0;  // rows of the group whose bolts carry tension
-  double share[Gk_Max_Rows];  // each row's own length inside the group
-  for (double& v : share) v = 1.0e10;
-  for (int k = a; k <= last; ++k) {
-    List_Indent_Scope in(list && detail >= 2);
-    if (list && detail >= 2) Print_List_Text(list, "%s%sReihe %d\n", P, H, k + 1);
-    int n_sr;
-    double w, e;
-    if (!Row_Bolts(b, k, &n_sr, &w, &e)) continue;
-    const bool end_row = k == a || k == last;
-    const double e_1 = (k == 0 && r->e_1s > 0.1) ? r->e_1s : 0;
-    double p;
-    if (k == a) p = r->p[a];
-    else if (k == last) p = r->p[last - 1];
-    else p = 0.5 * (r->p[k - 1] + r->p[k]);
-    if (k != a && k != last && std::fabs(r->p[k - 1] - r->p[k]) > delta) {
-      if (list && detail >= 1)
-        Print_Tstub_Text(list, "%sAbstand der Schraubenreihen voneinander zu groß (p_{%d-%d} = %.1lf mm, p_{%d-%d} = %.1lf mm)  ⇒ Gruppe geschlossen\n",
-                         P, k, k + 1, r->p[k - 1], k + 1, k + 2, r->p[k]);
-      *closed_at = k;
-      return 1;
-    }
-    if (p > p_lim) {
-      if (list && detail >= 1)
-        Print_Tstub_Text(list, "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > Δp = %.1lf mm)  ⇒ Gruppe geschlossen\n", P, p,
-                         1.5 * p_min);
-      *closed_at = k;
-      return 1;
-    }
-    double m_2 = 0;
-    if (r->stiffeners && (!above_stiffener || k == last)) m_2 = Stiffener_Distance(b, k, e, w, true);
-    r->m_2_row[k] = m_2;
-    bool end = end_row;
-    if (end && m_2 > 0.001 && (e_1 < 0.001 || r->e_st < 0.001)) end = false;
-    Reduce_Four_Bolts(b, k, &n_sr, &w, &e, m_2);
-    if (list && detail >= 2) {
-      Print_Tstub_Text(list, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", P, e);
-      if (p > 0.001) Print_Tstub_Text(list, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", P, p);
-    }
-    Fill_Row(b, n_sr, 0, end ? 0 : 1, m_2, e, e_1, w, p);
-    const double m = Calc_Tstub_Distance_m(0, b.b_fc, r->t_wc, b.w_s + w, e, 0, 0, detail >= 2 ? list : nullptr, detail);
-    b.T.m = m;
-    if (m < 0.001 || Check_Tstub_Spacing(&b.T, 0, b.d_p, detail >= 2 ? list : nullptr, 0)) {
-      Print_Tstub_Length_Not_Determinable(list);
-      return 2;
-    }
-    Calc_Tstub_Effective_Lengths(&b.T, 0, b.d_p, detail >= 2 ? list : nullptr, detail, 1);
-    if (b.T.l_eff_1 < 0.001 || b.T.l_eff_2 < 0.001) {
-      Print_Tstub_Length_Not_Determinable(list);
-      return 2;
-    }
-    sum_cp += b.T.l_eff_1;
-    sum_nc += b.T.l_eff_2;
-    if (k < Gk_Max_Rows) share[k] = std::min(b.T.l_eff_1, b.T.l_eff_2);
-    ++bolted;
-    e_last = e;
-    e1_last = e_1;
-    m_last = m;
+  int n_sr;
+  double w, e;
+  Row_Bolts(b, k, &n_sr, &w, &e);  // an ignored row was left out before
+  const double e_1 = (k == 0 && r->e_1s > 0.1) ? r->e_1s : 0;
+  double m_2 = 0;
+  if (r->stiffeners && (!b.above_stiffener || k == last)) m_2 = Stiffener_Distance(b, k, e, w, true);
+  r->m_2_row[k] = m_2;
+  bool end = k == a || k == last;
+  if (end && m_2 > 0.001 && (e_1 < 0.001 || r->e_st < 0.001)) end = false;
+  Reduce_Four_Bolts(b, k, &n_sr, &w, &e, m_2);
+  if (list && detail >= 2) {
+    Print_Tstub_Text(list, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", P, e);
+    if (p > 0.001) Print_Tstub_Text(list, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", P, p);
   }
-  // The stiffness of a row takes the smallest of its lengths alone and as part of a group
-  // (EN 1993-1-8 Table 6.11, l_eff for k_4).
-  for (int k = a; k <= last && k < Gk_Max_Rows; ++k) r->l_eff_min_row[k] = std::min(r->l_eff_min_row[k], share[k]);
-  b.T.l_eff_1 = std::min(sum_nc, sum_cp);
-  b.T.l_eff_2 = sum_nc;
-  // An ignored row only spaces the others; its bolts do not count.
-  b.T.n_b = std::max(bolted, 1);
-  b.T.rows_individually = 0;
-  if (list && detail >= 1) {
-    if (detail == 1)
-      Print_Tstub_Text(list, "%swirksame Länge des T-Stummelflanschs (Stützenflansch):\n", P);
-    else
-      Print_Tstub_Text(list, "%s%sWirksame Länge des T-Stummelflanschs (Stützenflansch)\n", P, H);
-    List_Indent_Scope in(true);
-    Print_Tstub_Text(list, "%sfür Modus 1:  Σl_{eff,1} = min(Σl_{eff,nc}, Σl_{eff,cp}) = %.1lf mm,  Σl_{eff,cp} = %.1lf mm\n", P,
-                     b.T.l_eff_1, sum_cp);
-    Print_Tstub_Text(list, "%sfür Modus 2:  Σl_{eff,2} = Σl_{eff,nc} = %.1lf mm\n", P, sum_nc);
+  Fill_Row(b, n_sr, 0, end ? 0 : 1, m_2, e, e_1, w, p);
+  const double m = Calc_Tstub_Distance_m(0, b.b_fc, r->t_wc, b.w_s + w, e, 0, 0, detail >= 2 ? list : nullptr, detail);
+  b.T.m = m;
+  if (m < 0.001 || Check_Tstub_Spacing(&b.T, 0, b.d_p, detail >= 2 ? list : nullptr, 0)) {
+    Print_Tstub_Length_Not_Determinable(list);
+    return 1;
   }
-  b.T.e_min = Calc_Tstub_Edge_Distance_emin(0, b.b_fc, r->b_ep, e_last, e1_last, nullptr, 0);
-  b.T.m_used = m_last;
-  b.T.inner_row = 0;
-  b.T.next_to_stiffener = 0;
-  // The per-row checks passed; the group is computed from its sums.
-  b.T.spacing_check = 0;
-  const int failed = Calc_Tstub_Tension_Resistance(&b.T, list, detail, 1);
-  b.T.spacing_check = 1;
-  if (failed) {
-    Print_Tstub_Resistance_Not_Determinable(list);
-    return 2;
+  Calc_Tstub_Effective_Lengths(&b.T, 0, b.d_p, detail >= 2 ? list : nullptr, detail, 1);
+  if (b.T.l_eff_1 < 0.001 || b.T.l_eff_2 < 0.001) {
+    Print_Tstub_Length_Not_Determinable(list);
+    return 1;
   }
-  *F = b.T.F_T_Rd;
-  *l_eff = b.T.l_eff_1_used;
+  row->m = m;
+  row->e = e;
+  row->e_1 = e_1;
   return 0;
 }
 
-void Group_Heading(Bolted& b, bool automatic, int g, int n, bool first) {
-  FILE* list = b.list;
-  if (!list || b.detail < 1) return;
-  if (first || b.detail >= 2) Add_List_Paragraph_Space(0.3);
-  if (automatic)
-    Print_Tstub_Text(list, "%s%sÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", P, H, g + 1);
-  else
-    Print_Tstub_Text(list, "%s%sÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", P, H);
-  Print_Tstub_Text(list, "%shier: Anzahl Schraubenreihen n_{b} = %d%s\n", P, n, b.r->stiffeners ? " (zwischen den Steifen)" : "");
+void Heading_Rows(void* o, int, int n) {
+  Bolted& b = Owner(o);
+  Print_Tstub_Text(b.list, "\n%shier: Anzahl Schraubenreihen n_{b} = %d%s\n", P, n, b.r->stiffeners ? " (zwischen den Steifen)" : "");
+}
+
+void Group_Tstub(void* o, const Row_Group_Row& last) {
+  Bolted& b = Owner(o);
+  b.T.rows_individually = 0;
+  b.T.e_min = Calc_Tstub_Edge_Distance_emin(0, b.b_fc, b.r->b_ep, last.e, last.e_1, nullptr, 0);
+  b.T.inner_row = 0;
+  b.T.next_to_stiffener = 0;
+}
+
+const Row_Group_Rows Group_Rows = {Smallest_Pitch, nullptr, Ignore_Row, Group_Row_Lengths, Heading_Rows, Group_Tstub};
+
+const Row_Group_Style Group_Style = {
+    .closed_by_pitches =
+        "%1$sAbstand der Schraubenreihen voneinander zu groß (p_{%3$d-%2$d} = %4$.1lf mm, p_{%5$d-%6$d} = %7$.1lf mm)  ⇒ Gruppe geschlossen\n",
+    .closed_by_pitch = "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > Δp = %.1lf mm)  ⇒ Gruppe geschlossen\n",
+    .part = "Stützenflansch"_cp,
+    .of_part = "eines Stützenflanschs mit Biegung"_cp,
+    .manual_value = "%sF_{t,fc,Rd} = %.2lf kN,  Σl_{eff} = %.1lf mm\n",
+    .governing_value = "%sF_{t,fc,Rd} = %.1lf kN",
+    .group_value = "%sF_{t,fc,Rd,%d-%d} = %.2lf kN",
+    .indent_group = true,
+    .indent_manual_value = false,
+    // The rows passed their spacing checks; the group is computed from its sums.
+    .group_spacing_check = false,
+    .report_empty_governing = false,
+    .test_governing = true,
+    .rows_count_detail = 1,
+};
+
+Row_Group_Part Group_Part(Bolted& b) {
+  Gk4_Rec* r = b.r;
+  return {&Group_Rows, &Group_Style, &b, &b.T, b.list, b.detail, r->p, r->e_2s,
+          {&r->F_t_fc_Rd_group, &r->l_eff_group, &r->n_rows_gov_group, r->F_t_fc_Rd_groups, r->l_eff_groups, r->group_first_row,
+           r->group_last_row, r->F_t_fc_Rd_row, r->l_eff_min_row}};
 }
 
 // Groups of the range f … f + count − 1; returns −1 when Compute must end with 1, else the
 // verdict that the groups give (or the one passed in).
 int Groups_Of_Range(Bolted& b, int f, int count, int verdict) {
-  Gk4_Rec* r = b.r;
-  FILE* list = b.list;
   if (count < 2) return verdict;
-  if (!r->auto_groups) {
-    Group_Heading(b, false, 0, count, true);
-    double F = 0, l = 0;
-    List_Indent_Scope in(list && b.detail >= 1);
-    int closed_at = -1;
-    const int res = Group(b, f, f + count - 1, false, &F, &l, &closed_at);
-    in.Restore();
-    if (res == 2) return -1;
-    if (res == 1) return verdict;
-    r->F_t_fc_Rd_group = F;
-    r->n_rows_gov_group = count;
-    r->l_eff_group = l;
-    r->l_eff_groups[0] = l;
-    r->group_first_row[0] = f;
-    r->group_last_row[0] = f + count - 1;
-    r->F_t_fc_Rd_groups[0] = F;
-    if (list && l > 0.001) {
-      if (b.detail == 0) {
-        Print_Tstub_Text(list, "%sTragfähigkeit und effektive Länge eines Stützenflanschs mit Biegung (Schraubengruppe)\n", P);
-        Print_Tstub_Text(list, "%sF_{t,fc,Rd} = %.2lf kN,  Σl_{eff} = %.1lf mm\n", P, kN(F), l);
-      } else {
-        List_Indent_Scope i2(true);
-        Print_Tstub_Text(list, "%seffektive Länge:  Σl_{eff} = %.1lf mm,  %d Reihen\n", P, l, count);
-      }
-    }
-    return Resistance_Verdict(F, list);
-  }
-  int first = f;
-  int rows = 2;
-  double gov_q = 0;
-  int gov = -1;
-  for (int g = 0; g <= count - 2; ++g) {
-    int last = first + rows - 1;
-    if (last > f + count - 1) break;
-    r->l_eff_groups[g] = 0;
-    r->n_rows_gov_group = 0;
-    r->l_eff_group = 0;
-    r->F_t_fc_Rd_group = 0;
-    Group_Heading(b, true, g, rows, g == 0);
-    double F = 0, l = 0;
-    List_Indent_Scope in(list && b.detail >= 1);
-    int closed_at = -1;
-    const int res = Group(b, first, last, false, &F, &l, &closed_at);
-    in.Restore();
-    if (res == 2) return -1;
-    if (res == 1) {
-      // The group was closed at a row: the next try starts below that row.
-      if (closed_at < r->n_rows_group - 2) {
-        first = closed_at + 1;
-        rows = 2;
-      } else {
-        ++rows;
-      }
-      continue;
-    }
-    r->l_eff_groups[g] = l;
-    r->group_first_row[g] = first;
-    r->group_last_row[g] = last;
-    r->F_t_fc_Rd_groups[g] = F;
-    const int n = last - first + 1;
-    if (r->all_groups == 0) {
-      const double q = F / n;
-      if (gov < 0 || (q > 0.001 && q < gov_q)) {
-        gov = g;
-        gov_q = q;
-      }
-    } else if (r->all_groups == 1) {
-      double S = 0;
-      for (int k = first; k <= last; ++k) S += r->F_t_fc_Rd_row[k];
-      double excess = S - F;
-      for (int k = last; k >= first && excess > 0.0; --k) {
-        if (r->F_t_fc_Rd_row[k] >= excess) {
-          r->F_t_fc_Rd_row[k] -= excess;
-          excess = 0;
-        } else {
-          excess -= r->F_t_fc_Rd_row[k];
-          r->F_t_fc_Rd_row[k] = 0;
-        }
-      }
-    }
-    ++rows;
-  }
-  if (r->all_groups == 0) {
-    if (gov >= 0) {
-      r->n_rows_gov_group = r->group_last_row[gov] - r->group_first_row[gov] + 1;
-      r->F_t_fc_Rd_group = r->F_t_fc_Rd_groups[gov];
-      r->l_eff_group = r->l_eff_groups[gov];
-      if (list) {
-        if (b.detail >= 2) Add_List_Paragraph_Space(0.3);
-        Print_Tstub_Text(list, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (maßgebende Schraubengruppe)\n", P,
-                         b.detail >= 1 ? H : "", r->l_eff_group > 0.001 ? " und effektive Länge"_cp : "");
-        List_Indent_Scope in(true);
-        Print_Tstub_Text(list, "%sF_{t,fc,Rd} = %.1lf kN", P, kN(r->F_t_fc_Rd_group));
-        if (r->l_eff_group > 0.001) Print_Tstub_Text(list, ",  Σl_{eff} = %.1lf mm", r->l_eff_group);
-        Print_Tstub_Text(list, ",  %d Reihen\n", r->n_rows_gov_group);
-      }
-      if (r->F_t_fc_Rd_group < 0.001) return Resistance_Verdict(r->F_t_fc_Rd_group, list);
-    }
-    return verdict;
-  }
-  r->n_rows_gov_group = 0;
-  r->F_t_fc_Rd_group = 0;
-  r->l_eff_group = 0;
-  if (list) {
-    bool any_l = false;
-    for (int g = 0; g < N; ++g) any_l = any_l || (r->group_first_row[g] >= 0 && r->l_eff_groups[g] > 0.001);
-    if (b.detail >= 2) Add_List_Paragraph_Space(0.3);
-    Print_Tstub_Text(list, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (je Schraubengruppe):\n", P, b.detail >= 1 ? H : "",
-                     any_l ? "en und effektive Längen"_cp : "en");
-    List_Indent_Scope in(true);
-    for (int g = 0; g < N; ++g) {
-      if (r->group_first_row[g] < 0 || r->F_t_fc_Rd_groups[g] < 0.001) continue;
-      Print_Tstub_Text(list, "%sF_{t,fc,Rd,%d-%d} = %.2lf kN", P, r->group_first_row[g] + 1, r->group_last_row[g] + 1,
-                       kN(r->F_t_fc_Rd_groups[g]));
-      if (r->l_eff_groups[g] > 0.001) Print_Tstub_Text(list, ",  Σl_{eff} = %.1lf mm", r->l_eff_groups[g]);
-      if (b.detail >= 1) Print_Tstub_Text(list, ",  %d Reihen", r->group_last_row[g] - r->group_first_row[g] + 1);
-      Print_List_Text(list, "\n");
-    }
-  }
-  return verdict;
+  const int out = Evaluate_Row_Groups(Group_Part(b), f, count, b.r->auto_groups != 0, b.r->all_groups, b.r->n_rows_group - 2);
+  if (out == Row_Groups_Not_Determinable) return -1;
+  return out == Row_Groups_Silent ? verdict : out;
 }
 
 int Compute_Bolted(Gk4_Rec* r, FILE* list, int detail) {
-  Bolted b{r, list, detail, {}, {}, {}, 0, 0, 0};
+  Bolted b{r, list, detail, {}, {}, {}, 0, 0, 0, false};
   b.b_fc = r->column_flange.b;
   b.w_s = 0.8 * r->s_c;
   b.d_p = r->bolts.d_p;
@@ -628,7 +478,7 @@ int Compute_Bolted(Gk4_Rec* r, FILE* list, int detail) {
   if (first_row >= 0) {
     double F_min = 1.0e30;
     for (int i = first_row; i < n_eff; ++i) F_min = std::min(F_min, r->F_t_fc_Rd_row[i]);
-    verdict = Resistance_Verdict(F_min, list);
+    verdict = Tstub_Resistance_Verdict(F_min, list);
   }
 
   // Groups.
@@ -652,7 +502,9 @@ int Compute_Bolted(Gk4_Rec* r, FILE* list, int detail) {
           double F = 0, l = 0;
           List_Indent_Scope in(list && detail >= 1);
           int closed_at = -1;
-          const int g = Group(b, 0, k - 1, true, &F, &l, &closed_at);
+          b.above_stiffener = true;
+          const int g = Evaluate_Row_Group(Group_Part(b), 0, k - 1, &F, &l, &closed_at);
+          b.above_stiffener = false;
           in.Restore();
           if (g == 2) res = -1;
           else if (g == 0) {
@@ -666,7 +518,7 @@ int Compute_Bolted(Gk4_Rec* r, FILE* list, int detail) {
               if (l > 0.001) Print_Tstub_Text(list, ",  l_{eff} = %.1lf mm", l);
               Print_List_Text(list, "\n");
             }
-            res = Resistance_Verdict(F, list);
+            res = Tstub_Resistance_Verdict(F, list);
           }
         }
       }
@@ -694,18 +546,8 @@ int Compute_Bolted(Gk4_Rec* r, FILE* list, int detail) {
     verdict = res;
   }
   for (int k = 0; k < n_rows; ++k) if (r->l_eff_min_row[k] > 1.0e9) r->l_eff_min_row[k] = 0;
-  if (r->all_groups == 1 && r->auto_groups && list) {
-    if (detail >= 1) Add_List_Paragraph_Space(0.3);
-    Print_Tstub_Text(list, "%s%sTragfähigkeiten eines Stützenflanschs mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n", P,
-                     detail >= 1 ? H : "");
-    List_Indent_Scope in(true);
-    for (int i = 0; i < n_eff; ++i) {
-      if (i > 0) Print_List_Text(list, (i == 5 || i == 9 || i == 13 || i == 17) ? "\n%s" : ",  ", P);
-      else Print_List_Text(list, "%s", P);
-      Print_Tstub_Text(list, "F_{fc,Rd,%d} = %.2lf kN", i + 1, kN(r->F_t_fc_Rd_row[i]));
-    }
-    Print_List_Text(list, "\n");
-  }
+  if (r->all_groups == 1 && r->auto_groups && list)
+    Print_Rows_Reduced_To_Groups(list, detail, "eines Stützenflanschs mit Biegung"_cp, "F_{fc,Rd,%d} = %.2lf kN", r->F_t_fc_Rd_row, n_eff, "");
   return verdict;
 }
 
@@ -877,19 +719,7 @@ int Gk4_Check(Gk4_Rec* r, FILE* list, int detail, int popup) {
       Print_List_Text(list, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n"_cp, P);
     r->auto_groups = 0;
   }
-  for (int i = 0; i < r->n_rows; ++i) {
-    if (r->n_b == 2) {
-      if (r->row_bolts[i] > 0) r->row_bolts[i] = 2;
-      r->row_pair[i] = 0;
-    } else if (r->row_bolts[i] == 4) {
-      r->row_pair[i] = 1;
-    }
-  }
-  for (int i = std::max(r->n_rows, 0); i < N; ++i) {
-    r->row_bolts[i] = r->n_b;
-    r->row_pair[i] = 0;
-    if (i > 0) r->p[i - 1] = 0;
-  }
+  Normalise_Row_Bolts(r->n_rows, r->n_b, r->row_bolts, r->row_pair);
   return invalid;
 }
 

@@ -7,6 +7,7 @@
 #include "components/column_flange_bending.h"
 #include "components/component_calculations.h"
 #include "components/component_support.h"
+#include "components/row_groups.h"
 #include "components/tstub_lengths.h"
 #include "components/tstub_record.h"
 #include "components/tstub_resistance.h"
@@ -31,19 +32,6 @@ constexpr double Leg = 1.1313708498984762;
 
 
 double kN(double v) { return v * 0.001; }
-
-// "Widerstand < 0" or "Widerstand = 0"; 1 when the resistance does not count.
-int Resistance_Verdict(double F, FILE* list) {
-  if (F < -0.001) {
-    if (list) Print_List_Text(list, "%s%sWiderstand < 0 %s\n", P, H, Get_Failure_Mark());
-    return 1;
-  }
-  if (F < 0.001) {
-    if (list) Print_List_Text(list, "%s%sWiderstand = 0 %s\n", P, H, Get_Warning_Mark());
-    return 1;
-  }
-  return 0;
-}
 
 // Zones of the tension flange, the stiffener and the compression flange, measured from the
 // tension edge of the plate; s[] and h[] end with a zero entry behind the last zone.
@@ -335,7 +323,7 @@ void Extension(Work& w) {
     if (r->l_eff[0] > 0.001) Print_Tstub_Text(list, ",  l_{eff,1} = %.1lf mm", r->l_eff[0]);
     Print_List_Text(list, "\n");
   }
-  if (Resistance_Verdict(r->F_t_ep_Rd[0], list)) w.flag = 1;
+  if (Tstub_Resistance_Verdict(r->F_t_ep_Rd[0], list)) w.flag = 1;
 }
 
 // The rows between the flanges one by one; false when Compute ends.
@@ -391,15 +379,75 @@ bool Rows_Alone(Work& w) {
   double R = 1.0e30;
   for (int i = w.r_0; i < w.n_eff; ++i)
     if (r->only_index < 0 || r->only_index == i) R = std::min(R, r->F_t_ep_Rd[i]);
-  if (R < 1.0e29 && Resistance_Verdict(R, list)) w.flag = 1;
+  if (R < 1.0e29 && Tstub_Resistance_Verdict(R, list)) w.flag = 1;
   return true;
 }
+
+// ---- the rows between the flanges as parts of a group, for the group evaluator --------------
+
+Work& Owner(void* o) { return *static_cast<Work*>(o); }
+
+// p_min over the pitches between the rows available for groups.
+double Smallest_Pitch(void* o, int, int) {
+  Work& w = Owner(o);
+  double p_min = 1.0e30;
+  for (int k = w.r_0; k <= w.n_grp - 2; ++k) p_min = std::min(p_min, w.r->p[k]);
+  return p_min > 1.0e29 ? 0 : p_min;
+}
+
+bool Skip_Row(void* o, int i) { return Owner(o).r->n_bolts[i] <= 0; }
+
+int Group_Row_Lengths(void* o, int i, int first, int last, double p, Row_Group_Row* row) {
+  Work& w = Owner(o);
+  if (w.list && w.detail >= 2 && p > 0.001) Print_Tstub_Text(w.list, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", P, p);
+  const int lengths = Row_Lengths(w, i, false, first, last, p, &row->m, &row->e, &row->e_1);
+  return lengths;
+}
+
+void Heading_Rows(void* o, int first, int n) {
+  Work& w = Owner(o);
+  FILE* list = w.list;
+  Print_Tstub_Text(list, "  hier: Anzahl Schraubenreihen n_{b} = %d", n);
+  if (w.detail == 1) {
+    Print_List_Text(list, " (");
+    bool lead = true;
+    for (int i = first; i < first + n; ++i)
+      if (w.r->n_bolts[i] > 0) {
+        Print_List_Text(list, "%sR%d", lead ? "" : "+", i + 1);
+        lead = false;
+      }
+    Print_List_Text(list, ")");
+  }
+  Print_List_Text(list, "\n");
+}
+
+void Group_Tstub(void* o, const Row_Group_Row& last) {
+  Work& w = Owner(o);
+  w.T.e_min = Calc_Tstub_Edge_Distance_emin(Tstub_End_Plate, w.b_p, w.r->b_fc, last.e, last.e_1, nullptr, 0);
+}
+
+const Row_Group_Rows Group_Rows = {Smallest_Pitch, Skip_Row, nullptr, Group_Row_Lengths, Heading_Rows, Group_Tstub};
+
+const Row_Group_Style Group_Style = {
+    .closed_by_pitches =
+        "%sAbstand der Schraubenreihen voneinander zu groß (p_{%d-%d} = %.1lf mm, p_{%d-%d} = %.1lf mm)  ⇒  Gruppe geschlossen\n",
+    .closed_by_pitch = "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > Δp_{max} = %.1lf mm)  ⇒  Gruppe geschlossen\n",
+    .part = "Stirnblech",
+    .of_part = "eines Stirnblechs mit Biegung",
+    .manual_value = "%sF_{t,ep,Rd} = %.2lf kN,  Σl_{eff} = %.1lf mm\n",
+    .governing_value = "%sF_{t,ep,Rd} = %.2lf kN",
+    .group_value = "%sF_{ep,Rd,%d-%d} = %.2lf kN",
+    .indent_group = false,
+    .indent_manual_value = true,
+    .group_spacing_check = true,
+    .report_empty_governing = true,
+    .test_governing = false,
+    .rows_count_detail = 2,
+};
 
 // Groups of consecutive rows between the flanges; false when Compute ends.
 bool Groups(Work& w) {
   Gk5_Rec* r = w.r;
-  FILE* list = w.list;
-  const int detail = w.detail;
   int A = w.n_grp - w.r_0;
   if (r->stiffener && w.z.n >= 2) {
     A = 0;
@@ -409,203 +457,18 @@ bool Groups(Work& w) {
   const bool automatic = r->auto_groups != 0;
   // Automatic groups still report their (empty) result when fewer than two rows take part.
   if (A < 2 && !automatic) return true;
-  double p_min = 1.0e30;
-  for (int k = w.r_0; k <= w.n_grp - 2; ++k) p_min = std::min(p_min, r->p[k]);
-  if (p_min > 1.0e29) p_min = 0;
-  const double p_lim = 1.5 * p_min + 0.001;
-  const double dp_lim = p_min / 2.0 + 0.001;
-  const int K = automatic ? A - 1 : 1;
-  int s = w.r_0;
-  int n = automatic ? 2 : A;
-  double best_per_row = -1, best_F = 0, best_l = 0;
-  int best_n = 0;
-  for (int k = 0; k < K && k < N; ++k) {
-    // A run restarted after a closing cannot grow beyond the rows available for groups.
-    if (s + n > w.r_0 + A) break;
-    if (list && detail >= 1) {
-      if (k == 0 || detail >= 2) Add_List_Paragraph_Space(0.3);
-      if (automatic) Print_Tstub_Text(list, "%s%sÄquivalenter T-Stummelflansch (Schraubengruppe %d):", P, H, k + 1);
-      else Print_Tstub_Text(list, "%s%sÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):", P, H);
-      Print_Tstub_Text(list, "  hier: Anzahl Schraubenreihen n_{b} = %d", n);
-      if (detail == 1) {
-        Print_List_Text(list, " (");
-        bool first = true;
-        for (int i = s; i < s + n; ++i)
-          if (r->n_bolts[i] > 0) {
-            Print_List_Text(list, "%sR%d", first ? "" : "+", i + 1);
-            first = false;
-          }
-        Print_List_Text(list, ")");
-      }
-      Print_List_Text(list, "\n");
-    }
-    r->l_eff_g[k] = 0;
-    r->n_rows_gov = 0;
-    r->l_eff_group = r->F_t_ep_Rd_group = 0;
-    const int last = std::min(s + n - 1, N - 1);
-    double sum_cp = 0, sum_nc = 0, m_last = 0, e_last = w.e_2, e_x_last = 0;
-    int closed_at = -1;
-    int bolted = 0;  // rows of the group whose bolts carry tension
-    double share[Gk_Max_Rows];  // each row's own length inside the group
-    for (double& v : share) v = 1.0e10;
-    for (int i = s; i <= last; ++i) {
-      if (r->n_bolts[i] <= 0) continue;
-      List_Indent_Scope in(list && detail >= 2);
-      if (list && detail >= 2) Print_List_Text(list, "%s%sReihe %d\n", P, H, i + 1);
-      double p;
-      if (i == s) p = r->p[i];
-      else if (i == last) p = r->p[i - 1];
-      else p = 0.5 * (r->p[i - 1] + r->p[i]);
-      if (i != s && i != last && std::fabs(r->p[i - 1] - r->p[i]) > dp_lim) {
-        if (list && detail >= 1)
-          Print_Tstub_Text(list, "%sAbstand der Schraubenreihen voneinander zu groß (p_{%d-%d} = %.1lf mm, p_{%d-%d} = %.1lf mm)  ⇒  Gruppe geschlossen\n",
-                           P, i + 1, i, r->p[i - 1], i + 1, i + 2, r->p[i]);
-        closed_at = i;
-        break;
-      }
-      if (p > p_lim) {
-        if (list && detail >= 1)
-          Print_Tstub_Text(list, "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > Δp_{max} = %.1lf mm)  ⇒  Gruppe geschlossen\n", P,
-                           p, 1.5 * p_min);
-        closed_at = i;
-        break;
-      }
-      if (list && detail >= 2 && p > 0.001) Print_Tstub_Text(list, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", P, p);
-      double m = 0, e = 0, e_x = 0;
-      const int lengths = Row_Lengths(w, i, false, s, last, p, &m, &e, &e_x);
-      if (lengths == 2) continue;
-      if (lengths == 1) return false;
-      Tstub_Tension_Rec& T = w.T;
-      sum_cp += T.l_eff_1;
-      sum_nc += T.l_eff_2;
-      if (i < Gk_Max_Rows) share[i] = std::min(T.l_eff_1, T.l_eff_2);
-      ++bolted;
-      m_last = m;
-      e_last = e;
-      e_x_last = e_x;
-    }
-    if (closed_at >= 0) {
-      r->F_g[k] = r->l_eff_g[k] = 0;
-      r->g_first[k] = r->g_last[k] = -1;
-      if (closed_at < w.n_grp - 2) {
-        s = closed_at + 1;
-        n = 2;
-      } else {
-        ++n;
-      }
-      continue;
-    }
-    // The stiffness of a row takes the smallest of its lengths alone and as part of a group
-    // (EN 1993-1-8 Table 6.11, l_eff for k_5).
-    for (int i = s; i <= last && i < Gk_Max_Rows; ++i) r->l_eff_min[i] = std::min(r->l_eff_min[i], share[i]);
-    Tstub_Tension_Rec& T = w.T;
-    T.l_eff_1 = std::min(sum_cp, sum_nc);
-    T.l_eff_2 = sum_nc;
-    if (list && detail >= 1) {
-      if (detail == 1) Print_Tstub_Text(list, "%swirksame Länge des T-Stummelflanschs (Stirnblech):\n", P);
-      else Print_Tstub_Text(list, "%s%sWirksame Länge des T-Stummelflanschs (Stirnblech)\n", P, H);
-      List_Indent_Scope in(true);
-      Print_Tstub_Text(list, "%sfür Modus 1:  Σl_{eff,1} = min(Σl_{eff,nc}, Σl_{eff,cp}) = %.1lf mm,  Σl_{eff,cp} = %.1lf mm\n", P, T.l_eff_1,
-                       sum_cp);
-      Print_Tstub_Text(list, "%sfür Modus 2:  Σl_{eff,2} = Σl_{eff,nc} = %.1lf mm\n", P, sum_nc);
-    }
-    T.e_min = Calc_Tstub_Edge_Distance_emin(Tstub_End_Plate, w.b_p, r->b_fc, e_last, e_x_last, nullptr, 0);
-    // Only rows with bolts count for the bolts' resistance: a row without bolts only spaces
-    // the others.
-    T.n_b = std::max(bolted, 1);
-    T.m_used = m_last;
-    if (Calc_Tstub_Tension_Resistance(&T, list, detail, 1)) {
-      Print_Tstub_Resistance_Not_Determinable(list);
-      w.flag = 1;
-      return false;
-    }
-    const double F = T.F_T_Rd;
-    r->F_t_ep_Rd_group = F;
-    r->l_eff_group = T.l_eff_1_used;
-    r->n_rows_gov = n;
-    r->l_eff_g[k] = T.l_eff_1_used;
-    r->F_g[k] = F;
-    r->g_first[k] = s;
-    r->g_last[k] = last;
-    if (!automatic) {
-      if (list && r->l_eff_group > 0.001) {
-        if (detail == 0) {
-          Print_Tstub_Text(list, "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Schraubengruppe)\n", P);
-          List_Indent_Scope in(true);
-          Print_Tstub_Text(list, "%sF_{t,ep,Rd} = %.2lf kN,  Σl_{eff} = %.1lf mm\n", P, kN(F), r->l_eff_group);
-        } else {
-          List_Indent_Scope in(true);
-          Print_Tstub_Text(list, "%seffektive Länge:  Σl_{eff} = %.1lf mm,  %d Reihen\n", P, r->l_eff_group, n);
-        }
-      }
-      if (Resistance_Verdict(F, list)) w.flag = 1;
-    } else if (r->group_mode == 0) {
-      const double per_row = F / n;
-      if (best_per_row < -0.001 || (per_row > 0.001 && per_row < best_per_row)) {
-        best_per_row = per_row;
-        best_F = F;
-        best_l = r->l_eff_group;
-        best_n = n;
-      }
-    } else if (r->group_mode == 1) {
-      Reduce_Rows_To_Group(r->F_t_ep_Rd, s, last, F);
-    }
-    ++n;
+  const Row_Group_Part g = {&Group_Rows, &Group_Style, &w, &w.T, w.list, w.detail, r->p, w.e_2,
+                           {&r->F_t_ep_Rd_group, &r->l_eff_group, &r->n_rows_gov, r->F_g, r->l_eff_g, r->g_first, r->g_last,
+                            r->F_t_ep_Rd, r->l_eff_min}};
+  const int out = Evaluate_Row_Groups(g, w.r_0, A, automatic, r->group_mode, w.n_grp - 2);
+  if (out == Row_Groups_Not_Determinable) {
+    w.flag = 1;
+    return false;
   }
-  if (automatic && r->group_mode == 0) {
-    r->F_t_ep_Rd_group = best_per_row < -0.001 ? 0 : best_F;
-    r->l_eff_group = best_per_row < -0.001 ? 0 : best_l;
-    r->n_rows_gov = best_per_row < -0.001 ? 0 : best_n;
-    if (list) {
-      if (detail >= 2) Add_List_Paragraph_Space(0.3);
-      Print_List_Text(list, "%s%s", P, detail >= 1 ? H : "");
-      Print_Tstub_Text(list, "Tragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n",
-                       r->l_eff_group > 0.001 ? " und effektive Länge"_cp : "");
-      List_Indent_Scope in(true);
-      Print_Tstub_Text(list, "%sF_{t,ep,Rd} = %.2lf kN", P, kN(r->F_t_ep_Rd_group));
-      if (r->l_eff_group > 0.001) Print_Tstub_Text(list, ",  Σl_{eff} = %.1lf mm", r->l_eff_group);
-      Print_List_Text(list, ",  %d Reihen\n", r->n_rows_gov);
-    }
-  }
-  if (automatic && r->group_mode != 0) {
-    // Every group counts on its own: there is no single governing group.
-    r->F_t_ep_Rd_group = r->l_eff_group = 0;
-    r->n_rows_gov = 0;
-    if (list && K >= 1) {
-      bool any_length = false;
-      for (int k = 0; k < K && k < N; ++k) any_length = any_length || r->l_eff_g[k] > 0.001;
-      if (detail >= 2) Add_List_Paragraph_Space(0.3);
-      Print_List_Text(list, "%s%s", P, detail >= 1 ? H : "");
-      Print_Tstub_Text(list, "Tragfähigkeiten%s eines Stirnblechs mit Biegung (je Schraubengruppe):\n",
-                       any_length ? " und effektive Längen"_cp : "");
-      List_Indent_Scope in(true);
-      for (int k = 0; k < K && k < N; ++k) {
-        if (r->F_g[k] < 0.001 || r->g_first[k] < 0) continue;
-        Print_Tstub_Text(list, "%sF_{ep,Rd,%d-%d} = %.2lf kN", P, r->g_first[k] + 1, r->g_last[k] + 1, kN(r->F_g[k]));
-        if (r->l_eff_g[k] > 0.001) Print_Tstub_Text(list, ",  Σl_{eff} = %.1lf mm", r->l_eff_g[k]);
-        if (detail >= 2) Print_List_Text(list, ",  %d Reihen", r->g_last[k] - r->g_first[k] + 1);
-        Print_List_Text(list, "\n");
-      }
-    }
-  }
-  if (automatic && r->group_mode == 1 && list) {
-    // The rows after every group has taken its share; five on the first line, four on the others.
-    if (detail < 1) {
-      Print_List_Text(list, "%s", P);
-    } else {
-      Add_List_Paragraph_Space(0.3);
-      Print_List_Text(list, "%s%s", P, H);
-    }
-    Print_Tstub_Text(list, "Tragfähigkeiten eines Stirnblechs mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n");
-    List_Indent_Scope in(true);
-    Print_List_Text(list, "%s", P);
-    for (int i = 0; i < w.n_eff; ++i) {
-      Print_Tstub_Text(list, "F_{ep,Rd,%d} = %.2lf kN", i + 1, kN(r->F_t_ep_Rd[i]));
-      if (i == w.n_eff - 1) Print_List_Text(list, "\n");
-      else if (i % 4 == 0 && i > 0) Print_List_Text(list, ",  \n%s", P);
-      else Print_List_Text(list, ",  ");
-    }
-  }
+  if (out == Row_Groups_Fail) w.flag = 1;
+  // The rows after every group has taken its share.
+  if (automatic && r->group_mode == 1 && w.list)
+    Print_Rows_Reduced_To_Groups(w.list, w.detail, "eines Stirnblechs mit Biegung", "F_{ep,Rd,%d} = %.2lf kN", r->F_t_ep_Rd, w.n_eff, ",  ");
   return true;
 }
 
@@ -616,22 +479,6 @@ int Fail_Line(FILE* list, int popup, const std::string& list_text, const std::st
 }
 
 }  // namespace
-
-void Reduce_Rows_To_Group(double* F_row, int first, int last, double F_group) {
-  if (!F_row || first < 0 || last >= N || first > last) return;
-  double sum = 0;
-  for (int i = first; i <= last; ++i) sum += F_row[i];
-  double excess = sum - F_group;
-  for (int i = last; i >= first && excess > 0; --i) {
-    if (F_row[i] >= excess) {
-      F_row[i] -= excess;
-      excess = 0;
-    } else {
-      excess -= F_row[i];
-      F_row[i] = 0;
-    }
-  }
-}
 
 Gk5_Rec* Gk5_Clear_Results(Gk5_Rec* r) {
   if (!r) return r;
@@ -790,19 +637,7 @@ int Gk5_Check(Gk5_Rec* r, FILE* list, int detail, int popup) {
       r->auto_groups = 0;
     }
   }
-  for (int i = 0; i < r->n_rows; ++i) {
-    if (r->n_sr == 2) {
-      if (r->n_bolts[i] > 0) r->n_bolts[i] = 2;
-      r->bolt_pair[i] = 0;
-    } else if (r->n_bolts[i] == 4) {
-      r->bolt_pair[i] = 1;
-    }
-  }
-  for (int i = std::max(r->n_rows, 0); i < N; ++i) {
-    r->p[i] = 0;
-    r->n_bolts[i] = r->n_sr;
-    r->bolt_pair[i] = 0;
-  }
+  Normalise_Row_Bolts(r->n_rows, r->n_sr, r->n_bolts, r->bolt_pair);
   return invalid ? 1 : 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "components/component_records.h"
 #include "components/component_table.h"
+#include "components/row_groups.h"  // Reduce_Rows_To_Group, by which the rows are reduced to their groups
 
 inline constexpr int Gk5_Rec_Version = 16;
 
@@ -25,10 +26,6 @@ int Gk5_Write(FILE* file, const Gk5_Rec* rec);
 // held before).
 int Gk5_Read(FILE* file, Gk5_Rec* rec);
 int Gk5_Print_Input(const Gk5_Rec* rec, FILE* list, int detail);
-
-// Takes the excess of the rows first … last over the group resistance from the rows, starting
-// with the last row: a row that can carry the rest is reduced by it, a smaller one becomes 0.
-void Reduce_Rows_To_Group(double* F_row, int first, int last, double F_group);
 
 // The operations entry of component 5 for the component table.
 extern const Basic_Component_Operations Gk5_Operations;
