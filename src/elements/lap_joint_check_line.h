@@ -16,6 +16,21 @@ struct Lap_Check_Texts {
   double scale;       // printed values: 0.001 for N → kN and N·m → kNm, 1 for stresses
 };
 
+// The groups of checks of a lap joint, each with its heading in the one table of groups.
+enum Lap_Check_Group {
+  Lap_Group_Category_A,
+  Lap_Group_Category_B,
+  Lap_Group_Category_C,
+  Lap_Group_Category_D,
+  Lap_Group_Category_E,
+  Lap_Group_Pin_Bearing,
+  Lap_Group_Pin_Bending,
+  Lap_Group_Pin_Shear,
+  Lap_Group_Pin_Tension,
+  Lap_Group_Pin_Shear_Bending,
+  Lap_Group_Pin_Shear_Tension,
+};
+
 struct Lap_Run {
   Bolted_Connection_Rec* rec;
   FILE* list;
@@ -28,8 +43,9 @@ struct Lap_Run {
   // Takes back the indent of Begin_Check.
   void End_Check() const;
   void Indent(double delta) const;
-  // A bold group heading at detail ≥ 2, indented until End_Group.
-  void Begin_Group(const char* heading) const;
+  // The bold heading of a group of checks (from the group's detail on), its checks indented at
+  // detail ≥ 2 until End_Group.
+  void Begin_Group(Lap_Check_Group group) const;
   void End_Group() const;
 
   // The check-line procedure; k is the share of the design value (0.5 or 1). status > 0: the

@@ -157,20 +157,11 @@ const Lap_Check_Texts Pin_Tension_Texts = {
     "%sF╬\\t,Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r = %.3lf kN  ê  U = %.3lf  %s  1"_cp, "%sF╬\\t,Rd╬r = %.3lf kN\n"_cp, false,
     0.001};
 
-// A bold group heading at every detail, its content indented at detail ≥ 2.
-void Group(const Lap_Run& run, const char* heading) {
-  if (!run.list) return;
-  Print_List_Text(run.list, heading, Line_Prefix);
-  if (run.detail >= 2) run.Indent(0.3);
-}
-void End_Group(const Lap_Run& run) {
-  if (run.detail >= 2) run.Indent(-0.3);
-}
 
 void Bearing(const Lap_Run& run) {
   Bolted_Connection_Rec* rec = run.rec;
   const bool both = Bar_Checked(rec, 1) && Bar_Checked(rec, 2);
-  Group(run, "%s╬HLochleibung\n"_cp);
+  run.Begin_Group(Lap_Group_Pin_Bearing);
   for (int bar = 1; bar <= 2; ++bar) {
     if (!Bar_Checked(rec, bar)) continue;
     if (both && run.list)
@@ -200,7 +191,7 @@ void Bearing(const Lap_Run& run) {
     }
     if (failed) rec->result_flags |= Lap_Failed | Lap_Failed_Bearing;
   }
-  End_Group(run);
+  run.End_Group();
 }
 
 void Bending(const Lap_Run& run) {
@@ -215,7 +206,7 @@ void Bending(const Lap_Run& run) {
   const bool class_10_9 = bolt && f.effective_class == Bolt_Class_10_9;
   const double t1 = rec->plate_1.t, t2 = rec->plate_2.t;
   const double lever = (t1 + 4.0 * rec->delta_t + 2.0 * t2) / 8.0;
-  Group(run, "%s╬HBiegung\n"_cp);
+  run.Begin_Group(Lap_Group_Pin_Bending);
   if (run.forces && !given && lever > 0.001) {
     rec->M_Ed = rec->F_v_Ed * lever * 0.001;
     if (list && detail >= 1) {
@@ -289,7 +280,7 @@ void Bending(const Lap_Run& run) {
                         Bending_SLS_Texts, 0);
   }
   if (failed) rec->result_flags |= Lap_Failed | Lap_Failed_Pin_Bending;
-  End_Group(run);
+  run.End_Group();
 }
 
 }  // namespace
@@ -336,25 +327,25 @@ void Verify_Pin_Checks(const Lap_Run& run) {
   const bool bolt = rec->options & Lap_Pin_Is_Bolt;
   const double k = bolt ? 1.0 : 0.5;
   if (!(rec->options & Lap_Pin_No_Shear)) {
-    Group(run, "%s╬HAbscheren\n"_cp);
+    run.Begin_Group(Lap_Group_Pin_Shear);
     const int s = Calc_Bolt_Shear_Resistance(rec, list, run.detail);
     run.Check(s, rec->F_v_Ed, rec->F_v_Rd, k, Pin_Shear_Texts, Lap_Failed | Lap_Failed_Shear);
-    End_Group(run);
+    run.End_Group();
   }
   if (!(rec->options & Lap_Pin_No_Bearing) && (Bar_Checked(rec, 1) || Bar_Checked(rec, 2))) Bearing(run);
   Bending(run);
   if (rec->F_t_Ed > 0.1) {
-    Group(run, "%s╬HZug\n"_cp);
+    run.Begin_Group(Lap_Group_Pin_Tension);
     const int s = Calc_Bolt_Tension_Resistance(rec, list, run.detail);
     run.Check(s, rec->F_t_Ed, rec->F_t_Rd, 1.0, Pin_Tension_Texts, Lap_Failed | Lap_Failed_Pin_Bending);
-    End_Group(run);
+    run.End_Group();
   }
   if (run.forces && rec->F_v_Rd > 0.001 && rec->M_Rd > 0.001) {
     const double v = k * rec->F_v_Ed / rec->F_v_Rd;
     const double m = rec->M_Ed / rec->M_Rd;
     double U = v * v + m * m;
     rec->U_shear_bending = U;
-    Group(run, "%s╬HKombination von Abscheren und Biegung\n"_cp);
+    run.Begin_Group(Lap_Group_Pin_Shear_Bending);
     if (U < -0.001) {
       if (list) Print_List_Text(list, "%s╬HFehler╬r: Ausnutzung U < 0 %s\n"_cp, Line_Prefix, Get_Failure_Mark());
       rec->U_max = -1.0;
@@ -370,14 +361,14 @@ void Verify_Pin_Checks(const Lap_Run& run) {
       if (failed) rec->result_flags |= Lap_Failed;
       run.Raise_U_Max(U);
     }
-    End_Group(run);
+    run.End_Group();
   }
   if (run.forces && rec->F_v_Rd > 0.001 && rec->F_t_Rd > 0.001) {
     double U = rec->F_v_Ed / rec->F_v_Rd + rec->F_t_Ed / (1.4 * rec->F_t_Rd);
     if (U > 1.0 && U < 1.01) U = 1.0;
     rec->U_shear_tension = U;
     const bool failed = U > 1.0 || U < -0.1;
-    Group(run, "%s╬HKombination von Abscheren und Zug\n"_cp);
+    run.Begin_Group(Lap_Group_Pin_Shear_Tension);
     if (list) {
       Print_List_Text(list, "%s", Line_Prefix);
       Print_List_Text(list, "F╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r)"_cp, Mult_Dot_Markup);
@@ -386,6 +377,6 @@ void Verify_Pin_Checks(const Lap_Run& run) {
     }
     if (U > 1.0) rec->result_flags |= Lap_Failed;
     run.Raise_U_Max(U);
-    End_Group(run);
+    run.End_Group();
   }
 }

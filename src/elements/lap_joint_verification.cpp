@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 // ---- shared steps --------------------------------------------------------------------------------
 
@@ -33,10 +34,37 @@ void Lap_Run::End_Check() const {
   if (detail >= 2) Indent(-0.3);
 }
 
-void Lap_Run::Begin_Group(const char* heading) const {
-  if (!list || detail < 2) return;
-  Print_List_Text(list, heading, Line_Prefix);
-  Indent(0.3);
+namespace {
+
+struct Lap_Check_Group_Rec {
+  const char* heading;  // "%s╬H…\n": prefix
+  int heading_detail;   // the heading is printed from this detail on
+};
+
+// The shear and tension categories show their heading in the full list only; the checks of a
+// pin are always named by their group.
+constexpr Lap_Check_Group_Rec Lap_Check_Groups[] = {
+    {"%s╬HScherverbindung Kategorie A:  Scher-/Lochleibungsverbindung\n"_cp, 2},
+    {"%s╬HScherverbindung Kategorie B:  Gleitfeste Verbindung im GZG\n"_cp, 2},
+    {"%s╬HScherverbindung Kategorie C:  Gleitfeste Verbindung im GZT\n"_cp, 2},
+    {"%s╬HZugverbindung Kategorie D:  Nicht vorgespannt\n"_cp, 2},
+    {"%s╬HZugverbindung Kategorie E:  Vorgespannt\n"_cp, 2},
+    {"%s╬HLochleibung\n"_cp, 0},
+    {"%s╬HBiegung\n"_cp, 0},
+    {"%s╬HAbscheren\n"_cp, 0},
+    {"%s╬HZug\n"_cp, 0},
+    {"%s╬HKombination von Abscheren und Biegung\n"_cp, 0},
+    {"%s╬HKombination von Abscheren und Zug\n"_cp, 0},
+};
+static_assert(std::size(Lap_Check_Groups) == Lap_Group_Pin_Shear_Tension + 1);
+
+}  // namespace
+
+void Lap_Run::Begin_Group(Lap_Check_Group group) const {
+  if (group < 0 || group > Lap_Group_Pin_Shear_Tension) return;
+  const Lap_Check_Group_Rec& g = Lap_Check_Groups[group];
+  if (list && detail >= g.heading_detail) Print_List_Text(list, g.heading, Line_Prefix);
+  if (detail >= 2) Indent(0.3);
 }
 
 void Lap_Run::End_Group() const {
@@ -205,13 +233,13 @@ void Shear_Category(const Lap_Run& run) {
   Bolted_Connection_Rec* rec = run.rec;
   switch (rec->shear_category) {
     case Shear_Category_A:
-      run.Begin_Group("%s╬HScherverbindung Kategorie A:  Scher-/Lochleibungsverbindung\n"_cp);
+      run.Begin_Group(Lap_Group_Category_A);
       if (rec->check_shear) Shear_Check(run);
       if (rec->check_bearing) Bearing_Checks(run, false);
       run.End_Group();
       break;
     case Shear_Category_B:
-      run.Begin_Group("%s╬HScherverbindung Kategorie B:  Gleitfeste Verbindung im GZG\n"_cp);
+      run.Begin_Group(Lap_Group_Category_B);
       if (rec->check_shear) Shear_Check(run);
       if (rec->check_bearing) Bearing_Checks(run, true);
       if (rec->check_slip) {
@@ -223,7 +251,7 @@ void Shear_Category(const Lap_Run& run) {
       run.End_Group();
       break;
     case Shear_Category_C:
-      run.Begin_Group("%s╬HScherverbindung Kategorie C:  Gleitfeste Verbindung im GZT\n"_cp);
+      run.Begin_Group(Lap_Group_Category_C);
       if (rec->check_shear) {  // in category C this choice stands for the slip check
         run.Begin_Check("Gleiten");
         const int s = Calc_Slip_Resistance(rec, run.list, run.detail);
@@ -320,7 +348,7 @@ void Tension_Category(const Lap_Run& run) {
   if (!D && rec->tension_category != Tension_Category_E) return;
   const bool rivet = rec->fastener.kind == Fastener_Rivet;
   if (D) rec->fastener.preloaded = 0;  // the tension resistance is not limited by a preload
-  run.Begin_Group(D ? "%s╬HZugverbindung Kategorie D:  Nicht vorgespannt\n"_cp : "%s╬HZugverbindung Kategorie E:  Vorgespannt\n"_cp);
+  run.Begin_Group(D ? Lap_Group_Category_D : Lap_Group_Category_E);
   if (rec->check_tension) {
     if (!rivet) run.Begin_Check("Zugversagen");
     const int s = Calc_Bolt_Tension_Resistance(rec, run.list, run.detail);
