@@ -20,31 +20,66 @@ void Print_Simple(FILE* list, const char* name, double F) {
   if (list != nullptr && F > 0.001) Print_List_Text(list, "%sF╬\\Rd╬r = %s = %.1lf kN"_cp, Line_Prefix, name, F * 0.001);
 }
 
-}  // namespace
-
-double Calc_Row_Group_Resistance(const double* F, const int32_t* flags, const double* h, int rows, double G, double cap,
-                                 double z, double* v_out) {
-  rows = std::clamp(rows, 0, Max_Bolt_Rows);
+// The row rule row by row: each row's value capped (capped_i), after the group's share (v_i),
+// and whether the group's sum had been reached at the row (reduced_i); returns Σ v_i·h_i.
+double Row_Values(const double* F, const int32_t* flags, const double* h, int rows, double G, double cap, double* capped,
+                  double* v_out, bool* reduced) {
   if (cap < 0.001) cap = 1e20;
   const bool group = Group_Count(flags, rows) >= 2 && G > 0.001;
   double S = 0.0, sum = 0.0;
   for (int i = 0; i < rows; ++i) {
     double v = std::min(F[i], cap);
+    if (capped != nullptr) capped[i] = v;
+    bool over = false;
     if (group && flags[i] != 0) {
       S += v;
       if (S > G) {
         v = std::max(0.0, v + G - S);
         S = G;
+        over = true;
       }
     }
+    if (reduced != nullptr) reduced[i] = over;
     if (v_out != nullptr) v_out[i] = v;
     sum += v * h[i];
   }
+  return sum;
+}
+
+// The rows sharing a group value, one line each, and the equivalent flange force (EN 1993-1-8
+// 6.2.7.2(8)); kN and mm.
+void Print_Row_Group_Table(FILE* list, const double* F, const int32_t* flags, const double* h, int rows, double G, double cap,
+                           double z, double R) {
+  double capped[Max_Bolt_Rows] = {}, v[Max_Bolt_Rows] = {};
+  bool reduced[Max_Bolt_Rows] = {};
+  const double sum = Row_Values(F, flags, h, rows, G, cap, capped, v, reduced);
+  const double cap_shown = cap < 0.001 ? 1e20 : cap;
+  Print_List_Text(list, "%sGruppentragfähigkeit nach EC 3-1-8, 6.2.7.2(8):\n"_cp, Line_Prefix);
+  for (int i = 0; i < rows; ++i) {
+    Print_List_Text(list, "%s╬tF╬\\Rd,%d╬r = min(%.2lf,%.2lf) = %.2lf kN"_cp, Line_Prefix, i + 1, F[i] * 0.001, cap_shown * 0.001,
+                    capped[i] * 0.001);
+    if (flags[i] != 0) {
+      Print_List_Text(list, "  ê  Gruppe"_cp);
+      if (reduced[i]) Print_List_Text(list, "  (▓F╬\\Rd,i╬r = %.1lf kN): F╬\\Rd,%d╬r = %.2lf kN"_cp, G * 0.001, i + 1, v[i] * 0.001);
+    }
+    Print_List_Text(list, ", h╬\\i╬r = %.1lf mm\n"_cp, h[i]);
+  }
+  Print_List_Text(list, "%s╬tGesamt: ▓(F╬\\Rd,i╬r%sh╬\\i╬r)/z = %.2lf/%.1lf = %.2lf kN\n"_cp, Line_Prefix, Mult_Dot_Markup, sum * 0.001, z,
+                  R * 0.001);
+  Print_List_Text(list, "%s╬t"_cp, Line_Prefix);
+}
+
+}  // namespace
+
+double Calc_Row_Group_Resistance(const double* F, const int32_t* flags, const double* h, int rows, double G, double cap,
+                                 double z, double* v_out) {
+  rows = std::clamp(rows, 0, Max_Bolt_Rows);
+  const double sum = Row_Values(F, flags, h, rows, G, cap, nullptr, v_out, nullptr);
   return z > 0.001 ? sum / z : 0.0;
 }
 
 double Get_Component_Partial_Resistance(int c, int k, const Joint_Geometry_Rec* g, int side, const Joint_Side_Result_Rec* b,
-                                        FILE* list, int /*level*/) {
+                                        FILE* list, int level) {
   if (g == nullptr || b == nullptr || c < 1 || c > 20) return 0.0;
   if ((b->failed_flags & (1u << (c - 1))) == 0) return 0.0;
   const Joint_Side_Rec& s = g->sides[side == 1 ? 1 : 0];
@@ -55,11 +90,13 @@ double Get_Component_Partial_Resistance(int c, int k, const Joint_Geometry_Rec* 
   const double sum_t = b->gk10.F_t_Rd_row_bolts;
   const double cap = f * sum_t;
   const int rows = Get_Model_Tension_Rows(g, b);
-  auto Rows = [&](const double* F, const int32_t* flags, double G, const char* row_sum, const char* group_name) {
+  // table: the rows of the group one by one before the result (the end plate at a raised level).
+  auto Rows = [&](const double* F, const int32_t* flags, double G, const char* row_sum, const char* group_name, bool table = false) {
     const double z = Calc_Joint_Lever_Arm(g, side, b, nullptr, nullptr, nullptr, 0);
     const double R = Calc_Row_Group_Resistance(F, flags, b->row_positions, rows, G, cap, z, nullptr);
     if (list != nullptr && R > 0.001) {
       const bool group = Group_Count(flags, rows) >= 2 && G > 0.001;
+      if (table && group) Print_Row_Group_Table(list, F, flags, b->row_positions, rows, G, cap, z, R);
       Print_List_Text(list, "%sF╬\\Rd╬r = %s%s%s = %.1lf kN"_cp, Line_Prefix, group ? "min(" : "", row_sum,
                       group ? group_name : "", R * 0.001);
     }
@@ -85,7 +122,7 @@ double Get_Component_Partial_Resistance(int c, int k, const Joint_Geometry_Rec* 
       return R;
     case 5 * 4:
       return Rows(b->gk5.F_t_ep_Rd_row, b->gk5.row_in_group_ep, b->gk5.F_t_ep_Rd_group, "▓F╬\\t,ep,Rd,i╬r"_cp,
-                  ", F╬\\t,ep,Rd╬r)"_cp);
+                  ", F╬\\t,ep,Rd╬r)"_cp, level != 0);
     case 6 * 4:
       R = std::min(b->gk6.F_t_cl_Rd, cap > 0.001 ? cap : 1e20);
       Print_Simple(list, "F╬\\t,fa,Rd╬r"_cp, R);

@@ -323,6 +323,75 @@ TEST(PartialForces, RowGroupResistance) {
   EXPECT_NEAR(Calc_Row_Group_Resistance(F, none, h, 4, 200e3, 90e3, 400.0, v), 127.5e3, 1e-6);
 }
 
+// The text lines of a captured list, without its paragraph records.
+std::string Text_Lines(const std::string& raw) {
+  std::string text;
+  size_t start = 0;
+  while (start < raw.size()) {
+    size_t end = raw.find('\n', start);
+    if (end == std::string::npos) end = raw.size();
+    if (end > start && raw[start] == ' ') text += raw.substr(start + 1, end - start - 1) + "\n";
+    start = end + 1;
+  }
+  return text;
+}
+
+// The end plate's rows as the partial-forces check takes them: rows 100/80/60/50 kN, rows 1–3 in
+// a group of 200 kN, ΣF_t,Rd = 100 kN with two bolts per row: cap 0.95·100 = 95 kN. Capped
+// 95/80/60/50; the group's sum passes 200 kN at row 3, which keeps 200 − 95 − 80 = 25 kN.
+// h = 300/200/100/50 mm; compression with bending: z = 400 − 20/2 − 20/2 = 380 mm;
+// Σv_i·h_i = 95·300 + 80·200 + 25·100 + 50·50 = 49500 kN·mm, F_Rd = 49500/380 = 130.26 kN.
+// The group table comes only at the raised level; without a group there is none.
+TEST(PartialForces, EndPlateRowsSharingTheGroupValue) {
+  Joint_Rec joint{};
+  Init_New_Joint_Record(&joint);
+  joint.geometry.sides[0].connection_kind = Connection_End_Plate;
+  joint.geometry.sides[0].bolts_per_row = 2;
+  Load_Case_Result_Rec r{};
+  Joint_Side_Result_Rec& b = r.side[0];
+  b.failed_flags = 1u << 4;
+  b.load_state = 1;
+  b.tension_rows = 4;
+  b.beam_member.profile.h = 400;
+  b.beam_member.profile.t_fo = b.beam_member.profile.t_fu = 20;
+  b.gk10.F_t_Rd_row_bolts = 100e3;
+  const double F[4] = {100e3, 80e3, 60e3, 50e3};
+  const double h[4] = {300, 200, 100, 50};
+  for (int i = 0; i < 4; ++i) {
+    b.gk5.F_t_ep_Rd_row[i] = F[i];
+    b.gk5.row_in_group_ep[i] = i < 3 ? 1 : 0;
+    b.row_positions[i] = h[i];
+  }
+  b.gk5.F_t_ep_Rd_group = 200e3;
+  const std::string result = "F╬\\Rd╬r = min(▓F╬\\t,ep,Rd,i╬r, F╬\\t,ep,Rd╬r) = 130.3 kN\n"_cp;
+  const std::string table = "Gruppentragfähigkeit nach EC 3-1-8, 6.2.7.2(8):\n"
+                            "╬tF╬\\Rd,1╬r = min(100.00,95.00) = 95.00 kN  ê  Gruppe, h╬\\i╬r = 300.0 mm\n"
+                            "╬tF╬\\Rd,2╬r = min(80.00,95.00) = 80.00 kN  ê  Gruppe, h╬\\i╬r = 200.0 mm\n"
+                            "╬tF╬\\Rd,3╬r = min(60.00,95.00) = 60.00 kN  ê  Gruppe  (▓F╬\\Rd,i╬r = 200.0 kN): F╬\\Rd,3╬r = 25.00 kN, "
+                            "h╬\\i╬r = 100.0 mm\n"
+                            "╬tF╬\\Rd,4╬r = min(50.00,95.00) = 50.00 kN, h╬\\i╬r = 50.0 mm\n"
+                            "╬tGesamt: ▓(F╬\\Rd,i╬r╬/.╬rh╬\\i╬r)/z = 49500.00/380.0 = 130.26 kN\n"
+                            "╬t"_cp;
+  struct Case {
+    int level;
+    bool group;
+    std::string text;
+  };
+  const Case cases[] = {{0, true, result}, {1, true, table + result}, {1, false, "F╬\\Rd╬r = ▓F╬\\t,ep,Rd,i╬r = 139.5 kN\n"_cp}};
+  for (const Case& c : cases) {
+    b.gk5.F_t_ep_Rd_group = c.group ? 200e3 : 0.0;
+    double F_Rd = 0;
+    const std::string list = Captured_List([&](FILE* f) {
+      F_Rd = Get_Component_Partial_Resistance(5, 0, &joint.geometry, 0, &b, f, c.level);
+      Print_List_Text(f, "\n");
+    });
+    // Without the group: (95·300 + 80·200 + 60·100 + 50·50)/380 = 53000/380 = 139.47 kN.
+    EXPECT_NEAR(F_Rd * 0.001, c.group ? 130.263 : 139.474, 0.0005) << c.level;
+    EXPECT_EQ(Text_Lines(list), c.text) << c.level;
+  }
+  Free_Joint_Record(&joint);
+}
+
 // A welded side: column web in compression F_c,w,Rd 500 kN under N_b,c 500.4 kN gives
 // 1.0008, stored as 1.000 (ok); the column web in tension has 300 kN but N_b,t is 0: "kein
 // Nachweis"; a component not computed (bit clear) gives no resistance at all.
