@@ -344,7 +344,7 @@ const Row_Group_Rows Group_Rows = {Smallest_Pitch, nullptr, Ignore_Row, Group_Ro
 
 const Row_Group_Style Group_Style = {
     .closed_by_pitches =
-        "%1$sAbstand der Schraubenreihen voneinander zu groß (p_{%3$d-%2$d} = %4$.1lf mm, p_{%5$d-%6$d} = %7$.1lf mm)  ⇒ Gruppe geschlossen\n",
+        "%sAbstand der Schraubenreihen voneinander zu groß (p_{%d-%d} = %.1lf mm, p_{%d-%d} = %.1lf mm)  ⇒ Gruppe geschlossen\n",
     .closed_by_pitch = "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > Δp = %.1lf mm)  ⇒ Gruppe geschlossen\n",
     .part = "Stützenflansch"_cp,
     .of_part = "eines Stützenflanschs mit Biegung"_cp,

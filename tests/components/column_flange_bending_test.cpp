@@ -159,13 +159,15 @@ TEST(Column_Flange_Bending, Automatic_Groups_Reporting) {
 }
 
 TEST(Column_Flange_Bending, Irregular_Pitch_Closes_The_Group) {
-  // Pitches 80 and 130: |80 − 130| > 40.001 closes the group at the middle row.
+  // Pitches 80 and 130: |80 − 130| > 40.001 closes the group at the middle row; the pitches are
+  // named from the closing row, p_2-1 to the row above and p_2-3 to the row below.
   Gk4_Rec r = Bolted_Three_Rows();
   r.p[1] = 130;
   ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
   List_Capture list;
   EXPECT_EQ(Gk4_Compute(&r, list, 1), 0);
-  EXPECT_NE(list.Text().find("Gruppe geschlossen"), std::string::npos) << list.Text();
+  EXPECT_NE(list.Text().find(Tstub_Text("(p_{2-1} = 80.0 mm, p_{2-3} = 130.0 mm)  ⇒ Gruppe geschlossen\n")), std::string::npos)
+      << list.Text();
   EXPECT_EQ(r.F_t_fc_Rd_group, 0.0);
 }
 
