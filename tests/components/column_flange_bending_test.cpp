@@ -102,6 +102,16 @@ Gk4_Rec Bolted_Three_Rows() {
   return r;
 }
 
+// A pair of stiffeners 10 thick (S355, no welds), 300 apart, the upper 40 below the first row.
+void With_Stiffener_Pair(Gk4_Rec* r) {
+  r->stiffeners = 1;
+  r->n_stiff = 1;
+  r->d_st = 300;
+  r->e_st = 40;
+  r->stiffener.t = 10;
+  r->stiffener.material.grade = S355;
+}
+
 TEST(Column_Flange_Bending, Rows_Alone_And_Manual_Group) {
   // Each row alone: l_eff = min(2πm 219.91, 4m + 1.25e 208.75) = 208.75 mm, F = 262.67 kN (the
   // T-stub of Table 6.2 worked by hand in the T-stub tests).
@@ -352,12 +362,7 @@ TEST(Column_Flange_Bending, Stiffener_Pair_Neighbours_And_Dropped_Rows) {
   r.n_rows = 4;
   r.p[2] = 240;
   r.row_bolts[3] = 2;
-  r.stiffeners = 1;
-  r.n_stiff = 1;
-  r.d_st = 300;
-  r.e_st = 40;
-  r.stiffener.t = 10;
-  r.stiffener.material.grade = S355;
+  With_Stiffener_Pair(&r);
   List_Capture check;
   ASSERT_EQ(Gk4_Check(&r, check, 0, 0), 0) << check.Text();
   List_Capture list;
@@ -449,12 +454,7 @@ Gk4_Rec Golden_Case(const std::string& name) {
   if (name == "gk4_stiffeners") {  // row 1 above the upper stiffener, rows 2–4 between the pair
     r.n_rows = r.n_rows_group = 4;
     r.p[2] = 80;
-    r.stiffeners = 1;
-    r.n_stiff = 1;
-    r.d_st = 300;
-    r.e_st = 40;
-    r.stiffener.t = 10;
-    r.stiffener.material.grade = S355;
+    With_Stiffener_Pair(&r);
   }
   if (name == "gk4_ignored_row") {  // four bolts per row, the middle row of three bolts
     r.auto_groups = 0;
