@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "annex/nad_params.h"
 #include "component_method/beta_web_stresses.h"
 #include "component_method/component_input_mapping.h"
 #include "component_method/component_result_transfer.h"
 #include "component_method/joint_lever_arm.h"
-#include "components/component_calculations.h"
 #include "components/component_table.h"
 #include "drawing/inline_joint_sketch.h"
-#include "annex/nad_params.h"
+#include "elements/plate_record.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_headings.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "component_method/joint_lever_arm.h"
-#include "components/component_calculations.h"
 #include "components/component_table.h"
+#include "elements/plate_record.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"

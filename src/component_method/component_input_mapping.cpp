@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "component_method/joint_geometry_accessors.h"
 #include "component_method/joint_lever_arm.h"
 #include "components/component_calculations.h"
+#include "joint/joint_geometry.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "component_method/joint_geometry_accessors.h"
 #include "component_method/rotational_stiffness.h"
 #include "components/component_table.h"
 #include "foundation/verdict_marks.h"
+#include "joint/joint_geometry.h"
 #include "list/list_stream.h"
 
 int Lever_Arm_Approximation_Flag = 0;

@@ -6,11 +6,11 @@
 
 #include "component_method/component_result_transfer.h"
 #include "component_method/joint_lever_arm.h"
-#include "components/component_calculations.h"
 #include "components/component_table.h"
 #include "elements/fastener_record.h"
 #include "elements/steel_grades.h"
 #include "foundation/verdict_marks.h"
+#include "joint/web_plate_rules.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
 #include "profiles/profile_geometry.h"

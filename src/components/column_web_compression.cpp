@@ -8,6 +8,7 @@
 #include "components/component_support.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
+#include "joint/web_plate_rules.h"
 #include "profiles/plate_classification.h"
 #include "profiles/profile_validation.h"
 

@@ -11,6 +11,7 @@
 #include "foundation/code_page.h"
 #include "foundation/record_version.h"
 #include "foundation/verdict_marks.h"
+#include "joint/web_plate_rules.h"
 #include "list/list_stream.h"
 #include "profiles/profile_validation.h"
 

@@ -16,6 +16,7 @@
 #include "foundation/code_page.h"
 #include "foundation/record_version.h"
 #include "foundation/verdict_marks.h"
+#include "joint/bolt_rows_at_stiffeners.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
 #include "platform/message_box.h"

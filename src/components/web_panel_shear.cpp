@@ -8,6 +8,7 @@
 #include "elements/weld_geometry.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
+#include "joint/web_plate_rules.h"
 #include "profiles/profile_validation.h"
 
 using namespace Gk_Markup;

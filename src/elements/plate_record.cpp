@@ -251,3 +251,5 @@ double Calc_Plate_Tension_Resistance(double f_y, double f_u, double t, double b,
   }
   return 0.0;
 }
+
+int Check_Value_In_Open_Range_0_2_5(double x) { return (x > 0.001 && x < 2.5 - 0.001) ? 1 : 0; }

@@ -35,6 +35,8 @@ int Write_Plate_Rec(FILE* file, const Plate_Rec* rec);
 [[nodiscard]] int Read_Plate_Rec(FILE* file, Plate_Rec* rec);
 void Print_Plate_Rec(const Plate_Rec* rec, FILE* list, int mask, int values, const char* index);
 int Check_Plate_Thickness_Limit(Plate_Rec* plate, const char* label, int popup);
+// 1 when 0.001 < x < 2.5 − 0.001: a plate entered thinner than 2.5 mm, which counts as none.
+int Check_Value_In_Open_Range_0_2_5(double x);
 
 // value/γ and value/(√3·γ); 0 for a factor of 0 or less, which cannot divide.
 double Calc_Design_Strength(double value, double gamma);

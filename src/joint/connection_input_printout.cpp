@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "component_method/joint_geometry_accessors.h"
 #include "elements/fastener_record.h"
 #include "elements/plate_record.h"
 #include "elements/weld_connection.h"
@@ -11,10 +10,11 @@
 #include "foundation/program_globals.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_defaults.h"
+#include "joint/joint_geometry.h"
+#include "joint/splice_plate_set.h"
 #include "list/list_stream.h"
 #include "profiles/profile_printout.h"
 #include "profiles/steel_profile.h"
-#include "splice/splice_plate_set.h"
 
 namespace {
 

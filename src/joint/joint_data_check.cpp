@@ -5,22 +5,23 @@
 #include <cstdarg>
 #include <string>
 
-#include "component_method/joint_geometry_accessors.h"
-#include "components/component_calculations.h"
+#include "elements/plate_record.h"
 #include "elements/steel_grades.h"
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
 #include "foundation/verdict_marks.h"
+#include "joint/bolt_rows_at_stiffeners.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_derived_geometry.h"
+#include "joint/joint_geometry.h"
 #include "joint/joint_normalisation.h"
+#include "joint/splice_plate_checks.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
 #include "platform/kwq_identity.h"
 #include "platform/message_box.h"
 #include "profiles/profile_geometry.h"
 #include "profiles/profile_validation.h"
-#include "splice/splice_plate_checks.h"
 
 int Method_Validity_Warning_Pending = 0;
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "component_method/joint_geometry_accessors.h"
-#include "components/component_calculations.h"
 #include "elements/fastener_record.h"
 #include "elements/weld_geometry.h"
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_defaults.h"
+#include "joint/joint_geometry.h"
+#include "joint/web_plate_rules.h"
 #include "list/list_stream.h"
 
 namespace {

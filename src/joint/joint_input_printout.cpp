@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "component_method/joint_geometry_accessors.h"
 #include "elements/fastener_record.h"
 #include "elements/plate_record.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
 #include "joint/connection_input_printout.h"
 #include "joint/joint_defaults.h"
+#include "joint/joint_geometry.h"
 #include "joint/joint_normalisation.h"
 #include "list/list_stream.h"
 #include "profiles/profile_printout.h"

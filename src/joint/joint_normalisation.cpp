@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "component_method/joint_geometry_accessors.h"
-#include "components/component_calculations.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
+#include "joint/joint_geometry.h"
+#include "joint/web_plate_rules.h"
 #include "list/list_stream.h"
 #include "platform/message_box.h"
 #include "profiles/profile_validation.h"

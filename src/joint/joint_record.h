@@ -16,9 +16,9 @@
 #include "elements/plate_record.h"
 #include "elements/weld_geometry.h"
 #include "joint/load_set.h"
+#include "joint/splice_plate_set.h"
 #include "list/print_options.h"
 #include "profiles/steel_profile.h"
-#include "splice/splice_plate_set.h"
 
 // 1 while the joint record is read from the variant exchange file, 0 for the input file; the
 // record reader hands it to the version check.

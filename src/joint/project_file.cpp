@@ -4,7 +4,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "component_method/joint_geometry_accessors.h"
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
 #include "foundation/record_version.h"
@@ -12,6 +11,7 @@
 #include "joint/file_tokens.h"
 #include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
+#include "joint/joint_geometry.h"
 #include "platform/kwq_identity.h"
 #include "platform/message_box.h"
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "component_method/joint_geometry_accessors.h"
 #include "elements/plate_record.h"
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
+#include "joint/joint_geometry.h"
 #include "joint/load_set.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"

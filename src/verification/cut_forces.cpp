@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "component_method/joint_geometry_accessors.h"
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
 #include "foundation/verdict_marks.h"
+#include "joint/joint_geometry.h"
 #include "list/list_stream.h"
 
 Cut_Forces_Rec Joint_Cut_Forces;

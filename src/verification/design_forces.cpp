@@ -4,17 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "component_method/joint_geometry_accessors.h"
+#include "component_method/bolt_row_centroid.h"
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
+#include "foundation/verdict_marks.h"
+#include "joint/joint_geometry.h"
 #include "joint/load_set.h"
 #include "list/list_file.h"
 #include "list/list_headings.h"
+#include "list/list_stream.h"
+#include "list/verdict_lines.h"
 #include "platform/kwq_identity.h"
 #include "platform/list_library.h"
-#include "foundation/verdict_marks.h"
-#include "list/verdict_lines.h"
-#include "list/list_stream.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "component_method/joint_geometry_accessors.h"
 #include "component_method/joint_lever_arm.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
+#include "joint/joint_geometry.h"
 #include "list/list_stream.h"
 
 namespace {

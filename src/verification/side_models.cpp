@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "component_method/joint_geometry_accessors.h"
+#include "component_method/bolt_row_centroid.h"
 #include "component_method/joint_lever_arm.h"
 #include "joint/joint_defaults.h"
+#include "joint/joint_geometry.h"
 #include "joint/joint_normalisation.h"
 #include "verification/cut_forces.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "components/component_calculations.h"
+#include "elements/plate_record.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"

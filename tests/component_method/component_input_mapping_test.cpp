@@ -6,9 +6,9 @@
 
 #include "component_fixtures.h"
 #include "component_method/basic_component_dispatcher.h"
-#include "components/component_calculations.h"
 #include "components/plate_bearing_component.h"
 #include "elements/element_test_support.h"
+#include "joint/bolt_rows_at_stiffeners.h"
 
 namespace {
 

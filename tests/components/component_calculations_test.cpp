@@ -5,9 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "elements/element_test_support.h"
 #include "components/component_table.h"
+#include "elements/element_test_support.h"
+#include "elements/plate_record.h"
 #include "foundation/code_page.h"
+#include "joint/bolt_rows_at_stiffeners.h"
+#include "joint/web_plate_rules.h"
 
 namespace {
 

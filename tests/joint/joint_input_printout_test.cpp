@@ -9,13 +9,13 @@
 
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
-#include "foundation/verdict_marks.h"
 #include "foundation/refresh_mode.h"
+#include "foundation/verdict_marks.h"
 #include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_input_printout.h"
+#include "joint/splice_plate_set.h"
 #include "list/list_stream.h"
-#include "splice/splice_plate_set.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_derived_geometry.h"
+#include "joint/splice_plate_set.h"
 #include "list/list_stream.h"
-#include "splice/splice_plate_set.h"
 
 namespace {
 

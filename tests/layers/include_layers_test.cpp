@@ -13,31 +13,9 @@ namespace {
 using layers::Check_Include_Layers;
 using layers::Include_Exception_Rec;
 
-// Includes that go up the layer table because a lower part must call a
-// higher one and no outcome or registered function can stand in. Each names its reason.
-// The annex loader reports a replaced annex to its caller, the list head reads the version
-// file through the foundation.
-const std::vector<Include_Exception_Rec> Include_Exceptions = {
-    {"src/joint/joint_normalisation.cpp", "component_method/joint_geometry_accessors.h",
-     "the column and beam normalisation of the joint record derives stiffener widths, web-plate "
-     "widths and the haunched section with the joint geometry accessors (flange outstand, web "
-     "depth between welds, haunch height); pure functions of the geometry, no callback fits"},
-    {"src/joint/joint_derived_geometry.cpp", "component_method/joint_geometry_accessors.h",
-     "the data check derives the stiffener lines on the column from the flange half-depths, the "
-     "head plate and the system-line angle of the geometry accessors; pure functions, no callback fits"},
-    {"src/joint/joint_data_check.cpp", "component_method/joint_geometry_accessors.h",
-     "the data check takes the tension plate of a welded frame corner and the haunch height across "
-     "the end plate from the geometry accessors; pure functions of the geometry, no callback fits"},
-    {"src/joint/joint_input_printout.cpp", "component_method/joint_geometry_accessors.h",
-     "the input printout shows the derived web-plate length, web depths, flange outstands, the beam's "
-     "vertical depth and the haunch height of the geometry accessors; pure functions, no callback fits"},
-    {"src/joint/connection_input_printout.cpp", "component_method/joint_geometry_accessors.h",
-     "the connection printout shows the tension plate of a welded frame corner that the geometry "
-     "accessor finds; a pure function of the geometry, no callback fits"},
-    {"src/joint/project_file.cpp", "component_method/joint_geometry_accessors.h",
-     "the project reader migrates the head plate of old bolted frame corners to the thickness "
-     "of the column head plate that the geometry accessor finds"},
-};
+// Includes that go up the layer table because a lower part must call a higher one and no
+// outcome or registered function can stand in, each with its reason: none.
+const std::vector<Include_Exception_Rec> Include_Exceptions = {};
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string out;

@@ -10,15 +10,12 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
 
 double Calc_Half_Depth_With_Offset(double t, double o);
 // z of a welded connection between the flange centres (offsets o_top, o_bot of plates beyond
 // the flange faces); d_top and d_bot the distances of the centroid from the two centres.
 double Calc_Inner_Lever_Arm(const Steel_Profile_Rec* profile, double o_top, double o_bot, double* d_top,
                             double* d_bot, FILE* list, int detail);
-// Centroid of the tension bolt rows above the centre of compression (end plates only).
-double Calc_Bolt_Row_Force_Centroid(const Joint_Geometry_Rec* geometry, int side, const Joint_Side_Result_Rec* block);
 // The plates fill a caller's Plate_Rec and report through present; nothing without present
 // and plate. c is the cut-out, a_f and a_w the welds to the flanges and to the web.
 void Get_Frame_Corner_Head_Plate(const Joint_Geometry_Rec* geometry, int side, int flag, int* present, double* c,

@@ -1,4 +1,4 @@
-#include "splice/splice_plate_set.h"
+#include "joint/splice_plate_set.h"
 
 #include "foundation/record_fields.h"
 

@@ -1,4 +1,4 @@
-#include "splice/splice_plate_checks.h"
+#include "joint/splice_plate_checks.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -9,12 +9,12 @@
 #include "elements/steel_grades.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
+#include "joint/splice_plate_set.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
 #include "platform/message_box.h"
 #include "profiles/profile_geometry.h"
 #include "profiles/steel_profile.h"
-#include "splice/splice_plate_set.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "splice/splice_plate_checks.h"
+#include "joint/splice_plate_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 
 #include "foundation/code_page.h"
+#include "joint/splice_plate_set.h"
 #include "list/list_stream.h"
 #include "profiles/steel_profile.h"
-#include "splice/splice_plate_set.h"
 
 namespace {
 
