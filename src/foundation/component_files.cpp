@@ -103,6 +103,40 @@ FILE* Open_Regular_File_For_Reading(const char* path) {
   return file;
 }
 
+FILE* Open_Regular_File_For_Writing(const char* path) {
+  if (path == nullptr) return nullptr;
+  // Without O_NONBLOCK the open would wait for a FIFO's reader; nothing is truncated before the
+  // file is known to be a regular one.
+  const int fd = open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ftruncate(fd, 0) != 0) {
+    close(fd);
+    return nullptr;
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  FILE* file = fdopen(fd, "w");
+  if (file == nullptr) close(fd);
+  return file;
+}
+
+FILE* Open_Regular_Component_File_For_Writing(const char* suffix) {
+  std::string full;
+  if (!Full_Name(suffix, full)) return nullptr;
+  return Open_Regular_File_For_Writing(Native_Path(full.c_str()).c_str());
+}
+
+int Remove_Regular_Component_File(const char* suffix) {
+  std::string full;
+  if (!Full_Name(suffix, full)) return 0;
+  const std::string native = Native_Path(full.c_str());
+  struct stat st {};
+  if (lstat(native.c_str(), &st) != 0) return 0;
+  if (!S_ISREG(st.st_mode)) return 1;
+  return unlink(native.c_str()) == 0 ? 0 : 1;
+}
+
 int Test_Component_File_Exists(const char* suffix) {
   std::string full;
   if (!Full_Name(suffix, full)) return 0;

@@ -25,10 +25,19 @@ FILE* Open_Component_File(const char* suffix, const char* mode);
 // folder of that name would block its reader or feed it endless bytes. NULL when it is
 // missing, not a regular file or cannot be opened.
 [[nodiscard]] FILE* Open_Regular_File_For_Reading(const char* path);
+// Opens a file (native path) for writing, made when missing and emptied, only when it is a
+// regular file: a FIFO of that name would block its writer. NULL otherwise.
+[[nodiscard]] FILE* Open_Regular_File_For_Writing(const char* path);
+// The same for base path + suffix; NULL also for a name too long.
+[[nodiscard]] FILE* Open_Regular_Component_File_For_Writing(const char* suffix);
 // 1 when the file exists, else 0.
 int Test_Component_File_Exists(const char* suffix);
 // 0 when removed, 1 when the removal failed; 0 without action for a name too long.
 int Remove_Component_File(const char* suffix);
+// Removes base path + suffix only when it is a regular file (a folder, FIFO or link of that
+// name is left alone): 0 when removed or missing, 1 when something else is in its place or
+// the removal failed.
+int Remove_Regular_Component_File(const char* suffix);
 // KWQCopyFile of the two full names with the flag; 1 when it succeeded, else 0.
 int Copy_Component_File(const char* from_suffix, const char* to_suffix, int flag);
 // 1 when renamed, else 0.

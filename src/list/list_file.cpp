@@ -56,7 +56,7 @@ char* Get_Application_Folder_Number(char out[2]) {
 
 FILE* Open_List_File(const char* position_number, const char* title, int no_page_break,
                      double reserved_space, int numbering_off) {
-  FILE* stream = Open_Component_File(List_File_Name, "w");
+  FILE* stream = Open_Regular_Component_File_For_Writing(List_File_Name);
   if (stream == nullptr) return nullptr;
   Init_List_Headings(0, 0, numbering_off ? 3 : 1);
   Set_Heading_Bookmark_Depth(6);
@@ -101,7 +101,8 @@ int Close_List_File(FILE* stream) {
   if (stream == nullptr) return 0;
   End_List_Paragraph(stream);
   OLI_Forget_Stream(stream);
-  return std::fclose(stream);
+  const bool failed = std::fflush(stream) != 0 || std::ferror(stream) != 0;
+  return std::fclose(stream) != 0 || failed ? EOF : 0;
 }
 
 const char* Get_Path_Folder(const char* path) {

@@ -6,8 +6,10 @@
 
 #include <cstdio>
 
+// NULL when the list cannot be opened as a regular file (a folder or FIFO in its place).
 FILE* Open_List_File(const char* position_number, const char* title, int no_page_break,
                      double reserved_space, int numbering_off);
+// 0 when every byte of the list reached the file, EOF on any write or close error.
 int Close_List_File(FILE* stream);
 
 // The two code letters of the running variant ("UA" for 153 …, "??" outside 150 … 181).

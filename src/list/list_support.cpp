@@ -117,7 +117,7 @@ int Write_Guillemet_Text(FILE* file, const char* text) {
 }
 
 FILE* Open_List_File_Plain(const char* position_number, const char* title, int no_page_break) {
-  FILE* stream = Open_Component_File(List_File_Name, "w");
+  FILE* stream = Open_Regular_Component_File_For_Writing(List_File_Name);
   if (stream == nullptr) return nullptr;
   if (no_page_break == 0) std::fprintf(stream, "#NEWPAGE\n");
   OLI_setFlags(stream, 896);

@@ -25,13 +25,13 @@ int Print_Warning_Once_Flag = 1;
 
 namespace {
 
-// Opens the list, verifies into it and closes it; 1 when the list could not be opened.
+// Opens the list, verifies into it and closes it; 1 when the list could not be opened or
+// not be written whole.
 int Write_List(double reserved) {
   FILE* list = Open_List_File(Position_Number, Position_Title, 1, reserved, Joint_Master.print_options.numbering_off);
   if (list == nullptr) return 1;
   Run_Joint_Verification(&Joint_Master, list);
-  Close_List_File(list);
-  return 0;
+  return Close_List_File(list) != 0 ? 1 : 0;
 }
 
 // The list file of the position, or null when its name is too long.

@@ -6,7 +6,7 @@
 extern int Print_Warning_Once_Flag;
 
 // Writes the complete verification list of the position. 0 when written, 1 when the list
-// file could not be opened (nothing is verified then).
+// file could not be opened (nothing is verified then) or not be written whole.
 int Build_Print_List();
 
 // Outcomes of the end dialog: 0 end without saving, 1 save and end (with the list), 2 save

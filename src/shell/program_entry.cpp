@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
@@ -44,6 +45,30 @@ bool Is_Refresh_Argument(const char* text) {
 
 void Copy_Field(char* field, std::size_t size, const char* text) {
   std::snprintf(field, size, "%.*s", static_cast<int>(size - 1), text);
+}
+
+// A batch run whose list cannot be written (or not whole) has failed: it says so on standard
+// error and takes the list away, so that no old or cut list looks like this run's.
+int Fail_Batch_List() {
+  const char* path = Get_Component_File_Name(List_File_Name);
+  std::fprintf(stderr, "%s\n",
+               Cp850_To_Utf8(std::string("jxec3: Schreibfehler: Die Druckliste ") + (path != nullptr ? path : List_File_Name) +
+                             " kann nicht geschrieben werden; keine Liste erstellt.")
+                   .c_str());
+  Remove_Regular_Component_File(List_File_Name);
+  return 2;
+}
+
+// The batch road: read, verify into the list, and the temporary files removed on every exit.
+int Run_Batch_Road() {
+  int code = 1;
+  if (Read_Project_File() != 0)
+    code = 2;
+  else if (Build_Print_List() != 0)
+    code = Fail_Batch_List();
+  Delete_Temp_Files();
+  Free_Joint_Record(&Joint_Master);
+  return code;
 }
 
 }  // namespace
@@ -95,13 +120,7 @@ int Jx_Main(int argc, char** argv) {
   else if (application == 161)
     Variant_UC_Flag = 1;
 
-  if (Refresh_Mode) {
-    if (Read_Project_File() != 0) return 2;
-    Build_Print_List();
-    Delete_Temp_Files();
-    Free_Joint_Record(&Joint_Master);
-    return 1;
-  }
+  if (Refresh_Mode) return Run_Batch_Road();
   // Without a display or a script nobody can work in the window: the session then ends at its
   // first poll as leaving without saving does.
   if (Select_Display_Backend(false) == Display_Backend::None) std::fprintf(stderr, "%s\n", Display_Needed_Message());

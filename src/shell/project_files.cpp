@@ -86,7 +86,7 @@ int Fail_Batch_Read(const std::string& input) {
                Cp850_To_Utf8(std::string("jxec3: Lesefehler: Die Eingabedatei ") + input +
                              " kann nicht gelesen werden; keine Liste erstellt."_cp)
                    .c_str());
-  Remove_Component_File(List_File_Name);
+  Remove_Regular_Component_File(List_File_Name);
   return 2;
 }
 

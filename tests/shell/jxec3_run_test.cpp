@@ -104,8 +104,10 @@ TEST_F(Jxec3Run, TitleFileGivesTheContentsEntryAndIsCutToItsFields) {
 
 TEST_F(Jxec3Run, OverlongArgumentsAndFoldersAreCut) {
   const std::string id(300, 'B');
-  // The identifier names the files (up to 260 characters); it is too long for any of them.
-  EXPECT_EQ(Run(id + " " + std::string(50, '5') + " 3 " + std::string(40, '7') + " -refresh", With_Folders()), 1);
+  // The identifier names the files (up to 260 characters); it is too long for any of them, so
+  // no list can be written and the run fails.
+  EXPECT_EQ(Run(id + " " + std::string(50, '5') + " 3 " + std::string(40, '7') + " -refresh", With_Folders()), 2);
+  EXPECT_NE(Output("err").find("Schreibfehler"), std::string::npos) << Output("err");
   EXPECT_EQ(Position_Files(), 0);
   const std::string id60(60, 'C');
   std::ofstream(folder / "CCCC_04.TXT") << "x\n8\nLang\n";

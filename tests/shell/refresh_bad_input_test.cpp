@@ -1,5 +1,6 @@
-// Input files of a batch run that cannot be read as a joint: the read-error road (exit 2, an
-// error line, no list, the input left as it was), never a hang.
+// Input files of a batch run that cannot be read as a joint, and lists that cannot be
+// written: the error road (exit 2, an error line, no list, the input left as it was, no
+// temporary file left), never a hang.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -78,17 +79,20 @@ std::string With_Token(const std::string& text, int line, int token, const std::
   return out;
 }
 
-// The example position's text file beside the input: the batch run refuses the input with
-// a read error, writes no list and leaves the input as it was.
+// The example position's text file and an import log beside the input: the batch run
+// refuses the input with a read error, writes no list, leaves the input as it was and takes
+// away the backup of the import log it made while reading.
 void Expect_Read_Error(const std::string& input) {
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "position";
   Temp_Folder folder;
   folder.Write("P1_01.INP", input);
   folder.Write("P1_01.TXT", File_Text(example / "P1_01.TXT"));
+  folder.Write("P1_01.EXP", "Schnittgrößen importiert\n");
   EXPECT_EQ(Run_Jxec3(folder.Path(), "P1 5 1 1 -refresh"), 2) << folder.Read("err");
   EXPECT_NE(folder.Read("err").find("Lesefehler"), std::string::npos) << folder.Read("err");
   EXPECT_FALSE(folder.Exists("P1_01.OLI"));
   EXPECT_EQ(folder.Read("P1_01.INP"), input);
+  EXPECT_FALSE(folder.Exists("P1_01_TMP.EXP"));
 }
 
 // A number that is not finite ("nan", "inf", one beyond the range of a double) or an integer
@@ -134,6 +138,51 @@ TEST(RefreshBadInput, RowCountOutOfRangeInATruncatedFileIsAReadError) {
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "position";
   const std::string input = First_Lines(With_Token(File_Text(example / "P1_01.INP"), 109, 5, "-2147483648"), 130);
   Expect_Read_Error(input);
+}
+
+// A list that cannot be opened as a regular file, or whose writing fails part way (a file
+// size limit, which holds for root as well), ended with exit 1 and no word, and left the old
+// or cut list as if it were this run's. Now: exit 2 with an error line, no list of this run
+// (a folder or FIFO in its place is left alone), the input as it was, no backup of the import
+// log; a FIFO without a reader never blocks the run (the time-out would answer 124).
+TEST(RefreshBadInput, ListThatCannotBeWrittenIsAFailure) {
+  enum class In_Place { Old_List, Fifo, Folder };
+  struct Case {
+    const char* name;
+    In_Place in_place;
+    const char* env;
+  };
+  const Case cases[] = {
+      {"old list, writing cut short", In_Place::Old_List, "sh -c 'ulimit -f 2; trap \"\" XFSZ; exec \"$@\"' limit"},
+      {"FIFO in place of the list", In_Place::Fifo, ""},
+      {"folder in place of the list", In_Place::Folder, ""},
+  };
+  const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "position";
+  const std::string input = File_Text(example / "P1_01.INP");
+  ASSERT_GT(File_Text(example / "expected" / "P1_01.OLI").size(), 4096u) << "the list must outgrow the size limit";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Temp_Folder folder;
+    folder.Write("P1_01.INP", input);
+    folder.Write("P1_01.TXT", File_Text(example / "P1_01.TXT"));
+    folder.Write("P1_01.EXP", "Schnittgrößen importiert\n");
+    const std::string list = folder.File("P1_01.OLI");
+    switch (c.in_place) {
+      case In_Place::Old_List: folder.Write("P1_01.OLI", "#CONTENTS\n POS. alt\n"); break;
+      case In_Place::Fifo: ASSERT_EQ(mkfifo(list.c_str(), 0600), 0); break;
+      case In_Place::Folder: ASSERT_TRUE(fs::create_directory(list)); break;
+    }
+    EXPECT_EQ(Run_Jxec3(folder.Path(), "P1 5 1 1 -refresh", c.env, 30), 2) << folder.Read("err");
+    EXPECT_NE(folder.Read("err").find("Schreibfehler: Die Druckliste"), std::string::npos) << folder.Read("err");
+    const fs::file_status left = fs::symlink_status(list);
+    const fs::file_type expected = c.in_place == In_Place::Fifo     ? fs::file_type::fifo
+                                   : c.in_place == In_Place::Folder ? fs::file_type::directory
+                                                                    : fs::file_type::not_found;
+    EXPECT_EQ(left.type(), expected);
+    EXPECT_EQ(folder.Read("P1_01.INP"), input);
+    EXPECT_EQ(folder.Read("P1_01.EXP"), "Schnittgrößen importiert\n");
+    EXPECT_FALSE(folder.Exists("P1_01_TMP.EXP"));
+  }
 }
 
 }  // namespace
