@@ -40,6 +40,22 @@ void Copy_Bounded(char* out, std::size_t size, const char* text, std::size_t len
 
 bool Is_Separator(char c) { return c == '\\' || c == '/'; }
 
+// The stream of a descriptor opened without blocking, only when it is a regular file (for
+// writing then emptied); the descriptor blocks again for the stream's reads and writes.
+FILE* Regular_Stream(int fd, const char* mode) {
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (mode[0] == 'w' && ftruncate(fd, 0) != 0)) {
+    close(fd);
+    return nullptr;
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  FILE* file = fdopen(fd, mode);
+  if (file == nullptr) close(fd);
+  return file;
+}
+
 }  // namespace
 
 const char* Set_Component_Base_Path(const char* identifier) {
@@ -89,36 +105,14 @@ FILE* Open_Component_File(const char* suffix, const char* mode) {
 FILE* Open_Regular_File_For_Reading(const char* path) {
   if (path == nullptr) return nullptr;
   // Without O_NONBLOCK the open itself would wait for a FIFO's writer.
-  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return nullptr;
-  }
-  const int flags = fcntl(fd, F_GETFL);
-  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  FILE* file = fdopen(fd, "r");
-  if (file == nullptr) close(fd);
-  return file;
+  return Regular_Stream(open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC), "r");
 }
 
 FILE* Open_Regular_File_For_Writing(const char* path) {
   if (path == nullptr) return nullptr;
   // Without O_NONBLOCK the open would wait for a FIFO's reader; nothing is truncated before the
   // file is known to be a regular one.
-  const int fd = open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) return nullptr;
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ftruncate(fd, 0) != 0) {
-    close(fd);
-    return nullptr;
-  }
-  const int flags = fcntl(fd, F_GETFL);
-  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  FILE* file = fdopen(fd, "w");
-  if (file == nullptr) close(fd);
-  return file;
+  return Regular_Stream(open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666), "w");
 }
 
 FILE* Open_Regular_Component_File_For_Writing(const char* suffix) {
