@@ -97,19 +97,15 @@ std::string Verified_List(Joint_Rec* j) {
   return out;
 }
 
-// The printed lines of one side of combination k (1-based), from the node forces turned to
-// the faces (where the left side's own transformation is behind it) to the next side's or
-// combination's heading; the layout records between them are left out.
-std::string Side_Text(const std::string& list, int k, int side) {
-  const std::string lk = "Lk " + std::to_string(k);
-  std::size_t at = list.find(lk + ":");
+// The printed lines of one side of the combination whose heading stands at `at`, from the
+// node forces turned to the faces (where the left side's own transformation is behind it) to
+// the next side's heading or to `end`; the layout records between them are left out.
+std::string Side_Text(const std::string& list, std::size_t at, std::size_t end, int side) {
   if (at == std::string::npos) return "";
   const std::size_t right = list.find("Anschluss rechts", at), left = list.find("Anschluss links", at);
   if (right == std::string::npos || left == std::string::npos) return "";
   std::size_t begin = side == 0 ? right : left;
-  std::size_t end = side == 0 ? left : list.find("Lk " + std::to_string(k + 1) + ":", left);
-  if (end == std::string::npos) end = list.find("Ergebnistabelle", left);
-  if (end == std::string::npos) end = list.find("Endergebnis", left);
+  if (side == 0) end = left;
   const std::size_t faces = list.find("Transformation Knotengr", begin);
   if (faces != std::string::npos && faces < end) begin = faces;
   std::string lines;
@@ -122,6 +118,15 @@ std::string Side_Text(const std::string& list, int k, int side) {
     i = eol + 1;
   }
   return lines;
+}
+
+// One side of combination k (1-based) of the list's first pass.
+std::string Side_Text(const std::string& list, int k, int side) {
+  const std::size_t at = list.find("Lk " + std::to_string(k) + ":");
+  std::size_t end = list.find("Lk " + std::to_string(k + 1) + ":", at == std::string::npos ? 0 : at);
+  if (end == std::string::npos) end = list.find("Ergebnistabelle", at == std::string::npos ? 0 : at);
+  if (end == std::string::npos) end = list.find("Endergebnis", at == std::string::npos ? 0 : at);
+  return Side_Text(list, at, end, side);
 }
 
 // Three rows on a side: a third 100 mm below the second, all three in tension.
@@ -206,5 +211,26 @@ TEST(Two_Sided_Mirror, Identical_Sides_Under_Balanced_Moments_Give_Beta_Zero) {
     const std::string text = Side_Text(list, 2, s);
     EXPECT_NE(text.find("(EC 3-1-8, 5.3(9)) \xBB\xCE\\j\xCEr = |1 - M\xCE\\j2\xCEr/M\xCE\\j1\xCEr| = 0.00"), std::string::npos)
         << s << text;
+  }
+}
+
+// The combination printed once more in detail at the end of the list (results level 5, the
+// combination named) is the same computation as in the first pass: no value of the first
+// pass (a lever arm, a component result) leaks into it.
+TEST(Two_Sided_Mirror, The_Detailed_Reprint_Repeats_The_First_Pass) {
+  Batch_Run batch;
+  Example_Joint e;
+  ASSERT_TRUE(e.built);
+  Three_Rows(&e.joint.geometry.sides[1]);
+  e.joint.print_options.results_level = 5;
+  e.joint.print_options.detail_load_case = -1;
+  const std::string list = Verified_List(&e.joint);
+  const std::size_t reprint = list.rfind("\xCEtLk 1");
+  ASSERT_NE(reprint, std::string::npos);
+  ASSERT_GT(reprint, list.find("Endergebnis"));
+  for (int s = 0; s < 2; ++s) {
+    const std::string first = Side_Text(list, 1, s), again = Side_Text(list, reprint, list.size(), s);
+    ASSERT_FALSE(first.empty()) << s;
+    EXPECT_EQ(first, again) << s;
   }
 }
