@@ -1,5 +1,5 @@
-// Width of a text in the raster font currently selected.
+// Width of a text in the raster font currently selected: the measure of the window library's
+// layer, which the sheet drawing shares.
 #pragma once
 
-// The right minus the left end of the text's extent (pxQTxX); 0 for no text.
-int Text_Width_Pixels(const char* text);
+#include "platform/text_width.h"

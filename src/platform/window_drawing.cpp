@@ -27,6 +27,9 @@ int foreground = 0;
 int background = 0xFFFFFF;
 int current_font = 4096;
 unsigned int line_pattern = 0xFFFFFFFFu;
+// The user fill pattern of pxSUFA: 16 rows of 16 pixels, the highest bit leftmost.
+bool fill_pattern_on = false;
+unsigned short fill_pattern[16] = {0};
 int buffer_state = 0;
 int raster_op = 0;
 int view_x0 = 0, view_y0 = 0, view_x1 = 1279, view_y1 = 1023;
@@ -168,6 +171,12 @@ void pxBTxt(int x0, int y0, int x1, int y1, const char* text, int len, int flags
   if (flags & 256) return Draw_Text_At(x0, y0, t, current_font, -pi / 2);
   if (flags & 512) return Draw_Text_At(x0, y0, t, current_font, pi);
   if (flags & 1024) return Draw_Text_At(x0, y0, t, current_font, pi / 2);
+  if (flags >= 200 && flags < 256) {
+    const int h_code = (flags - 200) & 7, v_code = (flags - 200) & 24;
+    const double ax = h_code & 4 ? x1 - width : h_code & 2 ? (x0 + x1 - width) / 2.0 : x0;
+    const double ab = v_code == 24 ? y0 + h - 3 : v_code == 8 ? (y0 + y1 + h) / 2.0 - 3 : y1 - 3;
+    return Draw_Text_At(ax, ab, t, current_font, 0.0);
+  }
   double x = x0;
   if (flags & 1) x = (x0 + x1 - width) / 2.0;
   else if (flags & 2) x = x1 - width;
@@ -283,7 +292,27 @@ void pxFill(int n, const int* xy) {
   cairo_move_to(cr, xy[0] + 0.5, xy[1] + 0.5);
   for (int i = 1; i < n; ++i) cairo_line_to(cr, xy[2 * i] + 0.5, xy[2 * i + 1] + 0.5);
   cairo_close_path(cr);
+  if (!fill_pattern_on) {
+    cairo_fill(cr);
+    return;
+  }
+  // The pattern's set bits in the foreground colour, its clear bits left as they are.
+  cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
+  cairo_surface_flush(tile);
+  unsigned char* data = cairo_image_surface_get_data(tile);
+  const int stride = cairo_image_surface_get_stride(tile);
+  const std::uint32_t ink = 0xFF000000u | static_cast<std::uint32_t>(foreground & 0xFFFFFF);
+  for (int r = 0; r < 16; ++r)
+    for (int c = 0; c < 16; ++c)
+      reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(r) * stride)[c] =
+          (fill_pattern[r] & (0x8000u >> c)) ? ink : 0u;
+  cairo_surface_mark_dirty(tile);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+  cairo_set_source(cr, pattern);
   cairo_fill(cr);
+  cairo_pattern_destroy(pattern);
+  cairo_surface_destroy(tile);
 }
 
 void pxLine(int x0, int y0, int x1, int y1) {
@@ -405,4 +434,129 @@ void formatNumber(double value, int flags, int width, int, int decimals, char* o
     return;
   }
   std::snprintf(out, static_cast<std::size_t>(std::max(width, 40)) + 1, "%s", text);
+}
+
+// ---- Line styles, thick lines, dots, fill patterns and vector text.
+
+namespace {
+
+double text_expansion = 1.0;
+double text_spacing = 0.0;
+double text_orientation = M_PI;
+double text_height = 12.0;
+
+// The line pattern of each style: 0 solid, 1 dotted, 2 dashed, 3 dash-dot, 4 long dashes,
+// 5 dash-dot-dot; other styles are solid.
+unsigned int Style_Pattern(int style) {
+  switch (style) {
+    case 1: return 0xAAAAAAAAu;
+    case 2: return 0xFFF0FFF0u;
+    case 3: return 0xFFE4FFE4u;
+    case 4: return 0xFFFFFF00u;
+    case 5: return 0xFFC9FFC9u;
+    default: return 0xFFFFFFFFu;
+  }
+}
+
+// Advance of one character of the vector font at the current height, expansion and spacing.
+double Vector_Char_Width() { return text_height * 0.6 * text_expansion; }
+double Vector_Advance() { return Vector_Char_Width() + text_spacing * text_height; }
+double Vector_Text_Width(int n) { return n <= 0 ? 0.0 : n * Vector_Char_Width() + (n - 1) * text_spacing * text_height; }
+
+}  // namespace
+
+void pxSLn(int style) { line_pattern = Style_Pattern(style); }
+
+void pxDot(int x, int y) {
+  cairo_t* cr = Clipped();
+  Screen_Set_Colour(foreground);
+  cairo_rectangle(cr, x, y, 1, 1);
+  cairo_fill(cr);
+}
+
+void pxTkLn(int x0, int y0, int x1, int y1, int width) {
+  if (width <= 1) return pxLine(x0, y0, x1, y1);
+  cairo_t* cr = Clipped();
+  Screen_Set_Colour(foreground);
+  if (line_pattern != 0xFFFFFFFFu) {
+    // A patterned thick line: a square of the width for every set bit of the pattern.
+    const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    const double h = width / 2.0;
+    for (int i = 0; i <= n; ++i) {
+      if (!(line_pattern & (0x80000000u >> (i % 32)))) continue;
+      const double x = n == 0 ? x0 : x0 + static_cast<double>(x1 - x0) * i / n;
+      const double y = n == 0 ? y0 : y0 + static_cast<double>(y1 - y0) * i / n;
+      cairo_rectangle(cr, x + 0.5 - h, y + 0.5 - h, width, width);
+    }
+    cairo_fill(cr);
+    return;
+  }
+  cairo_save(cr);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+  cairo_move_to(cr, x0 + 0.5, y0 + 0.5);
+  cairo_line_to(cr, x1 + 0.5, y1 + 0.5);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void pxSUFA(const unsigned short* pattern) {
+  if (pattern == nullptr) {
+    fill_pattern_on = false;
+    return;
+  }
+  for (int i = 0; i < 16; ++i) fill_pattern[i] = pattern[i];
+  fill_pattern_on = true;
+}
+
+void pxSFA(int mode) { fill_pattern_on = mode != 0 && fill_pattern_on; }
+
+void pxSFnt(int font) {
+  current_font = font;
+  Font_Metrics(current_font, nullptr, &RFONT_HEIGHT);
+}
+
+void pxExpF(double factor) { text_expansion = factor > 0 ? factor : 1.0; }
+void pxSpac(double spacing) { text_spacing = spacing; }
+void pxOrnt(double angle) { text_orientation = angle; }
+void pxChH(double height) { text_height = height > 0 ? height : 0.0; }
+
+void pxQGTX(const char* text, int len, int* left, int* right) {
+  if (left != nullptr) *left = 0;
+  if (right != nullptr) *right = static_cast<int>(std::lround(Vector_Text_Width(Text_Length(text, len))));
+}
+
+void pxGBTt(int x, int y, const char* text, int len, int mode) {
+  const int n = Text_Length(text, len);
+  if (n == 0 || text_height <= 0) return;
+  const int code = mode >= 200 ? mode - 200 : 0;
+  const double w = Vector_Text_Width(n);
+  const double dx = (code & 4) ? -w : (code & 2) ? -w / 2 : 0.0;
+  const int v = code & 24;
+  // Baseline offset from the anchor: bottom 0, middle a third of the height, top the height.
+  const double dy = v == 24 ? text_height * 0.75 : v == 8 ? text_height * 0.35 : 0.0;
+  cairo_t* cr = Clipped();
+  cairo_save(cr);
+  Screen_Set_Colour(foreground);
+  cairo_translate(cr, x + 0.5, y + 0.5);
+  // Orientation π is plain text from left to right; the baseline runs along (−cos a, −sin a).
+  cairo_rotate(cr, text_orientation - M_PI);
+  cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, text_height);
+  const std::string utf8 = Utf8(text, len);
+  // Each character in its own cell, so that the width is the one pxQGTX reports.
+  std::size_t at = 0;
+  for (int i = 0; i < n && at < utf8.size(); ++i) {
+    std::size_t next = at + 1;
+    while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80) ++next;
+    const std::string one = utf8.substr(at, next - at);
+    cairo_save(cr);
+    cairo_translate(cr, dx + i * Vector_Advance(), dy);
+    cairo_scale(cr, text_expansion, 1.0);
+    cairo_move_to(cr, 0, 0);
+    cairo_show_text(cr, one.c_str());
+    cairo_restore(cr);
+    at = next;
+  }
+  cairo_restore(cr);
 }

@@ -33,8 +33,10 @@ void pxQTxX(const char* text, int len, int* left, int* right);
 // Text in the foreground colour, its baseline at y (code page 850).
 void pxText(int x, int y, const char* text, int len);
 // Text in a box: flags 256, 512, 1024 turn it by 90, 180, 270 degrees (drawn from (x0, y0));
-// otherwise flag 1 centres it between x0 and x1, flag 2 aligns it right at x1, and flag 16
-// centres it vertically between y0 and y1 (else its baseline is y0 + font height − 3).
+// flags 200 … 255 are 200 + horizontal code (1 left, 2 centre, 4 right) + vertical code
+// (0 bottom, 8 middle, 24 top); otherwise flag 1 centres it between x0 and x1, flag 2 aligns it
+// right at x1, and flag 16 centres it vertically between y0 and y1 (else its baseline is
+// y0 + font height − 3).
 void pxBTxt(int x0, int y0, int x1, int y1, const char* text, int len, int flags);
 
 // The viewport: every drawing is clipped to it (the whole screen at start).
@@ -76,6 +78,35 @@ void pxLine(int x0, int y0, int x1, int y1);
 void pxFill(int n, const int* xy);
 // Ends a drawing sequence (the off-screen image needs nothing more).
 void pxFlsh();
+
+// Line style of pxLine and pxTkLn: 0 solid, 1 dotted, 2 dashed, 3 dash-dot, 4 long dashes,
+// 5 dash-dot-dot; any other style is solid.
+void pxSLn(int style);
+// One pixel in the foreground colour.
+void pxDot(int x, int y);
+// A line of the given width in pixels (1 or less: pxLine).
+void pxTkLn(int x0, int y0, int x1, int y1, int width);
+// Installs a fill pattern of 16 words (rows of 16 pixels, the highest bit leftmost) for pxFill;
+// pxSFA(0) returns to solid fills.
+void pxSUFA(const unsigned short* pattern);
+void pxSFA(int mode);
+// Selects a raster font without keeping the previous one.
+void pxSFnt(int font);
+
+// Vector text: characters of the height set by pxChH (pixels), 0.6 of the height wide times the
+// expansion, with the spacing (a fraction of the height) between them, so that every width is
+// the same on every machine.
+void pxExpF(double factor);
+void pxSpac(double spacing);
+// Orientation in radians: π is plain text from left to right; the baseline runs along
+// (−cos a, −sin a) on the screen.
+void pxOrnt(double angle);
+void pxChH(double height);
+// Extent of the first len characters at the current height: left 0, right its width.
+void pxQGTX(const char* text, int len, int* left, int* right);
+// The text in the current orientation and height at (x, y); mode 200 + horizontal code
+// (1 left, 2 centre, 4 right) + vertical code (0 baseline, 8 middle, 24 top).
+void pxGBTt(int x, int y, const char* text, int len, int mode);
 
 // Draws the part (sx0, sy0)–(sx1, sy1) of a bitmap file (−1 for sx1/sy1: to the picture's
 // edge) into the screen rectangle (x0, y0)–(x1, y1); pixels of the key colour (r, g, b) stay

@@ -145,3 +145,58 @@ TEST(NumberText, FlagsWidthAndDecimals) {
     EXPECT_STREQ(out, c.text) << c.value << " flags " << c.flags;
   }
 }
+
+TEST(Drawing, LineStylesThickLinesDotsAndFillPatterns) {
+  pxBgc(0xFFFFFF);
+  pxCls();
+  pxFgc(0x000000);
+  pxSLn(1);  // dotted: every other pixel
+  pxLine(200, 300, 209, 300);
+  EXPECT_EQ(Pixel(200, 300), 0u);
+  EXPECT_EQ(Pixel(201, 300), 0xFFFFFFu);
+  pxSLn(0);
+  pxTkLn(200, 310, 220, 310, 5);  // 5 px wide about y = 310
+  EXPECT_EQ(Pixel(210, 308), 0u);
+  EXPECT_EQ(Pixel(210, 312), 0u);
+  EXPECT_EQ(Pixel(210, 314), 0xFFFFFFu);
+  pxDot(230, 330);
+  EXPECT_EQ(Pixel(230, 330), 0u);
+  EXPECT_EQ(Pixel(231, 330), 0xFFFFFFu);
+  // Vertical lines every fourth pixel (0x1111: columns 3, 7, 11, 15 of each tile).
+  const unsigned short pattern[16] = {4369, 4369, 4369, 4369, 4369, 4369, 4369, 4369,
+                                      4369, 4369, 4369, 4369, 4369, 4369, 4369, 4369};
+  pxSUFA(pattern);
+  const int square[8] = {256, 400, 287, 400, 287, 431, 256, 431};
+  pxFill(4, square);
+  pxSFA(0);
+  EXPECT_EQ(Pixel(259, 410), 0u);
+  EXPECT_EQ(Pixel(263, 410), 0u);
+  EXPECT_EQ(Pixel(260, 410), 0xFFFFFFu);
+  pxFill(4, square);  // solid again
+  EXPECT_EQ(Pixel(260, 410), 0u);
+}
+
+TEST(VectorText, WidthsFollowHeightExpansionAndSpacing) {
+  struct Case {
+    const char* text;
+    double height, expansion, spacing;
+    int width;  // n·0.6·h·expansion + (n − 1)·spacing·h, rounded
+  };
+  const Case cases[] = {
+      {"ab", 12, 0.7, 0.1, 11},     // 10.08 + 1.2 = 11.28
+      {"1.37", 12, 0.7, 0.1, 24},   // 20.16 + 3.6 = 23.76
+      {"5", 8.4, 0.7, 0.1, 4},      // 3.528
+      {"", 12, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    pxChH(c.height);
+    pxExpF(c.expansion);
+    pxSpac(c.spacing);
+    int left = -1, right = -1;
+    pxQGTX(c.text, 100, &left, &right);
+    EXPECT_EQ(left, 0) << c.text;
+    EXPECT_EQ(right, c.width) << c.text;
+  }
+  pxExpF(1);
+  pxSpac(0);
+}

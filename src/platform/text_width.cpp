@@ -1,4 +1,4 @@
-#include "environment/text_width.h"
+#include "platform/text_width.h"
 
 #include <cstring>
 
