@@ -92,8 +92,9 @@ void Write_Arc_Edge(double x, double y, int next_point, double r) {
                   p.next_point_id, x, y, next_point, p.pen, r);
 }
 
-// The two arcs of a circle: (x, y + r) to (x, y − r) and back; ids advance by 2.
-void Write_Circle_Edges(double x, double y, double r) {
+}  // namespace
+
+void Write_Plot_Circle_Edges(double x, double y, double r) {
   Plot_File_State_Rec& p = Plot_File_State;
   const int first = p.next_point_id;
   Write_Arc_Edge(x, y + r, first + 1, r);
@@ -103,6 +104,8 @@ void Write_Circle_Edges(double x, double y, double r) {
   p.next_entity_id += 1;
   p.next_point_id += 1;
 }
+
+namespace {
 
 void Filled_Circle(double x, double y, double diameter, bool round) {
   const double r = diameter / 2;
@@ -122,7 +125,7 @@ void Filled_Circle(double x, double y, double diameter, bool round) {
     const double py = Plot_Y(y);
     Print_To_Stream(f, "-opengroup\n");
     Print_To_Stream(f, "-area / 0 %d\n %d", Plot_File_State.filling, 2);
-    Write_Circle_Edges(x, py, r);
+    Write_Plot_Circle_Edges(x, py, r);
     Print_To_Stream(f, "-closegroup\n");
   }
 }
@@ -200,9 +203,9 @@ void Draw_Picture_Filled_Ring(double x, double y, double outer_diameter, double 
     Print_To_Stream(f, "-opengroup\n");
     Print_To_Stream(f, "-area / 1 %d\n", Plot_File_State.filling);
     Print_To_Stream(f, " %d", 2);
-    Write_Circle_Edges(x, py, r1);
+    Write_Plot_Circle_Edges(x, py, r1);
     Print_To_Stream(f, " %d", 2);
-    Write_Circle_Edges(x, py, r2);
+    Write_Plot_Circle_Edges(x, py, r2);
     Print_To_Stream(f, "-closegroup\n");
   }
 }

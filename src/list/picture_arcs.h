@@ -12,3 +12,7 @@ void Draw_Picture_Filled_Round_Circle(double x, double y, double diameter);
 void Draw_Picture_Filled_Ring(double x, double y, double outer_diameter, double inner_diameter);
 void Draw_Picture_Circled_Text(double x, double y, double size, double divisor, const char* text);
 void Draw_Picture_Circled_Number(double x, double y, double size, double divisor, int number);
+
+// Shared step of the filled circles: the two boundary arcs of a plot area circle, from
+// (x, y + r) to (x, y − r) and back (y as the plot file carries it); the ids advance by 2.
+void Write_Plot_Circle_Edges(double x, double y, double r);

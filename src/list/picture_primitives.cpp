@@ -75,6 +75,8 @@ void Write_Area_Edge(int flag, double x, double y, int next_point, bool short_fo
   p.next_point_id += 1;
 }
 
+}  // namespace
+
 // The edges of one closed ring of points; the last edge names the ring's first point.
 void Write_Area_Ring(int n, const double* xs, const double* ys, int flag, bool short_last) {
   const int first = Plot_File_State.next_point_id;
@@ -83,6 +85,10 @@ void Write_Area_Ring(int n, const double* xs, const double* ys, int flag, bool s
     Write_Area_Edge(flag, xs[i], ys[i], next, short_last && i == n - 1);
   }
 }
+
+void Write_Plot_Area_Ring(int n, const double* xs, const double* ys) { Write_Area_Ring(n, xs, ys, 0, false); }
+
+namespace {
 
 // The two corners of a filled rectangle, rotated and ordered for record 24.
 void Order_Rectangle(double* x1, double* y1, double* x2, double* y2) {

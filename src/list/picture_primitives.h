@@ -55,6 +55,11 @@ void Draw_Picture_Label_Box_Sized(double x, double y, double height, const char*
 void Draw_Picture_Number_Box(double x, double y, double height, int n);
 
 void Set_Picture_Line_Pattern(int kind);
+
+// Shared step of the filled shapes: the straight edges of one closed ring of a plot area (the
+// ids advance by one an edge; the last edge returns to the ring's first point). Plot file only.
+void Write_Area_Ring(int n, const double* xs, const double* ys, int flag, bool short_last);
+void Write_Plot_Area_Ring(int n, const double* xs, const double* ys);
 void Set_Picture_Colour(int n);
 
 // The sample chart of the 65 fill colours (0 … 64, six cells a row), with its title line, as a
