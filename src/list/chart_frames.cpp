@@ -37,6 +37,30 @@ void For_Ticks(double step, double low, double high, Tick tick) {
   for (int j = 1; j <= Max_Ticks && j * step < high; ++j) tick(j * step);
 }
 
+// The ticks of one axis: the number (placed by the caller), the tick and, with the grid, the
+// dashed grid line.
+template <class Number, class Tick, class Grid>
+void Draw_Axis_Ticks(double step, double low, double high, int grid, Number number, Tick tick,
+                     Grid grid_line) {
+  if (!(step > 0)) return;
+  char format[16];
+  std::snprintf(format, sizeof format, "%%.%df", Tick_Decimals(step));
+  Print_To_Stream(S.stream, " 13 %lf\n", 0.2);
+  For_Ticks(step, low, high, [&](double t) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, t);
+    number(t, text);
+    Print_To_Stream(S.stream, " 4 %d\n", 2);
+    Solid();
+    tick(t);
+    if (grid) {
+      Print_To_Stream(S.stream, " 4 %d\n", 1);
+      Set_Picture_Line_Pattern(2);
+      grid_line(t);
+    }
+  });
+}
+
 }  // namespace
 
 void Init_Picture_Chart(Picture_Chart_Rec* c) {
@@ -85,29 +109,18 @@ int Begin_Picture_Chart(FILE* stream, const Picture_Chart_Rec* c) {
   Draw_Picture_Line(c->x_min, 0, c->x_max, 0);
   Filled_Head(c->x_max + 2 * ux, 0, c->x_max, -uy, c->x_max, uy);
   Print_Picture_Text_Rotated_Aligned(c->x_max + 3 * ux, 0, 4, c->x_direction == 3 ? 1 : 3, "%s", c->x_label);
-  if (c->x_step > 0) {
-    char format[16];
-    std::snprintf(format, sizeof format, "%%.%df", Tick_Decimals(c->x_step));
-    Print_To_Stream(S.stream, " 13 %lf\n", 0.2);
-    For_Ticks(c->x_step, c->x_min, c->x_max, [&](double t) {
-      char number[64];
-      std::snprintf(number, sizeof number, format, t);
-      if (c->y_direction == 0)
-        Print_Picture_Text_Rotated_Aligned(t, -2 * uy, t < 0 ? 2 : 0, 4, "%s", number);
-      else if (t < 0)
-        Print_Picture_Text_Rotated_Aligned(t, 1.5 * uy, 0, 4, "%s", number);
-      else
-        Print_Picture_Text_Rotated_Aligned(t, -1.5 * uy, 2, 4, "%s", number);
-      Print_To_Stream(S.stream, " 4 %d\n", 2);
-      Solid();
-      Draw_Picture_Line(t, -uy, t, uy);
-      if (c->grid) {
-        Print_To_Stream(S.stream, " 4 %d\n", 1);
-        Set_Picture_Line_Pattern(2);
-        Draw_Picture_Line(t, c->y_min, t, c->y_max);
-      }
-    });
-  }
+  Draw_Axis_Ticks(
+      c->x_step, c->x_min, c->x_max, c->grid,
+      [&](double t, const char* number) {
+        if (c->y_direction == 0)
+          Print_Picture_Text_Rotated_Aligned(t, -2 * uy, t < 0 ? 2 : 0, 4, "%s", number);
+        else if (t < 0)
+          Print_Picture_Text_Rotated_Aligned(t, 1.5 * uy, 0, 4, "%s", number);
+        else
+          Print_Picture_Text_Rotated_Aligned(t, -1.5 * uy, 2, 4, "%s", number);
+      },
+      [&](double t) { Draw_Picture_Line(t, -uy, t, uy); },
+      [&](double t) { Draw_Picture_Line(t, c->y_min, t, c->y_max); });
   Print_To_Stream(S.stream, " 4 %d\n", 2);
   Print_To_Stream(S.stream, " 13 %lf\n", 0.25);
   Solid();
@@ -115,27 +128,16 @@ int Begin_Picture_Chart(FILE* stream, const Picture_Chart_Rec* c) {
   Filled_Head(0, c->y_max + 2 * uy, -ux, c->y_max, ux, c->y_max);
   Print_Picture_Text_Rotated_Aligned(0, c->y_max + 2.5 * uy, c->y_direction == 2 ? 0 : 2, 4, "%s",
                                      c->y_label ? c->y_label : "");
-  if (c->y_step > 0) {
-    char format[16];
-    std::snprintf(format, sizeof format, "%%.%df", Tick_Decimals(c->y_step));
-    Print_To_Stream(S.stream, " 13 %lf\n", 0.2);
-    For_Ticks(c->y_step, c->y_min, c->y_max, [&](double t) {
-      char number[64];
-      std::snprintf(number, sizeof number, format, t);
-      if (c->x_direction == 1)
-        Print_Picture_Text_Rotated_Aligned(-1.5 * ux, t, 4, 1, "%s", number);
-      else
-        Print_Picture_Text_Rotated_Aligned(1.5 * ux, t, 4, 3, "%s", number);
-      Print_To_Stream(S.stream, " 4 %d\n", 2);
-      Solid();
-      Draw_Picture_Line(-ux, t, ux, t);
-      if (c->grid) {
-        Print_To_Stream(S.stream, " 4 %d\n", 1);
-        Set_Picture_Line_Pattern(2);
-        Draw_Picture_Line(c->x_min, t, c->x_max, t);
-      }
-    });
-  }
+  Draw_Axis_Ticks(
+      c->y_step, c->y_min, c->y_max, c->grid,
+      [&](double t, const char* number) {
+        if (c->x_direction == 1)
+          Print_Picture_Text_Rotated_Aligned(-1.5 * ux, t, 4, 1, "%s", number);
+        else
+          Print_Picture_Text_Rotated_Aligned(1.5 * ux, t, 4, 3, "%s", number);
+      },
+      [&](double t) { Draw_Picture_Line(-ux, t, ux, t); },
+      [&](double t) { Draw_Picture_Line(c->x_min, t, c->x_max, t); });
   return 0;
 }
 

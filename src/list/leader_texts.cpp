@@ -52,46 +52,32 @@ double Text_Y(double y2, double h) {
   return S.y_reversed ? y2 - lift : y2 + lift;
 }
 
-}  // namespace
-
-void Draw_Picture_Leader_Text(double x1, double y1, double x2, double y2, double h,
-                              const char* format, ...) {
+// Both leader texts: the plain one (flagged false) and the one with a text height record and
+// an optional flag after the text.
+void Leader_Text(double x1, double y1, double x2, double y2, bool flagged, int no_flag, double h,
+                 const char* format, va_list args) {
   char text[255];
-  va_list args;
-  va_start(args, format);
   Format_Leader(text, format, args);
-  va_end(args);
   const double n = static_cast<double>(std::strlen(text));
   Begin_Leader();
-  if (Plot_File_Open()) {
-    Set_Plot_Line_Type(0);
-    Set_Plot_Pen(0);
-    Set_Plot_Filling(5);
-    Set_Plot_Font(4);
+  const double yt = Text_Y(y2, h);
+  if (!flagged) {
+    if (Plot_File_Open()) {
+      Set_Plot_Line_Type(0);
+      Set_Plot_Pen(0);
+      Set_Plot_Filling(5);
+      Set_Plot_Font(4);
+    }
+    const double w = Per((n + 1) * h, S.scale_y), margin = Per(0.6 * h, S.scale_y);
+    if (Leader_Lines(x1, y1, x2, y2, w))
+      Print_Picture_Text_Rotated_Aligned(x2 + w - margin, yt, 2, 1, "%s", text);
+    else
+      Print_Picture_Text_Rotated_Aligned(x2 + margin, yt, 2, 3, "%s", text);
+    End_Picture_Group();
+    return;
   }
-  const double w = Per((n + 1) * h, S.scale_y), margin = Per(0.6 * h, S.scale_y);
-  const bool far_end = Leader_Lines(x1, y1, x2, y2, w);
-  const double yt = Text_Y(y2, h);
-  if (far_end)
-    Print_Picture_Text_Rotated_Aligned(x2 + w - margin, yt, 2, 1, "%s", text);
-  else
-    Print_Picture_Text_Rotated_Aligned(x2 + margin, yt, 2, 3, "%s", text);
-  End_Picture_Group();
-}
-
-void Draw_Picture_Leader_Text_Flagged(double x1, double y1, double x2, double y2, int no_flag,
-                                      double h, const char* format, ...) {
-  char text[255];
-  va_list args;
-  va_start(args, format);
-  Format_Leader(text, format, args);
-  va_end(args);
-  const double n = static_cast<double>(std::strlen(text));
-  Begin_Leader();
   Print_To_Stream(S.stream, " 13 %lf\n", h);
-  const double w = Per((n + 2) * 0.82 * h, S.scale_y);
-  Leader_Lines(x1, y1, x2, y2, w);
-  const double yt = Text_Y(y2, h);
+  Leader_Lines(x1, y1, x2, y2, Per((n + 2) * 0.82 * h, S.scale_y));
   Print_Picture_Text_Rotated_Aligned(x2 + Per(0.1 * h, S.scale_y), yt, 2, 3, "%s", text);
   Set_Picture_Colour(1);
   if (Plot_File_Open()) Set_Plot_Filling(0);
@@ -110,6 +96,24 @@ void Draw_Picture_Leader_Text_Flagged(double x1, double y1, double x2, double y2
     Print_To_Stream(S.stream, " 4 %d\n", 2);
   }
   End_Picture_Group();
+}
+
+}  // namespace
+
+void Draw_Picture_Leader_Text(double x1, double y1, double x2, double y2, double h,
+                              const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  Leader_Text(x1, y1, x2, y2, false, 0, h, format, args);
+  va_end(args);
+}
+
+void Draw_Picture_Leader_Text_Flagged(double x1, double y1, double x2, double y2, int no_flag,
+                                      double h, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  Leader_Text(x1, y1, x2, y2, true, no_flag, h, format, args);
+  va_end(args);
 }
 
 void Draw_Picture_Hatched_Strip(double x1, double y1, double x2, double y2, double s, int kind) {

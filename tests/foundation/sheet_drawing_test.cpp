@@ -9,19 +9,14 @@
 #include <cstdint>
 #include <string>
 
+#include "fixtures/screen_pixels.h"
 #include "platform/screen_image.h"
 #include "platform/window_screen.h"
 #include "platform/window_drawing.h"
 
 namespace {
 
-std::uint32_t Pixel(int x, int y) {
-  cairo_surface_t* s = Screen_Surface();
-  cairo_surface_flush(s);
-  const unsigned char* data = cairo_image_surface_get_data(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  return reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xFFFFFF;
-}
+std::uint32_t Pixel(int x, int y) { return Screen_Pixel(x, y); }
 
 constexpr std::uint32_t White = 0xFFFFFF;
 

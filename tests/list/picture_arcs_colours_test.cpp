@@ -14,33 +14,11 @@
 #include "list/picture_primitives.h"
 #include "list/picture_records.h"
 #include "list/plot_file.h"
+#include "picture_test_records.h"
 
 namespace {
 
-class Capture {
- public:
-  Capture() : file_(open_memstream(&buffer_, &size_)) {}
-  ~Capture() {
-    if (file_) std::fclose(file_);
-    std::free(buffer_);
-  }
-  FILE* file() const { return file_; }
-  void Mark() {
-    std::fflush(file_);
-    start_ = size_;
-  }
-  std::string Since() {
-    std::fflush(file_);
-    return std::string(buffer_ + start_, size_ - start_);
-  }
-  void Forget() { file_ = nullptr; }
-
- private:
-  char* buffer_ = nullptr;
-  std::size_t size_ = 0;
-  std::size_t start_ = 0;
-  FILE* file_;
-};
+using Capture = Picture_Capture;
 
 struct Line_Record { double x1, y1, x2, y2; };
 

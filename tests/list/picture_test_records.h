@@ -78,6 +78,8 @@ class Picture_Capture {
     return std::string(buffer_ + start_, size_ - start_);
   }
   std::vector<Picture_Record> Records() { return Parse_Picture_Records(Since()); }
+  // The stream was closed by its writer (a plot file): nothing is left to close.
+  void Forget() { file_ = nullptr; }
 
  private:
   char* buffer_ = nullptr;
