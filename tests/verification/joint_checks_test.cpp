@@ -389,6 +389,21 @@ TEST(PartialForces, EndPlateRowsSharingTheGroupValue) {
     EXPECT_NEAR(F_Rd * 0.001, c.group ? 130.263 : 139.474, 0.0005) << c.level;
     EXPECT_EQ(Text_Lines(list), c.text) << c.level;
   }
+  // Through the check: the table at results level 2 with "zusätzliche Informationen" and
+  // "Zwischenergebnisse" both on; not at level 1, nor with one of the two off.
+  b.gk5.F_t_ep_Rd_group = 200e3;
+  struct Level {
+    int level, info, intermediate;
+    bool table;
+  };
+  for (const Level l : {Level{1, 1, 1, false}, Level{2, 1, 1, true}, Level{2, 0, 1, false}, Level{2, 1, 0, false}}) {
+    joint.print_options.additional_info = l.info;
+    joint.print_options.intermediate_results = l.intermediate;
+    const std::string list = Captured_List([&](FILE* f) { Verify_Partial_Forces(&joint, 0, &r, f, l.level); });
+    EXPECT_EQ(Has(list, "Gruppentragfähigkeit nach EC 3-1-8, 6.2.7.2(8):\n"_cp), l.table) << l.level << l.info << l.intermediate;
+    EXPECT_EQ(Has(list, "Gesamt: ▓(F╬\\Rd,i╬r╬/.╬rh╬\\i╬r)/z = 49500.00/380.0 = 130.26 kN\n"_cp), l.table) << list;
+    EXPECT_TRUE(Has(list, "F╬\\Rd╬r = min(▓F╬\\t,ep,Rd,i╬r, F╬\\t,ep,Rd╬r) = 130.3 kN"_cp)) << list;
+  }
   Free_Joint_Record(&joint);
 }
 
