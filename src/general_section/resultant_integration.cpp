@@ -393,6 +393,8 @@ int Integrate_Xmasque_Section(Xmasque_Section_Rec* section, const Xmasque_Polar_
   const Xmasque_Reference_Frame saved = section->frame;
   if (P.angle != 0.0) section->frame.angle += P.angle;
   int ok = Prepare_Xmasque_Section(section, nullptr);
+  // The section's own sum, turned back and weighted before it joins what out holds.
+  double sum[Xmasque_Block_Size] = {};
   const int n = Get_PtrArr_Count(section->groups);
   for (int i = 0; i < n; ++i) {
     const auto* g = static_cast<const Xmasque_Group_Rec*>(section->groups->items[i]);
@@ -402,7 +404,7 @@ int Integrate_Xmasque_Section(Xmasque_Section_Rec* section, const Xmasque_Polar_
     }
     double weight = (!Is_Xmasque_Compression_Law(g->law) && g->options.flags != 0) ? factor : 1.0;
     weight *= g->options.value;
-    if (!Integrate_Xmasque_Group(section, g->law, &P, g, weight, out, derivatives)) {
+    if (!Integrate_Xmasque_Group(section, g->law, &P, g, weight, sum, derivatives)) {
       ok = 0;
       continue;
     }
@@ -411,21 +413,21 @@ int Integrate_Xmasque_Section(Xmasque_Section_Rec* section, const Xmasque_Polar_
       double extra[Xmasque_Block_Size] = {};
       if (!Integrate_Xmasque_Group(section, partner, &P, g, weight * g->law->partner_factor, extra, derivatives))
         ok = 0;
-      for (int k = 0; k < Xmasque_Block_Size; ++k) out[k] += extra[k];
+      for (int k = 0; k < Xmasque_Block_Size; ++k) sum[k] += extra[k];
     }
   }
   if (P.angle != 0.0)
-    Turn_Back(out, P.angle, derivatives, (section->options.flags & Xmasque_Option_Prestrain_Variable) != 0);
+    Turn_Back(sum, P.angle, derivatives, (section->options.flags & Xmasque_Option_Prestrain_Variable) != 0);
   section->frame = saved;
 
   const double* p = Get_Xmasque_Law_Factors(nullptr);
   if (p) {
-    for (int i = 0; i < 4; ++i) out[i] *= p[i];
+    for (int i = 0; i < 4; ++i) sum[i] *= p[i];
     if (derivatives) {
       static constexpr int Pair[4] = {0, 2, 1, 3};
       for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i) {
-          double& v = J(out, i, j);
+          double& v = J(sum, i, j);
           if (i == Pair[j])
             v = p[i] != 0.0 ? p[i] * p[i] * v : 1e-6;
           else
@@ -433,6 +435,7 @@ int Integrate_Xmasque_Section(Xmasque_Section_Rec* section, const Xmasque_Polar_
         }
     }
   }
+  for (int k = 0; k < Xmasque_Block_Size; ++k) out[k] += sum[k];
   return ok;
 }
 

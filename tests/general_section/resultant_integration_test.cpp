@@ -171,6 +171,35 @@ TEST(ResultantIntegration, BarsAndLines) {
   EXPECT_NEAR(r.Mz, -0.01 / 3, 1e-12);
 }
 
+// An arched edge counts by its chord: a rectangle with a rise on one edge gives the
+// resultants of the plain rectangle.
+TEST(ResultantIntegration, ArchedEdgesCountByTheirChords) {
+  Section plain, arched;
+  fixtures::Add_Rectangle(plain, fixtures::Add_Preset(plain, "C30/37"), 0, 0, 0.3, 0.5);
+  fixtures::Add_Rectangle(arched, fixtures::Add_Preset(arched, "C30/37"), 0, 0, 0.3, 0.5);
+  Xmasque_Edge_Rec* e = Get_Xmasque_Edge(arched, 1);
+  ASSERT_EQ(Set_Xmasque_Edge_Rise(e, 0.05), 1);
+  EXPECT_EQ(e->curved, 1);
+  const Xmasque_Polar_Strain_Plane p{M_PI / 2, -3.5, 7.0, 0.0};
+  const Xmasque_Resultants a = Resultants(plain, p), b = Resultants(arched, p);
+  EXPECT_EQ(a.N, b.N);
+  EXPECT_EQ(a.My, b.My);
+  EXPECT_EQ(a.Mz, b.Mz);
+}
+
+// The integrators add into the block they are given.
+TEST(ResultantIntegration, SectionIntegrationAddsToItsBlock) {
+  Section s;
+  fixtures::Add_Rectangle(s, fixtures::Add_Law(s, 2, fixtures::Block(1.0)), 0, 0, 1, 2);
+  double block[Xmasque_Block_Size] = {};
+  block[1] = 5.0;
+  const Xmasque_Polar_Strain_Plane p{M_PI / 2, 1, 0.1, 0};
+  ASSERT_EQ(Integrate_Xmasque_Section(s, &p, block, 1.0, 1), 1);
+  EXPECT_NEAR(block[0], 2.0, 1e-12);
+  EXPECT_NEAR(block[1], 5.0 + 2.0, 1e-12);  // the 5 kept, ∫z dA = 1·2²/2 added
+  EXPECT_NEAR(block[2], -1.0, 1e-12);
+}
+
 // A strain exactly at a segment's upper bound: a point takes that segment, a strip, a disc
 // and a line the following one. The block law has −5 up to 0 and +5 above.
 TEST(ResultantIntegration, StrainAtASegmentBound) {
