@@ -23,7 +23,7 @@
 #include "joint/joint_geometry.h"
 #include "joint/joint_input_printout.h"
 #include "joint/load_set.h"
-#include "joint/load_table_printout.h"
+#include "verification/load_table_printout.h"
 #include "list/list_headings.h"
 #include "list/list_stream.h"
 #include "list/print_options.h"

@@ -13,8 +13,8 @@
 #include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_input_printout.h"
-#include "joint/load_table_printout.h"
 #include "list/list_stream.h"
+#include "verification/load_table_printout.h"
 
 namespace {
 

@@ -93,19 +93,6 @@ bool Goes_Up(const Layer_Rec& from, const Layer_Rec& to) {
   return from.level == 3 && to.order > from.order;
 }
 
-// A record header of a higher subsystem that the joint record holds (a splice-plate set, a
-// component block) lives with its subsystem but includes nothing above L3.
-bool Held_By_Joint(const fs::path& root, const std::string& from, const std::string& header) {
-  if (from.rfind("joint/", 0) != 0 || Layer_Of(header).level != 4) return false;
-  if (fs::path(header).extension() != ".h") return false;
-  for (const Include_Rec& inc : Includes_Of(root, root / "src" / header)) {
-    if (inc.target.empty()) return false;
-    const Layer_Rec to = Layer_Of(inc.target);
-    if (to.level < 0 || to.level > 3) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 Layer_Rec Layer_Of(const std::string& path) {
@@ -156,7 +143,7 @@ std::vector<std::string> Check_Include_Layers(const std::string& root_name,
         problems.push_back(where + ": its folder has no place in the layer table");
         continue;
       }
-      if (!Goes_Up(from, to) || Held_By_Joint(root, name, inc.target)) continue;
+      if (!Goes_Up(from, to)) continue;
       problems.push_back(where + ": goes up from L" + std::to_string(from.level) +
                          (from.level == 3 ? "." + std::to_string(from.order) : std::string()) + " to L" +
                          std::to_string(to.level) +

@@ -24,6 +24,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 TEST(IncludeLayers, EveryIncludeOfTheTreeKeepsTheLayers) {
+  EXPECT_TRUE(Include_Exceptions.empty()) << "the house plan allows no upward include";
   const std::vector<std::string> problems = Check_Include_Layers(JX_SOURCE_DIR, Include_Exceptions);
   EXPECT_TRUE(problems.empty()) << "includes against the layer table of ARCHITECTURE.md:\n" << Joined(problems);
 }
@@ -61,8 +62,8 @@ class PlantedTree : public ::testing::Test {
     Put("src/list/list_stream.h", "#include \"foundation/memory.h\"\n#include \"foundation/code_page.h\"\n");
     Put("src/annex/nad_params.h", "#include \"list/list_stream.h\"\n");
     Put("src/elements/plate_record.h", "#include \"annex/nad_params.h\"\n");
-    Put("src/splice/splice_plate_set.h", "#include \"elements/plate_record.h\"\n");
-    Put("src/joint/joint_record.h", "#include \"splice/splice_plate_set.h\"\n#include \"elements/plate_record.h\"\n");
+    Put("src/joint/splice_plate_set.h", "#include \"elements/plate_record.h\"\n");
+    Put("src/joint/joint_record.h", "#include \"joint/splice_plate_set.h\"\n#include \"elements/plate_record.h\"\n");
     Put("src/shell/entry.cpp", "#include \"joint/joint_record.h\"\n");
     Put("app/main.cpp", "#include \"shell/entry.cpp\"\n");
   }
@@ -72,7 +73,7 @@ class PlantedTree : public ::testing::Test {
   Temp_Folder tree_;
 };
 
-TEST_F(PlantedTree, DownwardIncludesAndAHeldRecordPass) {
+TEST_F(PlantedTree, DownwardIncludesPass) {
   EXPECT_EQ(Check(), std::vector<std::string>{});
 }
 
@@ -89,13 +90,18 @@ TEST_F(PlantedTree, UpwardIncludesAreNamedWithTheirLine) {
                      }));
 }
 
-TEST_F(PlantedTree, AHeldRecordThatReachesUpIsNoLongerHeld) {
+TEST_F(PlantedTree, TheJointIncludesNothingAbove) {
+  // A higher header that itself includes nothing above L3 is no exception either: not for the
+  // joint's record, not for a joint source, not for the elements.
   Put("src/verification/result.h", "#pragma once\n");
-  Put("src/splice/splice_plate_set.h", "#include \"elements/plate_record.h\"\n#include \"verification/result.h\"\n");
-  Put("src/elements/bolts.h", "#include \"splice/splice_plate_set.h\"\n");
+  Put("src/splice/splice_check.h", "#include \"elements/plate_record.h\"\n");
+  Put("src/joint/joint_record.h", "#include \"joint/splice_plate_set.h\"\n#include \"splice/splice_check.h\"\n");
+  Put("src/joint/load_table.cpp", "#include \"verification/result.h\"\n");
+  Put("src/elements/bolts.h", "#include \"splice/splice_check.h\"\n");
   EXPECT_EQ(Check(), (std::vector<std::string>{
-                         "src/elements/bolts.h:1 includes \"splice/splice_plate_set.h\": goes up from L3.4 to L4",
-                         "src/joint/joint_record.h:1 includes \"splice/splice_plate_set.h\": goes up from L3.7 to L4",
+                         "src/elements/bolts.h:1 includes \"splice/splice_check.h\": goes up from L3.4 to L4",
+                         "src/joint/joint_record.h:2 includes \"splice/splice_check.h\": goes up from L3.7 to L4",
+                         "src/joint/load_table.cpp:1 includes \"verification/result.h\": goes up from L3.7 to L4",
                      }));
 }
 

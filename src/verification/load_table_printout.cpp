@@ -1,4 +1,4 @@
-#include "joint/load_table_printout.h"
+#include "verification/load_table_printout.h"
 
 #include <cmath>
 #include <cstring>

@@ -10,8 +10,8 @@
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_defaults.h"
-#include "joint/load_table_printout.h"
 #include "list/list_stream.h"
+#include "verification/load_table_printout.h"
 #include "verification/result_records.h"
 
 namespace {
