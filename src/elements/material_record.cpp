@@ -227,8 +227,14 @@ int Compare_Material_Rec(const Material_Rec* a, const Material_Rec* b) {
              : 0;
 }
 
-int Write_Material_Rec(FILE* file, const Material_Rec* rec) {
-  if (!file || !rec) return 1;
+int Write_Material_Rec(FILE* file, const Material_Rec* rec_in) {
+  if (!file || !rec_in) return 1;
+  // Written as the reader will hold it: the reader checks what it reads, so a material that
+  // has not been checked yet (a plate's defaults hold no strengths) is checked in a copy
+  // first; a record written, read and written again then gives the same bytes.
+  Material_Rec checked = *rec_in;
+  Check_Material_Rec(&checked, 0.0, nullptr, 0, "");
+  const Material_Rec* rec = &checked;
   char name[Material_Name_Length + 1];
   std::snprintf(name, sizeof name, "%s", rec->name);
   Pad_Name(name);

@@ -206,6 +206,10 @@ int Set_New_Joint_Geometry(Joint_Geometry_Rec* g) {
   g->web_splice_position_mode = 1;
   g->auto_bolt_groups = 1;
   Restrict_Joint_To_Variant(g);
+  // A one-sided frame corner mirrors its side into the other before the side is normalised;
+  // the second pass gives the joint the form in which a reader of the written joint holds it,
+  // so that the defaults written, read and written again give the same bytes.
+  Check_Joint_Data(g, 0, nullptr, 0, 0);
   return Check_Joint_Data(g, 0, nullptr, 0, 0);
 }
 

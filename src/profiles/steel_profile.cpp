@@ -228,11 +228,12 @@ int Set_Flat_Profile_From_Plate(const Plate_Rec* plate, Steel_Profile_Rec* profi
 int Write_Steel_Profile(std::FILE* file, const Steel_Profile_Rec* profile) {
   if (!file || !profile) return 1;
   const Steel_Profile_Rec& p = *profile;
-  // The name is one token of the text form: blanks (and any other white space) become '~',
-  // an empty name is written padded.
+  // The name is one token of the text form: blanks (and any other white space) become '~'.
+  // It is written padded to its field as the reader holds it, so that a profile written, read
+  // and written again gives the same bytes (a default library profile holds its name trimmed).
   char name[Profile_Name_Size];
   std::snprintf(name, sizeof name, "%s", p.name);
-  if (name[0] == '\0') Pad_With_Blanks(name, Profile_Name_Size);
+  Pad_With_Blanks(name, Profile_Name_Size);
   for (char* c = name; *c; ++c)
     if (std::isspace(static_cast<unsigned char>(*c))) *c = ' ';
   Replace_Blank_With_Tilde(name);

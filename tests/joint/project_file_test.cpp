@@ -116,6 +116,24 @@ TEST_F(ProjectFileTest, DefaultsOfEveryVariantSurviveWriteAndRead) {
   EXPECT_EQ(transcript.Text(), "");
 }
 
+// The defaults are written as the reader holds them: before, the first write of a reset joint
+// differed from every later one (library profile names unpadded, plate materials without
+// strengths until their first check, the mirrored side of a one-sided frame corner taken
+// before the side was normalised), so that opening and saving a new position changed its file.
+TEST_F(ProjectFileTest, DefaultsWrittenReadAndWrittenAgainGiveTheSameBytes) {
+  Transcript_Capture transcript;
+  Refresh_Mode = 1;
+  for (int application : {153, 154, 161, 165}) {
+    SCOPED_TRACE(application);
+    Run_As(application);
+    Reset_Joint_Record(&joint);
+    const std::string first = Written(joint);
+    ASSERT_EQ(Read_From(first, &back), 0);
+    EXPECT_EQ(First_Difference(first, Written(back)), "");
+  }
+  EXPECT_EQ(transcript.Text(), "");
+}
+
 TEST_F(ProjectFileTest, EveryFieldOfASideAndTheOptionsComesBack) {
   Stored_Defaults(153);
   Joint_Geometry_Rec& g = joint.geometry;
