@@ -9,9 +9,11 @@
 
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
+#include "foundation/record_fields.h"
 #include "platform/message_box.h"
 #include "platform/native_path.h"
 #include "platform/prop_sheets.h"
+#include "platform/text_lines.h"
 #include "platform/window_drawing.h"
 #include "platform/window_events.h"
 #include "platform/window_screen.h"
@@ -62,11 +64,13 @@ int Read_Keyword_Block(FILE* stream, double* values, int record_size, int stride
   char current = '\0';
   bool have_letter = false, seen = false;
   int records = 0, base = 0, index = 0;
-  char line[256];
+  // Lines are read whole, however long: a line cut into pieces would split a number or take a
+  // '#' inside the line for a control line.
+  std::string line;
   bool done = false;
-  while (!done && std::fgets(line, sizeof line, stream) != nullptr) {
-    if (line[0] == '#') {
-      current = line[1];
+  while (!done && Read_Text_Line(stream, line, std::string::npos)) {
+    if (!line.empty() && line[0] == '#') {
+      current = line.size() > 1 ? line[1] : '\0';
       have_letter = true;
       if (seen) {
         std::fseek(stream, resume, SEEK_SET);
@@ -76,13 +80,11 @@ int Read_Keyword_Block(FILE* stream, double* values, int record_size, int stride
     }
     if (!have_letter || current != letter) continue;
     resume = std::ftell(stream);
-    const std::size_t len = std::strlen(line);
-    if (len > 0 && line[len - 1] == '\n') line[len - 1] = '\0';
-    if (line[0] == '\0') {
+    if (line.empty()) {
       seen = true;
       continue;
     }
-    const char* p = line;
+    const char* p = line.c_str();
     while (*p != '\0') {
       while (Is_Separator(*p)) ++p;
       if (*p == '\0') break;
@@ -90,8 +92,11 @@ int Read_Keyword_Block(FILE* stream, double* values, int record_size, int stride
       while (*end != '\0' && !Is_Separator(*end)) ++end;
       std::string token(p, end);
       std::replace(token.begin(), token.end(), ',', '.');
-      float number = 0.0f;
-      if (std::sscanf(token.c_str(), "%f", &number) != 1) {
+      // Single precision, as the block's numbers are kept; a number that is not finite there
+      // ("nan", "inf", beyond the range of a float) ends the reading like a token without one.
+      double read = 0.0;
+      const float number = Scan_Value(token.c_str(), &read) ? static_cast<float>(read) : NAN;
+      if (!std::isfinite(number)) {
         done = true;
         break;
       }

@@ -23,6 +23,11 @@ inline bool Scan_Value(std::FILE* file, int* value) {
 inline bool Scan_Value(std::FILE* file, double* value) {
   return std::fscanf(file, "%lf", value) == 1 && std::isfinite(*value);
 }
+// The number at the start of a text (leading blanks skipped, the longest prefix that forms a
+// number taken, the rest ignored), finite as above. True when it was read.
+inline bool Scan_Value(const char* text, double* value) {
+  return text != nullptr && std::sscanf(text, "%lf", value) == 1 && std::isfinite(*value);
+}
 // The values in file order, as fscanf with "%d" and "%lf" would read them; false at the
 // first that cannot be read (the values before it are stored).
 template <class... Values>

@@ -27,8 +27,12 @@ std::string Type_Name(const std::string& path) { return "click 500 518\nvalue " 
 }  // namespace
 
 TEST(KeywordFiles, ReadsRecordsOfTheWantedBlock) {
+  // Lines longer than 255 bytes are read whole: before, the piece after the 255th byte was a
+  // line of its own, so that a number there was split in two and a '#' there opened a block.
+  const std::string split_number = "#S\n" + std::string(250, ' ') + "1234567 8\n";
+  const std::string hash_in_text = "#S\n1 2 3 " + std::string(249, 'a') + "#b\n4 5 6 LK 2\n";
   const struct {
-    const char* text;
+    std::string text;
     int record_size, capacity;
     bool texts;
     std::vector<double> values;
@@ -43,8 +47,16 @@ TEST(KeywordFiles, ReadsRecordsOfTheWantedBlock) {
       {"#S\n#S\n1 2\n", 2, 100, false, {1, 2}, {}},  // an empty block does not stop the search
       {"#S\n1 2 x 3\n", 1, 100, false, {1, 2}, {}},  // the token x ends the reading
       {"#A\n7 8\n#S\n\n9 10\n#S\n11 12\n", 2, 100, false, {9, 10}, {}},
+      // A number that is not finite in single precision ends the reading like a word.
+      {"#S\n1 2 nan 3\n", 1, 100, false, {1, 2}, {}},
+      {"#S\n1 2 -inf 3\n", 1, 100, false, {1, 2}, {}},
+      {"#S\n1 2 1e39 3\n", 1, 100, false, {1, 2}, {}},
+      {"#S\r\n1 2\r\n3 4 LK\r\n", 2, 100, true, {1, 2, 3, 4}, {"", "LK"}},  // CR LF line ends
+      {split_number, 2, 100, false, {1234567, 8}, {}},
+      {hash_in_text, 3, 100, true, {1, 2, 3, 4, 5, 6}, {std::string(40, 'a'), "LK 2"}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
     Text_Stream s(c.text);
     std::vector<double> values(100, -1.0);
     std::vector<char> texts(100 * 41, 'x');
