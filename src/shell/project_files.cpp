@@ -70,12 +70,18 @@ int Write_File_Atomically(const std::string& path, int (*write)(FILE*)) {
 
 bool Path_Exists(const std::string& path) { return !path.empty() && access(path.c_str(), F_OK) == 0; }
 
-void Show_Read_Failure_Box() {
+// The read failure of the input file (the joint is then reset) or of an exchange file (the
+// joint stays as it was).
+void Show_Read_Failure_Box(bool joint_kept = false) {
   Init_Message();
   Set_Message_Title("Lesefehler");
   Fill_Message("Die Daten können nicht gelesen werden!"_cp);
-  Fill_Message("Der Datenzustand wird auf");
-  Fill_Message("voreingestellte Werte gesetzt!");
+  if (joint_kept) {
+    Fill_Message("Die bisherigen Daten bleiben erhalten.");
+  } else {
+    Fill_Message("Der Datenzustand wird auf");
+    Fill_Message("voreingestellte Werte gesetzt!");
+  }
   Draw_Message();
 }
 
@@ -153,6 +159,9 @@ int Read_Project_File() {
 void Restore_Force_Import_Info() {
   const std::string info = Suffix(".EXP");
   const std::string backup = Suffix("_TMP.EXP");
+  // A backup name that holds no regular file (a FIFO, a folder) was never written: the import
+  // information stays as it is rather than be replaced by it.
+  if (Test_Component_File_Exists(backup.c_str()) && !Test_Component_File_Regular(backup.c_str())) return;
   Remove_Component_File(info.c_str());
   if (Test_Component_File_Exists(backup.c_str())) Rename_Component_File(backup.c_str(), info.c_str());
 }
@@ -294,28 +303,40 @@ void Import_Variant_Data() {
   } else if (file == nullptr) {
     PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!"_cp);
   } else {
+    // The joint as it stands is set aside whole: an import that is refused gives it back, so
+    // that "speichern" afterwards never writes the defaults over the position's input. The
+    // reader fills a fresh record (it keeps only the graphics-window switch of the old one).
+    Joint_Rec kept = Joint_Master;
+    Joint_Master = Joint_Rec{};
+    Joint_Master.separate_graphics_window = kept.separate_graphics_window;
     Variant_Import_Flag = 1;
     const int result = Read_Joint_File(file, &Joint_Master);
     Variant_Import_Flag = 0;
+    bool accepted = false;
     if (result != 0 && result != 2) {
-      Show_Read_Failure_Box();
-      Reset_Joint_Record(&Joint_Master);
+      Show_Read_Failure_Box(true);
     } else {
       Clear_Foreign_Forces(&Joint_Master);
-      if (Import_Accepted(&Joint_Master, CurOb_Application_Number() & 0xFFFF)) {
+      accepted = Import_Accepted(&Joint_Master, CurOb_Application_Number() & 0xFFFF);
+      if (accepted) {
         Joint_Geometry_Rec& g = Joint_Master.geometry;
         Check_Joint_Data(&g, g.kind == Joint_Kind_Frame_Corner ? g.sub_kind : 0, nullptr, 0, 0);
         PrintMessage("%s", "Die Daten wurden erfolgreich importiert.");
       } else {
         Init_Message();
         Fill_Message("Die Daten konnten nicht importiert werden.");
-        Fill_Message("Der Datenzustand wird auf");
-        Fill_Message("voreingestellte Werte gesetzt!");
+        Fill_Message("Die bisherigen Daten bleiben erhalten.");
         Draw_Message();
-        Reset_Joint_Record(&Joint_Master);
       }
     }
-    Read_NAD_Block(file);
+    if (accepted) {
+      Free_Joint_Record(&kept);
+      // The annex comes with the joint; a refused import keeps the annex in force.
+      Read_NAD_Block(file);
+    } else {
+      Free_Joint_Record(&Joint_Master);
+      Joint_Master = kept;
+    }
     std::fclose(file);
   }
   Unpack_Page_Flags(&Joint_Master);

@@ -24,6 +24,8 @@ int Save_Project_File();
 
 // The exchange file of the variants, in the TEMP folder.
 inline constexpr const char* Variant_Exchange_File_Name = "JX-EC3UA#export.dat";
-// The whole joint record with its annex into the exchange file, and back from it.
+// The whole joint record with its annex into the exchange file, and back from it; an import
+// that cannot be read or that the running variant refuses leaves the joint and its annex as
+// they were.
 void Export_Variant_Data();
 void Import_Variant_Data();

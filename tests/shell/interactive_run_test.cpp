@@ -137,6 +137,27 @@ TEST_F(InteractiveRun, EndWithoutSavingLeavesTheInputAndRestoresTheImportInfo) {
   EXPECT_NE(Transcript().find("RARU_153.HLP hxa17_register4"), std::string::npos) << Transcript();
 }
 
+// "Daten importieren" with a broken exchange file, then "speichern und beenden": the input is
+// saved as without the import (before, the refused import reset the joint to the defaults,
+// which the save then wrote over the position's input).
+TEST_F(InteractiveRun, ABrokenImportThenSaveKeepsTheInput) {
+  const Point import = Find_Item([](int a) { Draw_Settings_Page(a, 0, 0, 1279); }, VIEW_TEXT, "Daten importieren");
+  ASSERT_GE(import.x, 0);
+  const std::string input = File_Text(folder / "P1_01.INP");
+  ASSERT_EQ(Run(std::string(End) + Dialog_Ok), 1) << Transcript();
+  const std::string saved = File_Text(folder / "P1_01.INP");
+  std::ofstream(folder / "P1_01.INP", std::ios::binary) << input;
+  fs::create_directories(folder / "temp");
+  std::ofstream(folder / "temp" / "JX-EC3UA#export.dat") << " 18\n 790271 1 1\n 2\n 1\n 1.0 nan\n";
+  fs::remove(folder / "transcript");
+  const std::string script = "tab 10001\nclick " + std::to_string(import.x + 5) + " " + std::to_string(import.y - 2) +
+                             "\n" + End + Dialog_Ok;
+  EXPECT_EQ(Run(script), 1) << Transcript();
+  EXPECT_NE(Transcript().find("Lesefehler"), std::string::npos) << Transcript();
+  EXPECT_NE(Transcript().find("Die bisherigen Daten bleiben erhalten."), std::string::npos) << Transcript();
+  EXPECT_EQ(File_Text(folder / "P1_01.INP"), saved);
+}
+
 // The program in its window on a virtual X server: the steps a user makes with the mouse and
 // the keyboard give the pixels and the saved input of the same steps scripted headless.
 class WindowSession : public InteractiveRun {

@@ -165,14 +165,18 @@ TEST_F(PageFlagsTest, ExportThenImportGivesTheSameJoint) {
   EXPECT_EQ(Variant_Import_Flag, 0);
 }
 
+// A refused import keeps the joint as it was (before, it was reset to the defaults, which a
+// save then wrote over the position's input).
 TEST_F(PageFlagsTest, ApplicationSplicePlatesRefusesABeamToColumnJoint) {
   Joint_Master.geometry.kind = Joint_Kind_Beam_To_Column;
   Export_Variant_Data();
   setenv("JX_APPLICATION_NUMBER", "165", 1);
+  Joint_Master.further_settings = 1;
+  const std::string before = Joint_Text(&Joint_Master);
   Import_Variant_Data();
   EXPECT_EQ(Transcript().find("erfolgreich importiert"), std::string::npos) << Transcript();
-  EXPECT_NE(Transcript().find("Der Datenzustand wird auf | voreingestellte Werte gesetzt!"), std::string::npos);
-  EXPECT_TRUE(Is_Splice_Plate_Joint(&Joint_Master.geometry));  // the defaults of the splice-plate variant
+  EXPECT_NE(Transcript().find("Die bisherigen Daten bleiben erhalten."), std::string::npos) << Transcript();
+  EXPECT_EQ(Joint_Text(&Joint_Master), before);
 }
 
 TEST_F(PageFlagsTest, ABrokenOrMissingExchangeFileIsReported) {
@@ -182,9 +186,11 @@ TEST_F(PageFlagsTest, ABrokenOrMissingExchangeFileIsReported) {
       << Transcript();
   std::ofstream(root / "JX-EC3UA#export.dat") << " 18\n 999999999 x\n";
   Joint_Master.further_settings = 1;
+  const std::string before = Joint_Text(&Joint_Master);
   Import_Variant_Data();
   EXPECT_NE(Transcript().find("Lesefehler"), std::string::npos) << Transcript();
-  EXPECT_EQ(Joint_Master.further_settings, 0);
+  EXPECT_NE(Transcript().find("Die bisherigen Daten bleiben erhalten."), std::string::npos) << Transcript();
+  EXPECT_EQ(Joint_Text(&Joint_Master), before);
   // A folder in place of the exchange file cannot be replaced.
   fs::remove(root / "JX-EC3UA#export.dat");
   fs::create_directories(root / "JX-EC3UA#export.dat" / "x");
