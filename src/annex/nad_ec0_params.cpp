@@ -4,6 +4,7 @@
 
 #include "annex/nad_file.h"
 #include "annex/nad_notice.h"
+#include "annex/nad_text_io.h"
 #include "foundation/code_page.h"
 
 namespace {
@@ -139,7 +140,9 @@ void Fill_Groups(const Action_Defaults* rows, int count, NAD_Factor_Pair* persis
   }
 }
 
-bool Read_Double(FILE* file, double* value) { return std::fscanf(file, "%lf", value) == 1; }
+// Factors for actions and combination factors may be 0 (a favourable variable action): only
+// finiteness is required.
+bool Read_Double(FILE* file, double* value) { return NAD_Read_Number(file, value); }
 
 bool Read_Pairs(FILE* file, NAD_Factor_Pair* pairs, int count) {
   for (int i = 0; i < count; ++i)
@@ -221,29 +224,30 @@ void Write_NAD_EC0_Params(FILE* file, const NAD_EC0_Params_Rec* rec) {
   for (const auto& row : rec->building_psi) std::fprintf(file, " %.2f", row.psi2E);
 }
 
-void Read_NAD_EC0_Params(FILE* file, NAD_EC0_Params_Rec* rec, int new_format) {
-  if (!file || !rec) return;
+int Read_NAD_EC0_Params(FILE* file, NAD_EC0_Params_Rec* rec, int new_format) {
+  if (!file || !rec) return 1;
   int block_version = 1;
   if (!new_format) {
     block_version = 1;
-    if (Spool_To_Section_Line(file, " Lastfaktoren", "#NAD", &block_version) != 1) return;
+    if (Spool_To_Section_Line(file, " Lastfaktoren", "#NAD", &block_version) != 1) return 1;
   }
-  if (!Read_Pairs(file, rec->building_persistent, NAD_Building_Actions)) return;
+  // Every value the section's version carries is required: a section cut short fails.
+  if (!Read_Pairs(file, rec->building_persistent, NAD_Building_Actions)) return 1;
   if (block_version > 0) {
     if (!Read_Pairs(file, rec->building_accidental, NAD_Building_Actions) ||
         !Read_Pairs(file, rec->building_seismic, NAD_Building_Actions) ||
         !Read_Pairs(file, rec->building_sls_fatigue, NAD_Building_Actions))
-      return;
+      return 1;
   }
   for (auto& row : rec->building_psi)
-    if (!Read_Double(file, &row.psi0) || !Read_Double(file, &row.psi1) || !Read_Double(file, &row.psi2)) return;
+    if (!Read_Double(file, &row.psi0) || !Read_Double(file, &row.psi1) || !Read_Double(file, &row.psi2)) return 1;
   rec->version = 2;
   int version = 0;
-  if (std::fscanf(file, "%d", &version) != 1) return;
+  if (!NAD_Read_Number(file, &version)) return 1;
   // A section of a newer program is not taken over at all: its layout may differ.
   if (!NAD_Section_Version_Readable(version, NAD_EC0_Version, "EC0")) {
     Init_NAD_EC0_Params(rec);
-    return;
+    return 1;
   }
   rec->version = version;
   const bool has_footbridge = version > 3;
@@ -251,17 +255,18 @@ void Read_NAD_EC0_Params(FILE* file, NAD_EC0_Params_Rec* rec, int new_format) {
       !Read_Bridge_Group(file, rec->bridge_accidental, has_footbridge) ||
       !Read_Bridge_Group(file, rec->bridge_seismic, has_footbridge) ||
       !Read_Bridge_Group(file, rec->bridge_sls_fatigue, has_footbridge))
-    return;
+    return 1;
   if (!Read_Triples(file, rec->road_bridge_psi, NAD_Road_Bridge_Rows) ||
       !Read_Triples(file, rec->footbridge_psi, NAD_Footbridge_Rows) ||
       !Read_Triples(file, rec->railway_bridge_psi, NAD_Railway_Bridge_Rows))
-    return;
+    return 1;
   for (double& a : rec->railway_alpha)
-    if (!Read_Double(file, &a)) return;
+    if (!Read_Double(file, &a)) return 1;
   if (version >= 5) {
     for (auto& row : rec->building_psi)
-      if (!Read_Double(file, &row.psi2E)) return;
+      if (!Read_Double(file, &row.psi2E)) return 1;
   }
+  return 0;
 }
 
 int Compare_NAD_EC0_Params(const NAD_EC0_Params_Rec* a, const NAD_EC0_Params_Rec* b) {

@@ -45,8 +45,10 @@ struct NAD_EC0_Params_Rec {
 
 void Init_NAD_EC0_Params(NAD_EC0_Params_Rec* rec);
 void Write_NAD_EC0_Params(FILE* file, const NAD_EC0_Params_Rec* rec);
-// new_format 1: the "#EC0" body of an annex file; 0: an old definition-file block.
-void Read_NAD_EC0_Params(FILE* file, NAD_EC0_Params_Rec* rec, int new_format);
+// new_format 1: the "#EC0" body of an annex file; 0: an old definition-file block. 0 read,
+// 1 failed: a number that is not finite, a newer version, or a section cut short of what its
+// version carries (the values before the gap stay read).
+int Read_NAD_EC0_Params(FILE* file, NAD_EC0_Params_Rec* rec, int new_format);
 // Unlike the element records, the annex comparisons answer 1 when the records differ: here
 // when any factor differs by more than 0.0001 or only one record is given; 0 when equal.
 [[nodiscard]] int Compare_NAD_EC0_Params(const NAD_EC0_Params_Rec* a, const NAD_EC0_Params_Rec* b);

@@ -4,14 +4,11 @@
 
 #include "annex/nad_file.h"
 #include "annex/nad_notice.h"
+#include "annex/nad_text_io.h"
 
 namespace {
 
 constexpr double Value_Tolerance = 0.0001;
-
-
-bool Read_Int(FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
-bool Read_Double(FILE* file, double* value) { return std::fscanf(file, "%lf", value) == 1; }
 
 }  // namespace
 
@@ -113,45 +110,28 @@ int Read_NAD_EC3_1_Params(FILE* file, NAD_EC3_1_Params_Rec* rec) {
   Init_NAD_EC3_1_Params(rec);
   rec->version = 0;
   int version = 0;
-  if (!Read_Int(file, &version)) return 1;
+  if (!NAD_Read_Number(file, &version) || version < 0) return 1;
   // A record of a newer program is not read: its fields may mean something else.
-  if (!NAD_Section_Version_Readable(version, NAD_EC3_1_Version, "EC3-1")) {
-    Init_NAD_EC3_1_Params(rec);
-    rec->version = 0;
-    return 1;
-  }
+  if (!NAD_Section_Version_Readable(version, NAD_EC3_1_Version, "EC3-1")) return 1;
   rec->version = version;
-  if (!Read_Double(file, &rec->gamma_M0) || !Read_Double(file, &rec->gamma_M1) || !Read_Double(file, &rec->gamma_M2))
+  // Every value the version carries is required: a block cut short is a failed read.
+  if (!NAD_Read_Factor(file, &rec->gamma_M0) || !NAD_Read_Factor(file, &rec->gamma_M1) ||
+      !NAD_Read_Factor(file, &rec->gamma_M2))
     return 1;
-  // A block cut short of what its version carries is a failed read (the values read so far
-  // stay, the rest keeps its defaults).
-  if (version > 0) {
-    if (!Read_Double(file, &rec->gamma_M0_acc) || !Read_Double(file, &rec->gamma_M1_acc) ||
-        !Read_Double(file, &rec->gamma_M2_acc))
-      return 1;
-  }
-  if (version > 1 && !Read_Int(file, &rec->apply_f_general_case)) return 1;
-  if (version > 2 && !Read_Double(file, &rec->gamma_M_fi)) return 1;
-  if (version > 3) {
-    // The six values of the buckling line are taken together or not at all.
-    double lambda_LT0 = 0.0, beta = 0.0, f = 0.0, kc = 0.0;
-    int f_given = 0, kc_from_table = 0;
-    if (std::fscanf(file, "%lf %lf %d %lf %d %lf", &lambda_LT0, &beta, &f_given, &f, &kc_from_table, &kc) != 6)
-      return 1;
-    rec->lambda_LT0 = lambda_LT0;
-    rec->beta = beta;
-    rec->f_given = f_given;
-    rec->f = f;
-    rec->kc_from_table = kc_from_table;
-    rec->kc = kc;
-  }
-  // The imperfection denominators of a version-5 block are read as far as they go; a gap
-  // there is not reported.
+  if (version > 0 && (!NAD_Read_Factor(file, &rec->gamma_M0_acc) || !NAD_Read_Factor(file, &rec->gamma_M1_acc) ||
+                      !NAD_Read_Factor(file, &rec->gamma_M2_acc)))
+    return 1;
+  if (version > 1 && !NAD_Read_Number(file, &rec->apply_f_general_case)) return 1;
+  if (version > 2 && !NAD_Read_Factor(file, &rec->gamma_M_fi)) return 1;
+  if (version > 3 && !(NAD_Read_Number(file, &rec->lambda_LT0) && NAD_Read_Number(file, &rec->beta) &&
+                       NAD_Read_Number(file, &rec->f_given) && NAD_Read_Number(file, &rec->f) &&
+                       NAD_Read_Number(file, &rec->kc_from_table) && NAD_Read_Number(file, &rec->kc)))
+    return 1;
   if (version > 4) {
     for (double& d : rec->e0_elastic)
-      if (!Read_Double(file, &d)) return 0;
+      if (!NAD_Read_Number(file, &d)) return 1;
     for (double& d : rec->e0_plastic)
-      if (!Read_Double(file, &d)) return 0;
+      if (!NAD_Read_Number(file, &d)) return 1;
   }
   return 0;
 }
@@ -161,34 +141,24 @@ int Read_NAD_EC3_8_Params(FILE* file, NAD_EC3_8_Params_Rec* rec) {
   Init_NAD_EC3_8_Params(rec);
   rec->version = 0;
   int version = 0;
-  if (!Read_Int(file, &version)) return 1;
-  if (!NAD_Section_Version_Readable(version, NAD_EC3_8_Version, "EC3-8")) {
-    Init_NAD_EC3_8_Params(rec);
-    rec->version = 0;
-    return 1;
-  }
-  if (!Read_Double(file, &rec->gamma_M3) || !Read_Double(file, &rec->gamma_M4) || !Read_Double(file, &rec->gamma_M5) ||
-      !Read_Double(file, &rec->gamma_M6_ser) || !Read_Double(file, &rec->gamma_M7) ||
-      !Read_Double(file, &rec->gamma_M3_ser))
-    return 1;
-  if (version > 1) {
-    int note = 0;
-    double eta = 0.0;
-    if (std::fscanf(file, "%d %lf", &note, &eta) != 2) return 1;
-    rec->shear_lag_note = note;
-    rec->eta = eta;
-  }
+  if (!NAD_Read_Number(file, &version) || version < 0) return 1;
+  if (!NAD_Section_Version_Readable(version, NAD_EC3_8_Version, "EC3-8")) return 1;
+  double* joint_factors[] = {&rec->gamma_M3,     &rec->gamma_M4, &rec->gamma_M5,
+                             &rec->gamma_M6_ser, &rec->gamma_M7, &rec->gamma_M3_ser};
+  for (double* d : joint_factors)
+    if (!NAD_Read_Factor(file, d)) return 1;
+  if (version > 1 && !(NAD_Read_Number(file, &rec->shear_lag_note) && NAD_Read_Number(file, &rec->eta))) return 1;
   if (version > 2) {
     for (double& d : rec->gamma_Mf)
-      if (!Read_Double(file, &d)) return 1;
+      if (!NAD_Read_Factor(file, &d)) return 1;
   }
-  if (version > 3 && !Read_Double(file, &rec->gamma_M_ser)) return 1;
+  if (version > 3 && !NAD_Read_Factor(file, &rec->gamma_M_ser)) return 1;
   rec->version = version;
   return 0;
 }
 
-void Read_NAD_EC3_Params(FILE* file, NAD_EC3_Params_Rec* rec, int new_format) {
-  if (!file || !rec) return;
+int Read_NAD_EC3_Params(FILE* file, NAD_EC3_Params_Rec* rec, int new_format) {
+  if (!file || !rec) return 1;
   rec->code = 0;
   Init_NAD_EC3_1_Params(&rec->ec3_1);
   Init_NAD_EC3_8_Params(&rec->ec3_8);
@@ -198,22 +168,22 @@ void Read_NAD_EC3_Params(FILE* file, NAD_EC3_Params_Rec* rec, int new_format) {
     int code = 0;
     if (Spool_To_Section_Line(file, " EC3 Parameter", "#NAD", &code) != 1) {
       // The oldest block form: EC3-1 data straight behind the joint line, six joint factors.
-      if (Spool_To_Section_Line(file, " EC3-8 Parameter", "#NAD", nullptr) != 1) return;
-      if (!Read_Int(file, &rec->code)) return;
-      if (Read_NAD_EC3_1_Params(file, &rec->ec3_1) != 0) return;
+      if (Spool_To_Section_Line(file, " EC3-8 Parameter", "#NAD", nullptr) != 1) return 1;
+      if (!NAD_Read_Number(file, &rec->code)) return 1;
+      if (Read_NAD_EC3_1_Params(file, &rec->ec3_1) != 0) return 1;
       double* factors[6] = {&rec->ec3_8.gamma_M3,     &rec->ec3_8.gamma_M4, &rec->ec3_8.gamma_M5,
                             &rec->ec3_8.gamma_M6_ser, &rec->ec3_8.gamma_M7, &rec->ec3_8.gamma_M3_ser};
       for (double* d : factors)
-        if (!Read_Double(file, d)) return;
-      return;
+        if (!NAD_Read_Factor(file, d)) return 1;
+      return 0;
     }
     rec->code = code;
   }
-  if (Spool_To_Section_Line(file, " EC3-1 Parameter", "#NAD", nullptr) != 1) return;
-  if (Read_NAD_EC3_1_Params(file, &rec->ec3_1) != 0) return;
-  // A failed EC3-8 block keeps its defaults (version 0); nothing follows it here.
-  if (Spool_To_Section_Line(file, " EC3-8 Parameter", "#NAD", nullptr) == 1)
-    (void)Read_NAD_EC3_8_Params(file, &rec->ec3_8);
+  // Both parts belong to the section: one that is missing or breaks off fails the section.
+  if (Spool_To_Section_Line(file, " EC3-1 Parameter", "#NAD", nullptr) != 1) return 1;
+  if (Read_NAD_EC3_1_Params(file, &rec->ec3_1) != 0) return 1;
+  if (Spool_To_Section_Line(file, " EC3-8 Parameter", "#NAD", nullptr) != 1) return 1;
+  return Read_NAD_EC3_8_Params(file, &rec->ec3_8);
 }
 
 int Compare_NAD_EC3_Params(const NAD_EC3_Params_Rec* a, const NAD_EC3_Params_Rec* b) {

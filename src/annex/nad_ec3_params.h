@@ -104,11 +104,12 @@ void Set_NAD_EC3_Code(NAD_EC3_Params_Rec* rec, int code);
 
 // Section body inside "#EC3" of an annex file.
 void Write_NAD_EC3_Params(FILE* file, const NAD_EC3_Params_Rec* rec);
-// new_format 1: the body of an annex file; 0: an old definition-file block.
-void Read_NAD_EC3_Params(FILE* file, NAD_EC3_Params_Rec* rec, int new_format);
-// 0 read, 1 failed: a null pointer, a newer version, or a block cut short of the values its
-// version carries (the values before the gap stay read, the rest keeps the defaults). EC3-1:
-// the version stays as read; a gap in the ten e0 denominators of version 5 is not reported.
+// new_format 1: the body of an annex file (both parts required); 0: an old definition-file
+// block. 0 read, 1 failed (the annex file is then not used).
+int Read_NAD_EC3_Params(FILE* file, NAD_EC3_Params_Rec* rec, int new_format);
+// 0 read, 1 failed: a null pointer, a newer version, a number that is not finite, a partial
+// factor of 0 or less, or a block cut short of the values its version carries (the values
+// before the gap stay read, the rest keeps the defaults). EC3-1: the version stays as read;
 // EC3-8: a failed read leaves the version 0.
 [[nodiscard]] int Read_NAD_EC3_1_Params(FILE* file, NAD_EC3_1_Params_Rec* rec);
 [[nodiscard]] int Read_NAD_EC3_8_Params(FILE* file, NAD_EC3_8_Params_Rec* rec);

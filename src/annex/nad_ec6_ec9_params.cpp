@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "annex/nad_notice.h"
+#include "annex/nad_text_io.h"
 
 namespace {
 
 constexpr double Value_Tolerance = 0.0001;
-bool Read_Double(FILE* file, double* value) { return std::fscanf(file, "%lf", value) == 1; }
 
 }  // namespace
 
@@ -38,21 +38,21 @@ int Write_NAD_EC6_Params(FILE* file, const NAD_EC6_Params_Rec* rec) {
   return r;
 }
 
-void Read_NAD_EC6_Params(FILE* file, NAD_EC6_Params_Rec* rec) {
-  if (!file || !rec) return;
+int Read_NAD_EC6_Params(FILE* file, NAD_EC6_Params_Rec* rec) {
+  if (!file || !rec) return 1;
   // A short section keeps the defaults of what it does not hold (zero factors would make every
-  // masonry resistance infinite).
+  // masonry resistance infinite); it is a failed read all the same.
   Init_NAD_EC6_Params(rec);
   int version = 0;
-  if (std::fscanf(file, "%d", &version) != 1) return;
   int code = 0;
-  if (std::fscanf(file, "%d", &code) != 1) return;
+  if (!NAD_Read_Number(file, &version) || !NAD_Read_Number(file, &code)) return 1;
   rec->code = code;
-  if (version <= 0) return;
-  if (!NAD_Section_Version_Readable(version, NAD_EC6_Version, "EC6")) return;
+  if (version <= 0) return 0;
+  if (!NAD_Section_Version_Readable(version, NAD_EC6_Version, "EC6")) return 1;
   double* factors[] = {&rec->gamma_M_persistent, &rec->gamma_M_accidental, &rec->gamma_M_seismic, &rec->gamma_M_sls};
   for (double* d : factors)
-    if (!Read_Double(file, d)) return;
+    if (!NAD_Read_Factor(file, d)) return 1;
+  return 0;
 }
 
 int Equal_NAD_EC6_Params(const NAD_EC6_Params_Rec* a, const NAD_EC6_Params_Rec* b) {
@@ -96,32 +96,33 @@ int Write_NAD_EC9_Params(FILE* file, const NAD_EC9_Params_Rec* rec) {
   return r;
 }
 
-void Read_NAD_EC9_Params(FILE* file, NAD_EC9_Params_Rec* rec) {
-  if (!file || !rec) return;
+int Read_NAD_EC9_Params(FILE* file, NAD_EC9_Params_Rec* rec) {
+  if (!file || !rec) return 1;
   Init_NAD_EC9_Params(rec);
   int version = 0;
-  if (std::fscanf(file, "%d", &version) != 1) return;
   int code = 0;
-  if (std::fscanf(file, "%d", &code) != 1) return;
+  if (!NAD_Read_Number(file, &version) || !NAD_Read_Number(file, &code)) return 1;
   rec->code = code;
-  if (!NAD_Section_Version_Readable(version, NAD_EC9_Version, "EC9")) return;
+  if (!NAD_Section_Version_Readable(version, NAD_EC9_Version, "EC9")) return 1;
   rec->version = version;
-  if (version <= 0) return;
+  if (version <= 0) return 0;
+  // Every value the version carries is required: a section cut short fails.
   if (version <= 3) {
     // Older sections have one factor for cross-sections and members.
-    if (!Read_Double(file, &rec->gamma_M0) || !Read_Double(file, &rec->gamma_M2)) return;
+    if (!NAD_Read_Factor(file, &rec->gamma_M0) || !NAD_Read_Factor(file, &rec->gamma_M2)) return 1;
     rec->gamma_M1 = rec->gamma_M0;
   } else {
-    if (!Read_Double(file, &rec->gamma_M0) || !Read_Double(file, &rec->gamma_M1) ||
-        !Read_Double(file, &rec->gamma_M2))
-      return;
+    if (!NAD_Read_Factor(file, &rec->gamma_M0) || !NAD_Read_Factor(file, &rec->gamma_M1) ||
+        !NAD_Read_Factor(file, &rec->gamma_M2))
+      return 1;
   }
-  if (!Read_Double(file, &rec->gamma_Mp) || version <= 1) return;
+  if (!NAD_Read_Factor(file, &rec->gamma_Mp)) return 1;
+  if (version <= 1) return 0;
   double* joints[] = {&rec->gamma_Mw, &rec->gamma_Ms_ser, &rec->gamma_Ms_ult, &rec->gamma_Ma, &rec->gamma_Mp_ser};
   for (double* d : joints)
-    if (!Read_Double(file, d)) return;
-  if (version <= 2) return;
-  Read_Double(file, &rec->c_eq_6_15);
+    if (!NAD_Read_Factor(file, d)) return 1;
+  if (version <= 2) return 0;
+  return NAD_Read_Number(file, &rec->c_eq_6_15) ? 0 : 1;
 }
 
 int Equal_NAD_EC9_Params(const NAD_EC9_Params_Rec* a, const NAD_EC9_Params_Rec* b) {

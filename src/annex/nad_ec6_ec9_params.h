@@ -55,8 +55,10 @@ NAD_EC6_Params_Rec* Init_NAD_EC6_Params(NAD_EC6_Params_Rec* rec);
 NAD_EC6_Params_Rec* Init_NAD_EC6_Params_Variant(NAD_EC6_Params_Rec* rec);
 void Set_NAD_EC6_Code(NAD_EC6_Params_Rec* rec, int code);
 int Write_NAD_EC6_Params(FILE* file, const NAD_EC6_Params_Rec* rec);
-// Fields the section does not hold keep their defaults.
-void Read_NAD_EC6_Params(FILE* file, NAD_EC6_Params_Rec* rec);
+// Fields the section does not hold keep their defaults. The readers of both parts answer 0
+// when read, 1 when the section fails: a number that is not finite, a partial factor of 0 or
+// less, a newer version or a section cut short of what its version carries.
+int Read_NAD_EC6_Params(FILE* file, NAD_EC6_Params_Rec* rec);
 // The equality tests of the EC6 and EC9 parts answer 1 when equal (code and values within
 // their tolerance), 0 when different or for a null argument; the Compare_* of the other annex
 // parts answer the other way round.
@@ -67,6 +69,6 @@ NAD_EC9_Params_Rec* Init_NAD_EC9_Params(NAD_EC9_Params_Rec* rec);
 NAD_EC9_Params_Rec* Init_NAD_EC9_Params_Variant(NAD_EC9_Params_Rec* rec);
 void Set_NAD_EC9_Code(NAD_EC9_Params_Rec* rec, int code);
 int Write_NAD_EC9_Params(FILE* file, const NAD_EC9_Params_Rec* rec);
-void Read_NAD_EC9_Params(FILE* file, NAD_EC9_Params_Rec* rec);
+int Read_NAD_EC9_Params(FILE* file, NAD_EC9_Params_Rec* rec);
 [[nodiscard]] int Equal_NAD_EC9_Params(const NAD_EC9_Params_Rec* a, const NAD_EC9_Params_Rec* b);
 void Copy_NAD_EC9_Params(NAD_EC9_Params_Rec* dst, const NAD_EC9_Params_Rec* src);

@@ -8,6 +8,7 @@
 #include "annex/nad_params.h"
 #include "annex/nad_text_io.h"
 #include "foundation/code_page.h"
+#include "foundation/component_files.h"
 #include "platform/native_path.h"
 
 namespace {
@@ -86,8 +87,18 @@ int Read_NAD_File(FILE* file, NAD_Params_Rec* set) {
   std::rewind(file);
   int file_version = 0;
   if (std::fscanf(file, "NAD/Version %d", &file_version) != 1) return 0;
-  int kind = 0;
-  if (std::fscanf(file, "%d", &kind) == 1) set->kind = kind;
+  // The file is read into a copy of what it fills: a file that cannot be read whole leaves the
+  // set as it was, so that no value of a broken annex is used.
+  NAD_Params_Rec read{};
+  read.kind = set->kind;
+  read.user_defined = set->user_defined;
+  read.code = set->code;
+  std::memcpy(read.name, set->name, sizeof read.name);
+  read.ec0 = set->ec0;
+  read.ec3 = set->ec3;
+  read.ec6 = set->ec6;
+  read.ec9 = set->ec9;
+  bool whole = NAD_Read_Number(file, &read.kind);
   char name[100];
   const int length = NAD_Read_Quoted_String(file, name, sizeof name);
   if (length >= NAD_Name_Size) {
@@ -97,19 +108,46 @@ int Read_NAD_File(FILE* file, NAD_Params_Rec* set) {
     NAD_Warning(text);
   }
   // The name field holds 27 characters; a longer name is cut there.
-  const std::size_t kept = std::strlen(name) < sizeof set->name ? std::strlen(name) : sizeof set->name - 1;
-  std::memcpy(set->name, name, kept);
-  set->name[kept] = '\0';
-  int code = 0;
-  if (std::fscanf(file, "%d", &code) == 1) set->code = code;
+  const std::size_t kept = std::strlen(name) < sizeof read.name ? std::strlen(name) : sizeof read.name - 1;
+  std::memcpy(read.name, name, kept);
+  read.name[kept] = '\0';
+  whole = whole && NAD_Read_Number(file, &read.code);
 
-  if (NAD_Find_Keyword_Line("#EC0", file, nullptr)) Read_NAD_EC0_Params(file, &set->ec0, 1);
+  // A section that is there must be read whole; one that is missing keeps the set's values.
+  bool kept_ec2 = false, kept_ec5 = false;
+  if (whole && NAD_Find_Keyword_Line("#EC0", file, nullptr)) whole = Read_NAD_EC0_Params(file, &read.ec0, 1) == 0;
   // The concrete (EC2) and timber (EC5) sections are kept as they stand, not read.
-  if (NAD_Find_Keyword_Line("#EC2", file, nullptr)) Keep_Section(file, &set->kept_ec2);
-  if (NAD_Find_Keyword_Line("#EC3", file, nullptr)) Read_NAD_EC3_Params(file, &set->ec3, 1);
-  if (NAD_Find_Keyword_Line("#EC5", file, nullptr)) Keep_Section(file, &set->kept_ec5);
-  if (NAD_Find_Keyword_Line("#EC6", file, nullptr)) Read_NAD_EC6_Params(file, &set->ec6);
-  if (NAD_Find_Keyword_Line("#EC9", file, nullptr)) Read_NAD_EC9_Params(file, &set->ec9);
+  if (whole && NAD_Find_Keyword_Line("#EC2", file, nullptr)) {
+    Keep_Section(file, &read.kept_ec2);
+    kept_ec2 = true;
+  }
+  if (whole && NAD_Find_Keyword_Line("#EC3", file, nullptr)) whole = Read_NAD_EC3_Params(file, &read.ec3, 1) == 0;
+  if (whole && NAD_Find_Keyword_Line("#EC5", file, nullptr)) {
+    Keep_Section(file, &read.kept_ec5);
+    kept_ec5 = true;
+  }
+  if (whole && NAD_Find_Keyword_Line("#EC6", file, nullptr)) whole = Read_NAD_EC6_Params(file, &read.ec6) == 0;
+  if (whole && NAD_Find_Keyword_Line("#EC9", file, nullptr)) whole = Read_NAD_EC9_Params(file, &read.ec9) == 0;
+  if (!whole) {
+    std::free(read.kept_ec2.text);
+    std::free(read.kept_ec5.text);
+    return 0;
+  }
+  set->kind = read.kind;
+  set->code = read.code;
+  std::memcpy(set->name, read.name, sizeof set->name);
+  set->ec0 = read.ec0;
+  set->ec3 = read.ec3;
+  set->ec6 = read.ec6;
+  set->ec9 = read.ec9;
+  if (kept_ec2) {
+    std::free(set->kept_ec2.text);
+    set->kept_ec2 = read.kept_ec2;
+  }
+  if (kept_ec5) {
+    std::free(set->kept_ec5.text);
+    set->kept_ec5 = read.kept_ec5;
+  }
   return 1;
 }
 
@@ -117,16 +155,15 @@ int Load_NAD_File(int n, const char* base_name, NAD_Params_Rec* set) {
   if (!set) return 0;
   std::string path;
   if (n != 0) {
-    const char* dram = NAD_Get_Env("DRAM");
-    if (!dram) return 0;
-    path = Built_Path_Native(dram, "%s\\NADS\\%d.NAD", nullptr, n);
+    path = User_NAD_File_Path(n);
   } else {
     const char* data = NAD_Get_Env("DATA");
     if (!data || !base_name) return 0;
     path = Built_Path_Native(data, "%s\\NAD\\%s.NAD", base_name, 0);
   }
   if (path.empty()) return 0;
-  FILE* file = std::fopen(path.c_str(), "rb");
+  // Only a regular file: a FIFO or a device there would block the run or feed it for ever.
+  FILE* file = Open_Regular_File_For_Reading(path.c_str());
   if (!file) return 0;
   if (!Read_NAD_File(file, set)) {
     std::fclose(file);
@@ -142,10 +179,14 @@ int Load_NAD_File(int n, const char* base_name, NAD_Params_Rec* set) {
   return 1;
 }
 
-int Save_User_NAD_File(int n, const NAD_Params_Rec* set) {
+std::string User_NAD_File_Path(int n) {
   const char* dram = NAD_Get_Env("DRAM");
-  if (!dram || n <= 0) return 0;
-  const std::string path = Built_Path_Native(dram, "%s\\NADS\\%d.NAD", nullptr, n);
+  if (!dram || n <= 0) return {};
+  return Built_Path_Native(dram, "%s\\NADS\\%d.NAD", nullptr, n);
+}
+
+int Save_User_NAD_File(int n, const NAD_Params_Rec* set) {
+  const std::string path = User_NAD_File_Path(n);
   if (path.empty()) return 0;
   if (!set) return std::remove(path.c_str()) == 0 ? 1 : 0;
   FILE* file = std::fopen(path.c_str(), "w");

@@ -4,14 +4,21 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 struct NAD_Params_Rec;
 
 void Write_NAD_File(FILE* file, const NAD_Params_Rec* set);
-// Non-zero when the header was recognised.
+// 1 when the file was read whole; 0 when its header is not recognised, its name line is
+// garbled or a section that is there cannot be read whole (a number that is not finite, a
+// partial factor of 0 or less, a section cut short). The set is changed only by a whole read.
 int Read_NAD_File(FILE* file, NAD_Params_Rec* set);
-// n > 0: the user file n; n == 0: the built-in file of that base name. 1 loaded, 0 not.
+// n > 0: the user file n; n == 0: the built-in file of that base name. 1 loaded, 0 not (also
+// for a name that is no regular file).
 int Load_NAD_File(int n, const char* base_name, NAD_Params_Rec* set);
+// The native path of the user file n ("%s\\NADS\\%d.NAD" in DRAM); "" without DRAM, for
+// n < 1 or a path too long.
+std::string User_NAD_File_Path(int n);
 // Writes the user file n (null set: deletes it). 1 written or deleted, 0 otherwise.
 int Save_User_NAD_File(int n, const NAD_Params_Rec* set);
 

@@ -1,7 +1,5 @@
 #include "annex/nad_notice.h"
 
-#include <cstdio>
-
 #include "foundation/record_version.h"
 #include "foundation/refresh_mode.h"
 #include "platform/message_box.h"
@@ -22,11 +20,7 @@ void NAD_Warning(const char* text) {
 
 int NAD_Warning_Count() { return Warnings_Shown; }
 
-int NAD_Section_Version_Readable(int version, int own_version, const char* section) {
-  if (Check_Record_Version(version, own_version, 1)) return 1;
-  char text[200];
-  std::snprintf(text, sizeof text, "Nationaler Anhang: Abschnitt %s Version %d nicht gelesen, Standardwerte bleiben",
-                section ? section : "", version);
-  NAD_Warning(text);
-  return 0;
+int NAD_Section_Version_Readable(int version, int own_version, const char*) {
+  // The section's failure makes the whole annex file unusable: its loader says so once.
+  return Check_Record_Version(version, own_version, 1);
 }

@@ -3,7 +3,8 @@
 #pragma once
 
 // 1 when a section of this version may be read by a reader that knows own_version.
-// A version above own_version (and below 9999) is refused with the newer-file message.
+// A version above own_version (and below 9999) is refused (outside the batch run with the
+// newer-file message box); the annex file is then not used.
 int NAD_Section_Version_Readable(int version, int own_version, const char* section);
 
 // One line of warning (code page 850 text) to the user's message channel.

@@ -9,6 +9,7 @@
 #include "annex/nad_notice.h"
 #include "annex/nad_text_io.h"
 #include "foundation/code_page.h"
+#include "foundation/component_files.h"
 #include "foundation/refresh_mode.h"
 #include "platform/native_path.h"
 
@@ -27,6 +28,9 @@ constexpr const char* Name_Local = "lokale Definitionen";
 
 // Set while the selected annex's file could not be read and the recommended values stand in.
 int Fallback_In_Force = 0;
+// The annex whose file was last found unreadable: the first use and the project's selection
+// load the same annex, and the user is told once.
+std::string Unreadable_Warned;
 
 char Display_Name[160];
 
@@ -76,6 +80,22 @@ void Append_Entry(const char* name, int kind, int number) {
   char* copy = Copy_Text(name);
   if (!copy) return;
   NAD_List[NAD_List_Count++] = {copy, kind, number};
+}
+
+// User files of the same name as the list entry that is used (the first of them): the user
+// is told which files they are and which one is used.
+void Warn_Of_Same_Named_User_Files(int used) {
+  std::string others;
+  for (int i = used + 1; i < NAD_List_Count; ++i) {
+    if (NAD_List[i].number <= 0 || !NAD_List[i].name || std::strcmp(NAD_List[i].name, NAD_List[used].name) != 0)
+      continue;
+    others += (others.empty() ? "" : ", ") + User_NAD_File_Path(NAD_List[i].number);
+  }
+  if (others.empty()) return;
+  const std::string first = User_NAD_File_Path(NAD_List[used].number);
+  const std::string text = std::string("Mehrere nationale Anhänge heißen \""_cp) + NAD_List[used].name + "\": " + first +
+                           ", " + others + ".\nVerwendet wird " + first + ".";
+  NAD_Warning(text.c_str());
 }
 
 }  // namespace
@@ -137,12 +157,11 @@ const char* Build_NAD_List() {
   }
   const char* dram = NAD_Get_Env("DRAM");
   if (!dram) return nullptr;
-  // Numbered user files, up to the first gap; the list holds 300 entries in all.
+  // Numbered user files, up to the first gap; the list holds 300 entries in all. A name that
+  // is no regular file (a FIFO would block the run) is a gap.
   for (int n = 1;; ++n) {
-    char built[1024];
-    const int written = std::snprintf(built, sizeof built, "%s\\NADS\\%d.NAD", dram, n);
-    if (written < 0 || written >= static_cast<int>(sizeof built)) break;
-    FILE* file = std::fopen(Native_Path(built).c_str(), "rb");
+    const std::string path = User_NAD_File_Path(n);
+    FILE* file = path.empty() ? nullptr : Open_Regular_File_For_Reading(path.c_str());
     if (!file) break;
     if (NAD_List_Count >= NAD_List_Capacity) {
       std::fclose(file);
@@ -181,6 +200,7 @@ int Load_Active_NAD() {
     index = 1;
   }
   const NAD_List_Entry entry = NAD_List[index];
+  if (entry.number > 0) Warn_Of_Same_Named_User_Files(index);
   Active_NAD_List_Kind = entry.kind;
   const char* base_name = entry.number == 0 ? (index == 0 ? "Standard" : "Deutschland") : nullptr;
 
@@ -190,9 +210,12 @@ int Load_Active_NAD() {
 
   const int loaded = Load_NAD_File(entry.number, base_name, &Active_NAD);
   Fallback_In_Force = 0;
+  if (loaded) Unreadable_Warned.clear();
   // The recommended values are what the defaults hold: only another annex needs its file.
   if (!loaded && index != 0) {
     Fallback_In_Force = 1;
+    if (Unreadable_Warned == Active_NAD_Name) return loaded;
+    Unreadable_Warned = Active_NAD_Name;
     char text[400];
     std::snprintf(text, sizeof text, "%s%s%s", "Der nationale Anhang \"", Active_NAD_Name,
                   "\" kann nicht gelesen werden.\nEs gelten die EC-Standardparameter.");
@@ -306,4 +329,5 @@ void Reset_NAD_Module() {
   Active_NAD_List_Kind = 0;
   EC1_Table_Definitions_Pending = 1;
   Fallback_In_Force = 0;
+  Unreadable_Warned.clear();
 }

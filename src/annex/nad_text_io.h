@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "foundation/record_fields.h"
+
 // Rewinds the file and reads lines of up to 511 characters until one begins with keyword; the
 // file then stands after that line. When number is given and a number follows the keyword on
 // that line, it is stored there. 1 found, 0 not.
@@ -21,3 +23,22 @@ const char* NAD_Get_Env(const char* name);
 
 // The application number the environment reports for the running program.
 int NAD_Application_Number();
+
+// The numbers of an annex section, through the input readers' scanner: a number that is not
+// finite ("nan", "inf", beyond the range of a double) or not a number at all counts as
+// unreadable, and the value keeps what it held. True when read.
+template <class Number>
+bool NAD_Read_Number(FILE* file, Number* value) {
+  Number read{};
+  if (!Scan_Value(file, &read)) return false;
+  *value = read;
+  return true;
+}
+// A partial factor: a finite number above 0 (a factor of 0 or less would make a resistance
+// infinite or negative); otherwise unreadable as above.
+inline bool NAD_Read_Factor(FILE* file, double* value) {
+  double read = 0.0;
+  if (!Scan_Value(file, &read) || !(read > 0.0)) return false;
+  *value = read;
+  return true;
+}

@@ -131,6 +131,13 @@ int Remove_Regular_Component_File(const char* suffix) {
   return unlink(native.c_str()) == 0 ? 0 : 1;
 }
 
+int Test_Component_File_Regular(const char* suffix) {
+  std::string full;
+  if (!Full_Name(suffix, full)) return 0;
+  struct stat st {};
+  return stat(Native_Path(full.c_str()).c_str(), &st) == 0 && S_ISREG(st.st_mode) ? 1 : 0;
+}
+
 int Test_Component_File_Exists(const char* suffix) {
   std::string full;
   if (!Full_Name(suffix, full)) return 0;

@@ -32,6 +32,8 @@ FILE* Open_Component_File(const char* suffix, const char* mode);
 [[nodiscard]] FILE* Open_Regular_Component_File_For_Writing(const char* suffix);
 // 1 when the file exists, else 0.
 int Test_Component_File_Exists(const char* suffix);
+// 1 when the file exists and is a regular file, else 0.
+int Test_Component_File_Regular(const char* suffix);
 // 0 when removed, 1 when the removal failed; 0 without action for a name too long.
 int Remove_Component_File(const char* suffix);
 // Removes base path + suffix only when it is a regular file (a folder, FIFO or link of that

@@ -128,15 +128,16 @@ int Copy_Text_File(const char* source, const char* destination) {
   if (access(from.c_str(), F_OK) != 0) return 1;
   FILE* in = Open_Regular_File_For_Reading(from.c_str());
   if (in == nullptr) return 1;
-  FILE* out = std::fopen(to.c_str(), "w");
+  // The copy goes only into a regular file: a FIFO in its place would block the run.
+  FILE* out = Open_Regular_File_For_Writing(to.c_str());
   if (out == nullptr) {
     std::fclose(in);
     return 1;
   }
   for (int c; (c = std::fgetc(in)) != EOF;) std::fputc(c, out);
   std::fclose(in);
-  std::fclose(out);
-  return 0;
+  const bool written = std::ferror(out) == 0;
+  return std::fclose(out) == 0 && written ? 0 : 1;
 }
 
 void Print_Picture_Include(FILE* stream, const char* symbol_name, double width, double height) {

@@ -70,7 +70,7 @@ TEST(NadFile, DefaultDataFilesAreWhatTheWriterWrites) {
   Free_NAD_Params(&expected);
 }
 
-TEST(NadFile, HeaderDecidesWhetherTheFileIsAnAnnex) {
+TEST(NadFile, HeaderAndNameLineDecideWhetherTheFileIsAnAnnex) {
   struct Case {
     const char* what;
     std::string text;
@@ -81,7 +81,9 @@ TEST(NadFile, HeaderDecidesWhetherTheFileIsAnAnnex) {
       {"garbled bytes", std::string("\x01\xff\x80garbage\n", 12), 0},
       {"header without number", "NAD/Version x\n", 0},
       {"other version number", "NAD/Version 7\n\n 18 \xAE" "X\xAF 1\n", 1},
-      {"header only", "NAD/Version 1\n", 1},
+      {"header only", "NAD/Version 1\n", 0},
+      {"name line without code", "NAD/Version 1\n\n 18 \xAE" "X\xAF\n", 0},
+      {"name line with a garbled kind", "NAD/Version 1\n\n x18 \xAE" "X\xAF 1\n", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -94,13 +96,15 @@ TEST(NadFile, HeaderDecidesWhetherTheFileIsAnAnnex) {
 
 TEST(NadFile, SectionsInAnyOrderAndOnlyTheNameLine) {
   Read_Result r = Read_Text(
-      "NAD/Version 1\n\n 4 \xAE" "Nord\xAF 1\n\n\n#EC3\n EC3-1 Parameter\n 1 1.0 1.15 1.3 1 1 1.2\n\n\n#EC0\n");
+      "NAD/Version 1\n\n 4 \xAE" "Nord\xAF 1\n\n\n#EC3\n EC3-1 Parameter\n 1 1.0 1.15 1.3 1 1 1.2\n"
+      " EC3-8 Parameter\n 1 1.25 1 1 1 1.1 1.1\n\n\n#EC6\n 1\n 1\n 1.6 1.3 1.2 1.1\n");
   ASSERT_NE(r.recognised, 0);
   EXPECT_EQ(r.set.kind, 4);
   EXPECT_EQ(r.set.code, 1);
   EXPECT_STREQ(r.set.name, "Nord");
   EXPECT_DOUBLE_EQ(r.set.ec3.ec3_1.gamma_M1, 1.15);
   EXPECT_DOUBLE_EQ(r.set.ec3.ec3_8.gamma_M3, 1.25);
+  EXPECT_DOUBLE_EQ(r.set.ec6.gamma_M_persistent, 1.6);
   Free_NAD_Params(&r.set);
 
   r = Read_Text("NAD/Version 1\n\n 4 \xAE" "Nord\xAF 0\n");
@@ -109,9 +113,62 @@ TEST(NadFile, SectionsInAnyOrderAndOnlyTheNameLine) {
   Free_NAD_Params(&r.set);
 }
 
+// The German annex as written, with one number replaced: a number that is not finite, a
+// partial factor of 0 or less, a garbled number or a section cut short makes the file
+// unreadable, and the set keeps what it held (before, such values went into the set, and a
+// garbled one ended the EC3 section silently with the rest at the recommended values).
+TEST(NadFile, AFileWithAnUnusableNumberOrACutSectionIsNotRead) {
+  NAD_Params_Rec german = {};
+  Init_NAD_Params_German_Annex(&german);
+  const std::string text = Written_Set(german);
+  // The EC3-1 line of the German annex: " 5 1.000000 1.100000 1.250000 …".
+  const std::string gamma_M1 = " 5 1.000000 1.100000 ";
+  ASSERT_NE(text.find(gamma_M1), std::string::npos);
+  auto with = [&](const std::string& from, const std::string& to) {
+    std::string t = text;
+    const std::size_t at = t.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? t : t.replace(at, from.size(), to);
+  };
+  auto cut_after = [&](const std::string& from) { return text.substr(0, text.find(from) + from.size()); };
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"gamma_M1 nan", with(gamma_M1, " 5 1.000000 nan ")},
+      {"gamma_M1 inf", with(gamma_M1, " 5 1.000000 inf ")},
+      {"gamma_M1 beyond a double", with(gamma_M1, " 5 1.000000 1e400 ")},
+      {"gamma_M1 0", with(gamma_M1, " 5 1.000000 0 ")},
+      {"gamma_M1 negative", with(gamma_M1, " 5 1.000000 -1.1 ")},
+      {"gamma_M1 garbled", with(gamma_M1, " 5 1.000000 1.1x0000 ")},
+      {"EC3-1 cut", cut_after(gamma_M1)},
+      {"EC3-8 missing", with(" EC3-8 Parameter\n", " EC3-9 Parameter\n")},
+      {"EC3-8 gamma_M3 0", with(" 4 1.250000 1.000000", " 4 0.000000 1.000000")},
+      {"EC0 factor nan", with("\n\n#EC0\n 1.35", "\n\n#EC0\n nan")},
+      {"EC0 cut", cut_after("\n\n#EC0\n 1.35 1.00\n")},
+      {"EC6 factor negative", with("\n\n#EC6\n 1\n 1\n 1.500000", "\n\n#EC6\n 1\n 1\n -1.500000")},
+      {"EC9 cut", cut_after("\n\n#EC9\n 4\n 1\n")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Read_Result r = Read_Text(c.text);
+    EXPECT_EQ(r.recognised, 0);
+    // The freshly reset set as it was: the recommended values.
+    EXPECT_STREQ(r.set.name, "EC-Standard");
+    EXPECT_EQ(r.set.code, 0);
+    EXPECT_DOUBLE_EQ(r.set.ec3.ec3_1.gamma_M1, 1.0);
+    EXPECT_DOUBLE_EQ(r.set.ec3.ec3_8.gamma_M3, 1.25);
+    EXPECT_DOUBLE_EQ(r.set.ec6.gamma_M_persistent, 1.5);
+    EXPECT_EQ(r.set.kept_ec2.text, nullptr);
+    Free_NAD_Params(&r.set);
+  }
+  Free_NAD_Params(&german);
+}
+
 TEST(NadFile, OverlongNameIsCutToItsField) {
   const std::string long_name(120, 'N');
-  Read_Result r = Read_Text("NAD/Version 1\n\n 4 \xAE" + long_name + "\xAF 1\n\n\n#EC3\n EC3-1 Parameter\n 1 1 1.2 1.3\n");
+  Read_Result r = Read_Text("NAD/Version 1\n\n 4 \xAE" + long_name + "\xAF 1\n\n\n#EC3\n EC3-1 Parameter\n 0 1 1.2 1.3\n"
+                            " EC3-8 Parameter\n 1 1.25 1 1 1 1.1 1.1\n");
   ASSERT_NE(r.recognised, 0);
   EXPECT_EQ(std::strlen(r.set.name), 27u);
   EXPECT_EQ(std::string(r.set.name), long_name.substr(0, 27));
@@ -196,7 +253,7 @@ TEST(NadFile, UnknownSectionsAreSkipped) {
   // for the body of the concrete section before it.
   Read_Result r = Read_Text(
       "NAD/Version 1\n\n 4 \xAE" "Nord\xAF 0\n\n\n#EC2\n 3\n 1 1.5\n\n\n#EC7\n 9 9 9\n\n\n#EC3\n EC3-1 Parameter\n"
-      " 1 1.0 1.15 1.3 1 1 1.2\n");
+      " 1 1.0 1.15 1.3 1 1 1.2\n EC3-8 Parameter\n 1 1.25 1 1 1 1.1 1.1\n");
   ASSERT_NE(r.recognised, 0);
   EXPECT_DOUBLE_EQ(r.set.ec3.ec3_1.gamma_M1, 1.15);
   ASSERT_NE(r.set.kept_ec2.text, nullptr);

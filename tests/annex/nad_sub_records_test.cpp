@@ -144,21 +144,26 @@ TEST(NadEc6Params, SectionsAndTheirVersions) {
     const char* body;
     int code;
     double persistent, accidental, sls;
+    int failed;
   } cases[] = {
-      {"full section", " 1\n 1\n 1.6 1.3 1.2 1.1\n", 1, 1.6, 1.3, 1.1},
-      {"version 0", " 0\n 1\n 1.6 1.3 1.2 1.1\n", 1, 1.5, 1.5, 1.0},
-      // A short section keeps the defaults of what it lacks instead of zero factors.
-      {"short section", " 1\n 0\n 1.7", 0, 1.7, 1.5, 1.0},
-      {"code only", " 1\n 1\n", 1, 1.5, 1.5, 1.0},
-      {"empty section", "", 0, 1.5, 1.5, 1.0},
-      {"newer version", " 2\n 1\n 9 9 9 9\n", 1, 1.5, 1.5, 1.0},
+      {"full section", " 1\n 1\n 1.6 1.3 1.2 1.1\n", 1, 1.6, 1.3, 1.1, 0},
+      {"version 0", " 0\n 1\n 1.6 1.3 1.2 1.1\n", 1, 1.5, 1.5, 1.0, 0},
+      // A short section keeps the defaults of what it lacks instead of zero factors, and fails.
+      {"short section", " 1\n 0\n 1.7", 0, 1.7, 1.5, 1.0, 1},
+      {"code only", " 1\n 1\n", 1, 1.5, 1.5, 1.0, 1},
+      {"empty section", "", 0, 1.5, 1.5, 1.0, 1},
+      {"newer version", " 2\n 1\n 9 9 9 9\n", 1, 1.5, 1.5, 1.0, 1},
+      // Factors that are not finite or not above 0 fail the section.
+      {"nan", " 1\n 1\n 1.6 nan 1.2 1.1\n", 1, 1.6, 1.5, 1.0, 1},
+      {"zero", " 1\n 1\n 1.6 1.3 1.2 0\n", 1, 1.6, 1.3, 1.0, 1},
+      {"negative", " 1\n 1\n -1.6 1.3 1.2 1.1\n", 1, 1.5, 1.5, 1.0, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     NAD_EC6_Params_Rec rec;
     Init_NAD_EC6_Params_Variant(&rec);
     FILE* file = Text_File(c.body);
-    Read_NAD_EC6_Params(file, &rec);
+    EXPECT_EQ(Read_NAD_EC6_Params(file, &rec), c.failed);
     std::fclose(file);
     EXPECT_EQ(rec.code, c.code);
     EXPECT_DOUBLE_EQ(rec.gamma_M_persistent, c.persistent);
@@ -174,7 +179,7 @@ TEST(NadEc6Params, RoundTripAndEquality) {
   EXPECT_EQ(text, " 1\n 1\n 1.500000 1.300000 1.200000 1.000000\n");
   NAD_EC6_Params_Rec back;
   FILE* file = Text_File(text);
-  Read_NAD_EC6_Params(file, &back);
+  EXPECT_EQ(Read_NAD_EC6_Params(file, &back), 0);
   std::fclose(file);
   EXPECT_EQ(Equal_NAD_EC6_Params(&rec, &back), 1);
   back.gamma_M_seismic += 0.00005;
@@ -188,21 +193,24 @@ TEST(NadEc9Params, OlderVersionsKeepWhatTheyLack) {
     const char* what;
     const char* body;
     double m0, m1, m2, mp, mw, c;
+    int failed;
   } cases[] = {
       // Version 3: one factor for cross-sections and members.
-      {"version 3", " 3\n 0\n 1.15 1.3 1.2 1.3 1.2 1.3 3.5 1.1 1.4\n", 1.15, 1.15, 1.3, 1.2, 1.3, 1.4},
-      {"version 2", " 2\n 0\n 1.15 1.3 1.2 1.3 1.2 1.3 3.5 1.1 9\n", 1.15, 1.15, 1.3, 1.2, 1.3, 1.2},
-      {"version 1", " 1\n 0\n 1.15 1.3 1.2 1.3\n", 1.15, 1.15, 1.3, 1.2, 1.25, 1.2},
-      {"version 4", " 4\n 0\n 1.0 1.05 1.3 1.2 1.3 1.2 1.3 3.5 1.1 1.4\n", 1.0, 1.05, 1.3, 1.2, 1.3, 1.4},
-      {"version 0", " 0\n 1\n 1.0 1.05\n", 1.1, 1.1, 1.25, 1.25, 1.25, 1.2},
-      {"cut", " 4\n 0\n 1.0 1.05", 1.0, 1.05, 1.25, 1.25, 1.25, 1.2},
-      {"newer version", " 5\n 0\n 2 2 2 2 2\n", 1.1, 1.1, 1.25, 1.25, 1.25, 1.2},
+      {"version 3", " 3\n 0\n 1.15 1.3 1.2 1.3 1.2 1.3 3.5 1.1 1.4\n", 1.15, 1.15, 1.3, 1.2, 1.3, 1.4, 0},
+      {"version 2", " 2\n 0\n 1.15 1.3 1.2 1.3 1.2 1.3 3.5 1.1 9\n", 1.15, 1.15, 1.3, 1.2, 1.3, 1.2, 0},
+      {"version 1", " 1\n 0\n 1.15 1.3 1.2 1.3\n", 1.15, 1.15, 1.3, 1.2, 1.25, 1.2, 0},
+      {"version 4", " 4\n 0\n 1.0 1.05 1.3 1.2 1.3 1.2 1.3 3.5 1.1 1.4\n", 1.0, 1.05, 1.3, 1.2, 1.3, 1.4, 0},
+      {"version 0", " 0\n 1\n 1.0 1.05\n", 1.1, 1.1, 1.25, 1.25, 1.25, 1.2, 0},
+      {"cut", " 4\n 0\n 1.0 1.05", 1.0, 1.05, 1.25, 1.25, 1.25, 1.2, 1},
+      {"newer version", " 5\n 0\n 2 2 2 2 2\n", 1.1, 1.1, 1.25, 1.25, 1.25, 1.2, 1},
+      {"factor 0", " 4\n 0\n 1.0 1.05 1.3 0 1.3 1.2 1.3 3.5 1.1 1.4\n", 1.0, 1.05, 1.3, 1.25, 1.25, 1.2, 1},
+      {"inf", " 4\n 0\n 1.0 1.05 1.3 1.2 1.3 1.2 1.3 3.5 1.1 inf\n", 1.0, 1.05, 1.3, 1.2, 1.3, 1.2, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     NAD_EC9_Params_Rec rec;
     FILE* file = Text_File(c.body);
-    Read_NAD_EC9_Params(file, &rec);
+    EXPECT_EQ(Read_NAD_EC9_Params(file, &rec), c.failed);
     std::fclose(file);
     EXPECT_DOUBLE_EQ(rec.gamma_M0, c.m0);
     EXPECT_DOUBLE_EQ(rec.gamma_M1, c.m1);
@@ -223,7 +231,7 @@ TEST(NadEc9Params, RoundTripAndEquality) {
             " 1.200000\n");
   NAD_EC9_Params_Rec back;
   FILE* file = Text_File(text);
-  Read_NAD_EC9_Params(file, &back);
+  EXPECT_EQ(Read_NAD_EC9_Params(file, &back), 0);
   std::fclose(file);
   EXPECT_EQ(Equal_NAD_EC9_Params(&rec, &back), 1);
   back.code = 0;
@@ -234,7 +242,7 @@ TEST(NadEc9Params, RoundTripAndEquality) {
 // its defaults; a copy carries it.
 template <class Rec, std::size_t N>
 void Expect_Each_Listed_Value_Travels(const NAD_Param_Field<Rec> (&fields)[N], Rec* (*init)(Rec*),
-                                      int (*write)(FILE*, const Rec*), void (*read)(FILE*, Rec*),
+                                      int (*write)(FILE*, const Rec*), int (*read)(FILE*, Rec*),
                                       int (*equal)(const Rec*, const Rec*)) {
   for (std::size_t i = 0; i < N; ++i) {
     SCOPED_TRACE(i);
@@ -245,7 +253,7 @@ void Expect_Each_Listed_Value_Travels(const NAD_Param_Field<Rec> (&fields)[N], R
     const std::string text = Written([&](FILE* f) { write(f, &rec); });
     Rec back;
     FILE* file = Text_File(text);
-    read(file, &back);
+    EXPECT_EQ(read(file, &back), 0);
     std::fclose(file);
     EXPECT_EQ(equal(&rec, &back), 1);
     EXPECT_EQ(equal(&back, &defaults), 0);

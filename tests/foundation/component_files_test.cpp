@@ -5,7 +5,10 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "fixtures/temp_folder.h"
 
@@ -67,6 +70,34 @@ TEST(ComponentFiles, OpenTestCopyRenameRemove) {
   EXPECT_EQ(Remove_Component_File("_04.INP"), 0);
   EXPECT_EQ(Remove_Component_File("_04.INP"), 1);
   EXPECT_EQ(Test_Component_File_Exists("_04.INP"), 0);
+}
+
+// Only regular files are opened: a FIFO without a reader blocked its writer (and its reader)
+// at the open for ever; a folder or a FIFO is refused and left as it was.
+TEST(ComponentFiles, OnlyRegularFilesAreOpened) {
+  Temp_Folder dir(true);
+  ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.File("folder"));
+  dir.Write("old", "old text\n");
+  for (const char* name : {"fifo", "folder"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Open_Regular_File_For_Reading(dir.File(name).c_str()), nullptr);
+    EXPECT_EQ(Open_Regular_File_For_Writing(dir.File(name).c_str()), nullptr);
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.File("fifo")));
+  for (const char* name : {"old", "new"}) {
+    FILE* f = Open_Regular_File_For_Writing(dir.File(name).c_str());
+    ASSERT_NE(f, nullptr) << name;
+    std::fputs("x\n", f);
+    std::fclose(f);
+    EXPECT_EQ(dir.Read(name), "x\n");
+  }
+  Set_Component_Base_Path("P1");
+  dir.Write("P1_01.EXP", "info\n");
+  ASSERT_EQ(mkfifo(dir.File("P1_02.EXP").c_str(), 0600), 0);
+  EXPECT_EQ(Test_Component_File_Regular("_01.EXP"), 1);
+  EXPECT_EQ(Test_Component_File_Regular("_02.EXP"), 0);
+  EXPECT_EQ(Test_Component_File_Regular("_03.EXP"), 0);
 }
 
 TEST(ComponentFiles, RemoveByPatternCountsOnlyMatches) {

@@ -1,0 +1,153 @@
+// Annex files and the import log of a batch run that cannot be used: the run goes on with the
+// recommended values and says so once, and no FIFO in place of a file blocks it.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "fixtures/reference_deck.h"
+#include "fixtures/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using reference_deck::Run_Jxec3;
+
+// The text with its first occurrence of from replaced.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+// The German annex of the data folder as the user annex "Nord" (kind 4).
+std::string Nord_Annex() {
+  const std::string german = File_Text(fs::path(JX_DATA_DIR) / "NAD" / "Deutschland.NAD");
+  return Replaced(german, " 18 \xAE" "Deutschland\xAF", " 4 \xAE" "Nord\xAF");
+}
+
+// The example position in a fresh folder, its project naming the annex.
+struct Position {
+  Temp_Folder folder;
+  explicit Position(const std::string& annex) {
+    const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "position";
+    folder.Write("P1_01.INP", Replaced(File_Text(example / "P1_01.INP"), "\xAE" "Deutschland\xAF",
+                                       "\xAE" + annex + "\xAF"));
+    folder.Write("P1_01.TXT", File_Text(example / "P1_01.TXT"));
+    fs::create_directories(folder.File("dram/NADS"));
+  }
+  int Run(const std::string& env = "") { return Run_Jxec3(folder.Path(), "P1 5 1 1 -refresh", env, 30); }
+  std::string List() const { return folder.Read("P1_01.OLI"); }
+  std::string Transcript() const { return folder.Exists("transcript") ? folder.Read("transcript") : ""; }
+};
+
+// The partial factor for instability as the list prints it ("└╬\M1╬r = 1.10").
+std::string Gamma_M1_Line(const char* value) { return std::string("\\M1\xCEr = ") + value; }
+
+const char* const Unreadable = "kann nicht gelesen werden";
+
+// A user annex with a number that is not finite, a partial factor of 0, a garbled number or a
+// section cut short is not used: before, such values went into the list ("└╬\M1╬r = nan"), a
+// garbled one ended the section silently with the rest at the program's defaults, and the list
+// named the user annex all the same.
+TEST(RefreshBadAnnex, AnUnusableUserAnnexGivesTheRecommendedValuesWithOneWarning) {
+  const std::string nord = Nord_Annex();
+  // The EC3-1 line of the German annex: version 5, gamma_M0 1.00, gamma_M1 1.10, …
+  const std::string gamma_M1 = " 5 1.000000 1.100000 ";
+  const struct {
+    const char* what;
+    std::string annex;
+  } cases[] = {
+      {"gamma_M1 nan", Replaced(nord, gamma_M1, " 5 1.000000 nan ")},
+      {"gamma_M1 inf", Replaced(nord, gamma_M1, " 5 1.000000 inf ")},
+      {"gamma_M1 0", Replaced(nord, gamma_M1, " 5 1.000000 0.000000 ")},
+      {"gamma_M1 garbled", Replaced(nord, gamma_M1, " 5 1.000000 1.1x0000 ")},
+      {"EC3 section cut", nord.substr(0, nord.find(" EC3-8 Parameter\n 4 1.250000 ") + 28)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Position p("Nord");
+    p.folder.Write("dram/NADS/1.NAD", c.annex);
+    EXPECT_EQ(p.Run(), 1) << p.folder.Read("err");
+    EXPECT_EQ(Occurrences(p.Transcript(), Unreadable), 1) << p.Transcript();
+    EXPECT_EQ(Occurrences(p.Transcript(), "warning:"), 1) << p.Transcript();
+    const std::string list = p.List();
+    EXPECT_NE(list.find("NA: EC-Standardparameter"), std::string::npos);
+    EXPECT_EQ(list.find("Nord"), std::string::npos);
+    // The recommended gamma_M1 of EN 1993-1-1 6.1(1) Note 2B is 1.00.
+    EXPECT_NE(list.find(Gamma_M1_Line("1.00")), std::string::npos);
+    EXPECT_EQ(list.find("= nan"), std::string::npos);
+  }
+  // The same annex whole is used as it stands: gamma_M1 1.10 of the German annex.
+  Position p("Nord");
+  p.folder.Write("dram/NADS/1.NAD", nord);
+  EXPECT_EQ(p.Run(), 1) << p.folder.Read("err");
+  EXPECT_EQ(p.Transcript(), "");
+  EXPECT_NE(p.List().find("NA: Nord (benutzerdefiniert)"), std::string::npos);
+  EXPECT_NE(p.List().find(Gamma_M1_Line("1.10")), std::string::npos);
+}
+
+// Two user files of one name: the first is used, and the warning names both files and the one
+// that is used.
+TEST(RefreshBadAnnex, TwoUserAnnexesOfOneNameAreBothNamed) {
+  Position p("Nord");
+  const std::string nord = Nord_Annex();
+  p.folder.Write("dram/NADS/1.NAD", nord);
+  p.folder.Write("dram/NADS/2.NAD", Replaced(nord, " 5 1.000000 1.100000 ", " 5 1.000000 1.200000 "));
+  EXPECT_EQ(p.Run(), 1) << p.folder.Read("err");
+  const std::string first = p.folder.File("dram/NADS/1.NAD"), second = p.folder.File("dram/NADS/2.NAD");
+  EXPECT_EQ(Occurrences(p.Transcript(), "warning:"), 1) << p.Transcript();
+  EXPECT_NE(p.Transcript().find(first + ", " + second), std::string::npos) << p.Transcript();
+  EXPECT_NE(p.Transcript().find("Verwendet wird " + first), std::string::npos) << p.Transcript();
+  EXPECT_NE(p.List().find(Gamma_M1_Line("1.10")), std::string::npos);
+}
+
+// A FIFO without a writer blocked the run at its open for ever (the time-out of the run turns
+// a hang into the answer 124): in place of a user annex, of the built-in annex of the data
+// folder and of the backup of the import information.
+TEST(RefreshBadAnnex, FifosInPlaceOfAnnexFilesAndTheImportLogDoNotBlock) {
+  {
+    SCOPED_TRACE("user annex");
+    Position p("Nord");
+    ASSERT_EQ(mkfifo(p.folder.File("dram/NADS/1.NAD").c_str(), 0600), 0);
+    EXPECT_EQ(p.Run(), 1) << p.folder.Read("err");
+    // No annex of that name: the German annex stands in, as for a missing file.
+    EXPECT_NE(p.List().find("NA: Deutschland"), std::string::npos);
+    EXPECT_NE(p.List().find(Gamma_M1_Line("1.10")), std::string::npos);
+  }
+  {
+    SCOPED_TRACE("built-in annex");
+    Position p("Deutschland");
+    // A data folder whose German annex is a FIFO; everything else as in the build's.
+    const fs::path data = p.folder.File("data");
+    fs::create_directories(data / "NAD");
+    for (const fs::directory_entry& e : fs::directory_iterator(JX_DATA_DIR))
+      if (e.path().filename() != "NAD") fs::create_symlink(e.path(), data / e.path().filename());
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(JX_DATA_DIR) / "NAD"))
+      if (e.path().filename() != "Deutschland.NAD") fs::create_symlink(e.path(), data / "NAD" / e.path().filename());
+    ASSERT_EQ(mkfifo((data / "NAD" / "Deutschland.NAD").c_str(), 0600), 0);
+    EXPECT_EQ(p.Run("DATA='" + data.string() + "'"), 1) << p.folder.Read("err");
+    EXPECT_EQ(Occurrences(p.Transcript(), Unreadable), 1) << p.Transcript();
+    EXPECT_NE(p.List().find("NA: EC-Standardparameter"), std::string::npos);
+    EXPECT_NE(p.List().find(Gamma_M1_Line("1.00")), std::string::npos);
+  }
+  {
+    SCOPED_TRACE("backup of the import information");
+    Position p("Deutschland");
+    p.folder.Write("P1_01.EXP", "Import\n");
+    ASSERT_EQ(mkfifo(p.folder.File("P1_01_TMP.EXP").c_str(), 0600), 0);
+    EXPECT_EQ(p.Run(), 1) << p.folder.Read("err");
+    EXPECT_EQ(p.folder.Read("P1_01.EXP"), "Import\n");
+    EXPECT_TRUE(p.folder.Exists("P1_01.OLI"));
+  }
+}
+
+}  // namespace
