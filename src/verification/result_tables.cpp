@@ -193,10 +193,12 @@ void Print_Sum_Cell(FILE* list, double value, double limit, double scale) {
     Print_To_Stream(list, "%7.2lf ", value * scale);
 }
 
-// The table's head: the tab positions and the number of header rows.
-void Print_Table_Head(FILE* list, int header_rows, int wide, const double* positions, int n) {
-  Print_To_Stream(list, "#SHOWTABLE\n0 0 0\n%d 1 -1 -1 %d 0 0 0 0 0 0 0 %d\n4.4 4.6", header_rows, n == 6 ? 8 : 5,
-                  wide ? 2 : 0);
+// The table's head: the tab positions and the number of header rows; only a table wider
+// than the page carries the item that lets it run over the page width.
+void Print_Table_Head(FILE* list, int header_rows, bool wide, const double* positions, int n) {
+  Print_To_Stream(list, "#SHOWTABLE\n0 0 0\n%d 1 -1 -1 %d", header_rows, n == 6 ? 8 : 5);
+  if (wide) Print_To_Stream(list, " 0 0 0 0 0 0 0 %d", 2);
+  Print_To_Stream(list, "\n4.4 4.6");
   for (int i = 0; i < n; ++i) Print_To_Stream(list, " %.1lf", positions[i]);
   Print_To_Stream(list, "\n");
 }

@@ -113,7 +113,7 @@ TEST(ResultTables, SideTableWithOnlyTheUColumn) {
     f.Side(0).u_m = u_m;
     f.Side(1).utilisation = 0.5;
     const std::string list = f.Side_Table();
-    EXPECT_TRUE(Has(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8 0 0 0 0 0 0 0 0\n4.4 4.6 4.4 4.6 4.5 12.5 12.5 12.5\n Lk     U    \n"
+    EXPECT_TRUE(Has(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8\n4.4 4.6 4.4 4.6 4.5 12.5 12.5 12.5\n Lk     U    \n"
                           " --    ---   \n")) << list;
     EXPECT_TRUE(Has(list, " 1   " + Blue("  0.800") + "╬H*╬r"_cp + Get_Colour_Reset_Tag() + "\n 2     0.500 \n#END_OF_TEXT\n"))
         << list;
@@ -235,10 +235,54 @@ TEST(ResultTables, TwoSidedJointTable) {
   f.joint.max_utilisation = 0.6;
   const std::string list = Captured_List([&](FILE* file) { Print_Joint_Result_Table(&f.joint, file, 1); });
   EXPECT_TRUE(Has(list, "╬HAusnutzung/Rotation der Verbindung\n"_cp)) << list;
-  EXPECT_TRUE(Has(list, "#SHOWTABLE\n0 0 0\n2 1 -1 -1 5 0 0 0 0 0 0 0 0\n4.4 4.6 28.5 36.5 36.5\n"
+  EXPECT_TRUE(Has(list, "#SHOWTABLE\n0 0 0\n2 1 -1 -1 5\n4.4 4.6 28.5 36.5 36.5\n"
                         "              rechts                 \n")) << list;
   EXPECT_TRUE(Has(list, " 1      20.0    10.0   0.057 " + Blue("  0.600") + "╬H*╬r"_cp)) << list;
   EXPECT_TRUE(Has(list, "┌╬\\j╬r: Verdrehung;  U╬\\j╬r: Ausnutzung der Verbindung\n ╬H*╬r) maximale Ausnutzung\n"_cp)) << list;
+  Variant_UA_UB_Flag = saved;
+}
+
+// Only a table wider than the page (more than 20 load combinations, or 10 columns and more)
+// carries the page-width item, with 2; a table that fits has none. The joint table's widest
+// form: two stiffness sides (3 columns each), U and the equilibrium (3) = 10 columns.
+TEST(ResultTables, OnlyTablesWiderThanThePageCarryThePageWidthItem) {
+  const int saved = Variant_UA_UB_Flag;
+  Variant_UA_UB_Flag = 1;
+  struct Case {
+    const char* name;
+    bool joint_table;
+    int count;
+    bool ten_columns;
+    const char* head;
+  } cases[] = {
+      {"side table, 20 combinations", false, 20, false, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8\n4.4 4.6 "},
+      {"side table, 21 combinations", false, 21, false, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 8 0 0 0 0 0 0 0 2\n4.4 4.6 "},
+      {"joint table, 20 combinations", true, 20, false, "#SHOWTABLE\n0 0 0\n2 1 -1 -1 5\n4.4 4.6 28.5 36.5 36.5\n"},
+      {"joint table, 21 combinations", true, 21, false,
+       "#SHOWTABLE\n0 0 0\n2 1 -1 -1 5 0 0 0 0 0 0 0 2\n4.4 4.6 28.5 36.5 36.5\n"},
+      // 8·6 + 4.5 = 52.5 after the stiffness, + 8 = 60.5 after U, + 24 = 84.5 after the equilibrium.
+      {"joint table, 10 columns", true, 1, true,
+       "#SHOWTABLE\n0 0 0\n2 1 -1 -1 5 0 0 0 0 0 0 0 2\n4.4 4.6 52.5 60.5 84.5\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Table_Fixture f(Load_Mode_Plane_EC3, c.count);
+    for (int k = 0; k < c.count; ++k) f.Side(k).utilisation = f.joint.results[k].utilisation = 0.5;
+    f.joint.max_utilisation = 0.5;
+    std::string list;
+    if (c.joint_table) {
+      f.joint.geometry.side = Joint_Side_Both;
+      f.Side(0, 0).s_j_ini = 20e9;
+      if (c.ten_columns) {
+        f.Side(0, 1).s_j_ini = 20e9;
+        f.joint.equilibrium_check = 1;
+      }
+      list = Captured_List([&](FILE* file) { Print_Joint_Result_Table(&f.joint, file, 1); });
+    } else {
+      list = f.Side_Table();
+    }
+    EXPECT_TRUE(Has(list, c.head)) << list;
+  }
   Variant_UA_UB_Flag = saved;
 }
 
