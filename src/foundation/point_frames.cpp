@@ -33,9 +33,15 @@ double Calc_Line_Angle(double x1, double y1, double x2, double y2) {
 
 int Find_Extreme_Index(int n, const double* values, int largest) {
   if (n < 2 || !values) return 0;
+  // The best value is kept at hand: the point-in-polygon test calls this for every point.
   int k = 0;
-  for (int i = 1; i < n; ++i) {
-    if (largest ? values[i] > values[k] : values[i] < values[k]) k = i;
+  double best = values[0];
+  if (largest) {
+    for (int i = 1; i < n; ++i)
+      if (values[i] > best) best = values[i], k = i;
+  } else {
+    for (int i = 1; i < n; ++i)
+      if (values[i] < best) best = values[i], k = i;
   }
   return k;
 }

@@ -24,16 +24,26 @@ enum class Pass { Done, Vertex_Hit };
 // One count of crossings of the ray from P towards F. A ray through a vertex other than P
 // asks for another direction.
 Pass Count_Crossings(int n, const double* xs, const double* ys, double px, double py, double fx,
-                     double fy, int* result) {
+                     double fy, double extent, int* result) {
   int count = 0;
   const bool vertical_ray = std::fabs(px - fx) < 1e-5;
   const double m = vertical_ray ? 0 : (fy - py) / (fx - px);
   const double b = py - px * m;
+  // Side of each vertex relative to the ray's line (carried from one edge to the next), with a
+  // margin far above the rounding of the coordinates.
+  const double tol = 1e-9 * (extent * (1 + std::fabs(m)) + std::fabs(b) + 1);
+  const double side_first = vertical_ray ? 0 : ys[0] - (m * xs[0] + b);
+  double side_next = side_first;
   for (int i = 0; i < n; ++i) {
     const int j = i + 1 < n ? i + 1 : 0;
     const double x1 = xs[i], y1 = ys[i], x2 = xs[j], y2 = ys[j];
     const bool vertical_edge = std::fabs(x1 - x2) < 1e-5;
     if (!vertical_ray) {
+      // An edge whose two ends lie clearly on one side of the ray's line meets it nowhere on
+      // the edge, so none of the steps below would count it or stop at it.
+      const double s1 = side_next;
+      side_next = j == 0 ? side_first : ys[j] - (m * xs[j] + b);
+      if ((s1 > tol && side_next > tol) || (s1 < -tol && side_next < -tol)) continue;
       double X, Y;
       if (!vertical_edge) {
         const double e = (y2 - y1) / (x2 - x1);
@@ -98,11 +108,13 @@ int Test_Point_In_Polygon_Ray(int n, const double* xs, const double* ys, double 
   if (n < 1 || !xs || !ys) return 0;
   double fx = Far_Coordinate(n, xs);
   double fy = Far_Coordinate(n, ys);
+  double extent = std::fabs(px) + std::fabs(py);
+  for (int i = 0; i < n; ++i) extent = std::fmax(extent, std::fabs(xs[i]) + std::fabs(ys[i]));
   // Every direction that runs through a vertex is left after one pass; there are at most n
   // such directions, so n + 1 passes always end with a clean count.
   for (int pass = 0; pass <= n + 1; ++pass) {
     int result = 0;
-    if (Count_Crossings(n, xs, ys, px, py, fx, fy, &result) == Pass::Done) return result;
+    if (Count_Crossings(n, xs, ys, px, py, fx, fy, extent, &result) == Pass::Done) return result;
     if (std::fabs(px - fx) < 1e-5)
       fx = px + 0.01 * std::max(1.0, std::fabs(fy - py));  // tilt the vertical ray
     else if (std::isfinite(2 * fy))

@@ -99,6 +99,34 @@ TEST(PointInPolygonRay, SquareCases) {
   EXPECT_EQ(Test_Point_In_Polygon_Ray(0, Square4_X, Square4_Y, 1, 1), 0);
 }
 
+// Even-odd rule with a horizontal ray to the right, for points that lie on no edge.
+int Even_Odd(int n, const double* xs, const double* ys, double px, double py) {
+  int inside = 0;
+  for (int i = 0, j = n - 1; i < n; j = i++)
+    if ((ys[i] > py) != (ys[j] > py) && px < xs[j] + (py - ys[j]) * (xs[i] - xs[j]) / (ys[i] - ys[j]))
+      inside ^= 1;
+  return inside;
+}
+
+TEST(PointInPolygonRay, AgreesWithTheEvenOddRuleOnAStar) {
+  // A star of 200 vertices about (150, 150), radii 100 and 80 in turn.
+  std::vector<double> xs(200), ys(200);
+  for (int i = 0; i < 200; ++i) {
+    const double a = 2 * M_PI * i / 200, r = i % 2 ? 80 : 100;
+    xs[i] = 150 + r * std::cos(a);
+    ys[i] = 150 + r * std::sin(a);
+  }
+  int mismatches = 0, inside = 0;
+  for (int k = 0; k < 4000; ++k) {
+    const double px = 40 + (k % 63) * 3.51 + 0.0137 * (k % 11), py = 40 + (k / 63) * 3.47 + 0.0071 * (k % 13);
+    const int code = Test_Point_In_Polygon_Ray(200, xs.data(), ys.data(), px, py);
+    inside += code != 0;
+    mismatches += (code != 0) != (Even_Odd(200, xs.data(), ys.data(), px, py) != 0);
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(inside, 1000);
+}
+
 TEST(PointInPolygonRay, VerticalRayThroughAVertexEnds) {
   // Far point (8, 8); the point (8, 1) lies below it, so the ray is vertical and runs through
   // the vertex (8, 4) of this polygon: the count must end and find the point outside.
@@ -263,6 +291,52 @@ TEST(PolygonFilters, RightTurnsAndRepeatedPoints) {
   EXPECT_EQ(rx[1], 1);
   EXPECT_EQ(ry[2], 1);
   EXPECT_EQ(Drop_Repeated_Points(0, rx, ry), 0);
+}
+
+}  // namespace
+
+namespace {
+
+bool All_Finite(int n, const double* xs, const double* ys) {
+  for (int i = 0; i < n; ++i)
+    if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) return false;
+  return true;
+}
+
+TEST(GeometryBadInput, DegeneratePolygonsGiveFiniteResultsOrNothing) {
+  // Three points on one line (no area, no centroid) and a polygon of one repeated point.
+  double lx[3] = {0, 1, 2}, ly[3] = {0, 1, 2};
+  Scale_Polygon_About_Centroid(3, lx, ly, 2);
+  EXPECT_TRUE(All_Finite(3, lx, ly));
+  Expand_Polygon_About_Centroid(3, lx, ly, 1, 1);
+  EXPECT_TRUE(All_Finite(3, lx, ly));
+  Offset_Polygon_Outward(3, lx, ly, 0.5);
+  EXPECT_TRUE(All_Finite(3, lx, ly));
+  double px[4] = {5, 5, 5, 5}, py[4] = {5, 5, 5, 5};
+  EXPECT_EQ(Test_Point_In_Polygon_Ray(4, px, py, 1, 1), 0);
+  EXPECT_EQ(Test_Point_In_Polygon_Ray(4, px, py, 5, 5), 2);
+  Offset_Polyline(px, py, 4, 1);  // zero-length edges move by (d, 0)
+  EXPECT_TRUE(All_Finite(4, px, py));
+  EXPECT_EQ(Count_Self_Intersections(0, px, py, 1), 0);
+  EXPECT_EQ(Count_Self_Intersections(-3, px, py, 0), 0);
+  EXPECT_EQ(Drop_Right_Turn_Vertices(-1, px, py), 0);
+  EXPECT_EQ(Calc_Boundary_Length_Inside(0, px, py, 4, px, py), 0);
+  EXPECT_TRUE(std::isfinite(Calc_Boundary_Length_Inside(4, Square4_X, Square4_Y, 4, px, py)));
+
+  Alloc_Result r;
+  int count = 7;
+  EXPECT_EQ(Clip_Polygon_Left_Of_Line(0, px, py, Square4_X, Square4_Y, &count, &r.x, &r.y), 0);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(Intersect_Polylines_Alloc(-2, px, py, 1, 4, Square4_X, Square4_Y, 1, &r.x, &r.y), 0);
+  EXPECT_EQ(r.x, nullptr);
+  EXPECT_EQ(Intersect_Line_Polyline_Alloc(0, px, py, 1, Square4_X, Square4_Y, &r.x, &r.y), 0);
+  double area = -1, w = 0, h = 0;
+  EXPECT_EQ(Calc_Overlap_Area_Raster(0, px, py, 4, Square4_X, Square4_Y, &area, &w, &h), 0);
+  EXPECT_EQ(area, 0);
+  double xs[1] = {3}, ys[1] = {4};
+  Make_Equal_Area_Polygon(1, 0, 0, 0, xs, ys);
+  Make_Equal_Area_Polygon(1, 0, 0, -4, xs, ys);
+  EXPECT_EQ(xs[0], 3);
 }
 
 }  // namespace
