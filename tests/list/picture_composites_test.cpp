@@ -255,3 +255,40 @@ TEST(PictureArrows, ArrowsAlongALine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PictureCompositesBadInput, NoScaleHugeLengthsAndEmptyTextsWriteNoInfiniteNumbers) {
+  Picture_Capture list;
+  list.Begin(0, 0);  // a picture without scales: paper sizes become 0, never infinite
+  Draw_Picture_Ticked_Arrow(0, 0, 5, 0.3, nullptr);
+  Draw_Picture_Triangle_Mark_With_Line(0, 0, 2, nullptr, nullptr, 1, 1);
+  Draw_Picture_Triangle_Mark_Underlined(0, 0, "", 1);
+  Draw_Picture_Standing_Triangle(0, 0, 30, 1, 1, 1, 1);
+  Draw_Picture_Hatched_Base(0, 0, 30, 1);
+  Draw_Picture_Open_Double_Arrow(0, 0, 3, 3, "", "ab");
+  Draw_Picture_Reinforcement_Label(0, 0, 30, 0, 1, 0, 0, 10, 5, 1, 1, 1);
+  Draw_Picture_Arrow_Band(0, 0, 10, 0, 1, 0.3, "q");
+  Draw_Picture_Labelled_Arrow(0, 0, -1e300, 1, 0.2, 0.2, 2, 0.3, "x");
+  const std::string text = list.Since();
+  EXPECT_EQ(text.find("nan"), std::string::npos);
+  EXPECT_EQ(text.find("inf"), std::string::npos);
+
+  list.Begin(1, 1);
+  // A band a million units long at scale 1 would have 5 million arrows: the walk stops at a
+  // bounded count, and a line of infinite length draws nothing.
+  Draw_Picture_Arrow_Band(0, 0, 1e6, 0, 1, 0.3, "q");
+  EXPECT_LE(Records_Of(list.Records(), 18).size(), 10001u);
+  list.Mark();
+  Draw_Picture_Line_Arrows_Along(0, 0, INFINITY, 0, 1, 1);
+  Draw_Picture_Line_Arrows_Y(0, 0, NAN, 0, 1, 1);
+  EXPECT_EQ(list.Since(), "");
+  const int counts[2] = {-3, 2};
+  double ox[3] = {0, 1, 0}, oy[3] = {0, 0, 1}, hx[2] = {0.1, 0.2}, hy[2] = {0.1, 0.1};
+  const double cx[1] = {0.3}, cy[1] = {0.3}, area[1] = {-1};  // a negative area: radius 0
+  list.Mark();
+  Draw_Picture_Filled_Area_With_Holes(3, ox, oy, 2, counts, hx, hy, 1, cx, cy, area);
+  EXPECT_EQ(list.Since().find("nan"), std::string::npos);
+}
+
+}  // namespace
