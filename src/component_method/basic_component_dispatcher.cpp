@@ -472,7 +472,10 @@ int Run_Gk20(Run& r) {
   // The upper flange without a haunch: component 7 for the beam.
   Run upper = r;
   upper.ops = Get_Basic_Component_Operations(7);
-  if (!upper.ops) return 0;
+  if (!upper.ops) {
+    Print_Failure_Line(r.list, "Tragfähigkeit der Grundkomponente 7 nicht ermittelbar"_cp);
+    return 1;
+  }
   double value = 0.0;
   const int upper_result = Run_Gk7_Pass(upper, 1, &value);
   Transfer_Gk20_Results(r.block, 1, value);
@@ -808,8 +811,14 @@ int Calc_Basic_Component(int n, Joint_Rec* joint, int side, Load_Case_Result_Rec
   }
   Calc_Beta_And_Web_Stresses(&joint->geometry, side, n, results, joint->check_haunch_beam_connection,
                              joint->partial_factors.gamma_M0, list, detail);
+  // A number without a module (0, 13, 14, 16 … 18) has its heading only; a component of the
+  // table without its operations cannot have been computed, so it must not pass as sound.
+  if (!Get_Basic_Component_Info(n)) return 0;
   const Basic_Component_Operations* ops = Get_Basic_Component_Operations(n);
-  if (!ops) return 0;
+  if (!ops) {
+    Print_Failure_Line(list, Format_Static_Text("Tragfähigkeit der Grundkomponente %d nicht ermittelbar"_cp, n));
+    return 1;
+  }
   Run r{n, joint, side, results, &results->side[side], list, detail, sketches, ops, {joint, side, &results->side[side]}};
   // A model with more rows than the record's 20 slots is bad input, never an index past them.
   const Joint_Side_Result_Rec* b = r.block;

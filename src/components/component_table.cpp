@@ -10,6 +10,8 @@
 #include "components/column_web_compression.h"
 #include "components/column_web_tension.h"
 #include "components/end_plate_bending.h"
+#include "components/flange_cleat_bending.h"
+#include "components/haunch_compression.h"
 #include "components/plate_bearing_component.h"
 #include "components/plate_component.h"
 #include "components/separation_layer_component.h"
@@ -50,11 +52,11 @@ int Table_Index(int n) {
   return -1;
 }
 
-// Operations of the components that are built; filled by the component modules.
+// Operations of every component of the table, in the table's order.
 std::array<const Basic_Component_Operations*, Basic_Component_Count> Operations = {
-    &Gk1_Operations, &Gk2_Operations, &Gk3_Operations, &Gk4_Operations, &Gk5_Operations, nullptr,
+    &Gk1_Operations, &Gk2_Operations, &Gk3_Operations, &Gk4_Operations, &Gk5_Operations, &Gk6_Operations,
     &Gk7_Operations, &Gk8_Operations, &Gk9_Operations, &Gk10_Operations, &Gk11_Operations,
-    &Gk12_Operations, &Gk15_Operations, &Gk19_Operations, nullptr};
+    &Gk12_Operations, &Gk15_Operations, &Gk19_Operations, &Gk20_Operations};
 
 }  // namespace
 

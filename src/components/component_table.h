@@ -1,7 +1,7 @@
 // The table of the basic components: numbers, names, record versions, the section-class
 // texts of their input printouts and the ten operations (with the two sketch entries) of each
-// component that is built. A component without an operations entry is not computed: the
-// dispatcher prints its heading only.
+// component. A component of the table whose operations are missing (removed by a test) cannot
+// be computed: the dispatcher reports it as failed.
 #pragma once
 
 #include <cstdio>
@@ -49,7 +49,7 @@ struct Basic_Component_Operations {
                       double margin_y, int mode);
 };
 
-// The operations of component n, or null when the component is not built (or n has no module).
+// The operations of component n, or null when n has no module (or a test removed them).
 const Basic_Component_Operations* Get_Basic_Component_Operations(int n);
 // Installs the operations of component n (null removes them) and returns the ones before;
 // a number without a module is refused (returns null, changes nothing).

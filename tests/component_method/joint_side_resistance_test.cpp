@@ -89,18 +89,19 @@ TEST(Joint_Side_Resistance, Failed_Components_Are_Listed_And_Shown) {
   EXPECT_EQ(Is_Component_Computed(&f.Block(), 8), 1);
 }
 
-TEST(Joint_Side_Resistance, An_Unbuilt_Component_Is_Not_Computed) {
+// A chosen component whose operations are missing cannot have been verified: the side fails
+// and no joint resistance is assembled from the components that were computed.
+TEST(Joint_Side_Resistance, A_Component_Without_Operations_Fails_The_Side) {
   Components components({2});
   Joint_Fixture f;
   List_Capture list;
-  Calc_Joint_Side_Resistance(f.joint.get(), 0, f.results.get(), list, 1, 0, 1, 0);
+  EXPECT_EQ(Calc_Joint_Side_Resistance(f.joint.get(), 0, f.results.get(), list, 1, 0, 1, 0), 1);
   const std::string text = list.Text();
   EXPECT_TRUE(Has(text, "Gk 2: ")) << text;
-  EXPECT_TRUE(Has(text, "Grundkomponente 2 wurde nicht berechnet")) << text;
-  EXPECT_FALSE(Has(text, "Grundkomponente 4 wurde nicht berechnet")) << text;
+  EXPECT_TRUE(Has(text, "Tragfähigkeit der Grundkomponente 2 nicht ermittelbar"_cp)) << text;
+  EXPECT_TRUE(Has(text, "der Grundkomponente(n) 2")) << text;
   EXPECT_EQ(Is_Component_Computed(&f.Block(), 2), 0);
-  // The joint resistance is assembled from what was computed.
-  EXPECT_TRUE(Has(text, "Anschlusstragfähigkeit"_cp)) << text;
+  EXPECT_FALSE(Has(text, "Anschlusstragfähigkeit"_cp)) << text;
 }
 
 TEST(Joint_Side_Resistance, Axial_Compression_Drops_The_Tension_Components) {

@@ -51,6 +51,18 @@ TEST(Component_Table, Operations_Can_Be_Installed_Only_For_Components) {
   EXPECT_EQ(Basic_Component_Bit(20), 0x80000u);
 }
 
+// A component without operations would be skipped by the dispatcher: every component of the
+// table brings its ten operations.
+TEST(Component_Table, Every_Component_Has_Its_Operations) {
+  for (int n : Basic_Component_Numbers) {
+    const Basic_Component_Operations* ops = Get_Basic_Component_Operations(n);
+    ASSERT_NE(ops, nullptr) << "component " << n;
+    const bool all = ops->compute && ops->init && ops->check && ops->clear_results && ops->take_partial_factors &&
+                     ops->init_standard && ops->copy && ops->write && ops->read && ops->print_input;
+    EXPECT_TRUE(all) << "component " << n;
+  }
+}
+
 TEST(Component_Records, Defaults_Are_Those_Of_The_Component_Inits) {
   Gk4_Rec gk4;
   EXPECT_EQ(gk4.genormt, 1);
