@@ -404,10 +404,18 @@ void Calc_Cleat_Row_Tension(const Joint_Rec* joint, int, Joint_Side_Result_Rec* 
   FILE* out = (list && detail >= 1) ? list : nullptr;
   const bool complete = joint->component_scope == 0;
   double F = Unset;
-  if (Has(b, 3)) F = std::min(F, b->gk3.F_t_wc_Rd_group);
-  if (Has(b, 4)) F = std::min(F, b->gk4.F_t_fc_Rd_row[0]);
-  if (Has(b, 6)) F = std::min(F, b->gk6.F_t_cl_Rd);
-  if (F > Unset_Limit) F = 0.0;
+  // The component that gives the row its value (on equal values the earlier of 3, 4, 6) is
+  // named with those that lower it afterwards.
+  uint32_t bits = 0;
+  auto take = [&](int gk, double value) {
+    if (!Has(b, gk) || !(value < F)) return;
+    F = value;
+    bits = Basic_Component_Bit(gk);
+  };
+  take(3, b->gk3.F_t_wc_Rd_group);
+  take(4, b->gk4.F_t_fc_Rd_row[0]);
+  take(6, b->gk6.F_t_cl_Rd);
+  if (F > Unset_Limit) F = 0.0, bits = 0;
   b->f_tr_rd[0] = F;
   if (out && detail >= 2) {
     Heading(out, "Tragfähigkeit der Zug-Schraubenreihe am Stützenflansch"_cp);
@@ -425,7 +433,6 @@ void Calc_Cleat_Row_Tension(const Joint_Rec* joint, int, Joint_Side_Result_Rec* 
       End_Block(out);
     }
   }
-  uint32_t bits = 0;
   if (F > Eps) {
     FILE* d = detail >= 2 ? out : nullptr;
     Heading(d, "Abminderungen analog EC 3-1-8, 6.2.7.2(7)");
@@ -446,6 +453,9 @@ void Calc_Cleat_Row_Tension(const Joint_Rec* joint, int, Joint_Side_Result_Rec* 
       Print_List_Text(out, "%s%sTragfähigkeit der Zug-Schraubenreihe am Stützenflansch%s (endgültig)\n"_cp, Line_Prefix,
                       Emphasis, Reset);
       Row_Line(out, 0, "tr,Rd", F);
+      char governing[80];
+      Format_Governing_Components(bits, governing, sizeof governing);
+      if (governing[0]) Print_List_Text(out, "%sMögliches Versagen durch Grundkomponente%s\n"_cp, Line_Prefix, governing);
       End_Block(out);
     }
   }

@@ -150,7 +150,7 @@ void Clear_Interaction_Fields(Joint_Side_Result_Rec* b) {
 }  // namespace
 
 void Format_Governing_Components(unsigned bits, char* text, int size) {
-  static constexpr int Order[] = {1, 2, 3, 4, 5, 7, 8, 10, 15, 20};
+  static constexpr int Order[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 15, 20};
   text[0] = '\0';
   int used = 0;
   for (int k : Order) {
