@@ -48,10 +48,8 @@ int Haunch_Column_Part(Gk20_Rec* rec, FILE* list, int detail, double h_v, double
     Copy_Material_Rec(&rec->material, &p.material);
     Set_Calc_Plastic_Moduli(1);
     Validate_Steel_Profile(&p, nullptr, 0, "");
-    if (h > 600.001) {
-      if (list && detail >= 1)
-        Print_List_Text(list, "%sh = h%sb%s+h%sv%s = %.1lf mm > 600 mm  %s  Annahme: t'%sw,v%s = 0.2%st%sw,v%s = %.2lf mm\n", Line_Prefix,
-                        Sub, Reset, Sub, Reset, h, Sym::Arrow, Sub, Reset, Mult_Dot_Markup, Sub, Reset, 0.2 * t_w);
+    const bool reduced_web = h > 600.001;
+    if (reduced_web) {
       p.t_w = 0.2 * t_w;
       Validate_Steel_Profile(&p, nullptr, 0, "");
     }
@@ -59,24 +57,54 @@ int Haunch_Column_Part(Gk20_Rec* rec, FILE* list, int detail, double h_v, double
     if (p.z_s > 0.0 && h - p.z_s > 0.0) W_el = std::min(p.I_y / (h - p.z_s), p.I_y / p.z_s);
     A_v = p.A_vz;
     Set_Calc_Plastic_Moduli(0);
+    if (list && (detail >= 2 || (detail >= 1 && reduced_web))) {
+      Print_List_Text(list, "%s%sh = h%sb%s+h%sv%s = %.1lf mm", Line_Prefix,
+                      detail >= 2 ? "Höhe des Trägers einschließlich Voute "_cp : "", Sub, Reset, Sub, Reset, h);
+      if (reduced_web)
+        Print_List_Text(list, " > 600 mm  %s  Annahme: t'%sw,v%s = 0.2%st%sw,v%s = %.2lf mm", Sym::Arrow, Sub, Reset,
+                        Mult_Dot_Markup, Sub, Reset, 0.2 * t_w);
+      Print_List_Text(list, "\n");
+    }
+    if (list && detail >= 2) {
+      Print_List_Text(list, "%sFlanschdicken t%sfo%s = %.1lf mm, t%sfu%s = %.1lf mm\n", Line_Prefix, Sub, Reset, rec->t_fb, Sub,
+                      Reset, rec->t_fv);
+      const bool both = W_pl > 0.01 && W_el > 0.01;
+      Print_List_Text(list, "%sWiderstandsmoment%s W%spl,v%s = %.3lf cm³"_cp, Line_Prefix, both ? "e" : "", Sub, Reset,
+                      W_pl * 0.001);
+      if (both) Print_List_Text(list, ", W%sel,v%s = %.3lf cm³"_cp, Sub, Reset, W_el * 0.001);
+      Print_List_Text(list, "\n");
+    }
+    if (list && detail >= 1 && std::fabs(rec->V_Ed_v) > 0.1 && A_v > 0.001)
+      Print_List_Text(list, "%sSchubfläche A%sv,v%s = %.2lf mm²\n"_cp, Line_Prefix, Sub, Reset, A_v);
   } else {
     // German annex: the haunch flange alone, plastically.
     t_w = 0.0;
     const double eps = Calc_Epsilon(rec->material.f_y, 0.0, nullptr);
     const double b_max = 42.0 * eps * rec->t_fv;
     const double b_fv = std::min(rec->b_fv, b_max);
+    const double t_f = (rec->t_fv + rec->t_fb) / 2.0;
+    W_pl = b_fv * rec->t_fv * (h - t_f);
     if (list && detail >= 1) {
       Print_List_Text(list, "%sTragfähigkeit nur des Druckflanschs (NA-DE: ohne Steganteil, plastisch, Q-Klasse 2)\n"_cp, Line_Prefix);
-      Print_List_Text(list, "%sFlanschbreite der Voute b%sf,v%s = %.1lf mm  %s  max b%sf,v%s = 42%st%sf,v%s%s%s = %.1lf mm  (%s = %.2lf)",
-                      Line_Prefix, Sub, Reset, rec->b_fv, Relation_Symbol_Le(rec->b_fv, b_max), Sub, Reset, Mult_Dot_Markup, Sub,
-                      Reset, Mult_Dot_Markup, Sym::Epsilon, b_max, Sym::Epsilon, eps);
+      Print_List_Text(list, "%sFlanschbreite der Voute b%sf,v%s = %.1lf mm  %s  max b%sf,v%s = ", Line_Prefix, Sub, Reset, rec->b_fv,
+                      Relation_Symbol_Le(rec->b_fv, b_max), Sub, Reset);
+      if (detail >= 2)
+        Print_List_Text(list, "42%st%sf,v%s%s%s = %.1lf mm  (%s = %.2lf)", Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sym::Epsilon,
+                        b_max, Sym::Epsilon, eps);
+      else
+        Print_List_Text(list, "%.1lf mm", b_max);
       if (rec->b_fv > b_max + 0.01)
         Print_List_Text(list, "  %s  b%sf,v%s = %.1lf mm\n", Sym::Arrow, Sub, Reset, b_max);
       else
         Print_List_Text(list, "  %s\n", Get_Ok_Mark());
+      if (detail >= 2) {
+        Print_List_Text(list, "%sHöhe des Trägers einschließlich Voute h = h%sb%s+h%sv%s = %.1lf mm,  Flanschdicken t%sfo%s = %.1lf mm, t%sf,v%s = %.1lf mm\n"_cp,
+                        Line_Prefix, Sub, Reset, Sub, Reset, h, Sub, Reset, rec->t_fb, Sub, Reset, rec->t_fv);
+        Print_List_Text(list, "%sW%spl,v%s = b%sf,v%s%st%sf,v%s%s(h-t%sf%s) = %.3lf cm³\n"_cp, Line_Prefix, Sub, Reset, Sub, Reset,
+                        Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sub, Reset, W_pl * 0.001);
+      }
     }
     cls = 2;
-    W_pl = b_fv * rec->t_fv * (h - (rec->t_fv + rec->t_fb) / 2.0);
   }
   Gk7_Rec r7;
   Gk7_Init(&r7);
@@ -161,8 +189,8 @@ int Gk20_Compute(Gk20_Rec* rec, FILE* list, int detail) {
   const double c = (rec->b_fv - rec->t_wv - 2.8284271247461903 * rec->a_v) / 2.0;
   const int cls = Classify_Plate_Under_Force(Plate_Support_Outstand, c, rec->t_fv, &rec->material, 0.0, 0.0, nullptr, 0);
   if (list)
-    Print_List_Text(list, "%s%s%d %s %d  %s\n"_cp, Line_Prefix,
-                    detail >= 1 ? "Voraussetzung: Voutenflansch nicht beulgefährdet:  " : "Querschnittsklasse des Voutenflanschs ",
+    Print_List_Text(list, "%s%s%d %s %d  %s\n", Line_Prefix,
+                    detail >= 1 ? "Voraussetzung: Voutenflansch nicht beulgefährdet:  "_cp : "Querschnittsklasse des Voutenflanschs ",
                     cls, Relation_Symbol_Le(cls, 3), 3, cls == 4 ? Get_Not_Ok_Mark() : Get_Ok_Mark());
   if (cls == 4) return 1;
 

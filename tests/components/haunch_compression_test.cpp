@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "annex/nad_params.h"
+#include "components/component_table.h"
 #include "components/haunch_compression.h"
 #include "elements/element_test_support.h"
 #include "foundation/code_page.h"
@@ -108,6 +110,60 @@ TEST_F(Haunch_Compression, Class_4_Flange_And_Detailing_Rules) {
   EXPECT_NE(Gk20_Check(&rules, nullptr, 0, 0), 0);
   rules.alpha_v = 30.0;
   EXPECT_EQ(Gk20_Check(&rules, nullptr, 0, 0), 0);
+}
+
+// The printout of the haunch–column section by detail level (the fixture's h = 300 + 800·tan 30°
+// = 761.880 mm). German annex: t_f = (12 + 12)/2, W_pl,v = 200·12·(761.880 − 12) = 1799.713 cm³.
+// Recommended rules: h > 600 mm, so the web counts with 0.2·7.1 = 1.42 mm.
+TEST_F(Haunch_Compression, Printout_Of_The_Haunch_Section_By_Detail) {
+  using namespace Gk_Markup;
+  const std::string sub = Sub, r = Reset, dot = Mult_Dot_Markup;
+  const std::string h_line = "h = h" + sub + "b" + r + "+h" + sub + "v" + r + " = ";
+  const std::string height = "Höhe des Trägers einschließlich Voute "_cp;
+  const std::string premise = "Voraussetzung: Voutenflansch nicht beulgefährdet:  1 < 3"_cp;
+  struct Case {
+    int code, detail;
+    double L_v;
+    std::vector<std::string> present, absent;
+  };
+  const Case cases[] = {
+      {1, 0, 800.0, {"Querschnittsklasse des Voutenflanschs 1 < 3"}, {premise, height, "Flanschbreite"}},
+      {1, 1, 800.0,
+       {premise, "max b" + sub + "f,v" + r + " = 504.0 mm  "},
+       {height, "Flanschdicken", "W" + sub + "pl,v", "(h-t"}},
+      {1, 2, 800.0,
+       {premise, "max b" + sub + "f,v" + r + " = 42" + dot,
+        height + h_line + "761.9 mm,  Flanschdicken t" + sub + "fo" + r + " = 12.0 mm, t" + sub + "f,v" + r + " = 12.0 mm\n",
+        "W" + sub + "pl,v" + r + " = b" + sub + "f,v" + r + dot + "t" + sub + "f,v" + r + dot + "(h-t" + sub + "f" + r +
+            ") = 1799.713 cm³"_cp},
+       {}},
+      {0, 1, 800.0,
+       {h_line + "761.9 mm > 600 mm", "0.2" + dot + "t" + sub + "w,v" + r + " = 1.42 mm"},
+       {height, "Flanschdicken", "Widerstandsmoment"}},
+      {0, 2, 800.0,
+       {height + h_line + "761.9 mm > 600 mm", "Flanschdicken t" + sub + "fo" + r + " = 12.0 mm, t" + sub + "fu" + r + " = 12.0 mm\n",
+        "Widerstandsmomente W" + sub + "pl,v" + r + " = ", ", W" + sub + "el,v" + r + " = "},
+       {}},
+      // Not deeper than 600 mm (h = 300 + 400·tan 30° = 530.9 mm): the full web, and the height
+      // line only in the full derivation.
+      {0, 1, 400.0, {}, {h_line}},
+      {0, 2, 400.0, {height + h_line + "530.9 mm\n"}, {"> 600 mm"}},
+  };
+  for (const Case& c : cases) {
+    Active_NAD.code = c.code;
+    Gk20_Rec rec = Haunch();
+    rec.L_v = c.L_v;
+    ASSERT_EQ(Gk20_Check(&rec, nullptr, 0, 0), 0);
+    List_Capture list;
+    ASSERT_EQ(Gk20_Compute(&rec, list, c.detail), 0);
+    const std::string text = list.Text();
+    const std::string where = "code " + std::to_string(c.code) + ", detail " + std::to_string(c.detail) + ", L_v " +
+                              std::to_string(c.L_v) + ":\n" + text;
+    for (const std::string& line : c.present) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << where;
+    for (const std::string& line : c.absent) EXPECT_EQ(text.find(line), std::string::npos) << line << "\n" << where;
+    // Code page 850 throughout: no text reaches the list as UTF-8 (ä would be C3 A4).
+    EXPECT_EQ(text.find("\xC3"), std::string::npos) << where;
+  }
 }
 
 TEST_F(Haunch_Compression, Round_Trip) {
