@@ -301,6 +301,77 @@ TEST(ReferenceDeck, BeamSpliceExampleAgreesWithTheHandCalculation) {
   EXPECT_NE(text.find("Nachweis erbracht", verdict), std::string::npos);
 }
 
+// examples/flange_cleat/HAND_CALCULATION.md: HE 300 B column, IPE 300 beam S235 on flange
+// cleats L 120 × 12 of 170 mm, one row of 2 M20 10.9 in the column leg, e_1 = 60. The cleat as
+// the T-stub of 6.2.6.6: m = 120 − 12 + 6 − 60 = 54, l_eff = 0.5·170 = 85, M_pl = 0.25·85·12²·235,
+// mode 1 (Table 6.2, e_w = 9.25) 461.5·719 100/5425.5 = 61.17 kN below the column flange 351.6,
+// the column web 411.1 and the bolts 352.8; z = 300 + 120 + 6 − 60 = 366, M_j,Rd = 22.39 kNm;
+// V_j,Rd = 2·133.1·(1 − 61.17/493.9) = 233.2 kN; face moments 18.0 and 13.0 kNm.
+TEST(ReferenceDeck, FlangeCleatExampleAgreesWithTheHandCalculation) {
+  const std::string text = Example_List("flange_cleat");
+  ASSERT_FALSE(text.empty());
+  const std::string r = "\xCEr = ";
+  const size_t cleat = text.find("Gk 6: Flanschwinkel mit Biegung");
+  ASSERT_NE(cleat, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, cleat, "m = l\xCE\\1a\xCEr-t\xCE\\2a\xCEr+t\xCE\\1a\xCEr/2-e\xCE\\1\xCEr = "), 54.0, 0.1, "m");
+  Expect_Hand_Value(Value_After(text, cleat, "(m+n)) = "), 61.17, 0.01, "F_T,1,Rd");
+  Expect_Hand_Value(Value_After(text, cleat, "F\xCE\\a,Rd" + r), 61.17, 0.01, "F_a,Rd");
+  const size_t row = text.find("Tragf\x84higkeit der Zug-Schraubenreihe am St\x81tzenflansch\xCEr (endg\x81ltig)");
+  ASSERT_NE(row, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, row, "Reihe 1: \xCEtF\xCE\\tr,Rd" + r), 61.17, 0.1, "F_tr,1");
+  const size_t governing = text.find("M\x94gliches Versagen durch Grundkomponente", row);
+  ASSERT_NE(governing, std::string::npos) << text;
+  EXPECT_EQ(text.substr(governing, text.find('\n', governing) - governing), "M\x94gliches Versagen durch Grundkomponente 6");
+  Expect_Hand_Value(Value_After(text, cleat, "Abstand der Schraubenreihe vom Druckpunkt:  z = "), 366.0, 0.1, "z");
+  const size_t total = text.find("\xCEHGesamt\xCEr");
+  ASSERT_NE(total, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, total, "M\xCE\\j,Rd" + r), 22.39, 0.1, "M_j,Rd");
+  Expect_Hand_Value(Value_After(text, total, "V\xCE\\j,Rd" + r), 233.2, 0.1, "V_j,Rd");
+  // U_m = 18.0/22.39 and 13.0/22.39; the verdict is governed by LK 1.
+  const size_t first = text.find("M\xCE\\Ed\xCEr/M\xCE\\j,Rd" + r);
+  ASSERT_NE(first, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, first, "M\xCE\\Ed\xCEr/M\xCE\\j,Rd" + r), 0.804, 0.001, "U_m LK 1");
+  Expect_Hand_Value(Value_After(text, first + 1, "M\xCE\\Ed\xCEr/M\xCE\\j,Rd" + r), 0.581, 0.001, "U_m LK 2");
+  const size_t verdict = text.find("Maximale Ausnutzung [Lk 1]");
+  ASSERT_NE(verdict, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, verdict, "max U = "), 0.804, 0.001, "max U");
+  EXPECT_NE(text.find("Nachweis erbracht", verdict), std::string::npos);
+}
+
+// examples/haunch/HAND_CALCULATION.md: HE 300 M column, IPE 300 beam S235 haunched by a flange
+// 150 × 12 over L_v = 800 at 15°, end plate 240 × 30, four rows of 2 M27 10.9. Under the German
+// annex the haunch flange alone: h = 300 + 800·tan 15° = 514.36, W_pl,v = 150·12·(514.36 − 11.35) =
+// 905.42 cm³, F_c,fb,Rd = M_c,Rd/(h − t_f) = 423.0 kN, × cos 15° = 408.59 kN, below the first row's
+// 488.8 kN (flange weld; end-plate T-stub 524.1): row 1 408.59 kN, the rows below 0;
+// h_1 = 45 + 514.36 − 6/cos 15° = 553.15, M_j,Rd = 226.0 kNm.
+TEST(ReferenceDeck, HaunchExampleAgreesWithTheHandCalculation) {
+  const std::string text = Example_List("haunch");
+  ASSERT_FALSE(text.empty());
+  const std::string r = "\xCEr = ";
+  const size_t haunch = text.find("Gk 20: Gevouteter Tr\x84ger mit Druckbeanspruchung");
+  ASSERT_NE(haunch, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, haunch, "h = h\xCE\\b\xCEr+h\xCE\\v\xCEr = "), 514.36, 0.1, "h");
+  Expect_Hand_Value(Value_After(text, haunch, "(h-t\xCE\\f\xCEr) = "), 905.42, 0.001, "W_pl,v");
+  Expect_Hand_Value(Value_After(text, haunch, "M\xCE\\c,Rd\xCEr / (h - t\xCE\\f\xCEr) = "), 423.0, 0.01, "F_c,fb,Rd");
+  Expect_Hand_Value(Value_After(text, haunch, "cos \xBA\xCE\\v\xCEr = "), 408.59, 0.01, "F_c,f,Rd cos");
+  Expect_Hand_Value(Value_After(text, haunch, "cot \xBA\xCE\\v\xCEr) = "), 408.59, 0.01, "F_c,v,Rd");
+  const size_t bending = text.find("Tragf\x84higkeit je Schraubenreihe\xCEr (Biegung)");
+  ASSERT_NE(bending, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, bending, "Reihe 1: \xCEtF\xCE\\tr,Rd" + r), 408.59, 0.1, "F_tr,1");
+  Expect_Hand_Value(Value_After(text, bending, "Reihe 2: \xCEtF\xCE\\tr,Rd" + r), 0.0, 0.1, "F_tr,2");
+  const size_t governing = text.find("M\x94gliches Versagen durch Grundkomponente", bending);
+  ASSERT_NE(governing, std::string::npos) << text;
+  const std::string named = text.substr(governing, text.find('\n', governing) - governing);
+  EXPECT_NE(named.find(" 20"), std::string::npos) << named;
+  Expect_Hand_Value(Value_After(text, haunch, "h\xCE\\1\xCEr = "), 553.15, 0.1, "h_1");
+  const size_t total = text.find("\xCEHGesamt\xCEr");
+  ASSERT_NE(total, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, total, "M\xCE\\j,Rd" + r), 226.0, 0.1, "M_j,Rd");
+  const size_t verdict = text.find("Maximale Ausnutzung [Lk 1]");
+  ASSERT_NE(verdict, std::string::npos) << text;
+  EXPECT_NE(text.find("Nachweis erbracht", verdict), std::string::npos);
+}
+
 TEST(ReferenceDeck, NumbersAgreeWithinOneUnitOfTheirLastDecimal) {
   // 12.35 printed for 12.345 on one machine and 12.34 on another.
   EXPECT_TRUE(Lines_Agree(" V = 12.35 kN", " V = 12.34 kN"));
