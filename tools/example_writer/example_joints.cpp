@@ -82,6 +82,78 @@ int Beam_Splice(Joint_Rec* joint, int wanted) {
   return 0;
 }
 
+// A joint of one beam on the right of the column; 1 when the column is not in the profile data.
+int One_Sided_Joint(Joint_Rec* joint, const char* column) {
+  Joint_Geometry_Rec& g = joint->geometry;
+  g.kind = Joint_Kind_Beam_To_Column;
+  g.side = Joint_Side_Right;
+  return Set_Library_Profile(&g.column, Profile_Class_H, column);
+}
+
+// HE 300 B column, IPE 300 beam S235 on a top and a bottom flange cleat L 120 × 12 of 170 mm,
+// one row of 2 M20 10.9 in the leg on the column flange (60 mm from its edge), two rows at
+// the beam flange: the thin cleat leg in bending governs.
+int Flange_Cleat(Joint_Rec* joint, int wanted) {
+  if (One_Sided_Joint(joint, "HE300B") != 0) return 1;
+  Joint_Geometry_Rec& g = joint->geometry;
+  // The cleat as the equivalent T-stub alone, without the extra check of the leg at its root.
+  g.cleat_leg_bending = 0;
+  for (Joint_Side_Rec& s : g.sides) {
+    if (Set_Library_Profile(&s.beam.profile, Profile_Class_I, "IPE300") != 0) return 1;
+    if (Set_Library_Profile(&s.flange_cleat, Profile_Class_Angle, "L120X12") != 0) return 1;
+    s.connection_kind = Connection_Flange_Cleats;
+    s.b_a = 170.0;
+    s.g_a = 8.0;
+    s.e_o = 60.0;
+    s.e_2 = 30.0;
+    s.w_2 = 110.0;
+    s.n_bolt_rows = 1;
+    s.n_t = 2;
+    s.e_t = 40.0;
+    s.p_t = 50.0;
+  }
+  const Combination list[] = {
+      {"LK 1", 0.0, -24.0, 40.0, 0.0, 0.0, 0.0},
+      {"LK 2", 0.0, -25.0, 80.0, 0.0, 0.0, 0.0},
+  };
+  Set_Combinations(joint, list, 2, wanted);
+  return 0;
+}
+
+// HE 300 M column, IPE 300 beam S235 with a welded haunch below it (flange 150 × 12, web 8 mm,
+// 800 mm long at 15°, so no smaller than the beam's flange and web), extended end plate
+// 240 × 30 over beam and haunch, four rows of 2 M27 10.9: the haunch flange in compression
+// governs.
+int Haunch(Joint_Rec* joint, int wanted) {
+  if (One_Sided_Joint(joint, "HE300M") != 0) return 1;
+  Joint_Geometry_Rec& g = joint->geometry;
+  // The joint's bolts serve every side.
+  joint->bolts.size = Bolt_Size_M27;
+  Check_Fastener_Rec(&joint->bolts, nullptr, 0);
+  for (Joint_Side_Rec& s : g.sides) {
+    End_Plate_Side(&s, "IPE300", 30.0, 240.0, 90.0, 20.0, 50.0, 45.0, 110.0, 8.0, 5.0);
+    if (std::strcmp(s.beam.profile.name, "IPE300") != 0) return 1;
+    s.n_bolt_rows = 4;
+    s.pitch[1] = 80.0;
+    s.pitch[2] = 80.0;
+    Beam_Member_Rec& b = s.beam;
+    b.theta_b = 0.0;
+    b.theta_v = 15.0;
+    b.L_v = 800.0;
+    b.t_w_v = 8.0;
+    b.b_f_v = 150.0;
+    b.t_f_v = 12.0;
+    b.a_v = 4.0;
+    b.haunch_rolled = 0;
+  }
+  const Combination list[] = {
+      {"LK 1", 0.0, -230.0, 100.0, 0.0, 0.0, 0.0},
+      {"LK 2", 0.0, -150.0, 160.0, 0.0, 0.0, 0.0},
+  };
+  Set_Combinations(joint, list, 2, wanted);
+  return 0;
+}
+
 }  // namespace
 
 int Set_Library_Profile(Steel_Profile_Rec* profile, int profile_class, const char* name) {
@@ -131,7 +203,12 @@ int Build_Example_Joint(const char* which, Joint_Rec* joint, int wanted, int mnv
     result = Two_Sided(joint, wanted);
   else if (name == "beam_splice")
     result = Beam_Splice(joint, wanted);
-  else
+  else if (name == "flange_cleat" || name == "haunch") {
+    result = name == "haunch" ? Haunch(joint, wanted) : Flange_Cleat(joint, wanted);
+    // The derivation of the governing component belongs to these examples' lists.
+    joint->print_options.intermediate_results = 1;
+    joint->print_options.results_level = 2;
+  } else
     std::fprintf(stderr, "unknown example %s\n", name.c_str());
   if (result != 0) return result;
   if (mnv) joint->geometry.use_mnv_interaction = 1;
