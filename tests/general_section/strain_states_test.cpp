@@ -191,6 +191,23 @@ TEST(StrainStates, UltimateStates) {
   EXPECT_NEAR(x.c_max, 0.0, 1e-12);
 }
 
+// A concrete disc of radius 0.2 about the origin: its extent ±0.2 does not change with θ, so
+// only the state moves the plane. For 0 < t < 5: e_T = −2 − 0.3·t at v −0.2 and
+// e_B = −2 + 0.4·t at v 0.2, hence e0 = (e_T + e_B)/2 with ∂e0/∂t = 0.05 and
+// κ = (e_B − e_T)/0.4 with ∂κ/∂t = 1.75; their inverses are ∂t/∂e0 and ∂t/∂κ.
+TEST(StrainStates, DerivativesOfTheStateParameter) {
+  Section s;
+  fixtures::Add_Circle(s, fixtures::Add_Preset(s, "C30/37"), 0, 0, 0.2);
+  const Xmasque_Limit_Request r{0.4, 2.5};
+  double out[4] = {9, 9, 9, 9};
+  ASSERT_EQ(Calc_Xmasque_Limit_Strain_Derivatives(s, &r, 0, out), 1);
+  EXPECT_EQ(out[0], 0.0);
+  EXPECT_NEAR(out[1], 1 / 0.05, 1e-6);
+  EXPECT_NEAR(out[2], 1 / 1.75, 1e-9);
+  EXPECT_EQ(out[3], 0.0);
+  EXPECT_EQ(Calc_Xmasque_Limit_Strain_Derivatives(s, nullptr, 0, out), 0);
+}
+
 TEST(StrainStates, AlternativeLimitsTakeTheHullLines) {
   Beam b(true);
   Set_Xmasque_Alternative_Limits(b.s, 1);
