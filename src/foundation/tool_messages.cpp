@@ -136,6 +136,20 @@ int Show_Tool_Message_Line(int mode, const char* format, ...) {
   return r;
 }
 
+int Show_Tool_Hint(int mode, const char* format, ...) {
+  if (!Messages_On || !format || !*format) return 0;
+  char text[501];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  if (mode < 0) {
+    Show_Tool_Message("^bHINWEIS: %s.", text);
+    return 1;
+  }
+  return Show_Tool_Message_Line(mode, "^bHINWEIS: %s.", text);
+}
+
 int Collect_Tool_Message(const char* format, ...) {
   va_list args;
   va_start(args, format);

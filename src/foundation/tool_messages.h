@@ -14,6 +14,8 @@ void Show_Tool_Message(const char* format, ...) __attribute__((format(printf, 1,
 // One message in the given mode; the previous mode is restored. 0 when messages are off.
 int Show_Tool_Message_Line(int mode, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+// A hint ("^bHINWEIS: %s.") in the given mode, or in the current mode when it is negative.
+int Show_Tool_Hint(int mode, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int Collect_Tool_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 int Open_Message_Channel();

@@ -111,6 +111,14 @@ int Nearest_Color_Index(int r, int g, int b) {
 
 int Nearest_RGB_Color(int r, int g, int b) { return Nearest_Color_Index(r, g, b); }
 
+void pxQCR(int colour_index, int* r, int* g, int* b) {
+  const int c = colour_index < 0 ? GetKWQColor(colour_index) : colour_index;
+  const int v = c < 0 ? 0 : c;
+  if (r) *r = (v >> 16) & 0xFF;
+  if (g) *g = (v >> 8) & 0xFF;
+  if (b) *b = v & 0xFF;
+}
+
 int GetKWQColor(int which) {
   if (which == -1) return Sheet_Background;
   if (which == -21) return Nearest_Color_Index(255, 255, 225);

@@ -10,6 +10,8 @@ extern int MENUE_CI;
 
 int Nearest_Color_Index(int r, int g, int b);
 int Nearest_RGB_Color(int r, int g, int b);
+// The red, green and blue of a colour index (symbolic negative colours through GetKWQColor).
+void pxQCR(int colour_index, int* r, int* g, int* b);
 // -1: the sheet background (RGB 212, 208, 200); -21: the system colour 21 (RGB 255, 255, 225,
 // the tool-tip colour); any other value is returned as it is.
 int GetKWQColor(int which);

@@ -70,6 +70,8 @@ void Free_Item(View_Item_Rec* it) {
   std::free(it->second_text);
   // The buffer of a text field or editor is the caller's: only what the item copied goes.
   if (it->type == VIEW_TEXT_EDITOR) Free_Editor_State(static_cast<Editor_State_Rec*>(it->click_value));
+  // A choice list handed over its entry table: it goes with the item.
+  if (it->type == VIEW_CHOICE_LIST) std::free(it->data);
   std::free(it);
 }
 
@@ -440,6 +442,10 @@ void Add_View_Choice_List(int area, int x, int y, const View_Choice_Entry* entri
   it->y0 = y;
   if (index != nullptr && (*index < 0 || *index >= count)) *index = 0;
   Grow(View_Area(area), x + it->small_value + 10, y + 10);
+}
+
+void Hand_Over_View_Choice_Entries(int area) {
+  if (View_Item_Rec* it = Last_Of(area, VIEW_CHOICE_LIST)) it->data = it->click_target;
 }
 
 void Add_View_Picture_Choice(int area, int x, int y, const char* strip_file, int picture_width,

@@ -85,6 +85,9 @@ void Add_View_Text_Field(int area, int x, int y, char* buffer, int font, int col
 void Set_View_Text_Field_Width(int area, int n);
 void Add_View_Choice_List(int area, int x, int y, const View_Choice_Entry* entries, int font, int width_chars,
                           int count, int* index, int* active);
+// The last choice list of the area takes over its entry table (a block from malloc or
+// Realloc_Or_Exit) and frees it with the item.
+void Hand_Over_View_Choice_Entries(int area);
 void Add_View_Picture_Choice(int area, int x, int y, const char* strip_file, int picture_width,
                              int picture_height, int count, int reserved, int* index, int* active);
 void Set_View_Item_Check_Callback(int area, View_Check_Callback callback);
