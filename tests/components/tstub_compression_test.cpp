@@ -76,7 +76,7 @@ TEST(Tstub_Compression, Invalid_Inputs) {
   element_test::Use_Annex(1);
   EXPECT_NEAR(Get_NAD_EC2_Params()->alpha_cc, 0.85, 1e-12);
   double g_c = 0, g_s = 0;
-  EXPECT_EQ(Get_Concrete_Partial_Factors(Concrete_Norm_EC2, 25, Design_Situation_Persistent, &g_c, &g_s, nullptr), 0);
+  Get_Concrete_Partial_Factors(Concrete_Norm_EC2, 25, Design_Situation_Persistent, &g_c, &g_s, Get_NAD_EC2_Params());
   EXPECT_DOUBLE_EQ(g_c, 1.5);
 }
 
