@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "annex/nad_text_io.h"
+#include "environment/text_services.h"
 #include "platform/kwq_files.h"
 #include "platform/native_path.h"
 
@@ -56,7 +57,7 @@ void Read_Registry_File(const std::string& path, const std::string& file_name, c
   FILE* file = std::fopen(Native_Path(path.c_str()).c_str(), "rb");
   if (!file) return;
   int n = 0;
-  if (!NAD_Find_Keyword_Line("#NADS", file, &n) || n == 0) {
+  if (!Find_Keyword_Line("#NADS", file, &n) || n == 0) {
     std::fclose(file);
     return;
   }
@@ -78,10 +79,10 @@ void Read_Registry_File(const std::string& path, const std::string& file_name, c
   }
   char text[100];
   std::string name = folder_name;
-  if (NAD_Find_Keyword_Line("#NAME", file, nullptr) && NAD_Read_Quoted_String(file, text, sizeof text) > 0) name = text;
+  if (Find_Keyword_Line("#NAME", file, nullptr) && NAD_Read_Quoted_String(file, text, sizeof text) > 0) name = text;
   std::string service = "Bauteil";
-  if (NAD_Find_Keyword_Line("#SERVICE", file, nullptr) && NAD_Read_Quoted_String(file, text, sizeof text) > 0) service = text;
-  if (NAD_Find_Keyword_Line("#GROUP", file, nullptr) && NAD_Read_Quoted_String(file, text, sizeof text) > 0) service = text;
+  if (Find_Keyword_Line("#SERVICE", file, nullptr) && NAD_Read_Quoted_String(file, text, sizeof text) > 0) service = text;
+  if (Find_Keyword_Line("#GROUP", file, nullptr) && NAD_Read_Quoted_String(file, text, sizeof text) > 0) service = text;
   std::fclose(file);
   entry.name = Copy_Upper(name.c_str(), true);
   entry.service = Copy_Upper(service.c_str(), false);

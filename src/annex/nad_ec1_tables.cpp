@@ -6,6 +6,7 @@
 #include <string>
 
 #include "annex/nad_text_io.h"
+#include "environment/text_services.h"
 #include "platform/native_path.h"
 
 namespace {
@@ -69,7 +70,7 @@ int Read_EC1_Table_Definitions(NAD_EC1_Tables_Rec* block) {
   }
   int complete = 0;
   char line[199];
-  while (NAD_Read_Line(file, line, sizeof line)) {
+  while (Read_Line_Without_Newline(line, sizeof line, file)) {
     const int n = Table_Number(line, "#TAB");
     if (n < 1 || n > EC1_Table_Slots) continue;
     Free_Table(block->tables[n - 1]);
@@ -77,9 +78,9 @@ int Read_EC1_Table_Definitions(NAD_EC1_Tables_Rec* block) {
     block->tables[n - 1] = table;
     if (!table) break;
     char text[199];
-    if (!NAD_Read_Line(file, text, sizeof text)) break;
+    if (!Read_Line_Without_Newline(text, sizeof text, file)) break;
     table->title = Copy_Text(text);
-    if (!NAD_Read_Line(file, text, sizeof text)) break;
+    if (!Read_Line_Without_Newline(text, sizeof text, file)) break;
     table->subtitle = Copy_Text(text);
     int* l = table->layout;
     if (std::fscanf(file, "%d%d%d%d", &l[0], &l[1], &l[2], &l[3]) != 4) break;
@@ -107,13 +108,13 @@ void Read_EC1_Table_Values(FILE* file, const char* annex_name, NAD_EC1_Tables_Re
   if (!file || !annex_name || !block) return;
   const std::size_t name_length = std::strlen(annex_name);
   char line[299];
-  while (NAD_Read_Line(file, line, sizeof line)) {
+  while (Read_Line_Without_Newline(line, sizeof line, file)) {
     if (std::strncmp(line, "#NAD", 4) != 0) continue;
-    if (!NAD_Read_Line(file, line, sizeof line)) break;
+    if (!Read_Line_Without_Newline(line, sizeof line, file)) break;
     if (std::strncmp(line, annex_name, name_length) != 0) continue;
     int variant = 0;
     if (std::fscanf(file, "%d", &variant) == 1) block->variant = variant;
-    while (NAD_Read_Line(file, line, sizeof line)) {
+    while (Read_Line_Without_Newline(line, sizeof line, file)) {
       if (std::strncmp(line, "#NAD", 4) == 0) break;
       if (std::strncmp(line, "~TAB99", 6) == 0) {
         int count = 0, second = 0;
@@ -135,7 +136,7 @@ void Read_EC1_Table_Values(FILE* file, const char* annex_name, NAD_EC1_Tables_Re
       if (n < 1 || n > EC1_Table_Slots || !block->tables[n - 1]) continue;
       EC1_Table_Rec* table = block->tables[n - 1];
       char title[299];
-      if (!NAD_Read_Line(file, title, sizeof title)) break;
+      if (!Read_Line_Without_Newline(title, sizeof title, file)) break;
       std::free(table->values_title);
       table->values_title = Copy_Text(title);
       const int cells = table->columns * table->rows;

@@ -7,6 +7,7 @@
 #include "annex/nad_notice.h"
 #include "annex/nad_params.h"
 #include "annex/nad_text_io.h"
+#include "environment/text_services.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "platform/native_path.h"
@@ -115,19 +116,19 @@ int Read_NAD_File(FILE* file, NAD_Params_Rec* set) {
 
   // A section that is there must be read whole; one that is missing keeps the set's values.
   bool kept_ec2 = false, kept_ec5 = false;
-  if (whole && NAD_Find_Keyword_Line("#EC0", file, nullptr)) whole = Read_NAD_EC0_Params(file, &read.ec0, 1) == 0;
+  if (whole && Find_Keyword_Line("#EC0", file, nullptr)) whole = Read_NAD_EC0_Params(file, &read.ec0, 1) == 0;
   // The concrete (EC2) and timber (EC5) sections are kept as they stand, not read.
-  if (whole && NAD_Find_Keyword_Line("#EC2", file, nullptr)) {
+  if (whole && Find_Keyword_Line("#EC2", file, nullptr)) {
     Keep_Section(file, &read.kept_ec2);
     kept_ec2 = true;
   }
-  if (whole && NAD_Find_Keyword_Line("#EC3", file, nullptr)) whole = Read_NAD_EC3_Params(file, &read.ec3, 1) == 0;
-  if (whole && NAD_Find_Keyword_Line("#EC5", file, nullptr)) {
+  if (whole && Find_Keyword_Line("#EC3", file, nullptr)) whole = Read_NAD_EC3_Params(file, &read.ec3, 1) == 0;
+  if (whole && Find_Keyword_Line("#EC5", file, nullptr)) {
     Keep_Section(file, &read.kept_ec5);
     kept_ec5 = true;
   }
-  if (whole && NAD_Find_Keyword_Line("#EC6", file, nullptr)) whole = Read_NAD_EC6_Params(file, &read.ec6) == 0;
-  if (whole && NAD_Find_Keyword_Line("#EC9", file, nullptr)) whole = Read_NAD_EC9_Params(file, &read.ec9) == 0;
+  if (whole && Find_Keyword_Line("#EC6", file, nullptr)) whole = Read_NAD_EC6_Params(file, &read.ec6) == 0;
+  if (whole && Find_Keyword_Line("#EC9", file, nullptr)) whole = Read_NAD_EC9_Params(file, &read.ec9) == 0;
   if (!whole) {
     std::free(read.kept_ec2.text);
     std::free(read.kept_ec5.text);
@@ -202,7 +203,7 @@ int Spool_To_Section_Line(FILE* file, const char* key, const char* stop_key, int
   const std::size_t key_length = std::strlen(key);
   const std::size_t stop_length = stop_key ? std::strlen(stop_key) : 0;
   char line[300];
-  while (NAD_Read_Line(file, line, sizeof line)) {
+  while (Read_Line_Without_Newline(line, sizeof line, file)) {
     if (std::strncmp(line, key, key_length) == 0) {
       if (out) {
         int value = 0;

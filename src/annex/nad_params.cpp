@@ -8,6 +8,7 @@
 #include "annex/nad_file.h"
 #include "annex/nad_notice.h"
 #include "annex/nad_text_io.h"
+#include "environment/text_services.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/refresh_mode.h"
@@ -169,7 +170,7 @@ const char* Build_NAD_List() {
       break;
     }
     char header[200];
-    NAD_Read_Line(file, header, sizeof header);
+    Read_Line_Without_Newline(header, sizeof header, file);
     int kind = 0;
     if (std::fscanf(file, " %d", &kind) != 1) kind = 0;
     char name[100];

@@ -1,22 +1,13 @@
-// Small text-file services of the annex readers: keyword lines, «…» names, the environment.
+// Small text-file services of the annex readers: «…» names, the environment.
 #pragma once
 
 #include <cstdio>
 
 #include "foundation/record_fields.h"
 
-// Rewinds the file and reads lines of up to 511 characters until one begins with keyword; the
-// file then stands after that line. When number is given and a number follows the keyword on
-// that line, it is stored there. 1 found, 0 not.
-int NAD_Find_Keyword_Line(const char* keyword, FILE* file, int* number);
-
 // The quoted-string reader of the text-file services (buf of size bytes), safe with a null
 // file: answers the length kept, 0 and an empty buf when the next byte is not «.
 int NAD_Read_Quoted_String(FILE* file, char* buf, int size);
-
-// Reads one line of at most size - 1 bytes; the line end (LF or CRLF) is removed; a longer line
-// is consumed up to its end. 0 at end of file, else 1.
-int NAD_Read_Line(FILE* file, char* buf, int size);
 
 // The environment through the window library; null when unset or empty.
 const char* NAD_Get_Env(const char* name);

@@ -5,6 +5,7 @@
 
 #include "annex/nad_params.h"
 #include "annex/nad_text_io.h"
+#include "environment/text_services.h"
 #include "foundation/environment_io.h"
 
 namespace {
@@ -22,7 +23,7 @@ int Write_Project_NAD_Name(FILE* file, int) {
 
 int Read_Project_NAD_Name(FILE* file) {
   char name[100] = "";
-  if (file != nullptr && NAD_Find_Keyword_Line("ACTIV_NADNAME", file, nullptr) == 1 &&
+  if (file != nullptr && Find_Keyword_Line("ACTIV_NADNAME", file, nullptr) == 1 &&
       NAD_Read_Quoted_String(file, name, sizeof name) > 0)
     return Load_NAD_By_Name(name);
   // No block or an empty name: the German annex, without a warning.
@@ -31,7 +32,7 @@ int Read_Project_NAD_Name(FILE* file) {
 }
 
 int Read_Project_Legacy_NAD(FILE* file) {
-  if (file == nullptr || NAD_Find_Keyword_Line("ACTIV_NAD_EC2", file, nullptr) != 1) return 0;
+  if (file == nullptr || Find_Keyword_Line("ACTIV_NAD_EC2", file, nullptr) != 1) return 0;
   // The old block holds the project's own parameters. They are not matched against the sets
   // of the old definition file: they count as local definitions, which select "Deutschland".
   Legacy_NAD_Name = "lokale Definitionen";

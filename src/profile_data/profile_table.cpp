@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "environment/text_services.h"
 #include "platform/element_messages.h"
 #include "platform/binary_io.h"
 #include "platform/kwq_environment.h"
@@ -117,17 +118,6 @@ std::string Trim_White(const char* name, std::size_t max) {
   return s;
 }
 
-// Trims blanks at both ends and keeps at most max characters.
-std::string Trimmed_Key(const char* name, std::size_t max) {
-  std::string s = name;
-  const std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  const std::size_t last = s.find_last_not_of(' ');
-  s = s.substr(first, last - first + 1);
-  if (s.size() > max) s.resize(max);
-  return s;
-}
-
 bool Table_Path(std::string& path) {
   const char* folder = KWQGetEnv("DATA");
   if (folder == nullptr || folder[0] == '\0') return false;
@@ -228,11 +218,12 @@ int Search_Profile_Table_Failed(const char* key, std::FILE* file, int n, float* 
 
 int Scan_Profile_Table(const char* name, Library_Table_Row_Rec* out) {
   if (name == nullptr || out == nullptr) return 0;
-  std::string key = Trimmed_Key(name, 15);
+  std::string key = Trim_Blanks_Static(name);
+  if (key.size() > 15) key.resize(15);
   const std::size_t len = key.size();
   if (len == 0) return 0;
   for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  key.resize(15, ' ');
+  key = Pad_With_Blanks_Static(key.c_str(), 15);
 
   std::string path;
   if (!Table_Path(path)) return 0;
