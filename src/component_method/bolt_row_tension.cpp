@@ -415,7 +415,10 @@ void Calc_Cleat_Row_Tension(const Joint_Rec* joint, int, Joint_Side_Result_Rec* 
   take(3, b->gk3.F_t_wc_Rd_group);
   take(4, b->gk4.F_t_fc_Rd_row[0]);
   take(6, b->gk6.F_t_cl_Rd);
-  if (F > Unset_Limit) F = 0.0, bits = 0;
+  if (F > Unset_Limit) {
+    F = 0.0;
+    bits = 0;
+  }
   b->f_tr_rd[0] = F;
   if (out && detail >= 2) {
     Heading(out, "Tragfähigkeit der Zug-Schraubenreihe am Stützenflansch"_cp);
