@@ -75,6 +75,7 @@ void Draw_Sketch(Run& r, const void* rec) {
   const double sketch_margin = (r.n >= 10 && r.n <= 12) ? 0.6 : 0.0;
   const double scale =
       Begin_Inline_Joint_Sketch(left, right, height, 0.6, r.n == 7 ? 0.0 : 0.6, 0.0, sketch_margin, 0.0, r.list);
+  if (!Inline_Joint_Sketch_Is_Open()) return;
   double x0 = mode_2 ? right : left / 2.0;
   if (r.n == 8) x0 += 1.2 * scale;
   if (r.n == 12) x0 += 0.6 * scale;

@@ -12,6 +12,12 @@
 double Inline_Sketch_Width_CM = 0.0;
 double Inline_Sketch_Height_CM = 0.0;
 
+namespace {
+int Sketch_Open = 0;
+}
+
+int Inline_Joint_Sketch_Is_Open() { return Sketch_Open; }
+
 double Begin_Inline_Joint_Sketch(double width_left, double width_right, double height, double label_margin,
                                  double high_margin, double right_margin, double low_margin, double denominator,
                                  FILE* list) {
@@ -30,6 +36,7 @@ double Begin_Inline_Joint_Sketch(double width_left, double width_right, double h
   Inline_Sketch_Width_CM = k * w + L;
   Inline_Sketch_Height_CM = k * height + T;
   const double s = 1.0 / k;
+  Sketch_Open = 1;
   const double x1 = -0.2 * s, x2 = w + s * (right_margin + 0.2 + 2.0 * label_margin);
   const double y1 = height + s * (high_margin + 0.2), y2 = -s * (low_margin + 0.2);
   Begin_Picture(list, x1, y1, x2, y2, k, k, 0.0, nullptr);
@@ -46,6 +53,8 @@ double Begin_Inline_Joint_Sketch(double width_left, double width_right, double h
 }
 
 void End_Inline_Joint_Sketch(FILE* list) {
+  if (!Sketch_Open) return;
+  Sketch_Open = 0;
   End_Picture_Group();
   Print_To_Stream(Picture_State.stream, " -1\n");
   OLI_setYPositionCM(list, 1, -0.5);

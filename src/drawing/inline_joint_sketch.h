@@ -15,4 +15,9 @@ extern double Inline_Sketch_Height_CM;
 double Begin_Inline_Joint_Sketch(double width_left, double width_right, double height, double label_margin,
                                  double high_margin, double right_margin, double low_margin, double denominator,
                                  FILE* list);
+// Closes the picture and writes the note; nothing when no picture is open, so that an empty
+// drawing leaves no stray picture end in the list.
 void End_Inline_Joint_Sketch(FILE* list);
+// 1 between a begin that opened a picture and its end; callers skip their drawing and the end
+// when the begin opened nothing.
+int Inline_Joint_Sketch_Is_Open();

@@ -35,4 +35,38 @@ TEST(Inline_Joint_Sketch, Fitted_And_Fixed_Scales) {
   EXPECT_EQ(empty.Raw().find("#SHOWGRAFIC"), std::string::npos);
 }
 
+// 300 × 250 mm, label and high-y margins 0.6 cm: L = 1.6, T = 1.0 cm, N = ⌊max(100·300/14.4,
+// 100·250/4) + 0.999⌋ = 6250, k = 0.016 cm/mm, 62.5 mm per cm; the frame on paper runs from
+// −0.2 to 6.2 cm across and from 4.8 to −0.2 cm; the note stands at 6.4 + 0.5 = 6.9 cm.
+TEST(Inline_Joint_Sketch, Preamble_And_End_Records) {
+  List_Capture list;
+  ASSERT_DOUBLE_EQ(Begin_Inline_Joint_Sketch(300.0, 0.0, 250.0, 0.6, 0.6, 0.0, 0.0, 0.0, list), 62.5);
+  EXPECT_TRUE(Inline_Joint_Sketch_Is_Open());
+  const std::string begin = list.Raw();
+  EXPECT_EQ(begin,
+            "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-0.200000 6.200000 4.800000 -0.200000\n 30\n 52\n 8 6\n 7 9\n"
+            " 4 1\n 38 0   0\n50 0 0 0\n");
+  End_Inline_Joint_Sketch(list);
+  EXPECT_FALSE(Inline_Joint_Sketch_Is_Open());
+  const std::string end = list.Raw().substr(begin.size());
+  const std::string head = " 31\n 53\n -1\n#SETYPOS 1 -0.5\n#STOREYPOS 1\n#SETYPOS 1 -5\n#SETMARGINS 1 6.9 0\n";
+  EXPECT_EQ(end.substr(0, head.size()), head);
+  const std::string tail = "#RESTOREYPOS 1\n#SETMARGINS 1 -8 0\n";
+  ASSERT_GE(end.size(), tail.size());
+  EXPECT_EQ(end.substr(end.size() - tail.size()), tail);
+  EXPECT_NE(end.find("angegeben. Die Geometrie des Anschlusses ist nur angedeutet."), std::string::npos) << end;
+}
+
+// An empty drawing opens no picture: the end that follows writes nothing, so no stray picture
+// end record and no note reach the list.
+TEST(Inline_Joint_Sketch, End_Without_Open_Picture_Writes_Nothing) {
+  List_Capture list;
+  for (const double h : {0.0, 0.0005}) {
+    EXPECT_DOUBLE_EQ(Begin_Inline_Joint_Sketch(0.0, 300.0, h, 0.6, 0.6, 0.0, 0.0, 4.0, list), 4.0);
+    EXPECT_FALSE(Inline_Joint_Sketch_Is_Open());
+    End_Inline_Joint_Sketch(list);
+  }
+  EXPECT_EQ(list.Raw(), "");
+}
+
 }  // namespace

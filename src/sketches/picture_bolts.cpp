@@ -1,0 +1,287 @@
+#include "sketches/picture_bolts.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "list/list_stream.h"
+#include "list/picture_colours.h"
+#include "list/picture_primitives.h"
+#include "list/picture_records.h"
+#include "list/point_transforms.h"
+#include "sketches/picture_plates.h"
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr int Black = 0, Washer_Brown = 13, Grey = 2;
+
+int Outline_Of(int mode, int colour) { return mode >= 0 ? Black : colour; }
+
+// Where a point of the head figure lies: u along the bolt from (x, y), v across it.
+struct Head_Frame {
+  double x, y;
+  int axis;  // 0 along +x, 1 along −y, 2 turned
+  double angle;
+  void Map(double u, double v, double* px, double* py) const {
+    if (axis == 1) {
+      *px = x + v, *py = y - u;
+      return;
+    }
+    *px = x + u, *py = y + v;
+    if (axis == 2) Rotate_One_Point_About(px, py, x, y, angle);
+  }
+};
+
+void Head_Figure(const Head_Frame& f, int colour, int fill_code, double flat, double far_chamfer,
+                 double near_chamfer, double width, double c, int mode) {
+  const double w = width / 2, q = width / 4, a = near_chamfer, b = near_chamfer + flat, e = b + far_chamfer;
+  const double us[8] = {a, b, e, e, b, a, 0, 0}, vs[8] = {-w, -w, -w + c, w - c, w, w, w - c, -w + c};
+  double xs[8], ys[8];
+  for (int i = 0; i < 8; ++i) f.Map(us[i], vs[i], &xs[i], &ys[i]);
+  const int outline = Outline_Of(mode, colour);
+  Begin_Picture_Group();
+  Set_Picture_Colour(fill_code);
+  Set_Picture_Colour_By_Index(colour);
+  double fx[8], fy[8];
+  for (int i = 0; i < 8; ++i) fx[i] = xs[i], fy[i] = ys[i];
+  Draw_Picture_Filled_Polygon(8, fx, fy);
+  Set_Picture_Colour_By_Index(outline);
+  Draw_Picture_Polyline(8, xs, ys);
+  Set_Picture_Colour_By_Index(outline);
+  auto line = [&](double u1, double v1, double u2, double v2) {
+    double x1, y1, x2, y2;
+    f.Map(u1, v1, &x1, &y1);
+    f.Map(u2, v2, &x2, &y2);
+    Draw_Picture_Line(x1, y1, x2, y2);
+  };
+  for (const double s : {-q, q}) {
+    line(a, s, b, s);
+    if (far_chamfer > 0) {
+      line(b, s, e, s - c);
+      line(b, s, e, s + c);
+    }
+    if (near_chamfer > 0) {
+      line(a, s, 0, s - c);
+      line(a, s, 0, s + c);
+    }
+  }
+  End_Picture_Group();
+}
+
+// Filled in the colour, outlined (closed) in the outline colour.
+void Filled_Outlined(int n, double* xs, double* ys, int fill_index, int outline) {
+  double fx[8], fy[8];
+  for (int i = 0; i < n; ++i) fx[i] = xs[i], fy[i] = ys[i];
+  Set_Picture_Colour_By_Index(fill_index);
+  Draw_Picture_Filled_Polygon(n, fx, fy);
+  Set_Picture_Colour_By_Index(outline);
+  Draw_Picture_Polyline(n, xs, ys);
+}
+
+void Regular_Polygon(int corners, int fill_colour, int fill_code, int line_weight, double x, double y, double r,
+                     int line_colour) {
+  if (!(r >= 0.1) || (fill_colour < 0 && line_colour < 0)) return;
+  double xs[16], ys[16];
+  for (int k = 0; k < corners; ++k) {
+    const double a = k * 2 * Pi / corners;
+    xs[k] = x + r * Snap_Unit_Value(std::sin(a));
+    ys[k] = y + r * Snap_Unit_Value(std::cos(a));
+  }
+  Begin_Picture_Group();
+  if (fill_colour >= 0) {
+    double fx[16], fy[16];
+    for (int k = 0; k < corners; ++k) fx[k] = xs[k], fy[k] = ys[k];
+    Set_Picture_Colour_By_Index(fill_colour);
+    Set_Picture_Colour(fill_code);
+    Draw_Picture_Filled_Polygon(corners, fx, fy);
+    Print_To_Stream(Picture_State.stream, " 4 %d\n", 1);
+  }
+  if (line_colour >= 0) {
+    if (line_weight >= 0) {
+      Print_To_Stream(Picture_State.stream, " 4 %d\n", line_weight);
+      Set_Picture_Colour_By_Index(line_colour);
+    }
+    Draw_Picture_Polyline(corners, xs, ys);
+  }
+  End_Picture_Group();
+}
+
+}  // namespace
+
+void Plot_Bolt_Head_Side(int axis, int colour, int fill_code, double x, double y, double flat, double far_chamfer,
+                         double near_chamfer, double width, int mode) {
+  const Head_Frame f{x, y, axis & 1, 0.0};
+  Head_Figure(f, colour, fill_code, flat, far_chamfer, near_chamfer, width, width / 12, mode);
+}
+
+void Plot_Bolt_Head_Rotated(int colour, int fill_code, int mode, double x, double y, double flat, double far_chamfer,
+                            double near_chamfer, double width, double angle) {
+  const Head_Frame f{x, y, 2, angle};
+  Head_Figure(f, colour, fill_code, flat, far_chamfer, near_chamfer, width, std::trunc(width / 12), mode);
+}
+
+void Plot_Bolt_End(int axis, int colour, int fill_code, double x, double y, double diameter, double length, int mode) {
+  const double k = 0.15 * diameter, sg = length > 0 ? 1.0 : -1.0, h = diameter / 2;
+  double xs[6], ys[6];
+  if ((axis & 1) == 0) {
+    const double a[6] = {x, x - length, x - length - sg * k, x - length - sg * k, x - length, x};
+    const double b[6] = {y - h, y - h, y - h + k, y + h - k, y + h, y + h};
+    for (int i = 0; i < 6; ++i) xs[i] = a[i], ys[i] = b[i];
+  } else {
+    const double a[6] = {x - h, x - h, x - h + k, x + h - k, x + h, x + h};
+    const double b[6] = {y, y + length, y + length + sg * k, y + length + sg * k, y + length, y};
+    for (int i = 0; i < 6; ++i) xs[i] = a[i], ys[i] = b[i];
+  }
+  Begin_Picture_Group();
+  Set_Picture_Colour_By_Index(colour);
+  Set_Picture_Colour(fill_code);
+  double fx[6], fy[6];
+  for (int i = 0; i < 6; ++i) fx[i] = xs[i], fy[i] = ys[i];
+  Draw_Picture_Filled_Polygon(6, fx, fy);
+  Set_Picture_Colour_By_Index(Outline_Of(mode, colour));
+  Draw_Picture_Polyline(6, xs, ys);
+  End_Picture_Group();
+}
+
+void Plot_Bolt_Side_View(double x1, double y1, double x2, double y2, double f, double g, double h, double l, double m,
+                         double o, double r, int direction, int colour, int fill_code, int mode) {
+  Begin_Picture_Group();
+  Set_Picture_Colour_By_Index(colour);
+  Set_Picture_Colour(fill_code);
+  const int outline = Outline_Of(mode, colour), washer = mode >= 0 ? Washer_Brown : colour;
+  const int axis = direction & 1;
+  if (direction >= 0 && direction <= 3) {
+    // Shank and its long edges.
+    if (axis == 0) {
+      const double a = x1 + m, b = x2 - o;
+      Draw_Picture_Filled_Rectangle(a, y1 - f, b, y2 + f);
+      Draw_Picture_Coloured_Line(a, y1 - f, b, y1 - f, outline, 1);
+      Draw_Picture_Coloured_Line(a, y2 + f, b, y2 + f, outline, 1);
+    } else {
+      const double a = direction == 1 ? y1 - m : y1 - o, b = direction == 1 ? y2 + o : y2 + m;
+      Draw_Picture_Filled_Rectangle(x1 - f, a, x2 + f, b);
+      Draw_Picture_Coloured_Line(x1 - f, a, x1 - f, b, outline, 1);
+      Draw_Picture_Coloured_Line(x2 + f, a, x2 + f, b, outline, 1);
+    }
+    double head_x = 0, head_y = 0, head_far = 0, head_near = 0, end_x = 0, end_y = 0, end_len = 0, nut_x = 0,
+           nut_y = 0;
+    switch (direction) {
+      case 0:
+        if (m > 0.1) Plot_Rectangle(x1, y1 - r, x1 + m, y2 + r, washer, fill_code, 1, outline);
+        head_x = x1 + m, head_y = y1, head_far = 0.2 * h;
+        if (o > 0.1) Plot_Rectangle(x2, y2 - r, x2 - o, y2 + r, washer, fill_code, 1, outline);
+        end_x = x2 - o - l, end_y = y2, end_len = l / 2, nut_x = x2 - o - l, nut_y = y2;
+        break;
+      case 1:
+        if (m > 0.1) Plot_Rectangle(x1 - r, y1, x2 + r, y1 - m, washer, fill_code, 1, outline);
+        head_x = x1, head_y = y1 - m, head_far = 0.2 * h;
+        if (o > 0.1) Plot_Rectangle(x1 - r, y2, x2 + r, y2 + o, washer, fill_code, 1, outline);
+        end_x = x1, end_y = y2 + o + l, end_len = l / 2, nut_x = x1, nut_y = y2 + o + l;
+        break;
+      case 2:
+        if (m > 0.1) Plot_Rectangle(x2, y1 - r, x2 - m, y2 + r, washer, fill_code, 1, outline);
+        head_x = x2 - m - h, head_y = y1, head_near = 0.2 * h;
+        if (o > 0.1) Plot_Rectangle(x1, y2 - r, x1 + o, y2 + r, washer, fill_code, 1, outline);
+        end_x = x1 + o + l, end_y = y2, end_len = -l / 2, nut_x = x1 + o, nut_y = y2;
+        break;
+      default:
+        if (m > 0.1) Plot_Rectangle(x1 - r, y2, x2 + r, y2 + m, washer, fill_code, 1, outline);
+        head_x = x1, head_y = y2 + m + h, head_near = 0.2 * h;
+        if (o > 0.1) Plot_Rectangle(x1 - r, y1, x2 + r, y1 - o, washer, fill_code, 1, outline);
+        end_x = x1, end_y = y1 - o - l, end_len = -l / 2, nut_x = x1, nut_y = y1 - o;
+        break;
+    }
+    Plot_Bolt_Head_Side(axis, colour, fill_code, head_x, head_y, 0.8 * h, head_far, head_near, 2 * g, mode);
+    Plot_Bolt_Head_Side(axis, colour, fill_code, nut_x, nut_y, 0.7 * l, 0.15 * l, 0.15 * l, 2 * g, mode);
+    Plot_Bolt_End(axis, colour, fill_code, end_x, end_y, 2 * f, end_len, mode);
+  }
+  End_Picture_Group();
+}
+
+void Plot_Bolt_Side_View_Rotated(double x, double y, double grip, double f, double g, double h, double l, double m,
+                                 double o, double r, double angle, int colour, int fill_code, int mode) {
+  const int outline = Outline_Of(mode, colour), washer = mode >= 0 ? Washer_Brown : colour;
+  auto turn = [&](int n, double* xs, double* ys) {
+    for (int i = 0; i < n; ++i) Rotate_One_Point_About(&xs[i], &ys[i], x, y, angle);
+  };
+  Begin_Picture_Group();
+  Set_Picture_Colour_By_Index(colour);
+  Set_Picture_Colour(fill_code);
+  const double tail = x - grip - o;
+  {
+    double xs[4] = {x + m, tail, tail, x + m}, ys[4] = {y - f, y - f, y + f, y + f};
+    turn(4, xs, ys);
+    double fx[4] = {xs[0], xs[1], xs[2], xs[3]}, fy[4] = {ys[0], ys[1], ys[2], ys[3]};
+    Draw_Picture_Filled_Polygon(4, fx, fy);
+    Draw_Picture_Coloured_Line(xs[0], ys[0], xs[1], ys[1], outline, 1);
+    Draw_Picture_Coloured_Line(xs[3], ys[3], xs[2], ys[2], outline, 1);
+  }
+  auto washer_at = [&](double a, double b) {
+    double xs[4] = {a, a, b, b}, ys[4] = {y - r, y + r, y + r, y - r};
+    turn(4, xs, ys);
+    Filled_Outlined(4, xs, ys, washer, outline);
+    Set_Picture_Colour_By_Index(colour);
+  };
+  if (m > 0) washer_at(x, x + m);
+  {
+    double hx = x + m, hy = y;
+    Rotate_One_Point_About(&hx, &hy, x, y, angle);
+    Plot_Bolt_Head_Rotated(colour, fill_code, mode, hx, hy, 0.8 * h, 0.4 * h, 0, 2 * g, angle);
+  }
+  if (o > 0) washer_at(x - grip, tail);
+  {
+    const double k = 0.15 * 2 * f, a = tail - l, b = tail - 1.5 * l;
+    double xs[6] = {a, b, b - k, b - k, b, a}, ys[6] = {y - f, y - f, y - f + k, y + f - k, y + f, y + f};
+    turn(6, xs, ys);
+    Begin_Picture_Group();
+    Set_Picture_Colour_By_Index(colour);
+    Set_Picture_Colour(fill_code);
+    double fx[6], fy[6];
+    for (int i = 0; i < 6; ++i) fx[i] = xs[i], fy[i] = ys[i];
+    Draw_Picture_Filled_Polygon(6, fx, fy);
+    Set_Picture_Colour_By_Index(outline);
+    Draw_Picture_Polyline(6, xs, ys);
+    End_Picture_Group();
+  }
+  {
+    double nx = tail, ny = y;
+    Rotate_One_Point_About(&nx, &ny, x, y, angle);
+    Plot_Bolt_Head_Rotated(colour, fill_code, mode, nx, ny, 0.7 * l, 0.15 * l, 0.15 * l, 2 * g, angle + Pi);
+  }
+  End_Picture_Group();
+}
+
+void Plot_Circle_Polygon(int fill_colour, int fill_code, int line_weight, double x, double y, double r,
+                         int line_colour) {
+  Regular_Polygon(16, fill_colour, fill_code, line_weight, x, y, r, line_colour);
+}
+
+void Plot_Hexagon(int fill_colour, int fill_code, int line_weight, double x, double y, double r, int line_colour) {
+  Regular_Polygon(6, fill_colour, fill_code, line_weight, x, y, r, line_colour);
+}
+
+void Plot_Circle(double x, double y, double r, int fill_colour, int fill_code, int line_weight, int line_colour) {
+  if (r > 0.1) Plot_Circle_Polygon(fill_colour, fill_code, line_weight, x, y, r, line_colour);
+}
+
+void Plot_Bolt_Front_View(double x, double y, double r_dashed, double r_hex, double r_circle, int fill_colour,
+                          int fill_code, int line_colour, int line_weight) {
+  const int F = fill_colour < 0 ? 0 : fill_colour;
+  if (r_circle > 0.1)
+    Plot_Circle_Polygon(line_colour < 0 ? F : line_colour, 59, line_weight, x, y, r_circle,
+                        line_colour < 0 ? Grey : line_colour);
+  if (r_hex > 0.1)
+    Plot_Hexagon(F, fill_code, line_weight, x, y, r_hex, line_colour < 0 ? Grey : (r_dashed > 0.1 ? F : line_colour));
+  if (r_dashed > 0.1) {
+    Print_To_Stream(Picture_State.stream, " 38 %d %s %d\n", 2, "0.03 0.05", 0);
+    Plot_Circle_Polygon(-1, fill_code, line_weight, x, y, r_dashed, line_colour);
+    Print_To_Stream(Picture_State.stream, " 38 %d %s %d\n", 0, " ", 0);
+  }
+}
+
+void Plot_Bolt_Front_View_Outline(double x, double y, double r_dashed, double r_hex, double r_circle, int line_weight,
+                                  int line_colour) {
+  if (r_circle > 0.1) Plot_Circle_Polygon(-1, 0, line_weight, x, y, r_circle, line_colour);
+  if (r_hex > 0.1) Plot_Hexagon(-1, 0, line_weight, x, y, r_hex, line_colour);
+  if (r_dashed > 0.1) Plot_Circle_Polygon(-1, 0, line_weight, x, y, r_dashed, line_colour);
+}
