@@ -46,6 +46,7 @@ struct Element {
   int option = 0;
   int text_x = 0, text_y = 0;
   int action_state = 1;  // buttons: 0 without press animation
+  std::string comment;   // buttons: the tool tip
 };
 
 struct Register {
@@ -462,6 +463,20 @@ void Set_Windows_OK_Button(int button) {
 void Set_Windows_Break_Button(int button) {
   if (Sheet* sh = Current()) sh->break_button = button;
 }
+
+int ActivState_of_Button_PS(int element) {
+  const Sheet* sh = Current();
+  if (sh == nullptr) return 0;
+  for (const Element& e : sh->elements)
+    if (e.id == element) return e.active ? 1 : 0;
+  return 0;
+}
+
+void Set_Comment_to_Button_PS(int button, const char* comment) {
+  if (Element* e = Find_Element(button)) e->comment = comment != nullptr ? comment : "";
+}
+
+void KWQSetMinMaxSize(int, int, int, int) {}
 
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy) {
   if (const Element* e = Find_Element(button)) Init_Mouse_Position(e->x0 + 10 + dx, e->y0 + 10 + dy);

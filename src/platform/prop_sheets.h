@@ -95,6 +95,13 @@ void Reset_Button_Frame(int button);
 void Snap_Colored_Layout_of_Single_Button(int button);
 void Set_Windows_Break_Button(int button);
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
+// 1 while the element (escape area, button …) belongs to the current sheet and is switched on,
+// else 0: an outer sheet's areas do not count while an inner sheet is open.
+int ActivState_of_Button_PS(int element);
+// The tool tip of a button (kept with it).
+void Set_Comment_to_Button_PS(int button, const char* comment);
+// Least and largest size of the program's window: kept, the headless screen has one size.
+void KWQSetMinMaxSize(int min_w, int min_h, int max_w, int max_h);
 // Moves a sheet rectangle onto the screen (its size kept where it fits).
 void Check_Prop_Sheet_Frames(int* x0, int* y0, int* x1, int* y1);
 // The sheet's displacement since it was defined: 0, 0 (sheets are not dragged).

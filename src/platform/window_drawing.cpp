@@ -280,6 +280,60 @@ void Restore_Screen_Rectangle(int x0, int y0, int x1, int y1) {
   Screen_Pixels_Written();
 }
 
+namespace {
+// The part of a rectangle on the screen; false when none is.
+bool Clip_To_Screen(int& x0, int& y0, int& x1, int& y1) {
+  Normalise(x0, x1);
+  Normalise(y0, y1);
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, NPIXEL_X - 1);
+  y1 = std::min(y1, NPIXEL_Y - 1);
+  return x0 <= x1 && y0 <= y1;
+}
+}  // namespace
+
+void pxQSvR(int x0, int y0, int x1, int y1, int* a, int* size) {
+  if (a) *a = 0;
+  const bool on = Clip_To_Screen(x0, y0, x1, y1);
+  const std::size_t pixels = on ? static_cast<std::size_t>(x1 - x0 + 1) * static_cast<std::size_t>(y1 - y0 + 1) : 0;
+  if (size) *size = static_cast<int>(4 * sizeof(int) + pixels * sizeof(std::uint32_t));
+}
+
+void pxSvRc(int x0, int y0, int x1, int y1, void* buffer) {
+  if (buffer == nullptr) return;
+  int* head = static_cast<int*>(buffer);
+  if (!Clip_To_Screen(x0, y0, x1, y1)) {
+    head[0] = 0, head[1] = 0, head[2] = -1, head[3] = -1;
+    return;
+  }
+  head[0] = x0, head[1] = y0, head[2] = x1, head[3] = y1;
+  auto* out = reinterpret_cast<std::uint32_t*>(head + 4);
+  cairo_surface_t* s = Screen_Surface();
+  cairo_surface_flush(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      *out++ = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x];
+}
+
+void pxStRc(int, int, int, int, const void* buffer) {
+  if (buffer == nullptr) return;
+  const int* head = static_cast<const int*>(buffer);
+  const int x0 = head[0], y0 = head[1], x1 = head[2], y1 = head[3];
+  if (x1 < x0 || y1 < y0) return;
+  const auto* in = reinterpret_cast<const std::uint32_t*>(head + 4);
+  cairo_surface_t* s = Screen_Surface();
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x] = *in++;
+  Screen_Pixels_Written();
+}
+
 void pxFgc(int colour_index) { foreground = colour_index; }
 
 int pxQFgc() { return foreground; }

@@ -70,6 +70,12 @@ void pxMask(int x0, int y0, int x1, int y1, const KWQ_Mask_Rec* mask, int mode);
 void Save_Screen_Rectangle(int x0, int y0, int x1, int y1);
 void Restore_Screen_Rectangle(int x0, int y0, int x1, int y1);
 
+// Screen rectangles in a caller's buffer: pxQSvR gives the size the buffer needs, pxSvRc
+// saves the pixels into it and pxStRc puts them back (the part on the screen).
+void pxQSvR(int x0, int y0, int x1, int y1, int* a, int* size);
+void pxSvRc(int x0, int y0, int x1, int y1, void* buffer);
+void pxStRc(int x0, int y0, int x1, int y1, const void* buffer);
+
 // Foreground colour and its query.
 void pxFgc(int colour_index);
 int pxQFgc();

@@ -163,7 +163,30 @@ void InitKWQMessage(KWQ_Message_Rec* rec) {
   rec->y = M_YPOS;
 }
 
+namespace {
+KWQ_Call_Allways_Fct Call_Allways = nullptr;
+bool Call_Allways_On = false;
+bool In_Call_Allways = false;
+int Poll_Message(KWQ_Message_Rec* rec);
+}  // namespace
+
+void Define_Call_Allways_Function(KWQ_Call_Allways_Fct fct) { Call_Allways = fct; }
+void Activate_Call_Allways_Function(int on) { Call_Allways_On = on != 0; }
+
 int GetKWQMessage(KWQ_Message_Rec* rec, int) {
+  const int kind = Poll_Message(rec);
+  // Not again from inside itself: the function may draw but must not wait for events.
+  if (Call_Allways_On && Call_Allways != nullptr && !In_Call_Allways && !P().ended) {
+    In_Call_Allways = true;
+    Call_Allways();
+    In_Call_Allways = false;
+  }
+  return kind;
+}
+
+namespace {
+
+int Poll_Message(KWQ_Message_Rec* rec) {
   Pump_State& p = P();
   M_SCROLL = 0;
   if (p.ended) return Ended_Poll(rec);
@@ -315,6 +338,8 @@ int GetKWQMessage(KWQ_Message_Rec* rec, int) {
     return kind;
   }
 }
+
+}  // namespace
 
 int Get_Mouse_Event() {
   KWQ_Message_Rec rec;

@@ -38,6 +38,10 @@ struct KWQ_Message_Rec {
 };
 
 void InitKWQMessage(KWQ_Message_Rec* rec);
+// The function the library calls after every poll (moves too) while it is switched on.
+using KWQ_Call_Allways_Fct = void (*)();
+void Define_Call_Allways_Function(KWQ_Call_Allways_Fct fct);
+void Activate_Call_Allways_Function(int on);
 // Polls one message (the mask is accepted; every kind is reported); returns its kind.
 int GetKWQMessage(KWQ_Message_Rec* rec, int mask);
 // Polls one message and returns 1 while the left button is down.

@@ -16,6 +16,7 @@
 #include "foundation/code_page.h"
 #include "foundation/tools_allocation.h"
 #include "platform/window_drawing.h"
+#include "sheetkit/sheet_hover.h"
 #include "sheetkit/view_areas.h"
 #include "sheetkit/view_items.h"
 
@@ -24,7 +25,6 @@ Field_Layout_State Field_Layout;
 Field_Box_Rec Last_Field_Box = {0, 0, 0, 0, 0};
 Hover_Area_Rec Hover_Areas[Hover_Area_Capacity];
 int Hover_Area_Count = 0;
-void (*Field_Layout_Begun_Hook)() = nullptr;
 void* Grade_Sheet_Mode = nullptr;
 int Field_On_Flag = 1;
 int Field_Off_Flag = 0;
@@ -37,7 +37,13 @@ int Push_Hover_Area(const Hover_Area_Rec& record) {
 }
 
 int Pop_Hover_Area() {
-  if (Hover_Area_Count > 0) --Hover_Area_Count;
+  if (Hover_Area_Count > 0) {
+    --Hover_Area_Count;
+    // The sheet that owned the record is closing: its displacement goes with it.
+    const Hover_Area_Rec& gone = Hover_Areas[Hover_Area_Count];
+    if (Field_Layout.displacement_x == gone.dx) Field_Layout.displacement_x = nullptr;
+    if (Field_Layout.displacement_y == gone.dy) Field_Layout.displacement_y = nullptr;
+  }
   return Hover_Area_Count;
 }
 
@@ -48,7 +54,7 @@ void Begin_Field_Layout(int area) {
   Field_Layout.background_colour = Nearest_Color_Index(255, 255, 255);
   Field_Layout.area_x0 = -1000;
   Field_Layout.area_y0 = -1000;
-  if (Field_Layout_Begun_Hook) Field_Layout_Begun_Hook();
+  Clear_Field_Hover_Records();
   for (int i = Hover_Area_Count - 1; i >= 0; --i) {
     const Hover_Area_Rec& h = Hover_Areas[i];
     if (h.view_area != area) continue;

@@ -43,10 +43,6 @@ int Push_Hover_Area(const Hover_Area_Rec& record);
 // Drops the top record; the count left.
 int Pop_Hover_Area();
 
-// Field hints and rollovers of the layout are emptied by Begin_Field_Layout through this hook
-// (the hover engine registers it).
-extern void (*Field_Layout_Begun_Hook)();
-
 constexpr int Style_Bits = 0x70000;
 
 void Begin_Field_Layout(int area);
