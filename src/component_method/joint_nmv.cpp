@@ -1,5 +1,6 @@
 #include "component_method/joint_nmv.h"
 
+#include <dlfcn.h>
 #include <lp_lib.h>
 // lp_solve's name of a free row type; the groups' resistance has the same name.
 #undef FR
@@ -120,6 +121,25 @@ int No_Carrier(Joint_NMV_Result_Rec* r) {
   r->lambda = 0.0;
   r->U = 1e10;
   return Error(r, NMV_Infeasible);
+}
+
+// lp_solve's BLAS state (its myblas module): the routines in use and the handle of a loaded
+// external library, null while its own routines are in use.
+extern "C" void init_BLAS(void);
+extern "C" void* hBLAS;
+
+// lp_solve looks for an external BLAS library ("libmyBLAS.so") every time it makes a model
+// while its own routines are in use: thousands of failed opens in a run of many combinations.
+// The choice is made once, before the first model: lp_solve's own routines, and a handle
+// (the program itself, which needs no file) that tells make_lp a library is already chosen.
+// The routines stay lp_solve's own, so every solve is what it was.
+void Choose_Lp_Solve_Routines_Once() {
+  static const bool chosen = [] {
+    init_BLAS();
+    if (hBLAS == nullptr) hBLAS = dlopen(nullptr, RTLD_LAZY);
+    return true;
+  }();
+  (void)chosen;
 }
 
 }  // namespace
@@ -304,6 +324,7 @@ int Solve_Joint_NMV(const Joint_NMV_Input_Rec* in, Joint_NMV_Result_Rec* r) {
   }
   REAL* row = reinterpret_cast<REAL*>(buffer);
   int* colno = reinterpret_cast<int*>(buffer + entries * sizeof(REAL));
+  Choose_Lp_Solve_Routines_Once();
   lprec* lp = make_lp(0, columns);
   auto finish = [&](int error) {
     if (lp) delete_lp(lp);

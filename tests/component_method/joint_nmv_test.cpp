@@ -2,9 +2,11 @@
 // (units of the caller: kN, m, kNm). Each case states the programme and its corner.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "component_method/joint_nmv.h"
 
@@ -275,6 +277,97 @@ TEST(Joint_NMV, Diagram_Of_A_Symmetric_Joint) {
   EXPECT_NE(std::string(text).find(" M/N-Interaktion:"), std::string::npos);
   std::free(text);
   Free_Joint_NMV_Diagram(&d);
+}
+
+// An end-plate joint of four bolt rows (two in a group) and two flange zones, under 200
+// combinations of varying and constant N, M and V, solved in order and again in the reverse
+// order: a solve carries nothing into the next, every combination finds the same corner.
+struct Combination {
+  double dN, dM, dV, N0, M0, V0;
+};
+
+Combination Nth_Combination(int k) {
+  // A fixed sequence covering both signs of every force, pure moments and pure shear.
+  const double a = std::sin(0.7 * k), b = std::cos(1.3 * k), c = std::sin(2.1 * k + 0.4);
+  Combination x{40.0 * a, 80.0 * b, 30.0 * c, 15.0 * b, 5.0 * a, 10.0 * c};
+  if (k % 7 == 0) x.dN = 0.0;
+  if (k % 11 == 0) x.dV = 0.0;
+  if (k % 13 == 0) x.dM = 0.0, x.dN = 0.0;
+  return x;
+}
+
+void Four_Row_Joint(Model& m) {
+  m.T(0, 220.0, 0.45, 140.0);
+  m.T(1, 210.0, 0.35, 140.0);
+  m.T(2, 180.0, 0.10, 140.0);
+  m.T(3, 200.0, -0.30, 140.0);
+  m.C(0, 600.0, -0.40);
+  m.C(1, 650.0, 0.48);
+  m.in->tg[0] = NMV_Group{350.0, 0, 1, 0};
+}
+
+void Set_Combination(Model& m, const Combination& x) {
+  m.in->dN = x.dN, m.in->dM = x.dM, m.in->dV = x.dV;
+  m.in->N0 = x.N0, m.in->M0 = x.M0, m.in->V0 = x.V0;
+}
+
+TEST(Joint_NMV, Many_Combinations_In_A_Row_Solve_As_Each_Alone) {
+  struct Outcome {
+    int ok, error;
+    double lambda, U_NMV[4], F_t[4], V_i[4];
+  };
+  auto outcome = [](const Model& m, int ok) {
+    Outcome o{ok, m.out->error, m.out->lambda, {}, {}, {}};
+    for (int i = 0; i < 4; ++i) o.U_NMV[i] = m.out->U_NMV[i], o.F_t[i] = m.out->F_t[i], o.V_i[i] = m.out->V_i[i];
+    return o;
+  };
+  Model m(4, 2, 1, 0);
+  Four_Row_Joint(m);
+  std::vector<Outcome> forward(200), backward(200);
+  for (int k = 0; k < 200; ++k) {
+    Set_Combination(m, Nth_Combination(k));
+    forward[k] = outcome(m, m.Solve());
+  }
+  for (int k = 199; k >= 0; --k) {
+    Set_Combination(m, Nth_Combination(k));
+    backward[k] = outcome(m, m.Solve());
+  }
+  int solved = 0;
+  for (int k = 0; k < 200; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_EQ(forward[k].ok, backward[k].ok);
+    EXPECT_EQ(forward[k].error, backward[k].error);
+    solved += forward[k].ok;
+    EXPECT_NEAR(forward[k].lambda, backward[k].lambda, 1e-9);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(forward[k].U_NMV[i], backward[k].U_NMV[i], 1e-9) << i;
+      EXPECT_NEAR(forward[k].F_t[i], backward[k].F_t[i], 1e-9) << i;
+      EXPECT_NEAR(forward[k].V_i[i], backward[k].V_i[i], 1e-9) << i;
+    }
+  }
+  EXPECT_GT(solved, 150);  // the sequence is mostly solvable: the comparison means something
+}
+
+// An impossible combination (constant N beyond every row) between two ordinary ones fails as
+// it does alone; the combination after it is solved as it is alone.
+TEST(Joint_NMV, A_Failed_Combination_Leaves_No_Trace_In_The_Next) {
+  Model m(4, 2, 1, 0), fresh(4, 2, 1, 0);
+  Four_Row_Joint(m);
+  Four_Row_Joint(fresh);
+  const Combination ordinary{0.0, 60.0, 20.0, 0.0, 0.0, 0.0};
+  const Combination impossible{0.0, 60.0, 20.0, 5000.0, 0.0, 0.0};
+  const Combination next{10.0, -50.0, 15.0, 5.0, 2.0, 1.0};
+  Set_Combination(m, ordinary);
+  ASSERT_EQ(m.Solve(), 1);
+  Set_Combination(m, impossible);
+  ASSERT_EQ(m.Solve(), 0);
+  EXPECT_EQ(m.out->error, NMV_Infeasible);
+  Set_Combination(m, next);
+  ASSERT_EQ(m.Solve(), 1);
+  Set_Combination(fresh, next);
+  ASSERT_EQ(fresh.Solve(), 1);
+  EXPECT_NEAR(m.out->lambda, fresh.out->lambda, 1e-9);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(m.out->U_NMV[i], fresh.out->U_NMV[i], 1e-9) << i;
 }
 
 }  // namespace
