@@ -1,33 +1,67 @@
 #!/usr/bin/env bash
-# Benchmark, not a test: the batch run ("-refresh") of the two-sided example with 1, 10, 100
-# and 1000 load combinations (copies of its input file written by jxec3-write-example with
-# more combinations, M-N-V interaction on), tabular results level. Prints t(n) and t(n)/t(1).
-# Target: linear growth, t(1000)/t(100) ≤ 12, and 1000 combinations under 1 s (optimised build).
+# Benchmark, not a test: the batch run ("-refresh") of the two-sided example with 1, 10, 100,
+# 1000 and 10 000 load combinations (input files written by jxec3-write-example), without and
+# with the M-N-V interaction, tabular results level. Per run: wall time t(n), t(n)/t(1), user
+# and system seconds and the peak memory (resident set) from /usr/bin/time -v, the list's
+# size and the list bytes per second of wall time. Each figure is the median of JX_RUNS runs
+# (default 3). The machine may be shared: compare the ratios, not the absolute times.
+# Targets (optimised build): 1000 combinations ≤ 0.3 s with M-N-V and ≤ 2 × without,
+# ≤ 0.2 s without; system ≤ 10 % of user; t(10 000)/t(1000) ≤ 11; peak ≤ 60 MB at 1000 and
+# ≤ 200 MB at 10 000.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${JX_BUILD_DIR:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "${JX_JOBS:-3}" --target jxec3 jxec3-write-example jx_data
+build=${JX_BUILD_DIR:-build-rel}
+runs=${JX_RUNS:-3}
+counts=${JX_COUNTS:-"1 10 100 1000 10000"}
+if [ ! -x /usr/bin/time ]; then
+  echo "bench_combinations: /usr/bin/time is missing (scripts/setup.sh installs the package time)" >&2
+  exit 1
+fi
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "${JX_JOBS:-4}" --target jxec3 jxec3-write-example jx_data >/dev/null
 root=$(pwd)
 work="$root/$build/bench-combinations"
 rm -rf "$work" && mkdir -p "$work"
 export EXEC="$root/$build/bin" DATA="$root/$build/DATA" TEMP="$work/temp" DRAM="$work/dram"
 mkdir -p "$TEMP" "$DRAM"
 unset JX_APPLICATION_NUMBER
-printf '%6s  %10s  %9s\n' n 't(n) [s]' 't(n)/t(1)'
-t1=""
-for n in 1 10 100 1000; do
-  cp examples/two_sided/P1_01.TXT "$work/"
-  "$EXEC/jxec3-write-example" two_sided "$work/P1_01.INP" "$n" mnv
-  start=$(date +%s.%N)
-  rc=0
-  (cd "$work" && "$EXEC/jxec3" P1 5 1 1 -refresh >/dev/null 2>&1) || rc=$?
-  end=$(date +%s.%N)
-  if [ "$rc" -ne 1 ]; then
-    echo "jxec3 ended with exit code $rc for $n combinations" >&2
-    exit 1
-  fi
-  t=$(echo "$end - $start" | bc -l)
-  [ -z "$t1" ] && t1=$t
-  printf '%6d  %10.3f  %9.1f\n' "$n" "$t" "$(echo "$t / $t1" | bc -l)"
+median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+echo "cores: $(nproc), runs per figure: $runs (median)"
+for mode in plain mnv; do
+  echo
+  echo "M-N-V: $([ "$mode" = mnv ] && echo on || echo off)"
+  printf '%6s  %9s  %9s  %8s  %8s  %9s  %9s  %9s\n' n 't(n) [s]' 't(n)/t(1)' 'user [s]' 'sys [s]' 'peak [MB]' 'list [MB]' 'MB/s'
+  t1=""
+  for n in $counts; do
+    cp examples/two_sided/P1_01.TXT "$work/"
+    if [ "$mode" = mnv ]; then
+      "$EXEC/jxec3-write-example" two_sided "$work/P1_01.INP" "$n" mnv
+    else
+      "$EXEC/jxec3-write-example" two_sided "$work/P1_01.INP" "$n"
+    fi
+    cp "$work/P1_01.INP" "$work/input.keep"
+    : >"$work/figures"
+    for ((k = 0; k < runs; k++)); do
+      cp "$work/input.keep" "$work/P1_01.INP"
+      rc=0
+      start=$(date +%s.%N)
+      (cd "$work" && /usr/bin/time -v -o "$work/time.txt" "$EXEC/jxec3" P1 5 1 1 -refresh >/dev/null 2>&1) || rc=$?
+      if [ "$rc" -ne 1 ]; then
+        echo "jxec3 ended with exit code $rc for $n combinations" >&2
+        exit 1
+      fi
+      end=$(date +%s.%N)
+      awk -F': ' -v w="$(echo "$end - $start" | bc -l)" '/User time/ {u = $2} /System time/ {s = $2} /Maximum resident/ {m = $2}
+                  END {printf "%s %s %s %s\n", w, u, s, m}' "$work/time.txt" >>"$work/figures"
+    done
+    t=$(awk '{print $1}' "$work/figures" | median)
+    u=$(awk '{print $2}' "$work/figures" | median)
+    s=$(awk '{print $3}' "$work/figures" | median)
+    m=$(awk '{print $4}' "$work/figures" | median)
+    [ -z "$t1" ] && t1=$t
+    bytes=$(stat -c %s "$work/P1_01.OLI")
+    awk -v n="$n" -v t="$t" -v t1="$t1" -v u="$u" -v s="$s" -v m="$m" -v b="$bytes" 'BEGIN {
+      r = t1 > 0 ? t / t1 : 0; rate = t > 0 ? b / 1e6 / t : 0
+      printf "%6d  %9.3f  %9.1f  %8.2f  %8.2f  %9.1f  %9.1f  %9.0f\n", n, t, r, u, s, m / 1024, b / 1e6, rate }'
+  done
 done

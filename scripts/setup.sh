@@ -6,7 +6,7 @@ packages=(
   liblpsolve55-dev libcminpack-dev
   libgtest-dev googletest
   libcairo2-dev libpango1.0-dev
-  poppler-utils 7zip fonts-dejavu-core
+  poppler-utils 7zip fonts-dejavu-core time
   libsdl2-dev xvfb xdotool imagemagick
 )
 missing=()
