@@ -130,16 +130,17 @@ extern "C" void* hBLAS;
 
 // lp_solve looks for an external BLAS library ("libmyBLAS.so") every time it makes a model
 // while its own routines are in use: thousands of failed opens in a run of many combinations.
-// The choice is made once, before the first model: lp_solve's own routines, and a handle
-// (the program itself, which needs no file) that tells make_lp a library is already chosen.
-// The routines stay lp_solve's own, so every solve is what it was.
-void Choose_Lp_Solve_Routines_Once() {
-  static const bool chosen = [] {
+// Its own routines are chosen once, and before each model a handle (the program itself, which
+// needs no file) tells make_lp that the choice is made; lp_solve drops that handle whenever it
+// frees a factorisation, so it is set again each time. The routines stay lp_solve's own, so
+// every solve is what it was.
+void Choose_Lp_Solve_Routines() {
+  static const bool initialised = [] {
     init_BLAS();
-    if (hBLAS == nullptr) hBLAS = dlopen(nullptr, RTLD_LAZY);
     return true;
   }();
-  (void)chosen;
+  (void)initialised;
+  if (hBLAS == nullptr) hBLAS = dlopen(nullptr, RTLD_LAZY);
 }
 
 }  // namespace
@@ -324,7 +325,7 @@ int Solve_Joint_NMV(const Joint_NMV_Input_Rec* in, Joint_NMV_Result_Rec* r) {
   }
   REAL* row = reinterpret_cast<REAL*>(buffer);
   int* colno = reinterpret_cast<int*>(buffer + entries * sizeof(REAL));
-  Choose_Lp_Solve_Routines_Once();
+  Choose_Lp_Solve_Routines();
   lprec* lp = make_lp(0, columns);
   auto finish = [&](int error) {
     if (lp) delete_lp(lp);
