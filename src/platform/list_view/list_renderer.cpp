@@ -190,6 +190,13 @@ class List_Renderer {
   std::array<std::pair<int, double>, 10> slots_{};
   std::pair<int, double> block_top_{0, Body_Top};
 
+  // What is drawn on the current page: a text, table or picture placed later is moved down
+  // below any of these that it would cover, so that records which move the position up
+  // (captions under pictures, blocks beside pictures) never put text over text.
+  struct Drawn_Box { double x0, x1, y0, y1; };
+  std::vector<Drawn_Box> drawn_;
+  static constexpr std::size_t Most_Drawn_Boxes = 20000;
+
   struct Open_Entry { int id; int depth; };
   std::vector<Open_Entry> open_entries_;
   std::vector<std::pair<int, int>> recent_entries_;   // depth, id
@@ -213,6 +220,7 @@ class List_Renderer {
     y_ = Body_Top;
     lowest_ = Body_Top;
     has_content_ = false;
+    drawn_.clear();
     PangoLayout* layout = pango_layout_new(context_);
     PangoFontDescription* font = pango_font_description_from_string(Text_Family);
     pango_font_description_set_absolute_size(font, 8.0 * PANGO_SCALE);
@@ -262,6 +270,27 @@ class List_Renderer {
   // the foot of the last page leaves no empty page behind.
   void Advance(double dy) {
     y_ = std::max(Body_Top, y_ + dy);
+  }
+
+  // Moves the position down until a block of this width and height at x0 covers nothing
+  // drawn on the page. Every step goes to the foot of a drawn box, so it ends.
+  void Clear_Drawn(double x0, double x1, double height) {
+    constexpr double Slack = 0.5;   // points: boxes that only touch do not count
+    if (!(x1 - x0 > Slack) || !(height > Slack)) return;
+    for (std::size_t steps = 0; steps <= drawn_.size(); ++steps) {
+      bool moved = false;
+      for (const auto& b : drawn_) {
+        if (x0 < b.x1 - Slack && x1 > b.x0 + Slack && y_ < b.y1 - Slack && y_ + height > b.y0 + Slack) {
+          y_ = b.y1;
+          moved = true;
+        }
+      }
+      if (!moved) return;
+    }
+  }
+
+  void Mark_Drawn(double x0, double x1, double y0, double y1) {
+    if (x1 > x0 && y1 > y0 && drawn_.size() < Most_Drawn_Boxes) drawn_.push_back({x0, x1, y0, y1});
   }
 
   void Used() {
@@ -437,34 +466,131 @@ class List_Renderer {
       const double height = logical.height / double(PANGO_SCALE);
       const double ascent = pango_layout_iter_get_baseline(it) / double(PANGO_SCALE) - top;
       const double box = std::max(line_height, height);
+      const double left = x0 + logical.x / double(PANGO_SCALE), right = left + logical.width / double(PANGO_SCALE);
+      Clear_Drawn(left, right, box);
       Ensure(box);
       if (overflow_) break;
-      cairo_move_to(cr_, x0 + logical.x / double(PANGO_SCALE), y_ + (box - height) / 2 + ascent);
+      cairo_move_to(cr_, left, y_ + (box - height) / 2 + ascent);
       pango_cairo_update_layout(cr_, layout);
       pango_cairo_show_layout_line(cr_, line);
+      Mark_Drawn(left, right, y_, y_ + box);
       y_ += box;
       Used();
     } while (pango_layout_iter_next_line(it));
     pango_layout_iter_free(it);
   }
 
+  // True when no line of the layout is wider than its width allows.
+  static bool Lines_Fit(PangoLayout* layout, double width) {
+    bool fit = true;
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    do {
+      PangoRectangle logical;
+      pango_layout_iter_get_line_extents(it, nullptr, &logical);
+      if ((logical.x + logical.width) / double(PANGO_SCALE) > width + 0.5) fit = false;
+    } while (fit && pango_layout_iter_next_line(it));
+    pango_layout_iter_free(it);
+    return fit;
+  }
+
+  // A line with a formula after its last tab that does not fit on one line: the formula is
+  // broken only after the separators its writer puts between its parts (",  "), and goes on
+  // at the place where it began. Where a part is too long for that, the line may also break
+  // after the tab and goes on at the left. Returns false when neither fits: the text then
+  // wraps as any other.
+  bool Formula_Layout(PangoLayout* layout, const List_Marked_Text_Rec& m, double width) {
+    const std::size_t tab = m.utf8.rfind('\t');
+    if (tab == std::string::npos || tab + 1 >= m.utf8.size()) return false;
+    pango_layout_set_width(layout, -1);
+    pango_layout_set_indent(layout, 0);
+    PangoRectangle one;
+    pango_layout_get_extents(layout, nullptr, &one);
+    if (one.width / double(PANGO_SCALE) <= width) return false;   // fits as it is
+    PangoRectangle start;
+    pango_layout_index_to_pos(layout, static_cast<int>(tab + 1), &start);
+    const double formula_x = start.x / double(PANGO_SCALE);
+    PangoAttrList* attrs = pango_attr_list_copy(pango_layout_get_attributes(layout));
+    if (!attrs) attrs = pango_attr_list_new();
+    auto keep = [&](std::size_t a, std::size_t b) {
+      if (b <= a) return;
+      PangoAttribute* no_break = pango_attr_allow_breaks_new(FALSE);
+      no_break->start_index = static_cast<guint>(a);
+      no_break->end_index = static_cast<guint>(b);
+      pango_attr_list_insert(attrs, no_break);
+    };
+    keep(0, tab + 1);
+    std::size_t piece = tab + 1;
+    for (std::size_t sep = m.utf8.find(",  ", piece); sep != std::string::npos; sep = m.utf8.find(",  ", piece)) {
+      keep(piece, sep + 1);
+      piece = sep + 3;
+    }
+    keep(piece, m.utf8.size());
+    pango_layout_set_attributes(layout, attrs);
+    pango_attr_list_unref(attrs);
+    pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+    for (const double indent : {formula_x, 0.0}) {
+      if (indent >= width * 0.9) continue;
+      pango_layout_set_indent(layout, static_cast<int>(-indent * PANGO_SCALE));
+      if (Lines_Fit(layout, width)) return true;
+    }
+    return false;
+  }
+
   void Text_Line(const List_Item_Rec& item) {
     const auto& f = doc_.formats[item.format >= 0 && item.format < static_cast<int>(doc_.formats.size()) ? item.format : 0];
     const double size = Style_Size(f.style);
-    const List_Marked_Text_Rec m = Marked(item.text, item.line);
+    const List_Marked_Text_Rec m = Blank_Before_Tabs(Marked(item.text, item.line));
     const double char_width = 0.6 * size;
     const double first = Unit_Length(f.indent_left_unit, f.indent_left, char_width, Left());
     const double rest = f.indent_second != 0 ? Unit_Length(f.indent_second_unit, f.indent_second, char_width, Left()) : first;
     const double x0 = std::clamp(std::min(first, rest), 0.0, Page_Width - 2.0 * Cm);
     const double width = Available_Width(x0);
     PangoLayout* layout = Make_Layout(m, Text_Family, size, Style_Bold(f.style));
-    pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_indent(layout, static_cast<int>((first - rest) * PANGO_SCALE));
-    Set_Tabs(layout, f, x0, width, size);
+    bool formula = false;
+    if (first == rest) {
+      Set_Tabs(layout, f, x0, width, size);
+      formula = Formula_Layout(layout, m, width);
+    }
+    if (!formula) {
+      if (first == rest) {   // the formula attempt left the layout unwrapped
+        g_object_unref(layout);
+        layout = Make_Layout(m, Text_Family, size, Style_Bold(f.style));
+      }
+      pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
+      pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+      pango_layout_set_indent(layout, static_cast<int>((first - rest) * PANGO_SCALE));
+      Set_Tabs(layout, f, x0, width, size);
+    }
     cairo_set_source_rgb(cr_, 0, 0, 0);
     Draw_Wrapped(layout, x0, Line_Height(size) * f.line_factor);
     g_object_unref(layout);
+  }
+
+  // A blank before every tab that follows a visible character: a text that reaches its tab
+  // stop goes on at the next stop instead of running into the text after the tab.
+  static List_Marked_Text_Rec Blank_Before_Tabs(List_Marked_Text_Rec m) {
+    std::vector<int> at;
+    for (std::size_t i = 1; i < m.utf8.size(); ++i)
+      if (m.utf8[i] == '\t' && m.utf8[i - 1] != ' ' && m.utf8[i - 1] != '\t') at.push_back(static_cast<int>(i));
+    if (at.empty()) return m;
+    std::string text;
+    text.reserve(m.utf8.size() + at.size());
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < m.utf8.size(); ++i) {
+      if (next < at.size() && at[next] == static_cast<int>(i)) { text += ' '; ++next; }
+      text += m.utf8[i];
+    }
+    auto moved = [&](int offset) {
+      return offset + static_cast<int>(std::lower_bound(at.begin(), at.end(), offset) - at.begin());
+    };
+    for (auto& run : m.runs) {
+      run.start = moved(run.start);
+      run.end = moved(run.end);
+    }
+    if (!m.runs.empty()) m.runs.front().start = 0;
+    m.utf8 = std::move(text);
+    return m;
   }
 
   void Title_Line(const List_Block_Line_Rec& line, int style, bool bold) {
@@ -579,6 +705,19 @@ class List_Renderer {
     g.framed = t.header_lines > 0 || !t.boundaries.empty();
     const int head = std::min<int>(t.header_lines, static_cast<int>(rows.size()));
     const double head_height = head * g.row_height;
+    // A framed table covers its width; the rows of an unframed one only their characters
+    // (a caption starts after its blank and may reach into the next caption's blank).
+    double ink_left = g.x0, ink_right = g.x0 + g.width;
+    if (!g.framed) {
+      int first = widest, last = 0;
+      for (const auto& row : rows) {
+        const auto [a, b] = Visible_Columns(row.utf8);
+        if (a < b) { first = std::min(first, a); last = std::max(last, b); }
+      }
+      ink_left = g.x0 + first * g.cw;
+      ink_right = g.x0 + std::max(first, last) * g.cw;
+    }
+    Clear_Drawn(ink_left, ink_right, head_height + g.row_height);
     Ensure(head_height + g.row_height);
     if (overflow_) return;
     double top = y_;
@@ -590,6 +729,7 @@ class List_Renderer {
     for (std::size_t i = static_cast<std::size_t>(head); i < rows.size(); ++i) {
       if (y_ + g.row_height > Body_Bottom + 0.01) {
         Table_Frame(t, g, top, head_bottom);
+        Mark_Drawn(ink_left, ink_right, top, y_);
         New_Page();
         if (overflow_) return;
         top = y_;
@@ -599,7 +739,25 @@ class List_Renderer {
       Table_Row(rows[i], g);
     }
     Table_Frame(t, g, top, head_bottom);
+    Mark_Drawn(ink_left, ink_right, top, y_);
     Advance(Block_Space);
+  }
+
+  // The columns (characters of the monospaced table font, a tab to the next multiple of 8)
+  // from the first to past the last visible character of a row.
+  static std::pair<int, int> Visible_Columns(const std::string& utf8) {
+    int column = 0, first = -1, last = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(utf8[i]);
+      if ((c & 0xC0) == 0x80) continue;   // continuation byte of one character
+      if (c == '\t') { column = (column / 8 + 1) * 8; continue; }
+      if (c != ' ') {
+        if (first < 0) first = column;
+        last = column + 1;
+      }
+      ++column;
+    }
+    return first < 0 ? std::pair<int, int>{0, 0} : std::pair<int, int>{first, last};
   }
 
   double Mono_Advance(double size) {
@@ -641,6 +799,8 @@ class List_Renderer {
     const double avail = Available_Width(Left());
     if (paper_w * Cm > avail) s = avail / (paper_w * Cm);
     if (paper_h * Cm * s > Body_Bottom - Body_Top) s = (Body_Bottom - Body_Top) / (paper_h * Cm);
+    const double picture_width = paper_w * Cm * s;
+    Clear_Drawn(Left(), Left() + picture_width, paper_h * Cm * s);
     Ensure(paper_h * Cm * s);
     if (overflow_) return;
     Picture_Map map;
@@ -652,6 +812,7 @@ class List_Renderer {
     map.y2 = p.y2;
     map.length = Cm * s;
     Draw_Picture_Records(p, map);
+    Mark_Drawn(map.x0, map.x0 + picture_width, y_, y_ + paper_h * Cm * s);
     y_ += paper_h * Cm * s;
     Used();
     Advance(Block_Space);
