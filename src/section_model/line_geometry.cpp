@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "section_model/dwqb_model.h"
-#include "section_model/hybrid_solver.h"
+#include "general_section/hybrid_solver.h"
 
 DWQB_Intersection_Context DWQB_Solver_Context;
 

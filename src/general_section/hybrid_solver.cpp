@@ -1,4 +1,4 @@
-#include "section_model/hybrid_solver.h"
+#include "general_section/hybrid_solver.h"
 
 #include <algorithm>
 #include <cfloat>
