@@ -9,6 +9,7 @@
 #include "component_method/component_result_transfer.h"
 #include "component_method/joint_lever_arm.h"
 #include "components/component_table.h"
+#include "components/row_groups.h"
 #include "drawing/inline_joint_sketch.h"
 #include "elements/plate_record.h"
 #include "foundation/code_page.h"
@@ -547,16 +548,7 @@ void Distribute_Rows_By_Groups(double* rows, const double* provider_rows, int n,
     }
     const double G = groups[g];
     if (S <= G) continue;
-    double excess = S - G;
-    for (int i = l; i >= f && excess > 0.0; --i) {
-      if (rows[i] >= excess) {
-        rows[i] -= excess;
-        excess = 0.0;
-      } else {
-        excess -= rows[i];
-        rows[i] = 0.0;
-      }
-    }
+    Take_Excess_From_Rows(rows, f, l, S - G);
     S = G;
   }
 }

@@ -265,7 +265,11 @@ void Reduce_Rows_To_Group(double* F_row, int first, int last, double F_group) {
   if (!F_row || first < 0 || last >= N || first > last) return;
   double sum = 0;
   for (int i = first; i <= last; ++i) sum += F_row[i];
-  double excess = sum - F_group;
+  Take_Excess_From_Rows(F_row, first, last, sum - F_group);
+}
+
+void Take_Excess_From_Rows(double* F_row, int first, int last, double excess) {
+  if (!F_row || first < 0 || last >= N || first > last) return;
   for (int i = last; i >= first && excess > 0; --i) {
     if (F_row[i] >= excess) {
       F_row[i] -= excess;

@@ -112,6 +112,8 @@ void Normalise_Row_Bolts(int n_rows, int per_row, std::int32_t* bolts, std::int3
 // Takes the excess of the rows first … last over the group resistance from the rows, starting
 // with the last row: a row that can carry the rest is reduced by it, a smaller one becomes 0.
 void Reduce_Rows_To_Group(double* F_row, int first, int last, double F_group);
+// The same taking of a given excess, for callers that sum the rows their own way.
+void Take_Excess_From_Rows(double* F_row, int first, int last, double excess);
 
 // The rows' resistances after the reductions: "Tragfähigkeiten <of_part> (einschl.
 // Schraubengruppen, je Schraubenreihe):" and the n values of row_value (row, F in kN) joined by
