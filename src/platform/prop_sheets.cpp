@@ -64,6 +64,9 @@ struct Sheet {
   int ok_button = 0, break_button = 0;
   std::vector<Element> elements;
   std::vector<Register> registers;
+  int dx = 0, dy = 0;            // displacement since it was defined
+  int* dx_out = nullptr;         // where the program keeps it
+  int* dy_out = nullptr;
 };
 
 struct Sheet_State {
@@ -290,12 +293,75 @@ void Undefine_Prop_Sheet() {
   if (!S().stack.empty()) S().stack.pop_back();
 }
 
-void Prop_Sheet_Displacement(int* dx, int* dy) {
-  if (dx != nullptr) *dx = 0;
-  if (dy != nullptr) *dy = 0;
+namespace {
+KWQ_Sheet_Moved_Fct Sheet_Moved = nullptr;
+}  // namespace
+
+void KWQ_Set_Sheet_Moved_Fct(KWQ_Sheet_Moved_Fct fct) { Sheet_Moved = fct; }
+
+int Is_Element_Of_Current_Sheet(int element) {
+  const Sheet* sh = Current();
+  if (sh == nullptr) return 0;
+  for (const Element& e : sh->elements)
+    if (e.id == element) return 1;
+  return 0;
 }
 
-void Inquire_Prop_Sheet_Displacement(int* dx, int* dy) { Prop_Sheet_Displacement(dx, dy); }
+void Prop_Sheet_Displacement(int* dx, int* dy) {
+  Sheet* sh = Current();
+  if (sh != nullptr) {
+    sh->dx_out = dx;
+    sh->dy_out = dy;
+  }
+  if (dx != nullptr) *dx = sh != nullptr ? sh->dx : 0;
+  if (dy != nullptr) *dy = sh != nullptr ? sh->dy : 0;
+}
+
+void Inquire_Prop_Sheet_Displacement(int* dx, int* dy) {
+  const Sheet* sh = Current();
+  if (dx != nullptr) *dx = sh != nullptr ? sh->dx : 0;
+  if (dy != nullptr) *dy = sh != nullptr ? sh->dy : 0;
+}
+
+namespace {
+
+// Follows a press on the current sheet's free surface to its release and moves the sheet by
+// the pointer's way; false when the press was not on the sheet.
+bool Drag_Current_Sheet() {
+  Sheet* sh = Current();
+  if (sh == nullptr || M_XPOS < sh->x0 || M_XPOS > sh->x1 || M_YPOS < sh->y0 || M_YPOS > sh->y1) return false;
+  const int sx = M_XPOS, sy = M_YPOS;
+  int ex = sx, ey = sy;
+  KWQ_Message_Rec msg;
+  InitKWQMessage(&msg);
+  while (M_LEFT && !KWQ_Session_Ended()) {
+    GetKWQMessage(&msg, 0);
+    if (M_XPOS >= 0 && M_YPOS >= 0) {
+      ex = M_XPOS;
+      ey = M_YPOS;
+    }
+  }
+  const int ddx = ex - sx, ddy = ey - sy;
+  if ((ddx == 0 && ddy == 0) || KWQ_Session_Ended()) return true;
+  sh = Current();
+  sh->x0 += ddx, sh->x1 += ddx, sh->y0 += ddy, sh->y1 += ddy;
+  for (Element& e : sh->elements) {
+    e.x0 += ddx, e.x1 += ddx, e.y0 += ddy, e.y1 += ddy;
+    e.text_x += ddx, e.text_y += ddy;
+  }
+  for (Register& r : sh->registers) {
+    r.x0 += ddx, r.x1 += ddx, r.y0 += ddy, r.y1 += ddy, r.band_bottom += ddy;
+  }
+  sh->dx += ddx;
+  sh->dy += ddy;
+  if (sh->dx_out != nullptr) *sh->dx_out = sh->dx;
+  if (sh->dy_out != nullptr) *sh->dy_out = sh->dy;
+  if (Sheet_Moved != nullptr) Sheet_Moved(ddx, ddy);
+  Draw_Current_Prop_Sheet();
+  return true;
+}
+
+}  // namespace
 
 void Set_Prop_Sheet_Screen_Base(int, int, int, int) {}
 
@@ -675,7 +741,10 @@ int Edit_Prop_Sheet() {
       case KWQ_MSG_BUTTON_DOWN:
       case KWQ_MSG_RIGHT_DOWN: {
         const Element* h = Hit(M_XPOS, M_YPOS, false);
-        if (h == nullptr) continue;
+        if (h == nullptr) {
+          if (kind == KWQ_MSG_BUTTON_DOWN) Drag_Current_Sheet();
+          continue;
+        }
         if (h->kind == Element_Kind::Help_Button) {
           Helpview(h->text.c_str());
           continue;

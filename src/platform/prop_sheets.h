@@ -41,9 +41,16 @@ void Activate_Prop_Sheet();
 // Removes the current sheet; the one below becomes current.
 void Undefine_Prop_Sheet();
 int Edit_Prop_Sheet();
-// The sheet's displacement (0, 0 in the headless library) is written to the two integers
-// after every Edit_Prop_Sheet.
+// A press on the current sheet where no element lies drags the sheet: on release it moves by
+// the pointer's way, its elements with it. The library keeps the sheet's displacement since
+// it was defined in the two integers (written now and after every drag).
 void Prop_Sheet_Displacement(int* dx, int* dy);
+// Called with the way after a drag moved the current sheet (the areas the program keeps in
+// sheet pixels follow it); null: none.
+using KWQ_Sheet_Moved_Fct = void (*)(int dx, int dy);
+void KWQ_Set_Sheet_Moved_Fct(KWQ_Sheet_Moved_Fct fct);
+// 1 when the element belongs to the current sheet.
+int Is_Element_Of_Current_Sheet(int element);
 void Set_Prop_Sheet_Screen_Base(int x0, int y0, int x1, int y1);
 
 // A register: tabs in the band from y0 to band_bottom; returns its number.
@@ -104,7 +111,7 @@ void Set_Comment_to_Button_PS(int button, const char* comment);
 void KWQSetMinMaxSize(int min_w, int min_h, int max_w, int max_h);
 // Moves a sheet rectangle onto the screen (its size kept where it fits).
 void Check_Prop_Sheet_Frames(int* x0, int* y0, int* x1, int* y1);
-// The sheet's displacement since it was defined: 0, 0 (sheets are not dragged).
+// The sheet's displacement since it was defined.
 void Inquire_Prop_Sheet_Displacement(int* dx, int* dy);
 void Set_Prop_Sheet_Edit_Float_Auto_Mode();
 // Frame and text helpers of the sheets.

@@ -235,6 +235,8 @@ void Draw_Page(Sheet_Run& r, Sheet_Level_Rec& L, int i) {
   if (!r.register_sheet) Set_View_Area_Activity(area, 1);
   Refresh_Scrollable_View_Area(area);
   Change_Activity_PS(L.escapes[k], 1);
+  // A hint under the mouse comes back at once over the page drawn anew.
+  Draw_Sheet_Hover_Items();
 }
 
 void Commit_Level_Shadows(int shadow_level) {
@@ -374,6 +376,9 @@ int Run_Sheet(Sheet_Run& r) {
   if ((Sheet_Focus_Default_Button || r.register_sheet) && r.default_button >= 0)
     Move_Mouse_Cursor_to_Button_of_PS(r.default_button, 0, 0);
   Activate_Prop_Sheet();
+  // The sheet drawn on activation covers the tab band's labels: they come again.
+  if (several && L.has_register && !r.layout->register_picture[0] && !r.register_sheet) Draw_Tab_Labels(r, L, false, true);
+  if (several && r.register_sheet) Draw_Tab_Labels(r, L, false, false);
   pxBuff(buffering);
   Prop_Sheet_Displacement(&r.dx, &r.dy);
 

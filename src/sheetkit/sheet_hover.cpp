@@ -26,7 +26,13 @@ int Hover_Engine_Active = 0;
 int Program_Import_Enabled = 0;
 int Ascii_Import_Enabled = 0;
 
+namespace {
+void End_Shown_Hover_Items();
+}  // namespace
+
 void Clear_Field_Hover_Records() {
+  // What the engine shows belongs to the old layout: the screen under it goes back first.
+  End_Shown_Hover_Items();
   Field_Hint_Count = 0;
   Rollover_Count = 0;
 }
@@ -362,6 +368,12 @@ void End_Rollover() {
   } else {
     Restore_Under(Rollover_Shown);
   }
+  Last_Rollover = nullptr;
+}
+
+void End_Shown_Hover_Items() {
+  Restore_Under(Hint_Shown);
+  Restore_Under(Rollover_Shown);
   Last_Rollover = nullptr;
 }
 

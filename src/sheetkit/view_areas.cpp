@@ -91,8 +91,20 @@ Scrollable_View_Area_Rec* View_Area(int area) {
   return &View_Area_Slots[area];
 }
 
+namespace {
+// A dragged sheet takes its view areas along.
+void Follow_Moved_Sheet(int dx, int dy) {
+  for (Scrollable_View_Area_Rec& a : View_Area_Slots) {
+    if (a.handle < 0 || a.handle == 9999 || !Is_Element_Of_Current_Sheet(a.handle)) continue;
+    a.x0 += dx, a.x1 += dx, a.y0 += dy, a.y1 += dy;
+    a.sensitive_x0 += dx, a.sensitive_x1 += dx, a.sensitive_y0 += dy, a.sensitive_y1 += dy;
+  }
+}
+}  // namespace
+
 int Create_Scrollable_View_Area(int x0, int y0, int x1, int y1, int h_slider, int v_slider) {
   Init_Slots();
+  KWQ_Set_Sheet_Moved_Fct(Follow_Moved_Sheet);
   if (!first_creation_done) {
     first_creation_done = true;
     default_background = Nearest_Color_Index(255, 251, 240);

@@ -153,14 +153,56 @@ int main(int argc, char** argv) {
     ok &= c.Save(dir + "/SniJX.bmp");
   }
   {
-    // Four sprites of 51 × 33 side by side: inactive, normal, hover, pressed.
-    Canvas c(204, 33, 255, 255, 255);
+    // Rows of four sprites of 51 pixels side by side (inactive, normal, hover, pressed): the
+    // import button (33 high) at row 0, deleting the load sets at 36 and the ASCII import at 76
+    // (36 high each).
+    Canvas c(204, 112, 255, 255, 255);
+    const int fills[4] = {0xD0D0D0, 0xE8E8E8, 0xFFF4C0, 0xA0B8E0};
+    const struct {
+      int top, height;
+      const char* label;
+    } rows[] = {{0, 33, "Import"}, {36, 36, "Löschen"}, {76, 36, "ASCII"}};
+    for (const auto& r : rows)
+      for (int k = 0; k < 4; ++k) {
+        c.Box(51 * k + 1, r.top + 1, 49, r.height - 2, fills[k], 0x404040);
+        c.Label(51 * k + 25, r.top + r.height / 2.0, 10, r.label, k == 0 ? 0x909090 : 0x203060);
+      }
+    ok &= c.Save(dir + "/SniGrImportButton.bmp");
+  }
+  {
+    // The file browser's button: four sprites of 38 × 38 at row 250.
+    Canvas c(152, 288, 255, 255, 255);
     const int fills[4] = {0xD0D0D0, 0xE8E8E8, 0xFFF4C0, 0xA0B8E0};
     for (int k = 0; k < 4; ++k) {
-      c.Box(51 * k + 1, 1, 49, 31, fills[k], 0x404040);
-      c.Label(51 * k + 25, 16, 10, "Import", k == 0 ? 0x909090 : 0x203060);
+      c.Box(38 * k + 1, 251, 36, 36, fills[k], 0x404040);
+      c.Label(38 * k + 19, 269, 9, "...", 0x203060);
     }
-    ok &= c.Save(dir + "/SniGrImportButton.bmp");
+    ok &= c.Save(dir + "/deskbuts.bmp");
+  }
+  {
+    // Backgrounds of the text buttons, normal and under the mouse, active and inactive; the
+    // first two names differ only in case and are two files here.
+    const struct {
+      const char* name;
+      int fill;
+    } backgrounds[] = {{"textbuttonbg.bmp", 0xF4F4F4}, {"TextButtonBg.bmp", 0xF4F4F4},
+                       {"TextButtonBg_ro.bmp", 0xFFF4C0}, {"TextButtonBgInaktive.bmp", 0xE4E4E4},
+                       {"TextButtonBgInaktive_ro.bmp", 0xECECEC}};
+    for (const auto& b : backgrounds) {
+      Canvas c(200, 19, 255, 255, 255);
+      c.Box(0, 0, 200, 19, b.fill, b.fill);
+      ok &= c.Save(dir + "/" + b.name);
+    }
+  }
+  {
+    // The hints page's button: four sprites of 212 × 21.
+    Canvas c(848, 21, 255, 251, 240);
+    const int fills[4] = {0xD0D0D0, 0xE8F0E8, 0xFFF4C0, 0xA0B8E0};
+    for (int k = 0; k < 4; ++k) {
+      c.Box(212 * k + 1, 1, 210, 19, fills[k], 0x005F00);
+      c.Label(212 * k + 106, 10.5, 10, "Hinweise wieder aktivieren", k == 0 ? 0x909090 : 0x005F00);
+    }
+    ok &= c.Save(dir + "/but_hinweise_reaktivieren.bmp");
   }
   {
     // Twelve frames of 63 × 63 of the waiting animation.
