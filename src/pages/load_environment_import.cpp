@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "environment/component_selection.h"
-#include "environment/exchange/export_objects.h"
+#include "environment/export_objects.h"
 #include "environment/exchange/imported_cut_results.h"
 #include "environment/exchange/joint_system.h"
 #include "foundation/code_page.h"

@@ -54,3 +54,19 @@ const char* CurOb_Basicname() {
   basic_name = v != nullptr ? std::string(v).substr(0, 100) : "";
   return basic_name.c_str();
 }
+
+int CurOb_Object_Id() {
+  const char* v = Env_Or_Null("JX_OBJECT_ID");
+  if (v == nullptr) return 0;
+  char* end = nullptr;
+  errno = 0;
+  const long n = std::strtol(v, &end, 10);
+  if (end == v || *end != '\0' || errno != 0 || n < INT_MIN || n > INT_MAX) return 0;
+  return static_cast<int>(n);
+}
+
+const char* CurOb_Filername() { return Env_Or_Null("JX_FILE_NAME"); }
+const char* CurOb_Suffixname() { return Env_Or_Null("JX_SUFFIX_NAME"); }
+const char* CurOb_Programname() { return Env_Or_Null("JX_PROGRAM_NAME"); }
+const char* CurOb_Programstring() { return Env_Or_Null("JX_PROGRAM_TEXT"); }
+const char* CurOb_Versionstring() { return Env_Or_Null("JX_VERSION_TEXT"); }

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "environment/component_selection.h"
-#include "environment/exchange/export_objects.h"
+#include "environment/export_objects.h"
 #include "environment/exchange/imported_cut_results.h"
 #include "environment/tool_launch.h"
+#include "fixtures/export_member.h"
 #include "fixtures/temp_folder.h"
 #include "fixtures/transcript_capture.h"
 #include "foundation/code_page.h"
@@ -73,8 +74,8 @@ struct Tool_Setup {
 const std::string Component_Answer = "1 2 «Rahmen 1» «zwei» «Berechnung» «/tmp/pos/rahmen» «» «» 0\n"_cp;
 
 const std::string Member_Objects =
-    std::string("OBJECT 3 1 1 «Träger»\nPOINT 0 0 3\nAXES 1 0 0 0 1 0 0 0 1\nLENGTH 1 5\nTEXT «Stab 4»\nEND\n"_cp) +
-    "OBJECT 3 2 2 «Stütze»\nPOINT 0 0 3\nAXES 0 0 1 0 1 0 -1 0 0\nLENGTH 1 3\nEND\n"_cp;
+    export_fixture::Member_Object(1, 1, "Träger"_cp, "0 0 3", "1 0 0", "0 1 0", "0 0 1", 1, 5, "Stab 4") +
+    export_fixture::Member_Object(2, 2, "Stütze"_cp, "0 0 3", "0 0 1", "0 1 0", "-1 0 0", 1, 3);
 
 }  // namespace
 
@@ -160,7 +161,7 @@ TEST(ImportedCutResults, MultiCutAnswerAndItsFailures) {
   EXPECT_STREQ(Get_Imported_Cut_Text1(1), "LK");
   ASSERT_NE(Get_Imported_Cut_Object(0), nullptr);
   EXPECT_STREQ(Get_Export_Object_Text(Get_Imported_Cut_Object(0)), "Stab 4");
-  EXPECT_EQ(Get_Imported_Cut_Object(0)->doubles[15], 5.0);
+  EXPECT_EQ(Get_Export_Object_Double(Get_Imported_Cut_Object(0), 3, 15), 5.0);
   EXPECT_EQ(Get_Imported_Cut_Result_Count(1), 3);
   // Out of range.
   EXPECT_EQ(Get_Imported_Cut_Values(-1, v), 0);

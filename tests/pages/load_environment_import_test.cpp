@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "environment/exchange/joint_system.h"
+#include "fixtures/export_member.h"
 #include "fixtures/temp_folder.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
@@ -51,9 +52,9 @@ std::vector<std::string> Lines(const std::string& text) {
 // A beam from (-5,0,3) to the joint at (0,0,3) and the column below from (0,0,0) to it, in the
 // global x-z plane. beam_a1 and beam_a2 let a test twist the beam about its axis.
 std::string Members(const char* beam_a1 = "0 1 0", const char* beam_a2 = "0 0 1") {
-  return std::string("OBJECT 3 1 1 «Träger»\nPOINT 0 0 3\nAXES 1 0 0 "_cp) + beam_a1 + " " + beam_a2 +
-         "\nLENGTH 1 5\nTEXT «Stab 4, x = 5.00 m»\nEND\n"_cp +
-         "OBJECT 3 2 2 «Stütze»\nPOINT 0 0 3\nAXES 0 0 1 0 1 0 -1 0 0\nLENGTH 1 3\nEND\n"_cp;
+  return export_fixture::Member_Object(1, 1, "Träger"_cp, "0 0 3", "1 0 0", beam_a1, beam_a2, 1, 5,
+                                       "Stab 4, x = 5.00 m") +
+         export_fixture::Member_Object(2, 2, "Stütze"_cp, "0 0 3", "0 0 1", "0 1 0", "-1 0 0", 1, 3);
 }
 
 // The node table of a joint with the stand-in tools in EXEC, TEMP and the position's files

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "environment/component_selection.h"
-#include "environment/exchange/export_objects.h"
+#include "environment/export_objects.h"
 #include "environment/guillemet_text.h"
 #include "foundation/component_files.h"
 #include "environment/tool_launch.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "environment/exchange/export_objects.h"
+#include "environment/export_objects.h"
 #include "foundation/memory.h"
 
 namespace {

@@ -6,24 +6,34 @@
 #include <cmath>
 #include <vector>
 
-#include "environment/exchange/export_objects.h"
+#include "environment/export_objects.h"
 
 namespace {
 
-Export_Object_Rec Member(std::vector<double> p, std::vector<double> a0, std::vector<double> a1,
-                         std::vector<double> a2, double t, double length) {
-  Export_Object_Rec m;
-  m.type = Export_Object_Member_Type;
-  for (int i = 0; i < 3; ++i) {
-    m.point[i] = p[i];
-    m.axes[i] = a0[i];
-    m.axes[3 + i] = a1[i];
-    m.axes[6 + i] = a2[i];
+// A member of kind 1 as the import reads it: the point at doubles 1 to 3, the matrix by rows
+// whose columns are the axes a0, a1, a2 at 4 to 12, t at 14 and the length at 15.
+struct Member : Export_Object_Rec {
+  Export_Body_1_Rec body_rec{};
+  Member(std::vector<double> p, std::vector<double> a0, std::vector<double> a1, std::vector<double> a2, double t,
+         double length)
+      : Export_Object_Rec{} {
+    header.type = Export_Type_Member;
+    ops = &Export_Kind_1_Ops;
+    body = &body_rec;
+    double d[16] = {};
+    for (int r = 0; r < 3; ++r) {
+      d[1 + r] = p[r];
+      d[4 + 3 * r] = a0[r];
+      d[5 + 3 * r] = a1[r];
+      d[6 + 3 * r] = a2[r];
+    }
+    d[14] = t;
+    d[15] = length;
+    Set_Export_Values(&values, nullptr, nullptr, 0, nullptr, d, nullptr, 16, nullptr, nullptr, nullptr, 0, nullptr);
   }
-  m.doubles[14] = t;
-  m.doubles[15] = length;
-  return m;
-}
+  Member(const Member&) = delete;
+  ~Member() { Free_Export_Value_Lists(&values); }
+};
 
 void Expect_Vector(const double* v, std::vector<double> expected, const char* what) {
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(v[i], expected[i], 1e-12) << what << " " << i;
@@ -34,7 +44,7 @@ void Expect_Vector(const double* v, std::vector<double> expected, const char* wh
 TEST(JointSystem, OneMemberGivesItsOwnAxesAtTheNearEnd) {
   // Along global x, L 10, its point at t = 0.75: segment (0,0,0) … (10,0,0); t > 0.5 puts the
   // joint at the end.
-  Export_Object_Rec m = Member({7.5, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.75, 10);
+  Member m({7.5, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.75, 10);
   Export_Object_Rec* members[] = {&m};
   Joint_System_Rec s;
   double deviation = -1;
@@ -49,8 +59,8 @@ TEST(JointSystem, OneMemberGivesItsOwnAxesAtTheNearEnd) {
 
 TEST(JointSystem, ABeamAndAColumnInTheXZPlaneAndTheirCutSystems) {
   // Beam (-10,0,0) → (0,0,0), column below (0,0,-10) → (0,0,0), both L 10, t 0.5.
-  Export_Object_Rec beam = Member({-5, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.5, 10);
-  Export_Object_Rec column = Member({0, 0, -5}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, 0.5, 10);
+  Member beam({-5, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.5, 10);
+  Member column({0, 0, -5}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, 0.5, 10);
   Export_Object_Rec* members[] = {&beam, &column};
   Joint_System_Rec s;
   double deviation = -1;
@@ -99,8 +109,8 @@ TEST(JointSystem, ABeamAndAColumnInTheXZPlaneAndTheirCutSystems) {
 TEST(JointSystem, CollinearMembersKeepTheFirstMembersAxes) {
   // Two members on global x meeting at the origin: no normal; the axes of the first member,
   // reversed because its near end is its start (x0 points from the far end to the joint).
-  Export_Object_Rec a = Member({5, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.5, 10);
-  Export_Object_Rec b = Member({-5, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.5, 10);
+  Member a({5, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.5, 10);
+  Member b({-5, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.5, 10);
   Export_Object_Rec* members[] = {&a, &b};
   Joint_System_Rec s;
   ASSERT_EQ(Calc_Joint_System_From_Members(members, 2, 0, &s, nullptr), 1);
@@ -134,8 +144,8 @@ TEST(JointSystem, ResizingKeepsRecordsAndAnglesOfDirections) {
 TEST(JointSystem, ConnectionOfAColumnBelowABeam) {
   // B: beam from (0,0,0) along x, t 0, L 5. A: column along z up to (2,0,0), its point at the
   // top (t 1, L 3), so its axis crosses the beam 2 from B's point.
-  Export_Object_Rec beam = Member({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.0, 5);
-  Export_Object_Rec column = Member({2, 0, -3}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, 1.0, 3);
+  Member beam({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0.0, 5);
+  Member column({2, 0, -3}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}, 1.0, 3);
   Member_Connection_Rec c;
   ASSERT_EQ(Calc_Member_Connection(&column, &beam, &c), 1);
   // By hand: y = a0A × a0B = (0,1,0), z = (0,0,1); pA 2, qA -3, r 0, w 1: u = 2, crossing
