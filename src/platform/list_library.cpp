@@ -48,6 +48,18 @@ void OLI_setMarginsCM(FILE* stream, int mode, double left_cm, double right_cm) {
   End_Record(stream);
 }
 
+void OLI_pushMargins(FILE* stream) {
+  if (!Begin_Record(stream)) return;
+  std::fprintf(stream, "#PUSHMARGINS\n");
+  End_Record(stream);
+}
+
+void OLI_popMargins(FILE* stream, int flags) {
+  if (!Begin_Record(stream)) return;
+  std::fprintf(stream, "#POPMARGINS %d\n", flags);
+  End_Record(stream);
+}
+
 void OLI_storeYPosition(FILE* stream, int slot) {
   if (!Begin_Record(stream)) return;
   std::fprintf(stream, "#STOREYPOS %d\n", slot);

@@ -8,6 +8,8 @@
 //   #RESTOREYPOS slot         OLI_restoreYPosition
 //   #BOOKMARK kind «text»     OLI_setBookmark (no text: "#BOOKMARK kind")
 //   #SETFLAGS flags           OLI_setFlags
+//   #PUSHMARGINS              OLI_pushMargins (keep the margins for the next pop)
+//   #POPMARGINS flags         OLI_popMargins (back to the margins kept last)
 //   #SETLAYOUT layout         OLI_setLayout
 //   #SETCONVERSION flags      OLI_setConvertionFlags
 //
@@ -31,6 +33,8 @@ void OLI_restoreYPosition(FILE* stream, int slot);
 // is written as a blank, so the record stays one line.
 void OLI_setBookmark(FILE* stream, int kind, const char* text);
 void OLI_setFlags(FILE* stream, int flags);
+void OLI_pushMargins(FILE* stream);
+void OLI_popMargins(FILE* stream, int flags);
 void OLI_setLayout(FILE* stream, int layout);
 void OLI_setConvertionFlags(FILE* stream, int flags);
 

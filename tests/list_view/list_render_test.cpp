@@ -109,6 +109,14 @@ TEST_F(List_Render, Margins_Positions_And_Reserved_Space_Place_The_Text) {
   EXPECT_NEAR(right[0].y, kept[0].y, 0.5);          // back on the stored line
   EXPECT_NEAR(right[0].x, 2.0 * Cm + 13.0 * Cm, 1.0);
 
+  // Margins kept and given back: the text after the pop stands at the margin before the push.
+  const std::string pushed = Render("#SETMARGINS 1 3 0\n#PUSHMARGINS\n#SETMARGINS 1 9 0\n" + Paragraph("Innen") +
+                                    "#POPMARGINS 1048576\n" + Paragraph("Zurueck") + "#POPMARGINS 0\n" +
+                                    Paragraph("Weiter"));
+  EXPECT_NEAR(Pdf_Word_Boxes(pushed, "Innen")[0].x, 2.0 * Cm + 9.0 * Cm, 1.0);
+  EXPECT_NEAR(Pdf_Word_Boxes(pushed, "Zurueck")[0].x, 2.0 * Cm + 3.0 * Cm, 1.0);
+  EXPECT_NEAR(Pdf_Word_Boxes(pushed, "Weiter")[0].x, 2.0 * Cm + 3.0 * Cm, 1.0);  // nothing left to pop
+
   // Reserved space that does not fit starts a new page.
   std::string lines;
   for (int i = 1; i <= 62; ++i) lines += "z\n";

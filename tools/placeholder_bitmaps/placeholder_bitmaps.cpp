@@ -228,6 +228,24 @@ int main(int argc, char** argv) {
     }
     ok &= c.Save(dir + "/animsandclock.bmp");
   }
+  {
+    // The remark editor's picture, 62 × 66.
+    Canvas c(62, 66, 255, 251, 240);
+    c.Box(4, 4, 54, 58, 0xFFFFFF, 0x806040);
+    c.Label(31, 33, 11, "Text", 0x603010);
+    ok &= c.Save(dir + "/UComment.bmp");
+  }
+  {
+    // Three sprites of 36 × 36 one above the other: cancel, help, confirm.
+    Canvas c(36, 108, 255, 251, 240);
+    const char* labels[3] = {"X", "?", "OK"};
+    const int colours[3] = {0xC04040, 0x4060C0, 0x40A040};
+    for (int k = 0; k < 3; ++k) {
+      c.Box(2, 36 * k + 2, 32, 32, 0xF8F8F8, colours[k]);
+      c.Label(18, 36 * k + 18, 11, labels[k], colours[k]);
+    }
+    ok &= c.Save(dir + "/Glory3.bmp");
+  }
   ok &= Load_Table_Pictures(dir);
   return ok ? 0 : 1;
 }

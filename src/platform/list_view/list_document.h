@@ -38,6 +38,8 @@ enum class List_Item_Kind {
   Y_Position,    // mode, a = cm
   Reserve,       // a = cm that must fit on the page
   Margins,       // mode, a = left cm, b = right cm
+  Push_Margins,  // keep the margins
+  Pop_Margins,   // back to the margins kept last
   Store_Y,       // mode = slot
   Restore_Y,     // mode = slot
   Bookmark,      // mode = kind, text

@@ -187,6 +187,7 @@ class List_Renderer {
   bool has_content_ = false;
   bool overflow_ = false;
   double margin_left_ = 0, margin_right_ = 0;   // cm
+  std::vector<std::pair<double, double>> margin_stack_;
   std::array<std::pair<int, double>, 10> slots_{};
   std::pair<int, double> block_top_{0, Body_Top};
 
@@ -310,6 +311,17 @@ class List_Renderer {
       case List_Item_Kind::Margins:
         margin_left_ = std::clamp(item.a, 0.0, 19.0);
         margin_right_ = std::clamp(item.b, 0.0, 15.0);
+        break;
+      case List_Item_Kind::Push_Margins:
+        // A bounded stack: a list that only pushes cannot grow it without end.
+        if (margin_stack_.size() < 64) margin_stack_.push_back({margin_left_, margin_right_});
+        break;
+      case List_Item_Kind::Pop_Margins:
+        if (!margin_stack_.empty()) {
+          margin_left_ = margin_stack_.back().first;
+          margin_right_ = margin_stack_.back().second;
+          margin_stack_.pop_back();
+        }
         break;
       case List_Item_Kind::Store_Y:
         if (item.mode >= 0 && item.mode < 10) slots_[item.mode] = {page_, y_};
