@@ -1,5 +1,6 @@
 #include "shell/print_list.h"
 
+#include "environment/out_of_memory.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
@@ -27,11 +28,22 @@ namespace {
 
 // Opens the list, verifies into it and closes it; 1 when the list could not be opened or
 // not be written whole.
+// A stop for want of memory while the list is written leaves no half list that looks current.
+void Remove_List_Being_Written() {
+  Remove_Regular_Component_File(List_File_Name);
+  Delete_Temp_Files();
+}
+
 int Write_List(double reserved) {
+  const Out_Of_Memory_Cleanup_Fct before = Set_Out_Of_Memory_Cleanup(Remove_List_Being_Written);
   FILE* list = Open_List_File(Position_Number, Position_Title, 1, reserved, Joint_Master.print_options.numbering_off);
-  if (list == nullptr) return 1;
-  Run_Joint_Verification(&Joint_Master, list);
-  return Close_List_File(list) != 0 ? 1 : 0;
+  int failed = 1;
+  if (list != nullptr) {
+    Run_Joint_Verification(&Joint_Master, list);
+    failed = Close_List_File(list) != 0 ? 1 : 0;
+  }
+  Set_Out_Of_Memory_Cleanup(before);
+  return failed;
 }
 
 // The list file of the position, or null when its name is too long.

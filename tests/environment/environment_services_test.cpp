@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "environment/out_of_memory.h"
 #include "environment/text_width.h"
 #include "environment/tool_timeout.h"
+#include "fixtures/temp_folder.h"
 #include "fixtures/transcript_capture.h"
+#include "foundation/refresh_mode.h"
 #include "platform/kwq_clock.h"
 #include "platform/window_drawing.h"
 
@@ -17,6 +21,22 @@ TEST(OutOfMemory, ShowsTheThreeLinesAndEndsWithExitCodeZero) {
                       "nicht zur Verfügung gestellt | wird. Die Sitzung muß leider abgebrochen werden."),
             std::string::npos)
       << text;
+}
+
+TEST(OutOfMemory, UnderRefreshTheLinesGoToStandardErrorAndTheCleanUpRuns) {
+  Temp_Folder folder;
+  static std::string marker;
+  marker = folder.File("list.OLI");
+  std::ofstream(marker) << "half a list";
+  Set_Out_Of_Memory_Cleanup([] { std::remove(marker.c_str()); });
+  Refresh_Mode = 1;
+  EXPECT_EXIT(Abort_Out_Of_Memory(), testing::ExitedWithCode(0),
+              "jxec3: Die Aktion erfordert eine Speicherkapazität, die\n"
+              "jxec3: vom Rechner zur Zeit nicht zur Verfügung gestellt\n"
+              "jxec3: wird. Die Sitzung muß leider abgebrochen werden.");
+  Refresh_Mode = 0;
+  EXPECT_FALSE(std::ifstream(marker).good());  // removed by the clean-up in the stopped process
+  EXPECT_EQ(Set_Out_Of_Memory_Cleanup(nullptr) != nullptr, true);
 }
 
 TEST(ToolTimeout, DeadlineOnThePlatformClock) {
