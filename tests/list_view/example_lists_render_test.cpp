@@ -85,6 +85,8 @@ TEST_P(Example_Lists, Show_No_Text_Over_Text_And_Captions_Below_Their_Pictures) 
   const std::vector<Placed_Word> words = All_Words(pdf);
   ASSERT_GT(words.size(), 100u);
   EXPECT_EQ(Overlapping_Words(words), "");
+  // Every symbol of the list is drawn: no file name is left in its place.
+  EXPECT_EQ(Command_Output("pdftotext '" + pdf + "' -").find(".ocm"), std::string::npos);
 
   // Each row of force pictures (3.5 cm high) stands under its heading, or at the top of the
   // page's body when the heading ended the page before; the captions follow the pictures and

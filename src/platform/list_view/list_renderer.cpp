@@ -12,9 +12,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "platform/list_view/list_markup.h"
+#include "platform/list_view/list_symbols.h"
 
 namespace {
 
@@ -125,7 +127,7 @@ class List_Renderer {
  public:
   // total_pages: the page count for the page heads ("Seite n von m"), 0 while counting.
   List_Renderer(const List_Document_Rec& doc, List_Render_Result_Rec* result, int total_pages)
-      : doc_(doc), result_(result), total_pages_(total_pages) {}
+      : doc_(doc), result_(result), total_pages_(total_pages), symbol_folder_(List_Symbol_Folder()) {}
 
   int Run(std::FILE* out) {
     surface_ = cairo_pdf_surface_create_for_stream(Write_To_File, out, Page_Width, Page_Height);
@@ -180,6 +182,8 @@ class List_Renderer {
   PangoFontMap* font_map_ = nullptr;
   PangoContext* context_ = nullptr;
   std::string head_;
+  std::string symbol_folder_;
+  std::map<std::string, List_Symbol_Rec> symbols_;   // by file name, each read once
 
   int page_ = 0;
   double y_ = Body_Top;
@@ -906,7 +910,41 @@ class List_Renderer {
     cairo_restore(cr_);
   }
 
-  void Draw_Picture_Records(const List_Picture_View_Rec& p, const Picture_Map& map) {
+  // The symbol of a reference, read from the symbol folder on first use. A file that exists
+  // but cannot be used is named in a warning; a missing one only shows its name.
+  const List_Symbol_Rec& Symbol(const std::string& reference, int line) {
+    const std::string name = List_Symbol_File_Name(reference);
+    auto it = symbols_.find(name);
+    if (it != symbols_.end()) return it->second;
+    List_Symbol_Rec symbol = Load_List_Symbol(symbol_folder_, name);
+    if (!symbol.usable && symbol.problem.find("no symbol") != 0) Warn(line, "symbol not drawn: " + symbol.problem);
+    return symbols_.emplace(name, std::move(symbol)).first->second;
+  }
+
+  // A symbol that cannot be drawn: its name in a thin frame, the upper left corner at the point.
+  void Framed_Name(double px, double py, const std::string& name) {
+    List_Marked_Text_Rec m;
+    m.utf8 = name.substr(0, 80);
+    for (char& c : m.utf8)
+      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80) c = '?';
+    PangoLayout* layout = Make_Layout(m, Text_Family, 6.0, false);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    const double tw = logical.width / double(PANGO_SCALE), th = logical.height / double(PANGO_SCALE);
+    cairo_save(cr_);
+    cairo_set_source_rgb(cr_, 0.4, 0.4, 0.4);
+    cairo_set_dash(cr_, nullptr, 0, 0);
+    cairo_set_line_width(cr_, 0.4);
+    cairo_rectangle(cr_, px, py, tw + 4, th + 2);
+    cairo_stroke(cr_);
+    cairo_move_to(cr_, px + 2, py + 1);
+    pango_cairo_update_layout(cr_, layout);
+    pango_cairo_show_layout(cr_, layout);
+    cairo_restore(cr_);
+    g_object_unref(layout);
+  }
+
+  void Draw_Picture_Records(const List_Picture_View_Rec& p, const Picture_Map& map, int depth = 0) {
     Picture_Look look;
     look.fill = {0, 0, 0};
     std::vector<Picture_Look> groups;
@@ -1008,13 +1046,24 @@ class List_Renderer {
           break;
         }
         case 27: {
-          List_Picture_Record_View_Rec label = r;
-          const std::size_t slash = label.text.find_last_of("\\/");
-          if (slash != std::string::npos) label.text = label.text.substr(slash + 1);
-          Picture_Look grey = look;
-          grey.line = {0.5, 0.5, 0.5};
-          grey.text_size = 6;
-          Picture_Text(map, grey, label, n[0], n[1], 0, 0, 2);
+          double px, py;
+          if (!map.Point(n[0], n[1], &px, &py)) {
+            Warn(r.line, "picture symbol far outside the picture");
+            break;
+          }
+          const List_Symbol_Rec& symbol = Symbol(r.text, r.line);
+          if (symbol.usable && depth == 0) {
+            // The symbol's own extents are paper cm with its upper left corner at the point.
+            Picture_Map inner;
+            inner.x0 = px;
+            inner.y0 = py;
+            inner.kx = inner.ky = inner.length = map.length;
+            inner.x1 = symbol.picture.x1;
+            inner.y2 = symbol.picture.y2;
+            Draw_Picture_Records(symbol.picture, inner, depth + 1);
+          } else {
+            Framed_Name(px, py, List_Symbol_Shown_Name(r.text));
+          }
           break;
         }
         case 34: {
