@@ -57,8 +57,9 @@ int Weighted_Resultants(const Limit_State_Solver_Context& c, const Xmasque_Polar
 }
 
 double Utilisation(Xmasque_Section_Rec* s, const Xmasque_Polar_Strain_Plane& p) {
-  double u[3] = {0.0, 0.0, 0.0};
-  return Calc_Xmasque_Strain_Utilisation(s, &p, u) ? u[1] : -1.0;
+  int ok;
+  const double u = Calc_Largest_Strain_Ratio(s, p, &ok);
+  return ok ? u : -1.0;
 }
 
 }  // namespace
@@ -172,16 +173,6 @@ int Limit_State_At(Xmasque_Section_Rec* s, const double F[4], double x, const Xm
   return ok;
 }
 
-Xmasque_Polar_Strain_Plane Combine(const Xmasque_Polar_Strain_Plane& a, const Xmasque_Polar_Strain_Plane& b,
-                                   double w) {
-  // w on b, 1 − w on a, in the Cartesian components.
-  const double e0 = w * b.e0 + (1.0 - w) * a.e0;
-  const double ky = w * b.kappa * std::cos(b.angle) + (1.0 - w) * a.kappa * std::cos(a.angle);
-  const double kz = w * b.kappa * std::sin(b.angle) + (1.0 - w) * a.kappa * std::sin(a.angle);
-  const double k = std::sqrt(ky * ky + kz * kz);
-  return {k > 0.0 ? std::atan2(kz, ky) : 0.0, e0, k, 0.0};
-}
-
 }  // namespace
 
 int Solve_Xmasque_Factor_Limit_State(Xmasque_Section_Rec* section, const double F[4], const double range[4],
@@ -236,7 +227,8 @@ int Solve_Xmasque_Factor_Limit_State(Xmasque_Section_Rec* section, const double 
     }
     const double w = a.f / (a.f - b.f);
     const double xn = w * b.x + (1.0 - w) * a.x;
-    const Xmasque_Polar_Strain_Plane start = Combine(a.rec.plane, b.rec.plane, w);
+    Xmasque_Polar_Strain_Plane start = Blend_Strain_Planes(a.rec.plane, b.rec.plane, w);
+    start.x3 = 0.0;
     if (std::fabs(a.f - fc) < bound) {
       Xmasque_Factor_Limit_State_Rec direct{};
       const int solved = Direct_Factor_Solve(section, F, control, start, xn, &direct);

@@ -11,18 +11,12 @@
 
 namespace {
 
-double Utilisation(Xmasque_Section_Rec* s, const Xmasque_Polar_Strain_Plane& plane, int* ok) {
-  double u[3] = {0.0, 0.0, 0.0};
-  *ok = Calc_Xmasque_Strain_Utilisation(s, &plane, u);
-  return u[1];
-}
-
 double Utilisation_At(const double* x, int n) {
   const Limit_State_Solver_Context& c = *Get_Limit_State_Solver_Context();
   Xmasque_Polar_Strain_Plane p;
   Strain_Plane_From_Unknowns(x, n, 0, &p);
   int ok;
-  return Utilisation(c.section, p, &ok);
+  return Calc_Largest_Strain_Ratio(c.section, p, &ok);
 }
 
 void Direct_Residual(int n, double* x, double* fvec, double* fjac, int ldfjac, int* mode) {
@@ -47,7 +41,7 @@ void Direct_Residual(int n, double* x, double* fvec, double* fjac, int ldfjac, i
   if (*mode == 1) {
     if (c.counting) ++c.residual_count;
     int ok;
-    const double u = Utilisation(c.section, plane, &ok);
+    const double u = Calc_Largest_Strain_Ratio(c.section, plane, &ok);
     Xmasque_Resultants R{};
     if (!Calc_Xmasque_Resultants(c.section, &plane, c.factor, &R)) {
       // A failed integration must not pass the residual test.
@@ -98,10 +92,6 @@ void Direct_Residual(int n, double* x, double* fvec, double* fjac, int ldfjac, i
   }
 }
 
-Xmasque_Polar_Strain_Plane Scaled(const Xmasque_Polar_Strain_Plane& p, double f) {
-  return {p.angle, p.e0 * f, p.kappa * f, p.x3 * f};
-}
-
 double Dot4(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3]; }
 
 // The prestrain part of the start plane fitted to the target by least squares.
@@ -109,16 +99,16 @@ void Refine_Prestrain_Start(Xmasque_Section_Rec* s, const double F[4], double ut
                             Xmasque_Polar_Strain_Plane* P) {
   int ok;
   Xmasque_Polar_Strain_Plane Q4{0.0, 0.0, 0.0, F[3] < 0.0 ? 10.0 : -10.0};
-  const double u4 = Utilisation(s, Q4, &ok);
+  const double u4 = Calc_Largest_Strain_Ratio(s, Q4, &ok);
   if (ok && u4 > 0.0) Q4.x3 *= ut / u4;
   Xmasque_Resultants r4{};
   Calc_Xmasque_Resultants(s, &Q4, factor, &r4);
   double R4[4] = {r4.N, r4.My, r4.Mz, r4.R3};
   int passes = 11;
   for (;;) {
-    const double u = Utilisation(s, *P, &ok);
+    const double u = Calc_Largest_Strain_Ratio(s, *P, &ok);
     if (!ok || u <= 0.0) break;
-    const Xmasque_Polar_Strain_Plane Q = Scaled(*P, ut / u);
+    const Xmasque_Polar_Strain_Plane Q = Scale_Strain_Plane(*P, ut / u);
     if (--passes <= 0) break;
     Xmasque_Resultants rq{};
     Calc_Xmasque_Resultants(s, &Q, factor, &rq);
@@ -127,7 +117,7 @@ void Refine_Prestrain_Start(Xmasque_Section_Rec* s, const double F[4], double ut
     if (D == 0.0) break;
     const double a = (Dot4(R, R) * Dot4(R4, F) - Dot4(R, F) * Dot4(R4, R)) / D;
     const double b = (Dot4(R4, R4) * Dot4(R, F) - Dot4(R4, F) * Dot4(R4, R)) / D;
-    const Xmasque_Polar_Strain_Plane A = Scaled(Q4, a), B = Scaled(Q, b);
+    const Xmasque_Polar_Strain_Plane A = Scale_Strain_Plane(Q4, a), B = Scale_Strain_Plane(Q, b);
     Add_Xmasque_Strain_Planes(&A, &B, P);
     Q4 = Q;
     for (int i = 0; i < 4; ++i) R4[i] = R[i];

@@ -20,26 +20,6 @@ struct Bracket {
   bool exists() const { return lambda >= 0.0 && u >= 0.0; }
 };
 
-double Largest_Strain_Ratio(Xmasque_Section_Rec* s, const Xmasque_Polar_Strain_Plane& p, int* ok) {
-  double u[3] = {0.0, 0.0, 0.0};
-  *ok = Calc_Xmasque_Strain_Utilisation(s, &p, u);
-  return u[1];
-}
-
-Xmasque_Polar_Strain_Plane Scaled(const Xmasque_Polar_Strain_Plane& p, double f) {
-  return {p.angle, p.e0 * f, p.kappa * f, p.x3 * f};
-}
-
-// The two planes combined in their Cartesian components (e0, κ·cos θ, κ·sin θ, x3).
-Xmasque_Polar_Strain_Plane Interpolate(const Xmasque_Polar_Strain_Plane& a, const Xmasque_Polar_Strain_Plane& b,
-                                       double w) {
-  const double e0 = (1.0 - w) * a.e0 + w * b.e0;
-  const double ky = (1.0 - w) * a.kappa * std::cos(a.angle) + w * b.kappa * std::cos(b.angle);
-  const double kz = (1.0 - w) * a.kappa * std::sin(a.angle) + w * b.kappa * std::sin(b.angle);
-  const double k = std::sqrt(ky * ky + kz * kz);
-  return {k > 0.0 ? std::atan2(kz, ky) : 0.0, e0, k, (1.0 - w) * a.x3 + w * b.x3};
-}
-
 }  // namespace
 
 int Calc_Limit_State_Reference_Values(Xmasque_Section_Rec* section, const double F[4], double factor,
@@ -62,7 +42,7 @@ int Calc_Limit_State_Reference_Values(Xmasque_Section_Rec* section, const double
   if (Has_Xmasque_Active_Prestrain(section)) {
     Xmasque_Polar_Strain_Plane P{0.0, 0.0, 0.0, F[3] < 0.0 ? 10.0 : -10.0};
     int ok;
-    const double u = Largest_Strain_Ratio(section, P, &ok);
+    const double u = Calc_Largest_Strain_Ratio(section, P, &ok);
     if (ok && u > 0.0) P.x3 /= u;
     Xmasque_Resultants r{};
     if (Calc_Xmasque_Resultants(section, &P, factor, &r)) reference[3] = std::max(reference[3], std::fabs(r.R3));
@@ -127,7 +107,7 @@ int Solve_Xmasque_Limit_State(Xmasque_Section_Rec* section, const double F[4], d
       Xmasque_Polar_Strain_Plane P{};
       Calc_Xmasque_Limit_Strain_Plane(section, &q, &P);
       int ok;
-      const double u = Largest_Strain_Ratio(section, P, &ok);
+      const double u = Calc_Largest_Strain_Ratio(section, P, &ok);
       if (ok && std::fabs(u - 1.0) <= 0.001) {
         result->plane = P;
         result->resultants = search.resultants;
@@ -151,13 +131,13 @@ int Solve_Xmasque_Limit_State(Xmasque_Section_Rec* section, const double F[4], d
     if (have_start) {
       if (lo.exists() && hi.exists()) {
         const double w = (lambda - lo.lambda) / (hi.lambda - lo.lambda);
-        solve.plane = Interpolate(lo.plane, hi.plane, w);
+        solve.plane = Blend_Strain_Planes(lo.plane, hi.plane, w);
         start = 1;
       } else if (lo.exists() && lo.lambda > 0.0) {
-        solve.plane = Scaled(lo.plane, lambda / lo.lambda);
+        solve.plane = Scale_Strain_Plane(lo.plane, lambda / lo.lambda);
         start = 1;
       } else if (hi.exists() && hi.lambda > 0.0) {
-        solve.plane = Scaled(hi.plane, lambda / hi.lambda);
+        solve.plane = Scale_Strain_Plane(hi.plane, lambda / hi.lambda);
         start = 1;
       } else {
         have_start = false;
@@ -171,7 +151,7 @@ int Solve_Xmasque_Limit_State(Xmasque_Section_Rec* section, const double F[4], d
       continue;
     }
     int ok;
-    const double u = Largest_Strain_Ratio(section, solve.plane, &ok);
+    const double u = Calc_Largest_Strain_Ratio(section, solve.plane, &ok);
     if (ok) {
       if (std::fabs(ut - u) <= 3.0 * ut) near = true;
       Bracket& b = u <= ut ? lo : hi;

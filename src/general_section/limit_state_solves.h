@@ -46,6 +46,13 @@ void Limit_Limit_Plane_Step(const double x[2], double step[2]);
 // The unknowns (−e0, κ·cos θ, κ·sin θ[, x3]) and back (θ in [0, 2π) when wrap, else (−π, π]).
 void Strain_Plane_To_Unknowns(const Xmasque_Polar_Strain_Plane* plane, int n, double* x);
 void Strain_Plane_From_Unknowns(const double* x, int n, int wrap, Xmasque_Polar_Strain_Plane* plane);
+// The largest strain ratio of a plane; *ok 0 when it cannot be computed.
+double Calc_Largest_Strain_Ratio(Xmasque_Section_Rec* section, const Xmasque_Polar_Strain_Plane& plane, int* ok);
+// e0, κ and x3 times f, θ kept.
+Xmasque_Polar_Strain_Plane Scale_Strain_Plane(const Xmasque_Polar_Strain_Plane& plane, double f);
+// (1 − w)·a + w·b in the Cartesian components (e0, κ·cos θ, κ·sin θ, x3); θ 0 without gradient.
+Xmasque_Polar_Strain_Plane Blend_Strain_Planes(const Xmasque_Polar_Strain_Plane& a, const Xmasque_Polar_Strain_Plane& b,
+                                               double w);
 
 struct Xmasque_Plane_Solve_Rec {
   Xmasque_Polar_Strain_Plane plane;

@@ -89,6 +89,47 @@ void Circle_Point(const Xmasque_Group_Rec* g, int k, double* y, double* z) {
   *z = g->centre->z + rho * std::sin(k * step);
 }
 
+// The sample points of every group in order: a circle's 32-gon, a point group's nodes, the
+// start node of each edge of an area, both end nodes of each member of a line group.
+// 0 for a missing member or another group kind.
+template <typename Visit>
+int Walk_Sample_Points(Xmasque_Section_Rec* section, Visit visit) {
+  for (int i = 0; i < Count_Xmasque_Groups(section); ++i) {
+    const Xmasque_Group_Rec* g = Get_Xmasque_Group(section, i);
+    if (!g) return 0;
+    if (g->kind == Xmasque_Circle_Group) {
+      if (!g->centre) return 0;
+      for (int k = 0; k < 32; ++k) {
+        double y, z;
+        Circle_Point(g, k, &y, &z);
+        visit(g, y, z);
+      }
+    } else if (g->kind == Xmasque_Point_Group) {
+      for (int k = 0; k < Count_Xmasque_Point_Group_Items(g); ++k) {
+        const Xmasque_Node_Rec* n = Get_Xmasque_Item_Node(Get_Xmasque_Point_Group_Item(g, k));
+        if (!n) return 0;
+        visit(g, n->y, n->z);
+      }
+    } else if (g->kind == Xmasque_Area_Group) {
+      for (int k = 0; k < Count_Xmasque_Group_Elements(g); ++k) {
+        const Xmasque_Edge_Rec* e = Get_Xmasque_Group_Element(g, k);
+        if (!e || !e->start) return 0;
+        visit(g, e->start->y, e->start->z);
+      }
+    } else if (g->kind == Xmasque_Line_Group) {
+      for (int k = 0; k < Count_Xmasque_Line_Group_Items(g); ++k) {
+        const Xmasque_Edge_Rec* e = Get_Xmasque_Item_Edge(Get_Xmasque_Line_Group_Item(g, k));
+        if (!e || !e->start || !e->end) return 0;
+        visit(g, e->start->y, e->start->z);
+        visit(g, e->end->y, e->end->z);
+      }
+    } else {
+      return 0;
+    }
+  }
+  return 1;
+}
+
 }  // namespace
 
 int Fill_Xmasque_Task_Samples(Xmasque_Section_Rec* section, const Xmasque_Polar_Strain_Plane* plane,
@@ -105,40 +146,7 @@ int Fill_Xmasque_Task_Samples(Xmasque_Section_Rec* section, const Xmasque_Polar_
     result->v[Xmasque_Task_Strains + count] = strain;
     ++count;
   };
-  for (int i = 0; i < Count_Xmasque_Groups(section); ++i) {
-    const Xmasque_Group_Rec* g = Get_Xmasque_Group(section, i);
-    if (!g) return 0;
-    if (g->kind == Xmasque_Circle_Group) {
-      if (!g->centre) return 0;
-      for (int k = 0; k < 32; ++k) {
-        double y, z;
-        Circle_Point(g, k, &y, &z);
-        sample(g, y, z);
-      }
-    } else if (g->kind == Xmasque_Point_Group) {
-      for (int k = 0; k < Count_Xmasque_Point_Group_Items(g); ++k) {
-        const Xmasque_Node_Rec* n = Get_Xmasque_Item_Node(Get_Xmasque_Point_Group_Item(g, k));
-        if (!n) return 0;
-        sample(g, n->y, n->z);
-      }
-    } else if (g->kind == Xmasque_Area_Group) {
-      for (int k = 0; k < Count_Xmasque_Group_Elements(g); ++k) {
-        const Xmasque_Edge_Rec* e = Get_Xmasque_Group_Element(g, k);
-        if (!e || !e->start) return 0;
-        sample(g, e->start->y, e->start->z);
-      }
-    } else if (g->kind == Xmasque_Line_Group) {
-      for (int k = 0; k < Count_Xmasque_Line_Group_Items(g); ++k) {
-        const Xmasque_Edge_Rec* e = Get_Xmasque_Item_Edge(Get_Xmasque_Line_Group_Item(g, k));
-        if (!e || !e->start || !e->end) return 0;
-        sample(g, e->start->y, e->start->z);
-        sample(g, e->end->y, e->end->z);
-      }
-    } else {
-      return 0;
-    }
-  }
-  return 1;
+  return Walk_Sample_Points(section, sample);
 }
 
 int Find_Xmasque_Extreme_Points(Xmasque_Section_Rec* section, const Xmasque_Polar_Strain_Plane* plane,
@@ -166,40 +174,15 @@ int Find_Xmasque_Extreme_Points(Xmasque_Section_Rec* section, const Xmasque_Pola
       hi_z = z;
     }
   };
+  // The smallest strain over circles and areas, the greatest over bars and lines.
+  const int found = Walk_Sample_Points(section, [&](const Xmasque_Group_Rec* g, double y, double z) {
+    if (g->kind == Xmasque_Circle_Group || g->kind == Xmasque_Area_Group)
+      smallest(y, z);
+    else
+      greatest(y, z);
+  });
+  if (!found) return 0;
   const int groups = Count_Xmasque_Groups(section);
-  for (int i = 0; i < groups; ++i) {
-    const Xmasque_Group_Rec* g = Get_Xmasque_Group(section, i);
-    if (!g) return 0;
-    if (g->kind == Xmasque_Circle_Group) {
-      if (!g->centre) return 0;
-      for (int k = 0; k < 32; ++k) {
-        double y, z;
-        Circle_Point(g, k, &y, &z);
-        smallest(y, z);
-      }
-    } else if (g->kind == Xmasque_Area_Group) {
-      for (int k = 0; k < Count_Xmasque_Group_Elements(g); ++k) {
-        const Xmasque_Edge_Rec* e = Get_Xmasque_Group_Element(g, k);
-        if (!e || !e->start) return 0;
-        smallest(e->start->y, e->start->z);
-      }
-    } else if (g->kind == Xmasque_Point_Group) {
-      for (int k = 0; k < Count_Xmasque_Point_Group_Items(g); ++k) {
-        const Xmasque_Node_Rec* n = Get_Xmasque_Item_Node(Get_Xmasque_Point_Group_Item(g, k));
-        if (!n) return 0;
-        greatest(n->y, n->z);
-      }
-    } else if (g->kind == Xmasque_Line_Group) {
-      for (int k = 0; k < Count_Xmasque_Line_Group_Items(g); ++k) {
-        const Xmasque_Edge_Rec* e = Get_Xmasque_Item_Edge(Get_Xmasque_Line_Group_Item(g, k));
-        if (!e || !e->start || !e->end) return 0;
-        greatest(e->start->y, e->start->z);
-        greatest(e->end->y, e->end->z);
-      }
-    } else {
-      return 0;
-    }
-  }
   double* out = result->v + 13;
   if (groups == 0) {
     out[0] = out[1] = kFar;

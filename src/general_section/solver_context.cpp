@@ -3,6 +3,7 @@
 
 #include "general_section/limit_state_solves.h"
 #include "general_section/section_integrals.h"
+#include "general_section/strain_states.h"
 
 namespace {
 
@@ -142,4 +143,23 @@ void Strain_Plane_From_Unknowns(const double* x, int n, int wrap, Xmasque_Polar_
   if (wrap && theta < 0.0) theta += 2.0 * M_PI;
   plane->angle = theta;
   plane->x3 = n > 3 ? x[3] : 0.0;
+}
+
+double Calc_Largest_Strain_Ratio(Xmasque_Section_Rec* section, const Xmasque_Polar_Strain_Plane& plane, int* ok) {
+  double u[3] = {0.0, 0.0, 0.0};
+  *ok = Calc_Xmasque_Strain_Utilisation(section, &plane, u);
+  return u[1];
+}
+
+Xmasque_Polar_Strain_Plane Scale_Strain_Plane(const Xmasque_Polar_Strain_Plane& p, double f) {
+  return {p.angle, p.e0 * f, p.kappa * f, p.x3 * f};
+}
+
+Xmasque_Polar_Strain_Plane Blend_Strain_Planes(const Xmasque_Polar_Strain_Plane& a, const Xmasque_Polar_Strain_Plane& b,
+                                               double w) {
+  const double e0 = (1.0 - w) * a.e0 + w * b.e0;
+  const double ky = (1.0 - w) * a.kappa * std::cos(a.angle) + w * b.kappa * std::cos(b.angle);
+  const double kz = (1.0 - w) * a.kappa * std::sin(a.angle) + w * b.kappa * std::sin(b.angle);
+  const double k = std::sqrt(ky * ky + kz * kz);
+  return {k > 0.0 ? std::atan2(kz, ky) : 0.0, e0, k, (1.0 - w) * a.x3 + w * b.x3};
 }

@@ -163,3 +163,33 @@ TEST(SectionTasks, ManySamplesAreCappedAndUnknownTasksZeroTheResult) {
   // Bars without coordinates give no section.
   EXPECT_EQ(New_Xmasque_Concrete_Section(1, 4, oy, oz, 2, nullptr, nullptr, nullptr, nullptr, nullptr), nullptr);
 }
+
+TEST(SectionTasks, ForcesTaskMovesTheMomentsToTheCentroid) {
+  const double z[1] = {-0.2}, a[1] = {2 * kBar};
+  Concrete_Section c(1, z, a);
+  // Centroid of concrete and bar areas: z_c = 2·A_bar·(−0.2)/(0.15 + 2·A_bar) = −8.343e-4 m.
+  const double zc = 2 * kBar * -0.2 / (0.15 + 2 * kBar);
+  struct Case {
+    int reference;
+    double N, My;
+    double My_used;  // about the centroid
+    bool carried;
+  } cases[] = {
+      {1, -500, -40, -40, true},
+      {0, -500, 0, 0 - zc * -500, true},  // about the origin: M_y − z_c·N
+      {1, 0, -500, 0, false},             // far beyond the limit moment of 131.7 kNm
+  };
+  for (const Case& k : cases) {
+    Set_Current_Xmasque_Section(c.s, k.reference, 0);
+    const Xmasque_Task_Result r = Task(2, {{k.N, k.My, 0, 0, 0, 0}});
+    if (!k.carried) {
+      for (double v : r.v) ASSERT_EQ(v, 0.0);
+      continue;
+    }
+    EXPECT_NEAR(r.v[21], zc, 1e-9);
+    EXPECT_NEAR(r.v[1], k.My_used, 1e-9);
+    EXPECT_NEAR(r.v[3], k.N, 1e-3);
+    EXPECT_NEAR(r.v[4], k.My_used, 1e-3);
+  }
+  Set_Current_Xmasque_Section(c.s, 1, 0);
+}
