@@ -238,13 +238,21 @@ void pxMask(int x0, int y0, int x1, int y1, const KWQ_Mask_Rec* mask, int) {
   cairo_fill(cr);
 }
 
-void Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
+namespace {
+// The part of a rectangle on the screen; false when none is.
+bool Clip_To_Screen(int& x0, int& y0, int& x1, int& y1) {
   Normalise(x0, x1);
   Normalise(y0, y1);
   x0 = std::max(x0, 0);
   y0 = std::max(y0, 0);
   x1 = std::min(x1, NPIXEL_X - 1);
   y1 = std::min(y1, NPIXEL_Y - 1);
+  return x0 <= x1 && y0 <= y1;
+}
+}  // namespace
+
+void Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
+  Clip_To_Screen(x0, y0, x1, y1);
   Saved_Rect r{x0, y0, x1, y1, {}};
   cairo_surface_t* s = Screen_Surface();
   cairo_surface_flush(s);
@@ -280,18 +288,6 @@ void Restore_Screen_Rectangle(int x0, int y0, int x1, int y1) {
   Screen_Pixels_Written();
 }
 
-namespace {
-// The part of a rectangle on the screen; false when none is.
-bool Clip_To_Screen(int& x0, int& y0, int& x1, int& y1) {
-  Normalise(x0, x1);
-  Normalise(y0, y1);
-  x0 = std::max(x0, 0);
-  y0 = std::max(y0, 0);
-  x1 = std::min(x1, NPIXEL_X - 1);
-  y1 = std::min(y1, NPIXEL_Y - 1);
-  return x0 <= x1 && y0 <= y1;
-}
-}  // namespace
 
 void pxQSvR(int x0, int y0, int x1, int y1, int* a, int* size) {
   if (a) *a = 0;

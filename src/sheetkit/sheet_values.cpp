@@ -50,8 +50,8 @@ void Set_Screen_Line_Switch(int value) { Screen_Line_Switch = value; }
 namespace {
 void Map_Round(double x, double y, int* X, int* Y) {
   World_To_Screen_Point(&x, &y);
-  *X = static_cast<int>(x >= 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5));
-  *Y = static_cast<int>(y >= 0 ? std::trunc(y + 0.5) : std::trunc(y - 0.5));
+  *X = Round_Half_Away(x);
+  *Y = Round_Half_Away(y);
 }
 }  // namespace
 

@@ -312,3 +312,34 @@ TEST(ProgramHintsPage, CountsTheHintsSwitchedOff) {
   }
   Field_Layout.area = -1;
 }
+
+namespace {
+std::vector<int> Register_Drawn;
+void Draw_Register_Page(int, int) { Register_Drawn.push_back(Get_Selected_Sheet_Page()); }
+}  // namespace
+
+// The older sheet of two pages, content 300 × 200: side margin 10, top 40, bottom 35, band 30,
+// so 340 × 325 centred on (640, 512): (470, 350) … (809, 674), confirm at (779, 645).
+TEST(ModalSheets, RegisterSheetRemembersItsPageAndConfirmsWithCodeTwo) {
+  const struct {
+    const char* script;
+    int result;
+    int first_drawn;
+  } runs[] = {
+      {"tab 1001\nclick 785 650\n", 1, 0},
+      {"click 480 650\n", 0, 1},  // the page selected last comes first; cancel
+  };
+  Sheet_Session s("");
+  for (const auto& run : runs) {
+    s.transcript.Script(std::string(run.script) + "end\n");
+    KWQ_Reset_Sheets();
+    Init_Prop_Sheets();
+    Reset_Sheet_Centres();
+    for (int i = 0; i < 2; ++i) s.pages[i].draw = Draw_Register_Page;
+    Register_Drawn.clear();
+    EXPECT_EQ(Show_Register_Sheet(200, 300, "Alt", 2, s.pages, nullptr, "Hilfe"), run.result) << run.script;
+    ASSERT_FALSE(Register_Drawn.empty());
+    EXPECT_EQ(Register_Drawn.front(), run.first_drawn) << run.script;
+    EXPECT_EQ(Sheet_Depth, 0);
+  }
+}
