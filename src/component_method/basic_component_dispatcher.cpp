@@ -10,7 +10,6 @@
 #include "component_method/joint_lever_arm.h"
 #include "components/component_table.h"
 #include "components/row_groups.h"
-#include "drawing/inline_joint_sketch.h"
 #include "elements/plate_record.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
@@ -18,6 +17,7 @@
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
 #include "platform/list_library.h"
+#include "sketches/component_sketches.h"
 
 namespace {
 
@@ -63,26 +63,11 @@ int Check_Record(Run& r, void* rec, const char* detail_text) {
 // The component's explanatory sketch, once per call, before its first computation; only when
 // the sketches fill the component's sketch entries.
 void Draw_Sketch(Run& r, const void* rec) {
-  if (r.sketch_done || !r.sketches || !r.list || !r.ops->sketch_extents || !r.ops->draw_sketch) return;
+  if (r.sketch_done || !r.sketches || !r.list) return;
   r.sketch_done = true;
-  End_List_Paragraph(r.list);
-  double left = 0, right = 0, height = 0;
-  r.ops->sketch_extents(rec, &left, &right, &height);
-  // Mode 2: the left width 0, the origin at the right width (1, 2, 3, 8, 12); mode 1: the right
-  // width 0, the origin at half the left width; component 7 at the origin.
-  const bool mode_2 = r.n == 1 || r.n == 2 || r.n == 3 || r.n == 8 || r.n == 12;
-  if (mode_2) left = 0.0;
-  else right = 0.0;
-  const double sketch_margin = (r.n >= 10 && r.n <= 12) ? 0.6 : 0.0;
-  const double scale =
-      Begin_Inline_Joint_Sketch(left, right, height, 0.6, r.n == 7 ? 0.0 : 0.6, 0.0, sketch_margin, 0.0, r.list);
-  if (!Inline_Joint_Sketch_Is_Open()) return;
-  double x0 = mode_2 ? right : left / 2.0;
-  if (r.n == 8) x0 += 1.2 * scale;
-  if (r.n == 12) x0 += 0.6 * scale;
-  if (r.n == 7) x0 = 0.0;
-  r.ops->draw_sketch(rec, r.list, scale, x0, 0.0, 0.6, r.n == 7 ? 0.0 : 0.6, mode_2 ? 2 : 1);
-  End_Inline_Joint_Sketch(r.list);
+  const bool welded_splice =
+      r.joint->geometry.kind == Joint_Kind_Beam_Splice && Side_Of(r)->connection_kind == Connection_Welded;
+  Draw_Component_Sketch(r.ops, rec, Dispatcher_Sketch_Frame(r.n, welded_splice ? 1 : 0), r.list);
 }
 
 int Compute_Record(Run& r, void* rec, FILE* list) { return r.ops->compute ? r.ops->compute(rec, list, r.detail) : 1; }

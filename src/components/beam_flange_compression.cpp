@@ -10,6 +10,7 @@
 #include "foundation/verdict_marks.h"
 #include "profiles/profile_section_values.h"
 #include "profiles/profile_validation.h"
+#include "sketches/component_sketches.h"
 
 using namespace Gk_Markup;
 namespace Sym = Gk_Symbol;
@@ -291,6 +292,8 @@ const Basic_Component_Operations Gk7_Operations = {
     [](FILE* f, const void* r) { return Gk7_Write(f, static_cast<const Gk7_Rec*>(r)); },
     [](FILE* f, void* r) { return Gk7_Read(f, static_cast<Gk7_Rec*>(r)); },
     [](const void* r, FILE* l, int d) { return Gk7_Print_Input(static_cast<const Gk7_Rec*>(r), l, d); },
-    nullptr,
+    [](const void* r, double* w1, double* w2, double* h) {
+      Gk7_Sketch_Extents(static_cast<const Gk7_Rec*>(r), w1, w2, h);
+    },
     nullptr,
 };

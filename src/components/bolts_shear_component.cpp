@@ -7,6 +7,7 @@
 #include "elements/partial_factors.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
+#include "sketches/component_sketches.h"
 
 using namespace Gk_Markup;
 
@@ -232,6 +233,8 @@ const Basic_Component_Operations Gk11_Operations = {
     [](FILE* f, const void* r) { return Gk11_Write(f, static_cast<const Gk11_Rec*>(r)); },
     [](FILE* f, void* r) { return Gk11_Read(f, static_cast<Gk11_Rec*>(r)); },
     [](const void* r, FILE* l, int d) { return Gk11_Print_Input(static_cast<const Gk11_Rec*>(r), l, d); },
-    nullptr,
+    [](const void* r, double* w1, double* w2, double* h) {
+      Gk11_Sketch_Extents(static_cast<const Gk11_Rec*>(r), w1, w2, h);
+    },
     nullptr,
 };

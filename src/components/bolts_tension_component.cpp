@@ -9,6 +9,7 @@
 #include "elements/partial_factors.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
+#include "sketches/component_sketches.h"
 
 using namespace Gk_Markup;
 
@@ -184,6 +185,8 @@ const Basic_Component_Operations Gk10_Operations = {
     [](FILE* f, const void* r) { return Gk10_Write(f, static_cast<const Gk10_Rec*>(r)); },
     [](FILE* f, void* r) { return Gk10_Read(f, static_cast<Gk10_Rec*>(r)); },
     [](const void* r, FILE* l, int d) { return Gk10_Print_Input(static_cast<const Gk10_Rec*>(r), l, d); },
-    nullptr,
+    [](const void* r, double* w1, double* w2, double* h) {
+      Gk10_Sketch_Extents(static_cast<const Gk10_Rec*>(r), w1, w2, h);
+    },
     nullptr,
 };

@@ -23,6 +23,7 @@
 #include "platform/message_box.h"
 #include "profiles/profile_validation.h"
 #include "profiles/steel_profile.h"
+#include "sketches/component_sketches.h"
 
 namespace {
 
@@ -961,7 +962,11 @@ int Op_Copy(const void* s, void* d) { return Gk4_Copy(static_cast<const Gk4_Rec*
 int Op_Write(FILE* f, const void* r) { return Gk4_Write(f, static_cast<const Gk4_Rec*>(r)); }
 int Op_Read(FILE* f, void* r) { return Gk4_Read(f, static_cast<Gk4_Rec*>(r)); }
 int Op_Print(const void* r, FILE* l, int d) { return Gk4_Print_Input(static_cast<const Gk4_Rec*>(r), l, d); }
+void Op_Sketch_Extents(const void* r, double* w1, double* w2, double* h) {
+  Gk4_Sketch_Extents(static_cast<const Gk4_Rec*>(r), w1, w2, h);
+}
+
 }  // namespace
 
 const Basic_Component_Operations Gk4_Operations = {Op_Compute, Op_Init,  Op_Check, Op_Clear, Op_Factors, Op_Standard,
-                                                   Op_Copy,    Op_Write, Op_Read,  Op_Print, nullptr,    nullptr};
+                                                   Op_Copy,    Op_Write, Op_Read,  Op_Print, Op_Sketch_Extents, nullptr};

@@ -11,6 +11,7 @@
 #include "joint/web_plate_rules.h"
 #include "profiles/plate_classification.h"
 #include "profiles/profile_validation.h"
+#include "sketches/component_sketches.h"
 
 using namespace Gk_Markup;
 namespace Sym = Gk_Symbol;
@@ -427,6 +428,8 @@ const Basic_Component_Operations Gk2_Operations = {
     [](FILE* f, const void* r) { return Gk2_Write(f, static_cast<const Gk2_Rec*>(r)); },
     [](FILE* f, void* r) { return Gk2_Read(f, static_cast<Gk2_Rec*>(r)); },
     [](const void* r, FILE* l, int d) { return Gk2_Print_Input(static_cast<const Gk2_Rec*>(r), l, d); },
-    nullptr,
+    [](const void* r, double* w1, double* w2, double* h) {
+      Gk2_Sketch_Extents(static_cast<const Gk2_Rec*>(r), w1, w2, h);
+    },
     nullptr,
 };

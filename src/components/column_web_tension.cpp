@@ -14,6 +14,7 @@
 #include "joint/web_plate_rules.h"
 #include "list/list_stream.h"
 #include "profiles/profile_validation.h"
+#include "sketches/component_sketches.h"
 
 using namespace Gk_Markup;
 namespace Sym = Gk_Symbol;
@@ -445,7 +446,11 @@ int Op_Print(const void* r, FILE* list, int detail) {
   return Gk3_Print_Input(static_cast<const Gk3_Rec*>(r), list, detail);
 }
 
+void Op_Sketch_Extents(const void* r, double* w1, double* w2, double* h) {
+  Gk3_Sketch_Extents(static_cast<const Gk3_Rec*>(r), w1, w2, h);
+}
+
 }  // namespace
 
 const Basic_Component_Operations Gk3_Operations = {Op_Compute, Op_Init,  Op_Check, Op_Clear, Op_Factors, Op_Standard,
-                                                   Op_Copy,    Op_Write, Op_Read,  Op_Print, nullptr,    nullptr};
+                                                   Op_Copy,    Op_Write, Op_Read,  Op_Print, Op_Sketch_Extents, nullptr};

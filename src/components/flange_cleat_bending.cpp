@@ -13,6 +13,7 @@
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
 #include "profiles/profile_validation.h"
+#include "sketches/component_sketches.h"
 
 using namespace Gk_Markup;
 namespace Sym = Gk_Symbol;
@@ -312,7 +313,11 @@ int Op_Print(const void* r, FILE* list, int detail) {
   return Gk6_Print_Input(static_cast<const Gk6_Rec*>(r), list, detail);
 }
 
+void Op_Sketch_Extents(const void* r, double* w1, double* w2, double* h) {
+  Gk6_Sketch_Extents(static_cast<const Gk6_Rec*>(r), w1, w2, h);
+}
+
 }  // namespace
 
 const Basic_Component_Operations Gk6_Operations = {Op_Compute, Op_Init,  Op_Check, Op_Clear, Op_Factors, Op_Standard,
-                                                   Op_Copy,    Op_Write, Op_Read,  Op_Print, nullptr,    nullptr};
+                                                   Op_Copy,    Op_Write, Op_Read,  Op_Print, Op_Sketch_Extents, nullptr};

@@ -13,6 +13,7 @@
 #include "profiles/plate_classification.h"
 #include "profiles/profile_section_values.h"
 #include "profiles/profile_validation.h"
+#include "sketches/component_sketches.h"
 
 using namespace Gk_Markup;
 namespace Sym = Gk_Symbol;
@@ -434,6 +435,8 @@ const Basic_Component_Operations Gk20_Operations = {
     [](FILE* f, const void* r) { return Gk20_Write(f, static_cast<const Gk20_Rec*>(r)); },
     [](FILE* f, void* r) { return Gk20_Read(f, static_cast<Gk20_Rec*>(r)); },
     [](const void* r, FILE* l, int d) { return Gk20_Print_Input(static_cast<const Gk20_Rec*>(r), l, d); },
-    nullptr,
+    [](const void* r, double* w1, double* w2, double* h) {
+      Gk20_Sketch_Extents(static_cast<const Gk20_Rec*>(r), w1, w2, h);
+    },
     nullptr,
 };

@@ -8,6 +8,7 @@
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
 #include "platform/message_box.h"
+#include "sketches/component_sketches.h"
 
 using namespace Gk_Markup;
 
@@ -251,6 +252,8 @@ const Basic_Component_Operations Gk12_Operations = {
     [](FILE* f, const void* r) { return Gk12_Write(f, static_cast<const Gk12_Rec*>(r)); },
     [](FILE* f, void* r) { return Gk12_Read(f, static_cast<Gk12_Rec*>(r)); },
     [](const void* r, FILE* l, int d) { return Gk12_Print_Input(static_cast<const Gk12_Rec*>(r), l, d); },
-    nullptr,
+    [](const void* r, double* w1, double* w2, double* h) {
+      Gk12_Sketch_Extents(static_cast<const Gk12_Rec*>(r), w1, w2, h);
+    },
     nullptr,
 };

@@ -5,6 +5,7 @@
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
 #include "platform/message_box.h"
+#include "sketches/component_sketches.h"
 
 using namespace Gk_Markup;
 
@@ -213,6 +214,8 @@ const Basic_Component_Operations Gk9_Operations = {
     [](FILE* f, const void* r) { return Gk9_Write(f, static_cast<const Gk9_Rec*>(r)); },
     [](FILE* f, void* r) { return Gk9_Read(f, static_cast<Gk9_Rec*>(r)); },
     [](const void* r, FILE* l, int d) { return Gk9_Print_Input(static_cast<const Gk9_Rec*>(r), l, d); },
-    nullptr,
+    [](const void* r, double* w1, double* w2, double* h) {
+      Gk9_Sketch_Extents(static_cast<const Gk9_Rec*>(r), w1, w2, h);
+    },
     nullptr,
 };

@@ -10,6 +10,7 @@
 #include "elements/partial_factors.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
+#include "sketches/component_sketches.h"
 
 using namespace Gk_Markup;
 namespace Sym = Gk_Symbol;
@@ -624,6 +625,8 @@ const Basic_Component_Operations Gk15_Operations = {
     [](FILE* f, const void* r) { return Gk15_Write(f, static_cast<const Gk15_Rec*>(r)); },
     [](FILE* f, void* r) { return Gk15_Read(f, static_cast<Gk15_Rec*>(r)); },
     [](const void* r, FILE* l, int d) { return Gk15_Print_Input(static_cast<const Gk15_Rec*>(r), l, d); },
-    nullptr,
+    [](const void* r, double* w1, double* w2, double* h) {
+      Gk15_Sketch_Extents(static_cast<const Gk15_Rec*>(r), w1, w2, h);
+    },
     nullptr,
 };

@@ -10,6 +10,7 @@
 #include "foundation/verdict_marks.h"
 #include "joint/web_plate_rules.h"
 #include "profiles/profile_validation.h"
+#include "sketches/component_sketches.h"
 
 using namespace Gk_Markup;
 namespace Sym = Gk_Symbol;
@@ -346,6 +347,10 @@ const Basic_Component_Operations Gk1_Operations = {
     [](FILE* f, const void* r) { return Gk1_Write(f, static_cast<const Gk1_Rec*>(r)); },
     [](FILE* f, void* r) { return Gk1_Read(f, static_cast<Gk1_Rec*>(r)); },
     [](const void* r, FILE* l, int d) { return Gk1_Print_Input(static_cast<const Gk1_Rec*>(r), l, d, 0); },
-    nullptr,
-    nullptr,
+    [](const void* r, double* w1, double* w2, double* h) {
+      Gk1_Sketch_Extents(static_cast<const Gk1_Rec*>(r), w1, w2, h);
+    },
+    [](const void* r, FILE* l, double s, double x, double y, double dx, double dy, int v) {
+      Gk1_Draw_Sketch(static_cast<const Gk1_Rec*>(r), l, s, x, y, dx, dy, v);
+    },
 };

@@ -6,6 +6,7 @@
 #include "elements/weld_connection.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
+#include "sketches/component_sketches.h"
 
 using namespace Gk_Markup;
 
@@ -279,6 +280,8 @@ const Basic_Component_Operations Gk19_Operations = {
     [](FILE* f, const void* r) { return Gk19_Write(f, static_cast<const Gk19_Rec*>(r)); },
     [](FILE* f, void* r) { return Gk19_Read(f, static_cast<Gk19_Rec*>(r)); },
     [](const void* r, FILE* l, int d) { return Gk19_Print_Input(static_cast<const Gk19_Rec*>(r), l, d); },
-    nullptr,
+    [](const void* r, double* w1, double* w2, double* h) {
+      Gk19_Sketch_Extents(static_cast<const Gk19_Rec*>(r), w1, w2, h);
+    },
     nullptr,
 };
