@@ -407,4 +407,59 @@ TEST(ReferenceDeck, DeckLinesNameTheirLists) {
   EXPECT_EQ(runs[2].list_name, "");
 }
 
+// examples/sketches/HAND_CALCULATION.md: the joint of examples/position with its sketches. Each
+// derivation of component 1 opens with one picture: w2 = 270 + 0.6·196 = 387.6, H = 270,
+// N = 6750, 67.5 mm per cm, frame x −0.2 … 387.6/67.5 + 1.4 = 7.142222 cm; right flange face at
+// 270 mm (4.0 cm), beam band 54 … 216 mm (0.8 … 3.2 cm), shear arrows 0.25·196 = 49 mm; the
+// labels "Vwp" at (208.5, 69.05) and (61.5, 200.95) mm; the note at 7.34222 + 0.5 cm.
+TEST(ReferenceDeck, SketchesExampleAgreesWithTheHandCalculation) {
+  const std::string text = Example_List("sketches");
+  ASSERT_FALSE(text.empty());
+  const std::string heading = "Gk 1: St\x81tzenstegfeld mit Schubbeanspruchung\xCEr";
+  const std::string note = "In der Skizze sind nur die wesentlichen Abmessungen ma\xE1st\x84""blich";
+  int headings = 0;
+  for (size_t at = text.find(heading); at != std::string::npos; at = text.find(heading, at + 1)) {
+    ++headings;
+    const size_t picture = text.find("#SHOWGRAFIC", at);
+    const size_t derivation = text.find("Voraussetzung", at);
+    ASSERT_NE(picture, std::string::npos);
+    ASSERT_LT(picture, derivation) << "the sketch stands before the derivation";
+    const size_t end = text.find("#SETYPOS 1 -0.5\n", picture);
+    ASSERT_NE(end, std::string::npos);
+    const std::string block = text.substr(picture, end - picture);
+    EXPECT_NE(block.find("\n-0.200000 7.142222 4.800000 -0.200000\n"), std::string::npos) << block.substr(0, 200);
+    EXPECT_NE(block.find("\n 1  4.000000 0.000000 4.000000 4.000000\n"), std::string::npos);
+    EXPECT_NE(block.find("\n 18 4 4.000000 0.800000 4.000000 3.200000 5.742222 3.200000 5.742222 0.800000 \n"),
+              std::string::npos);
+    const double scale = 67.5;
+    const struct {
+      double x, y;
+    } labels[] = {{208.5, 69.05}, {61.5, 200.95}};
+    size_t from = 0;
+    for (const auto& label : labels) {
+      const size_t v = block.find("\xAEVwp\xAF", from);
+      ASSERT_NE(v, std::string::npos);
+      const size_t line = block.rfind("\n 10 ", v);
+      double x = 0, y = 0;
+      ASSERT_EQ(std::sscanf(block.c_str() + line, "\n 10 %lf %lf", &x, &y), 2);
+      EXPECT_NEAR(x * scale, label.x, 1e-3);
+      EXPECT_NEAR(y * scale, label.y, 1e-3);
+      from = v + 1;
+    }
+    // The first horizontal arrow: its shaft ends one arrow length from the tip at xA.
+    const size_t shaft = block.find(" 0.860000 ", block.find("\n 20  55\n"));
+    ASSERT_NE(shaft, std::string::npos);
+    const size_t line = block.rfind("\n 1  ", shaft);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_EQ(std::sscanf(block.c_str() + line, "\n 1  %lf %lf %lf %lf", &x1, &y1, &x2, &y2), 4);
+    EXPECT_NEAR(std::fabs(208.5 - x2 * scale), 49.0, 1e-3);
+    EXPECT_NE(text.substr(end, 200).find("#SETMARGINS 1 7.84222 0\n"), std::string::npos);
+  }
+  EXPECT_EQ(headings, 2);
+  // Only component 1 draws its sketch: one note a derivation of it.
+  int notes = 0;
+  for (size_t at = text.find(note); at != std::string::npos; at = text.find(note, at + 1)) ++notes;
+  EXPECT_EQ(notes, headings);
+}
+
 }  // namespace

@@ -154,6 +154,24 @@ int Haunch(Joint_Rec* joint, int wanted) {
   return 0;
 }
 
+// The joint of the reference position (HE 280 A column and beam S235 on an extended end plate
+// 280 × 20, three rows of 2 M20, welds 4 mm), listed with its derivations and their sketches.
+int Sketches(Joint_Rec* joint, int wanted) {
+  if (One_Sided_Joint(joint, "HE280A") != 0) return 1;
+  for (Joint_Side_Rec& s : joint->geometry.sides) {
+    End_Plate_Side(&s, "HE280A", 20.0, 280.0, 80.0, 20.0, 50.0, 40.0, 90.0, 4.0, 4.0);
+    if (Set_Library_Profile(&s.beam.profile, Profile_Class_H, "HE280A") != 0) return 1;
+    s.n_bolt_rows = 3;
+    s.pitch[1] = 170.0;
+  }
+  const Combination list[] = {
+      {"LK 1", 0.0, -120.0, 85.0, 0.0, 0.0, 0.0},
+      {"LK 2", 40.0, -90.0, 60.0, 0.0, 0.0, 0.0},
+  };
+  Set_Combinations(joint, list, 2, wanted);
+  return 0;
+}
+
 }  // namespace
 
 int Set_Library_Profile(Steel_Profile_Rec* profile, int profile_class, const char* name) {
@@ -203,11 +221,12 @@ int Build_Example_Joint(const char* which, Joint_Rec* joint, int wanted, int mnv
     result = Two_Sided(joint, wanted);
   else if (name == "beam_splice")
     result = Beam_Splice(joint, wanted);
-  else if (name == "flange_cleat" || name == "haunch") {
-    result = name == "haunch" ? Haunch(joint, wanted) : Flange_Cleat(joint, wanted);
+  else if (name == "flange_cleat" || name == "haunch" || name == "sketches") {
+    result = name == "haunch" ? Haunch(joint, wanted) : name == "sketches" ? Sketches(joint, wanted) : Flange_Cleat(joint, wanted);
     // The derivation of the governing component belongs to these examples' lists.
     joint->print_options.intermediate_results = 1;
     joint->print_options.results_level = 2;
+    joint->print_options.sketches = 1;
   } else
     std::fprintf(stderr, "unknown example %s\n", name.c_str());
   if (result != 0) return result;
