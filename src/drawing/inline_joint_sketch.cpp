@@ -18,6 +18,15 @@ int Sketch_Open = 0;
 
 int Inline_Joint_Sketch_Is_Open() { return Sketch_Open; }
 
+void Write_Sketch_Picture_Preamble() {
+  Print_To_Stream(Picture_State.stream, " 8 %d\n", 6);
+  Print_To_Stream(Picture_State.stream, " 7 %d\n", 9);
+  Print_To_Stream(Picture_State.stream, " 4 %d\n", 1);
+  Print_To_Stream(Picture_State.stream, " 38 %d %s %d\n", 0, " ", 0);
+  Set_Picture_Dimension_Style(8);
+  Set_Picture_Colour_By_Index(0);
+}
+
 double Begin_Inline_Joint_Sketch(double width_left, double width_right, double height, double label_margin,
                                  double high_margin, double right_margin, double low_margin, double denominator,
                                  FILE* list) {
@@ -42,12 +51,7 @@ double Begin_Inline_Joint_Sketch(double width_left, double width_right, double h
   Begin_Picture(list, x1, y1, x2, y2, k, k, 0.0, nullptr);
   Set_Picture_Extended_Records(1);
   Begin_Picture_Group();
-  Print_To_Stream(Picture_State.stream, " 8 %d\n", 6);
-  Print_To_Stream(Picture_State.stream, " 7 %d\n", 9);
-  Print_To_Stream(Picture_State.stream, " 4 %d\n", 1);
-  Print_To_Stream(Picture_State.stream, " 38 %d %s %d\n", 0, " ", 0);
-  Set_Picture_Dimension_Style(8);
-  Set_Picture_Colour_By_Index(0);
+  Write_Sketch_Picture_Preamble();
   if (fixed) Print_Picture_Text(x2, y2, 0, 1, "M 1:%.1lf", 0.1 * s);
   return s;
 }

@@ -18,6 +18,9 @@ double Begin_Inline_Joint_Sketch(double width_left, double width_right, double h
 // Closes the picture and writes the note; nothing when no picture is open, so that an empty
 // drawing leaves no stray picture end in the list.
 void End_Inline_Joint_Sketch(FILE* list);
+// The preamble of a picture of its own: text and font records, line weight 1, solid lines,
+// dimension style 8 and black.
+void Write_Sketch_Picture_Preamble();
 // 1 between a begin that opened a picture and its end; callers skip their drawing and the end
 // when the begin opened nothing.
 int Inline_Joint_Sketch_Is_Open();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/inline_joint_sketch.h"
 #include "foundation/numeric_routines.h"
 #include "list/dimension_lines.h"
 #include "list/list_stream.h"
@@ -435,12 +436,7 @@ double Plot_Cross_Section(Section_Plot_Rec* d, FILE* list, int options, int axes
     g.k = k;
     Begin_Picture(list, -m_side * k, h + 0.4 * k, w + m_side * k, -m_top * k, s, s, g.theta, nullptr);
     Set_Picture_Extended_Records(1);
-    Print_To_Stream(Picture_State.stream, " 8 %d\n", 6);
-    Print_To_Stream(Picture_State.stream, " 7 %d\n", 9);
-    Print_To_Stream(Picture_State.stream, " 4 %d\n", 1);
-    Print_To_Stream(Picture_State.stream, " 38 %d %s %d\n", 0, " ", 0);
-    Set_Picture_Dimension_Style(8);
-    Set_Picture_Colour_By_Index(0);
+    Write_Sketch_Picture_Preamble();
     Section_Reference_Offset(p, d->mirror_y, d->mirror_x, &g.x0, &g.y0);
     g.theta = 0;  // the picture itself is turned
   } else if (std::fabs(g.theta) > 0.001) {

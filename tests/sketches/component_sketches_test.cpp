@@ -183,6 +183,22 @@ TEST(Component_Sketches, Column_Web_Panel_Plates_And_Stiffeners) {
   EXPECT_TRUE(Has_Line(all, 20, 92, 20, 102));
 }
 
+// View 1, drawn by no caller: the column's section built from the record (rolled I of
+// 300 + 2·(20 + 27) = 394 × 300) with its caption, in the caller's picture.
+TEST(Component_Sketches, Column_Web_Panel_View_1) {
+  Gk1_Rec r{};
+  r.d_c = 300, r.t_fc = 20, r.s_c = 27, r.t_wc = 11, r.b_fc = 300, r.stiffeners = 1, r.stiffener.t = 10;
+  r.stiffener.b = 120, r.d_st = 200;
+  Picture_Capture pic;
+  pic.Begin(1, 1);
+  Gk1_Draw_Sketch(&r, pic.file(), 50, 200, 0, 0.6, 0.6, 1);
+  const std::string out = pic.Since();
+  EXPECT_NE(out.find("\xAESt\x81tzenprofil\xAF"), std::string::npos) << out.substr(0, 300);
+  EXPECT_NE(out.find(" 18 44 "), std::string::npos);
+  EXPECT_NE(out.find(" 18 12 "), std::string::npos);  // the stiffeners beside the web
+  EXPECT_EQ(out.find("nan"), std::string::npos);
+}
+
 // A sketch whose extents are empty opens no picture: its drawing and its end are skipped, the
 // list holds no picture end, and the caller keeps its scale.
 TEST(Component_Sketches, Empty_Extents_Draw_Nothing) {
