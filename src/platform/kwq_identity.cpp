@@ -19,17 +19,20 @@ const char* Env_Or_Null(const char* name) {
   return (v != nullptr && v[0] != '\0') ? v : nullptr;
 }
 
-}  // namespace
-
-int CurOb_Application_Number() {
-  const char* v = Env_Or_Null("JX_APPLICATION_NUMBER");
-  if (v == nullptr) return 153;
+// A whole decimal number within int, else the fallback.
+int Env_Int(const char* name, int fallback) {
+  const char* v = Env_Or_Null(name);
+  if (v == nullptr) return fallback;
   char* end = nullptr;
   errno = 0;
   const long n = std::strtol(v, &end, 10);
-  if (end == v || *end != '\0' || errno != 0 || n < INT_MIN || n > INT_MAX) return 153;
+  if (end == v || *end != '\0' || errno != 0 || n < INT_MIN || n > INT_MAX) return fallback;
   return static_cast<int>(n);
 }
+
+}  // namespace
+
+int CurOb_Application_Number() { return Env_Int("JX_APPLICATION_NUMBER", 153); }
 
 const char* CurOb_Programpath() {
   const char* v = Env_Or_Null("JX_PROGRAM_PATH");
@@ -55,15 +58,7 @@ const char* CurOb_Basicname() {
   return basic_name.c_str();
 }
 
-int CurOb_Object_Id() {
-  const char* v = Env_Or_Null("JX_OBJECT_ID");
-  if (v == nullptr) return 0;
-  char* end = nullptr;
-  errno = 0;
-  const long n = std::strtol(v, &end, 10);
-  if (end == v || *end != '\0' || errno != 0 || n < INT_MIN || n > INT_MAX) return 0;
-  return static_cast<int>(n);
-}
+int CurOb_Object_Id() { return Env_Int("JX_OBJECT_ID", 0); }
 
 const char* CurOb_Filername() { return Env_Or_Null("JX_FILE_NAME"); }
 const char* CurOb_Suffixname() { return Env_Or_Null("JX_SUFFIX_NAME"); }

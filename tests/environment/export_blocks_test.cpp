@@ -4,15 +4,11 @@
 #include <string>
 
 #include "environment/export_blocks.h"
+#include "fixtures/file_bytes.h"
 
 namespace {
 
-FILE* File_With(const std::string& bytes) {
-  FILE* f = std::tmpfile();
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::rewind(f);
-  return f;
-}
+using file_bytes::File_With;
 
 }  // namespace
 

@@ -10,34 +10,15 @@
 #include "environment/export_params.h"
 #include "environment/text_blocks.h"
 #include "foundation/pointer_array.h"
+#include "fixtures/file_bytes.h"
 
 namespace {
 
+using file_bytes::File_With;
+using file_bytes::Rest;
+using file_bytes::Written;
+
 const std::string O = "\xAE", C = "\xAF";
-
-FILE* File_With(const std::string& bytes) {
-  FILE* f = std::tmpfile();
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::rewind(f);
-  return f;
-}
-
-template <class Write>
-std::string Written(Write write) {
-  FILE* f = std::tmpfile();
-  write(f);
-  std::string out;
-  std::rewind(f);
-  for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) out += static_cast<char>(c);
-  std::fclose(f);
-  return out;
-}
-
-std::string Rest(FILE* f) {
-  std::string out;
-  for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) out += static_cast<char>(c);
-  return out;
-}
 
 // The header with type 3, id 7, value 12, name Stab 4, text Hinweis, and the lists 4, 2 /
 // 0, 2.5, -1250 / HEA 200, NULL.

@@ -10,24 +10,15 @@
 #include "environment/text_services.h"
 #include "environment/text_width.h"
 #include "platform/window_drawing.h"
+#include "fixtures/file_bytes.h"
 
 namespace {
 
-FILE* File_With(const std::string& bytes) {
-  FILE* f = std::tmpfile();
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::rewind(f);
-  return f;
-}
+using file_bytes::File_With;
+using file_bytes::Written;
 
 std::string Written_Block(const char* text) {
-  FILE* f = std::tmpfile();
-  Write_Text_Block(f, text);
-  std::string out;
-  std::rewind(f);
-  for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) out += static_cast<char>(c);
-  std::fclose(f);
-  return out;
+  return Written([&](FILE* f) { Write_Text_Block(f, text); });
 }
 
 std::string Read_Block(const std::string& bytes, bool* was_null = nullptr) {
