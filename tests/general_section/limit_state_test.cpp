@@ -209,3 +209,14 @@ TEST(LimitPlaneSearch, StartStatesAndTheSearchedBendingLimit) {
   EXPECT_NEAR(r.theta, M_PI / 2, 1e-4);
   Expect_Context_Clear();
 }
+
+TEST(LimitState, ZeroForcesReportTheDegenerateFactorOfTheScaledProblem) {
+  Steel_Rectangle s;
+  // F = 0 is scaled by 10⁶ and still has no direction: the axial limit is sought and the factor
+  // of a zero target, 10¹⁰, comes back times the scale.
+  const double zero[4] = {0, 0, 0, 0};
+  Xmasque_Limit_State_Rec r{};
+  ASSERT_EQ(Solve_Xmasque_Limit_State(s, zero, 1.0, nullptr, &r, 0, 1.0), 1);
+  EXPECT_EQ(r.lambda, 1e16);
+  Expect_Context_Clear();
+}

@@ -109,6 +109,14 @@ TEST(SectionTasks, FactorSearchFindsTheSteelForTheSafetyFactor) {
     EXPECT_EQ(r.code & 0xFF, k.code) << k.range[1];
     EXPECT_NEAR(r.factor, k.factor, 2e-3 * k.factor) << k.range[1];
   }
+  // Forces that the upper factor carries with λ/γ = 1.0005: taken at once.
+  const double G[4] = {0, -Block_Moment(2 * kBar) / (1.75 * 1.0005), 0, 0};
+  const double range[4] = {0, 1, 0, 1.75};
+  Xmasque_Factor_Limit_State_Rec r{};
+  ASSERT_EQ(Solve_Xmasque_Factor_Limit_State(c.s, G, range, nullptr, &r), 1);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.factor, 1.0);
+  EXPECT_NEAR(r.state.lambda, 1.75 * 1.0005, 2e-4);
 }
 
 TEST(SectionTasks, DIN1045SafetyFactorFollowsTheSteelStrain) {
