@@ -249,18 +249,35 @@ bool Clip_To_Screen(int& x0, int& y0, int& x1, int& y1) {
   y1 = std::min(y1, NPIXEL_Y - 1);
   return x0 <= x1 && y0 <= y1;
 }
-}  // namespace
 
-void Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
-  Clip_To_Screen(x0, y0, x1, y1);
-  Saved_Rect r{x0, y0, x1, y1, {}};
+// The pixels of a rectangle that lies on the screen, row by row, out of and into the screen.
+void Read_Screen_Pixels(int x0, int y0, int x1, int y1, std::uint32_t* out) {
   cairo_surface_t* s = Screen_Surface();
   cairo_surface_flush(s);
   const unsigned char* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
   for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x)
-      r.pixels.push_back(reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x]);
+    for (int x = x0; x <= x1; ++x) *out++ = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x];
+}
+
+void Write_Screen_Pixels(int x0, int y0, int x1, int y1, const std::uint32_t* in) {
+  cairo_surface_t* s = Screen_Surface();
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x] = *in++;
+  Screen_Pixels_Written();
+}
+}  // namespace
+
+void Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
+  Clip_To_Screen(x0, y0, x1, y1);
+  Saved_Rect r{x0, y0, x1, y1, {}};
+  if (x0 <= x1 && y0 <= y1) {
+    r.pixels.resize(static_cast<std::size_t>(x1 - x0 + 1) * static_cast<std::size_t>(y1 - y0 + 1));
+    Read_Screen_Pixels(x0, y0, x1, y1, r.pixels.data());
+  }
   Saved().push_back(std::move(r));
 }
 
@@ -277,15 +294,8 @@ void Restore_Screen_Rectangle(int x0, int y0, int x1, int y1) {
     }
   const Saved_Rect r = std::move(saved[at]);
   saved.erase(saved.begin() + static_cast<long>(at));
-  cairo_surface_t* s = Screen_Surface();
-  cairo_surface_flush(s);
-  unsigned char* data = cairo_image_surface_get_data(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  std::size_t k = 0;
-  for (int y = r.y0; y <= r.y1; ++y)
-    for (int x = r.x0; x <= r.x1; ++x)
-      reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x] = r.pixels[k++];
-  Screen_Pixels_Written();
+  if (!r.pixels.empty()) Write_Screen_Pixels(r.x0, r.y0, r.x1, r.y1, r.pixels.data());
+  else Screen_Pixels_Written();
 }
 
 
@@ -304,14 +314,7 @@ void pxSvRc(int x0, int y0, int x1, int y1, void* buffer) {
     return;
   }
   head[0] = x0, head[1] = y0, head[2] = x1, head[3] = y1;
-  auto* out = reinterpret_cast<std::uint32_t*>(head + 4);
-  cairo_surface_t* s = Screen_Surface();
-  cairo_surface_flush(s);
-  const unsigned char* data = cairo_image_surface_get_data(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x)
-      *out++ = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x];
+  Read_Screen_Pixels(x0, y0, x1, y1, reinterpret_cast<std::uint32_t*>(head + 4));
 }
 
 void pxStRc(int, int, int, int, const void* buffer) {
@@ -319,15 +322,7 @@ void pxStRc(int, int, int, int, const void* buffer) {
   const int* head = static_cast<const int*>(buffer);
   const int x0 = head[0], y0 = head[1], x1 = head[2], y1 = head[3];
   if (x1 < x0 || y1 < y0) return;
-  const auto* in = reinterpret_cast<const std::uint32_t*>(head + 4);
-  cairo_surface_t* s = Screen_Surface();
-  cairo_surface_flush(s);
-  unsigned char* data = cairo_image_surface_get_data(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x)
-      reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride)[x] = *in++;
-  Screen_Pixels_Written();
+  Write_Screen_Pixels(x0, y0, x1, y1, reinterpret_cast<const std::uint32_t*>(head + 4));
 }
 
 void pxFgc(int colour_index) { foreground = colour_index; }
