@@ -76,6 +76,18 @@ TEST(ExportParams, HeaderAndListsByteForByteAndBack) {
 
   Export_Value_Lists_Rec empty{};
   EXPECT_EQ(Written([&](FILE* out) { Write_Export_Value_Lists(out, &empty); }), "0 0 0\n");
+
+  // Without doubles no doubles line is written; a NULL string is the empty pair.
+  Export_Value_Lists_Rec no_doubles;
+  Init_Export_Value_Lists(&no_doubles);
+  const int ints[] = {4, 2};
+  const char* strings[] = {"HEA 200", nullptr};
+  ASSERT_EQ(Set_Export_Values(&no_doubles, ints, nullptr, 2, nullptr, nullptr, nullptr, 0, nullptr, strings, nullptr, 2,
+                              nullptr),
+            1);
+  EXPECT_EQ(Written([&](FILE* out) { Write_Export_Value_Lists(out, &no_doubles); }),
+            "2 0 2\n 4 2\n" + O + "HEA 200" + C + "\n" + O + C + "\n");
+  Free_Export_Value_Lists(&no_doubles);
 }
 
 TEST(ExportParams, HeaderLinesRead) {
