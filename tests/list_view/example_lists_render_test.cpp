@@ -3,8 +3,6 @@
 // captions, formula lines continued where the formula began.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 
 #include "list_test_support.h"
 #include "platform/list_view/list_view.h"
@@ -12,38 +10,6 @@
 namespace {
 
 constexpr double Cm = 72.0 / 2.54;
-
-struct Placed_Word {
-  int page = 0;
-  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  std::string text;
-};
-
-double Attribute(const std::string& tag, const char* name) {
-  const std::size_t at = tag.find(name);
-  return at == std::string::npos ? 0 : std::atof(tag.c_str() + at + std::strlen(name));
-}
-
-std::vector<Placed_Word> All_Words(const std::string& pdf) {
-  const std::string html = Command_Output("pdftotext -bbox '" + pdf + "' -");
-  std::vector<Placed_Word> out;
-  int page = 0;
-  for (std::size_t i = 0; i < html.size();) {
-    if (html.compare(i, 5, "<page") == 0) { ++page; i += 5; continue; }
-    if (html.compare(i, 5, "<word") == 0) {
-      const std::size_t open = html.find('>', i);
-      const std::size_t close = html.find("</word>", open);
-      if (open == std::string::npos || close == std::string::npos) break;
-      const std::string tag = html.substr(i, open - i);
-      out.push_back({page, Attribute(tag, "xMin=\""), Attribute(tag, "yMin=\""), Attribute(tag, "xMax=\""),
-                     Attribute(tag, "yMax=\""), html.substr(open + 1, close - open - 1)});
-      i = close + 7;
-      continue;
-    }
-    ++i;
-  }
-  return out;
-}
 
 // Pairs of words whose boxes share more than 1 pt in both directions.
 std::string Overlapping_Words(const std::vector<Placed_Word>& words) {
@@ -82,7 +48,7 @@ TEST_P(Example_Lists, Show_No_Text_Over_Text_And_Captions_Below_Their_Pictures) 
   const std::string pdf = folder_.File("list.pdf");
   List_View_Result_Rec result;
   ASSERT_EQ(Render_List_File_To_Pdf(list, pdf, &result), 0) << result.error;
-  const std::vector<Placed_Word> words = All_Words(pdf);
+  const std::vector<Placed_Word> words = Pdf_Words(pdf);
   ASSERT_GT(words.size(), 100u);
   EXPECT_EQ(Overlapping_Words(words), "");
   // Every symbol of the list is drawn: no file name is left in its place.
@@ -123,7 +89,7 @@ TEST(Formula_Lines, Break_After_Their_Separators_And_Go_On_Where_The_Formula_Beg
   Write_File(path, list);
   List_View_Result_Rec result;
   ASSERT_EQ(Render_List_File_To_Pdf(path, pdf, &result), 0) << result.error;
-  const auto words = All_Words(pdf);
+  const auto words = Pdf_Words(pdf);
   const Placed_Word *formula = First(words, "Vc"), *z = First(words, "z"), *last = First(words, "Zzzz");
   ASSERT_TRUE(formula && z && last);
   EXPECT_NEAR(formula->x0, 2.0 * Cm + 4.0 * Cm, 1.0);

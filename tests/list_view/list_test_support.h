@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "fixtures/temp_folder.h"
 #include "platform/list_view/list_document.h"
@@ -106,12 +109,21 @@ inline std::string Pdf_Outline(const std::string& pdf) {
   return out;
 }
 
-struct Word_Box { int page = 0; double x = 0, y = 0, x_end = 0; };
+// A word of a rendered PDF: page, box in points from the page's upper left corner, text.
+struct Placed_Word {
+  int page = 0;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  std::string text;
+};
 
-// Where a word stands (page and upper left corner in points), from pdftotext's boxes.
-inline std::vector<Word_Box> Pdf_Word_Boxes(const std::string& pdf, const std::string& word) {
+// Every word of the PDF with its box, from pdftotext's boxes.
+inline std::vector<Placed_Word> Pdf_Words(const std::string& pdf) {
   const std::string html = Command_Output("pdftotext -bbox '" + pdf + "' -");
-  std::vector<Word_Box> out;
+  const auto attribute = [](const std::string& tag, const char* name) {
+    const std::size_t at = tag.find(name);
+    return at == std::string::npos ? 0.0 : std::atof(tag.c_str() + at + std::strlen(name));
+  };
+  std::vector<Placed_Word> out;
   int page = 0;
   for (std::size_t i = 0; i < html.size();) {
     if (html.compare(i, 5, "<page") == 0) { ++page; i += 5; continue; }
@@ -119,20 +131,24 @@ inline std::vector<Word_Box> Pdf_Word_Boxes(const std::string& pdf, const std::s
       const std::size_t open = html.find('>', i);
       const std::size_t close = html.find("</word>", open);
       if (open == std::string::npos || close == std::string::npos) break;
-      if (html.substr(open + 1, close - open - 1) == word) {
-        const std::string tag = html.substr(i, open - i);
-        Word_Box b;
-        b.page = page;
-        b.x = std::atof(tag.c_str() + tag.find("xMin=\"") + 6);
-        b.y = std::atof(tag.c_str() + tag.find("yMin=\"") + 6);
-        b.x_end = std::atof(tag.c_str() + tag.find("xMax=\"") + 6);
-        out.push_back(b);
-      }
+      const std::string tag = html.substr(i, open - i);
+      out.push_back({page, attribute(tag, "xMin=\""), attribute(tag, "yMin=\""), attribute(tag, "xMax=\""),
+                     attribute(tag, "yMax=\""), html.substr(open + 1, close - open - 1)});
       i = close + 7;
       continue;
     }
     ++i;
   }
+  return out;
+}
+
+struct Word_Box { int page = 0; double x = 0, y = 0, x_end = 0; };
+
+// Where a word stands (page and upper left corner in points).
+inline std::vector<Word_Box> Pdf_Word_Boxes(const std::string& pdf, const std::string& word) {
+  std::vector<Word_Box> out;
+  for (const Placed_Word& w : Pdf_Words(pdf))
+    if (w.text == word) out.push_back({w.page, w.x0, w.y0, w.x1});
   return out;
 }
 
