@@ -108,6 +108,8 @@ void End_Cells(FILE* stream) {
   Cell_Row_State.style = style;
 }
 
+int Cells_Row_Active() { return Cell_Row_State.active ? 1 : 0; }
+
 void Print_Three_Cells(FILE* stream, const char* text1, const char* text2, const char* format, ...) {
   Print_Cell(stream, "%s", text1 ? text1 : "");
   Print_Cell(stream, "%s", text2 ? text2 : "");

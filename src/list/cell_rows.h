@@ -17,6 +17,8 @@ void Begin_Three_Cells(double p1, double p2, double p3);
 // cell that follows (0 after the last one, 0 without an active row).
 int Print_Cell(FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void End_Cells(FILE* stream);
+// 1 while a row is begun and not ended.
+int Cells_Row_Active();
 
 void Print_Three_Cells(FILE* stream, const char* text1, const char* text2, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
