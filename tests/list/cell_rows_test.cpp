@@ -21,7 +21,11 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 
 class CellRowsTest : public ::testing::Test {
  protected:
-  void SetUp() override { Reset_List_Stream_For_Test(); }
+  void SetUp() override {
+    Reset_List_Stream_For_Test();
+    Set_List_Left_Margin(nullptr, 0);
+    Set_List_Right_Margin(nullptr, 0);
+  }
   void TearDown() override {
     End_Cells(nullptr);
     Set_List_Left_Indent(0);

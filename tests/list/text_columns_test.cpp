@@ -13,7 +13,11 @@ namespace {
 
 class TextColumnsTest : public ::testing::Test {
  protected:
-  void SetUp() override { Reset_List_Stream_For_Test(); }
+  void SetUp() override {
+    Reset_List_Stream_For_Test();
+    Set_List_Left_Margin(nullptr, 0);
+    Set_List_Right_Margin(nullptr, 0);
+  }
   void TearDown() override {
     for (int s = 0; s < Text_Column_Slots; ++s) Print_Oli_Text_Column_Lines(s, 0, nullptr);
     Clear_List_Positions();
