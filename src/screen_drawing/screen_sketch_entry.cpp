@@ -109,6 +109,25 @@ bool Sketch_Separation_Layer(const Sketch_Draw_Rec* c, const Joint_Side_Rec& sid
 
 double Sketch_Divide(double a, double b) { return std::fabs(b) < 1e-9 ? 0.0 : a / b; }
 
+double Sketch_Mitre_Angle(const Joint_Geometry_Rec* geometry, int side) {
+  const Joint_Side_Rec& s = geometry->sides[side == 1 ? 1 : 0];
+  const double theta = Sketch_Side_Slope(&s), h_c = geometry->column.h;
+  if (!(h_c > 0.1)) return Pi / 4 - theta / 2;
+  return std::atan2(Calc_Beam_Vertical_Depth(&s.beam) - h_c * std::tan(theta), h_c);
+}
+
+double Sketch_Mitre_Plate_Thickness(const Joint_Geometry_Rec* geometry, int side) {
+  const Joint_Side_Rec& s = geometry->sides[side == 1 ? 1 : 0];
+  if (s.connection_kind == Connection_End_Plate) return s.end_plate.t;
+  if (s.connection_kind == Connection_Welded && geometry->intermediate_plate.t > 0.1)
+    return geometry->intermediate_plate.t / 2;
+  return 0.0;
+}
+
+double Sketch_Splice_Top_Offset(const Joint_Geometry_Rec* geometry) {
+  return geometry->sides[0].beam.profile.z_s - geometry->sides[1].beam.profile.z_s + geometry->splice_offset;
+}
+
 int Init_Screen_Sketch_Context(int page_flag, int side) {
   if (!Sketch_Colours_Ready) {
     Init_UI_Colours();

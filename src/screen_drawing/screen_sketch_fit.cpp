@@ -117,8 +117,7 @@ Side_Measure Measure_Side(const Sketch_Draw_Rec* c, int side, Sketch_Side_Extent
   if (splice_with_plates) {
     const Splice_Plate_Set_Rec& top = g->splice_sets[0];
     const Splice_Plate_Set_Rec& bottom = g->splice_sets[2];
-    const double offset =
-        g->sides[0].beam.profile.z_s - g->sides[1].beam.profile.z_s + g->splice_offset;
+    const double offset = Sketch_Splice_Top_Offset(g);
     double d = g->sides[1].beam.profile.h + offset;
     if (top.has_plates) d += std::max(top.filler_outer, 0.0);
     if (bottom.has_plates) d += std::max(bottom.filler_outer, 0.0);
@@ -160,7 +159,7 @@ Side_Measure Measure_Side(const Sketch_Draw_Rec* c, int side, Sketch_Side_Extent
   }
   // On a connection page of a two-sided joint the column's stiffeners must fit below the beam.
   if (c->has_column && c->side_field == 2 && (Sketch_Side == 0 || Sketch_Side == 1) && g->column_stiffeners != 0) {
-    double v = g->d_sto_c + g->d_st_c - depth;
+    double v = g->u_st_c + g->d_st_c - depth;
     if (Sketch_Side == 1) v -= g->top_edge_offset;
     if (below < v) below = v + h_c / 8;
   }
@@ -196,7 +195,7 @@ Side_Measure Measure_Side(const Sketch_Draw_Rec* c, int side, Sketch_Side_Extent
       m.w = L;
     }
   } else if (c->corner_3) {
-    const double phi = Sketch_Side_Slope(&s) / 2 + Pi / 4;
+    const double phi = Sketch_Mitre_Angle(g, side);
     const double t_plate = Has_Intermediate_Plate(c, s) ? g->intermediate_plate.t / 2 : t_p;
     m.P = (s.h_po > 0 ? Half_Root_2 * s.h_po : 0.0) + std::sin(phi) * t_plate;
     m.w = L + m.P;

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 
 #include "joint/joint_geometry.h"
+#include "list/point_transforms.h"
 #include "platform/window_drawing.h"
 #include "screen_drawing/screen_sketch.h"
 #include "screen_drawing/screen_sketch_stages.h"
@@ -8,6 +10,8 @@
 #include "sketches/screen_twins.h"
 
 namespace {
+
+constexpr double Pi = 3.14159265358979323846;
 
 // The polygon points of the stage at hand, as the sketch keeps them.
 int Quad_X[4], Quad_Y[4];
@@ -31,6 +35,58 @@ double Column_Projection(const Sketch_Draw_Rec* c, const Joint_Side_Rec& s) {
   if ((kind == Connection_Welded || kind == Connection_End_Plate) && s.h_po > 0.1) e += s.h_po;
   if (kind == Connection_Flange_Cleats) e += s.flange_cleat.b_fo;
   return e;
+}
+
+// The diagonal stiffener of a frame corner from the near flange at the lowest stiffener to
+// the far flange at the top one: the plate turned from upright by π/2 − α_d (mirrored on the
+// left side), welded at both ends to the flange and the stiffener it meets.
+void Draw_Diagonal_Stiffener(const Sketch_Draw_Rec* c, int x_a, int x_b, int y_s) {
+  const Joint_Geometry_Rec* g = c->g;
+  const int d = c->d;
+  const double alpha = g->alpha_d * Pi / 180, turn = Pi / 2 - alpha;
+  const double clear = g->column.h - g->column.t_fo - g->column.t_fu;
+  const int cx = (x_a + x_b) / 2;
+  const int cy = (2 * y_s - c->R(g->d_st_c) + c->R(clear * c->tau)) / 2;
+  const int width = c->R(g->diagonal_stiffener.t), height = c->R(g->diagonal_stiffener.l);
+  Draw_Rotated_Rectangle_Screen(cx, cy, width, height, d * turn, c->light_grey, 1, UI_Black);
+  if (!(g->a_st_f_c > 0.1)) return;
+  // The right side's corners: 1 and 2 at the far (upper) end, 0 and 3 at the near one.
+  const int w = width / 2, h = height / 2;
+  int xs[4] = {cx + w, cx + w, cx - w, cx - w}, ys[4] = {cy + h, cy - h, cy - h, cy + h};
+  Rotate_Four_Pixel_Points_About(xs, ys, cx, cy, turn);
+  for (int& x : xs) x = cx + d * (x - cx);
+  const double a = g->a_st_f_c;
+  const double acute = Sketch_Weld_Leg(a, alpha), steep = Sketch_Weld_Leg(a, Pi / 2 - alpha);
+  Draw_Sketch_Weld(c, xs[1], ys[1], acute, -alpha, alpha);              // against the top stiffener
+  Draw_Sketch_Weld(c, xs[2], ys[2], steep, -Pi / 2, Pi / 2 - alpha);    // against the far flange
+  Draw_Sketch_Weld(c, xs[0], ys[0], steep, Pi / 2, Pi / 2 - alpha);     // against the near flange
+  Draw_Sketch_Weld(c, xs[3], ys[3], acute, Pi - alpha, alpha);          // against the bottom stiffener
+}
+
+// The plate of the head-plate and tension-plate block at the end of a beam over the column
+// top, inset by half the flanges and t_z thick towards the column: upright when the beam is cut
+// vertically, else perpendicular to the beam's axis.
+void Draw_Beam_End_Block_Plate(const Sketch_Draw_Rec* c) {
+  const Joint_Side_Rec& s = c->g->sides[c->side];
+  const Steel_Profile_Rec& p = s.beam.profile;
+  const double t_z = c->g->head_plate.t, kappa = c->kappa, sigma = c->sigma;
+  const int d = c->d;
+  int qx[4], qy[4];
+  if (s.stiffener_orientation == 1) {
+    qx[0] = c->px[0], qy[0] = c->py[0] + c->R(p.t_fo / 2);
+    qx[1] = qx[0] - d * c->R(t_z), qy[1] = qy[0];
+    qx[3] = c->px[1], qy[3] = c->py[1] - c->R(p.t_fu / 2);
+    qx[2] = qx[3] - d * c->R(t_z), qy[2] = qy[3];
+  } else {
+    qx[0] = c->px[0] + d * c->R(p.t_fo / 2 * sigma), qy[0] = c->py[0] + c->R(p.t_fo / 2 * kappa);
+    qx[1] = qx[0] - d * c->R(t_z * kappa), qy[1] = qy[0] + c->R(t_z * sigma);
+    qx[3] = c->px[1] - d * c->R(p.t_fu / 2 * sigma), qy[3] = c->py[1] - c->R(p.t_fu / 2 * kappa);
+    qx[2] = qx[3] - d * c->R(t_z * kappa), qy[2] = qy[3] + c->R(t_z * sigma);
+  }
+  pxFgc(c->light_grey);
+  pxFill(4, qx, qy);
+  for (int i = 0; i < 3; ++i) Line(qx[i], qy[i], qx[i + 1], qy[i + 1], UI_Black);
+  Line(qx[0], qy[0], qx[3], qy[3], UI_Black);
 }
 
 }  // namespace
@@ -60,6 +116,13 @@ void Draw_Sketch_Column(Sketch_Draw_Rec* c) {
   int far_top = top;
   if ((c->corner_1 || c->corner_2 || c->t_joint_2) && s.beam.beam_inclined) far_top = top + c->R(h_c * c->tau);
   else if (c->t_joint_1) far_top = top + c->R(h_c * std::tan(Calc_T_Joint_System_Line_Angle(g, 0)));
+  if (c->corner_3) {
+    // The mitred column ends under its own plate, along the joint line.
+    const double phi = Sketch_Mitre_Angle(g, c->side);
+    const int drop = c->R(Sketch_Divide(Sketch_Mitre_Plate_Thickness(g, c->side), std::cos(phi)));
+    far_top = top + drop - c->R(h_c * std::tan(phi));
+    top += drop;
+  }
   const int bottom = c->y1 - 10;
   Quad_X[0] = c->x_f, Quad_Y[0] = top;
   Quad_X[1] = c->x_f, Quad_Y[1] = bottom;
@@ -106,18 +169,26 @@ void Draw_Sketch_Column_Stiffeners(Sketch_Draw_Rec* c) {
     double length, thickness;
     bool intermediate;
   };
-  Level levels[3];
+  Level levels[5];
   int n = 0;
-  const int y_1 = c->y_t + c->R(g->d_sto_c);
+  // The levels are measured from the right beam's top; the left beam's top lies the offset lower.
+  const double y_1 = g->u_st_c - (c->side == 1 && c->side_field == 2 ? g->top_edge_offset : 0.0);
+  const int y_s = c->y_t + c->R(y_1);
   const double l_st = g->column_stiffener.l >= 0.1 ? g->column_stiffener.l : full;
-  if (!shared_drawn) levels[n++] = {y_1, l_st, g->column_stiffener.t, false};
+  const double t_st = g->column_stiffener.t;
+  if (!shared_drawn) levels[n++] = {y_s, l_st, t_st, false};
   if (own_intermediate) {
-    const double l = s.l_st_z > 0.1 ? s.l_st_z : l_st, t = s.t_st_z > 0.1 ? s.t_st_z : g->column_stiffener.t;
-    levels[n++] = {y_1 + c->R(s.d_st_z), l, t, true};
+    const double l = s.l_st_z > 0.1 ? s.l_st_z : l_st, t = s.t_st_z > 0.1 ? s.t_st_z : t_st;
+    levels[n++] = {y_s + c->R(s.d_st_z), l, t, true};
   }
-  if (!shared_drawn && c->R(g->d_st_c) >= 1) levels[n++] = {y_1 + c->R(g->d_st_c), l_st, g->column_stiffener.t, false};
+  const int second = c->R(g->d_st_c);
+  if (!shared_drawn && second >= 1) levels[n++] = {y_s + second, l_st, t_st, false};
+  for (const double v : {g->d_sto_c, g->d_stu_c})
+    if (!shared_drawn && c->R(v) > 0) levels[n++] = {y_s + c->R(v), l_st, t_st, false};
+  int last_y = y_s;
   for (int i = 0; i < n; ++i) {
     const Level& v = levels[i];
+    if (!v.intermediate) last_y = std::max(last_y, v.y);
     const int x_b = x_a - d * c->R(v.length), half = c->R(v.thickness / 2);
     Draw_Rectangle_Screen(x_a, v.y - half, x_b, v.y + half, c->light_grey, 1, UI_Black);
     if (!(a_c > 0.0707106781)) continue;
@@ -126,9 +197,10 @@ void Draw_Sketch_Column_Stiffeners(Sketch_Draw_Rec* c) {
     const int lower_a = c->side == 0 ? 2 : 3, upper_a = c->side == 0 ? 1 : 0;
     const int lower_b = c->side == 0 ? 3 : 2, upper_b = c->side == 0 ? 0 : 1;
     Draw_Root_Radius_Screen(x_a, v.y + half, leg, lower_a, c->grey, 1, UI_Black);
-    const bool tight = i == 0 && ((s.connection_kind == Connection_Welded && s.e_1_prime > 0.1 &&
-                                   a_c * std::sqrt(2.0) > s.e_1_prime + 0.001) ||
-                                  (s.connection_kind == Connection_End_Plate && s.h_po + 0.001 < a_c * std::sqrt(2.0)));
+    const bool tight = i == 0 && !shared_drawn &&
+                       ((s.connection_kind == Connection_Welded && s.e_1_prime > 0.1 &&
+                         a_c * std::sqrt(2.0) > s.e_1_prime + 0.001) ||
+                        (s.connection_kind == Connection_End_Plate && s.h_po + 0.001 < a_c * std::sqrt(2.0)));
     if (tight) Draw_Root_Radius_Screen(x_a, v.y - half, c->R(a_c), lower_a, c->grey, 1, UI_Black);
     else Draw_Root_Radius_Screen(x_a, v.y - half, leg, upper_a, c->grey, 1, UI_Black);
     if (g->stiffeners_at_all_flanges && !(v.intermediate && s.l_st_z > 0.1)) {
@@ -136,6 +208,7 @@ void Draw_Sketch_Column_Stiffeners(Sketch_Draw_Rec* c) {
       Draw_Root_Radius_Screen(x_b, v.y - half, leg, upper_b, c->grey, 1, UI_Black);
     }
   }
+  if (c->corner_1 && g->diagonal_stiffeners && !shared_drawn) Draw_Diagonal_Stiffener(c, x_a, x_a - d * c->R(l_st), last_y);
 }
 
 void Draw_Sketch_Beam_Outline(Sketch_Draw_Rec* c) {
@@ -159,10 +232,14 @@ void Draw_Sketch_Beam_Outline(Sketch_Draw_Rec* c) {
   int* px = c->px;
   int* py = c->py;
   px[0] = x_e, py[0] = c->y_t_beam;
-  if (splice && kind == Connection_Splice_Plates && g->splice_sets[0].has_plates &&
-      g->splice_sets[0].outer_plate.t > 0.001) {
-    py[0] += c->R(g->splice_sets[0].outer_plate.t);
-    if (g->splice_sets[0].filler_outer > 0.001) py[0] += c->R(g->splice_sets[0].filler_outer);
+  if (splice && g->sides[0].connection_kind == Connection_Splice_Plates) {
+    if (g->splice_sets[0].has_plates && g->splice_sets[0].outer_plate.t > 0.001) {
+      py[0] += c->R(g->splice_sets[0].outer_plate.t);
+      if (g->splice_sets[0].filler_outer > 0.001) py[0] += c->R(g->splice_sets[0].filler_outer);
+    } else if (c->side == 1) {
+      // Without a top plate the second beam keeps its own level against the first one.
+      py[0] += c->R(Sketch_Splice_Top_Offset(g));
+    }
   }
   if (real_haunch && b.haunch_both_sides) py[0] += c->R(h_v);
   px[1] = x_e, py[1] = py[0] + (splice ? c->R(h) : c->R(Calc_Beam_Vertical_Depth(&b)));
@@ -174,6 +251,14 @@ void Draw_Sketch_Beam_Outline(Sketch_Draw_Rec* c) {
     const double L = c->app == 181 ? b.L_v : h / 2 + b.L_v;
     px[2] = px[1] + d * c->R(L), py[2] = py[1] - c->R(L * tau);
     px[3] = px[2] + d * c->R(h * sigma), py[3] = py[2] - c->R(h * kappa);
+  }
+  if (c->corner_3) {
+    // The beam end lies on the joint line, behind the plate on the beam's side of it.
+    const double phi = Sketch_Mitre_Angle(g, c->side);
+    const double t = Sketch_Divide(Sketch_Mitre_Plate_Thickness(g, c->side), std::cos(Pi / 2 - phi - c->theta));
+    const double h_c = g->column.h;
+    px[0] -= d * (c->R(h_c) - c->R(t * c->s * kappa)), py[0] += c->R(h_c * tau) - c->R(t * c->s * sigma);
+    px[1] += d * c->R(t * c->s * kappa), py[1] -= c->R(t * c->s * sigma);
   }
   if (c->corner_2 || c->t_joint_2) {
     const double h_c = g->column.h;
@@ -205,6 +290,7 @@ void Draw_Sketch_Beam_Outline(Sketch_Draw_Rec* c) {
   pxFgc(c->pale_blue);
   pxFill(4, px, py);
   pxFgc(UI_Black);
+  if (c->corner_2 && kind == Connection_End_Plate && g->head_plate.t > 0.1) Draw_Beam_End_Block_Plate(c);
 }
 
 void Draw_Sketch_Beam_Bands_And_Lines(Sketch_Draw_Rec* c) {
@@ -224,10 +310,17 @@ void Draw_Sketch_Beam_Bands_And_Lines(Sketch_Draw_Rec* c) {
   const double t_k = Sketch_Head_Plate_Thickness(c->g, c->side);
   int bx[4], by[4];
   const double t_fo = profile.t_fo, t_fu = profile.t_fu;
+  // Pixels per mm along the beam at the mitred face, so that the bands end on the joint line.
+  double k_mitre = 0;
+  if (c->corner_3) {
+    const double phi = Sketch_Mitre_Angle(g, c->side);
+    k_mitre = Sketch_Divide(c->s * std::cos(phi), std::cos(Pi / 2 - phi - c->theta));
+  }
   if (t_fo > 0.001) {
     bx[0] = px[0], by[0] = py[0];
     const bool perpendicular = c->corner_2 && (kind == Connection_Welded ? t_k <= 0.1 : !plate_switch);
     if (perpendicular) bx[1] = px[0] + d * c->R(t_fo * sigma), by[1] = py[0] + c->R(t_fo * kappa);
+    else if (c->corner_3) bx[1] = px[0] + d * Round_To_Pixel(t_fo * k_mitre), by[1] = py[0] + c->R(t_fo) - Round_To_Pixel(t_fo * k_mitre * tau);
     else bx[1] = px[0], by[1] = py[0] + c->R(Sketch_Divide(t_fo, kappa));
     bx[3] = px[3], by[3] = py[3];
     if (vertical_end) bx[2] = px[3], by[2] = py[3] + c->R(face->t_fo);
@@ -248,6 +341,7 @@ void Draw_Sketch_Beam_Bands_And_Lines(Sketch_Draw_Rec* c) {
       bx[2] = px[2], by[2] = py[2] - c->R(Sketch_Divide(t_fu, kappa));
       if (c->t_joint_2 || (c->corner_2 && plate_switch)) bx[3] = b0x, by[3] = b0y - c->R(Sketch_Divide(t_fu, kappa));
       else if (c->corner_2) bx[3] = b0x - d * c->R(t_fu * sigma), by[3] = b0y - c->R(t_fu * kappa);
+      else if (c->corner_3) bx[3] = b0x - d * Round_To_Pixel(t_fu * k_mitre), by[3] = b0y + Round_To_Pixel(t_fu * k_mitre * tau) - c->R(t_fu);
       else bx[3] = b0x, by[3] = b0y - c->R(face->t_fu);
     } else {
       bx[2] = px[2] - d * c->R(t_fu * sigma), by[2] = py[2] - c->R(t_fu * kappa);

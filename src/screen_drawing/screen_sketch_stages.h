@@ -39,6 +39,16 @@ double Sketch_Head_Plate_Thickness(const Joint_Geometry_Rec* geometry, int side)
 bool Sketch_Separation_Layer(const Sketch_Draw_Rec* c, const Joint_Side_Rec& side);
 // a / b; 0 when b is too small to divide by, so that the term it belongs to is left out.
 double Sketch_Divide(double a, double b);
+// The mitred corner's joint line: its angle against the horizontal (radians), the line from the
+// corner's inner point at the beam's bottom on the face to the outer point where the beam's top
+// meets the column's far face; 45° less half the slope for members of equal depth.
+double Sketch_Mitre_Angle(const Joint_Geometry_Rec* geometry, int side);
+// The plate on the beam's side of the mitred joint line, mm: the end plate, half the
+// intermediate plate of a welded corner, 0 without a plate.
+double Sketch_Mitre_Plate_Thickness(const Joint_Geometry_Rec* geometry, int side);
+// The vertical offset of the second beam's top below the first one's in a beam splice with
+// splice plates, mm (negative: above it).
+double Sketch_Splice_Top_Offset(const Joint_Geometry_Rec* geometry);
 
 // Measures the joint and fits the scale (or takes the given one); false when the drawing has
 // no extent. May move x1 inward, or y1 inward and outward; fills Sketch_Side_Extents and
