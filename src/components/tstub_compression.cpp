@@ -10,6 +10,7 @@
 #include "components/tstub_text.h"
 #include "concrete/concrete_partial_factors.h"
 #include "foundation/code_page.h"
+#include "foundation/record_fields.h"
 #include "foundation/record_version.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
@@ -211,11 +212,11 @@ int Read_Tstub_Compression(FILE* f, Tstub_Compression_Rec* rec) {
   if (!f || !rec) return 1;
   Tstub_Compression_Rec r = *rec;
   int v = 0;
-  if (fscanf(f, "%d", &v) != 1 || !Check_Record_Version(v, Tstub_Compression_Version, 0)) return 1;
+  if (!Scan_Values(f, &v) || !Check_Record_Version(v, Tstub_Compression_Version, 0)) return 1;
   if (Read_Plate_Rec(f, &r.plate)) return 1;
-  if (fscanf(f, "%lf%lf%lf%lf%lf%lf%lf", &r.beta_j, &r.A_c1_A_c0, &r.f_ck, &r.F_C_Ed, &r.c_1, &r.c_2, &r.t_s) != 7) return 1;
+  if (!Scan_Values(f, &r.beta_j, &r.A_c1_A_c0, &r.f_ck, &r.F_C_Ed, &r.c_1, &r.c_2, &r.t_s)) return 1;
   if (v >= 1) {
-    if (fscanf(f, "%lf", &r.b_s) != 1) return 1;
+    if (!Scan_Values(f, &r.b_s)) return 1;
   } else {
     r.b_s = r.plate.b;
     r.plate.l = r.t_s + r.c_1 + r.c_2;

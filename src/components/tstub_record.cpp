@@ -8,6 +8,7 @@
 #include "components/tstub_lengths.h"
 #include "components/tstub_text.h"
 #include "foundation/code_page.h"
+#include "foundation/record_fields.h"
 #include "foundation/record_version.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
@@ -215,28 +216,28 @@ int Read_Tstub_Tension(FILE* f, Tstub_Tension_Rec* rec) {
   if (!f || !rec) return 1;
   Tstub_Tension_Rec r = *rec;
   int version = 0, block = 0;
-  if (fscanf(f, "%d", &version) != 1 || !Check_Record_Version(version, Tstub_Tension_Version, 0)) return 1;
-  if (fscanf(f, "%d", &block) != 1 || !Check_Record_Version(block, Tstub_Tension_Block_Version, 0)) return 1;
-  if (fscanf(f, "%d%d%d", &r.l_eff_given, &r.inner_row, &r.next_to_stiffener) != 3) return 1;
-  if (fscanf(f, "%lf%lf", &r.l_eff_1, &r.l_eff_2) != 2) return 1;
-  if (fscanf(f, "%lf%lf%d%lf%lf%lf%lf%lf", &r.e, &r.e_1, &r.n_b, &r.p, &r.m, &r.b_p, &r.m_2, &r.m_1) != 8) return 1;
+  if (!Scan_Values(f, &version) || !Check_Record_Version(version, Tstub_Tension_Version, 0)) return 1;
+  if (!Scan_Values(f, &block) || !Check_Record_Version(block, Tstub_Tension_Block_Version, 0)) return 1;
+  if (!Scan_Values(f, &r.l_eff_given, &r.inner_row, &r.next_to_stiffener)) return 1;
+  if (!Scan_Values(f, &r.l_eff_1, &r.l_eff_2)) return 1;
+  if (!Scan_Values(f, &r.e, &r.e_1, &r.n_b, &r.p, &r.m, &r.b_p, &r.m_2, &r.m_1)) return 1;
   // The row count sizes the row forces below.
   if (r.n_b < 0 || r.n_b > Tstub_Max_Rows) return 1;
-  if (block >= 1 && fscanf(f, "%d", &r.rows_individually) != 1) return 1;
-  if (block >= 2 && (fscanf(f, "%d%lf", &r.n_sr, &r.w) != 2 || fscanf(f, "%lf%lf", &r.b_st, &r.a_st) != 2)) return 1;
-  if (block >= 3 && fscanf(f, "%d", &r.method) != 1) return 1;
-  if (block >= 4 && fscanf(f, "%lf", &r.w_x) != 1) return 1;
-  if (block >= 5 && fscanf(f, "%d", &r.extension_stiffened) != 1) return 1;
+  if (block >= 1 && !Scan_Values(f, &r.rows_individually)) return 1;
+  if (block >= 2 && (!Scan_Values(f, &r.n_sr, &r.w) || !Scan_Values(f, &r.b_st, &r.a_st))) return 1;
+  if (block >= 3 && !Scan_Values(f, &r.method)) return 1;
+  if (block >= 4 && !Scan_Values(f, &r.w_x)) return 1;
+  if (block >= 5 && !Scan_Values(f, &r.extension_stiffened)) return 1;
   if (Read_Plate_Rec(f, &r.flange)) return 1;
   Plate_Rec backing;
   Init_Plate_Rec(&backing);
   if (Read_Plate_Rec(f, &backing)) return 1;
   r.t_bp = backing.t;
   if (Read_Fastener_Rec(f, &r.bolts)) return 1;
-  if (fscanf(f, "%d%d%lf", &r.part, &r.procedure, &r.F_t_Ed[0]) != 3) return 1;
+  if (!Scan_Values(f, &r.part, &r.procedure, &r.F_t_Ed[0])) return 1;
   if (version >= 1)
     for (int i = 1; i < r.n_b; ++i)
-      if (fscanf(f, "%lf", &r.F_t_Ed[i]) != 1) return 1;
+      if (!Scan_Values(f, &r.F_t_Ed[i])) return 1;
   if (version <= 1) {
     r.flange.l = r.flange.b;
     r.flange.b = 0;
@@ -245,10 +246,10 @@ int Read_Tstub_Tension(FILE* f, Tstub_Tension_Rec* rec) {
     r.backing_plate = r.t_bp > 0.1 ? 1 : 0;
     r.t_2 = 0;
   } else if (version == 3) {
-    if (fscanf(f, "%d", &r.backing_plate) != 1) return 1;
+    if (!Scan_Values(f, &r.backing_plate)) return 1;
     r.t_2 = 0;
   } else {
-    if (fscanf(f, "%d", &r.backing_plate) != 1 || fscanf(f, "%lf", &r.t_2) != 1) return 1;
+    if (!Scan_Values(f, &r.backing_plate) || !Scan_Values(f, &r.t_2)) return 1;
   }
   if (version <= 4) {
     Init_Plate_Rec(&r.stiffener);
@@ -256,11 +257,11 @@ int Read_Tstub_Tension(FILE* f, Tstub_Tension_Rec* rec) {
     r.stiffener.l = r.b_st;
   } else {
     if (Read_Plate_Rec(f, &r.stiffener)) return 1;
-    if (fscanf(f, "%lf%d", &r.t_w, &r.ih2_type) != 2) return 1;
+    if (!Scan_Values(f, &r.t_w, &r.ih2_type)) return 1;
   }
-  if (version >= 6 && fscanf(f, "%d", &r.no_weld_check) != 1) return 1;
-  if (version >= 7 && fscanf(f, "%d", &r.l_stub) != 1) return 1;
-  if (version >= 8 && fscanf(f, "%d", &r.one_bolt_extension) != 1) return 1;
+  if (version >= 6 && !Scan_Values(f, &r.no_weld_check)) return 1;
+  if (version >= 7 && !Scan_Values(f, &r.l_stub)) return 1;
+  if (version >= 8 && !Scan_Values(f, &r.one_bolt_extension)) return 1;
   // Files written before the switch existed never checked the welds.
   if (version < 6) r.no_weld_check = 1;
   *rec = r;
