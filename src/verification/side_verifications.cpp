@@ -12,6 +12,7 @@
 #include "platform/list_library.h"
 #include "verification/joint_resistance_checks.h"
 #include "verification/partial_forces_check.h"
+#include "verification/web_buckling.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ int Verify_Load_Case_Side(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
   // 6.–8. Web stiffeners, elastic shear panel, buckling.
   if (joint->stiffener_check) bits |= Not_Calculated(list, Side_Failed_Stiffeners);
   if (joint->elastic_shear_panel_check) bits |= Not_Calculated(list, Side_Failed_Shear_Panel);
-  if (joint->plate_buckling) bits |= Not_Calculated(list, Side_Failed_Buckling);
+  if (joint->plate_buckling && Verify_Web_Buckling(joint, s, result, list, level) != 0) bits |= Side_Failed_Buckling;
   // The separation layer's own utilisations enter the maxima like the joint check's.
   for (double u : {b->gk15.u_tt, b->gk15.u_ts}) {
     if (u < -0.001) bits |= Side_Failed_Joint_Check;
