@@ -342,6 +342,10 @@ struct Run_State {
   bool end_early = false;  // application 167 without checks ends after the front matter
   std::string failing;  // " Lk 2, Lk 4 …": grows as needed; the visible rule stops near 55
   double drawing_scale = 0.0;  // a tenth of the whole-joint drawing's millimetres per centimetre
+  // The working model as the combinations found it: the side models of every combination are
+  // set up from it, whatever a verified combination changed in the working model since.
+  Joint_Rec setup_model{};
+  int second_model_case = -1;  // the combination the second model's full record holds
 };
 
 // The later drawings (calculation models) take the kept scale when the print scale is set.
@@ -361,7 +365,7 @@ void Print_Not_Available(FILE* list, const char* heading) {
 // One side of one load combination on a working model (items 5 to 9): 1 when it failed.
 int Run_Side(Run_State& st, Joint_Rec* w, int k, int s, int sub_kind, bool second) {
   FILE* list = st.list;
-  Load_Case_Result_Rec* result = &w->results[k];
+  Load_Case_Result_Rec* result = w->results;
   Joint_Side_Result_Rec* r = &result->side[s];
   const int level = w->print_options.results_level;
   int failed = 0;
@@ -425,7 +429,7 @@ int Run_Second_Model(Run_State& st, int k, int s) {
   Joint_Rec* w2 = &Joint_Work_Model_Mirror;
   FILE* list = st.list;
   if (list != nullptr) Open_Block(list, 16, Second_Model_Heading(*st.master, st.model_case));
-  const Joint_Side_Result_Rec& r = w->results[k].side[s];
+  const Joint_Side_Result_Rec& r = w->results->side[s];
   Load_Case_Rec* c = Get_Load_Mode_Cases(&w2->load_set, Load_Mode_Plane_EC3);
   if (c != nullptr) {
     const double* f = st.model_case == 3 ? r.connection_forces : r.connection_forces_2;
@@ -455,19 +459,23 @@ int Run_Second_Model(Run_State& st, int k, int s) {
     return 1;
   }
   Joint_Cut_Forces = Cut_Forces_Rec{};
-  Setup_Side_Calc_Models(w2);
+  // Both sides of a combination verify into the same record of the second model.
+  if (st.second_model_case != k) Clear_Load_Case_Result(w2);
+  st.second_model_case = k;
+  Setup_Side_Calc_Models(w2, k);
   const int failed = Run_Side(st, w2, k, 0, 0, true);
-  Load_Case_Result_Rec& first = w->results[k];
-  const Load_Case_Result_Rec& other = w2->results[k];
+  Load_Case_Result_Rec& first = *w->results;
+  const Load_Case_Result_Rec& other = *w2->results;
   Merge_Utilisation(&first.utilisation, other.utilisation);
   first.failed_flags |= other.failed_flags;
   first.side[s].utilisation_second_model = other.side[0].utilisation;
   if (st.model_case == 3) {
-    Joint_Side_Result_Rec& o = w2->results[k].side[0];
+    Joint_Side_Result_Rec& o = w2->results->side[0];
     o.u_sigma_column = o.u_sigma_beam;
     o.u_ct_column = o.u_ct_beam;
     o.u_sigma_beam = o.u_ct_beam = 0.0;
   }
+  Copy_Result_To_Page(w2->results, &w2->page_results[k]);
   if (list != nullptr) Close_Block(list);
   return failed;
 }
@@ -531,7 +539,7 @@ void Print_Calc_Model_Line(FILE* list, const Joint_Rec& w, double scale) {
 
 // Before a side runs: the column as seen from that side, the component list, and the
 // switches the run began with (the 5 % rule of the design forces holds for one side).
-void Prepare_Side(Run_State& st, int k, int s) {
+void Prepare_Side(Run_State& st, int s) {
   Joint_Rec* w = &Joint_Work_Model;
   const Joint_Geometry_Rec& g = w->geometry;
   if (g.kind != Joint_Kind_Beam_Splice && g.side != Joint_Side_Right) {
@@ -546,7 +554,7 @@ void Prepare_Side(Run_State& st, int k, int s) {
     }
   }
   if (!(g.kind == Joint_Kind_Beam_Splice && g.sides[0].connection_kind == Connection_Splice_Plates))
-    Print_Joint_Component_List(w, s, &w->results[k], st.list, 0);
+    Print_Joint_Component_List(w, s, w->results, st.list, 0);
   w->use_partial_forces_method = st.partial0;
   w->use_component_method = st.method0;
   w->geometry.use_mnv_interaction = st.mnv0;
@@ -569,7 +577,7 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
   for (int s = 0; s < 2; ++s) {
     if (!Has_Side(g, s)) continue;
     // The tension-plate variant verifies the welded connection of the beam to the head plate.
-    const bool tension_plate = g.tension_plate && !w->results[k].side[s].mirrored_forces;
+    const bool tension_plate = g.tension_plate && !w->results->side[s].mirrored_forces;
     if (tension_plate) {
       w->geometry.sides[s].connection_kind = Connection_Welded;
       w->weld_verification = 0;
@@ -580,7 +588,7 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
     if (side_block)
       Open_Block(list, 16,
                  two_sided ? (s == 0 ? "Anschluss rechts" : "Anschluss links") : "geschweißter Anschluss"_cp);
-    Prepare_Side(st, k, s);
+    Prepare_Side(st, s);
     if (tension_plate && list != nullptr) Open_Block(list, 16, "Zuglasche - Schweißverbindung"_cp);
     if (Run_Side(st, w, k, s, st.master->geometry.sub_kind, false) != 0) failed = true;
     if (tension_plate) {
@@ -590,7 +598,7 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
       }
       failed = true;
     }
-    w->results[k].failed_flags |= w->results[k].side[s].failed_flags;
+    w->results->failed_flags |= w->results->side[s].failed_flags;
     if (side_block) Close_Block(list);
     if (st.model_case != 0) {
       // The first model's blocks close before the second model's opens.
@@ -615,6 +623,13 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
     Close_Block(list);
     OLI_setBookmark(list, Bookmark_After_Load_Case, nullptr);
   }
+  Copy_Result_To_Page(w->results, &w->page_results[k]);
+}
+
+// The full record of combination k cleared and its side models set up.
+void Start_Load_Case(Run_State& st, int k) {
+  Clear_Load_Case_Result(&Joint_Work_Model);
+  Setup_Side_Calc_Models(&st.setup_model, k);
 }
 
 void Print_Joint_Literature(FILE* list, const Joint_Rec& j) {
@@ -666,7 +681,7 @@ void Final_Scan(Joint_Rec* w) {
     for (int k = 0; k < w->load_set.count; ++k) {
       bool stop = false;
       for (int s = 0; s < 2 && !stop; ++s) {
-        const Joint_Side_Result_Rec& r = w->results[k].side[s];
+        const Joint_Side_Page_Rec& r = w->page_results[k].side[s];
         for (double u : {r.utilisation, r.utilisation_second_model, r.u_intermediate_plate, r.u_splice_plates, r.u_z}) {
           if (u < -0.001) {
             w->max_utilisation = u;
@@ -685,15 +700,15 @@ void Final_Scan(Joint_Rec* w) {
   for (int s = 0; s < 2; ++s) {
     int best = -1;
     for (int k = 0; k < w->load_set.count; ++k) {
-      const Joint_Side_Result_Rec& r = w->results[k].side[s];
+      const Joint_Side_Page_Rec& r = w->page_results[k].side[s];
       if (r.s_j < -0.001) {
         best = k;
         break;
       }
-      if (best < 0 || r.s_j < w->results[best].side[s].s_j) best = k;
+      if (best < 0 || r.s_j < w->page_results[best].side[s].s_j) best = k;
     }
     if (best >= 0) {
-      const Joint_Side_Result_Rec& r = w->results[best].side[s];
+      const Joint_Side_Page_Rec& r = w->page_results[best].side[s];
       w->side_s_j[s] = r.s_j;
       w->side_s_j_ini[s] = r.s_j_ini;
       w->side_phi_j[s] = r.phi_j;
@@ -859,7 +874,7 @@ void Check_Work_Model_Data(Run_State& st) {
     w->not_all_verified = 1;
     return;
   }
-  if (st.application == 161 && w->nonempty_load_cases == 0 && w->results[0].side[0].gk15.u_tt < 0.001) {
+  if (st.application == 161 && w->nonempty_load_cases == 0 && w->results->side[0].gk15.u_tt < 0.001) {
     if (st.interactive) PrintMessage("keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar!"_cp);
     if (list != nullptr) {
       Print_List_Text(list, "%skeine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar %s\n"_cp,
@@ -955,13 +970,16 @@ void Build_Second_Model(Run_State& st) {
 // The side models and every load combination on every side.
 void Run_Load_Cases(Run_State& st) {
   Joint_Rec* w = &Joint_Work_Model;
-  Setup_Side_Calc_Models(w);
+  st.setup_model = *w;
   st.partial0 = w->use_partial_forces_method;
   st.method0 = w->use_component_method;
   st.mnv0 = w->geometry.use_mnv_interaction;
   for (int k = 0; k < w->load_set.count; ++k) {
-    if (k > 0 && w->load_set.count > 1 && !Is_Load_Case_Nonzero(&w->load_set, k)) continue;
-    Run_Load_Case(st, k, false, 0);
+    Start_Load_Case(st, k);
+    if (k > 0 && w->load_set.count > 1 && !Is_Load_Case_Nonzero(&w->load_set, k))
+      Copy_Result_To_Page(w->results, &w->page_results[k]);
+    else
+      Run_Load_Case(st, k, false, 0);
   }
   if (st.failed_any) w->not_all_verified = 1;
 }
@@ -983,8 +1001,8 @@ void Print_Utilisation_Tables(Run_State& st) {
 void Take_Column_Splice_Results() {
   Joint_Rec* w = &Joint_Work_Model;
   for (int k = 0; k < w->load_set.count; ++k) {
-    Joint_Side_Result_Rec& a = w->results[k].side[0];
-    const Joint_Side_Result_Rec& b = Joint_Work_Model_Mirror.results[k].side[0];
+    Joint_Side_Page_Rec& a = w->page_results[k].side[0];
+    const Joint_Side_Page_Rec& b = Joint_Work_Model_Mirror.page_results[k].side[0];
     a.u_sigma_column = b.u_sigma_column;
     a.u_ct_column = b.u_ct_column;
     if (a.s_j > 0.001) {
@@ -1058,6 +1076,7 @@ void Print_Closing_Matter(Run_State& st) {
     index = -detail - 1;
   if (index >= 0 && index < w->load_set.count && !st.data_error) {
     w->print_options.results_level = master_level == 5 ? 2 : 1;
+    Start_Load_Case(st, index);
     Run_Load_Case(st, index, true, detail);
   }
 }

@@ -19,8 +19,8 @@ constexpr unsigned char Markup_Escape = 0xCE;
 
 // U of combination index, −1 when there is none.
 double Utilisation(const Joint_Rec* joint, int index) {
-  if (joint->results == nullptr || index < 0 || index >= joint->load_set.count) return -1.0;
-  return joint->results[index].utilisation;
+  if (joint->page_results == nullptr || index < 0 || index >= joint->load_set.count) return -1.0;
+  return joint->page_results[index].utilisation;
 }
 
 // A combination's name as list text: typed or imported, it must not start markup (the escape
@@ -199,7 +199,7 @@ void Print_Line_Form(const Joint_Rec& joint, FILE* list, int results_level) {
             Print_List_Text(list, "(rechts)");
           } else if (set.mode == Load_Mode_Node) {
             const double u = Utilisation(&joint, i);
-            if (joint.results != nullptr && u > 0.001) Print_List_Text(list, "U = %.3lf", u);
+            if (joint.page_results != nullptr && u > 0.001) Print_List_Text(list, "U = %.3lf", u);
           }
           Print_List_Text(list, "\n");
           break;
@@ -226,7 +226,7 @@ void Print_Table_Form(const Joint_Rec& joint, FILE* list) {
           if (std::fabs(v) > 0.001) present[m][q] = true;
         }
   bool with_u = false;
-  if (joint.results != nullptr)
+  if (joint.page_results != nullptr)
     for (int i = 0; i < set.count; ++i)
       if (Utilisation(&joint, i) > 0.001) with_u = true;
   int n[4] = {};

@@ -236,15 +236,16 @@ struct Load_Case_Result_Rec {
   uint32_t failed_flags;          // union of the sides' flags (and of a second model's)
 };
 
-// What the results page reads of one combination: the master keeps this much per combination,
-// the working model the whole record (a run of thousands of combinations holds one full copy).
+// What the result tables and the results page read of one combination: the master and the
+// working models keep this much per combination, the working model one full record besides.
+struct Layer_Page_Rec {  // the separation layer's two utilisations
+  double u_tt, u_ts;
+};
 struct Joint_Side_Page_Rec {
   double u_sigma_beam, u_ct_beam, cut_beam_value;
   double u_sigma_column, u_ct_column, cut_column_value;
   double u_sigma_haunch, u_ct_haunch, cut_haunch_value;
-  struct {
-    double u_tt, u_ts;
-  } gk15;
+  Layer_Page_Rec gk15;
   int32_t beam_haunched;
   double m_j_rd;
   double n_j_t_rd;
@@ -275,9 +276,18 @@ struct Load_Case_Page_Rec {
 // The merge rule of utilisations (see the head of this file).
 void Merge_Utilisation(double* current, double value);
 
-// Frees the joint's result array, raises the load-combination count to 1 when it is below 1,
-// allocates count zeroed records (the out-of-memory stop on failure) and resets the summary.
+// The working model's results: one full record, of the combination being verified (reused
+// from one combination to the next, so that a run of thousands of combinations holds one), and
+// count zeroed page records, what the result tables and the results page read of each
+// combination. Frees both arrays first, raises the load-combination count to 1 when it is
+// below 1 (the out-of-memory stop on failure) and resets the summary.
 void Alloc_Load_Case_Results(Joint_Rec* joint);
+
+// The full record cleared for the next combination.
+void Clear_Load_Case_Result(Joint_Rec* joint);
+
+// What the result tables and the results page read of one combination's full record.
+void Copy_Result_To_Page(const Load_Case_Result_Rec* from, Load_Case_Page_Rec* to);
 
 // The master's page records: count zeroed records (count raised to 1 as above, the
 // out-of-memory stop on failure), the summary reset.
@@ -288,6 +298,5 @@ void Alloc_Load_Case_Page_Results(Joint_Rec* joint);
 // freed first; source and target must differ.
 void Copy_Joint_To_Work_Model(const Joint_Rec* source, Joint_Rec* target);
 
-// The fields that the results page reads, from the working model's results into the master's
-// page records (per load combination).
+// The working model's page records into the master's (per load combination).
 void Copy_Results_To_Master(const Joint_Rec* work, Joint_Rec* master);

@@ -32,7 +32,7 @@ bool Has_Side(const Joint_Geometry_Rec& g, int s) {
 
 // One optional utilisation column of a side's table.
 struct Column_Rec {
-  double Joint_Side_Result_Rec::*field;
+  double Joint_Side_Page_Rec::*field;
   const char* heading;
   const char* legend;
 };
@@ -47,7 +47,7 @@ std::vector<Column_Rec> Side_Columns(const Joint_Rec& model, int s) {
   const char* bending = mnv ? "Ausnutzung aus MNV-Interaktion"_cp
                         : g.tension_plate ? "Ausnutzung aus Biegung / Zuglasche (Schweißanschluss)"_cp
                                           : "Ausnutzung aus Biegung"_cp;
-  using R = Joint_Side_Result_Rec;
+  using R = Joint_Side_Page_Rec;
   return {
       {&R::u_sigma_beam, "  U╬\\╠,b╬r  "_cp, "Spannungsausnutzung am Träger"_cp},
       {&R::u_sigma_column, "  U╬\\╠,c╬r  "_cp, "Spannungsausnutzung an der Stütze"_cp},
@@ -70,13 +70,13 @@ std::vector<Column_Rec> Side_Columns(const Joint_Rec& model, int s) {
 
 // The separation layer's two values, in the table after the U column.
 struct Layer_Column_Rec {
-  double Gk15_Result_Rec::*field;
+  double Layer_Page_Rec::*field;
   const char* heading;
   const char* legend;
 };
 constexpr Layer_Column_Rec Layer_Columns[] = {
-    {&Gk15_Result_Rec::u_tt, "  U╬\\tt╬r   "_cp, "Auslastung der thermischen Trennschicht"_cp},
-    {&Gk15_Result_Rec::u_ts, "  U╬\\ts╬r   "_cp, "Auslastung der Schrauben (Trennschicht)"_cp},
+    {&Layer_Page_Rec::u_tt, "  U╬\\tt╬r   "_cp, "Auslastung der thermischen Trennschicht"_cp},
+    {&Layer_Page_Rec::u_ts, "  U╬\\ts╬r   "_cp, "Auslastung der Schrauben (Trennschicht)"_cp},
 };
 
 const char* const Stiffness_Heading = "   S╬\\j,ini╬r  S╬\\j╬r      ┌╬\\j╬r   "_cp;
@@ -113,7 +113,7 @@ void Print_U_Cell(FILE* list, double u, double maximum, int marks) {
 }
 
 // S_j,ini and S_j in MNm/rad (∞ from 1e20 N·mm/rad on), φ_j in degrees.
-void Print_Stiffness_Cells(FILE* list, const Joint_Side_Result_Rec& r) {
+void Print_Stiffness_Cells(FILE* list, const Joint_Side_Page_Rec& r) {
   if (r.s_j_ini < 0.1) {
     Print_To_Stream(list, "    ---     ---     --- ");
     return;
@@ -212,9 +212,9 @@ void Check_Tail(FILE* list, double u) {
 void Print_One_Side_Table(const Joint_Rec& model, FILE* list, const char* title, int s) {
   const Joint_Geometry_Rec& g = model.geometry;
   const bool two_sided = g.side == Joint_Side_Both;
-  const int count = model.results != nullptr ? model.load_set.count : 0;
+  const int count = model.page_results != nullptr ? model.load_set.count : 0;
   const std::vector<Column_Rec> all = Side_Columns(model, s);
-  auto side_of = [&](int k) -> const Joint_Side_Result_Rec& { return model.results[k].side[s]; };
+  auto side_of = [&](int k) -> const Joint_Side_Page_Rec& { return model.page_results[k].side[s]; };
 
   // 1. The columns present and the side's maximum.
   std::vector<const Column_Rec*> columns;
@@ -244,7 +244,7 @@ void Print_One_Side_Table(const Joint_Rec& model, FILE* list, const char* title,
     m1 = 0;
   }
   bool haunch = false;
-  for (const Column_Rec* c : columns) haunch = haunch || c->field == &Joint_Side_Result_Rec::u_sigma_haunch;
+  for (const Column_Rec* c : columns) haunch = haunch || c->field == &Joint_Side_Page_Rec::u_sigma_haunch;
 
   // 2. Title.
   Print_List_Text(list, "%s╬HAusnutzung"_cp, Line_Prefix);
@@ -283,7 +283,7 @@ void Print_One_Side_Table(const Joint_Rec& model, FILE* list, const char* title,
 
   // 5. One row per load combination.
   for (int k = 0; k < count; ++k) {
-    const Joint_Side_Result_Rec& r = side_of(k);
+    const Joint_Side_Page_Rec& r = side_of(k);
     Print_To_Stream(list, " %-4d", k + 1);
     for (const Column_Rec* c : columns) Print_Utilisation_Cell(list, r.utilisation, r.*c->field);
     const int marks = two_sided ? Mark_Failure : Mark_Maximum;
@@ -301,7 +301,7 @@ void Print_One_Side_Table(const Joint_Rec& model, FILE* list, const char* title,
   int index = 0;
   for (const Column_Rec* c : columns) {
     std::string item = Symbol_Of(c->heading) + ": " + c->legend;
-    if (c->field == &Joint_Side_Result_Rec::u_sigma_beam && haunch) item += " (Anschnitt)";
+    if (c->field == &Joint_Side_Page_Rec::u_sigma_beam && haunch) item += " (Anschnitt)";
     Print_List_Item_Separated(list, index++, 3, item.c_str());
   }
   Print_List_Item_Separated(list, index++, 3, two_sided ? "U: Ausnutzung je Anschlussseite" : "U: Ausnutzung der Verbindung");
@@ -322,7 +322,7 @@ void Print_Joint_Table(const Joint_Rec& model, FILE* list) {
   const bool t_joint = g.kind == Joint_Kind_T_Joint;
   if (!Variant_UA_UB_Flag || !(g.kind == Joint_Kind_Beam_To_Column || t_joint)) return;
   const bool two_sided = g.side == Joint_Side_Both;
-  const int count = model.results != nullptr ? model.load_set.count : 0;
+  const int count = model.page_results != nullptr ? model.load_set.count : 0;
   const bool equilibrium =
       model.equilibrium_check && (t_joint && g.sub_kind == 1 ? !model.equilibrium : two_sided || !model.equilibrium);
   bool stiffness[2] = {false, false};
@@ -330,9 +330,9 @@ void Print_Joint_Table(const Joint_Rec& model, FILE* list) {
   double maximum = 0.0;
   if (two_sided && count > 0) {
     for (int k = 0; k < count; ++k) {
-      for (int s = 0; s < 2; ++s) stiffness[s] = stiffness[s] || model.results[k].side[s].s_j_ini > 0.001;
-      if (model.checks_active && model.results[k].utilisation > 0.001) utilisation = true;
-      maximum = std::fmax(maximum, model.results[k].utilisation);
+      for (int s = 0; s < 2; ++s) stiffness[s] = stiffness[s] || model.page_results[k].side[s].s_j_ini > 0.001;
+      if (model.checks_active && model.page_results[k].utilisation > 0.001) utilisation = true;
+      maximum = std::fmax(maximum, model.page_results[k].utilisation);
     }
     if (model.not_all_verified) maximum = -1.0;
     const bool any_stiffness = stiffness[0] || stiffness[1];
@@ -381,7 +381,7 @@ void Print_Joint_Table(const Joint_Rec& model, FILE* list) {
   Print_To_Stream(list, "\n");
   const Load_Case_Rec* cases = Get_Load_Mode_Cases(&model.load_set, model.load_set.mode);
   for (int k = 0; k < count; ++k) {
-    const Load_Case_Result_Rec& r = model.results[k];
+    const Load_Case_Page_Rec& r = model.page_results[k];
     Print_To_Stream(list, " %-4d", k + 1);
     for (int s = 0; s < 2; ++s)
       if (stiffness[s]) Print_Stiffness_Cells(list, r.side[s]);
@@ -431,11 +431,11 @@ void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level) {
   const char* emphasis = level > 0 ? "╬H"_cp : "";
   const int count = model->load_set.count;
   if (model->checks_active) {
-    if ((CurOb_Application_Number() & 0xFFFF) == 161 && model->results != nullptr) {
+    if ((CurOb_Application_Number() & 0xFFFF) == 161 && model->page_results != nullptr) {
       double u_e = 0.0;
       int governing = 0;
       for (int k = 0; k < count; ++k) {
-        const Joint_Side_Result_Rec& r = model->results[k].side[0];
+        const Joint_Side_Page_Rec& r = model->page_results[k].side[0];
         for (double u : {r.gk15.u_tt, r.gk15.u_ts})
           if (u > u_e) {
             u_e = u;

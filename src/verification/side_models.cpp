@@ -166,29 +166,26 @@ void Set_End_Plate_Row_Model(const Joint_Side_Rec* side, int mirrored, int rows_
   r->model_rows = rows_per_combination ? n : (mirrored ? side->n_qo : side->n_qu);
 }
 
-void Setup_Side_Calc_Models(Joint_Rec* joint) {
-  if (joint == nullptr || joint->results == nullptr) return;
+void Setup_Side_Calc_Models(Joint_Rec* joint, int k) {
+  if (joint == nullptr || joint->results == nullptr || k < 0 || k >= joint->load_set.count) return;
   const Joint_Geometry_Rec& geo = joint->geometry;
   const int first = geo.side == Joint_Side_Left ? 1 : 0;
   const int last = geo.side == Joint_Side_Right ? 0 : 1;
-  const int count = joint->load_set.count;
   const bool frame_or_t = geo.kind == Joint_Kind_Frame_Corner || geo.kind == Joint_Kind_T_Joint;
   for (int s = first; s <= last; ++s) {
     const Joint_Side_Rec& side = geo.sides[s];
     const Beam_Member_Rec& m = side.beam;
     const bool corner_splice = geo.kind == Joint_Kind_Frame_Corner && geo.sub_kind == 1 &&
                                side.connection_kind == Connection_Welded && m.end_plate_splice;
-    for (int k = 0; k < count; ++k) {
-      Joint_Side_Result_Rec* r = &joint->results[k].side[s];
-      r->mirrored_forces = 0;
-      Copy_Beam_Member_Record(&m, &r->beam_member);
-      r->triangular_rib = side.triangular_rib && side.connection_kind != Connection_Flange_Cleats &&
-                          !m.beam_haunched && !m.beam_inclined;
-      if (!m.beam_haunched || corner_splice) r->beam_member.beam_stiffeners = 0;
-      if (geo.kind == Joint_Kind_Beam_Splice && geo.sides[0].connection_kind == Connection_Splice_Plates) {
-        Copy_Beam_Member_Record(&geo.sides[1].beam, &joint->results[k].side[1].beam_member);
-        continue;
-      }
+    Joint_Side_Result_Rec* r = &joint->results->side[s];
+    r->mirrored_forces = 0;
+    Copy_Beam_Member_Record(&m, &r->beam_member);
+    r->triangular_rib = side.triangular_rib && side.connection_kind != Connection_Flange_Cleats &&
+                        !m.beam_haunched && !m.beam_inclined;
+    if (!m.beam_haunched || corner_splice) r->beam_member.beam_stiffeners = 0;
+    if (geo.kind == Joint_Kind_Beam_Splice && geo.sides[0].connection_kind == Connection_Splice_Plates) {
+      Copy_Beam_Member_Record(&geo.sides[1].beam, &joint->results->side[1].beam_member);
+    } else {
       Joint_Cut_Forces = Cut_Forces_Rec{};
       Calc_Cut_Forces(joint, k, s, nullptr, 0, 0, 0, geo.sub_kind);
       if (Is_Mirrored(joint, s)) {
@@ -205,9 +202,8 @@ void Setup_Side_Calc_Models(Joint_Rec* joint) {
         Set_Weld_Angles(joint, side, r->beam_member, mirrored, r);
       r->e1_model = model_e1 ? side.e_1_prime : 0.0;
     }
-    // The bolt-row geometry of each combination in its own orientation.
-    for (int k = 0; k < count; ++k) {
-      Joint_Side_Result_Rec* r = &joint->results[k].side[s];
+    // The bolt-row geometry in the combination's own orientation.
+    {
       const bool mirrored = r->mirrored_forces != 0;
       switch (side.connection_kind) {
         case Connection_Welded:
@@ -242,5 +238,5 @@ void Setup_Side_Calc_Models(Joint_Rec* joint) {
     }
   }
   // The lever arms of β come from both finished models, before either side is verified.
-  for (int k = 0; k < count; ++k) Set_Beta_Lever_Arms(&geo, &joint->results[k]);
+  Set_Beta_Lever_Arms(&geo, joint->results);
 }

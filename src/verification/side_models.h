@@ -1,14 +1,15 @@
-// The calculation model of every connected side for every load combination: a connection
+// The calculation model of every connected side for one load combination: a connection
 // whose lower flange is in tension (negative moment) is verified on a mirrored model, the
 // beam turned upside down with its welds and bolt rows in reverse order. Stored in the side
-// results of the working joint; everything downstream reads the model from there.
+// results of the working joint's full record; everything downstream reads the model there.
 #pragma once
 
 #include "joint/joint_record.h"
 #include "verification/result_records.h"
 
-// Also the lever arms of β of each combination, from its two side models.
-void Setup_Side_Calc_Models(Joint_Rec* joint);
+// Combination k (0-based) into the full record, which the caller clears first; also the
+// lever arms of β, from its two side models.
+void Setup_Side_Calc_Models(Joint_Rec* joint, int k);
 
 // The mirrored copy of a beam member (flanges exchanged, slopes negated, depth and haunch
 // length of an inclined beam projected).

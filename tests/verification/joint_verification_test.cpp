@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
@@ -103,9 +104,10 @@ TEST(JointVerification, ListOfTheExampleJoint) {
   EXPECT_EQ(e.joint.page_results[0].utilisation, -1.0);
   EXPECT_EQ(e.joint.page_results[1].utilisation, -1.0);
   EXPECT_EQ(List_Heading_Level, 1);
-  // The master keeps its options; the working model holds the design forces.
-  EXPECT_NEAR(Joint_Work_Model.results[0].side[0].connection_forces[1], 107.25e6, 1e-3);
-  EXPECT_EQ(Joint_Work_Model.results[0].side[1].connection_forces[1], 0.0);
+  // The master keeps its options; the working model's full record holds the design forces of
+  // the last combination: LK 2, M_d = 90 - 0.15·60 = 81 kNm.
+  EXPECT_NEAR(Joint_Work_Model.results->side[0].connection_forces[1], 81e6, 1e-3);
+  EXPECT_EQ(Joint_Work_Model.results->side[1].connection_forces[1], 0.0);
 }
 
 // The silent run fills the same result fields and summary as the list run.
@@ -195,16 +197,19 @@ TEST(JointVerification, DesignForcesOfTheExamplePosition) {
   ASSERT_EQ(read, 0);
   ASSERT_EQ(joint.load_set.count, 2);
   EXPECT_NEAR(joint.geometry.column.h - joint.geometry.column.z_s, 135.0, 1e-9);
-  Run_Joint_Verification(&joint, nullptr);
   const double expected[2][3] = {{0.0, 108.525e6, 85e3}, {-40e3, 81.9e6, 60e3}};
-  for (int k = 0; k < 2; ++k)
+  // The working model's full record holds the combination verified last: each comes last once.
+  for (int last : {1, 0}) {
+    if (last == 0) std::swap(joint.load_set.node_cases[0], joint.load_set.node_cases[1]);
+    Run_Joint_Verification(&joint, nullptr);
     for (int i = 0; i < 3; ++i)
-      EXPECT_NEAR(Joint_Work_Model.results[k].side[0].connection_forces[i], expected[k][i], 1e-3) << k << " " << i;
-  EXPECT_EQ(joint.not_all_verified, 1);
-  // By hand both combinations exceed the joint's bending resistance (about 80 kNm against
-  // 108.5 and 81.9 kNm, examples/position/HAND_CALCULATION.md).
-  EXPECT_GT(joint.page_results[0].utilisation, 1.0);
-  EXPECT_GT(joint.page_results[1].utilisation, 1.0);
+      EXPECT_NEAR(Joint_Work_Model.results->side[0].connection_forces[i], expected[last][i], 1e-3) << last << " " << i;
+    EXPECT_EQ(joint.not_all_verified, 1);
+    // By hand both combinations exceed the joint's bending resistance (about 80 kNm against
+    // 108.5 and 81.9 kNm, examples/position/HAND_CALCULATION.md).
+    EXPECT_GT(joint.page_results[0].utilisation, 1.0);
+    EXPECT_GT(joint.page_results[1].utilisation, 1.0);
+  }
   Free_Joint_Record(&joint);
 }
 
@@ -281,7 +286,7 @@ TEST(JointVerification, FrameCornerWithItsColumnSplice) {
   EXPECT_EQ(e.joint.page_results[0].utilisation, -1.0);
   EXPECT_EQ(Joint_Work_Model_Mirror.load_set.mode, Load_Mode_Plane_EC3);
   EXPECT_NEAR(Joint_Work_Model_Mirror.load_set.plane_cases[0].b[1],
-              Joint_Work_Model.results[0].side[0].connection_forces[1], 1e-9);
+              Joint_Work_Model.results->side[0].connection_forces[1], 1e-9);
 }
 
 }  // namespace
@@ -303,7 +308,6 @@ TEST(JointVerification, NoRowInTheElasticTensionZone) {
   const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&e.joint, f); });
   EXPECT_NE(list.find("keine Schraubenreihe in der elastischen Zugzone vorhanden"), std::string::npos) << list;
   EXPECT_NE(list.find("Fehler bei der Berechnung der Bemessungsgrößen"_cp), std::string::npos) << list;
-  EXPECT_NE(Joint_Work_Model.results[0].side[0].failed_flags & Tension_Zone_Limit_Bit, 0u);
   EXPECT_NE(e.joint.page_results[0].side[0].failed_flags & Tension_Zone_Limit_Bit, 0u);
   EXPECT_EQ(e.joint.not_all_verified, 1);
 }

@@ -159,7 +159,7 @@ TEST_F(LoadTableTest, MemberTagsAndTheUtilisation) {
   c[0].b[1] = 100 * kNm;
   c[0].b2[1] = 20 * kNm;
   Alloc_Load_Case_Results(&joint);
-  joint.results[0].utilisation = 0.85;
+  joint.page_results[0].utilisation = 0.85;
   EXPECT_NE(Printed().find("M╬\\j,b,Ed╬r = 100.00 kNm  U = 0.850\n"_cp), std::string::npos);
   EXPECT_NE(Printed().find("M╬\\j,b2,Ed╬r = 20.00 kNm  (Kragarm)\n"_cp), std::string::npos);
   joint.geometry.side = Joint_Side_Both;

@@ -34,7 +34,9 @@ TEST(ResultRecords, CountZeroIsRaisedToOneZeroedCombination) {
   Alloc_Load_Case_Results(&h.joint);
   EXPECT_EQ(h.joint.load_set.count, 1);
   ASSERT_NE(h.joint.results, nullptr);
+  ASSERT_NE(h.joint.page_results, nullptr);
   EXPECT_TRUE(Is_All_Zero(h.joint.results, sizeof(Load_Case_Result_Rec)));
+  EXPECT_TRUE(Is_All_Zero(h.joint.page_results, sizeof(Load_Case_Page_Rec)));
   EXPECT_EQ(h.joint.max_utilisation, 0.0);
   EXPECT_EQ(h.joint.side_s_j[1], 0.0);
   EXPECT_EQ(h.joint.governing_load_case, -1);
@@ -43,13 +45,19 @@ TEST(ResultRecords, CountZeroIsRaisedToOneZeroedCombination) {
   EXPECT_EQ(h.joint.nonempty_load_cases, 0);
 }
 
-TEST(ResultRecords, RenewalGivesAFreshArrayOfTheCount) {
+// One full record however many combinations (the one being verified), a page record each.
+TEST(ResultRecords, RenewalGivesFreshRecordsOfTheCount) {
   Joint_Holder h;
   h.joint.load_set.count = 3;
   Alloc_Load_Case_Results(&h.joint);
-  h.joint.results[2].side[1].u_m = 0.7;
+  h.joint.results->side[1].u_m = 0.7;
+  h.joint.page_results[2].side[1].u_m = 0.7;
   Alloc_Load_Case_Results(&h.joint);
-  EXPECT_TRUE(Is_All_Zero(h.joint.results, 3 * sizeof(Load_Case_Result_Rec)));
+  EXPECT_TRUE(Is_All_Zero(h.joint.results, sizeof(Load_Case_Result_Rec)));
+  EXPECT_TRUE(Is_All_Zero(h.joint.page_results, 3 * sizeof(Load_Case_Page_Rec)));
+  h.joint.results->side[0].s_j = 1.0;
+  Clear_Load_Case_Result(&h.joint);
+  EXPECT_TRUE(Is_All_Zero(h.joint.results, sizeof(Load_Case_Result_Rec)));
 }
 
 // The merge rule: a "not computed" mark (-1) is never overwritten by a number.
@@ -75,7 +83,7 @@ TEST(ResultRecords, WorkModelIsADeepCopyWithItsOwnResults) {
   master.joint.load_set.face_cases[1].b[1] = -120e6;
   std::snprintf(master.joint.load_set.face_cases[1].name, sizeof master.joint.load_set.face_cases[1].name, "LK 2");
   Alloc_Load_Case_Results(&master.joint);
-  master.joint.results[1].utilisation = 0.8;
+  master.joint.page_results[1].utilisation = 0.8;
   master.joint.governing_load_case = 2;
 
   Copy_Joint_To_Work_Model(&master.joint, &work.joint);
@@ -87,7 +95,9 @@ TEST(ResultRecords, WorkModelIsADeepCopyWithItsOwnResults) {
   EXPECT_STREQ(work.joint.load_set.face_cases[1].name, "LK 2");
   ASSERT_NE(work.joint.results, nullptr);
   EXPECT_NE(work.joint.results, master.joint.results);
-  EXPECT_EQ(work.joint.results[1].utilisation, 0.0);
+  ASSERT_NE(work.joint.page_results, nullptr);
+  EXPECT_NE(work.joint.page_results, master.joint.page_results);
+  EXPECT_EQ(work.joint.page_results[1].utilisation, 0.0);
   EXPECT_EQ(work.joint.governing_load_case, -1);
 
   // A second copy into the same target releases the first one's memory (the sanitizer run
@@ -96,13 +106,13 @@ TEST(ResultRecords, WorkModelIsADeepCopyWithItsOwnResults) {
   EXPECT_EQ(work.joint.load_set.face_cases[1].b[1], -120e6);
 }
 
-TEST(ResultRecords, CopyToMasterTakesThePageFieldsAndTheSmallestShearResistance) {
+TEST(ResultRecords, PageTakesThePageFieldsAndTheSmallestShearResistanceIntoTheMaster) {
   Joint_Holder master, work;
   master.joint.load_set.count = work.joint.load_set.count = 1;
   Alloc_Load_Case_Page_Results(&master.joint);
   Alloc_Load_Case_Results(&work.joint);
   EXPECT_EQ(master.joint.results, nullptr);  // the master holds no whole records
-  Load_Case_Result_Rec& w = work.joint.results[0];
+  Load_Case_Result_Rec& w = *work.joint.results;
   w.utilisation = 0.93;
   w.failed_flags = 0x5;
   w.side[0].u_sigma_beam = 0.4;
@@ -115,6 +125,7 @@ TEST(ResultRecords, CopyToMasterTakesThePageFieldsAndTheSmallestShearResistance)
   w.side[0].beam_member.beam_haunched = 1;  // the page names the haunch beside the beam section
   w.side[1].shear_resistance = 0.0;
   w.side[1].v_cf_rd = 90e3;
+  Copy_Result_To_Page(work.joint.results, &work.joint.page_results[0]);
   Copy_Results_To_Master(&work.joint, &master.joint);
   const Load_Case_Page_Rec& m = master.joint.page_results[0];
   EXPECT_EQ(m.utilisation, 0.93);
@@ -126,7 +137,7 @@ TEST(ResultRecords, CopyToMasterTakesThePageFieldsAndTheSmallestShearResistance)
   EXPECT_EQ(m.side[0].failed_flags, 0x7u);
   EXPECT_EQ(m.side[0].beam_haunched, 1);
   EXPECT_EQ(m.side[1].beam_haunched, 0);
-  // Far smaller than the whole record that the working model keeps per combination.
+  // Far smaller than the whole record, of which the working model keeps one.
   EXPECT_LT(sizeof(Load_Case_Page_Rec) * 10, sizeof(Load_Case_Result_Rec));
 }
 

@@ -97,7 +97,7 @@ struct Table_Fixture {
     joint.checks_active = 1;
   }
   ~Table_Fixture() { Free_Joint_Record(&joint); }
-  Joint_Side_Result_Rec& Side(int k, int s = 0) { return joint.results[k].side[s]; }
+  Joint_Side_Page_Rec& Side(int k, int s = 0) { return joint.page_results[k].side[s]; }
   std::string Side_Table(const char* title = nullptr) {
     return Captured_List([&](FILE* f) { Print_Side_Utilisation_Table(&joint, f, title); });
   }
@@ -231,7 +231,7 @@ TEST(ResultTables, TwoSidedJointTable) {
   f.Side(0).s_j_ini = 20e9;
   f.Side(0).s_j = 10e9;
   f.Side(0).phi_j = 0.001;
-  f.joint.results[0].utilisation = 0.6;
+  f.joint.page_results[0].utilisation = 0.6;
   f.joint.max_utilisation = 0.6;
   const std::string list = Captured_List([&](FILE* file) { Print_Joint_Result_Table(&f.joint, file, 1); });
   EXPECT_TRUE(Has(list, "╬HAusnutzung/Rotation der Verbindung\n"_cp)) << list;
@@ -267,7 +267,7 @@ TEST(ResultTables, OnlyTablesWiderThanThePageCarryThePageWidthItem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Table_Fixture f(Load_Mode_Plane_EC3, c.count);
-    for (int k = 0; k < c.count; ++k) f.Side(k).utilisation = f.joint.results[k].utilisation = 0.5;
+    for (int k = 0; k < c.count; ++k) f.Side(k).utilisation = f.joint.page_results[k].utilisation = 0.5;
     f.joint.max_utilisation = 0.5;
     std::string list;
     if (c.joint_table) {

@@ -83,10 +83,12 @@ TEST(SideModels, MirrorDecisionPerCombination) {
   j.joint.geometry.sides[0].beam.profile.t_fu = 15.0;
   j.joint.load_set.face_cases[0].b[1] = -0.005;
   j.joint.load_set.face_cases[1].b[1] = -100e6;
-  j.joint.results[0].side[1].u_m = 0.25;
-  Setup_Side_Calc_Models(&j.joint);
-  const Joint_Side_Result_Rec& a = j.joint.results[0].side[0];
-  const Joint_Side_Result_Rec& b = j.joint.results[1].side[0];
+  j.joint.results->side[1].u_m = 0.25;
+  Setup_Side_Calc_Models(&j.joint, 0);
+  const Joint_Side_Result_Rec a = j.joint.results->side[0];
+  EXPECT_EQ(j.joint.results->side[1].u_m, 0.25);
+  Setup_Side_Calc_Models(&j.joint, 1);
+  const Joint_Side_Result_Rec& b = j.joint.results->side[0];
   EXPECT_EQ(a.mirrored_forces, 0);
   EXPECT_EQ(a.beam_member.profile.t_fu, 15.0);
   EXPECT_NEAR(a.row_positions[0], 480.0 - (7.5 + 40.0), 1e-9);
@@ -96,7 +98,6 @@ TEST(SideModels, MirrorDecisionPerCombination) {
   // Measured from the centre of the compression flange, the beam's own 12 mm upper flange.
   EXPECT_NEAR(b.row_positions[0], 420.0 - (6.0 + 270.0), 1e-9);
   EXPECT_EQ(b.e1_model, 0.0);
-  EXPECT_EQ(j.joint.results[0].side[1].u_m, 0.25);
 }
 
 }  // namespace
@@ -113,8 +114,8 @@ TEST(SideModels, FlangeCleatRow) {
   s.flange_cleat.t_fo = 10.0;
   s.e_o = 50.0;
   j.joint.load_set.face_cases[0].b[1] = 50e6;
-  Setup_Side_Calc_Models(&j.joint);
-  const Joint_Side_Result_Rec& r = j.joint.results[0].side[0];
+  Setup_Side_Calc_Models(&j.joint, 0);
+  const Joint_Side_Result_Rec& r = j.joint.results->side[0];
   EXPECT_NEAR(r.row_positions[0], 455.0, 1e-9);
   EXPECT_NEAR(r.row_pitches[0], 500.0, 1e-9);
   EXPECT_EQ(r.tension_rows, 1);

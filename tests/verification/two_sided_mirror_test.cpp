@@ -189,9 +189,12 @@ TEST(Two_Sided_Mirror, Identical_Sides_Under_Balanced_Moments_Give_Beta_Zero) {
   Example_Joint e;
   ASSERT_TRUE(e.built);
   for (Joint_Side_Rec& s : e.joint.geometry.sides) Three_Rows(&s);
+  // LK 2 verified last: the working model's full record then holds it.
+  ASSERT_GE(e.joint.load_set.count, 2);
+  e.joint.load_set.count = 2;
   const std::string list = Verified_List(&e.joint);
   for (int s = 0; s < 2; ++s) {
-    const Joint_Side_Result_Rec& b = Joint_Work_Model.results[1].side[s];
+    const Joint_Side_Result_Rec& b = Joint_Work_Model.results->side[s];
     EXPECT_EQ(b.transfer.beta, 0.0) << s;
     EXPECT_EQ(b.beta_lever_arms[0], b.beta_lever_arms[1]) << s;
     const std::string text = Side_Text(list, 2, s);
