@@ -53,7 +53,9 @@ void Set_Reach(Joint_Drawing_Side_Rec& s, const Joint_Geometry_Rec& g, const Joi
   s.L_s = 3.0 * s.d;
   s.haunch_longer = s.haunched && s.beam->beam_stiffeners == 0 && s.d + s.L_v > 3.0 * s.d;
   double face = s.t_s / 2.0;
+  // A horizontal or diagonal connection plane puts nothing between the face and the beam's start.
   if (k.splice_plates) face = Finite(g.splice_gap) / 2.0;
+  else if (k.horizontal() || k.diagonal()) face += 0.0;
   else if (side.connection_kind == Connection_End_Plate) face += s.t_p;
   else if (side.connection_kind == Connection_Flange_Cleats) face += Finite(side.g_a);
   s.t_face = face - s.t_s / 2.0;
@@ -62,6 +64,39 @@ void Set_Reach(Joint_Drawing_Side_Rec& s, const Joint_Geometry_Rec& g, const Joi
   if (k.full_length) beam = Finite(s.beam->L_v);
   if (s.haunch_longer) beam = std::fmin(beam, s.L_s - s.d);
   s.reach = face + beam;
+}
+
+// The beam over the column head (horizontal plane) or the mitre (diagonal plane): how far the
+// beam reaches back from the face, the mitre's angle and the column stub below.
+void Set_Variant_Values(Joint_Drawing_Side_Rec& s, const Joint_Geometry_Rec& g, const Joint_Drawing_Kind_Rec& k,
+                        double h_c) {
+  const Joint_Side_Rec& side = *s.side;
+  const bool end_plate = side.connection_kind == Connection_End_Plate;
+  s.L_col = s.L_r;
+  if (k.horizontal()) {
+    s.L_col = s.L_r + s.h_v;
+    if (k.tj2) {
+      s.back = h_c + s.L_r;
+    } else if (end_plate) {
+      s.t_h = Finite(g.t_k) > 0.1 ? Finite(g.t_k) : 0.0;
+      s.back = h_c + s.h_p * s.c;
+      if (g.sides[0].stiffener_orientation != 1) s.back += std::fabs(s.t_p * s.s) + std::fabs(s.h * s.s);
+    } else {
+      s.t_h = s.head_plate_present && s.head_plate.t > 0.1 ? s.head_plate.t : 0.0;
+      s.back = s.t_h > 0.1 ? h_c - s.t_h : h_c + std::fabs(s.h * s.s);
+    }
+  } else if (k.diagonal()) {
+    // The mitre joins the beam's lower edge at the face with its upper edge at the column's
+    // outer side.
+    const double rise = s.V - h_c * s.tan_b;
+    if (rise > 0.001 && h_c > 0.001) {
+      s.gamma = std::atan2(rise, h_c);
+      s.tan_g = std::tan(s.gamma);
+      const double sn = std::sin(s.gamma + s.theta_b);
+      s.e_diag = std::fabs(sn) > 1e-9 ? Finite(s.t_p * s.c / sn) : 0.0;
+    }
+    s.back = h_c + Pos(s.h_p * std::cos(s.gamma)) + s.t_p * std::sin(s.gamma);
+  }
 }
 
 }  // namespace
@@ -145,6 +180,8 @@ void Calc_Joint_Drawing_Geometry(const Joint_Rec* joint, int selection, int appl
                                    &s.stiffener);
       Get_Column_Web_Panel_Plate(&g, i, 0, &s.panel_count, &s.panel_plate, 0);
       if (k.tj1) s.system_angle = s.sigma * Finite(Calc_T_Joint_System_Line_Angle(&g, 0));
+      Set_Variant_Values(s, g, k, h_c);
+      if (k.diagonal()) s.system_angle = s.sigma * s.gamma;
     }
     // Room for the section view of the side beside the elevation.
     double widest = std::fmax(col_b, s.b_f);
@@ -166,7 +203,7 @@ void Calc_Joint_Drawing_Geometry(const Joint_Rec* joint, int selection, int appl
     const double leg = Sqrt2 * Finite(std::fmax(side.welds[0].a, side.welds[2].a));
     const double rise = s.reach * s.tan_b;
     s.above = std::fmax(std::fmax(s.h_p, leg), Pos(rise));
-    if (beam.haunch_both_sides && s.haunched) s.above += s.h_v;
+    if (beam.haunch_both_sides && s.haunched && !k.tj2) s.above += s.h_v;
     const Steel_Profile_Rec* conn = Get_Side_Connection_Profile(&g.sides[record]);
     const double face_depth = s.haunched ? std::fmax(s.V + s.h_v, Finite(conn->h)) : s.V;
     s.below = face_depth + std::fmax(std::fmax(s.h_p2, leg), Neg(rise));
@@ -174,6 +211,17 @@ void Calc_Joint_Drawing_Geometry(const Joint_Rec* joint, int selection, int appl
       const double cleat = Finite(side.flange_cleat.h);
       s.above = std::fmax(s.above, cleat);
       s.below = std::fmax(s.below, s.V + cleat);
+    }
+    if (k.horizontal()) {
+      // Above: the weld legs and the rise of the beam at either end; below: the end plate under
+      // the beam and the column stub under it, lower at the column's far side on a rising beam.
+      const double t_pc = end_plate && s.c > 1e-9 ? s.t_p / s.c : 0.0;
+      s.above = std::fmax(std::fmax(leg, Pos(rise)), Pos(-s.back * s.tan_b));
+      s.below = s.V + t_pc + Pos(s.back * s.tan_b) + s.L_col;
+    } else if (k.diagonal()) {
+      s.above = std::fmax(std::fmax(leg, Pos(rise)),
+                          Pos(s.h_p * std::sin(s.gamma) + s.t_p * std::cos(s.gamma) - h_c * s.tan_b));
+      s.below = s.V + s.h_p2 + s.L_col;
     }
     if (k.has_column) {
       s.above += 0.25 * h_c;
@@ -219,16 +267,20 @@ void Calc_Joint_Drawing_Geometry(const Joint_Rec* joint, int selection, int appl
     if (!s.drawn) continue;
     s.y_o = level + shift[s.i];
     const Steel_Profile_Rec* conn = Get_Side_Connection_Profile(s.side);
-    s.y_u = s.y_o + (s.haunched ? std::fmax(Finite(conn->h), s.V + s.h_v) : s.V);
+    s.y_u = s.y_o + (s.haunched && !k.tj2 ? std::fmax(Finite(conn->h), s.V + s.h_v) : s.V);
     T = std::fmax(T, s.y_o + s.below);
   }
 
   // x: left room and reach, the column or splice plane, right reach and room.
   const Joint_Drawing_Side_Rec &R = out->sides[0], &L = out->sides[1];
-  const double left = L.drawn ? L.room + L.reach : 0.0;
+  double left = L.drawn ? L.room + L.reach : 0.0;
+  // A beam over the column head reaches past the column's far side.
+  if (R.drawn) left = std::fmax(left, R.back - h_c);
   out->column_x_left = left;
   out->column_x_right = left + h_c;
-  const double W = out->column_x_right + (R.drawn ? R.reach + R.room : 0.0);
+  double right = R.drawn ? R.reach + R.room : 0.0;
+  if (L.drawn) right = std::fmax(right, L.back - h_c);
+  const double W = out->column_x_right + right;
   for (Joint_Drawing_Side_Rec& s : out->sides) {
     s.x_f = s.i == 0 ? out->column_x_right : out->column_x_left;
     s.x_b = s.x_f + s.sigma * (s.t_s / 2.0 + s.t_face);

@@ -14,7 +14,13 @@
 // - The beam level y_o keeps room above the beam for the end plate's projection, the weld
 //   legs, the rise of an inclined beam and, beside a column, a quarter of the column depth;
 //   below it the same for the lower projection and the haunch. Beside a column the column
-//   runs over the whole height T.
+//   runs over the whole height T, except under a horizontal or diagonal connection plane.
+// - Horizontal plane (frame corner on the column head, T-joint across it): the end plate lies
+//   under the beam, the column stands under it over L_col = L_r + h_v; the beam reaches back
+//   over the column (and beyond its far side by the plate's projection, or by L_r across the
+//   head), which the left extent keeps. Diagonal plane: the mitre runs from the beam's lower
+//   edge at the face to its upper edge at the column's far side (angle γ), the two end plates
+//   on it, the column under it over L_r. No separation layer is drawn in these planes.
 // - A beam splice draws its two beams as the two sides whatever the selection; a splice-plate
 //   joint draws the first side record's beam left (side 1) and the second's right (side 0),
 //   the stack beginning at y_o.
@@ -33,6 +39,10 @@ struct Joint_Drawing_Kind_Rec {
   bool symmetric_splice = false;
   bool flat_bar_web_splice = false;
   bool full_length = false;
+  // The connection plane: horizontal (the beam on the column head or across it), diagonal
+  // (a mitred corner), otherwise vertical at the column face.
+  bool horizontal() const { return fc2 || tj2; }
+  bool diagonal() const { return fc3; }
 };
 
 struct Joint_Drawing_Side_Rec {
@@ -62,6 +72,12 @@ struct Joint_Drawing_Side_Rec {
   int panel_count = 0;
   Plate_Rec panel_plate{};
   double system_angle = 0;
+  // Horizontal and diagonal connection planes: how far the beam reaches from x_f back over
+  // and beyond the column, the column stub below the connection, and the mitre's angle γ
+  // against the horizontal with the x length e that the beam's end plate takes along its edge.
+  double back = 0, L_col = 0;
+  double gamma = 0, tan_g = 0, e_diag = 0;
+  double t_h = 0;  // thickness of the corner's head plate (welded) or tension plate (end plate)
 };
 
 struct Joint_Drawing_Geometry_Rec {

@@ -30,12 +30,18 @@ bool Perpendicular_Far_End(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
   return s.haunched || d.geo.k.full_length || (d.geo.k.fc1 && s.beam->end_plate_splice);
 }
 
+// (xn, yn): the other corner of the near edge; a near edge that is not vertical (the mitre,
+// a beam end over the column head) cuts the band along itself.
 void Flange_Band(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double x1, double y1, double x2,
-                 double y2, double t, bool upper) {
+                 double y2, double t, bool upper, double xn, double yn) {
   if (!(t > 0.001) || !(s.c > 1e-9)) return;
   // The band lies below an upper flange's outer line and above a lower one's.
   const double n = upper ? 1.0 : -1.0;
   double xs[4] = {x1, x2, x2 + n * s.sigma * s.s * t, x1}, ys[4] = {y1, y2, y2 + n * s.c * t, y1 + n * t / s.c};
+  if (std::fabs(xn - x1) > 1e-9 && s.h > 0.001) {
+    xs[3] = x1 + t / s.h * (xn - x1);
+    ys[3] = y1 + t / s.h * (yn - y1);
+  }
   if (Perpendicular_Far_End(d, s)) {
     xs[2] = x2 + n * s.sigma * s.s * t;
     ys[2] = y2 + n * s.c * t;
@@ -50,7 +56,55 @@ void Flange_Band(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, do
   Draw_Picture_Coloured_Line(xs[3], ys[3], xs[2], ys[2], inner_colour, inner_weight);
 }
 
+// The near edge of a beam that does not end at the face: along the mitre, across the column
+// (T-joint over the column head) or at the column's far side (frame corner on the column head).
+// Every corner moved along its edge changes y by the shift times tan θ_b.
+void Shift_Near_Edge(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double* xs, double* ys) {
+  const Joint_Drawing_Kind_Rec& k = d.geo.k;
+  const double h_c = d.geo.h_c, sg = s.sigma;
+  auto shift = [&](int i, double delta) {
+    xs[i] += sg * delta;
+    ys[i] -= delta * s.tan_b;
+  };
+  if (k.diagonal()) {
+    if (s.gamma <= 0.0) return;
+    shift(0, s.e_diag - h_c);
+    shift(1, s.e_diag);
+  } else if (k.tj2) {
+    shift(0, -(h_c + s.L_r));
+    shift(1, -(h_c + s.L_r));
+  } else if (k.fc2) {
+    const Joint_Side_Rec& side = *s.side;
+    const double half = s.t_s / 2.0;
+    if (side.connection_kind == Connection_End_Plate && d.g->sides[0].stiffener_orientation == 1) {
+      shift(0, -(half + h_c + s.h_p * s.c));
+      shift(1, -(half + h_c + s.h_p * s.c));
+    } else if (side.connection_kind == Connection_Welded && s.t_h > 0.1) {
+      shift(0, -(half + h_c - s.t_h));
+      shift(1, -(half + h_c - s.t_h));
+    } else {
+      shift(1, -(h_c + s.h_p * s.c + s.t_p * s.s));
+      xs[0] = xs[1] - sg * s.h * s.s;
+      ys[0] = ys[1] - s.h * s.c;
+    }
+  }
+}
+
 }  // namespace
+
+double Column_Top_At(const Joint_Drawing_Rec& d, double x) {
+  const Joint_Drawing_Kind_Rec& k = d.geo.k;
+  if (!k.has_column || !(k.horizontal() || k.diagonal())) return 0.0;
+  const Joint_Drawing_Side_Rec& s = d.geo.sides[0].drawn ? d.geo.sides[0] : d.geo.sides[1];
+  const bool end_plate = s.side != nullptr && s.side->connection_kind == Connection_End_Plate;
+  if (k.horizontal()) {
+    const double t = end_plate && s.c > 1e-9 ? s.t_p / s.c : 0.0;
+    return Beam_Top_At_Face(d, s) + s.V - s.sigma * (x - s.x_b) * s.tan_b + t;
+  }
+  const double cg = std::cos(s.gamma);
+  const double t = end_plate && cg > 1e-9 ? s.t_p / cg : 0.0;
+  return s.y_u - s.sigma * (s.x_f - x) * s.tan_g + t;
+}
 
 bool Column_Pass(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
   if (!d.geo.k.has_column) return false;
@@ -66,7 +120,8 @@ double Beam_Top_At_Face(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
     const double y_r = t_o1 > 0.001 ? s.y_o + t_o1 + Pos(top.filler_outer) : s.y_o + dz_T;
     return s.i == 0 ? y_r : y_r - dz_T;
   }
-  if (s.haunched && s.beam->haunch_both_sides) return s.y_o + s.h_v;
+  // The T-joint over the column head hangs its haunches beside the column, never above the beam.
+  if (s.haunched && s.beam->haunch_both_sides && !d.geo.k.tj2) return s.y_o + s.h_v;
   return s.y_o;
 }
 
@@ -83,6 +138,7 @@ void Beam_Outline(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, d
     xs[2] = s.x_b + s.sigma * L, ys[2] = y_b + V - L * s.tan_b;
     xs[3] = xs[2], ys[3] = y_b - L * s.tan_b;
   }
+  Shift_Near_Edge(d, s, xs, ys);
   if (s.haunch_longer) {
     // Far corners beyond the stub end go back to it along their beam edge.
     for (int i = 2; i < 4; ++i) {
@@ -140,10 +196,15 @@ void Draw_Beam_End(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) 
   double* y = Drawing_Y;
   const double cv = std::cos(s.theta_v), sd = std::sin(s.theta_v - s.theta_b);
   Select_Plot(d, 0, 2);
-  if (s.haunched && std::fabs(cv) > 1e-9 && std::fabs(sd) > 1e-9 && s.L_v > 0.1) {
+  // The T-joint over the column head draws its haunches as a pair with its ribs.
+  const bool own_haunch = !d.geo.k.tj2;
+  if (own_haunch && s.haunched && std::fabs(cv) > 1e-9 && std::fabs(sd) > 1e-9 && s.L_v > 0.1) {
     const bool both = s.beam->haunch_both_sides != 0;
     const double x1 = s.x_b;
-    const double y1 = s.y_o + s.V + (both ? s.h_v : 0.0);
+    double y1 = s.y_o + s.V + (both ? s.h_v : 0.0);
+    // On the column head the haunch hangs below the end plate under the beam.
+    if (d.geo.k.fc2 && s.side->connection_kind == Connection_End_Plate && s.c > 1e-9)
+      y1 = s.y_o + s.V + s.t_p / s.c;
     x[1] = x1, y[1] = y1;
     x[2] = x1, y[2] = y1 + s.h_v;
     x[0] = x[3] = x1 + sg * s.L_v;
@@ -196,6 +257,7 @@ void Draw_Beam_End(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) 
   double bx[4], by[4];
   Beam_Outline(d, s, bx, by);
   Plot_Polygon(4, bx, by, Drawing_Colours.web_rgb, Drawing_Colours.web_colour, 1, -1);
+  Draw_Corner_Head_Marks(d, s);
   if (d.geo.k.full_length) {
     Select_Plot_Line_Type(d, 6, 3);
     Draw_Picture_Coloured_Line(bx[2], by[2], bx[3], by[3], Plot_Colour_Black, 2);
@@ -206,7 +268,8 @@ void Draw_Beam_End(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) 
 void Draw_Beam_Ribs(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
   const Joint_Drawing_Kind_Rec& k = d.geo.k;
   const Beam_Member_Rec& b = *s.beam;
-  if (!(k.full_length || k.tj2 || s.haunched)) return;
+  if (k.tj2) return Draw_T_Joint_Head_Pairs(d, s);
+  if (!(k.full_length || s.haunched)) return;
   if (k.fc2 || k.tj2 || !b.beam_stiffeners) return;
   if (k.fc1 && b.end_plate_splice) return;
   const double t_r = b.beam_stiffener.t;
@@ -214,10 +277,9 @@ void Draw_Beam_Ribs(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s)
   if (l_r < 0.1) l_r = s.h - s.t_fo - s.t_fu;
   if (!(t_r > 0.001) || !(l_r > 0.001)) return;
   const double sg = s.sigma;
-  double bx[4], by[4];
-  Beam_Outline(d, s, bx, by);
   // The rib's foot on the inner face of the lower flange, L_v along the beam from the face.
-  const double fx = bx[1] + sg * (s.L_v - s.t_fu * s.s), fy = by[1] - s.L_v * s.tan_b - s.t_fu * s.c;
+  const double face_y = Beam_Top_At_Face(d, s) + s.V;
+  const double fx = s.x_b + sg * (s.L_v - s.t_fu * s.s), fy = face_y - s.L_v * s.tan_b - s.t_fu * s.c;
   const double ax = sg * s.c, ay = -s.s;         // along the beam away from the face
   const double nx = -sg * s.s, ny = -s.c;        // across the beam, upwards
   double* x = Drawing_X;
@@ -273,12 +335,18 @@ void Draw_Member_Bodies(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
   double bx[4], by[4];
   Beam_Outline(d, s, bx, by);
   // Flanges along the beam; the lower one starts where a haunch ends.
-  Flange_Band(d, s, bx[0], by[0], bx[3], by[3], s.t_fo, true);
-  if (!s.haunched) {
-    Flange_Band(d, s, bx[1], by[1], bx[2], by[2], s.t_fu, false);
-  } else if (sg * (bx[2] - (s.x_b + sg * s.L_v)) > 0.001) {
-    const double hx = s.x_b + sg * s.L_v, hy = by[1] - s.L_v * s.tan_b;
-    Flange_Band(d, s, hx, hy, bx[2], by[2], s.t_fu, false);
+  Flange_Band(d, s, bx[0], by[0], bx[3], by[3], s.t_fo, true, bx[1], by[1]);
+  if (!s.haunched || k.tj2) {
+    Flange_Band(d, s, bx[1], by[1], bx[2], by[2], s.t_fu, false, bx[0], by[0]);
+  } else {
+    // The lower flange over the column head, up to the face where the haunch begins.
+    const double y_face = Beam_Top_At_Face(d, s) + s.V;
+    if (k.horizontal() && sg * (s.x_b - bx[1]) > 0.001)
+      Flange_Band(d, s, bx[1], by[1], s.x_b, y_face, s.t_fu, false, bx[0], by[0]);
+    if (sg * (bx[2] - (s.x_b + sg * s.L_v)) > 0.001) {
+      const double hx = s.x_b + sg * s.L_v, hy = y_face - s.L_v * s.tan_b;
+      Flange_Band(d, s, hx, hy, bx[2], by[2], s.t_fu, false, hx, hy);
+    }
   }
   // End lines: the face between the flanges and the far end.
   Draw_Picture_Coloured_Line(bx[0], by[0], bx[1], by[1], Plot_Colour_Black, 2);
@@ -296,18 +364,38 @@ void Draw_Member_Bodies(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
   // The column over the whole height: web face, fillet lines, flanges and outlines.
   const double xl = d.geo.column_x_left, xr = d.geo.column_x_right, T = d.geo.T;
   const double t_l = g.column.t_fo, t_r = g.column.t_fu;
-  Plot_Rectangle(xl, 0.0, xr, T, Drawing_Colours.web_rgb, Drawing_Colours.web_colour, 1, -1);
   const double r = g.column.rolled ? g.column.r : Sqrt2 * g.column.a_o;
-  Select_Plot_Line_Type(d, 6, 3);
-  if (xl + t_l + r < xr - t_r - r) {
-    Draw_Picture_Coloured_Line(xl + t_l + r, 0.0, xl + t_l + r, T, Drawing_Colours.web_rgb, 1);
-    Draw_Picture_Coloured_Line(xr - t_r - r, 0.0, xr - t_r - r, T, Drawing_Colours.web_rgb, 1);
+  if (k.horizontal() || k.diagonal()) {
+    // The column ends under the connection: its top follows the plate or the mitre.
+    auto top = [&](double x) { return Column_Top_At(d, x); };
+    auto band = [&](double x1, double x2, int rgb, int colour) {
+      const double xs[4] = {x1, x2, x2, x1}, ys[4] = {top(x1), top(x2), T, T};
+      if (ys[0] < T && ys[1] < T) Plot_Polygon(4, xs, ys, rgb, colour, 1, -1);
+    };
+    band(xl, xr, Drawing_Colours.web_rgb, Drawing_Colours.web_colour);
+    Select_Plot_Line_Type(d, 6, 3);
+    if (xl + t_l + r < xr - t_r - r)
+      for (const double xc : {xl + t_l + r, xr - t_r - r})
+        Draw_Picture_Coloured_Line(xc, top(xc), xc, T, Drawing_Colours.web_rgb, 1);
+    Select_Plot_Line_Type(d, 2, 0);
+    if (t_l > 0.001) band(xl, xl + t_l, Drawing_Colours.flange_rgb, Drawing_Colours.flange_colour);
+    if (t_r > 0.001) band(xr - t_r, xr, Drawing_Colours.flange_rgb, Drawing_Colours.flange_colour);
+    for (const double xc : {xl, xl + t_l, xr - t_r, xr})
+      if (top(xc) < T) Draw_Picture_Coloured_Line(xc, top(xc), xc, T, Plot_Colour_Black, 2);
+    Draw_Picture_Coloured_Line(xl, top(xl), xr, top(xr), Plot_Colour_Black, 2);
+  } else {
+    Plot_Rectangle(xl, 0.0, xr, T, Drawing_Colours.web_rgb, Drawing_Colours.web_colour, 1, -1);
+    Select_Plot_Line_Type(d, 6, 3);
+    if (xl + t_l + r < xr - t_r - r) {
+      Draw_Picture_Coloured_Line(xl + t_l + r, 0.0, xl + t_l + r, T, Drawing_Colours.web_rgb, 1);
+      Draw_Picture_Coloured_Line(xr - t_r - r, 0.0, xr - t_r - r, T, Drawing_Colours.web_rgb, 1);
+    }
+    Select_Plot_Line_Type(d, 2, 0);
+    if (t_l > 0.001) Plot_Rectangle(xl, 0.0, xl + t_l, T, Drawing_Colours.flange_rgb, Drawing_Colours.flange_colour, 1, -1);
+    if (t_r > 0.001) Plot_Rectangle(xr - t_r, 0.0, xr, T, Drawing_Colours.flange_rgb, Drawing_Colours.flange_colour, 1, -1);
+    for (const double xc : {xl, xl + t_l, xr - t_r, xr})
+      Draw_Picture_Coloured_Line(xc, 0.0, xc, T, Plot_Colour_Black, 2);
   }
-  Select_Plot_Line_Type(d, 2, 0);
-  if (t_l > 0.001) Plot_Rectangle(xl, 0.0, xl + t_l, T, Drawing_Colours.flange_rgb, Drawing_Colours.flange_colour, 1, -1);
-  if (t_r > 0.001) Plot_Rectangle(xr - t_r, 0.0, xr, T, Drawing_Colours.flange_rgb, Drawing_Colours.flange_colour, 1, -1);
-  for (const double xc : {xl, xl + t_l, xr - t_r, xr})
-    Draw_Picture_Coloured_Line(xc, 0.0, xc, T, Plot_Colour_Black, 2);
   if (g.column.source == Profile_Source_Library) {
     char name[Profile_Name_Size + 1];
     std::snprintf(name, sizeof name, "%s", g.column.name);

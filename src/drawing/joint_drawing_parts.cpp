@@ -91,9 +91,6 @@ void Draw_Panel_And_Head_Plates(const Joint_Drawing_Rec& d, const Joint_Drawing_
   Select_Plot(d, 0, 2);
 }
 
-// The web plates of the horizontal connection planes belong to the forms of those joints.
-void Draw_Web_Reinforcement(const Joint_Drawing_Rec&, const Joint_Drawing_Side_Rec&) {}
-
 bool Flange_Weld_Faces_Apply(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
   const Joint_Side_Rec& side = *s.side;
   // The faces are the butt welds of a beam welded through to the face.
@@ -116,6 +113,11 @@ void Draw_Flange_Weld_Faces(const Joint_Drawing_Rec& d, const Joint_Drawing_Side
   double bx[4], by[4];
   Beam_Outline(d, s, bx, by);
   Picture_Line_Weight(2);
+  if (d.geo.k.tj2) {
+    Draw_T_Joint_Weld_Faces(d, s, a, e, l);
+    Picture_Line_Weight(1);
+    return;
+  }
   auto face = [&](double xw, double yw, double dir) {
     // dir −1: the face lies above the flange line, +1 below it.
     double xs[4] = {xw, xw, xw + sg * l, xw + sg * a}, ys[4] = {yw + dir * a, yw + dir * e, yw, yw};
@@ -134,7 +136,9 @@ void Draw_Flange_Weld_Faces(const Joint_Drawing_Rec& d, const Joint_Drawing_Side
 
 void Draw_End_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
   const Joint_Side_Rec& side = *s.side;
-  if (side.connection_kind != Connection_End_Plate || d.geo.k.splice_plates || !Vertical_Plane(d.geo.k)) return;
+  if (side.connection_kind != Connection_End_Plate || d.geo.k.splice_plates) return;
+  if (d.geo.k.horizontal()) return Draw_Horizontal_End_Plate(d, s);
+  if (d.geo.k.diagonal()) return Draw_Diagonal_End_Plate(d, s);
   if (!(s.t_p > 0.001) || !(s.l_p > 0.001)) return;
   const double sg = s.sigma;
   double* x = Drawing_X;
@@ -162,7 +166,8 @@ void Draw_Layer_And_Bolts(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_R
   const Joint_Drawing_Kind_Rec& k = d.geo.k;
   if (k.splice_plates) return;
   const double sg = s.sigma;
-  if (s.t_s > 0.1) {
+  // The separation layer stands in a vertical connection plane only.
+  if (s.t_s > 0.1 && Vertical_Plane(k)) {
     const double d_s = side.e_e > 0.001 ? side.e_e : 10.0;
     double l_s = side.separation_layer.l;
     if (l_s < 0.1) l_s = s.l_p - 2.0 * d_s;
@@ -177,6 +182,7 @@ void Draw_Layer_And_Bolts(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_R
     Fill_Work_Polygon(0, 4, Drawing_Colours.brown_rgb, Drawing_Colours.brown_colour);
     Outline_Work_Polygon(0, 4, 2);
   }
+  if (side.connection_kind == Connection_End_Plate && !Vertical_Plane(k) && s.t_p > 0.001) Draw_Variant_Bolts(d, s);
   if (side.connection_kind == Connection_End_Plate && Vertical_Plane(k) && s.t_p > 0.001) {
     // A beam splice draws the bolts through both plates once, in the right side's pass.
     const bool splice = g.kind == Joint_Kind_Beam_Splice;
@@ -227,6 +233,7 @@ void Draw_Connection_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
   if (side.connection_kind != Connection_Welded || d.geo.k.splice_plates) return;
   // A beam splice welds its two beams at one butt: the welds are drawn once.
   if (g.kind == Joint_Kind_Beam_Splice && s.i == 1) return;
+  if (!Vertical_Plane(d.geo.k)) return Draw_Variant_Welds(d, s);
   Select_Plot(d, 1, 1);
   double x_p = s.x_f;
   const double t_z = g.intermediate_plate.t;

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr double Sqrt2 = 1.4142135623730951;
+
 double Pos(double x) { return x > 0.0 ? x : 0.0; }
 double Neg(double x) { return x < 0.0 ? -x : 0.0; }
 
@@ -146,10 +148,19 @@ void Draw_System_Lines(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec&
   }
   if (k.has_column) {
     const double z_c = g.column.z_s > 0.001 ? g.column.z_s : d.geo.h_c / 2.0;
-    const double col_x = s.x_f + sg * (s.t_s / 2.0 - (d.geo.h_c - z_c));
+    double col_x = s.x_f + sg * (s.t_s / 2.0 - (d.geo.h_c - z_c));
+    // Across the column head the beam's axis starts the stub depth beyond the column.
+    if (k.tj2) col_x = s.x_f + sg * (s.t_s / 2.0 - d.geo.h_c - s.d);
     const double col_y = start_y + (start_x - col_x) * sg * s.tan_b;
-    if (!s.haunched) Draw_Picture_Coloured_Line(col_x, col_y, far_x, far_y, Plot_Colour_Black, 2);
-    else if (std::fabs(far_x - start_x) > 0.1) Draw_Picture_Coloured_Line(start_x, start_y, far_x, far_y, Plot_Colour_Black, 2);
+    if (!s.haunched || k.tj2) Draw_Picture_Coloured_Line(col_x, col_y, far_x, far_y, Plot_Colour_Black, 2);
+    else if (std::fabs(far_x - start_x) > 0.1 && !k.fc2)
+      Draw_Picture_Coloured_Line(start_x, start_y, far_x, far_y, Plot_Colour_Black, 2);
+    if ((k.horizontal() || k.diagonal()) && Column_Pass(d, s)) {
+      // The column's axis, from the beam's axis down through the stub.
+      const double ax = s.x_f + sg * (s.t_s / 2.0 - (d.geo.h_c - z_c));
+      const double ay = axis_face + (s.x_b - ax) * sg * s.tan_b;
+      Draw_Picture_Coloured_Line(ax, ay, ax, d.geo.T, Plot_Colour_Black, 2);
+    }
   } else if (std::fabs(far_x - start_x) > 0.1) {
     const double sx = s.haunched ? start_x : s.x_f;
     const double sy = s.haunched ? start_y : axis_face + (s.x_b - s.x_f) * sg * s.tan_b;
@@ -168,12 +179,33 @@ void Draw_System_Lines(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec&
     Set_Plot_Font(4);
   }
   const double d_p = s.side->connection_kind == Connection_End_Plate ? s.t_p : s.t_s / 2.0;
-  // 1.6·u rather than u beyond the plate: the letters then stand clear of the weld labels,
-  // which reach 0.7·u from the plate.
-  const double x_m = s.x_f + sg * (d_p + 1.6 * u);
-  const double y1 = s.y_u + 0.2 * u + s.h_p2 + d_p * s.tan_b, y2 = s.y_o - 0.2 * u - s.h_p;
   const bool second = s.i == 1 && g.side == Joint_Side_Both;
-  Draw_Picture_Centre_Line_Symbol(x_m, y1, x_m, y2, second ? 0.2 : -0.2 * sg, second ? "B" : "A", second ? "B" : "A");
+  if (k.diagonal()) {
+    // Across the inclined beam just beyond the mitre's lower end.
+    const double e = s.e_diag + d_p + 1.6 * u;
+    const double fx = s.x_b + sg * e * s.c, fy = s.y_u - e * s.s;
+    const double nx = -sg * s.s, ny = -s.c;
+    const double lo = 0.2 * u + s.h_p2, hi = s.h + 0.2 * u;
+    Draw_Picture_Centre_Line_Symbol(fx - lo * nx, fy - lo * ny, fx + hi * nx, fy + hi * ny, -0.2 * sg, "A", "A");
+  } else {
+    // 1.6·u rather than u beyond the plate: the letters then stand clear of the weld labels,
+    // which reach 0.7·u from the plate.
+    const bool flat = k.horizontal();
+    const double x_m = s.x_f + sg * (d_p + 1.6 * u);
+    const double h_p2 = flat ? 0.0 : s.h_p2, h_p = flat ? 0.0 : s.h_p;
+    double y1 = s.y_u + 0.2 * u + h_p2 + d_p * s.tan_b;
+    if (flat && s.haunched) y1 += s.L_v * s.tan_v;
+    const double y2 = s.y_o - 0.2 * u - h_p;
+    Draw_Picture_Centre_Line_Symbol(x_m, y1, x_m, y2, second ? 0.2 : -0.2 * sg, second ? "B" : "A", second ? "B" : "A");
+  }
+  if (k.horizontal()) {
+    // The horizontal cut through the column below the drawing.
+    double a = d.geo.h_c + 0.2 * u, b = Sqrt2 * s.side->welds[2].a + 0.2 * u;
+    if (k.tj2 && s.haunched) a += s.L_v * s.tan_v;
+    if (s.haunched) b += s.L_v;
+    const double y = d.geo.T + 0.4 * u;
+    Draw_Picture_Centre_Line_Symbol(s.x_f + sg * b, y - (a + b) * s.tan_b, s.x_f - sg * a, y, 0.2 * sg, "B", "B");
+  }
   if (d.plot_open) {
     Set_Plot_Layer(0);
     Select_Plot_Line_Type(d, 2, 0);

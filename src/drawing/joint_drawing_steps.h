@@ -63,6 +63,9 @@ inline double Mirror_Start(double start, double sweep, double sigma) {
 double Beam_Top_At_Face(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 // The web face of the beam: face top, face bottom, far bottom, far top.
 void Beam_Outline(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double* xs, double* ys);
+// The top of a column that ends under a horizontal or diagonal connection, at x; 0 for a
+// column over the whole height.
+double Column_Top_At(const Joint_Drawing_Rec& d, double x);
 // The side whose pass draws the column: the first drawn one.
 bool Column_Pass(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 
@@ -81,6 +84,16 @@ void Draw_Connection_Label(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
 void Draw_Connection_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_Splice_Plates(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_System_Lines(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
+
+// The forms of the horizontal and diagonal connection planes.
+void Draw_Horizontal_End_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
+void Draw_Diagonal_End_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
+void Draw_Variant_Bolts(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
+void Draw_Variant_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
+void Draw_Corner_Head_Marks(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
+void Draw_T_Joint_Head_Pairs(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
+void Draw_T_Joint_Weld_Faces(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double a, double e,
+                             double l);
 
 // Flange weld faces apply: switch set, no cleats, beam neither inclined nor haunched, not a
 // frame corner of variant 2 or 3.

@@ -37,10 +37,10 @@ struct Drawing {
   double result = 0;
 };
 
-Drawing Draw(const Joint_Rec& joint, int selection, double scale, int plot = 0) {
+Drawing Draw(const Joint_Rec& joint, int selection, double scale, int plot = 0, int detail = 1) {
   Drawing d;
   FILE* f = std::tmpfile();
-  d.result = Print_Joint_Sketch(&joint, selection, nullptr, scale, -1, f, 1, plot);
+  d.result = Print_Joint_Sketch(&joint, selection, nullptr, scale, -1, f, detail, plot);
   std::rewind(f);
   for (int c; (c = std::fgetc(f)) != EOF;) d.raw += static_cast<char>(c);
   std::fclose(f);
@@ -578,6 +578,173 @@ TEST_F(Joint_Drawing, Two_Sided_Selections_And_Their_Margins) {
   EXPECT_TRUE(Has_Text(both, "B"));
   EXPECT_EQ(both.raw.find("S235,M20"), std::string::npos);
   EXPECT_NE(right.raw.find("S235,M20"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The column's web face: the quadrilateral of the web colour that is h_c wide.
+const Area* Column_Web(const std::vector<Area>& webs, double h_c) {
+  for (const Area& a : webs)
+    if (a.x.size() == 4 && std::fabs(a.x_max() - a.x_min() - h_c) < 1e-3) return &a;
+  return nullptr;
+}
+
+// The frame corner on the column head, example joint (HE 280 A column and beam, h_c 270, end
+// plate 20 × 370 reaching 80 beyond the column's outer side and 20 beyond its face, rows at
+// 40, 90, 170 from the plate's outer end), upright beam end: at 1:10 the plate lies under the
+// beam from x_f − 350 to x_f + 20 and the column stands under the plate; the beam reaches from
+// x_f − (270 + 80) to x_f + L_r = x_f + 270; the bolts stand at x_f − 350 + 40 = −310, −220 and
+// −50 from the face.
+TEST_F(Joint_Drawing, Frame_Corner_On_The_Column_Head) {
+  Joint_Rec& j = Example("sketches");
+  j.geometry.kind = Joint_Kind_Frame_Corner;
+  j.geometry.sub_kind = 2;
+  j.geometry.sides[0].stiffener_orientation = 1;
+  j.geometry.t_k = 0.0;
+  const Drawing d = Draw(j, 0, 10.0);
+  ASSERT_DOUBLE_EQ(d.result, 100.0);
+  const std::vector<Area> plates = Areas_Of(d, 72, 69, 126, 43);
+  ASSERT_EQ(plates.size(), 1u);
+  const Area& p = plates[0];
+  EXPECT_NEAR(p.x_max() - p.x_min(), 370.0, 1e-3);
+  EXPECT_NEAR(p.y_max() - p.y_min(), 20.0, 1e-3);
+  const std::vector<Area> webs = Areas_Of(d, 125, 125, 255, 34);
+  const Area* column = Column_Web(webs, 270.0);
+  ASSERT_NE(column, nullptr);
+  const double x_f = column->x_max();
+  EXPECT_NEAR(column->y_min(), p.y_max(), 1e-3);
+  EXPECT_NEAR(p.x_max() - x_f, 20.0, 1e-3);
+  EXPECT_NEAR(x_f - p.x_min(), 350.0, 1e-3);
+  const Area& beam = webs[0];
+  EXPECT_NEAR(beam.x_min() - x_f, -350.0, 1e-3);
+  EXPECT_NEAR(beam.x_max() - x_f, 270.0, 1e-3);
+  EXPECT_NEAR(beam.y_max(), p.y_min(), 1e-3);
+  // The bolt shanks (M20: 20 wide) stand upright through the plate and the beam's flange.
+  std::vector<double> rows;
+  for (const Area& a : Areas_Of(d, 30, 150, 30, 59))
+    if (a.x.size() == 4 && std::fabs(a.x_max() - a.x_min() - 20.0) < 1e-3 && a.y_max() - a.y_min() > 33.0)
+      rows.push_back((a.x_min() + a.x_max()) / 2.0 - x_f);
+  std::sort(rows.begin(), rows.end());
+  const std::vector<double> expected = {-310.0, -220.0, -50.0};
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_NEAR(rows[i], expected[i], 1e-3) << i;
+  // The horizontal cut through the column below the drawing, beside "A".
+  EXPECT_TRUE(Has_Text(d, "A"));
+  EXPECT_TRUE(Has_Text(d, "B"));
+  EXPECT_EQ(d.raw.find("nan"), std::string::npos);
+}
+
+// "oben" and "unten" at the detailed level only; the tension plate 15 thick against the beam's
+// end reaches from half the upper to half the lower flange: 270 − 13/2 − 13/2 = 257; the web
+// plate's note names one or two plates.
+TEST_F(Joint_Drawing, Frame_Corner_Head_Marks_Tension_Plate_And_Web_Plate_Note) {
+  Joint_Rec& j = Example("sketches");
+  j.geometry.kind = Joint_Kind_Frame_Corner;
+  j.geometry.sub_kind = 2;
+  j.geometry.sides[0].stiffener_orientation = 1;
+  j.geometry.t_k = 15.0;
+  const Drawing standard = Draw(j, 0, 10.0, 0, 1), detailed = Draw(j, 0, 10.0, 0, 2);
+  EXPECT_FALSE(Has_Text(standard, "oben"));
+  EXPECT_TRUE(Has_Text(detailed, "oben"));
+  EXPECT_TRUE(Has_Text(detailed, "unten"));
+  bool tension_plate = false;
+  for (const Area& a : Areas_Of(standard, 224, 224, 224, 26))
+    tension_plate |= a.x.size() == 4 && std::fabs(a.x_max() - a.x_min() - 15.0) < 1e-3 &&
+                     std::fabs(a.y_max() - a.y_min() - 257.0) < 1e-3;
+  EXPECT_TRUE(tension_plate);
+  const struct {
+    int plates;
+    const char* note;
+  } cases[] = {{1, "Stegblechverstärkung (einseitig), t = 8.0 mm"}, {2, "Stegblechverstärkung (beidseitig), t = 8.0 mm"}};
+  for (const auto& c : cases) {
+    Joint_Rec k = j;
+    k.geometry.sides[0].beam.n_beam_web_plates = c.plates;
+    k.geometry.sides[0].beam.beam_web_plate.t = 8.0;
+    k.geometry.sides[0].beam.a_beam_web_plate = 4.0;
+    EXPECT_TRUE(Has_Text(Draw(k, 0, 10.0), Utf8_To_Cp850(c.note))) << c.plates;
+    // The T-joint over the column head shows the plate without the note.
+    k.geometry.kind = Joint_Kind_T_Joint;
+    EXPECT_EQ(Draw(k, 0, 10.0).raw.find("Stegblech"_cp), std::string::npos);
+  }
+}
+
+// The mitred corner of the example: h_c = h = 270, horizontal beam, so the mitre lies at
+// γ = atan(270/270) = 45° ("45°"); the beam's plate (20) and the column's behind it, the beam's
+// end e = 20/sin 45° = 28.28 beyond the mitre along its edges, the column's top 28.28 below it.
+TEST_F(Joint_Drawing, Mitred_Corner_Plates_And_Angle) {
+  Joint_Rec& j = Example("sketches");
+  j.geometry.kind = Joint_Kind_Frame_Corner;
+  j.geometry.sub_kind = 3;
+  const Drawing d = Draw(j, 0, 10.0);
+  ASSERT_DOUBLE_EQ(d.result, 100.0);
+  EXPECT_TRUE(Has_Text(d, "45°"_cp));
+  const double e = 20.0 * std::sqrt(2.0);
+  const std::vector<Area> webs = Areas_Of(d, 125, 125, 255, 34);
+  const Area* column = Column_Web(webs, 270.0);
+  ASSERT_NE(column, nullptr);
+  const double x_f = column->x_max();
+  const Area& beam = webs[0];
+  EXPECT_NEAR(beam.x_min() - x_f, -270.0 + e, 1e-3);
+  EXPECT_NEAR(beam.x[1] - x_f, e, 1e-3);  // the near edge's lower corner
+  EXPECT_NEAR(column->y_min() - beam.y_min(), e, 1e-3);
+  const std::vector<Area> plates = Areas_Of(d, 72, 69, 126, 43);
+  ASSERT_EQ(plates.size(), 2u);
+  auto edge = [](const Area& a) { return std::hypot(a.x[1] - a.x[0], a.y[1] - a.y[0]); };
+  EXPECT_NEAR(edge(plates[0]), 20.0, 1e-3);
+  EXPECT_NEAR(edge(plates[1]), 370.0, 1e-3);
+}
+
+// The T-joint over the column head (two-sided example: HE 300 B column, t_f 19; IPE 360 beam,
+// t_f 12.7): ribs 10 thick over the clear web 360 − 2·12.7 = 334.6 above the middles of the
+// column's flanges (x_f − 300 + 9.5 and x_f − 9.5); with a haunch of 300 at 10° instead a
+// triangle 300 × 300·tan 10° = 52.90 on each column face.
+TEST_F(Joint_Drawing, T_Joint_Over_The_Column_Head_Ribs_And_Haunches) {
+  auto joint = [&](bool haunch) -> Joint_Rec& {
+    Joint_Rec& j = Example("two_sided");
+    j.geometry.kind = Joint_Kind_T_Joint;
+    j.geometry.sub_kind = 2;
+    j.geometry.side = Joint_Side_Right;
+    Beam_Member_Rec& b = j.geometry.sides[0].beam;
+    b.beam_stiffeners = 1;
+    b.beam_stiffener.t = 10.0;
+    b.beam_stiffener.l = 0.0;
+    b.beam_inclined = 0;
+    b.theta_b = 0.0;
+    b.beam_haunched = haunch;
+    b.L_v = haunch ? 300.0 : 0.0;
+    b.theta_v = haunch ? 10.0 : 0.0;
+    b.t_f_v = 0.0;
+    return j;
+  };
+  const Drawing ribs = Draw(joint(false), 0, 10.0);
+  const std::vector<Area> rib_webs = Areas_Of(ribs, 125, 125, 255, 34);
+  const Area* column = Column_Web(rib_webs, 300.0);
+  ASSERT_NE(column, nullptr);
+  const double x_f = column->x_max();
+  std::vector<double> centres;
+  for (const Area& a : Areas_Of(ribs, 224, 224, 224, 26))
+    if (a.x.size() == 4 && std::fabs(a.x_max() - a.x_min() - 10.0) < 1e-3 &&
+        std::fabs(a.y_max() - a.y_min() - 334.6) < 1e-3)
+      centres.push_back((a.x_min() + a.x_max()) / 2.0 - x_f);
+  std::sort(centres.begin(), centres.end());
+  ASSERT_EQ(centres.size(), 2u);
+  EXPECT_NEAR(centres[0], -290.5, 1e-3);
+  EXPECT_NEAR(centres[1], -9.5, 1e-3);
+  const Drawing haunches = Draw(joint(true), 0, 10.0);
+  const std::vector<Area> haunch_webs = Areas_Of(haunches, 125, 125, 255, 34);
+  const Area* col = Column_Web(haunch_webs, 300.0);
+  ASSERT_NE(col, nullptr);
+  std::vector<double> starts;
+  for (const Area& a : haunch_webs)
+    if (a.x.size() == 3 && std::fabs(a.x_max() - a.x_min() - 300.0) < 1e-3 &&
+        std::fabs(a.y_max() - a.y_min() - 300.0 * std::tan(10 * Deg)) < 1e-3)
+      starts.push_back(a.x_min() - col->x_max());
+  std::sort(starts.begin(), starts.end());
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_NEAR(starts[0], -600.0, 1e-3);  // beside the far face: x_f − 300 − 300
+  EXPECT_NEAR(starts[1], 0.0, 1e-3);
 }
 
 }  // namespace
