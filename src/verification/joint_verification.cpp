@@ -38,6 +38,8 @@
 #include "verification/calc_model_transform.h"
 #include "verification/cut_section_checks.h"
 #include "verification/design_forces.h"
+#include "verification/intermediate_plate.h"
+#include "verification/tension_plate_joint.h"
 #include "verification/result_tables.h"
 #include "verification/side_models.h"
 #include "verification/side_verifications.h"
@@ -580,6 +582,7 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
     const bool tension_plate = g.tension_plate && !w->results->side[s].mirrored_forces;
     if (tension_plate) {
       w->geometry.sides[s].connection_kind = Connection_Welded;
+      Copy_Tension_Plate_To_Welded_Plate(&w->geometry, s);
       w->weld_verification = 0;
       w->rotational_stiffness = 0;
     }
@@ -594,9 +597,11 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
     if (tension_plate) {
       if (list != nullptr) {
         Close_Block(list);
-        Print_Not_Available(list, "Zuglasche - Schraubenverbindungen");
+        Open_Block(list, 0, "Zuglasche - Schraubenverbindungen");
       }
-      failed = true;
+      Verify_Tension_Plate_Joint(w, s, &w->results[k], list, level);
+      if (w->results[k].side[s].u_z < -0.001) failed = true;
+      if (list != nullptr) Close_Block(list);
     }
     w->results->failed_flags |= w->results->side[s].failed_flags;
     if (side_block) Close_Block(list);
@@ -607,8 +612,8 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
       failed = Run_Second_Model(st, k, s) != 0 || failed;
       // The intermediate plate of a welded column splice.
       if (st.model_case == 3 && g.sides[0].connection_kind == Connection_Welded && g.intermediate_plate.t > 0.1) {
-        Print_Not_Available(list, "Zwischenblech");
-        failed = true;
+        if (Verify_Intermediate_Plate(w, &w->results[k], &Joint_Work_Model_Mirror.results[k], list, level) != 0)
+          failed = true;
       }
     }
   }

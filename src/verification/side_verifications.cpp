@@ -10,6 +10,7 @@
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
 #include "platform/list_library.h"
+#include "verification/intermediate_plate.h"
 #include "verification/joint_resistance_checks.h"
 #include "verification/partial_forces_check.h"
 #include "verification/web_buckling.h"
@@ -190,7 +191,7 @@ int Verify_Load_Case_Side(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
     }
     const bool splice_like = g.kind == Joint_Kind_Beam_Splice || (g.kind == Joint_Kind_Frame_Corner && g.sub_kind == 3);
     if (kind_flag == 1 && splice_like && g.sides[0].connection_kind == Connection_Welded && g.intermediate_plate.t > 0.1)
-      bits |= Not_Calculated(list, Side_Failed_Intermediate_Plate);
+      if (Verify_Intermediate_Plate(joint, result, result, list, level) != 0) bits |= Side_Failed_Intermediate_Plate;
   }
   // 6.–8. Web stiffeners, elastic shear panel, buckling.
   if (joint->stiffener_check) bits |= Not_Calculated(list, Side_Failed_Stiffeners);

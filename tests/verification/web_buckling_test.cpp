@@ -66,6 +66,7 @@ TEST_F(Web_Buckling, EffectiveSectionOfAWeldedGirder) {
   EXPECT_NE(list.find("= 759.7"), std::string::npos) << list;  // M_Rd, within the last digit
   EXPECT_NE(list.find("= 0.794"), std::string::npos) << list;  // η3
   EXPECT_NE(list.find("= 0.905"), std::string::npos) << list;  // interaction
+  EXPECT_EQ(list.find("\xC3"), std::string::npos) << list;      // code page 850 throughout
   // Without a list the same utilisation; the profile is given back unchanged.
   double quiet = 0.0;
   Check_Web_Buckling_Effective_Section(&p, 0, 1, 0.0, 1200, 0.0, 700e6, 400e3, 1.0, 1.0, 1, &quiet, nullptr, 0, 0);
