@@ -16,17 +16,6 @@ struct Picture_Settings {
 
 constexpr double Degree = 0.017453292519943295;
 
-// An edge across a line end where other lines join is left out of the outline.
-bool Joint_Edge(const Line_Section_Rec* s, const Line_Section_Line_Rec* l, double ya, double za, double yb, double zb) {
-  for (int node : {l->node_a, l->node_b}) {
-    if (node < 0 || node >= s->node_count) continue;
-    const Line_Section_Node_Rec* n = s->nodes[node];
-    if (n->use_count <= 1) continue;
-    if ((ya == n->y && za == n->z) || (yb == n->y && zb == n->z)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 Line_Section_Rec* New_Line_Section(int node_count, int line_count) {
@@ -150,6 +139,17 @@ void Calc_Line_Section_Properties(Line_Section_Rec* s) {
   }
 }
 
+bool Is_Line_Section_Joint_Edge(const Line_Section_Rec* s, const Line_Section_Line_Rec* l, double ya, double za, double yb,
+                                double zb) {
+  for (int node : {l->node_a, l->node_b}) {
+    if (node < 0 || node >= s->node_count) continue;
+    const Line_Section_Node_Rec* n = s->nodes[node];
+    if (n->use_count <= 1) continue;
+    if ((ya == n->y && za == n->z) || (yb == n->y && zb == n->z)) return true;
+  }
+  return false;
+}
+
 int Free_Line_Section(Line_Section_Rec* s) {
   if (!s) return 0;
   for (int i = 0; i < s->line_count; ++i) {
@@ -202,7 +202,7 @@ void Write_Line_Section_Picture(std::FILE* f, Line_Section_Rec* s, double x_1, d
     std::fprintf(f, " 60\n");
     for (int j = 0; j < n; ++j) {
       const int m = (j + 1) % n;
-      if (Joint_Edge(s, l, l->outline_y[j], l->outline_z[j], l->outline_y[m], l->outline_z[m])) continue;
+      if (Is_Line_Section_Joint_Edge(s, l, l->outline_y[j], l->outline_z[j], l->outline_y[m], l->outline_z[m])) continue;
       std::fprintf(f, "1 %f %f", X(l->outline_y[j]), Y(l->outline_z[j]));
       std::fprintf(f, " %f %f\n", X(l->outline_y[m]), Y(l->outline_z[m]));
     }

@@ -36,6 +36,10 @@ int Set_Line_Section_Line(Line_Section_Rec* section, int index, int node_a, int 
                           double fillet_b2);
 void Calc_Line_Section_Properties(Line_Section_Rec* section);
 int Free_Line_Section(Line_Section_Rec* section);
+// An outline edge of line l with an end point on one of its nodes where other lines join: left
+// out of drawn outlines, so that joined plates read as one shape.
+bool Is_Line_Section_Joint_Edge(const Line_Section_Rec* section, const Line_Section_Line_Rec* l, double y_a, double z_a,
+                                double y_b, double z_b);
 
 void Set_Section_Picture_Colours(int fill_r, int fill_g, int fill_b, int outline_r, int outline_g, int outline_b,
                                  int line_weight, int colour_index);

@@ -956,7 +956,8 @@ class List_Renderer {
     for (const auto& r : p.records) {
       const auto& n = r.numbers;
       const bool after_rgb = rgb_just_set;
-      rgb_just_set = false;
+      // The pattern marker between an exact colour and its palette fallback keeps the colour.
+      if (r.code != 59) rgb_just_set = false;
       switch (r.code) {
         case 1: {
           double ax, ay, bx, by;
