@@ -6,31 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "profiles/line_section_fixture.h"
 #include "profiles/region_export.h"
 #include "profiles/section_regions.h"
 #include "profiles/shape_sections.h"
 
 namespace {
 
-std::string Written(void (*write)(std::FILE*, void*), void* data) {
-  std::FILE* f = std::tmpfile();
-  write(f, data);
-  std::rewind(f);
-  std::string text;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-  std::fclose(f);
-  return text;
-}
-
 const double Start[3] = {0, 0, 0}, End[3] = {1, 0, 0};
 const double Axes[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
 std::string Faces(Line_Section_Rec* s) {
-  return Written([](std::FILE* f, void* d) {
-    Write_Section_Extrusion_Faces(static_cast<Line_Section_Rec*>(d), f, 7, 0, Start, End, Axes);
-  }, s);
+  return Written_Text([s](std::FILE* f) { Write_Section_Extrusion_Faces(s, f, 7, 0, Start, End, Axes); });
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -85,13 +72,13 @@ TEST(Region_Export, HollowSectionCapsAndPicture) {
   EXPECT_EQ(lines[8 * 6], "11 7 0");
 
   ASSERT_EQ(Build_Section_Regions(rhs, 0), 1);
-  const std::string picture = Written([](std::FILE* f, void*) { Write_Regions_Picture(f, 0, 0, 5, 10); }, nullptr);
+  const std::string picture = Written_Text([](std::FILE* f) { Write_Regions_Picture(f, 0, 0, 5, 10); });
   EXPECT_EQ(picture.rfind(" 4 2\n", 0), 0u);
   EXPECT_NE(picture.find(" 50 104 156 104\n"), std::string::npos);
   EXPECT_NE(picture.find(" 50 255 255 255\n 59\n 20  0\n"), std::string::npos);
   EXPECT_NE(picture.find(" 18 4\n"), std::string::npos);
   Write_Regions_Picture(nullptr, 0, 0, 5, 10);
   Free_Regions();
-  EXPECT_EQ(Written([](std::FILE* f, void*) { Write_Regions_Picture(f, 0, 0, 5, 10); }, nullptr), "");
+  EXPECT_EQ(Written_Text([](std::FILE* f) { Write_Regions_Picture(f, 0, 0, 5, 10); }), "");
   Free_Line_Section(rhs);
 }

@@ -9,6 +9,8 @@
 #include "fixtures/screen_pixels.h"
 #include "platform/rulers.h"
 #include "platform/window_drawing.h"
+#include "profile_data/profile_data_fixture.h"
+#include "profiles/line_section_fixture.h"
 #include "profiles/section_drawing.h"
 #include "profiles/shape_sections.h"
 
@@ -19,33 +21,6 @@ void Clear_Screen() {
   pxBgc(0xFFFFFF);
   pxCls();
 }
-
-std::string Picture_Of(void (*write)(std::FILE*)) {
-  std::FILE* f = std::tmpfile();
-  write(f);
-  std::rewind(f);
-  std::string text;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-  std::fclose(f);
-  return text;
-}
-
-// Data folder for the profile database of the library profiles.
-struct Data_Folder {
-  std::string old;
-  bool had;
-  Data_Folder() {
-    const char* o = std::getenv("DATA");
-    had = o != nullptr;
-    if (had) old = o;
-    setenv("DATA", JX_DATA_DIR, 1);
-  }
-  ~Data_Folder() {
-    if (had) setenv("DATA", old.c_str(), 1);
-    else unsetenv("DATA");
-  }
-};
 
 constexpr std::uint32_t Fill = 129 << 16 | 157 << 8 | 186;
 
@@ -93,18 +68,18 @@ TEST(Section_Drawing, NothingForEmptyExtentsOrUnknownNames) {
   Free_Line_Section(s);
   Draw_Line_Section(nullptr, 10, 10, 200, 200);
   EXPECT_EQ(Get_Lineal_State()->drawn, before);
-  Data_Folder data;
+  profile_fixture::Environment_Value data{"DATA", profile_fixture::Generated_Data};
   Draw_Library_Profile("NOSUCH 1", 10, 10, 200, 200);
   Draw_Library_Profile(nullptr, 10, 10, 200, 200);
   EXPECT_EQ(Get_Lineal_State()->drawn, before);
   EXPECT_EQ(Screen_Pixel(100, 100), 0xFFFFFFu);
-  EXPECT_EQ(Picture_Of([](std::FILE* f) { Write_Library_Profile_Picture(f, "NOSUCH 1", 0, 0, 5, 5); }), "");
+  EXPECT_EQ(Written_Text([](std::FILE* f) { Write_Library_Profile_Picture(f, "NOSUCH 1", 0, 0, 5, 5); }), "");
 }
 
 TEST(Section_Drawing, LibraryProfiles) {
-  Data_Folder data;
+  profile_fixture::Environment_Value data{"DATA", profile_fixture::Generated_Data};
   // A round bar has no line section: a polygon of 60 points and 60 edges.
-  const std::string round = Picture_Of([](std::FILE* f) { Write_Library_Profile_Picture(f, "RD 20", 0, 0, 4, 4); });
+  const std::string round = Written_Text([](std::FILE* f) { Write_Library_Profile_Picture(f, "RD 20", 0, 0, 4, 4); });
   ASSERT_EQ(round.rfind(" 4 2\n 61\n 50 79 133 162\n 59\n 20 33\n 60\n 18 60\n", 0), 0u) << round;
   int edges = 0;
   for (std::size_t at = 0; (at = round.find("\n1 ", at)) != std::string::npos; ++at) ++edges;
@@ -116,7 +91,7 @@ TEST(Section_Drawing, LibraryProfiles) {
   EXPECT_EQ(Screen_Pixel(200, 200), Fill);
   EXPECT_EQ(Screen_Pixel(100, 200), 0u);  // the polygon's point P_0 at x 100 + s·0
   // A library I: its line section's picture.
-  const std::string ipe = Picture_Of([](std::FILE* f) { Write_Library_Profile_Picture(f, "IPE300", 0, 0, 5, 10); });
+  const std::string ipe = Written_Text([](std::FILE* f) { Write_Library_Profile_Picture(f, "IPE300", 0, 0, 5, 10); });
   EXPECT_NE(ipe.find(" 18 "), std::string::npos);
   Clear_Screen();
   Draw_Library_Profile("IPE300", 100, 100, 300, 500);
@@ -127,7 +102,7 @@ TEST(Section_Drawing, FlatBarPicture) {
   // Flat 100 × 10 into (0, 0)–(5, 10): s = min(5/10, 10/100) = 0.1; one strip from (0, 0) to
   // (1, 10): its four corners and, on each end, the node (0.5, 0) and (0.5, 10) where the model
   // splits the end edge; both nodes are used once, so every edge is outlined.
-  const std::string p = Picture_Of([](std::FILE* f) {
+  const std::string p = Written_Text([](std::FILE* f) {
     Line_Section_Rec* s = New_Flat_Section(100, 10);
     Write_Line_Section_Picture(f, s, 0, 0, 5, 10);
     Free_Line_Section(s);

@@ -7,24 +7,13 @@
 #include <utility>
 
 #include "profiles/section_regions.h"
+#include "profiles/line_section_fixture.h"
 #include "profiles/shape_sections.h"
-
-namespace {
-
-struct Freed {
-  Line_Section_Rec* s;
-  explicit Freed(Line_Section_Rec* section) : s(section) {}
-  ~Freed() { Free_Line_Section(s); }
-  Freed(const Freed&) = delete;
-  Freed& operator=(const Freed&) = delete;
-};
-
-}  // namespace
 
 TEST(Section_Regions, TracedSections) {
   {
     // Flat 100 × 10: one region, area 1000, centred on the centroid.
-    Freed flat(New_Flat_Section(100, 10));
+    Freed_Section flat(New_Flat_Section(100, 10));
     ASSERT_EQ(Build_Section_Regions(flat.s, 0), 1);
     EXPECT_EQ(Get_Region_Hole_Count(0), 0);
     EXPECT_NEAR(Get_Region_Area(0), 1000, 1e-6);
@@ -37,7 +26,7 @@ TEST(Section_Regions, TracedSections) {
   }
   {
     // RHS 200 × 100 × 10/8: outer 200·100 = 20000 less the cell 180·84 = 15120: 4880.
-    Freed rhs(New_Rect_Hollow_Section(200, 100, 10, 8));
+    Freed_Section rhs(New_Rect_Hollow_Section(200, 100, 10, 8));
     ASSERT_EQ(Build_Section_Regions(rhs.s, 0), 1);
     EXPECT_EQ(Get_Region_Hole_Count(0), 1);
     EXPECT_NEAR(Get_Region_Contour_Area(0, 0), 20000, 1e-6);
@@ -60,7 +49,7 @@ TEST(Section_Regions, TracedSections) {
     Set_Line_Section_Node(s, 3, 100, 100);
     Set_Line_Section_Line(s, 0, 0, 1, 0, 10, 10, 0, 0, 0, 0, 0, 0);
     Set_Line_Section_Line(s, 1, 2, 3, 0, 10, 10, 0, 0, 0, 0, 0, 0);
-    Freed two(s);
+    Freed_Section two(s);
     ASSERT_EQ(Build_Section_Regions(two.s, 0), 2);
     EXPECT_NEAR(Get_Region_Total_Area(), 2000, 1e-6);
     const int n = Get_Region_Contour_Size(1, 0);
@@ -75,7 +64,7 @@ TEST(Section_Regions, TracedSections) {
   }
   {
     // Tube d 100, t 5 with true arcs: π·(50² − 45²) = 1492.26.
-    Freed tube(New_Oval_Hollow_Section(100, 100, 5));
+    Freed_Section tube(New_Oval_Hollow_Section(100, 100, 5));
     ASSERT_EQ(Build_Section_Regions(tube.s, 2), 1);
     EXPECT_EQ(Get_Region_Hole_Count(0), 1);
     EXPECT_NEAR(Get_Region_Area(0), M_PI * (2500 - 2025), 0.5);

@@ -5,17 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "profiles/line_section_fixture.h"
 #include "profiles/shape_sections.h"
 
 namespace {
-
-struct Freed {
-  Line_Section_Rec* s;
-  explicit Freed(Line_Section_Rec* section) : s(section) {}
-  ~Freed() { Free_Line_Section(s); }
-  Freed(const Freed&) = delete;
-  Freed& operator=(const Freed&) = delete;
-};
 
 void Expect_Use_Counts(const Line_Section_Rec* s, const char* what) {
   std::vector<int> ends(s->node_count, 0);
@@ -53,7 +46,7 @@ TEST(Shape_Sections, CountsOfEveryShape) {
       {"trough, overhang, both parts", New_Trough_Section(300, 200, 12, 10, 8, 20, 40, 60), 10, 9},
   };
   for (const Case& c : cases) {
-    Freed f(c.s);
+    Freed_Section f(c.s);
     ASSERT_NE(c.s, nullptr) << c.what;
     EXPECT_EQ(c.s->node_count, c.nodes) << c.what;
     EXPECT_EQ(c.s->line_count, c.lines) << c.what;
@@ -64,7 +57,7 @@ TEST(Shape_Sections, CountsOfEveryShape) {
 TEST(Shape_Sections, Positions) {
   // Unequal I (300, 150, 200, 12, 16, 8): web at y 100, top flange 25 … 175 at z 6, bottom
   // flange 0 … 200 at z 292.
-  Freed i(New_Unequal_I_Section(300, 150, 200, 12, 16, 8));
+  Freed_Section i(New_Unequal_I_Section(300, 150, 200, 12, 16, 8));
   const double expected[6][2] = {{175, 6}, {100, 6}, {25, 6}, {200, 292}, {100, 292}, {0, 292}};
   for (int k = 0; k < 6; ++k) {
     EXPECT_DOUBLE_EQ(i.s->nodes[k]->y, expected[k][0]) << k;
@@ -74,12 +67,12 @@ TEST(Shape_Sections, Positions) {
   EXPECT_EQ(i.s->lines[2]->node_b, 4);
   EXPECT_DOUBLE_EQ(i.s->lines[2]->t_a, 8);
   // Circle d 100, t 5: the two halves with sagitta −(100 − 5)/2.
-  Freed c(New_Oval_Hollow_Section(100, 100, 5));
+  Freed_Section c(New_Oval_Hollow_Section(100, 100, 5));
   EXPECT_DOUBLE_EQ(c.s->nodes[0]->y, 97.5);
   EXPECT_DOUBLE_EQ(c.s->lines[1]->sagitta, -47.5);
   // Trough with overhang e 20, p 40, l 60: webs at 180 and 20, outer ends 180 + 40 and 20 − 40,
   // inner ends 180 + 40 − 60 and 20 − 40 + 60.
-  Freed t(New_Trough_Section(300, 200, 12, 10, 8, 20, 40, 60));
+  Freed_Section t(New_Trough_Section(300, 200, 12, 10, 8, 20, 40, 60));
   const double bottom[6] = {220, 180, 160, 40, 20, -20};
   for (int k = 0; k < 6; ++k) {
     EXPECT_DOUBLE_EQ(t.s->nodes[4 + k]->y, bottom[k]) << k;
