@@ -91,17 +91,19 @@ void Draw_Beam_End_Block_Plate(const Sketch_Draw_Rec* c) {
 
 }  // namespace
 
-void Draw_Sketch_Column(Sketch_Draw_Rec* c) {
+int Sketch_Column_Top(const Sketch_Draw_Rec* c) {
   const Joint_Geometry_Rec* g = c->g;
   const Joint_Side_Rec& s = g->sides[c->side];
   const Steel_Profile_Rec* face = Sketch_Face_Profile(&s);
-  const int d = c->d, kind = s.connection_kind;
+  const int kind = s.connection_kind;
   const bool bolted = kind != Connection_Welded;
-  const double h_c = g->column.h;
   int top;
   if (c->corner_2 || c->corner_3 || c->t_joint_2) {
     top = c->y_t + c->R(face->h);
     if (kind == Connection_End_Plate && (c->corner_2 || c->t_joint_2)) top += c->R(Sketch_Divide(s.end_plate.t, c->kappa));
+    // The mitred column ends under its own plate, along the joint line.
+    if (c->corner_3)
+      top += c->R(Sketch_Divide(Sketch_Mitre_Plate_Thickness(g, c->side), std::cos(Sketch_Mitre_Angle(g, c->side))));
   } else if (c->corner_1) {
     top = c->y_t;
     if (bolted && g->head_plate.t > 0.1 && !g->tension_plate) top += c->R(Sketch_Divide(g->head_plate.t, c->kappa));
@@ -112,17 +114,20 @@ void Draw_Sketch_Column(Sketch_Draw_Rec* c) {
     top = c->y_t - c->R(s.e_1_prime);
     if (bolted) top += c->R(s.e_o) - c->R(Column_Projection(c, s));
   }
+  return top;
+}
+
+void Draw_Sketch_Column(Sketch_Draw_Rec* c) {
+  const Joint_Geometry_Rec* g = c->g;
+  const Joint_Side_Rec& s = g->sides[c->side];
+  const int d = c->d;
+  const double h_c = g->column.h;
+  const int top = Sketch_Column_Top(c);
   const int far_x = c->x_f - d * c->R(h_c);
   int far_top = top;
   if ((c->corner_1 || c->corner_2 || c->t_joint_2) && s.beam.beam_inclined) far_top = top + c->R(h_c * c->tau);
   else if (c->t_joint_1) far_top = top + c->R(h_c * std::tan(Calc_T_Joint_System_Line_Angle(g, 0)));
-  if (c->corner_3) {
-    // The mitred column ends under its own plate, along the joint line.
-    const double phi = Sketch_Mitre_Angle(g, c->side);
-    const int drop = c->R(Sketch_Divide(Sketch_Mitre_Plate_Thickness(g, c->side), std::cos(phi)));
-    far_top = top + drop - c->R(h_c * std::tan(phi));
-    top += drop;
-  }
+  if (c->corner_3) far_top = top - c->R(h_c * std::tan(Sketch_Mitre_Angle(g, c->side)));
   const int bottom = c->y1 - 10;
   Quad_X[0] = c->x_f, Quad_Y[0] = top;
   Quad_X[1] = c->x_f, Quad_Y[1] = bottom;

@@ -74,16 +74,16 @@ constexpr Sketch_Stage Elevation_Stages[] = {
     {Ribs, nullptr},                                 // triangular ribs
     {Splice_Plates, nullptr},                        // splice-plate fillers
     {Beam_Shown, Draw_Sketch_Beam_Bands_And_Lines},  // flange bands, gusset, beam lines
-    {Beam_End_Plate_Splice, nullptr},                // the bolted end-plate splice inside the beam
+    {Beam_End_Plate_Splice, Draw_Sketch_Beam_End_Plate_Splice},  // the bolted end-plate splice inside the beam
     {Cleats, nullptr},                               // flange cleats
     {Application_181, Application_181_Hook},         // override section and load arrows
     {Beam_Web_Panel, nullptr},                       // beam web panel plate
     {Splice_Plates, nullptr},                        // splice plates with their bolts
-    {Intermediate_Plate, nullptr},                   // intermediate plate
+    {Intermediate_Plate, Draw_Sketch_Intermediate_Plate},
     {Head_Plate, nullptr},                           // head plate at the beam end
     {Welds, Draw_Sketch_Connection_Welds},           // weld seams of the connection
-    {End_Plates, nullptr},                           // end plates and separation layer
-    {End_Plates, nullptr},                           // bolts, backing plates, tension-plate bolts
+    {End_Plates, Draw_Sketch_End_Plates},            // end plates and separation layer
+    {End_Plates, Draw_Sketch_End_Plate_Bolts},       // bolts, backing plates, tension-plate bolts
     {End_Plates, nullptr},                           // bolt-row numbers, tension-plate dimensions
     {Always, nullptr},                               // system lines
     {Always, nullptr},                               // dimension chains, labels, side labels

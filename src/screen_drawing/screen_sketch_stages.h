@@ -57,6 +57,30 @@ bool Fit_Joint_Sketch(Sketch_Draw_Rec* c, double scale);
 // The side's values: slope, face x, beam top y, drawn length.
 void Set_Sketch_Side_Values(Sketch_Draw_Rec* c, int side);
 
+// The bolt's sizes in pixels from a bolt set: half the diameter, half the width across corners,
+// head and nut height, the washers under head and nut (the second only with two washers), half
+// the washer diameter.
+struct Sketch_Bolt_Pixels {
+  int r_b = 0, r_e = 0, k = 0, m = 0, ws1 = 0, ws2 = 0, r_w = 0;
+};
+Sketch_Bolt_Pixels Sketch_Bolt_Sizes(const Sketch_Draw_Rec* c, const Fastener_Rec& bolts);
+// The side's plate distance from the joint line, px: half the separation layer of a beam splice
+// with end plates, half the intermediate plate of a welded splice or mitred corner, else 0.
+int Sketch_Half_Gap(const Sketch_Draw_Rec* c);
+// The horizontal end plate under a beam over the column: corners P0 … P3 (P1 the lower face's
+// end beyond the face line, P2 its other end) and the projections and depth it was built from.
+struct Sketch_Horizontal_Plate_Rec {
+  int x[4] = {}, y[4] = {};
+  double h_po = 0, h_pu = 0, depth = 0;
+};
+Sketch_Horizontal_Plate_Rec Sketch_Horizontal_Plate(const Sketch_Draw_Rec* c);
+// The screen y of the column's top at the side's face.
+int Sketch_Column_Top(const Sketch_Draw_Rec* c);
+// A plate of thickness t and length l along the mitred joint line from h_po before the beam's
+// top corner, with the column's equal plate on the other side of the line; the edge on the line
+// is outlined only when asked.
+void Draw_Sketch_Mitre_Plate(const Sketch_Draw_Rec* c, double t, double l, double h_po, bool outline_joint_line);
+
 // The stages in their order; each runs when its condition holds for the side at hand.
 void Run_Elevation_Stages(Sketch_Draw_Rec* c);
 void Run_Front_View_Stages(Sketch_Draw_Rec* c);
@@ -67,6 +91,11 @@ void Draw_Sketch_Column_Stiffeners(Sketch_Draw_Rec* c);
 void Draw_Sketch_Beam_Outline(Sketch_Draw_Rec* c);
 void Draw_Sketch_Beam_Bands_And_Lines(Sketch_Draw_Rec* c);
 void Draw_Sketch_Connection_Welds(Sketch_Draw_Rec* c);
+void Draw_Sketch_End_Plates(Sketch_Draw_Rec* c);
+void Draw_Sketch_Intermediate_Plate(Sketch_Draw_Rec* c);
+void Draw_Sketch_End_Plate_Bolts(Sketch_Draw_Rec* c);
+void Draw_Tension_Plate_Bolts(Sketch_Draw_Rec* c);
+void Draw_Sketch_Beam_End_Plate_Splice(Sketch_Draw_Rec* c);
 
 // One weld triangle of the sketch: apex (x, y), leg R(s·ℓ), start and sweep in radians on the
 // right side; the left side (d = −1) draws the mirror image (start π − start, sweep −sweep).

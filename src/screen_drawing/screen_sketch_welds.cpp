@@ -94,6 +94,64 @@ void Butt_Welds(const Sketch_Draw_Rec* c, const Joint_Side_Rec& s) {
   }
 }
 
+// The welds of the bolted splice inside the beam: at each plate's beam-side corner of the top
+// and bottom flange, the outer seam over the flange end, the inner one under the flange.
+void Beam_Splice_Welds(const Sketch_Draw_Rec* c, const Joint_Side_Rec& s) {
+  const Beam_Member_Rec& b = s.beam;
+  const int d = c->d;
+  const double L_p = b.L_v, h = b.profile.h, t_s = b.splice_end_plate.t, th = c->theta;
+  const double k = c->kappa, sg = c->sigma, tau = c->tau;
+  const int across_x = d * 2 * c->R(t_s * k), across_y = -2 * c->R(t_s * sg);
+  if (b.a_1_s > 0.001) {
+    const double a = b.a_1_s, along = L_p - h * sg;
+    const int x = c->x_f + d * c->R(along), y = c->y_t_beam - c->R(along * tau);
+    const int dx = d * c->R(b.profile.t_fo * sg), dy = c->R(b.profile.t_fo * k);
+    Draw_Sketch_Weld(c, x, y, a, th + Pi, Pi / 2);
+    Draw_Sketch_Weld(c, x + across_x, y + across_y, a, th + 3 * Pi / 2, Pi / 2);
+    Draw_Sketch_Weld(c, x + dx, y + dy, a * Root_2, th + Pi, Pi / 2);
+    Draw_Sketch_Weld(c, x + across_x + dx, y + across_y + dy, a * Root_2, th + 3 * Pi / 2, Pi / 2);
+  }
+  if (b.a_3_s > 0.001) {
+    const double a = b.a_3_s;
+    const int x = c->x_f + d * c->R(L_p), y = c->y_t_beam + c->R(Sketch_Divide(h, k)) - c->R(L_p * tau);
+    const int dx = -d * c->R(b.profile.t_fu * sg), dy = -c->R(b.profile.t_fu * k);
+    Draw_Sketch_Weld(c, x, y, a, th + Pi / 2, Pi / 2);
+    Draw_Sketch_Weld(c, x + across_x, y + across_y, a, th, Pi / 2);
+    Draw_Sketch_Weld(c, x + dx, y + dy, a * Root_2, th + Pi / 2, Pi / 2);
+    Draw_Sketch_Weld(c, x + across_x + dx, y + across_y + dy, a * Root_2, th, Pi / 2);
+  }
+}
+
+// The column head's welds to the lower face of the horizontal end plate: at each column face
+// the outer seam, limited by the plate's projection beyond that face, and the inner one.
+void Column_Head_Welds(const Sketch_Draw_Rec* c, const Joint_Side_Rec& s) {
+  const Sketch_Horizontal_Plate_Rec p = Sketch_Horizontal_Plate(c);
+  const Joint_Geometry_Rec* g = c->g;
+  const int d = c->d;
+  const double th = c->theta, k = c->kappa, sg = c->sigma, tau = c->tau;
+  const double a_t = s.welds[0].a, a_u = s.welds[2].a;
+  const double t_2 = c->side == 0 ? g->column.t_fo : g->column.t_fu;
+  const double t_1 = c->side == 0 ? g->column.t_fu : g->column.t_fo;
+  // At the outer column face, near the plate's end P2.
+  const int ax = p.x[2] + d * c->R(p.h_po * k), ay = p.y[2] - c->R(p.h_po * sg);
+  const double l_a = Sketch_Weld_Leg(a_t, Pi / 2 - th);
+  if (l_a <= p.h_po + 0.001) Draw_Sketch_Weld(c, ax, ay, l_a, th + Pi, Pi / 2 - th);
+  else if (p.h_po > -0.001) Draw_Sketch_Weld(c, ax, ay, a_t, 3 * Pi / 2, th + Pi / 2);
+  else Draw_Sketch_Weld(c, p.x[2], p.y[2], a_t, th + Pi / 2, Pi / 2);
+  if (-Sketch_Divide(t_2, k) < p.h_po)
+    Draw_Sketch_Weld(c, ax + d * c->R(t_2), ay - c->R(t_2 * tau), Sketch_Weld_Leg(a_t, th + Pi / 2), 3 * Pi / 2,
+                     th + Pi / 2);
+  // At the column face under the beam, near the plate's end P1.
+  const int ex = p.x[1] - d * c->R(p.h_pu * k), ey = p.y[1] + c->R(p.h_pu * sg);
+  const double l_e = Sketch_Weld_Leg(a_u, Pi / 2 + th);
+  if (l_e <= p.h_pu + 0.001) Draw_Sketch_Weld(c, ex, ey, l_e, 3 * Pi / 2, Pi / 2 + th);
+  else if (p.h_pu > -0.001) Draw_Sketch_Weld(c, ex, ey, a_u, th + Pi, Pi / 2 - th);
+  else Draw_Sketch_Weld(c, p.x[1], p.y[1], a_u, th, Pi / 2);
+  if (-Sketch_Divide(t_1, k) < p.h_pu)
+    Draw_Sketch_Weld(c, ex - d * c->R(t_1), ey + c->R(t_1 * tau), Sketch_Weld_Leg(a_u, Pi / 2 - th), th + Pi,
+                     Pi / 2 - th);
+}
+
 }  // namespace
 
 double Sketch_Weld_Leg(double a, double opening) {
@@ -113,8 +171,11 @@ void Draw_Sketch_Connection_Welds(Sketch_Draw_Rec* c) {
   const Joint_Side_Rec& s = g->sides[c->side];
   const int kind = s.connection_kind;
   if (kind == Connection_End_Plate) {
-    // Vertical end plates only: the horizontal and turned plates come with their plates.
-    if (c->corner_2 || c->corner_3 || c->t_joint_2) return;
+    if (c->corner_2 || c->t_joint_2) {
+      if (!Sketch_Real_Haunch(&s) && !(c->t_joint_2 && s.beam.beam_haunched)) Column_Head_Welds(c, s);
+      return;
+    }
+    if (c->corner_3) return;
     Plate_Limits plate{true, s.h_po, s.h_pu};
     Flange_Welds(c, s, c->px[0], plate, true);
     return;
@@ -130,6 +191,7 @@ void Draw_Sketch_Connection_Welds(Sketch_Draw_Rec* c) {
   if (c->corner_2 || c->corner_3 || c->t_joint_2) return;
   if (c->corner_1) {
     Flange_Welds(c, s, c->x_f, Plate_Limits{}, false);
+    if (s.beam.end_plate_splice) Beam_Splice_Welds(c, s);
     const double head = Sketch_Head_Plate_Thickness(g, c->side);
     if (head > 0.1 && std::fabs(c->kappa) > 1e-9) {
       const double t_fo = Sketch_Face_Profile(&s)->t_fo, t_k = head / c->kappa;

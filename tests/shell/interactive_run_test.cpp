@@ -411,7 +411,11 @@ TEST(PageHelpTopics, EachPageHasItsTopic) {
 // 420 × 460 px: s = min(400/560, 440/640) = 0.6875, the width shrinks to 20 + R(385) = 405;
 // x_ref = 10 + R(270·s) = 196, y_t = 10 + R(215·s) = 158 from the area's corner; the column
 // from 196 − R(185.6) = 10 to 196, the beam from 196 + R(20·s) = 210 to 396, from 158 to
-// 158 + R(270·s) = 344.
+// 158 + R(270·s) = 344. The end plate 196 … 210 from 158 − R(55) = 103 down by R(370·s) =
+// R(254.4) = 254 to 357; its rows (e_o 40, pitches 90 and 170) at 103 + R(27.5) = 131,
+// 131 + R(61.9) = 193 and 193 + R(116.9) = 310, each bolt's shank R(20·s/2) = 7 px about its row
+// from the column flange's inner face 196 − R(13·s) = 187 through the plate. (R rounds from
+// 0.444 up, as the pixel rounding of the sketch does.)
 TEST_F(InteractiveRun, SettingsPageShowsTheJointSketchToScale) {
   const Joint_Side_Rec& s = Joint_Master.geometry.sides[0];
   ASSERT_EQ(Joint_Master.geometry.side, 0);
@@ -422,6 +426,12 @@ TEST_F(InteractiveRun, SettingsPageShowsTheJointSketchToScale) {
   ASSERT_DOUBLE_EQ(s.h_po, 80);
   ASSERT_DOUBLE_EQ(s.h_pu, 20);
   ASSERT_DOUBLE_EQ(s.e_1_prime, 0);
+  ASSERT_DOUBLE_EQ(s.end_plate.l, 370);
+  ASSERT_EQ(s.n_bolt_rows, 3);
+  ASSERT_DOUBLE_EQ(s.e_o, 40);
+  ASSERT_DOUBLE_EQ(s.pitch[0], 90);
+  ASSERT_DOUBLE_EQ(s.pitch[1], 170);
+  ASSERT_DOUBLE_EQ(s.bolts.d, 20);
   Point toggle, area;
   Find_Sketch_Area(&toggle, &area);
   ASSERT_GE(toggle.x, 0);
@@ -446,6 +456,16 @@ TEST_F(InteractiveRun, SettingsPageShowsTheJointSketchToScale) {
   EXPECT_EQ(pixel(300, 158), 0u);          // the beam's top line
   EXPECT_EQ(pixel(300, 344), 0u);          // its bottom line
   EXPECT_EQ(pixel(300, 350), Background);
+  constexpr std::uint32_t Blue_Grey = 0xC0C0D6, Green = 0xDBE8DB;
+  EXPECT_EQ(pixel(203, 160), Blue_Grey);  // the end plate between the rows
+  EXPECT_EQ(pixel(203, 103), 0u);         // its top edge
+  EXPECT_EQ(pixel(203, 357), 0u);         // its bottom edge
+  EXPECT_EQ(pixel(203, 100), Background);
+  for (const int row : {131, 193, 310}) {
+    EXPECT_EQ(pixel(203, row), Green) << row;
+    EXPECT_EQ(pixel(191, row), Green) << row;  // on through the column flange
+    EXPECT_NE(pixel(203, row + 12), Green) << row;
+  }
   cairo_surface_destroy(image);
 }
 
