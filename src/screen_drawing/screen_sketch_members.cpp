@@ -126,7 +126,7 @@ void Draw_Sketch_Column(Sketch_Draw_Rec* c) {
   const int far_x = c->x_f - d * c->R(h_c);
   int far_top = top;
   if ((c->corner_1 || c->corner_2 || c->t_joint_2) && s.beam.beam_inclined) far_top = top + c->R(h_c * c->tau);
-  else if (c->t_joint_1) far_top = top + c->R(h_c * std::tan(Calc_T_Joint_System_Line_Angle(g, 0)));
+  else if (c->t_joint_1) far_top = top + c->R(h_c * std::tan(Sketch_Column_Top_Slope(c)));
   if (c->corner_3) far_top = top - c->R(h_c * std::tan(Sketch_Mitre_Angle(g, c->side)));
   const int bottom = c->y1 - 10;
   Quad_X[0] = c->x_f, Quad_Y[0] = top;
@@ -359,6 +359,7 @@ void Draw_Sketch_Beam_Bands_And_Lines(Sketch_Draw_Rec* c) {
     Line(bx[0], by[0], bx[3], by[3], UI_Black);
     if (c->app == 181) Line(bx[1], by[1], bx[2], by[2], UI_Black);
   }
+  Draw_Sketch_Haunch_Gusset(c);
   // The bottom line: grey under a welded haunch, black beyond it.
   if (haunch_grey) {
     Line(px[2], py[2], px[1], py[1], UI_Grey180);
@@ -372,4 +373,114 @@ void Draw_Sketch_Beam_Bands_And_Lines(Sketch_Draw_Rec* c) {
   if ((!c->has_column || c->corner_3) &&
       (separation || c->kind == Joint_Kind_Beam_Splice || (kind == Connection_Splice_Plates && g->splice_gap > 0.001)))
     Line(px[0], py[0], px[1], py[1], UI_Black);
+}
+
+double Sketch_Column_Head_Plate_Thickness(const Sketch_Draw_Rec* c, double* a_k, bool* welds) {
+  const Joint_Geometry_Rec* g = c->g;
+  int present = 0;
+  double cut = 0, a_w = 0;
+  Plate_Rec plate{};
+  *a_k = 0, *welds = true;
+  Get_Frame_Corner_Head_Plate(g, c->side, 0, &present, &cut, a_k, &a_w, &plate);
+  if (present <= 0) return 0.0;
+  // The joint's head-plate and tension-plate block on an end plate takes the head plate's place
+  // when either of its flags is set, and leaves it without welds otherwise.
+  if (g->sides[c->side].connection_kind == Connection_End_Plate && g->head_plate.t > 0.1) {
+    *welds = false;
+    if (g->head_plate_present || g->tension_plate) return 0.0;
+  }
+  return plate.t;
+}
+
+double Sketch_Column_Top_Slope(const Sketch_Draw_Rec* c) {
+  if (c->t_joint_1) return c->d * Calc_T_Joint_System_Line_Angle(c->g, 0);
+  return c->theta;
+}
+
+void Draw_Sketch_Column_Top_Plates(Sketch_Draw_Rec* c) {
+  const Joint_Geometry_Rec* g = c->g;
+  const Joint_Side_Rec& s = g->sides[c->side];
+  const int d = c->d, kind = s.connection_kind;
+  const double phi = Sketch_Column_Top_Slope(c), c_c = std::cos(phi), s_c = std::sin(phi), t_c = std::tan(phi);
+  const double h_c = g->column.h, w = h_c - g->column.t_fo - g->column.t_fu;
+  const double t_f = c->side == 0 ? g->column.t_fu : g->column.t_fo, t_far = c->side == 0 ? g->column.t_fo : g->column.t_fu;
+  double a_k = 0;
+  bool head_welds = true;
+  const double t_k = Sketch_Column_Head_Plate_Thickness(c, &a_k, &head_welds);
+  const bool block = kind == Connection_End_Plate && g->head_plate.t > 0.1;
+  int px[4], py[4];
+  if (kind == Connection_Welded && t_k > 0.1) {
+    if (c->t_joint_1) {
+      px[0] = c->x_f - d * c->R(t_f), py[0] = c->y_t + c->R(t_f * t_c) + c->R(t_k / c_c);
+      px[1] = px[0] - d * c->R(w), py[1] = py[0] + c->R(w * t_c);
+      px[2] = px[1], py[2] = py[1] - c->R(t_k / c_c);
+      px[3] = px[0], py[3] = py[0] - c->R(t_k / c_c);
+    } else {
+      const double run = h_c - g->column.t_fo;
+      px[0] = c->x_f, py[0] = c->y_t + c->R(Sketch_Divide(t_k, c->kappa));
+      px[1] = px[0] - d * c->R(run), py[1] = py[0] + c->R(run * c->tau);
+      px[2] = px[1] - d * c->R(t_k * c->sigma), py[2] = py[1] - c->R(t_k * c->kappa);
+      px[3] = px[0], py[3] = py[0] - c->R(Sketch_Divide(t_k, c->kappa));
+    }
+    Draw_Polygon_Screen(4, px, py, c->t_joint_1 ? c->light_grey : c->light_blue, 1, UI_Black);
+    if (a_k > 0.1) {
+      Draw_Sketch_Weld(c, px[1], py[1], Sketch_Weld_Leg(a_k, phi + Pi / 2), 3 * Pi / 2, phi + Pi / 2);
+      Draw_Sketch_Weld(c, px[1], py[1], a_k * std::sqrt(2.0), phi + Pi / 2, Pi / 2);
+    }
+    return;
+  }
+  if (kind != Connection_End_Plate) return;
+  if (t_k > 0.1) {
+    const double t = Sketch_Divide(t_k, c_c), t_fo_face = Sketch_Face_Profile(&s)->t_fo;
+    int drop = c->R(t);
+    if (c->corner_1) {
+      drop = Round_To_Pixel(c->s / 2 * t_fo_face) + Round_To_Pixel(c->s / 2 * t);
+      if (s.h_po < s.e_o) drop += Round_To_Pixel(c->s / 2 * (t - t_fo_face));
+    }
+    px[0] = c->x_f - d * c->R(t_f), py[0] = c->y_t + c->R(t_f * t_c) + drop;
+    px[1] = px[0] - d * c->R(w), py[1] = py[0] + c->R(w * t_c);
+    px[2] = px[1], py[2] = py[1] - c->R(t);
+    px[3] = px[0], py[3] = py[0] - c->R(t);
+    Draw_Polygon_Screen(4, px, py, c->light_grey, 1, UI_Black);
+    const double a = g->a_st_f_c;
+    if (head_welds) {
+      const bool flush = !c->corner_1 || (s.h_po - 0.001 <= s.e_o && (a <= 0.1 || s.h_po - 0.001 <= 2 * a));
+      if (!flush) {
+        const double beta = phi + Pi / 2, beta_2 = Pi / 2 - phi;
+        Draw_Sketch_Weld(c, px[3], py[3], Sketch_Weld_Leg(a, beta), Pi / 2, beta);
+        Draw_Sketch_Weld(c, px[1], py[1], Sketch_Weld_Leg(a, beta), 3 * Pi / 2, beta);
+        Draw_Sketch_Weld(c, px[2], py[2], Sketch_Weld_Leg(a, beta_2), phi, beta_2);
+        Draw_Sketch_Weld(c, px[0], py[0], Sketch_Weld_Leg(a, beta_2), phi + Pi, beta_2);
+      } else {
+        Draw_Sketch_Weld(c, px[3], py[3], t, phi + Pi, Pi / 2 - phi);
+        Draw_Sketch_Weld(c, px[2], py[2], t, 3 * Pi / 2, phi + Pi / 2);
+      }
+    }
+  }
+  if (!block) return;
+  // The block's plate on the column top: from flange to flange, or as the tension plate from the
+  // far flange's mid-plane over the beam by its length.
+  const double t_z = g->head_plate.t;
+  const double a = g->tension_plate ? h_c - t_far / 2 - c_c * g->l_z : t_f / 2;
+  const double L = g->tension_plate ? c_c * g->l_z : w + (g->column.t_fo + g->column.t_fu) / 2;
+  const int top = Sketch_Column_Top(c);
+  px[0] = c->x_f - d * c->R(a), py[0] = top + c->R(a * t_c);
+  px[1] = px[0] - d * c->R(L), py[1] = py[0] + c->R(L * t_c);
+  px[2] = px[1], py[2] = py[1] - c->R(t_z / c_c);
+  if (g->tension_plate) px[3] = px[0] - d * c->R(t_z * s_c), py[3] = py[0] - c->R(t_z * c_c);
+  else px[3] = px[0], py[3] = py[0] - c->R(t_z / c_c);
+  Draw_Polygon_Screen(4, px, py, c->light_blue, 1, UI_Black);
+  if (!(a_k > 0.1)) return;
+  const double beta = phi + Pi / 2, beta_2 = Pi / 2 - phi;
+  Draw_Sketch_Weld(c, px[1], py[1], Sketch_Weld_Leg(a_k, beta), Pi / 2, beta);
+  Draw_Sketch_Weld(c, px[1] + d * c->R(t_far / 2 * c_c), py[1] - c->R(t_far / 2 * s_c), Sketch_Weld_Leg(a_k, beta),
+                   3 * Pi / 2, beta);
+  if (!g->tension_plate) {
+    Draw_Sketch_Weld(c, px[0], py[0], Sketch_Weld_Leg(a_k, beta_2), phi, beta_2);
+    Draw_Sketch_Weld(c, px[0] - d * c->R(t_f / 2 * c_c), py[0] + c->R(t_f / 2 * s_c), Sketch_Weld_Leg(a_k, beta_2),
+                     phi + Pi, beta_2);
+  } else {
+    Draw_Sketch_Weld(c, c->x_f - d * c->R(t_f), c->y_t + c->R(t_f * t_c), Sketch_Weld_Leg(a_k, beta_2), phi - Pi,
+                     beta_2);
+  }
 }

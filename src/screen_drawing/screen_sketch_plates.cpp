@@ -31,12 +31,6 @@ double Length_Or(double l, double span) { return l > 0.1 ? l : span; }
 // The row count as the record holds it while it is typed, kept to the pitch array.
 int Rows(int n) { return std::clamp(n, 1, Max_Bolt_Rows); }
 
-// The backing plate under the bolts: only on a column, never on the mitred corner.
-double Backing_Thickness(const Sketch_Draw_Rec* c) {
-  const Joint_Side_Rec& s = Side(c);
-  return s.backing_plate && c->has_column && !c->corner_3 ? s.filler_plate.t : 0.0;
-}
-
 void Bolt(const Sketch_Draw_Rec* c, const Sketch_Bolt_Pixels& b, int x1, int y1, int x2, int y2, int direction,
           bool exchanged = false) {
   Draw_Bolt_Side_View_Screen(x1, y1, x2, y2, b.r_b, b.r_e, exchanged ? b.m : b.k, exchanged ? b.k : b.m, b.ws2,
@@ -68,6 +62,11 @@ void Beam_Splice_Plates(Sketch_Draw_Rec* c, int* bottom_x, int* bottom_y, int* t
 }
 
 }  // namespace
+
+double Sketch_Backing_Thickness(const Sketch_Draw_Rec* c) {
+  const Joint_Side_Rec& s = Side(c);
+  return s.backing_plate && c->has_column && !c->corner_3 ? s.filler_plate.t : 0.0;
+}
 
 Sketch_Bolt_Pixels Sketch_Bolt_Sizes(const Sketch_Draw_Rec* c, const Fastener_Rec& f) {
   Sketch_Bolt_Pixels p;
@@ -176,7 +175,7 @@ void Draw_Sketch_End_Plate_Bolts(Sketch_Draw_Rec* c) {
   const Joint_Side_Rec& s = Side(c);
   const int d = c->d, n = Rows(s.n_bolt_rows);
   const Sketch_Bolt_Pixels b = Sketch_Bolt_Sizes(c, s.bolts);
-  const double t_p = s.end_plate.t, t_f = Backing_Thickness(c), l_f = s.filler_plate.l;
+  const double t_p = s.end_plate.t, t_f = Sketch_Backing_Thickness(c), l_f = s.filler_plate.l;
   const double h = Sketch_Face_Profile(&s)->h;
   if (c->corner_2 || c->t_joint_2) {
     // Upright through the horizontal plate, the beam's bottom flange and the backing plate.
@@ -254,7 +253,7 @@ void Draw_Sketch_Beam_End_Plate_Splice(Sketch_Draw_Rec* c) {
   c->px[0] = top_x, c->py[0] = top_y, c->px[1] = bottom_x, c->py[1] = bottom_y;
   const Sketch_Bolt_Pixels b = Sketch_Bolt_Sizes(c, s.bolts);
   const int d = c->d;
-  const int grip = c->R(2 * beam.splice_end_plate.t) + c->R(Backing_Thickness(c));
+  const int grip = c->R(2 * beam.splice_end_plate.t) + c->R(Sketch_Backing_Thickness(c));
   // Along the beam, head away from the face: the left side turns the right side's bolt over.
   const double angle = d > 0 ? c->theta : Pi - c->theta;
   int x = top_x + d * c->R(beam.e_o_s * c->sigma), y = top_y + c->R(beam.e_o_s * c->kappa);

@@ -53,42 +53,43 @@ bool Intermediate_Plate(const Sketch_Draw_Rec& c) {
   return Beam_Shown(c) && Kind(c) == Connection_Welded && (c.kind == Joint_Kind_Beam_Splice || c.corner_3) &&
          c.g->intermediate_plate.t > 0.1;
 }
-bool Head_Plate(const Sketch_Draw_Rec& c) { return Beam_Shown(c) && c.corner_2 && c.g->head_plate.t > 0.1; }
+bool Head_Plate(const Sketch_Draw_Rec& c) { return Beam_Shown(c) && c.corner_2; }
 bool Welds(const Sketch_Draw_Rec& c) {
   return Beam_Shown(c) && (Kind(c) == Connection_Welded || Kind(c) == Connection_End_Plate);
 }
 bool End_Plates(const Sketch_Draw_Rec& c) { return Beam_Shown(c) && Kind(c) == Connection_End_Plate; }
 
-// The override branches of application 181: this program has no such variant.
-void Application_181_Hook(Sketch_Draw_Rec*) {}
+// The override branches of application 181, which this program never runs: the override
+// section on the beam.
+void Application_181_Hook(Sketch_Draw_Rec* c) { Draw_Sketch_Override_Section(c); }
 
 // The elevation of one side, in drawing order.
 constexpr Sketch_Stage Elevation_Stages[] = {
     {Column_Body, Draw_Sketch_Column},               // column body, flanges, free end
-    {Column_With_Web_Panel, nullptr},                // column web panel plate with its weld border
-    {Column_Top_Plates, nullptr},                    // head plate and tension plate on the column top
+    {Column_With_Web_Panel, Draw_Sketch_Column_Web_Panel_Plate},
+    {Column_Top_Plates, Draw_Sketch_Column_Top_Plates},
     {Column_Stiffeners, Draw_Sketch_Column_Stiffeners},
-    {Haunch, nullptr},                               // haunches before the beam outline
+    {Haunch, Draw_Sketch_Haunch},                    // haunches before the beam outline
     {Beam_Shown, Draw_Sketch_Beam_Outline},          // beam outline and fill
-    {Beam_Web_Stiffeners, nullptr},                  // beam web stiffeners
-    {Ribs, nullptr},                                 // triangular ribs
+    {Beam_Web_Stiffeners, Draw_Sketch_Beam_Web_Stiffeners},
+    {Ribs, Draw_Sketch_Ribs},
     {Splice_Plates, nullptr},                        // splice-plate fillers
     {Beam_Shown, Draw_Sketch_Beam_Bands_And_Lines},  // flange bands, gusset, beam lines
     {Beam_End_Plate_Splice, Draw_Sketch_Beam_End_Plate_Splice},  // the bolted end-plate splice inside the beam
-    {Cleats, nullptr},                               // flange cleats
+    {Cleats, Draw_Sketch_Cleats},                    // cleat sections, their bolts and backing plates
     {Application_181, Application_181_Hook},         // override section and load arrows
-    {Beam_Web_Panel, nullptr},                       // beam web panel plate
+    {Beam_Web_Panel, Draw_Sketch_Beam_Web_Panel_Plate},
     {Splice_Plates, nullptr},                        // splice plates with their bolts
     {Intermediate_Plate, Draw_Sketch_Intermediate_Plate},
-    {Head_Plate, nullptr},                           // head plate at the beam end
+    {Head_Plate, Draw_Sketch_Head_Plate},            // head plate at the beam end
     {Welds, Draw_Sketch_Connection_Welds},           // weld seams of the connection
     {End_Plates, Draw_Sketch_End_Plates},            // end plates and separation layer
     {End_Plates, Draw_Sketch_End_Plate_Bolts},       // bolts, backing plates, tension-plate bolts
     {End_Plates, nullptr},                           // bolt-row numbers, tension-plate dimensions
-    {Always, nullptr},                               // system lines
+    {Always, Draw_Sketch_System_Lines},              // system lines
     {Always, nullptr},                               // dimension chains, labels, side labels
-    {Always, nullptr},                               // system points
-    {Cleats, nullptr},                               // cleat cross-sections
+    {Always, Draw_Sketch_System_Points},             // system points
+    {Cleats, nullptr},                               // cleat cross-sections (drawn with the cleats)
 };
 
 // The front view of one side, in drawing order.
@@ -113,6 +114,7 @@ void Run(const Sketch_Stage (&stages)[N], Sketch_Draw_Rec* c) {
 }  // namespace
 
 void Run_Elevation_Stages(Sketch_Draw_Rec* c) { Run(Elevation_Stages, c); }
+bool Sketch_Beam_Shown(const Sketch_Draw_Rec* c) { return Beam_Shown(*c); }
 void Run_Front_View_Stages(Sketch_Draw_Rec* c) { Run(Front_View_Stages, c); }
 
 void Set_Sketch_Side_Values(Sketch_Draw_Rec* c, int side) {

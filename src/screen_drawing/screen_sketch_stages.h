@@ -81,6 +81,19 @@ int Sketch_Column_Top(const Sketch_Draw_Rec* c);
 // is outlined only when asked.
 void Draw_Sketch_Mitre_Plate(const Sketch_Draw_Rec* c, double t, double l, double h_po, bool outline_joint_line);
 
+// The backing plate's thickness under the side's bolts: only on a column, never on the mitred
+// corner.
+double Sketch_Backing_Thickness(const Sketch_Draw_Rec* c);
+// Whether the side's beam is drawn in this pass (a two-sided joint on the other side's
+// connection page leaves it out).
+bool Sketch_Beam_Shown(const Sketch_Draw_Rec* c);
+// The slope of the column's top: the beam's at a frame corner, the system line's between the
+// beams of a T-joint (as seen from the side).
+double Sketch_Column_Top_Slope(const Sketch_Draw_Rec* c);
+// The head plate on the column top (0 without one, or where the joint's head-plate and
+// tension-plate block takes its place); its weld throat and whether its welds are drawn.
+double Sketch_Column_Head_Plate_Thickness(const Sketch_Draw_Rec* c, double* a_k, bool* welds);
+
 // The stages in their order; each runs when its condition holds for the side at hand.
 void Run_Elevation_Stages(Sketch_Draw_Rec* c);
 void Run_Front_View_Stages(Sketch_Draw_Rec* c);
@@ -96,6 +109,25 @@ void Draw_Sketch_Intermediate_Plate(Sketch_Draw_Rec* c);
 void Draw_Sketch_End_Plate_Bolts(Sketch_Draw_Rec* c);
 void Draw_Tension_Plate_Bolts(Sketch_Draw_Rec* c);
 void Draw_Sketch_Beam_End_Plate_Splice(Sketch_Draw_Rec* c);
+void Draw_Sketch_Column_Web_Panel_Plate(Sketch_Draw_Rec* c);
+void Draw_Sketch_Column_Top_Plates(Sketch_Draw_Rec* c);
+void Draw_Sketch_Haunch(Sketch_Draw_Rec* c);
+void Draw_Sketch_Haunch_Gusset(const Sketch_Draw_Rec* c);
+void Draw_Sketch_Beam_Web_Stiffeners(Sketch_Draw_Rec* c);
+void Draw_Sketch_Ribs(Sketch_Draw_Rec* c);
+void Draw_Sketch_Cleats(Sketch_Draw_Rec* c);
+void Draw_Sketch_Override_Section(Sketch_Draw_Rec* c);
+void Draw_Sketch_Beam_Web_Panel_Plate(Sketch_Draw_Rec* c);
+void Draw_Sketch_Head_Plate(Sketch_Draw_Rec* c);
+void Draw_Sketch_System_Lines(Sketch_Draw_Rec* c);
+void Draw_Sketch_System_Points(Sketch_Draw_Rec* c);
+// For the front view of the side with the view's centre x and the beam's top y: the beam's
+// section at the connection (the splice's second beam, a rolled beam with its haunch, the beam
+// over the column with its web parts, else the face section), the cleats' rectangles and the
+// cleats' bolts.
+void Draw_Sketch_Front_Beam_Section(const Sketch_Draw_Rec* c, int x_v, int y_v);
+void Draw_Sketch_Front_Cleats(const Sketch_Draw_Rec* c, int x_v, int y_v);
+void Draw_Sketch_Front_Cleat_Bolts(const Sketch_Draw_Rec* c, int x_v, int y_v);
 
 // One weld triangle of the sketch: apex (x, y), leg R(s·ℓ), start and sweep in radians on the
 // right side; the left side (d = −1) draws the mirror image (start π − start, sweep −sweep).

@@ -121,7 +121,8 @@ TEST_F(Joint_Sketch, ConnectionPageMakesRoomForTheFrontView) {
 }
 
 // A left-only joint is the mirror image of the right-only one, x ↔ 408 − x (the reference line
-// stays at 204); the area itself, 0 … 407, is compared where both images have it.
+// stays at 204); the area itself, 0 … 407, is compared where both images have it. A 2-px system
+// line grows to one side of its axis, so a black pixel may stand 1 px off its mirror place.
 TEST_F(Joint_Sketch, LeftOnlyJointIsTheMirrorImage) {
   Joint_Geometry_Rec right = Welded_Joint(0), left = Welded_Joint(1);
   Init_Screen_Sketch_Context(1, 0);
@@ -132,11 +133,18 @@ TEST_F(Joint_Sketch, LeftOnlyJointIsTheMirrorImage) {
   Clear();
   Init_Screen_Sketch_Context(1, 1);
   ASSERT_EQ(Draw_Joint_Sketch_On_Screen(0, 0, 420, 460, 0.0, &left), 460);
+  const auto right_at = [&](int x, int y) { return x < 0 || x > 408 ? White : a[y * 409 + x]; };
   int differ = 0;
   for (int y = 0; y <= 460; ++y)
-    for (int x = 1; x <= 407; ++x) differ += a[y * 409 + x] != P(408 - x, y);
+    for (int x = 1; x <= 407; ++x) {
+      const std::uint32_t r = right_at(x, y), l = P(408 - x, y);
+      if (r == l) continue;
+      const bool line_shift = (r == 0u && (P(407 - x, y) == 0u || P(409 - x, y) == 0u)) ||
+                              (l == 0u && (right_at(x - 1, y) == 0u || right_at(x + 1, y) == 0u));
+      differ += !line_shift;
+    }
   EXPECT_EQ(differ, 0);
-  EXPECT_EQ(P(300, 200), Pale_Blue);  // the column now right of the face
+  EXPECT_EQ(P(320, 200), Pale_Blue);  // the column now right of the face
   EXPECT_EQ(P(100, 200), Pale_Blue);  // the beam to the left
 }
 

@@ -452,7 +452,7 @@ TEST_F(InteractiveRun, SettingsPageShowsTheJointSketchToScale) {
   EXPECT_NE(pixel(410, 200), Background);  // beyond its right edge at 405
   EXPECT_EQ(pixel(100, 300), Pale_Blue);   // the column's web
   EXPECT_EQ(pixel(196, 300), 0u);          // its face
-  EXPECT_EQ(pixel(300, 250), Pale_Blue);   // the beam's web
+  EXPECT_EQ(pixel(300, 230), Pale_Blue);   // the beam's web, above its system line at 158 + R(135·s) = 251
   EXPECT_EQ(pixel(300, 158), 0u);          // the beam's top line
   EXPECT_EQ(pixel(300, 344), 0u);          // its bottom line
   EXPECT_EQ(pixel(300, 350), Background);
