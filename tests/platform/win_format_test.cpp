@@ -79,3 +79,51 @@ TEST(RunTimeFormatter, BadFormatsAreRefused) {
   EXPECT_EQ(Unchecked(buf, sizeof buf, "trailing %"), -1);
   EXPECT_EQ(Unchecked(buf, sizeof buf, nullptr), -1);
 }
+
+// The formats of the list texts go straight through the C formatter; what they give must be
+// what the piecewise formatter gives, which a format with an exponent conversion still takes
+// ("%e" in front forces that road, its field is cut off again by the comparison).
+TEST(RunTimeFormatter, PlainFormatsGiveWhatThePiecewiseRoadGives) {
+  struct Case {
+    const char* format;
+    double value;
+    int number;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"%.2lf kN|%d|%s", 12.5, 3, "ab"},     {"%8.3f|%-5d|%6s", -0.0005, -42, "x"},
+      {"%+.1f|%05d|%.1s", 2.25, 7, "yz"},    {"% .0f|%x|%-4s|", 1e15, 255, ""},
+      {"%Lf|%hd|%c", 1.0, 65, "q"},          {"%lf|%ld|%10.4s|", 1e300, -1, "abcdefg"},
+      {"%.3a|%lld|%s", 0.1, 9, "ä╬"},        {"%.0f|%#o|%s%%", 0.0, 8, "p"},
+  };
+  for (const Case& c : cases) {
+    char fast[600], slow[600];
+    const bool long_double = std::string(c.format).rfind("%L", 0) == 0;
+    const bool long_long = std::string(c.format).find("%lld") != std::string::npos;
+    const bool character = std::string(c.format).find("%c") != std::string::npos;
+    const std::string forced = std::string("%e") + c.format;
+    int n_fast = 0, n_slow = 0;
+    if (long_double) {
+      n_fast = Unchecked(fast, sizeof fast, c.format, static_cast<long double>(c.value), c.number, c.text[0]);
+      n_slow = Unchecked(slow, sizeof slow, forced.c_str(), 0.0, static_cast<long double>(c.value), c.number, c.text[0]);
+    } else if (long_long) {
+      n_fast = Unchecked(fast, sizeof fast, c.format, c.value, static_cast<long long>(c.number), c.text);
+      n_slow = Unchecked(slow, sizeof slow, forced.c_str(), 0.0, c.value, static_cast<long long>(c.number), c.text);
+    } else if (character) {
+      n_fast = Unchecked(fast, sizeof fast, c.format, c.value, c.number, c.text[0]);
+      n_slow = Unchecked(slow, sizeof slow, forced.c_str(), 0.0, c.value, c.number, c.text[0]);
+    } else {
+      n_fast = Unchecked(fast, sizeof fast, c.format, c.value, c.number, c.text);
+      n_slow = Unchecked(slow, sizeof slow, forced.c_str(), 0.0, c.value, c.number, c.text);
+    }
+    const std::string e0 = "0.000000e+000";
+    ASSERT_EQ(std::string(slow).rfind(e0, 0), 0u) << c.format;
+    EXPECT_EQ(std::string(fast), std::string(slow + e0.size())) << c.format;
+    EXPECT_EQ(n_fast, n_slow - static_cast<int>(e0.size())) << c.format;
+  }
+  // Cut and refused as on the piecewise road.
+  char small[6];
+  EXPECT_EQ(_snprintf(small, sizeof small, "%d|%s", 12, "abcdef"), -1);
+  EXPECT_STREQ(small, "12|ab");
+  EXPECT_EQ(_snprintf(small, sizeof small, "%d", 12345), 5);
+}
