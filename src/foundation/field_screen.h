@@ -8,3 +8,41 @@ void Draw_Field_Text(int x, int y, const char* text, int font, int colour);
 int Shade_Colour_Lightness(int colour, double percent);
 // The same on an RGB triple, written back in place.
 void Shade_RGB_Lightness(int* red, int* green, int* blue, double percent);
+
+// Width in pixels of a text in a font, + 3 (+ 5 for a font with the bold bit 0x10000).
+// The environment's Text_Width_In_Font measures otherwise; this is the field kit's.
+int Field_Text_Width_In_Font(const char* text, int font);
+// pxRect from (x − 1, y + 3) to (x + 8·characters, y − 10) in the colour.
+void Fill_Field_Bar(int x, int y, int characters, int colour);
+// The same rectangle in the environment's background colour; the drawing colour is kept.
+void Draw_Field_Background_Bar(int x, int y, int characters);
+// Draw_Field_Text with colour -6 for state -1, -1 for state 0 and -9 for any other state.
+void Draw_Field_Text_By_State(int x, int y, const char* text, int font, int state);
+// The button of the visual check (tool tip "optische Kontrolle"); returns the button.
+int Add_Visual_Check_Button(int x, int y, int code);
+
+// A pop-up menu of picture buttons that zooms open from (start_x, start_y).
+struct Icon_Menu_Rec {
+  int start_x, start_y;
+  int left, top;
+  const char* title;
+  int button_width, button_height;
+  int button_count;
+  const char* const* comments;  // tool tip of each button (the column menu writes it beside)
+  const char* bitmap;           // one picture strip over all buttons
+};
+// The chosen button (1 … count), 99 for a click outside or on the sheet between buttons.
+int Show_Icon_Menu(Icon_Menu_Rec menu);
+int Show_Icon_Menu_Column(Icon_Menu_Rec menu);
+// The sheet rectangle of the last menu shown (for callers and checks).
+void Get_Icon_Menu_Frame(int* x0, int* y0, int* x1, int* y1);
+// Seven frames between the two rectangles, each drawn and removed again (XOR).
+void Animate_Zoom_Rectangle(int fx1, int fy1, int fx2, int fy2, int tx1, int ty1, int tx2, int ty2);
+
+struct Bit_Set_Rec {
+  int count;
+  int value;
+  int reserved;
+  unsigned char* bytes;  // (count + 7) / 8, all zero
+};
+int Init_Bit_Set(Bit_Set_Rec* set, int count, int value);

@@ -27,11 +27,30 @@ const void* Console = nullptr;
 int Screen_X = 15, Screen_Y = 20;
 Message_Channel Channels[Channel_Count];
 int Current_Channel = 0;
+int Sheet_Background = -1;
+Tool_Screen_Text_Fct Screen_Text_Drawer = nullptr;
 
-// Removes the leading pairs of '^' and a letter.
-const char* Skip_Codes(const char* text) {
-  while (text[0] == '^' && text[1] != '\0') text += 2;
-  return text;
+const char* Skip_Codes(const char* text) { return Skip_Tool_Message_Codes(text); }
+
+void Show_Screen_Text(char* text) {
+  std::size_t n = std::strlen(text);
+  if (n > 0 && text[n - 1] == '\n') text[n - 1] = '\0';
+  int attribute = 0x1000;
+  int step = 16;
+  const char* p = text;
+  for (; p[0] == '^' && p[1] != '\0'; p += 2) {
+    if (p[1] == 'b') attribute |= 0x10000;
+    else if (p[1] == 'p') attribute ^= 0x1000;
+    else if (p[1] == '2') step = 8;
+  }
+  if (Screen_Text_Drawer != nullptr) {
+    Screen_Text_Drawer(Screen_X, Screen_Y, p, attribute);
+  } else {
+    // No sheet to draw in: one line per message on standard output, as a sheet stacks them.
+    std::printf("%s\n", p);
+    std::fflush(stdout);
+  }
+  Screen_Y += step;
 }
 
 void Collect_Into_Current(const char* text) {
@@ -63,16 +82,9 @@ void Route_Text(char* text) {
       break;
     case 3:
       break;
-    case 4: {
-      // Screen text of a channel sheet: without a sheet on this platform the line goes to
-      // standard output, one line per message as the sheet would stack them.
-      std::size_t n = std::strlen(text);
-      if (n > 0 && text[n - 1] == '\n') text[n - 1] = '\0';
-      std::printf("%s\n", Skip_Codes(text));
-      std::fflush(stdout);
-      Screen_Y += 16;
+    case 4:
+      Show_Screen_Text(text);
       break;
-    }
     default:
       PrintMessage("%s", Skip_Codes(text));
       break;
@@ -136,19 +148,47 @@ int Show_Tool_Message_Line(int mode, const char* format, ...) {
   return r;
 }
 
-int Show_Tool_Hint(int mode, const char* format, ...) {
+namespace {
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+// The caller's text into the prefix pattern (each at most 500 characters); the result is shown
+// as text, never formatted again.
+int Show_Prefixed(int mode, const char* pattern, const char* format, va_list args) {
   if (!Messages_On || !format || !*format) return 0;
   char text[501];
-  va_list args;
-  va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
-  va_end(args);
+  char line[501];
+  std::snprintf(line, sizeof line, pattern, text);
   if (mode < 0) {
-    Show_Tool_Message("^bHINWEIS: %s.", text);
+    Show_Tool_Message("%s", line);
     return 1;
   }
-  return Show_Tool_Message_Line(mode, "^bHINWEIS: %s.", text);
+  return Show_Tool_Message_Line(mode, "%s", line);
 }
+#pragma GCC diagnostic pop
+
+constexpr const char* Error_Pattern = "^bFEHLER: %s!";
+constexpr const char* Warning_Pattern = "^bWARNUNG: %s!";
+constexpr const char* Hint_Pattern = "^bHINWEIS: %s.";
+
+}  // namespace
+
+#define JX_PREFIXED(mode, pattern)                       \
+  va_list args;                                          \
+  va_start(args, format);                                \
+  const int r = Show_Prefixed(mode, pattern, format, args); \
+  va_end(args);                                          \
+  return r
+
+int Show_Tool_Error_In_Mode(int mode, const char* format, ...) { JX_PREFIXED(mode, Error_Pattern); }
+int Show_Tool_Warning_In_Mode(int mode, const char* format, ...) { JX_PREFIXED(mode, Warning_Pattern); }
+int Show_Tool_Hint(int mode, const char* format, ...) { JX_PREFIXED(mode, Hint_Pattern); }
+int Show_Tool_Error(const char* format, ...) { JX_PREFIXED(-1, Error_Pattern); }
+int Show_Tool_Warning(const char* format, ...) { JX_PREFIXED(-1, Warning_Pattern); }
+int Show_Tool_Hint_Current(const char* format, ...) { JX_PREFIXED(-1, Hint_Pattern); }
+
+#undef JX_PREFIXED
 
 int Collect_Tool_Message(const char* format, ...) {
   va_list args;
@@ -156,6 +196,26 @@ int Collect_Tool_Message(const char* format, ...) {
   const int r = Show_Line_In_Mode(2, format, args);
   va_end(args);
   return r;
+}
+
+int Tool_Messages_Enabled() { return Messages_On ? 1 : 0; }
+
+void Register_Tool_Screen_Text(Tool_Screen_Text_Fct fct) { Screen_Text_Drawer = fct; }
+
+void Set_Tool_Screen_Position(int x, int y) {
+  Screen_X = x;
+  Screen_Y = y;
+}
+
+void Get_Tool_Screen_Position(int* x, int* y) {
+  if (x) *x = Screen_X;
+  if (y) *y = Screen_Y;
+}
+
+const char* Skip_Tool_Message_Codes(const char* text) {
+  if (text == nullptr) return "";
+  while (text[0] == '^' && text[1] != '\0') text += 2;
+  return text;
 }
 
 int Open_Message_Channel() {
@@ -201,3 +261,38 @@ const char* Get_Message_Channel_Line(int channel, int i) {
   if (i < 0 || i >= Channels[channel].count) return nullptr;
   return Channels[channel].lines + i * Line_Slot;
 }
+
+int Get_Current_Message_Channel() { return Current_Channel; }
+
+namespace {
+
+Message_Channel* Open_Channel(int channel) {
+  if (channel < 0 || channel >= Channel_Count || !Channels[channel].open) return nullptr;
+  return &Channels[channel];
+}
+
+}  // namespace
+
+void Set_Message_Channel_Title(int channel, const char* text) {
+  Message_Channel* ch = Open_Channel(channel);
+  if (ch == nullptr) return;
+  std::memset(ch->title, 0, sizeof ch->title);
+  if (text != nullptr) std::snprintf(ch->title, sizeof ch->title, "%s", text);
+}
+
+const char* Get_Message_Channel_Title(int channel) {
+  const Message_Channel* ch = Open_Channel(channel);
+  return ch ? ch->title : nullptr;
+}
+
+void Set_Message_Channel_Symbol(int channel, int symbol) {
+  if (Message_Channel* ch = Open_Channel(channel)) ch->symbol = symbol;
+}
+
+int Get_Message_Channel_Symbol(int channel) {
+  const Message_Channel* ch = Open_Channel(channel);
+  return ch ? ch->symbol : -1;
+}
+
+void Set_Channel_Sheet_Background(int colour) { Sheet_Background = colour; }
+int Get_Channel_Sheet_Background() { return Sheet_Background; }

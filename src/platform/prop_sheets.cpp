@@ -65,6 +65,7 @@ struct Sheet {
   std::vector<Element> elements;
   std::vector<Register> registers;
   int dx = 0, dy = 0;            // displacement since it was defined
+  int outside_code = 0;          // returned for a press outside the sheet (0: none)
   int* dx_out = nullptr;         // where the program keeps it
   int* dy_out = nullptr;
 };
@@ -560,6 +561,10 @@ int ActivState_of_Button_PS(int element) {
   return 0;
 }
 
+void Set_ClickOutsideEvent_to_PS(int code) {
+  if (Sheet* sh = Current()) sh->outside_code = code;
+}
+
 void Set_Comment_to_Button_PS(int button, const char* comment) {
   if (Element* e = Find_Element(button)) e->comment = comment != nullptr ? comment : "";
 }
@@ -764,6 +769,10 @@ int Edit_Prop_Sheet() {
       case KWQ_MSG_RIGHT_DOWN: {
         const Element* h = Hit(M_XPOS, M_YPOS, false);
         if (h == nullptr) {
+          const Sheet* sh = Current();
+          if (sh != nullptr && sh->outside_code != 0 &&
+              (M_XPOS < sh->x0 || M_XPOS > sh->x1 || M_YPOS < sh->y0 || M_YPOS > sh->y1))
+            return sh->outside_code;
           if (kind == KWQ_MSG_BUTTON_DOWN) Drag_Current_Sheet();
           continue;
         }

@@ -105,6 +105,9 @@ void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
 // 1 while the element (escape area, button …) belongs to the current sheet and is switched on,
 // else 0: an outer sheet's areas do not count while an inner sheet is open.
 int ActivState_of_Button_PS(int element);
+// A press outside the current sheet makes the sheet editor return code (0: the press is
+// polled over as before).
+void Set_ClickOutsideEvent_to_PS(int code);
 // The tool tip of a button (kept with it).
 void Set_Comment_to_Button_PS(int button, const char* comment);
 // Least and largest size of the program's window: kept, the headless screen has one size.

@@ -454,7 +454,25 @@ void pxArc(int cx, int cy, int rx, int ry, double a0, double sweep, double turn)
   cairo_stroke(cr);
 }
 
+namespace {
+// A straight line in raster operation 3: each pixel's colour XOR the foreground, so that
+// drawing the same line twice leaves the screen as it was (rubber frames).
+void Xor_Straight_Line(int x0, int y0, int x1, int y1) {
+  int ax0 = std::min(x0, x1), ay0 = std::min(y0, y1), ax1 = std::max(x0, x1), ay1 = std::max(y0, y1);
+  if (!Clip_To_Screen(ax0, ay0, ax1, ay1)) return;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(ax1 - ax0 + 1) * static_cast<std::size_t>(ay1 - ay0 + 1));
+  Read_Screen_Pixels(ax0, ay0, ax1, ay1, pixels.data());
+  const std::uint32_t mask = static_cast<std::uint32_t>(foreground) & 0xFFFFFFu;
+  for (std::uint32_t& p : pixels) p ^= mask;
+  Write_Screen_Pixels(ax0, ay0, ax1, ay1, pixels.data());
+}
+}  // namespace
+
 void pxLine(int x0, int y0, int x1, int y1) {
+  if (raster_op == 3 && (x0 == x1 || y0 == y1)) {
+    Xor_Straight_Line(x0, y0, x1, y1);
+    return;
+  }
   cairo_t* cr = Clipped();
   Screen_Set_Colour(foreground);
   if (line_pattern != 0xFFFFFFFFu) {
