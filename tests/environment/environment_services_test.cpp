@@ -7,6 +7,8 @@
 #include "environment/out_of_memory.h"
 #include "environment/text_width.h"
 #include "environment/tool_timeout.h"
+#include "environment/wait_animation.h"
+#include "fixtures/screen_pixels.h"
 #include "fixtures/temp_folder.h"
 #include "fixtures/transcript_capture.h"
 #include "foundation/refresh_mode.h"
@@ -77,3 +79,20 @@ TEST(TextWidth, MeasuredInTheCurrentFont) {
   EXPECT_EQ(Text_Width_Pixels("Steife"), 6 * 8);
   Push_RFont();
 }
+
+namespace {
+
+// The waiting picture: one still frame, and the screen as it was after the stop.
+TEST(WaitAnimation, StartDrawsAFrameAndStopRestoresTheScreen) {
+  pxFgc(Nearest_RGB_Color(10, 200, 10));
+  pxRect(0, 0, 300, 300);
+  const std::uint32_t before = Screen_Pixel(100 + 5, 100 + 7);
+  Start_Wait_Animation(100, 100);
+  EXPECT_NE(Screen_Pixel(100 + 5, 100 + 7), before);
+  Stop_Wait_Animation();
+  EXPECT_EQ(Screen_Pixel(100 + 5, 100 + 7), before);
+  Stop_Wait_Animation();  // stopping twice changes nothing
+  EXPECT_EQ(Screen_Pixel(100 + 5, 100 + 7), before);
+}
+
+}  // namespace
