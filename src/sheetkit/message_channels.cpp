@@ -217,6 +217,6 @@ void Write_Current_Channel_To_List(FILE* stream) {
   if (!Channel_Open(channel)) return;
   Open_Oli_Text_Column(4);
   for (int i = 0; i < Get_Message_Channel_Count(channel); ++i)
-    Add_Oli_Text_Column_Line(4, "%s%s", "╬b"_cp, Channel_Line(channel, i).c_str());
+    Add_Oli_Text_Column_Line(4, "%s%s", "╬b"_cp, Skip_Tool_Message_Codes(Channel_Line(channel, i).c_str()));
   Write_Oli_Text_Column(stream, 4, -1);
 }

@@ -150,7 +150,29 @@ TEST(List_Reader, Picture_Blocks_With_Titles_And_Every_Record_Form) {
   EXPECT_EQ(embedded.pictures[0].mode, 1);
   EXPECT_TRUE(embedded.pictures[0].records.empty());
   ASSERT_EQ(embedded.warnings.size(), 1u) << Warnings_Text(embedded.warnings);
-  EXPECT_NE(embedded.warnings[0].text.find("embedded file pictures are not shown"), std::string::npos);
+  EXPECT_NE(embedded.warnings[0].text.find("embedded file pictures other than PNG are not shown"), std::string::npos);
+
+  // A PNG's bytes are kept with the record's point; a named file and bad digits are not.
+  const std::string png_hex = "89504e470d0a1a0a0000000d49484452";  // signature and header start
+  struct Case { std::string record; std::size_t records; std::string warning; };
+  const Case cases[] = {
+      {"75 4112 2 3 300 \xAE.png\xAF\n{" + png_hex + "}\n", 1, ""},
+      {"75 0 2 3 \xAE" "bild.png\xAF\n", 0, "named by a file"},
+      {"75 4096 2 3 \xAE.png\xAF\n{" + png_hex + "zz}\n", 0, "bad or too many bytes"},
+  };
+  for (const Case& c : cases) {
+    const List_Document_Rec d = Read_List_Document("\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 10 0 5\n" + c.record + "0\n\n");
+    ASSERT_EQ(d.pictures.size(), 1u) << c.record;
+    ASSERT_EQ(d.pictures[0].records.size(), c.records) << c.record << Warnings_Text(d.warnings);
+    if (c.records == 1) {
+      EXPECT_EQ(d.pictures[0].records[0].text.size(), 16u);
+      EXPECT_EQ(d.pictures[0].records[0].numbers, (std::vector<double>{2, 3}));
+      EXPECT_TRUE(d.warnings.empty()) << Warnings_Text(d.warnings);
+    } else {
+      ASSERT_EQ(d.warnings.size(), 1u) << c.record;
+      EXPECT_NE(d.warnings[0].text.find(c.warning), std::string::npos) << d.warnings[0].text;
+    }
+  }
 }
 
 TEST(List_Reader, Bad_Input_Is_Read_As_Far_As_It_Goes_With_The_Line_Named) {

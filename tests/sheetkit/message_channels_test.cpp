@@ -148,6 +148,17 @@ TEST(MessageChannels, ChannelWrittenToTheListIsABoldTextColumn) {
   EXPECT_EQ(text.rfind("#RESERVE 1.944\n", 0), 0u) << text;
   EXPECT_NE(text.find("0.000000 2.160000 0.000000 1.444000\n"), std::string::npos) << text;
   EXPECT_NE(text.find(" " + std::string("╬b"_cp) + "Schraube M20\n"), std::string::npos) << text;
+  // The code pairs are the screen's: the list gets the text behind them.
+  Show_Tool_Warning("Randabstand knapp");
+  list = std::tmpfile();
+  ASSERT_NE(list, nullptr);
+  Write_Current_Channel_To_List(list);
+  std::rewind(list);
+  text.clear();
+  while (std::fgets(buffer, sizeof buffer, list)) text += buffer;
+  std::fclose(list);
+  EXPECT_NE(text.find(" " + std::string("╬b"_cp) + "WARNUNG: Randabstand knapp!\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("^b"), std::string::npos) << text;
 }
 
 const View_Item_Rec* Item(int area, int n) {

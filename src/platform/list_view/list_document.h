@@ -75,8 +75,11 @@ struct List_Picture_Record_View_Rec {
   int line = 0;
   int code = 0;
   std::vector<double> numbers;
-  std::string text;   // the «…» text or the symbol name
+  std::string text;   // the «…» text or the symbol name; an embedded picture's PNG bytes
 };
+
+// The most bytes of one embedded picture the list view keeps.
+inline constexpr std::size_t List_Embedded_Limit = 8u << 20;
 
 struct List_Picture_View_Rec {
   int line = 0;

@@ -569,6 +569,47 @@ class List_Reader {
     }
   }
 
+  // "75 flags x y …" and the file's bytes as hexadecimal lines "{…}" (flag 0x1000). Only
+  // embedded PNG pictures are kept (at most List_Embedded_Limit bytes); a named file is not
+  // opened, the list is outside input.
+  void Read_File_Record(std::string_view rest, int number, List_Picture_Record_View_Rec* record,
+                        List_Picture_View_Rec* picture) {
+    const std::vector<double> n = Leading_Numbers(rest, nullptr, 3);
+    const int flags = n.empty() ? 0 : List_Int(n[0]);
+    const bool embedded = (flags & 0x1000) != 0;
+    std::string bytes;
+    bool bad = false;
+    if (embedded && pos_ < lines_.size() && !lines_[pos_].empty() && lines_[pos_][0] == '{') {
+      int high = -1;
+      while (pos_ < lines_.size()) {
+        const std::string_view l = lines_[pos_++];
+        bool last = false;
+        for (char c : l) {
+          if (c == '{' || c == '\r') continue;
+          if (c == '}') { last = true; break; }
+          const int v = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+          if (v < 0) { bad = true; continue; }
+          if (high < 0) { high = v; continue; }
+          if (bytes.size() < List_Embedded_Limit) bytes.push_back(static_cast<char>(high << 4 | v));
+          else bad = true;
+          high = -1;
+        }
+        if (last) break;
+      }
+    }
+    const bool png = bytes.size() > 8 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0;
+    if (n.size() < 3 || !embedded || !png || bad) {
+      Warn(number, !embedded ? "pictures named by a file are not shown"
+                   : bad     ? "embedded picture with bad or too many bytes"
+                             : "embedded file pictures other than PNG are not shown");
+      return;
+    }
+    record->numbers = {n[1], n[2]};
+    record->text = std::move(bytes);
+    picture->records.push_back(std::move(*record));
+  }
+
   void Read_Picture_Record(std::string_view line, List_Picture_View_Rec* picture) {
     const int number = Line_Number() - 1;
     std::string_view rest;
@@ -581,14 +622,7 @@ class List_Reader {
     record.line = number;
     record.code = List_Int(head[0]);
     if (record.code == 75) {
-      Warn(number, "embedded file pictures are not shown");
-      if (pos_ < lines_.size() && !lines_[pos_].empty() && lines_[pos_][0] == '{') {
-        while (pos_ < lines_.size()) {
-          const bool last = lines_[pos_].find('}') != std::string_view::npos;
-          ++pos_;
-          if (last) break;
-        }
-      }
+      Read_File_Record(rest, number, &record, picture);
       return;
     }
     const bool with_text = record.code == 2 || record.code == 3 || record.code == 9 || record.code == 10;

@@ -20,6 +20,24 @@
 
 namespace {
 
+// PNG bytes held in memory, handed to cairo piece by piece.
+struct Png_Reader {
+  const std::string& bytes;
+  std::size_t at;
+};
+
+cairo_status_t Read_Png_Bytes(void* closure, unsigned char* data, unsigned int length) {
+  auto* r = static_cast<Png_Reader*>(closure);
+  if (r->bytes.size() - r->at < length) return CAIRO_STATUS_READ_ERROR;
+  std::memcpy(data, r->bytes.data() + r->at, length);
+  r->at += length;
+  return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+namespace {
+
 constexpr double Cm = 72.0 / 2.54;
 constexpr double Page_Width = 21.0 * Cm;
 constexpr double Page_Height = 29.7 * Cm;
@@ -193,6 +211,7 @@ class List_Renderer {
   double margin_left_ = 0, margin_right_ = 0;   // cm
   std::vector<std::pair<double, double>> margin_stack_;
   std::array<std::pair<int, double>, 10> slots_{};
+  std::array<std::size_t, 10> slot_drawn_{};  // drawn boxes kept when the slot was stored
   std::pair<int, double> block_top_{0, Body_Top};
 
   // What is drawn on the current page: a text, table or picture placed later is moved down
@@ -328,10 +347,17 @@ class List_Renderer {
         }
         break;
       case List_Item_Kind::Store_Y:
-        if (item.mode >= 0 && item.mode < 10) slots_[item.mode] = {page_, y_};
+        if (item.mode >= 0 && item.mode < 10) {
+          slots_[item.mode] = {page_, y_};
+          slot_drawn_[item.mode] = drawn_.size();
+        }
         break;
       case List_Item_Kind::Restore_Y:
-        if (item.mode >= 0 && item.mode < 10 && slots_[item.mode].first == page_) y_ = slots_[item.mode].second;
+        if (item.mode >= 0 && item.mode < 10 && slots_[item.mode].first == page_) {
+          y_ = slots_[item.mode].second;
+          // Going back up means writing over what came since (a frame and its lines).
+          if (slot_drawn_[item.mode] < drawn_.size()) drawn_.resize(slot_drawn_[item.mode]);
+        }
         break;
       case List_Item_Kind::Bookmark: Bookmark(item.mode, item.text); break;
       case List_Item_Kind::Contents: {
@@ -1065,6 +1091,27 @@ class List_Renderer {
           } else {
             Framed_Name(px, py, List_Symbol_Shown_Name(r.text));
           }
+          break;
+        }
+        case 75: {
+          // An embedded PNG picture, its upper left corner at the point, at 300 dpi.
+          double px, py;
+          if (!map.Point(n[0], n[1], &px, &py)) break;
+          Png_Reader reader{r.text, 0};
+          cairo_surface_t* image = cairo_image_surface_create_from_png_stream(Read_Png_Bytes, &reader);
+          if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+            const double k = 2.54 / 300.0 * map.length;
+            cairo_save(cr_);
+            cairo_translate(cr_, px, py);
+            cairo_scale(cr_, k, k);
+            cairo_set_source_surface(cr_, image, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+            cairo_paint(cr_);
+            cairo_restore(cr_);
+          } else {
+            Warn(r.line, "embedded PNG picture that cannot be read");
+          }
+          cairo_surface_destroy(image);
           break;
         }
         case 34: {
