@@ -181,24 +181,15 @@ int Show_Message_Channel(int channel, int kind) {
 
 int Show_Current_Message_Channel(int kind) { return Show_Message_Channel(Get_Current_Message_Channel(), kind); }
 
-int Ask_Show_Hint_Again() {
-  Sheet_State.check_requested = 1;
-  Sheet_State.check_state = 0;
-  int again = 1;
-  const int channel = Get_Current_Message_Channel();
-  if (Tool_Messages_Enabled() && Channel_Open(channel)) {
-    Show_Message_Channel(channel, 4);
-    again = Sheet_State.check_state ? 0 : 1;
-  }
-  Sheet_State.check_requested = 0;
-  return again;
-}
+namespace {
 
-int Show_Current_Channel_With_Check(const char* note) {
+// The current channel as a sheet with the check box (the note as its text, or the default
+// text): 1 when the box was ticked, 0 when not, -1 when nothing was shown.
+int Show_Current_With_Check_Box(const char* note) {
   Sheet_State.check_requested = 1;
   Sheet_State.check_state = 0;
   Sheet_State.note = note ? note : "";
-  int ticked = 0;
+  int ticked = -1;
   const int channel = Get_Current_Message_Channel();
   if (Tool_Messages_Enabled() && Channel_Open(channel)) {
     Show_Message_Channel(channel, 4);
@@ -208,6 +199,12 @@ int Show_Current_Channel_With_Check(const char* note) {
   Sheet_State.note.clear();
   return ticked;
 }
+
+}  // namespace
+
+int Ask_Show_Hint_Again() { return Show_Current_With_Check_Box(nullptr) == 1 ? 0 : 1; }
+
+int Show_Current_Channel_With_Check(const char* note) { return Show_Current_With_Check_Box(note) == 1 ? 1 : 0; }
 
 int Ask_Current_Channel_Yes(const char*, int) { return Ask_Current_Channel(1); }
 int Ask_Current_Channel_No(const char*, int) { return Ask_Current_Channel(0); }

@@ -22,16 +22,7 @@ struct Channel_Session {
   Transcript_Capture transcript;
   int channel = -1;
   explicit Channel_Session(const std::string& script) {
-    KWQ_Reset_Sheets();
-    Reset_View_Area_Slots();
-    KWQ_Set_Session_End_Handler(Page_Session_End);
-    KWQSetCloseFct(nullptr);
-    transcript.Script(script);
-    Init_Prop_Sheets();
-    Reset_Shadow_Tables();
-    Reset_Hover_Engine();
-    Reset_Sheet_Centres();
-    Sheet_Depth = 0;
+    Begin_Sheet_Session(transcript, script);
     for (int c = 0; c < 10; ++c) Close_Message_Channel(c);
     Enable_Tool_Messages();
     channel = Open_Message_Channel();

@@ -33,17 +33,7 @@ std::vector<std::uint32_t> Pixels(int x0, int y0, int x1, int y1) {
 struct Sheet_Session {
   Transcript_Capture transcript;
   explicit Sheet_Session(const std::string& script) {
-    KWQ_Reset_Sheets();
-    Reset_View_Area_Slots();
-    KWQ_Set_Session_End_Handler(Page_Session_End);
-    KWQSetCloseFct(nullptr);
-    transcript.Script(script);
-    Init_Prop_Sheets();
-    Reset_Shadow_Tables();
-    Reset_Hover_Engine();
-    Reset_Sheet_Centres();
-    Sheet_Depth = 0;
-    Set_Tool_Message_Mode(0);
+    Begin_Sheet_Session(transcript, script);
     Init_Input_Sheet_Layout_Rec(&layout);
     Init_Input_Field_Slots(4, pages);
   }

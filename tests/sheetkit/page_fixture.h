@@ -9,12 +9,31 @@
 #include "platform/prop_sheets.h"
 #include "platform/window_drawing.h"
 #include "platform/window_screen.h"
+#include "foundation/tool_messages.h"
+#include "sheetkit/modal_sheets.h"
+#include "sheetkit/sheet_fields.h"
+#include "sheetkit/sheet_hover.h"
 #include "sheetkit/view_areas.h"
 #include "sheetkit/view_events.h"
 #include "sheetkit/view_items.h"
 
 inline int Page_Ended_With = -1;
 inline void Page_Session_End(int code) { Page_Ended_With = code; }
+
+// A fresh session for modal sheets: the script, empty tables, centred sheets, message boxes.
+inline void Begin_Sheet_Session(Transcript_Capture& transcript, const std::string& script) {
+  KWQ_Reset_Sheets();
+  Reset_View_Area_Slots();
+  KWQ_Set_Session_End_Handler(Page_Session_End);
+  KWQSetCloseFct(nullptr);
+  transcript.Script(script);
+  Init_Prop_Sheets();
+  Reset_Shadow_Tables();
+  Reset_Hover_Engine();
+  Reset_Sheet_Centres();
+  Sheet_Depth = 0;
+  Set_Tool_Message_Mode(0);
+}
 
 class Page_Fixture {
  public:
