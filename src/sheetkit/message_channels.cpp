@@ -29,6 +29,7 @@ struct Channel_Sheet_State {
   int check_state = 0;
   std::string note;
   int content_width = 0;
+  bool wide = false;  // a line wider than the sheet: the page scrolls sideways
   bool slot_ready = false;
   Input_Field_Slot_Rec slot;
 };
@@ -144,6 +145,7 @@ int Prepare_Channel_Sheet_Layout(int channel, Input_Sheet_Layout_Rec* layout) {
   for (int i = 0; i < lines; ++i)
     widest = std::max(widest, Field_Text_Width(Skip_Tool_Message_Codes(Channel_Line(channel, i).c_str()), 4096));
   layout->content_width = lines > 0 ? std::min(widest + 40, 800) : 40;
+  Sheet_State.wide = widest + 40 > 800;
   return 1;
 }
 
@@ -161,6 +163,7 @@ int Show_Message_Channel(int channel, int kind) {
       Sheet_State.slot_ready = true;
     }
     Sheet_State.slot.draw = Draw_Channel_Sheet;
+    Sheet_State.slot.horizontal_slider = Sheet_State.wide ? 1 : 0;
     // A press that opened the sheet must not act on it.
     while (M_LEFT && Get_Mouse_Event()) {
     }

@@ -56,6 +56,10 @@ TEST(MessageChannels, HintSheetIsSizedByItsLinesAndItsBoxDecides) {
     EXPECT_EQ(layout.content_width, Field_Text_Width("Schraube M20", 4096) + 40);
     EXPECT_EQ(layout.content_width, 127);
     EXPECT_STREQ(layout.title, "Hinweise");
+    // A line wider than 760 pixels: the sheet stays 800 wide.
+    Show_Tool_Message("%s", std::string(200, 'W').c_str());
+    Prepare_Channel_Sheet_Layout(s.channel, &layout);
+    EXPECT_EQ(layout.content_width, 800);
   }
   struct Case {
     std::string script;
