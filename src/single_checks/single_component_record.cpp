@@ -68,6 +68,17 @@ void Set_Single_Component_Standard(Single_Component_Rec* rec) {
   c.b_s = 250;
 }
 
+void Set_Single_Component_Example(Single_Component_Rec* rec) {
+  if (!rec) return;
+  Set_Single_Component_Standard(rec);
+  rec->bolted.F_v_Ed = 40e3;
+  rec->welded.geometry.l_w = 100;
+  rec->welded.N_Ed = 60e3;
+  rec->tstub_tension.F_t_Ed[0] = 60e3;
+  rec->tstub_compression.F_C_Ed = 200e3;
+  rec->print_options.scale = 20;
+}
+
 void Free_Single_Component_Rec(Single_Component_Rec* rec) {
   if (rec) Free_Print_Options(&rec->print_options);
 }
