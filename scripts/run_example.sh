@@ -24,14 +24,19 @@ run_example() {
   local id icon file_id pos rest
   while read -r id icon file_id pos rest; do
     case "$id" in "" | "#"*) continue ;; esac
-    local rc=0
-    (cd "$run" && "$EXEC/jxec3" "$id" "$icon" "$file_id" "$pos" -refresh) || rc=$?
+    local rc=0 list
+    if [ "$id" = jxec3-single ]; then
+      # The stand-alone component checks of a document: its list beside it, "_01" appended.
+      (cd "$run" && "$EXEC/jxec3-single" "$icon" -refresh) || rc=$?
+      list="${icon%.*}_01"
+    else
+      (cd "$run" && "$EXEC/jxec3" "$id" "$icon" "$file_id" "$pos" -refresh) || rc=$?
+      list=$(printf '%s_%02d' "$id" "$((10#$file_id))")
+    fi
     if [ "$rc" -ne 1 ]; then
-      echo "$name: jxec3 $id $icon $file_id $pos ended with exit code $rc (a finished -refresh run ends with 1)" >&2
+      echo "$name: $id $icon $file_id $pos ended with exit code $rc (a finished -refresh run ends with 1)" >&2
       return 1
     fi
-    local list
-    list=$(printf '%s_%02d' "$id" "$((10#$file_id))")
     echo "Verification list: $run/$list.OLI"
     if [ -x "$EXEC/jxec3-list2pdf" ]; then
       "$EXEC/jxec3-list2pdf" "$run/$list.OLI" "$run/$list.pdf"

@@ -226,15 +226,14 @@ int Read_Tstub_Compression(FILE* f, Tstub_Compression_Rec* rec) {
 }
 
 void Print_Tstub_Compression_Input(const Tstub_Compression_Rec* r, FILE* list, int detail) {
-  (void)detail;
   if (!r || !list) return;
   const bool base_plate = r->c_2 < 0.1;
   if (base_plate) {
     Print_Tstub_Text(list, "%s%sFußplatte%s mit ", P, H, Gk_Markup::Reset);
-    Print_Plate_Rec(&r->plate, list, Plate_Mask_Thickness | Plate_Mask_Width | Plate_Mask_Length | Plate_Mask_Material, 1, "p");
+    Print_Plate_Rec(&r->plate, list, Plate_Mask_Thickness | Plate_Mask_Width | Plate_Mask_Length | Plate_Mask_Material, detail, "p");
   } else {
     Print_Tstub_Text(list, "%s%sT-Stummelflansch%s mit ", P, H, Gk_Markup::Reset);
-    Print_Plate_Rec(&r->plate, list, Plate_Mask_Thickness | Plate_Mask_Width | Plate_Mask_Material, 1, "f");
+    Print_Plate_Rec(&r->plate, list, Plate_Mask_Thickness | Plate_Mask_Width | Plate_Mask_Material, detail, "f");
   }
   if (r->load_given) {
     Print_Tstub_Text(list, "%s%sBelastung\n", P, H);

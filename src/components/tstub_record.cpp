@@ -30,6 +30,29 @@ const char* Get_Tstub_Method_Source(int method) {
   }
 }
 
+void Print_Tstub_Method_Literature(FILE* list, int method) {
+  if (!list) return;
+  switch (method) {
+    case Tstub_Method_Research_Report:
+      Print_List_Text(list,
+                      "%sSchlussbericht: Entwicklung eines Bemessungsmodells für geschraubte, momententragfähige "
+                      "Kopfplattenverbindungen\n"_cp,
+                      P);
+      Print_List_Text(list,
+                      "%s  mit 4 Schrauben in einer Schraubenreihe auf Grundlage der prEN 1993-1-8:2003, "
+                      "Forschungsprojekt, AIF-Nr. 15059\n",
+                      P);
+      break;
+    case Tstub_Method_Dissertation:
+      Print_List_Text(list, "%sDissertation (2008): Geschraubte momententragfähige Kopfplattenverbindungen\n"_cp, P);
+      Print_List_Text(list, "%s  mit vier Schrauben in jeder Schraubenreihe\n", P);
+      break;
+    default:
+      Print_List_Text(list, "%sHandbuch für den Stahlbau nach Eurocode 3, Band 3 (2014)\n"_cp, P);
+      break;
+  }
+}
+
 void Init_Tstub_Tension(Tstub_Tension_Rec* rec) {
   if (!rec) return;
   *rec = Tstub_Tension_Rec{};
@@ -269,7 +292,6 @@ int Read_Tstub_Tension(FILE* f, Tstub_Tension_Rec* rec) {
 }
 
 void Print_Tstub_Tension_Input(const Tstub_Tension_Rec* rec, FILE* list, int detail) {
-  (void)detail;
   if (!rec || !list) return;
   const bool four = rec->n_sr == 4;
   const char* H = Gk_Markup::Emphasis;
@@ -278,19 +300,20 @@ void Print_Tstub_Tension_Input(const Tstub_Tension_Rec* rec, FILE* list, int det
                                ? Plate_Mask_Length
                                : 0);
   Print_Tstub_Text(list, "%s%sT-Stummelflansch%s mit ", P, H, Gk_Markup::Reset);
-  Print_Plate_Rec(&rec->flange, list, flange_mask, 1, "f");
+  // The material's design values only with the additional information.
+  Print_Plate_Rec(&rec->flange, list, flange_mask, detail, "f");
   if (!four && rec->part == Tstub_Column_Flange && rec->backing_plate) {
     List_Indent_Scope in;
     Print_Tstub_Text(list, "%sVerstärkungsblech mit t_{p} = %.1lf mm\n", P, rec->t_bp);
   }
   if (four) {
     Print_Tstub_Text(list, "%s%sZugsteife%s mit ", P, H, Gk_Markup::Reset);
-    Print_Plate_Rec(&rec->stiffener, list, Plate_Mask_Thickness | Plate_Mask_Material | Plate_Mask_Length, 1, "st");
+    Print_Plate_Rec(&rec->stiffener, list, Plate_Mask_Thickness | Plate_Mask_Material | Plate_Mask_Length, detail, "st");
   }
   Print_Tstub_Text(list, "%s%sVerbindungsmittel\n", P, H);
   {
     List_Indent_Scope in;
-    Print_Fastener_Rec(&rec->bolts, 0, 0, list, 1);
+    Print_Fastener_Rec(&rec->bolts, 0, 0, list, detail);
     if (rec->t_2 > 0.1) Print_Tstub_Text(list, "%sDicke des Anschlussblechs t_{2} = %.1lf mm\n", P, rec->t_2);
   }
   if (rec->load_given) {

@@ -85,3 +85,5 @@ void Print_Tstub_Tension_Input(const Tstub_Tension_Rec* rec, FILE* list, int det
 
 // The sources of the methods for four bolts per row, as the list names them.
 const char* Get_Tstub_Method_Source(int method);
+// Their full references for the list's standards, one or two lines.
+void Print_Tstub_Method_Literature(FILE* list, int method);

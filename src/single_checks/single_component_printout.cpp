@@ -241,33 +241,6 @@ void Print_Single_Component_Summary(const Single_Component_Rec* rec, FILE* list)
 
 namespace {
 
-// The sources of the methods for four bolts per row, as full references.
-void Print_Four_Bolt_Literature(FILE* list, int method) {
-  Print_List_Text(list, "%s", Line_Prefix);
-  switch (method) {
-    case Tstub_Method_Research_Report:
-      Print_List_Text(list,
-                      "%sSchlussbericht: Entwicklung eines Bemessungsmodells für geschraubte, momententragfähige "
-                      "Kopfplattenverbindungen\n"_cp,
-                      Line_Prefix);
-      Print_List_Text(list,
-                      "%s  mit 4 Schrauben in einer Schraubenreihe auf Grundlage der prEN 1993-1-8:2003, "
-                      "Forschungsprojekt, AIF-Nr. 15059\n",
-                      Line_Prefix);
-      break;
-    case Tstub_Method_Dissertation:
-      Print_List_Text(list, "%sDissertation (2008): Geschraubte momententragfähige Kopfplattenverbindungen\n"_cp,
-                      Line_Prefix);
-      Print_List_Text(list, "%s  mit vier Schrauben in jeder Schraubenreihe\n", Line_Prefix);
-      break;
-    default:
-      Print_List_Text(list, "%sHandbuch für den Stahlbau nach Eurocode 3, Band 3 (2014)\n"_cp, Line_Prefix);
-      break;
-  }
-  Print_List_Text(list, "\n");
-  Add_List_Paragraph_Space(0.3);
-}
-
 void Print_Standards(const Single_Component_Rec& rec, FILE* list) {
   Open_Section(list, 3.0, 1, "Vorschriften");
   const unsigned codes[] = {11, 4, 12, 13};
@@ -278,8 +251,12 @@ void Print_Standards(const Single_Component_Rec& rec, FILE* list) {
     for (int i = 0; i < n; ++i) Print_List_Text(list, "%s%s\n", Line_Prefix, lines[i]);
     if (n <= 0) continue;
     Add_List_Paragraph_Space(0.3);
-    if (code == 13 && rec.tstub_tension_on && rec.tstub_tension.n_sr == 4)
-      Print_Four_Bolt_Literature(list, rec.tstub_tension.method);
+    if (code == 13 && rec.tstub_tension_on && rec.tstub_tension.n_sr == 4) {
+      Print_List_Text(list, "%s", Line_Prefix);
+      Print_Tstub_Method_Literature(list, rec.tstub_tension.method);
+      Print_List_Text(list, "\n");
+      Add_List_Paragraph_Space(0.3);
+    }
   }
   End_List_Paragraph(list);
 }

@@ -76,7 +76,7 @@ void Set_Single_Component_Example(Single_Component_Rec* rec) {
   rec->welded.N_Ed = 60e3;
   rec->tstub_tension.F_t_Ed[0] = 60e3;
   rec->tstub_compression.F_C_Ed = 200e3;
-  rec->print_options.scale = 20;
+  rec->print_options.scale = 3;
 }
 
 void Free_Single_Component_Rec(Single_Component_Rec* rec) {

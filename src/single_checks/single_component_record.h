@@ -43,7 +43,7 @@ void Init_Single_Component_Rec(Single_Component_Rec* rec);
 void Set_Single_Component_Standard(Single_Component_Rec* rec);
 // The bundled example: the standard example with design loads (shear 40 kN on the bolt, 60 kN
 // in plate 2 of the weld of 100 mm, 60 kN on each bolt of the T-stub, 200 kN on the base
-// plate) and the drawings at 1:20.
+// plate) and the drawings at 1:3.
 void Set_Single_Component_Example(Single_Component_Rec* rec);
 // Frees what the record owns (the preface).
 void Free_Single_Component_Rec(Single_Component_Rec* rec);

@@ -27,14 +27,14 @@ TEST(ReferenceDeck, ExamplePositionsWriteTheirExpectedLists) {
     const std::vector<Deck_Run> runs = Read_Deck(position / "DECK");
     EXPECT_FALSE(runs.empty()) << position << "/DECK names no run";
     for (const Deck_Run& run : runs) {
-      SCOPED_TRACE(position.filename().string() + ": jxec3 " + run.arguments + " -refresh");
+      SCOPED_TRACE(position.filename().string() + ": " + run.program + " " + run.arguments + " -refresh");
       ASSERT_FALSE(run.list_name.empty()) << "a run needs four arguments and a numeric File-Id";
       Temp_Folder folder;
       ASSERT_FALSE(folder.Path().empty());
       for (const auto& entry : fs::directory_iterator(position))
         if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(folder.Path()) / entry.path().filename());
       // A finished batch run ends with 1.
-      ASSERT_EQ(Run_Jxec3(folder.Path(), run.arguments + " -refresh"), 1) << folder.Read("err");
+      ASSERT_EQ(Run_Jxec3(folder.Path(), run.arguments + " -refresh", "", 120, run.program), 1) << folder.Read("err");
       const std::string written = folder.Read(run.list_name);
       ASSERT_FALSE(written.empty()) << run.list_name << " was not written";
       const fs::path expected_path = position / "expected" / run.list_name;
@@ -405,6 +405,12 @@ TEST(ReferenceDeck, DeckLinesNameTheirLists) {
   EXPECT_EQ(runs[0].list_name, "P1_01.OLI");
   EXPECT_EQ(runs[1].list_name, "HALLE_12.OLI");
   EXPECT_EQ(runs[2].list_name, "");
+  folder.Write("DECK", "jxec3-single SC.EIN\n");
+  const std::vector<Deck_Run> single = Read_Deck(folder.File("DECK"));
+  ASSERT_EQ(single.size(), 1u);
+  EXPECT_EQ(single[0].program, "jxec3-single");
+  EXPECT_EQ(single[0].arguments, "SC.EIN");
+  EXPECT_EQ(single[0].list_name, "SC_01.OLI");
 }
 
 // examples/sketches/HAND_CALCULATION.md: the joint of examples/position with its sketches. Each

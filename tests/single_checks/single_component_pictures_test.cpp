@@ -6,12 +6,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cctype>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fixtures/temp_folder.h"
 #include "foundation/code_page.h"
 #include "foundation/refresh_mode.h"
 #include "single_checks/single_component_pictures.h"
+#include "single_checks/single_component_printout.h"
 #include "single_checks/single_component_record.h"
 #include "single_checks/single_picture_frame.h"
 #include "sketches/fastener_drawings.h"
@@ -332,6 +336,63 @@ TEST_F(SingleComponentPictures, RefusedRecordsDrawNothing) {
   int result = 0;
   EXPECT_TRUE(Drawn(1, [&](FILE* list) { result = Draw_Tstub_Tension_Picture(&rec_.tstub_tension, list, 10, 1); }).Empty());
   EXPECT_NE(result, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every number of the example document replaced in turn by a hostile value: a document that
+// reads is verified and drawn without a crash, a hang or a non-finite picture extent.
+TEST(SingleComponentBadInput, HostileNumbersNeitherCrashNorHang) {
+  const int saved_refresh = Refresh_Mode;
+  Refresh_Mode = 1;
+  setenv("DATA", JX_DATA_DIR, 1);
+  Single_Component_Rec example{};
+  Set_Single_Component_Example(&example);
+  FILE* f = std::tmpfile();
+  ASSERT_EQ(Write_Single_Component_Rec(f, &example), 0);
+  const std::string good = Stream_Text(f);
+  std::fclose(f);
+  Free_Single_Component_Rec(&example);
+  std::vector<std::pair<size_t, size_t>> tokens;
+  for (size_t i = 0; i < good.size();) {
+    while (i < good.size() && std::isspace(static_cast<unsigned char>(good[i]))) ++i;
+    const size_t start = i;
+    while (i < good.size() && !std::isspace(static_cast<unsigned char>(good[i]))) ++i;
+    if (i > start) tokens.emplace_back(start, i - start);
+  }
+  int read = 0;
+  for (const auto& [start, length] : tokens) {
+    const bool integer = good.substr(start, length).find('.') == std::string::npos;
+    for (const char* value : {"-1", "1e30", "4"}) {
+      if (value[0] == '4' && !integer) continue;  // a kind, count or switch of 4
+      const std::string text = good.substr(0, start) + value + good.substr(start + length);
+      FILE* in = std::tmpfile();
+      std::fwrite(text.data(), 1, text.size(), in);
+      std::rewind(in);
+      Single_Component_Rec r{};
+      const int failed = Read_Single_Component_Rec(in, &r);
+      std::fclose(in);
+      if (!failed) {
+        ++read;
+        Verify_Single_Component(&r, nullptr);
+        FILE* list = std::tmpfile();
+        Draw_Bolted_Lap_Joint_Picture(&r.bolted, list, r.print_options.scale);
+        Draw_Welded_Lap_Joint_Picture(&r.welded, list, r.print_options.scale);
+        Draw_Tstub_Tension_Picture(&r.tstub_tension, list, r.print_options.scale, 1);
+        Draw_Tstub_Tension_Picture(&r.tstub_tension, list, r.print_options.scale, 0);
+        Draw_Tstub_Compression_Picture(&r.tstub_compression, list, r.print_options.scale);
+        const std::string pictures = Stream_Text(list);
+        std::fclose(list);
+        EXPECT_EQ(pictures.find("nan"), std::string::npos) << "token at " << start << " = " << value;
+        EXPECT_EQ(pictures.find("inf"), std::string::npos) << "token at " << start << " = " << value;
+      }
+      Free_Single_Component_Rec(&r);
+    }
+  }
+  EXPECT_GT(read, 0);
+  Refresh_Mode = saved_refresh;
 }
 
 }  // namespace

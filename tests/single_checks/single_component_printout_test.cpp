@@ -7,6 +7,8 @@
 #include <string>
 
 #include "annex/nad_ec2_params.h"
+#include "components/tstub_compression.h"
+#include "components/tstub_record.h"
 #include "fixtures/temp_folder.h"
 #include "foundation/code_page.h"
 #include "foundation/refresh_mode.h"
@@ -164,6 +166,46 @@ TEST_F(SingleComponentRun, BatchRoadWritesTheListBesideTheFile) {
   // A newer version is refused as well.
   folder.Write("Bauteil.EIN", " 1\n");
   EXPECT_EQ(Run_Single_Component_File(doc.c_str()), 2);
+}
+
+
+TEST_F(SingleComponentRun, InputEchoesShowDesignValuesOnlyWithTheAdditionalInformation) {
+  Prepare_Tstub_Tension_In_Document(&rec_);
+  Prepare_Tstub_Compression_In_Document(&rec_);
+  for (int detail : {0, 1}) {
+    FILE* f = std::tmpfile();
+    Print_Tstub_Tension_Input(&rec_.tstub_tension, f, detail);
+    Print_Tstub_Compression_Input(&rec_.tstub_compression, f, detail);
+    const std::string text = Stream_Text(f);
+    std::fclose(f);
+    EXPECT_EQ(text.find("Rechenparameter") != std::string::npos, detail == 1) << detail;
+    EXPECT_NE(text.find("Fußplatte"_cp), std::string::npos);
+    EXPECT_NE(text.find("Bemessungswert der Druckkraft F"), std::string::npos);
+    EXPECT_NE(text.find("Nachweis des Stützenflanschs"_cp), std::string::npos);
+  }
+}
+
+TEST_F(SingleComponentRun, FourBoltsPerRowNameTheirMethodAmongTheStandards) {
+  rec_.tstub_tension.n_sr = 4;  // four bolts a row: an end plate
+  rec_.tstub_tension.part = Tstub_End_Plate;
+  rec_.tstub_tension.w = 60;
+  rec_.tstub_tension.t_w = 10;
+  rec_.tstub_tension.method = Tstub_Method_Research_Report;
+  const std::string text = List_Of(&rec_);
+  const size_t standards = text.find("Vorschriften");
+  ASSERT_NE(standards, std::string::npos);
+  EXPECT_NE(text.find("Schlussbericht: Entwicklung eines Bemessungsmodells", standards), std::string::npos);
+  EXPECT_NE(text.find("EN 1992-1-1", standards), std::string::npos) << "the base plate is on";
+}
+
+// examples/single_component/SC.EIN is the example document as the program writes it (see its
+// HAND_CALCULATION.md), so that the deck's list and the hand values above stay one example.
+TEST_F(SingleComponentRun, BundledExampleFileIsTheExampleDocument) {
+  FILE* f = std::tmpfile();
+  ASSERT_EQ(Write_Single_Component_Rec(f, &rec_), 0);
+  const std::string written = Stream_Text(f);
+  std::fclose(f);
+  EXPECT_EQ(File_Text(std::string(JX_SOURCE_DIR) + "/examples/single_component/SC.EIN"), written);
 }
 
 }  // namespace
