@@ -70,9 +70,11 @@ std::string Resolve_In_Exec(const char* program) {
   const char* exec = std::getenv("EXEC");
   if (program == nullptr || program[0] == '\0' || exec == nullptr || exec[0] == '\0') return "";
   std::string path = Native_Path(program);
-  if (!Is_Executable_File(path) && path.size() > 4 &&
-      strcasecmp(path.c_str() + path.size() - 4, ".exe") == 0)
-    path.resize(path.size() - 4);
+  const bool exe = path.size() > 4 && strcasecmp(path.c_str() + path.size() - 4, ".exe") == 0;
+  if (!Is_Executable_File(path) && exe) path.resize(path.size() - 4);
+  // A program named without extension may stand there with ".exe", as the presence tests
+  // of the environment's tools look for it.
+  else if (!Is_Executable_File(path) && !exe && Is_Executable_File(path + ".exe")) path += ".exe";
   if (!Is_Executable_File(path)) return "";
   char real_program[PATH_MAX];
   char real_exec[PATH_MAX];

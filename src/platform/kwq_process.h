@@ -5,7 +5,7 @@
 #pragma once
 
 // Starts program (a path built with '\\' or '/', inside the EXEC folder; a name ending in
-// ".exe" that does not exist is tried without it) with argv (argv[0] first, ending with
+// ".exe" that does not exist is tried without it, a name without it also with it) with argv (argv[0] first, ending with
 // null). Mode 0 waits and returns the program's exit code; modes 1 and 2 return at once
 // with the process handle. -1 when the program lies outside EXEC, does not exist or
 // cannot be started. Each start is written to the transcript ("spawn: …").

@@ -413,7 +413,8 @@ void Draw_Splice_Layout(int area, int dx, int dy, int right) {
   Head(area, dx + 50, y, "Träger links"_cp);
   y += Row;
   static const int allowed[] = {4, 5, 7, 10, 13, -1};
-  Edit_Profile_Selection(&g.sides[0].beam.profile, allowed, area, dx + 70, &y);
+  Edit_Profile_Selection(&g.sides[0].beam.profile, area, dx + 70, &y, Row, Sub_Row, 0, 1, allowed, 0, 0, 0, 26, 0,
+                         nullptr);
   Head(area, dx + 50, y, "Träger rechts"_cp);
   Add_View_Check_Box(area, dx + 200, y, "= Träger links"_cp, Second_Beam_Follows_First_Flag ? UI_Font_Heading : UI_Font_Text,
                      UI_Black, &Second_Beam_Follows_First_Flag, &UI_Active_Flag);
@@ -421,14 +422,25 @@ void Draw_Splice_Layout(int area, int dx, int dy, int right) {
   if (!Second_Beam_Follows_First_Flag) {
     static const int flat_only[] = {1, -1};
     const bool first_allowed = Check_Profile_Type_Allowed(&g.sides[0].beam.profile, allowed, nullptr, 0, nullptr) == 0;
-    Edit_Profile_Selection(&g.sides[1].beam.profile, first_allowed ? allowed : flat_only, area, dx + 70, &y);
+    Edit_Profile_Selection(&g.sides[1].beam.profile, area, dx + 70, &y, Row, Sub_Row, 0, 1,
+                           first_allowed ? allowed : flat_only, 0, 1, 0, 26, 0, nullptr);
   }
   if (!j.separate_graphics_window) Add_Joint_Sketch_Area(area, dx + 30, y + 10, dx + 450, y + 10 + 460, &g);
 }
 
 }  // namespace
 
+namespace {
+
+// The material panel of the profile choices: the input pages' steel-grade panel.
+void Profile_Material_Panel(Material_Rec* material, int area, int x, int* y, int, int, int, int, int, int) {
+  Add_Material_Panel_Uniform(material, area, x, y);
+}
+
+}  // namespace
+
 void Draw_Settings_Page(int area, int dx, int dy, int right) {
+  Set_Profile_Material_Panel(Profile_Material_Panel);
   const int application = CurOb_Application_Number() & 0xFFFF;
   if (application == 153 || application == 154 || application == 161)
     Draw_Standard_Layout(area, dx, dy, right, application);

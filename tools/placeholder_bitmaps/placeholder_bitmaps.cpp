@@ -1,7 +1,8 @@
 // Writes the bitmaps that the window pages draw, as plain placeholders of the names and
 // sizes the pages expect: the toolbar sprites, the small action, work and up-down buttons,
-// the import button sprites and the waiting animation. Usage: placeholder_bitmaps DATA-folder
+// the import button sprites, the profile-manager picture and button and the waiting animation. Usage: placeholder_bitmaps DATA-folder
 #include <cairo.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -245,6 +246,22 @@ int main(int argc, char** argv) {
       c.Label(18, 36 * k + 18, 11, labels[k], colours[k]);
     }
     ok &= c.Save(dir + "/Glory3.bmp");
+  }
+  {
+    // The profile choice: the manager's picture (55 × 48) and its button, four sprites of
+    // 50 × 24 side by side (inactive, normal, hover, pressed), in the folder bmp_t.
+    mkdir((dir + "/bmp_t").c_str(), 0755);
+    Canvas picture(55, 48, 255, 255, 255);
+    picture.Box(2, 2, 51, 44, 0xE8F0F8, 0x406080);
+    picture.Label(27, 24, 12, "PM", 0x203060);
+    ok &= picture.Save(dir + "/bmp_t/Prof_ManagerS.bmp");
+    Canvas button(200, 24, 255, 255, 255);
+    const int fills[4] = {0xD0D0D0, 0xE8E8E8, 0xFFF4C0, 0xA0B8E0};
+    for (int k = 0; k < 4; ++k) {
+      button.Box(50 * k + 1, 1, 48, 22, fills[k], 0x404040);
+      button.Label(50 * k + 25, 12, 11, "...", k == 0 ? 0x909090 : 0x203060);
+    }
+    ok &= button.Save(dir + "/bmp_t/but_options.bmp");
   }
   ok &= Load_Table_Pictures(dir);
   return ok ? 0 : 1;

@@ -1,0 +1,103 @@
+// A beam of the splice-plate joint picked through the profile manager on the settings page:
+// the scripted session saves it, and the -refresh run lists it in the input echo.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "fixtures/reference_deck.h"
+#include "fixtures/temp_folder.h"
+#include "foundation/component_files.h"
+#include "foundation/program_globals.h"
+#include "foundation/refresh_mode.h"
+#include "joint/joint_defaults.h"
+#include "joint/joint_record.h"
+#include "pages/load_tables.h"
+#include "sheetkit/page_fixture.h"
+#include "shell/page_flags.h"
+#include "shell/project_files.h"
+#include "shell/register_pages.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The pages' view area of the program starts at (9, 55) of the screen.
+constexpr int Page_X = 9, Page_Y = 55;
+constexpr const char* End = "click 1249 27\n";
+constexpr const char* Dialog_Ok = "click 740 570\n";
+
+class Profile_Selection_Session : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = temp_.Path();
+    const fs::path example = fs::path(JX_SOURCE_DIR) / "examples/beam_splice";
+    fs::copy_file(example / "P1_01.INP", folder / "P1_01.INP");
+    fs::copy_file(example / "P1_01.TXT", folder / "P1_01.TXT");
+  }
+  void TearDown() override {
+    Reset_Load_Tables();
+    Reset_Page_Flags();
+    Free_Joint_Record(&Joint_Master);
+    unsetenv("JX_APPLICATION_NUMBER");
+  }
+  // The top left corner of the settings page's first image button (the left beam's
+  // profile-manager button) on the screen, for the example as the program holds it.
+  void Find_Manager_Button(int* x, int* y) {
+    Set_Component_Base_Path((folder / "P1").c_str());
+    File_Id = 1;
+    std::snprintf(Project_File_Name, sizeof Project_File_Name, "_01.INP");
+    setenv("DATA", JX_DATA_DIR, 1);
+    setenv("JX_APPLICATION_NUMBER", "165", 1);
+    Refresh_Mode = 0;
+    Reset_Page_Flags();
+    Init_New_Joint_Record(&Joint_Master);
+    ASSERT_EQ(Read_Project_File(), 0);
+    Page_Fixture page("end\n");
+    Clear_Scrollable_View_Area(page.area);
+    Draw_Settings_Page(page.area, 0, 0, 1279);
+    for (const View_Item_Rec* it = View_Area(page.area)->first_item; it; it = it->next)
+      if (it->type == VIEW_IMAGE_BUTTON) {
+        *x = Page_X + it->x0;
+        *y = Page_Y + it->y0;
+        return;
+      }
+  }
+  Temp_Folder temp_;
+  fs::path folder;
+};
+
+}  // namespace
+
+// The example's left beam is an IPE 400; the manager answers IPE 300.
+TEST_F(Profile_Selection_Session, BeamPickedThroughTheManagerIsSavedAndListed) {
+  int bx = -1, by = -1;
+  Find_Manager_Button(&bx, &by);
+  ASSERT_GE(bx, 0);
+  const std::string standins = std::string(JX_BINARY_DIR) + "/profile_manager";
+  // The press sets the button's flag; the next pass of the page (the tab chosen again) runs
+  // the manager, whose answer the page takes.
+  const std::string script = "tab 10001\nclick " + std::to_string(bx + 25) + " " + std::to_string(by + 12) +
+                             "\ntab 10001\nsnapshot " + (folder / "settings.png").string() + "\n" + End + Dialog_Ok;
+  std::ofstream(folder / "script") << script;
+  ASSERT_EQ(reference_deck::Run_Jxec3(folder, "P1 5 1 1",
+                                      "JX_APPLICATION_NUMBER=165 EXEC='" + standins + "' JX_WELVEX_ANSWER='  IPE300  ' "
+                                      "JX_WELVEX_LOG='" + (folder / "argv").string() + "' JX_UI_SCRIPT='" +
+                                          (folder / "script").string() + "'"),
+            1)
+      << File_Text(folder / "transcript") << File_Text(folder / "err");
+  EXPECT_NE(File_Text(folder / "argv").find("TRANSFER\nDEFAULT=IPE400\nFILTER=D\n"), std::string::npos)
+      << File_Text(folder / "argv");
+  EXPECT_NE(File_Text(folder / "P1_01.INP").find("IPE300"), std::string::npos);
+  EXPECT_FALSE(fs::exists(folder / "temp" / "PROFIL"));
+
+  fs::remove(folder / "P1_01.OLI");
+  // The record remembers the new manager; the run finds it in EXEC as the session did.
+  ASSERT_EQ(reference_deck::Run_Jxec3(folder, "P1 5 1 1 -refresh", "JX_APPLICATION_NUMBER=165 EXEC='" + standins + "'"),
+            1)
+      << File_Text(folder / "err");
+  EXPECT_NE(File_Text(folder / "P1_01.OLI").find("Profil  IPE300"), std::string::npos);
+}
