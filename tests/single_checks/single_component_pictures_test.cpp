@@ -325,6 +325,49 @@ TEST_F(SingleComponentPictures, TstubInTensionBothViewsShareTheFittedScale) {
   EXPECT_TRUE(Drawn(f, [&](FILE* list) { Draw_Tstub_Tension_Picture(&t, list, 0, 0); }).Empty());
 }
 
+// The sizes of the other parts, from the size table of the drawing (M20 HV: d_h = 20 + 2·2 =
+// 24, washer 4, head 12.5; t_f 20, m 30 so g = 5):
+// - end plate, one row, e_1 not given: a_1 = e₁″ = 2·d_h = 48, W₁ = W₀ = 200,
+//   H₁ = 3·16.5 + 20 = 69.5, L₀ = 2g + a_1 + e₁″ = 106;
+// - extension e 40, e_1 40, m_1 35, l_f 200: W₁ = 2·(40 + 35) + 2·20 = 190, W₀ = l_f = 200,
+//   L₀ = 40 + 35 + 2g = 85, the plan with 1.6 cm below it;
+// - end plate with four bolts, w 60, t_w 10: b = 2g + t_w = 20, W₁ = 2·(50 + 30 + 60) + 20 = 300.
+TEST_F(SingleComponentPictures, TstubInTensionSizesOfTheOtherParts) {
+  struct Case {
+    const char* what;
+    int part, bolts;
+    double e, e_1, m_1, l_f, w;
+    double W1, H1, W0, L0, bottom_plan;
+  } cases[] = {
+      {"end plate", Tstub_End_Plate, 2, 50, 0, 0, 0, 0, 200, 69.5, 200, 106, 0.4},
+      {"extension", Tstub_Extension, 2, 40, 40, 35, 200, 0, 190, 69.5, 200, 85, 1.6},
+      {"four bolts", Tstub_End_Plate, 4, 50, 0, 0, 0, 60, 300, 69.5, 300, 106, 0.4},
+  };
+  for (const Case& c : cases) {
+    Tstub_Tension_Rec t = rec_.tstub_tension;
+    t.part = c.part;
+    t.n_sr = c.bolts;
+    t.e = c.e;
+    t.e_1 = c.e_1;
+    t.m_1 = c.m_1;
+    t.flange.l = c.l_f;
+    t.w = c.w;
+    t.t_w = c.bolts == 4 ? 10 : 0;
+    const double f = 0.005;  // 1:20
+    const Picture section = Drawn(f, [&](FILE* list) { Draw_Tstub_Tension_Picture(&t, list, 20, 1); });
+    const Picture plan = Drawn(f, [&](FILE* list) { Draw_Tstub_Tension_Picture(&t, list, 20, 0); });
+    if (section.Empty()) {
+      FILE* l = std::tmpfile();
+      Check_Tstub_Tension(&t, l, 0, 0);
+      ADD_FAILURE() << c.what << " refused: " << Cp850_To_Utf8(Stream_Text(l));
+      std::fclose(l);
+      continue;
+    }
+    Expect_Extent(section, -200, c.W1 + 200, c.H1 + 80, -80, c.what);
+    Expect_Extent(plan, -200, c.W0 + 200, c.L0 + 80, -c.bottom_plan * 200, c.what);
+  }
+}
+
 TEST_F(SingleComponentPictures, RefusedRecordsDrawNothing) {
   rec_.bolted.plate_1.t = 0;
   rec_.welded.plate_1.t = 0;
