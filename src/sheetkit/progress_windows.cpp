@@ -75,6 +75,8 @@ int Is_Progress_Window_Open() { return Window_Shown() ? 1 : 0; }
 
 void Open_Progress_Window(Progress_Window_Rec* record) {
   if (!Progress.enabled || record == nullptr) return;
+  // One window at a time: a second opening replaces the first instead of leaving its sheet.
+  if (Window_Shown()) Close_Progress_Window();
   Progress.record = record;
   Progress.bar_colour = Nearest_RGB_Color(0, 88, 176);
   Progress.background = Nearest_RGB_Color(233, 240, 245);
@@ -94,8 +96,9 @@ void Open_Progress_Window(Progress_Window_Rec* record) {
   int left = Progress.centre_x - (W + 14) / 2, right = left + W + 13;
   int top = Progress.centre_y - (H + 42) / 2, bottom = top + H + 41;
   Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
-  Progress.centre_x = (left + right) / 2;
-  Progress.centre_y = (top + bottom) / 2;
+  // The inverse of the placement, so that a window opened again stands where it stood.
+  Progress.centre_x = left + (W + 14) / 2;
+  Progress.centre_y = top + (H + 42) / 2;
   Progress.frame[0] = left;
   Progress.frame[1] = top;
   Progress.frame[2] = right;
@@ -138,7 +141,9 @@ void Draw_Progress_Window() {
       Draw_Screen_Grid_Cell(20, y + 7, W - 40, y + 22);
       Set_Field_Text_Colour(dark);
       Draw_Screen_Rectangle_Outline(20, y + 7, W - 40, y + 22);
-      const int M = static_cast<int>(std::lround(static_cast<double>(b.value) / b.total * (W - 64)));
+      // A value beyond the total (or below 0) fills the bar, not the sheet beside it.
+      const int M = std::clamp(static_cast<int>(std::lround(static_cast<double>(b.value) / b.total * (W - 64))), 0,
+                               W - 64);
       for (int k = 0; k <= 6; ++k) {
         const int colour = k == 0 ? Progress.bar_colour : Shade_Colour_Lightness(Progress.bar_colour, 10.0 * k);
         Set_Field_Background_Colour(colour);

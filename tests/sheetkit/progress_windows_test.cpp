@@ -84,6 +84,10 @@ TEST(ProgressWindows, ThreeBarsAboutTheCentreAndTheFilledLength) {
 TEST(ProgressWindows, BarsWithoutATotalAndASwitchedOffWindowOnlyStore) {
   Progress_Session s;
   Open_Progress_Window(&s.record);
+  int left = 0, top = 0;
+  Get_Progress_Window_Frame(&left, &top, nullptr, nullptr);
+  EXPECT_EQ(left, 533);  // the remembered centre puts it where the first window stood
+  EXPECT_EQ(top, 404);
   Step_Progress_Bar(1);  // total 0: nothing
   EXPECT_EQ(Get_Progress_Bar_Value(1), 0);
   Reset_Progress_Bar(0);
@@ -92,6 +96,13 @@ TEST(ProgressWindows, BarsWithoutATotalAndASwitchedOffWindowOnlyStore) {
   EXPECT_EQ(Get_Progress_Bar_Value(5), -1);
   Set_Progress_Bar_Value(7, 3);  // ignored
   Set_Progress_Bar_Text(1, std::string(150, 'x').c_str());  // cut to 99
+  // A value above the total fills the bar only: the frame's right side (x = W − 40 = 160)
+  // keeps its dark grey outline, the sheet right of it its background.
+  Set_Progress_Bar_Value(2, 50);
+  EXPECT_EQ(Screen_Pixel(547 + 160, 446 + 30 + 94 + 15), 0x505050u);
+  EXPECT_EQ(Screen_Pixel(547 + 170, 446 + 30 + 94 + 15), 0xE9F0F5u);
+  // Opening again replaces the window: one close leaves no sheet of it.
+  Open_Progress_Window(&s.record);
   Close_Progress_Window();
   EXPECT_EQ(Is_Progress_Window_Open(), 0);
 
