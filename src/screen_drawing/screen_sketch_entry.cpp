@@ -91,7 +91,10 @@ double Sketch_Side_Slope(const Joint_Side_Rec* side) {
 }
 
 bool Sketch_Real_Haunch(const Joint_Side_Rec* side) {
-  return side->beam.beam_haunched && std::sin((side->beam.theta_v - Sketch_Side_Slope(side) * 180 / Pi) * Pi / 180) != 0;
+  const double theta_v = side->beam.theta_v * Pi / 180;
+  // An upright haunch flange (cos θ_v 0) has no finite depth: it is left out.
+  return side->beam.beam_haunched && std::sin(theta_v - Sketch_Side_Slope(side)) != 0 &&
+         std::fabs(std::cos(theta_v)) >= 1e-9;
 }
 
 double Sketch_Head_Plate_Thickness(const Joint_Geometry_Rec* geometry, int side) {

@@ -48,7 +48,7 @@ void Draw_Sketch_Haunch(Sketch_Draw_Rec* c) {
   const double h_v = Calc_Haunch_Height(b.L_v, b.theta_b, b.theta_v);
   if (c->t_joint_2) {
     // Both haunches belong to the one beam running over the column, drawn from the right face.
-    if (c->side != 0 || !b.beam_haunched) return;
+    if (c->side != 0 || !b.beam_haunched || std::fabs(std::cos(b.theta_v * Pi / 180)) < 1e-9) return;
     const int y = c->y_t + c->R(Sketch_Face_Profile(&s)->h);
     const bool plate = s.connection_kind == Connection_End_Plate;
     Column_Haunch(c, c->x_f, y + (plate && s.h_pu > 0.1 ? c->R(s.end_plate.t) : 0), 1, h_v);

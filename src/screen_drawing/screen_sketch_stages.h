@@ -30,7 +30,8 @@ struct Sketch_Draw_Rec {
 
 // The side's beam section at the joint face.
 const Steel_Profile_Rec* Sketch_Face_Profile(const Joint_Side_Rec* side);
-// Sides with a real haunch: the haunch flag set and the haunch angle apart from the slope.
+// Sides with a real haunch: the haunch flag set, the haunch angle apart from the slope and not
+// upright.
 bool Sketch_Real_Haunch(const Joint_Side_Rec* side);
 double Sketch_Side_Slope(const Joint_Side_Rec* side);
 // The thickness of the side's frame-corner head plate, 0 without one.

@@ -45,6 +45,21 @@ void Perpendicular_Stiffener(const Sketch_Draw_Rec* c, int base_x, int base_y, d
   Draw_Strip(c, s, given, b.a_st_f_b, starts, right);
 }
 
+// An upright stiffener over a column flange from its foot S0 on the bottom flange's inner face,
+// its ends following the flanges' slope, welded in the oblique corners.
+void Upright_Stiffener(const Sketch_Draw_Rec* c, int x, int y, double l, bool given) {
+  const Beam_Member_Rec& b = c->g->sides[c->side].beam;
+  const double t = b.beam_stiffener.t, th = c->theta;
+  Strip s;
+  s.x[0] = x, s.y[0] = y;
+  s.x[1] = x + c->d * c->R(t), s.y[1] = y - c->R(t * c->tau);
+  s.x[2] = s.x[1], s.y[2] = s.y[1] - c->R(l);
+  s.x[3] = x, s.y[3] = y - c->R(l);
+  const double starts[4] = {Pi / 2, th, 3 * Pi / 2, Pi + th};
+  const double open[4] = {Pi / 2 + th, Pi / 2 - th, Pi / 2 + th, Pi / 2 - th};
+  Draw_Strip(c, s, given, b.a_st_f_b, starts, open);
+}
+
 }  // namespace
 
 void Draw_Sketch_Beam_Web_Stiffeners(Sketch_Draw_Rec* c) {
@@ -86,15 +101,10 @@ void Draw_Sketch_Beam_Web_Stiffeners(Sketch_Draw_Rec* c) {
         Perpendicular_Stiffener(c, c->x_f - d * (c->R(h_c) - c->R(t_fo_c / 2)),
                                 y_face + c->R(h_c * tau) - c->R(t_fo_c / 2 * tau), l, given);
       } else {
-        Strip s;
-        s.x[0] = c->x_f + d * (c->R(t_fo_c / 2) - c->R(h_c) - c->R(t / 2));
-        s.y[0] = c->y_t + c->R(h_c * tau) + c->R(t / 2 * tau) + c->R(face->t_fo) + c->R(l) - c->R(t_fo_c / 2 * tau);
-        s.x[1] = s.x[0] + d * c->R(t), s.y[1] = s.y[0] - c->R(t * tau);
-        s.x[2] = s.x[1], s.y[2] = s.y[1] - c->R(l);
-        s.x[3] = s.x[0], s.y[3] = s.y[0] - c->R(l);
-        const double starts[4] = {Pi / 2, th, 3 * Pi / 2, Pi + th};
-        const double open[4] = {Pi / 2 + th, Pi / 2 - th, Pi / 2 + th, Pi / 2 - th};
-        Draw_Strip(c, s, given, a, starts, open);
+        Upright_Stiffener(c, c->x_f + d * (c->R(t_fo_c / 2) - c->R(h_c) - c->R(t / 2)),
+                          c->y_t + c->R(h_c * tau) + c->R(t / 2 * tau) + c->R(face->t_fo) + c->R(l) -
+                              c->R(t_fo_c / 2 * tau),
+                          l, given);
       }
     }
     // Over the inner column flange, or at its distance along a haunched beam.
@@ -112,15 +122,8 @@ void Draw_Sketch_Beam_Web_Stiffeners(Sketch_Draw_Rec* c) {
     } else if (perpendicular) {
       Perpendicular_Stiffener(c, c->x_f - d * c->R(t_fu_c / 2), y_face + c->R(t_fu_c / 2 * tau), l, given);
     } else {
-      Strip s;
-      s.x[0] = c->x_f - d * (c->R(t_fu_c / 2) + c->R(t / 2));
-      s.y[0] = y_face + c->R(t_fu_c / 2 * tau) - c->R(face->t_fu);
-      s.x[1] = s.x[0] + d * c->R(t), s.y[1] = s.y[0] - c->R(t * tau);
-      s.x[2] = s.x[1], s.y[2] = s.y[1] - c->R(l);
-      s.x[3] = s.x[0], s.y[3] = s.y[0] - c->R(l);
-      const double starts[4] = {Pi / 2, th, 3 * Pi / 2, Pi + th};
-      const double open[4] = {Pi / 2 + th, Pi / 2 - th, Pi / 2 + th, Pi / 2 - th};
-      Draw_Strip(c, s, given, a, starts, open);
+      Upright_Stiffener(c, c->x_f - d * (c->R(t_fu_c / 2) + c->R(t / 2)),
+                        y_face + c->R(t_fu_c / 2 * tau) - c->R(face->t_fu), l, given);
     }
     return;
   }

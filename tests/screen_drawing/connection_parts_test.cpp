@@ -3,91 +3,19 @@
 // and the welds of the column head under a horizontal end plate. The stages run at a hand-set
 // scale and reference point, so that the pixels below are the record's millimetres term by
 // term (R(s·mm) each).
-#include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 
-#include "fixtures/screen_pixels.h"
-#include "platform/window_drawing.h"
-#include "profiles/profile_validation.h"
-#include "screen_drawing/screen_sketch.h"
-#include "screen_drawing/screen_sketch_stages.h"
-#include "sheetkit/ui_palette.h"
+#include "screen_drawing/sketch_stage_fixture.h"
+
+using namespace sketch_stage;
 
 namespace {
 
-constexpr std::uint32_t White = 0xFFFFFF, Blue_Grey = 0xC0C0D6, Peach = 0xFFE7CE, Green = 0xDBE8DB,
-                        Light_Grey = 0xE0E0E0, Grey = 0x828282;
+// The bolt set of the stage joint: M20 HV with one washer.
+Fastener_Rec M20() { return Stage_Joint(Joint_Kind_Beam_To_Column, 0, 0, Connection_End_Plate).sides[0].bolts; }
 
-// HEB 240: h 240, t_f 17.
-Steel_Profile_Rec Heb_240() {
-  Steel_Profile_Rec p{};
-  Reset_Steel_Profile(&p);
-  p.profile_class = Profile_Class_H;
-  p.rolled = 1;
-  p.h = 240, p.b_fo = p.b_fu = 240, p.t_w = 10, p.t_fo = p.t_fu = 17, p.r = 21;
-  Validate_Steel_Profile(&p, nullptr, 0, "");
-  return p;
-}
-
-// M20 HV as the bolt table gives it: d 20, e 35.03, head 12.5, nut 16, washers 4 × 37.
-Fastener_Rec M20() {
-  Fastener_Rec f{};
-  f.d = 20, f.e = 35.03, f.t_k = 12.5, f.t_m = 16, f.t_p = 4, f.d_p = 37, f.washers = 1;
-  return f;
-}
-
-Joint_Geometry_Rec Joint(int kind, int sub_kind, int side_field, int connection) {
-  Joint_Geometry_Rec g{};
-  g.kind = kind, g.sub_kind = sub_kind, g.side = side_field;
-  g.column = Heb_240();
-  for (Joint_Side_Rec& s : g.sides) {
-    s.beam.profile = Heb_240();
-    s.connection_kind = connection;
-    s.end_plate.t = 20;
-    s.bolts = M20();
-    s.n_bolt_rows = 1;
-    for (Weld_Geometry_Rec& w : s.welds) w.a = 5;
-  }
-  return g;
-}
-
-Sketch_Draw_Rec Context(Joint_Geometry_Rec* g, int side, int x_f, int y_t, double scale = 1) {
-  Sketch_Draw_Rec c{};
-  c.g = g;
-  c.s = scale;
-  c.x0 = 0, c.y0 = 0, c.x1 = 800, c.y1 = 600;
-  c.kind = g->kind, c.sub_kind = g->sub_kind, c.side_field = g->side;
-  c.has_column = g->kind != Joint_Kind_Beam_Splice;
-  c.corner_1 = g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 1;
-  c.corner_2 = g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 2;
-  c.corner_3 = g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 3;
-  c.t_joint_1 = g->kind == Joint_Kind_T_Joint && g->sub_kind == 1;
-  c.t_joint_2 = g->kind == Joint_Kind_T_Joint && g->sub_kind == 2;
-  c.pale_blue = UI_Pale_Lavender, c.light_blue = UI_Lavender, c.light_grey = UI_Grey224;
-  c.blue_grey = UI_Blue_Grey, c.pale_green = UI_Pale_Green, c.grey = UI_Grey130;
-  c.side = side;
-  c.d = side == 0 ? 1 : -1;
-  c.kappa = 1;
-  c.x_f = x_f, c.y_t = c.y_t_beam = y_t;
-  c.L_draw = 100;
-  return c;
-}
-
-class Connection_Parts : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Init_UI_Colours();
-    Clear();
-  }
-  static void Clear() {
-    pxFgc(0xFFFFFF);
-    pxRect(0, 0, 900, 700);
-  }
-};
-
-std::uint32_t P(int x, int y) { return Screen_Pixel(x, y); }
+class Connection_Parts : public Screen_Test {};
 
 }  // namespace
 
@@ -96,14 +24,14 @@ std::uint32_t P(int x, int y) { return Screen_Pixel(x, y); }
 // and the left one 275 … 295 from y 100 − 30 = 70; the layer 295 … 305 from 70 + 10 = 80.
 // Without a layer both plates touch the joint line.
 TEST_F(Connection_Parts, SeparationLayerStandsBetweenTheEndPlatesOfASplice) {
-  Joint_Geometry_Rec g = Joint(Joint_Kind_Beam_Splice, 0, 2, Connection_End_Plate);
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Beam_Splice, 0, 2, Connection_End_Plate);
   for (Joint_Side_Rec& s : g.sides) {
     s.h_po = 30, s.h_pu = 30;
     s.n_separation_layers = 1, s.separation_layer.t = 10, s.e_e = 10;
   }
   Init_Screen_Sketch_Context(1, 2);
   for (int side = 0; side < 2; ++side) {
-    Sketch_Draw_Rec c = Context(&g, side, 300, 100);
+    Sketch_Draw_Rec c = Stage_Context(&g, side, 300, 100);
     EXPECT_EQ(Sketch_Half_Gap(&c), 5);
     Draw_Sketch_End_Plates(&c);
   }
@@ -116,7 +44,7 @@ TEST_F(Connection_Parts, SeparationLayerStandsBetweenTheEndPlatesOfASplice) {
   EXPECT_EQ(P(315, 69), White);
   Clear();
   for (Joint_Side_Rec& s : g.sides) s.n_separation_layers = 0;
-  Sketch_Draw_Rec c = Context(&g, 0, 300, 100);
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 100);
   EXPECT_EQ(Sketch_Half_Gap(&c), 0);
   Draw_Sketch_End_Plates(&c);
   EXPECT_EQ(P(302, 90), Blue_Grey);
@@ -127,7 +55,7 @@ TEST_F(Connection_Parts, SeparationLayerStandsBetweenTheEndPlatesOfASplice) {
 // A vertical end plate without projections spans the beam's depth at the face, 100 … 340;
 // a negative h_p,o of −10 starts it 10 px below the beam's top.
 TEST_F(Connection_Parts, VerticalEndPlateSpansTheBeamWithItsProjections) {
-  Joint_Geometry_Rec g = Joint(Joint_Kind_Beam_To_Column, 0, 0, Connection_End_Plate);
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Beam_To_Column, 0, 0, Connection_End_Plate);
   struct Case {
     double h_po, h_pu, l;
     int top, bottom;
@@ -135,7 +63,7 @@ TEST_F(Connection_Parts, VerticalEndPlateSpansTheBeamWithItsProjections) {
   for (const Case& k : cases) {
     Clear();
     g.sides[0].h_po = k.h_po, g.sides[0].h_pu = k.h_pu, g.sides[0].end_plate.l = k.l;
-    Sketch_Draw_Rec c = Context(&g, 0, 300, 100);
+    Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 100);
     Draw_Sketch_End_Plates(&c);
     EXPECT_EQ(P(310, k.top), 0u) << k.h_po;
     EXPECT_EQ(P(310, k.top - 1), White) << k.h_po;
@@ -148,8 +76,8 @@ TEST_F(Connection_Parts, VerticalEndPlateSpansTheBeamWithItsProjections) {
 // The bolts' pixel sizes at 0.5 px/mm from M20 HV: r_b R(5) = 5, r_e R(8.76) = 9, k R(6.25) = 6,
 // m R(8) = 8, washer R(2) = 2 (the second only with two washers), r_w R(9.25) = 9.
 TEST_F(Connection_Parts, BoltSizesArePixelsOfTheBoltSet) {
-  Joint_Geometry_Rec g = Joint(Joint_Kind_Beam_To_Column, 0, 0, Connection_End_Plate);
-  Sketch_Draw_Rec c = Context(&g, 0, 300, 100, 0.5);
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Beam_To_Column, 0, 0, Connection_End_Plate);
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 100, 0.5);
   Fastener_Rec f = M20();
   Sketch_Bolt_Pixels p = Sketch_Bolt_Sizes(&c, f);
   EXPECT_EQ(p.r_b, 5);
@@ -167,11 +95,11 @@ TEST_F(Connection_Parts, BoltSizesArePixelsOfTheBoltSet) {
 // 120, 150, … 420, its shank R(20/2) = 10 px about the row, none between; the row count is
 // kept to 1 … 20 as the record is typed.
 TEST_F(Connection_Parts, EveryBoltRowOfTheEndPlateIsDrawn) {
-  Joint_Geometry_Rec g = Joint(Joint_Kind_Beam_To_Column, 0, 0, Connection_End_Plate);
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Beam_To_Column, 0, 0, Connection_End_Plate);
   Joint_Side_Rec& s = g.sides[0];
   s.e_o = 20, s.n_bolt_rows = 11;
   for (double& p : s.pitch) p = 30;
-  Sketch_Draw_Rec c = Context(&g, 0, 300, 100);
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 100);
   Draw_Sketch_End_Plate_Bolts(&c);
   for (int i = 0; i < 11; ++i) {
     EXPECT_EQ(P(300, 120 + 30 * i), Green) << i;
@@ -181,7 +109,7 @@ TEST_F(Connection_Parts, EveryBoltRowOfTheEndPlateIsDrawn) {
   for (const int n : {0, -3, 25, 1000000}) {
     Clear();
     s.n_bolt_rows = n;
-    c = Context(&g, 0, 300, 100);
+    c = Stage_Context(&g, 0, 300, 100);
     Draw_Sketch_End_Plate_Bolts(&c);
     EXPECT_EQ(P(300, 120), Green) << n;
     EXPECT_EQ(P(300, 120 + 30 * 19), n > 20 ? Green : White) << n;
@@ -193,10 +121,10 @@ TEST_F(Connection_Parts, EveryBoltRowOfTheEndPlateIsDrawn) {
 // behind the backing plate, x_c = 283 − R(t_f); a plate of 10 × 60 is drawn 273 … 283 about
 // the row, one of 0.1 mm is not, and at 1 px/mm its R(0.1) = 0 adds nothing to the bolt.
 TEST_F(Connection_Parts, BackingPlateLiesBehindTheColumnFlange) {
-  Joint_Geometry_Rec g = Joint(Joint_Kind_Beam_To_Column, 0, 0, Connection_End_Plate);
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Beam_To_Column, 0, 0, Connection_End_Plate);
   Joint_Side_Rec& s = g.sides[0];
   s.e_o = 50, s.backing_plate = 1, s.filler_plate.t = 10, s.filler_plate.l = 60;
-  Sketch_Draw_Rec c = Context(&g, 0, 300, 100);
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 100);
   Draw_Sketch_End_Plate_Bolts(&c);
   EXPECT_EQ(P(278, 150 + 27), Light_Grey);
   EXPECT_EQ(P(278, 150 - 27), Light_Grey);
@@ -209,7 +137,7 @@ TEST_F(Connection_Parts, BackingPlateLiesBehindTheColumnFlange) {
   Clear();
   g.kind = Joint_Kind_Beam_Splice;
   s.filler_plate.t = 10;
-  c = Context(&g, 0, 300, 100);
+  c = Stage_Context(&g, 0, 300, 100);
   Draw_Sketch_End_Plate_Bolts(&c);
   EXPECT_EQ(P(278, 150 + 27), White);
 }
@@ -220,10 +148,10 @@ TEST_F(Connection_Parts, BackingPlateLiesBehindTheColumnFlange) {
 // higher. Row 1 (e_o 40) stands at (180, 360) upright (axis 3π/2): its shank R(20/2) = 10 px
 // either side of x = 180 through the plate and the beam's bottom flange.
 TEST_F(Connection_Parts, HorizontalEndPlateCarriesUprightBolts) {
-  Joint_Geometry_Rec g = Joint(Joint_Kind_Frame_Corner, 2, 0, Connection_End_Plate);
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Frame_Corner, 2, 0, Connection_End_Plate);
   Joint_Side_Rec& s = g.sides[0];
   s.h_po = 20, s.h_pu = 20, s.end_plate.l = 280, s.e_o = 40;
-  Sketch_Draw_Rec c = Context(&g, 0, 400, 100);
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 400, 100);
   const Sketch_Horizontal_Plate_Rec p = Sketch_Horizontal_Plate(&c);
   EXPECT_EQ(p.x[1], 420);
   EXPECT_EQ(p.y[1], 360);
@@ -247,10 +175,10 @@ TEST_F(Connection_Parts, HorizontalEndPlateCarriesUprightBolts) {
 // 160 + 17 = 177. At the face under the beam (400) the same mirrored: outside at 400, inside at
 // 383. With h_p,o 0 the outer seam turns over the flange end (ℓ = 5, down and right).
 TEST_F(Connection_Parts, ColumnHeadWeldsFollowThePlateProjection) {
-  Joint_Geometry_Rec g = Joint(Joint_Kind_Frame_Corner, 2, 0, Connection_End_Plate);
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Frame_Corner, 2, 0, Connection_End_Plate);
   Joint_Side_Rec& s = g.sides[0];
   s.h_po = 20, s.h_pu = 20, s.end_plate.l = 280;
-  Sketch_Draw_Rec c = Context(&g, 0, 400, 100);
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 400, 100);
   Draw_Sketch_Connection_Welds(&c);
   EXPECT_EQ(P(157, 362), Grey);
   EXPECT_EQ(P(180, 362), Grey);
@@ -259,7 +187,7 @@ TEST_F(Connection_Parts, ColumnHeadWeldsFollowThePlateProjection) {
   EXPECT_EQ(P(163, 362), White);
   Clear();
   s.h_po = 0, s.end_plate.l = 260;
-  c = Context(&g, 0, 400, 100);
+  c = Stage_Context(&g, 0, 400, 100);
   Draw_Sketch_Connection_Welds(&c);
   EXPECT_EQ(P(162, 362), Grey);
   EXPECT_EQ(P(157, 362), White);
@@ -269,9 +197,9 @@ TEST_F(Connection_Parts, ColumnHeadWeldsFollowThePlateProjection) {
 // to (300, 340). The end plates (t_p 20) lie on either side of it and are outlined along it;
 // an intermediate plate of t 20 is drawn as halves of 10 without a line between them.
 TEST_F(Connection_Parts, MitredCornerPlatesLieAlongTheJointLine) {
-  Joint_Geometry_Rec g = Joint(Joint_Kind_Frame_Corner, 3, 0, Connection_End_Plate);
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Frame_Corner, 3, 0, Connection_End_Plate);
   g.sides[0].end_plate.l = 340;
-  Sketch_Draw_Rec c = Context(&g, 0, 300, 100);
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 100);
   Draw_Sketch_End_Plates(&c);
   EXPECT_EQ(P(180, 220), 0u);
   EXPECT_EQ(P(190, 210), Blue_Grey);  // 14 px up-right of the line: the beam's plate
@@ -280,7 +208,7 @@ TEST_F(Connection_Parts, MitredCornerPlatesLieAlongTheJointLine) {
   Clear();
   g.sides[0].connection_kind = Connection_Welded;
   g.intermediate_plate.t = 20, g.intermediate_plate.l = 340;
-  c = Context(&g, 0, 300, 100);
+  c = Stage_Context(&g, 0, 300, 100);
   Draw_Sketch_Intermediate_Plate(&c);
   EXPECT_EQ(P(180, 220), Blue_Grey);
   EXPECT_EQ(P(184, 216), Blue_Grey);

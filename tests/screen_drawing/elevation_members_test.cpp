@@ -3,81 +3,19 @@
 // beam of a splice at its own level and the block plate at the end of a beam over the column.
 // The stages run at 1 px/mm on a hand-set reference point, so that every pixel position below
 // is the record's millimetres added term by term.
-#include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
-#include "fixtures/screen_pixels.h"
-#include "platform/window_drawing.h"
-#include "profiles/profile_validation.h"
-#include "screen_drawing/screen_sketch.h"
-#include "screen_drawing/screen_sketch_stages.h"
-#include "sheetkit/ui_palette.h"
+#include "screen_drawing/sketch_stage_fixture.h"
+
+using namespace sketch_stage;
 
 namespace {
 
-constexpr std::uint32_t White = 0xFFFFFF, Pale_Blue = 0xD5D5FF, Light_Blue = 0xC4C4FF, Light_Grey = 0xE0E0E0;
 constexpr double Pi = 3.14159265358979323846;
 
-// HEB 240: h 240, t_f 17, rolled.
-Steel_Profile_Rec Heb_240() {
-  Steel_Profile_Rec p{};
-  Reset_Steel_Profile(&p);
-  p.profile_class = Profile_Class_H;
-  p.rolled = 1;
-  p.h = 240, p.b_fo = p.b_fu = 240, p.t_w = 10, p.t_fo = p.t_fu = 17, p.r = 21;
-  Validate_Steel_Profile(&p, nullptr, 0, "");
-  return p;
-}
-
-Joint_Geometry_Rec Joint(int kind, int sub_kind, int side_field, int connection) {
-  Joint_Geometry_Rec g{};
-  g.kind = kind, g.sub_kind = sub_kind, g.side = side_field;
-  g.column = Heb_240();
-  for (Joint_Side_Rec& s : g.sides) {
-    s.beam.profile = Heb_240();
-    s.connection_kind = connection;
-  }
-  return g;
-}
-
-// The stage context of one side at 1 px/mm with the beam's top at the face at (x_f, y_t) and
-// the area's bottom at y1 = 500.
-Sketch_Draw_Rec Context(Joint_Geometry_Rec* g, int side, int x_f, int y_t) {
-  Sketch_Draw_Rec c{};
-  c.g = g;
-  c.s = 1;
-  c.x0 = 0, c.y0 = 0, c.x1 = 800, c.y1 = 500;
-  c.kind = g->kind, c.sub_kind = g->sub_kind, c.side_field = g->side;
-  c.has_column = g->kind != Joint_Kind_Beam_Splice;
-  c.corner_1 = g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 1;
-  c.corner_2 = g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 2;
-  c.corner_3 = g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 3;
-  c.pale_blue = UI_Pale_Lavender, c.light_blue = UI_Lavender, c.light_grey = UI_Grey224;
-  c.blue_grey = UI_Blue_Grey, c.grey = UI_Grey130;
-  c.side = side;
-  c.d = side == 0 ? 1 : -1;
-  c.kappa = 1;
-  c.x_f = x_f, c.y_t = c.y_t_beam = y_t;
-  c.L_draw = 100;
-  return c;
-}
-
-class Elevation_Members : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Init_UI_Colours();
-    Clear();
-  }
-  static void Clear() {
-    pxFgc(0xFFFFFF);
-    pxRect(0, 0, 900, 700);
-  }
-};
-
-std::uint32_t P(int x, int y) { return Screen_Pixel(x, y); }
+class Elevation_Members : public Screen_Test {};
 
 }  // namespace
 
@@ -86,11 +24,11 @@ std::uint32_t P(int x, int y) { return Screen_Pixel(x, y); }
 // (y = 60), the second d_c = 200 further (260), the further offsets 100 (160) and 0.4 (R(0.4) = 0:
 // none); each 10 thick, ±5 about its level.
 TEST_F(Elevation_Members, ColumnStiffenersStandAtEveryLevelOfTheJoint) {
-  Joint_Geometry_Rec g = Joint(Joint_Kind_Beam_To_Column, 0, 1, Connection_Welded);
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Beam_To_Column, 0, 1, Connection_Welded);
   g.column_stiffeners = 1, g.column_stiffener.t = 10;
   g.u_st_c = 50, g.d_st_c = 200, g.d_sto_c = 100, g.d_stu_c = 0.4;
   Init_Screen_Sketch_Context(1, 1);
-  Sketch_Draw_Rec c = Context(&g, 1, 10, 10);
+  Sketch_Draw_Rec c = Stage_Context(&g, 1, 10, 10);
   Draw_Sketch_Column(&c);
   Draw_Sketch_Column_Stiffeners(&c);
   for (const int y : {56, 64, 156, 164, 256, 264}) EXPECT_EQ(P(130, y), Light_Grey) << y;
@@ -104,13 +42,13 @@ TEST_F(Elevation_Members, ColumnStiffenersStandAtEveryLevelOfTheJoint) {
 // runs from the near flange at the lower level up to the far flange at the upper one: its
 // half length 127 reaches (130 ∓ 102.7, 135 ± 74.8).
 TEST_F(Elevation_Members, DiagonalStiffenerRunsFromTheInnerToTheOuterCorner) {
-  Joint_Geometry_Rec g = Joint(Joint_Kind_Frame_Corner, 1, 1, Connection_Welded);
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Frame_Corner, 1, 1, Connection_Welded);
   g.column_stiffeners = 2, g.diagonal_stiffeners = 1, g.column_stiffener.t = 10;
   g.u_st_c = 50, g.d_st_c = 150;
   g.alpha_d = std::atan(150.0 / 206.0) * 180 / Pi;
   g.diagonal_stiffener.t = 10, g.diagonal_stiffener.l = std::sqrt(206.0 * 206 + 150 * 150);
   Init_Screen_Sketch_Context(1, 1);
-  Sketch_Draw_Rec c = Context(&g, 1, 10, 10);
+  Sketch_Draw_Rec c = Stage_Context(&g, 1, 10, 10);
   Draw_Sketch_Column(&c);
   Draw_Sketch_Column_Stiffeners(&c);
   EXPECT_EQ(P(130 - 80, 135 + 58), Light_Grey);
@@ -132,11 +70,11 @@ TEST_F(Elevation_Members, DiagonalStiffenerRunsFromTheInnerToTheOuterCorner) {
 // R(20/cos 45°) = 28 below it: (300, 368) … (60, 128). Between them the plates' gap stays empty.
 // The top band ends on the line: B1 = P0 + (R(17·k), R(17) − 0) with k = cos φ/cos(90° − φ) = 1.
 TEST_F(Elevation_Members, MitredCornerEndsColumnAndBeamOnTheJointLine) {
-  Joint_Geometry_Rec g = Joint(Joint_Kind_Frame_Corner, 3, 0, Connection_End_Plate);
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Frame_Corner, 3, 0, Connection_End_Plate);
   g.sides[0].end_plate.t = 20;
   EXPECT_NEAR(Sketch_Mitre_Angle(&g, 0), Pi / 4, 1e-12);
   Init_Screen_Sketch_Context(1, 0);
-  Sketch_Draw_Rec c = Context(&g, 0, 300, 100);
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 100);
   Draw_Sketch_Column(&c);
   Draw_Sketch_Beam_Outline(&c);
   Draw_Sketch_Beam_Bands_And_Lines(&c);
@@ -162,7 +100,7 @@ TEST_F(Elevation_Members, MitredCornerEndsColumnAndBeamOnTheJointLine) {
   g.side = 1;
   g.sides[1] = g.sides[0];
   Init_Screen_Sketch_Context(1, 1);
-  Sketch_Draw_Rec l = Context(&g, 1, 300, 100);
+  Sketch_Draw_Rec l = Stage_Context(&g, 1, 300, 100);
   Draw_Sketch_Column(&l);
   Draw_Sketch_Beam_Outline(&l);
   Draw_Sketch_Beam_Bands_And_Lines(&l);
@@ -176,10 +114,10 @@ TEST_F(Elevation_Members, MitredCornerEndsColumnAndBeamOnTheJointLine) {
 // between the beams' tops lower, z_s,0 − z_s,1 + the axis offset = 120 − 120 − 20 = −20, i.e.
 // 20 px above the first one's.
 TEST_F(Elevation_Members, SecondBeamOfASpliceKeepsItsOwnLevel) {
-  Joint_Geometry_Rec g = Joint(Joint_Kind_Beam_Splice, 0, 2, Connection_Splice_Plates);
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Beam_Splice, 0, 2, Connection_Splice_Plates);
   g.splice_offset = -20;
   Init_Screen_Sketch_Context(1, 2);
-  Sketch_Draw_Rec right = Context(&g, 0, 300, 100), left = Context(&g, 1, 300, 100);
+  Sketch_Draw_Rec right = Stage_Context(&g, 0, 300, 100), left = Stage_Context(&g, 1, 300, 100);
   Draw_Sketch_Beam_Outline(&right);
   Draw_Sketch_Beam_Outline(&left);
   EXPECT_EQ(right.py[0], 100);
@@ -187,7 +125,7 @@ TEST_F(Elevation_Members, SecondBeamOfASpliceKeepsItsOwnLevel) {
   EXPECT_EQ(left.py[1], 80 + 240);
   // With a top plate both beams start under it.
   g.splice_sets[0].has_plates = 1, g.splice_sets[0].outer_plate.t = 12;
-  Sketch_Draw_Rec covered = Context(&g, 1, 300, 100);
+  Sketch_Draw_Rec covered = Stage_Context(&g, 1, 300, 100);
   Draw_Sketch_Beam_Outline(&covered);
   EXPECT_EQ(covered.py[0], 112);
 }
@@ -197,11 +135,11 @@ TEST_F(Elevation_Members, SecondBeamOfASpliceKeepsItsOwnLevel) {
 // (400 → 140); the plate hangs from 140 inward by t_z to 125, from R(17/2) = 9 below the top
 // (100) to 9 above the bottom (340).
 TEST_F(Elevation_Members, BlockPlateStandsAtTheEndOfABeamOverTheColumn) {
-  Joint_Geometry_Rec g = Joint(Joint_Kind_Frame_Corner, 2, 0, Connection_End_Plate);
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Frame_Corner, 2, 0, Connection_End_Plate);
   g.sides[0].h_po = 20, g.sides[0].stiffener_orientation = 1;
   g.head_plate.t = 15;
   Init_Screen_Sketch_Context(1, 0);
-  Sketch_Draw_Rec c = Context(&g, 0, 400, 100);
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 400, 100);
   Draw_Sketch_Beam_Outline(&c);
   EXPECT_EQ(c.px[0], 140);
   EXPECT_EQ(P(132, 200), Light_Grey);
@@ -211,7 +149,7 @@ TEST_F(Elevation_Members, BlockPlateStandsAtTheEndOfABeamOverTheColumn) {
   // Without the block's plate the beam end stays open.
   Clear();
   g.head_plate.t = 0;
-  c = Context(&g, 0, 400, 100);
+  c = Stage_Context(&g, 0, 400, 100);
   Draw_Sketch_Beam_Outline(&c);
   EXPECT_EQ(P(132, 200), White);
 }

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "fixtures/screen_pixels.h"
+#include "fixtures/steel_sections.h"
 #include "foundation/code_page.h"
 #include "platform/window_drawing.h"
 #include "profiles/profile_validation.h"
 #include "screen_drawing/screen_sketch_stages.h"
+#include "screen_drawing/sketch_stage_fixture.h"
 #include "sheetkit/ui_palette.h"
 
 namespace {
@@ -25,13 +27,7 @@ constexpr std::uint32_t White = 0xFFFFFF, Highlight = 0xFFFFE1, Pale_Blue = 0xD5
 constexpr double Pi = 3.14159265358979323846;
 
 Steel_Profile_Rec Rolled(int profile_class, double h, double b, double t_w, double t_f, double r) {
-  Steel_Profile_Rec p{};
-  Reset_Steel_Profile(&p);
-  p.profile_class = profile_class;
-  p.rolled = 1;
-  p.h = h, p.b_fo = p.b_fu = b, p.t_w = t_w, p.t_fo = p.t_fu = t_f, p.r = r;
-  Validate_Steel_Profile(&p, nullptr, 0, "");
-  return p;
+  return Test_Section(profile_class, h, b, t_w, t_f, 1, r);
 }
 
 // A library profile of a class the joint sketch cannot take, its name field full to the end.
@@ -58,20 +54,9 @@ Joint_Geometry_Rec Welded_Joint(int side_field) {
   return g;
 }
 
-class Joint_Sketch : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Init_UI_Colours();
-    Init_RFont();
-    Clear();
-  }
-  static void Clear() {
-    pxFgc(0xFFFFFF);
-    pxRect(0, 0, 900, 700);
-  }
-};
+class Joint_Sketch : public sketch_stage::Screen_Test {};
 
-std::uint32_t P(int x, int y) { return Screen_Pixel(x, y); }
+using sketch_stage::P;
 
 }  // namespace
 

@@ -2,81 +2,16 @@
 // triangular ribs, the web panel plates with their weld borders, the flange cleats with their
 // bolts, and the system lines and points. The stages run at a hand-set scale and reference
 // point, so that every pixel below is the record's millimetres added term by term (R(s·mm)).
-#include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
 
-#include "fixtures/screen_pixels.h"
-#include "platform/window_drawing.h"
-#include "profiles/profile_validation.h"
-#include "screen_drawing/screen_sketch.h"
-#include "screen_drawing/screen_sketch_stages.h"
-#include "sheetkit/ui_palette.h"
+#include "screen_drawing/sketch_stage_fixture.h"
+
+using namespace sketch_stage;
 
 namespace {
 
-constexpr std::uint32_t White = 0xFFFFFF, Pale_Blue = 0xD5D5FF, Light_Blue = 0xC4C4FF, Light_Grey = 0xE0E0E0,
-                        Grey = 0x828282, Green = 0xDBE8DB, Blue_Grey = 0xC0C0D6, Blue = 0x0402FC, Red = 0xFF0000;
-
-Steel_Profile_Rec Profile(int profile_class, int rolled, double h, double b, double t_w, double t_f, double r) {
-  Steel_Profile_Rec p{};
-  Reset_Steel_Profile(&p);
-  p.profile_class = profile_class;
-  p.rolled = rolled;
-  p.h = h, p.b_fo = p.b_fu = b, p.t_w = t_w, p.t_fo = p.t_fu = t_f, p.r = r;
-  if (!rolled) p.a_o = p.a_u = 4;
-  Validate_Steel_Profile(&p, nullptr, 0, "");
-  return p;
-}
-
-Joint_Geometry_Rec Joint(int kind, int sub_kind, int side_field, int connection) {
-  Joint_Geometry_Rec g{};
-  g.kind = kind, g.sub_kind = sub_kind, g.side = side_field;
-  g.column = Profile(Profile_Class_H, 1, 240, 240, 10, 17, 21);
-  for (Joint_Side_Rec& s : g.sides) {
-    s.beam.profile = Profile(Profile_Class_H, 1, 240, 240, 10, 17, 21);
-    s.connection_kind = connection;
-    for (Weld_Geometry_Rec& w : s.welds) w.a = 5;
-  }
-  return g;
-}
-
-Sketch_Draw_Rec Context(Joint_Geometry_Rec* g, int side, int x_f, int y_t, double scale = 1) {
-  Sketch_Draw_Rec c{};
-  c.g = g;
-  c.s = scale;
-  c.x0 = 0, c.y0 = 0, c.x1 = 800, c.y1 = 600;
-  c.kind = g->kind, c.sub_kind = g->sub_kind, c.side_field = g->side;
-  c.has_column = g->kind != Joint_Kind_Beam_Splice;
-  c.corner_1 = g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 1;
-  c.corner_2 = g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 2;
-  c.corner_3 = g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 3;
-  c.t_joint_1 = g->kind == Joint_Kind_T_Joint && g->sub_kind == 1;
-  c.t_joint_2 = g->kind == Joint_Kind_T_Joint && g->sub_kind == 2;
-  c.pale_blue = UI_Pale_Lavender, c.light_blue = UI_Lavender, c.light_grey = UI_Grey224;
-  c.blue_grey = UI_Blue_Grey, c.pale_green = UI_Pale_Green, c.grey = UI_Grey130;
-  c.side = side;
-  c.d = side == 0 ? 1 : -1;
-  c.kappa = 1;
-  c.x_f = x_f, c.y_t = c.y_t_beam = y_t;
-  c.L_draw = 200;
-  return c;
-}
-
-class Side_Members : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Init_UI_Colours();
-    Clear();
-  }
-  static void Clear() {
-    pxFgc(0xFFFFFF);
-    pxRect(0, 0, 900, 700);
-  }
-};
-
-std::uint32_t P(int x, int y) { return Screen_Pixel(x, y); }
+class Side_Members : public Screen_Test {};
 
 }  // namespace
 
@@ -88,11 +23,11 @@ std::uint32_t P(int x, int y) { return Screen_Pixel(x, y); }
 // P2 (100 + R(275), 250) = (375, 250), P3 (375, 100). A rolled beam has no gusset and its haunch
 // flange ends on the bottom line, H3 = (265, 250).
 TEST_F(Side_Members, HaunchWithItsFlangeAndGusset) {
-  Joint_Geometry_Rec g = Joint(Joint_Kind_Beam_To_Column, 0, 0, Connection_Welded);
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Beam_To_Column, 0, 0, Connection_Welded);
   Beam_Member_Rec& b = g.sides[0].beam;
-  b.profile = Profile(Profile_Class_I, 0, 300, 150, 7.1, 10.7, 0);
+  b.profile = Test_Section(Profile_Class_I, 300, 150, 7.1, 10.7, 0, 0);
   b.beam_haunched = 1, b.theta_v = 10, b.L_v = 400, b.t_f_v = 12;
-  Sketch_Draw_Rec c = Context(&g, 0, 100, 100, 0.5);
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 100, 100, 0.5);
   Draw_Sketch_Haunch(&c);
   Draw_Sketch_Beam_Outline(&c);
   EXPECT_EQ(c.px[1], 100);
@@ -127,14 +62,14 @@ TEST_F(Side_Members, HaunchWithItsFlangeAndGusset) {
 // Ribs b 100, l 150 without a cut-out: the cut is 2.12132·a = 10.6 → R(10.6) = 11 px. At 1 px/mm
 // from the face (300, 200) of an HEB 240 beam: the top rib's corner (300, 200), its legs up to
 // (300, 50) and along to (400, 200); the bottom rib hangs from (300, 440). A frame corner gets
-// only the bottom rib.
+// only the bottom rib, and so does a T-joint.
 TEST_F(Side_Members, RibsBraceTheFlangesAgainstTheFace) {
-  for (const int kind : {Joint_Kind_Beam_To_Column, Joint_Kind_Frame_Corner}) {
+  for (const int kind : {Joint_Kind_Beam_To_Column, Joint_Kind_Frame_Corner, Joint_Kind_T_Joint}) {
     Clear();
-    Joint_Geometry_Rec g = Joint(kind, 1, 0, Connection_Welded);
+    Joint_Geometry_Rec g = Stage_Joint(kind, 1, 0, Connection_Welded);
     Joint_Side_Rec& s = g.sides[0];
     s.triangular_rib = 1, s.rib_plate.b = 100, s.rib_plate.l = 150;
-    Sketch_Draw_Rec c = Context(&g, 0, 300, 200);
+    Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 200);
     Draw_Sketch_Beam_Outline(&c);
     Clear();
     Draw_Sketch_Ribs(&c);
@@ -156,11 +91,11 @@ TEST_F(Side_Members, ColumnWebPanelPlateCarriesItsWeldBorder) {
   } cases[] = {{4, Grey}, {10, Pale_Blue}, {0.05, Pale_Blue}};
   for (const Case& k : cases) {
     Clear();
-    Joint_Geometry_Rec g = Joint(Joint_Kind_Beam_To_Column, 0, 1, Connection_Welded);
+    Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Beam_To_Column, 0, 1, Connection_Welded);
     g.n_web_plates = 1, g.web_plate.t = 10, g.web_plate.b = 150, g.web_plate.l = 200, g.a_web_plate = k.a;
     g.u_st_c = 50, g.d_st_c = 250;
     Init_Screen_Sketch_Context(1, 1);
-    Sketch_Draw_Rec c = Context(&g, 1, 10, 10);
+    Sketch_Draw_Rec c = Stage_Context(&g, 1, 10, 10);
     Draw_Sketch_Column(&c);
     Draw_Sketch_Column_Web_Panel_Plate(&c);
     EXPECT_EQ(P(130, 185), Blue_Grey) << k.a;
@@ -177,14 +112,14 @@ TEST_F(Side_Members, ColumnWebPanelPlateCarriesItsWeldBorder) {
 // 360 − R(35) = 325 from 200 − R(5) = 195 through the flange to 200 + R(5.35) = 205; the bottom
 // cleat's column bolt at 200 + R(150) + 30 = 380, its flange bolts from 345 to 355.
 TEST_F(Side_Members, FlangeCleatsWithTheirBolts) {
-  Joint_Geometry_Rec g = Joint(Joint_Kind_Beam_To_Column, 0, 0, Connection_Flange_Cleats);
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Beam_To_Column, 0, 0, Connection_Flange_Cleats);
   Joint_Side_Rec& s = g.sides[0];
-  s.beam.profile = Profile(Profile_Class_I, 1, 300, 150, 7.1, 10.7, 15);
-  s.flange_cleat = Profile(Profile_Class_Angle, 1, 150, 100, 10, 10, 12);
+  s.beam.profile = Test_Section(Profile_Class_I, 300, 150, 7.1, 10.7, 1, 15);
+  s.flange_cleat = Test_Section(Profile_Class_Angle, 150, 100, 10, 10, 1, 12);
   s.bolts.d = 20, s.bolts.e = 35.03, s.bolts.t_k = 12.5, s.bolts.t_m = 16, s.bolts.t_p = 4, s.bolts.d_p = 37;
   s.bolts.washers = 2;
   s.e_o = 40, s.n_t = 2, s.e_t = 30, s.p_t = 70;
-  Sketch_Draw_Rec c = Context(&g, 0, 300, 200, 0.5);
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 200, 0.5);
   Draw_Sketch_Cleats(&c);
   EXPECT_EQ(P(298, 170), Green);
   EXPECT_EQ(P(360, 202), Green);
@@ -208,9 +143,9 @@ TEST_F(Side_Members, FlangeCleatsWithTheirBolts) {
 // column's points at the stiffener levels 10 and 10 + 200 below the beam top. Each a 5 × 5 dot
 // without its corners.
 TEST_F(Side_Members, SystemPointsAreDotsOnTheAxes) {
-  Joint_Geometry_Rec g = Joint(Joint_Kind_Beam_To_Column, 0, 0, Connection_Welded);
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Beam_To_Column, 0, 0, Connection_Welded);
   g.u_st_c = 10, g.d_st_c = 200;
-  Sketch_Draw_Rec c = Context(&g, 0, 300, 100);
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 100);
   Draw_Sketch_System_Points(&c);
   for (int dy = -2; dy <= 2; ++dy)
     for (int dx = -2; dx <= 2; ++dx) {
@@ -232,13 +167,13 @@ TEST_F(Side_Members, OneColumnSystemLineOnTheSettingsPage) {
     bool right, left;
   } cases[] = {{1, 2, 0, true, false}, {1, 2, -5, false, true}, {1, 2, 0.0005, true, false}, {0, 1, 0, true, true}};
   for (const Case& k : cases) {
-    Joint_Geometry_Rec g = Joint(Joint_Kind_Beam_To_Column, 0, 2, Connection_Welded);
+    Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Beam_To_Column, 0, 2, Connection_Welded);
     g.top_edge_offset = k.offset;
     Init_Screen_Sketch_Context(k.page, k.page_side);
     // The column's axis at 300 − 120 = 180 for both faces (300 and 60).
     const auto drawn = [&](int side, int x_f) {
       Clear();
-      Sketch_Draw_Rec c = Context(&g, side, x_f, 100);
+      Sketch_Draw_Rec c = Stage_Context(&g, side, x_f, 100);
       Draw_Sketch_System_Lines(&c);
       int dark = 0;
       for (int y = 20; y < 580; ++y) dark += P(180, y) == 0u;
@@ -247,4 +182,27 @@ TEST_F(Side_Members, OneColumnSystemLineOnTheSettingsPage) {
     EXPECT_EQ(drawn(0, 300), k.right) << k.offset;
     EXPECT_EQ(drawn(1, 60), k.left) << k.offset;
   }
+}
+
+// Haunch angles that leave a divisor of no size (θ_v 0 with the haunch flag: t_f,v/sin θ_v and
+// t_p/tan θ_v of the stiffeners over the column; θ_v 90° on a level beam: t_f,v/cos δ) leave
+// those terms out: every joint kind still draws inside its area.
+TEST_F(Side_Members, DivisorsOfNoSizeLeaveTheirTermsOut) {
+  for (const double theta_v : {0.0, 90.0})
+    for (const int kind : {Joint_Kind_Beam_To_Column, Joint_Kind_Frame_Corner, Joint_Kind_T_Joint})
+      for (const int sub_kind : {1, 2}) {
+        Joint_Geometry_Rec g = Stage_Joint(kind, sub_kind, 0, Connection_End_Plate);
+        for (Joint_Side_Rec& s : g.sides) {
+          s.h_po = s.h_pu = 20, s.end_plate.l = 280, s.e_o = 40;
+          s.beam.beam_haunched = 1, s.beam.theta_v = theta_v, s.beam.L_v = 300, s.beam.t_f_v = 12;
+          s.beam.beam_stiffeners = 1, s.beam.beam_stiffener.t = 10, s.beam.a_st_f_b = 5;
+        }
+        Init_Screen_Sketch_Context(1, 0);
+        Clear();
+        const int height = Draw_Joint_Sketch_On_Screen(20, 30, 620, 530, 0.0, &g);
+        EXPECT_GE(height, 0);
+        EXPECT_LE(height, 500);
+        for (int y = 0; y < 600; y += 5) ASSERT_EQ(P(640, y), White) << theta_v << kind << sub_kind;
+        for (int x = 0; x < 640; x += 5) ASSERT_EQ(P(x, 580), White) << theta_v << kind << sub_kind;
+      }
 }

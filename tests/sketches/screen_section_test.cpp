@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "fixtures/screen_pixels.h"
+#include "fixtures/steel_sections.h"
 #include "platform/window_drawing.h"
 #include "profiles/profile_validation.h"
 #include "sheetkit/ui_palette.h"
@@ -17,14 +18,7 @@ namespace {
 constexpr std::uint32_t White = 0xFFFFFF, Fill = 0xD5D5FF, Highlight = 0xFFFFE1;
 
 Steel_Profile_Rec Section(int profile_class, double h, double b, double t_w, double t_f, int rolled, double r = 0) {
-  Steel_Profile_Rec p{};
-  Reset_Steel_Profile(&p);
-  p.profile_class = profile_class;
-  p.rolled = rolled;
-  p.h = h, p.b_fo = p.b_fu = b, p.t_w = t_w, p.t_fo = p.t_fu = t_f, p.r = r;
-  if (!rolled) p.a_o = p.a_u = 4;
-  Validate_Steel_Profile(&p, nullptr, 0, "");
-  return p;
+  return Test_Section(profile_class, h, b, t_w, t_f, rolled, r);
 }
 
 class Section_On_Screen : public ::testing::Test {
