@@ -232,7 +232,8 @@ void Draw_Tension_Plate_Bolts(Sketch_Draw_Rec* c) {
   const double alpha = c->t_joint_1 ? d * Calc_T_Joint_System_Line_Angle(g, 0) : c->theta;
   const double c_a = std::cos(alpha), s_a = std::sin(alpha), t_a = std::tan(alpha);
   const double t_far = c->side == 0 ? g->column.t_fo : g->column.t_fu, t_z = g->head_plate.t;
-  // The plate ends at the far flange's mid-plane; its beam-side end lies u from the face.
+  // The bolts stand on the plate as the column top draws it: the plate ends at the far flange's
+  // mid-plane, its beam-side end lies u from the face towards the column, on the column's top.
   const double u = g->column.h - t_far / 2 - c_a * g->l_z;
   const int e0_x = c->x_f - d * c->R(u), e0_y = Sketch_Column_Top(c) + c->R(u * t_a);
   const int e_x = e0_x - d * c->R(t_z * s_a), e_y = e0_y - c->R(t_z * c_a);

@@ -215,3 +215,54 @@ TEST_F(Connection_Parts, MitredCornerPlatesLieAlongTheJointLine) {
   EXPECT_EQ(P(176, 224), Blue_Grey);
   EXPECT_EQ(P(190, 210), White);
 }
+
+// Frame corner with end plates and the bolted tension plate (the block t_z 15 with the tension
+// plate's flag, l_z 300), level, right side at the face (400, 100), the column's top there at
+// the beam's top (h_p,o 0). The plate ends at the far flange's mid-plane: it starts
+// u = 240 − 17/2 − 300 = −68.5 from the face, x 400 + R(68.5) = 469, and runs 300 to 169, 15
+// thick (y 85 … 100). Its bolts stand on its top face, the first e_z1 40 from its end at 429,
+// the second p_z 100 further at 329, upright through the plate and the beam's top flange
+// (R(15 + 17) = 32 px down from y 85).
+TEST_F(Connection_Parts, TensionPlateBoltsStandOnTheDrawnPlate) {
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Frame_Corner, 1, 0, Connection_End_Plate);
+  g.tension_plate = 1, g.head_plate.t = 15, g.l_z = 300, g.e_z1 = 40, g.tension_plate_rows = 2, g.p_z[0] = 100;
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 400, 100);
+  EXPECT_EQ(Sketch_Column_Top(&c), 100);
+  Draw_Sketch_Column_Top_Plates(&c);
+  EXPECT_EQ(P(379, 92), Light_Blue);
+  EXPECT_EQ(P(450, 92), Light_Blue);
+  EXPECT_EQ(P(379, 83), White);
+  EXPECT_EQ(P(160, 92), White);
+  Draw_Tension_Plate_Bolts(&c);
+  EXPECT_EQ(P(429, 92), Green);
+  EXPECT_EQ(P(329, 92), Green);
+  EXPECT_EQ(P(429, 112), Green);  // on through the beam's flange
+  EXPECT_EQ(P(379, 92), Light_Blue);
+  // The row count as typed is kept to the pitch array.
+  g.tension_plate_rows = 1000;
+  for (double& p : g.p_z) p = 10;
+  Draw_Tension_Plate_Bolts(&c);
+}
+
+// The bolted splice inside a welded frame corner's beam, level, at L_p 200 from the beam's
+// bottom corner at the face (300, 340): plates t_s 20 over the beam's depth, 500 … 520 and
+// 520 … 540; the beam's lines then start at the outer plate (540). Its bolts along the plates,
+// e_s 50 and p_s 100 below the top (150, 250), through both plates from 540 back to 500.
+TEST_F(Connection_Parts, BoltedSpliceInsideTheBeam) {
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Frame_Corner, 1, 0, Connection_Welded);
+  Beam_Member_Rec& b = g.sides[0].beam;
+  b.end_plate_splice = 1, b.L_v = 200, b.splice_end_plate.t = 20, b.e_o_s = 50, b.p_s = 100;
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 100);
+  c.px[1] = 300, c.py[1] = 340;
+  Draw_Sketch_Beam_End_Plate_Splice(&c);
+  EXPECT_EQ(c.px[0], 540);
+  EXPECT_EQ(c.py[0], 100);
+  EXPECT_EQ(c.px[1], 540);
+  EXPECT_EQ(c.py[1], 340);
+  EXPECT_EQ(P(510, 200), Blue_Grey);
+  EXPECT_EQ(P(530, 200), Blue_Grey);
+  EXPECT_EQ(P(520, 200), 0u);  // the plates' common face
+  EXPECT_EQ(P(510, 150), Green);
+  EXPECT_EQ(P(530, 250), Green);
+  EXPECT_EQ(P(510, 300), Blue_Grey);
+}
