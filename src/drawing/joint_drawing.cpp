@@ -147,6 +147,7 @@ void Write_Scale_Label(const Joint_Drawing_Rec& d, int m, double n) {
 }
 
 void Draw_Side_Pass(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+  Draw_Column_Body(d, s);
   Draw_Column_Stiffeners(d, s);
   Draw_Beam_End(d, s);
   Draw_Beam_Ribs(d, s);
@@ -167,7 +168,7 @@ void Draw_Side_Pass(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s)
 }  // namespace
 
 double Print_Joint_Sketch(const Joint_Rec* joint, int side_selection, const void* /*unused*/, double scale,
-                          int /*load_input_mode*/, FILE* list, int detail_level, int plot_file) {
+                          int load_input_mode, FILE* list, int detail_level, int plot_file) {
   if (joint == nullptr) return 0.0;
   if (side_selection < 0 || side_selection > 2) side_selection = 0;
   const Joint_Geometry_Rec& g = joint->geometry;
@@ -178,6 +179,7 @@ double Print_Joint_Sketch(const Joint_Rec* joint, int side_selection, const void
   d.g = &g;
   d.selection = side_selection;
   d.detail = detail_level;
+  d.load_mode = load_input_mode;
   d.geo.k = Decode_Joint_Drawing_Kind(&g, application);
 
   const Beam_Member_Rec* failed = nullptr;

@@ -85,6 +85,21 @@ void Set_Variant_Values(Joint_Drawing_Side_Rec& s, const Joint_Geometry_Rec& g, 
       s.t_h = s.head_plate_present && s.head_plate.t > 0.1 ? s.head_plate.t : 0.0;
       s.back = s.t_h > 0.1 ? h_c - s.t_h : h_c + std::fabs(s.h * s.s);
     }
+  } else if (k.fc1 || k.tj1) {
+    // The column ends under its head plate, whose top continues the beam's upper edge (or the
+    // end plate's, or the cleat's, top) over the column.
+    if (side.connection_kind == Connection_Welded)
+      s.t_h = g.head_plate_present ? Finite(g.t_k) : (k.fc1 ? Finite(s.head_plate.t) : Finite(g.head_plate.t));
+    else
+      s.t_h = g.head_plate_present ? Finite(g.t_k) : 0.0;
+    if (s.t_h <= 0.1) s.t_h = 0.0;
+    if (end_plate) s.lift = s.h_p;
+    else if (side.connection_kind == Connection_Flange_Cleats) s.lift = Finite(side.flange_cleat.h);
+    if (k.fc1 && end_plate && g.tension_plate && Finite(g.t_k) > 0.1) {
+      // The tension strap: welded on the column's head, lying on the beam's upper flange.
+      s.t_h = Finite(g.t_k);
+      s.lift = s.t_h;
+    }
   } else if (k.diagonal()) {
     // The mitre joins the beam's lower edge at the face with its upper edge at the column's
     // outer side.
@@ -222,6 +237,12 @@ void Calc_Joint_Drawing_Geometry(const Joint_Rec* joint, int selection, int appl
       s.above = std::fmax(std::fmax(leg, Pos(rise)),
                           Pos(s.h_p * std::sin(s.gamma) + s.t_p * std::cos(s.gamma) - h_c * s.tan_b));
       s.below = s.V + s.h_p2 + s.L_col;
+    }
+    if (k.fc1 || k.tj1) {
+      double head = s.lift + Pos(-h_c * s.tan_b);
+      // The strap's bolt heads stand above it.
+      if (k.fc1 && g.tension_plate && s.lift > 0.1) head += Bolt_Protrusion(g.tension_plate_bolts);
+      s.above = std::fmax(s.above, head);
     }
     if (k.has_column) {
       s.above += 0.25 * h_c;

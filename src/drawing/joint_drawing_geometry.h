@@ -77,7 +77,10 @@ struct Joint_Drawing_Side_Rec {
   // against the horizontal with the x length e that the beam's end plate takes along its edge.
   double back = 0, L_col = 0;
   double gamma = 0, tan_g = 0, e_diag = 0;
-  double t_h = 0;  // thickness of the corner's head plate (welded) or tension plate (end plate)
+  // The head plate of a frame corner or T-joint on the column's face (or, on the column head,
+  // of a welded corner), the tension plate of a bolted corner on the column head; lift: how
+  // far the head plate's top stands above the beam's upper edge at the face.
+  double t_h = 0, lift = 0;
 };
 
 struct Joint_Drawing_Geometry_Rec {

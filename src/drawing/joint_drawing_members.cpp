@@ -1,5 +1,6 @@
 // The members of the elevation: column stiffeners, the beam end with its haunch and web face,
 // beam ribs, and the member bodies with their profile names.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -94,9 +95,11 @@ void Shift_Near_Edge(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s
 
 double Column_Top_At(const Joint_Drawing_Rec& d, double x) {
   const Joint_Drawing_Kind_Rec& k = d.geo.k;
-  if (!k.has_column || !(k.horizontal() || k.diagonal())) return 0.0;
+  if (!Column_Ends_At_Connection(k)) return 0.0;
   const Joint_Drawing_Side_Rec& s = d.geo.sides[0].drawn ? d.geo.sides[0] : d.geo.sides[1];
-  const bool end_plate = s.side != nullptr && s.side->connection_kind == Connection_End_Plate;
+  if (s.side == nullptr) return 0.0;
+  if (k.fc1 || k.tj1) return Head_Plate_Top_At(d, s, x) + (s.c > 1e-9 ? s.t_h / s.c : 0.0);
+  const bool end_plate = s.side->connection_kind == Connection_End_Plate;
   if (k.horizontal()) {
     const double t = end_plate && s.c > 1e-9 ? s.t_p / s.c : 0.0;
     return Beam_Top_At_Face(d, s) + s.V - s.sigma * (x - s.x_b) * s.tan_b + t;
@@ -104,6 +107,10 @@ double Column_Top_At(const Joint_Drawing_Rec& d, double x) {
   const double cg = std::cos(s.gamma);
   const double t = end_plate && cg > 1e-9 ? s.t_p / cg : 0.0;
   return s.y_u - s.sigma * (s.x_f - x) * s.tan_g + t;
+}
+
+double Head_Plate_Top_At(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double x) {
+  return Beam_Top_At_Face(d, s) - s.lift - s.sigma * (x - s.x_f) * s.tan_b;
 }
 
 bool Column_Pass(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
@@ -157,35 +164,95 @@ void Draw_Column_Stiffeners(const Joint_Drawing_Rec& d, const Joint_Drawing_Side
   if (!k.has_column || g.column_stiffeners == 0 || k.fc2 || k.fc3 || k.tj2) return;
   const double t_face = s.i == 0 ? g.column.t_fu : g.column.t_fo;
   const double x0 = s.x_f - s.sigma * t_face;
-  double L = g.column_stiffener.l;
-  if (L <= 0.1) L = g.column.h - g.column.t_fo - g.column.t_fu;
-  const double x1 = x0 - s.sigma * L;
+  double L_column = g.column_stiffener.l;
+  if (L_column <= 0.1) L_column = g.column.h - g.column.t_fo - g.column.t_fu;
   double t = s.stiffener.t > 0.1 ? s.stiffener.t : g.column_stiffener.t;
   if (s.head_plate_present && s.head_plate.t > 0.1) t = s.head_plate.t;
-  if (!(t > 0.001) || !(L > 0.001)) return;
   const double a_f = g.a_st_f_c, a_w = g.a_st_w_c;
-  const double levels[2] = {Beam_Top_At_Face(d, s) + s.t_fo / 2.0,
-                            s.haunched ? s.y_u - s.t_fv / 2.0 : Beam_Top_At_Face(d, s) + s.V - s.t_fu / 2.0};
-  for (const double y : levels) {
+  // One transverse stiffener at the level y: the plate (following an inclined beam), its
+  // thickness dimension and its welds.
+  auto stiffener = [&](double y, double t_st, double L, int placement) {
+    if (!(t_st > 0.001) || !(L > 0.001) || !std::isfinite(y)) return;
+    const double x1 = x0 - s.sigma * L;
     Select_Plot(d, 0, 2);
     if (std::fabs(s.theta_b) > 1e-9 && s.c > 1e-9) {
-      Plot_Band_Between_Points(x0, y, x1, y + L * s.tan_b, 0.0, t / s.c, Drawing_Colours.plate_rgb,
+      Plot_Band_Between_Points(x0, y, x1, y + L * s.tan_b, 0.0, t_st / s.c, Drawing_Colours.plate_rgb,
                                Drawing_Colours.plate_colour, 1, Plot_Colour_Black);
     } else {
-      Plot_Rectangle(x0, y + t / 2.0, x1, y - t / 2.0, Drawing_Colours.plate_rgb, Drawing_Colours.plate_colour, 1,
+      Plot_Rectangle(x0, y + t_st / 2.0, x1, y - t_st / 2.0, Drawing_Colours.plate_rgb, Drawing_Colours.plate_colour, 1,
                      Plot_Colour_Black);
     }
     Select_Plot(d, 2, 0);
     const double xd = x0 - 0.7 * s.sigma * L;
-    Draw_Picture_Dimension(xd, y - t / 2.0, xd, y + t / 2.0, 0.1, -2);
+    Draw_Picture_Dimension(xd, y - t_st / 2.0, xd, y + t_st / 2.0, 0.1, placement);
     if (Sqrt2 * a_f > 0.1) {
       Select_Plot(d, 1, 1);
       const double r = Sqrt2 * a_f;
-      Plot_Root_Radius(x0, y - t / 2.0, r, s.sigma > 0 ? 1 : 0, Drawing_Colours.radius_rgb, 1, Plot_Colour_Black);
-      Plot_Root_Radius(x0, y + t / 2.0, r, s.sigma > 0 ? 2 : 3, Drawing_Colours.radius_rgb, 1, Plot_Colour_Black);
-      Draw_Weld_Symbol(true, x0, y - t / 2.0, a_f, Mirror_Orientation(1, s.sigma), d.u);
+      Plot_Root_Radius(x0, y - t_st / 2.0, r, s.sigma > 0 ? 1 : 0, Drawing_Colours.radius_rgb, 1, Plot_Colour_Black);
+      Plot_Root_Radius(x0, y + t_st / 2.0, r, s.sigma > 0 ? 2 : 3, Drawing_Colours.radius_rgb, 1, Plot_Colour_Black);
+      Draw_Weld_Symbol(true, x0, y - t_st / 2.0, a_f, Mirror_Orientation(1, s.sigma), d.u);
     }
-    if (a_w > 0.1) Draw_Weld_Symbol(true, x0 - 0.4 * s.sigma * L, y - t / 2.0, a_w, Mirror_Orientation(1, s.sigma), d.u);
+    if (a_w > 0.1) Draw_Weld_Symbol(true, x0 - 0.4 * s.sigma * L, y - t_st / 2.0, a_w, Mirror_Orientation(1, s.sigma), d.u);
+  };
+  const double top_level = Beam_Top_At_Face(d, s) + s.t_fo / 2.0;
+  const double bottom_level = s.haunched ? s.y_u - s.t_fv / 2.0 : Beam_Top_At_Face(d, s) + s.V - s.t_fu / 2.0;
+  for (const double y : {top_level, bottom_level}) stiffener(y, t, L_column, -2);
+  // Repeated stiffeners of the side, from the upper flange level down in steps of their
+  // distance while they stay inside the column.
+  const Joint_Side_Rec& side = *s.side;
+  const int repeated = side.n_intermediate_stiffeners < 0 ? 0 : std::min(side.n_intermediate_stiffeners, Max_Bolt_Rows);
+  const double step = side.d_st_z;
+  if (repeated > 0 && step > 0.001 && std::isfinite(step)) {
+    const double t_z = side.t_st_z > 0.1 ? side.t_st_z : g.column_stiffener.t;
+    const double L_z = side.l_st_z > 0.1 ? side.l_st_z : L_column;
+    for (int n = 1; n <= repeated; ++n) {
+      const double y = top_level + n * step;
+      if (!(y < d.geo.T + 0.001)) break;
+      stiffener(y, t_z, L_z, 2);
+      if (n == 1) {
+        Select_Plot(d, 2, 0);
+        const double xd = s.x_f - 0.6 * s.sigma * d.geo.h_c;
+        Draw_Picture_Dimension(xd, top_level, xd, y, 0.1, 0);
+      }
+    }
+  }
+  // The further stiffeners at the inner flange levels of a two-sided joint.
+  for (const double extra : {g.d_sto_c, g.d_stu_c})
+    if (extra > 0.1 && std::isfinite(extra)) stiffener(top_level + extra, g.column_stiffener.t, L_column, -2);
+  // The diagonal stiffener of the frame corner's web panel, from the column's outer side at
+  // the upper flange level to its face at the lower one.
+  const Plate_Rec& diag = g.diagonal_stiffener;
+  if (k.fc1 && g.diagonal_stiffeners && diag.t > 0.001 && diag.l > 0.001 && std::isfinite(g.alpha_d)) {
+    const double x1 = x0 - s.sigma * L_column;
+    const double cx = (x0 + x1) / 2.0, cy = (top_level + bottom_level) / 2.0;
+    const double alpha = g.alpha_d * M_PI / 180.0;
+    const double dx = s.sigma * std::cos(alpha), dy = std::sin(alpha);  // along it, outer end to face end
+    const double nx = -dy, ny = dx;
+    Select_Plot(d, 0, 2);
+    Plot_Rotated_Rectangle(cx, cy, diag.l, diag.t, -s.sigma * alpha, Drawing_Colours.plate_rgb,
+                           Drawing_Colours.plate_colour, 1, Plot_Colour_Black);
+    Select_Plot(d, 2, 0);
+    const double px = cx + 0.2 * diag.l * dx, py = cy + 0.2 * diag.l * dy;
+    Draw_Picture_Dimension(px - diag.t / 2.0 * nx, py - diag.t / 2.0 * ny, px + diag.t / 2.0 * nx,
+                           py + diag.t / 2.0 * ny, 0.1, -2);
+    Select_Plot(d, 1, 1);
+    if (a_f > 0.001) {
+      // At each corner the weld fills the angle between the plate's side and the flange it
+      // meets (vertical), radius a over the cosine of half that angle.
+      for (const double end : {-1.0, 1.0})
+        for (const double side_of : {-1.0, 1.0}) {
+          const double ex = cx + end * diag.l / 2.0 * dx + side_of * diag.t / 2.0 * nx;
+          const double ey = cy + end * diag.l / 2.0 * dy + side_of * diag.t / 2.0 * ny;
+          const double back = std::atan2(end * dy, -end * dx);  // towards the centre, angle for y up
+          const double v = side_of * ny > 0.0 ? -M_PI / 2.0 : M_PI / 2.0;  // the flange away from the plate
+          double start = back, sweep = std::remainder(v - back, 2.0 * M_PI);
+          if (sweep < 0.0) start = back + sweep, sweep = -sweep;
+          const double half = std::cos(sweep / 2.0);
+          if (sweep > 1e-9 && half > 1e-9) Draw_Weld_Arc(ex, ey, a_f / half, start, sweep);
+        }
+      Draw_Weld_Symbol(true, cx, cy, a_f, 2, d.u);
+    }
+    if (a_w > 0.1) Draw_Weld_Symbol(true, cx + diag.l / 2.0 * dx, cy + diag.l / 2.0 * dy, a_w, 2, d.u);
   }
   Select_Plot(d, 0, 2);
 }
@@ -360,13 +427,20 @@ void Draw_Member_Bodies(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
       Print_Picture_Text(tx, ty, 2, sg > 0 ? 1 : 3, "%s", name);
     }
   }
+}
+
+void Draw_Column_Body(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
   if (!Column_Pass(d, s)) return;
+  const Joint_Geometry_Rec& g = *d.g;
+  const Joint_Drawing_Kind_Rec& k = d.geo.k;
+  const double sg = s.sigma;
+  Select_Plot(d, 0, 2);
   // The column over the whole height: web face, fillet lines, flanges and outlines.
   const double xl = d.geo.column_x_left, xr = d.geo.column_x_right, T = d.geo.T;
   const double t_l = g.column.t_fo, t_r = g.column.t_fu;
   const double r = g.column.rolled ? g.column.r : Sqrt2 * g.column.a_o;
-  if (k.horizontal() || k.diagonal()) {
-    // The column ends under the connection: its top follows the plate or the mitre.
+  if (Column_Ends_At_Connection(k)) {
+    // The column ends under the connection: its top follows the plate, the head plate or the mitre.
     auto top = [&](double x) { return Column_Top_At(d, x); };
     auto band = [&](double x1, double x2, int rgb, int colour) {
       const double xs[4] = {x1, x2, x2, x1}, ys[4] = {top(x1), top(x2), T, T};

@@ -1,6 +1,7 @@
 // The connection in the elevation: the column's web panel plate, flange weld faces, end
 // plates with their welds, the separation layer and the bolts, welded connections, and the
 // connection label.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -64,17 +65,137 @@ double Column_Face_Flange(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_R
   return s.i == 0 ? d.g->column.t_fu : d.g->column.t_fo;
 }
 
+bool Tension_Strap(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+  return d.geo.k.fc1 && d.g->tension_plate && s.side->connection_kind == Connection_End_Plate && s.t_h > 0.1;
+}
+
+// Its length from the column's far side; not given: to the end plate's outer face.
+double Strap_Length(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+  return d.g->l_z > 0.1 ? d.g->l_z : d.geo.h_c + s.t_s / 2.0 + s.t_p;
+}
+
+// The strap's bolt rows through the beam's upper flange, from its free end towards the column,
+// numbered 1 … 8, with the pitches and the last row's distance to the strap's end dimensioned.
+void Draw_Strap_Bolts(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+  const Joint_Geometry_Rec& g = *d.g;
+  const Fastener_Rec& f = g.tension_plate_bolts;
+  const double sg = s.sigma, u = d.u, h_c = d.geo.h_c;
+  const int rows = g.tension_plate_rows < 0 ? 0 : std::min(g.tension_plate_rows, Max_Bolt_Rows);
+  const double phi = s.theta_b, cp = std::cos(phi), sp = std::sin(phi);
+  const double far_x = s.x_f - sg * h_c;
+  double x = far_x + sg * (Strap_Length(d, s) - g.e_z1) * cp;
+  double y = Head_Plate_Top_At(d, s, x);
+  const double head = f.t_k + (f.washers == 2 ? f.t_p : 0.0);
+  const double washer_head = f.washers == 2 ? f.t_p : 0.0;
+  for (int r = 0; r < rows; ++r) {
+    if (r > 0) {
+      const double p = g.p_z[r - 1];
+      const double nx = x - sg * cp * p, ny = y + sp * p;
+      Select_Plot(d, 2, 0);
+      Set_Picture_Colour_By_Index(Plot_Colour_Black);
+      const double dy = 0.6 * u + head;
+      Draw_Picture_Dimension(x, y - dy, nx, ny - dy, 0.1, sg > 0 ? 2 : -2);
+      x = nx, y = ny;
+    }
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    Select_Plot(d, 1, 1);
+    Plot_Bolt_Side_View_Rotated(x, y, s.t_h + s.t_fo, f.d / 2.0, f.e / 2.0, f.t_k, f.t_m, washer_head, f.t_p,
+                                f.d_p / 2.0, sg * phi + M_PI / 2.0, Drawing_Colours.bolt_rgb, Drawing_Colours.bolt_colour,
+                                1);
+    if (r < 8) {
+      Picture_Text_Size(9);
+      Set_Picture_Colour_By_Index(Plot_Colour_Black);
+      Print_Picture_Text(x, y - (0.1 * u + head), 2, 4, "%d", r + 1);
+    }
+  }
+  if (rows > 0) {
+    // The last row's distance to the strap's end at the column's far side.
+    Select_Plot(d, 2, 0);
+    const double dy = 0.6 * u + head;
+    Draw_Picture_Dimension(x, y - dy, far_x, Head_Plate_Top_At(d, s, far_x) - dy, 0.1, sg > 0 ? 2 : -2);
+  }
+  Select_Plot(d, 0, 2);
+}
+
+// The head plate closing the column under the beam, over the column's whole depth, with its
+// welds to the column's flanges; a welded frame corner's is the beam's flange running over it.
+void Draw_Head_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+  if (!(s.t_h > 0.1) || !(s.c > 1e-9)) return;
+  const Joint_Drawing_Kind_Rec& k = d.geo.k;
+  const bool welded = s.side->connection_kind == Connection_Welded;
+  const bool flange = welded && k.fc1;
+  const double sg = s.sigma, u = d.u, h_c = d.geo.h_c, t = s.t_h / s.c;
+  double* x = Drawing_X;
+  double* y = Drawing_Y;
+  // A tension strap reaches from the column's far side over the beam by its length.
+  const bool strap = Tension_Strap(d, s);
+  x[0] = strap ? s.x_f - sg * h_c + sg * Strap_Length(d, s) : s.x_f, y[0] = Head_Plate_Top_At(d, s, x[0]);
+  x[1] = s.x_f - sg * h_c, y[1] = Head_Plate_Top_At(d, s, x[1]);
+  x[2] = x[1], y[2] = y[1] + t;
+  x[3] = x[0], y[3] = y[0] + t;
+  if (welded && s.head_a_w > 0.1) {
+    Select_Plot(d, 1, 1);
+    Draw_Weld_Symbol(true, x[0], y[0], s.head_a_w, s.i + 2, u);
+  }
+  Select_Plot(d, 0, 2);
+  if (flange)
+    Fill_Work_Polygon(0, 4, Drawing_Colours.flange_rgb, Drawing_Colours.flange_colour);
+  else
+    Fill_Work_Polygon(0, 4, Drawing_Colours.plate_rgb, Drawing_Colours.plate_colour);
+  Outline_Work_Polygon(0, 4, flange ? 2 : 1);
+  Select_Plot(d, 2, 0);
+  Set_Picture_Colour_By_Index(Plot_Colour_Black);
+  const double xd = x[0] + 0.3 * (x[1] - x[0]), yd = y[0] + 0.3 * (y[1] - y[0]);
+  Draw_Picture_Dimension(xd, yd, xd, yd + t, 0.1, 2);
+  Select_Plot(d, 1, 1);
+  Draw_Column_Head_Welds(d, s, s.head_a_f, s.head_a_f, true, 0);
+  Select_Plot(d, 0, 2);
+}
+
 }  // namespace
 
 void Draw_Panel_And_Head_Plates(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
   const Joint_Geometry_Rec& g = *d.g;
-  if (!Column_Pass(d, s) || !Vertical_Plane(d.geo.k) || s.panel_count < 1) return;
+  const Joint_Drawing_Kind_Rec& k = d.geo.k;
+  if (!Column_Pass(d, s) || !Vertical_Plane(k)) return;
+  const bool corner_form = k.fc1 || k.tj1;
+  if (corner_form) Draw_Head_Plate(d, s);
+  if (s.panel_count < 1) return;
   const Plate_Rec& p = s.panel_plate;
   if (!(p.b > 0.001) || !(p.l > 0.001)) return;
   const double a = g.a_web_plate;
   const double w = a >= 0.001 && a <= p.t - 0.001 ? Sqrt2 * a : 0.0;
   const double t_f = Column_Face_Flange(d, s);
   const double cx = s.x_f - s.sigma * (t_f + (g.column.h - g.column.t_fo - g.column.t_fu) / 2.0);
+  if (corner_form) {
+    // Under the head plate, its upper edge following the column's top.
+    double* x = Drawing_X;
+    double* y = Drawing_Y;
+    auto corners = [&](double grow) {
+      const double xa = cx - p.b / 2.0 - grow, xb = cx + p.b / 2.0 + grow;
+      x[0] = xa, y[0] = Column_Top_At(d, xa) - grow;
+      x[1] = xb, y[1] = Column_Top_At(d, xb) - grow;
+      x[2] = xb, y[2] = y[1] + p.l + 2.0 * grow;
+      x[3] = xa, y[3] = y[0] + p.l + 2.0 * grow;
+    };
+    if (w > 0.1) {
+      corners(w);
+      Select_Plot(d, 1, 1);
+      Fill_Work_Polygon(0, 4, Drawing_Colours.radius_rgb, Drawing_Colours.hatch_colour);
+      Outline_Work_Polygon(0, 4, 1);
+    }
+    corners(0.0);
+    Select_Plot(d, 0, 2);
+    Fill_Work_Polygon(0, 4, Drawing_Colours.radius_rgb, Drawing_Colours.bolt_colour);
+    Outline_Work_Polygon(0, 4, 1);
+    Select_Plot(d, 2, 0);
+    Set_Picture_Colour_By_Index(Plot_Colour_Black);
+    const double yd = y[0] + 0.3 * p.l;
+    Draw_Picture_Dimension(x[0], yd, x[1], yd + (y[1] - y[0]), 0.1, -2);
+    Draw_Weld_Symbol(false, x[1], y[1] + 0.5 * p.l, a, 1, d.u);
+    Select_Plot(d, 0, 2);
+    return;
+  }
   const double cy = d.geo.T / 2.0;
   if (w > 0.1) {
     Select_Plot(d, 1, 1);
@@ -210,6 +331,7 @@ void Draw_Layer_And_Bolts(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_R
       }
       Select_Plot(d, 0, 2);
     }
+    if (Tension_Strap(d, s)) Draw_Strap_Bolts(d, s);
   }
   if (d.selection == 2 && k.has_column && g.side == Joint_Side_Both) {
     // Hidden edges: the column faces over the beam's depth and the beam edges through the column.

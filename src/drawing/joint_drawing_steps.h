@@ -34,6 +34,7 @@ struct Joint_Drawing_Rec {
   int detail = 0;
   double u = 1.0;  // mm per cm of paper
   double R = 0;    // right edge of the drawing
+  int load_mode = -1;  // the load set's input mode: which force marks are drawn
   bool plot_open = false;
 };
 
@@ -63,13 +64,25 @@ inline double Mirror_Start(double start, double sweep, double sigma) {
 double Beam_Top_At_Face(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 // The web face of the beam: face top, face bottom, far bottom, far top.
 void Beam_Outline(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double* xs, double* ys);
-// The top of a column that ends under a horizontal or diagonal connection, at x; 0 for a
-// column over the whole height.
+// A frame corner or T-joint: the column ends at the connection.
+inline bool Column_Ends_At_Connection(const Joint_Drawing_Kind_Rec& k) {
+  return k.has_column && (k.fc1 || k.fc2 || k.fc3 || k.tj1 || k.tj2);
+}
+// The top of a column that ends at the connection, at x (under the plate, the head plate or
+// the mitre); 0 for a column over the whole height.
 double Column_Top_At(const Joint_Drawing_Rec& d, double x);
+// The top face of the head plate over the column, at x.
+double Head_Plate_Top_At(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double x);
+// The welds of the column's flanges to the plate on its head: the flange at the face with
+// a_face, the far flange with a_far; symbols at the outer corners.
+void Draw_Column_Head_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double a_face,
+                            double a_far, bool twin, int orientation);
 // The side whose pass draws the column: the first drawn one.
 bool Column_Pass(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 
-// Steps of one side, in the order of the side pass.
+// Steps of one side, in the order of the side pass. The column comes first: its stiffeners
+// and plates lie on it.
+void Draw_Column_Body(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_Column_Stiffeners(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_Beam_End(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_Beam_Ribs(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
@@ -84,6 +97,11 @@ void Draw_Connection_Label(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
 void Draw_Connection_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_Splice_Plates(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_System_Lines(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
+void Draw_Dimension_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
+void Draw_Force_Marks(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
+// The column's web plates named below the drawing, once, in the column's pass: their count
+// (1 one side, 2 both) and thickness; false when the note is not written here.
+bool Web_Plate_Note_Of_Column(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, int* count, double* t);
 
 // The forms of the horizontal and diagonal connection planes.
 void Draw_Horizontal_End_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);

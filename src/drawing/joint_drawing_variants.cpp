@@ -87,13 +87,19 @@ void Draw_Horizontal_End_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_S
   // The column's flanges meet the plate's lower face: the outer flange (the profile's upper
   // one) with the upper flange weld, the flange at the face with the lower one.
   Select_Plot(d, 1, 1);
+  const bool single = std::fabs(s.theta_b) > 1e-9 || s.haunched;
+  Draw_Column_Head_Welds(d, s, s.side->welds[2].a, s.side->welds[0].a, !single, 2 + s.i);
+  Select_Plot(d, 0, 2);
+}
+
+void Draw_Column_Head_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double a_face,
+                            double a_far, bool twin, int orientation) {
   const Joint_Geometry_Rec& g = *d.g;
-  const double h_c = d.geo.h_c, tb = s.theta_b;
+  const double sg = s.sigma, h_c = d.geo.h_c, tb = s.theta_b;
   const double t_face = s.i == 0 ? g.column.t_fu : g.column.t_fo, t_far = s.i == 0 ? g.column.t_fo : g.column.t_fu;
-  const double a_far = s.side->welds[0].a, a_face = s.side->welds[2].a;
   struct Foot {
     double x, a;
-    bool beam_side;  // the weld lies on the beam's side of the column face
+    bool beam_side;  // the weld lies on the beam's side of the flange face
   };
   const Foot feet[4] = {{s.x_f, a_face, true},
                         {s.x_f - sg * t_face, a_face, false},
@@ -106,10 +112,8 @@ void Draw_Horizontal_End_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_S
     else
       Corner_Weld(s, f.x, fy, f.a, M_PI + tb, Quarter - tb);
   }
-  const bool single = std::fabs(tb) > 1e-9 || s.haunched;
-  Draw_Weld_Symbol(!single, feet[0].x, Column_Top_At(d, feet[0].x), a_face, 2 + s.i, u);
-  Draw_Weld_Symbol(!single, feet[2].x, Column_Top_At(d, feet[2].x), a_far, 2 + s.i, u);
-  Select_Plot(d, 0, 2);
+  Draw_Weld_Symbol(twin, feet[0].x, Column_Top_At(d, feet[0].x), a_face, orientation, d.u);
+  Draw_Weld_Symbol(twin, feet[2].x, Column_Top_At(d, feet[2].x), a_far, orientation, d.u);
 }
 
 // The two end plates on the mitre, drawn as one block: the beam's plate and the column's
@@ -217,23 +221,7 @@ void Draw_Variant_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
   const double u = d.u, sg = s.sigma, tb = s.theta_b;
   Select_Plot(d, 1, 1);
   if (d.geo.k.horizontal()) {
-    const Joint_Geometry_Rec& g = *d.g;
-    const double h_c = d.geo.h_c;
-    const double t_face = s.i == 0 ? g.column.t_fu : g.column.t_fo, t_far = s.i == 0 ? g.column.t_fo : g.column.t_fu;
-    const double a_far = s.side->welds[0].a, a_face = s.side->welds[2].a;
-    const double xs[4] = {s.x_f, s.x_f - sg * t_face, s.x_f - sg * h_c, s.x_f - sg * (h_c - t_far)};
-    const double as[4] = {a_face, a_face, a_far, a_far};
-    for (int i = 0; i < 4; ++i) {
-      const double fy = Column_Top_At(d, xs[i]);
-      // The outer faces of the flanges and the inner face of the far flange look away from
-      // the web on alternate sides.
-      if (i == 0 || i == 3)
-        Corner_Weld(s, xs[i], fy, as[i], 1.5 * M_PI, Quarter + tb);
-      else
-        Corner_Weld(s, xs[i], fy, as[i], M_PI + tb, Quarter - tb);
-    }
-    Draw_Weld_Symbol(true, xs[0], Column_Top_At(d, xs[0]), a_face, s.i, u);
-    Draw_Weld_Symbol(true, xs[2], Column_Top_At(d, xs[2]), a_far, s.i, u);
+    Draw_Column_Head_Welds(d, s, s.side->welds[2].a, s.side->welds[0].a, true, s.i);
   } else if (d.geo.k.diagonal() && s.gamma > 0.0) {
     double bx[4], by[4];
     Beam_Outline(d, s, bx, by);

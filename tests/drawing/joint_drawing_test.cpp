@@ -206,7 +206,7 @@ TEST_F(Joint_Drawing, End_Plate_Beam_And_Welds_To_Scale) {
   EXPECT_NEAR(p.y_max() - p.y_min(), 370.0, 1e-3);
   const std::vector<Area> webs = Areas_Of(d, 125, 125, 255, 34);
   ASSERT_GE(webs.size(), 1u);
-  const Area& web = webs[0];  // the beam's web face comes first
+  const Area& web = webs[1];  // the beam's web face follows the column's
   EXPECT_NEAR(web.x_min(), p.x_max(), 1e-3);
   EXPECT_NEAR(web.x_max() - web.x_min(), 270.0, 1e-3);
   EXPECT_NEAR(web.y_max() - web.y_min(), 270.0, 1e-3);
@@ -584,7 +584,8 @@ TEST_F(Joint_Drawing, Two_Sided_Selections_And_Their_Margins) {
 
 namespace {
 
-// The column's web face: the quadrilateral of the web colour that is h_c wide.
+// The column's web face: the first quadrilateral of the web colour that is h_c wide (the
+// column comes first; the beam's web face, which may be as wide, follows).
 const Area* Column_Web(const std::vector<Area>& webs, double h_c) {
   for (const Area& a : webs)
     if (a.x.size() == 4 && std::fabs(a.x_max() - a.x_min() - h_c) < 1e-3) return &a;
@@ -617,7 +618,7 @@ TEST_F(Joint_Drawing, Frame_Corner_On_The_Column_Head) {
   EXPECT_NEAR(column->y_min(), p.y_max(), 1e-3);
   EXPECT_NEAR(p.x_max() - x_f, 20.0, 1e-3);
   EXPECT_NEAR(x_f - p.x_min(), 350.0, 1e-3);
-  const Area& beam = webs[0];
+  const Area& beam = webs[1];
   EXPECT_NEAR(beam.x_min() - x_f, -350.0, 1e-3);
   EXPECT_NEAR(beam.x_max() - x_f, 270.0, 1e-3);
   EXPECT_NEAR(beam.y_max(), p.y_min(), 1e-3);
@@ -685,7 +686,7 @@ TEST_F(Joint_Drawing, Mitred_Corner_Plates_And_Angle) {
   const Area* column = Column_Web(webs, 270.0);
   ASSERT_NE(column, nullptr);
   const double x_f = column->x_max();
-  const Area& beam = webs[0];
+  const Area& beam = webs[1];
   EXPECT_NEAR(beam.x_min() - x_f, -270.0 + e, 1e-3);
   EXPECT_NEAR(beam.x[1] - x_f, e, 1e-3);  // the near edge's lower corner
   EXPECT_NEAR(column->y_min() - beam.y_min(), e, 1e-3);
@@ -748,3 +749,133 @@ TEST_F(Joint_Drawing, T_Joint_Over_The_Column_Head_Ribs_And_Haunches) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame corner of the example on the column's face (HE 280 A column and beam, t_f 13, end
+// plate 20 reaching 80 above the beam): the column ends under its head plate, which lies
+// across the column's 270 in line with the end plate's top; a welded corner runs the beam's
+// flange (13) over the column instead, in the flange colours.
+TEST_F(Joint_Drawing, Frame_Corner_Column_Ends_Under_Its_Head_Plate) {
+  Joint_Rec& j = Example("sketches");
+  j.geometry.kind = Joint_Kind_Frame_Corner;
+  j.geometry.sub_kind = 1;
+  j.geometry.head_plate_present = 1;
+  j.geometry.t_k = 20.0;
+  const Drawing d = Draw(j, 0, 10.0);
+  const std::vector<Area> end_plates = Areas_Of(d, 72, 69, 126, 43);
+  ASSERT_EQ(end_plates.size(), 1u);
+  const std::vector<Area> webs = Areas_Of(d, 125, 125, 255, 34);
+  const Area* column = Column_Web(webs, 270.0);
+  ASSERT_NE(column, nullptr);
+  const Area* head = nullptr;
+  const std::vector<Area> plates = Areas_Of(d, 224, 224, 224, 26);
+  for (const Area& a : plates)
+    if (a.x.size() == 4 && std::fabs(a.x_max() - a.x_min() - 270.0) < 1e-3) head = &a;
+  ASSERT_NE(head, nullptr);
+  EXPECT_NEAR(head->y_max() - head->y_min(), 20.0, 1e-3);
+  EXPECT_NEAR(head->y_min(), end_plates[0].y_min(), 1e-3);
+  EXPECT_NEAR(column->y_min(), head->y_max(), 1e-3);
+
+  Joint_Rec& w = Example("sketches");
+  w.geometry.kind = Joint_Kind_Frame_Corner;
+  w.geometry.sub_kind = 1;
+  w.geometry.sides[0].connection_kind = Connection_Welded;
+  w.geometry.head_plate.t = 0.0;
+  const Drawing welded = Draw(w, 0, 10.0);
+  const std::vector<Area> welded_webs = Areas_Of(welded, 125, 125, 255, 34);
+  const Area* beam = &welded_webs[1];
+  const Area* welded_column = Column_Web(welded_webs, 270.0);
+  ASSERT_NE(welded_column, nullptr);
+  const Area* flange = nullptr;
+  const std::vector<Area> flanges = Areas_Of(welded, 30, 30, 255, 26);
+  for (const Area& a : flanges)
+    if (a.x.size() == 4 && std::fabs(a.x_min() - welded_column->x_min()) < 1e-3 &&
+        std::fabs(a.x_max() - welded_column->x_max()) < 1e-3 && std::fabs(a.y_max() - a.y_min() - 13.0) < 1e-3)
+      flange = &a;
+  ASSERT_NE(flange, nullptr);
+  EXPECT_NEAR(flange->y_min(), beam->y_min(), 1e-3);
+  EXPECT_NEAR(welded_column->y_min(), flange->y_max(), 1e-3);
+}
+
+// Column stiffeners of the example (HE 280 A, clear depth 270 − 2·13 = 244): at the beam's
+// flange levels (6.5 below its top and 6.5 above its bottom), two repeated ones 100 and 200
+// below the upper one, and a diagonal one of 300 × 10 at 45° in the frame corner's web panel.
+TEST_F(Joint_Drawing, Column_Stiffeners_Repeated_And_Diagonal) {
+  Joint_Rec& j = Example("sketches");
+  Joint_Geometry_Rec& g = j.geometry;
+  g.column_stiffeners = 1;
+  g.column_stiffener.t = 10.0;
+  g.column_stiffener.l = 0.0;
+  g.sides[0].n_intermediate_stiffeners = 2;
+  g.sides[0].d_st_z = 100.0;
+  g.sides[0].t_st_z = 0.0;
+  g.sides[0].l_st_z = 0.0;
+  const Drawing d = Draw(j, 0, 10.0);
+  const double top = Areas_Of(d, 125, 125, 255, 34)[1].y_min();  // the beam's upper edge
+  std::vector<double> levels;
+  for (const Area& a : Areas_Of(d, 224, 224, 224, 26))
+    if (std::fabs(a.x_max() - a.x_min() - 244.0) < 1e-3 && std::fabs(a.y_max() - a.y_min() - 10.0) < 1e-3)
+      levels.push_back((a.y_min() + a.y_max()) / 2.0 - top);
+  std::sort(levels.begin(), levels.end());
+  const std::vector<double> expected = {6.5, 106.5, 206.5, 263.5};
+  ASSERT_EQ(levels.size(), expected.size());
+  for (std::size_t i = 0; i < levels.size(); ++i) EXPECT_NEAR(levels[i], expected[i], 1e-3) << i;
+
+  g.sides[0].n_intermediate_stiffeners = 0;
+  g.kind = Joint_Kind_Frame_Corner;
+  g.sub_kind = 1;
+  g.column_stiffeners = 2;
+  g.diagonal_stiffeners = 1;
+  g.alpha_d = 45.0;
+  g.diagonal_stiffener.t = 10.0;
+  g.diagonal_stiffener.l = 300.0;
+  const Drawing corner = Draw(j, 0, 10.0);
+  bool diagonal = false;
+  for (const Area& a : Areas_Of(corner, 224, 224, 224, 26)) {
+    if (a.x.size() != 4) continue;
+    const double e1 = std::hypot(a.x[1] - a.x[0], a.y[1] - a.y[0]), e2 = std::hypot(a.x[2] - a.x[1], a.y[2] - a.y[1]);
+    const double long_dx = e1 > e2 ? a.x[1] - a.x[0] : a.x[2] - a.x[1];
+    diagonal |= std::fabs(std::fmax(e1, e2) - 300.0) < 1e-3 && std::fabs(std::fmin(e1, e2) - 10.0) < 1e-3 &&
+                std::fabs(std::fabs(long_dx) - 300.0 * std::cos(45 * Deg)) < 1e-3;
+  }
+  EXPECT_TRUE(diagonal);
+}
+
+// The tension strap of a bolted frame corner, 15 thick on the beam's upper flange (13), 400
+// long from the column's far side: three rows from e_z1 = 50 at its free end, pitches 100,
+// numbered "1" to "3", the bolts clamping 15 + 13 = 28.
+TEST_F(Joint_Drawing, Tension_Strap_Bolts_Numbered) {
+  Joint_Rec& j = Example("sketches");
+  Joint_Geometry_Rec& g = j.geometry;
+  g.kind = Joint_Kind_Frame_Corner;
+  g.sub_kind = 1;
+  g.tension_plate = 1;
+  g.t_k = 15.0;
+  g.l_z = 400.0;
+  g.e_z1 = 50.0;
+  g.tension_plate_rows = 3;
+  g.p_z[0] = g.p_z[1] = 100.0;
+  g.tension_plate_bolts = g.sides[0].bolts;
+  g.sides[0].h_po = 0.0;
+  const Drawing d = Draw(j, 0, 10.0);
+  EXPECT_DOUBLE_EQ(Head(d)[3], -1.2);  // m = 3 above a joint with a strap
+  for (const char* n : {"1", "2", "3"}) EXPECT_TRUE(Has_Text(d, n)) << n;
+  EXPECT_FALSE(Has_Text(d, "4"));
+  const std::vector<Area> webs = Areas_Of(d, 125, 125, 255, 34);
+  const Area* column = Column_Web(webs, 270.0);
+  ASSERT_NE(column, nullptr);
+  const double far = column->x_min(), top = webs[1].y_min();
+  std::vector<double> rows;
+  for (const Area& a : Areas_Of(d, 30, 150, 30, 59))
+    if (a.x.size() == 4 && std::fabs(a.x_max() - a.x_min() - 20.0) < 1e-3 && a.y_max() > top + 12.0 &&
+        a.y_min() < top - 14.0)
+      rows.push_back((a.x_min() + a.x_max()) / 2.0 - far);
+  std::sort(rows.begin(), rows.end());
+  const std::vector<double> expected = {150.0, 250.0, 350.0};
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_NEAR(rows[i], expected[i], 1e-3) << i;
+}
+
+}  // namespace
+
