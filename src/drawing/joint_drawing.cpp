@@ -162,7 +162,8 @@ void Draw_Side_Pass(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s)
   Draw_Connection_Label(d, s);
   Draw_Splice_Plates(d, s);
   Draw_System_Lines(d, s);
-  // Dimension chains and the reference marks of the internal forces follow here.
+  Draw_Dimension_Chains(d, s);
+  Draw_Force_Marks(d, s);
 }
 
 }  // namespace

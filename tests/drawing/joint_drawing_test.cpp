@@ -879,3 +879,179 @@ TEST_F(Joint_Drawing, Tension_Strap_Bolts_Numbered) {
 
 }  // namespace
 
+namespace {
+
+// The blue (30, 30, 255) or red marks of the force points: filled discs of 32 points in the
+// hatch colour 64.
+std::vector<std::pair<double, double>> Marks(const Drawing& d, int r, int g, int b) {
+  std::vector<std::pair<double, double>> out;
+  for (const Area& a : Areas_Of(d, r, g, b, 64)) {
+    if (a.x.size() != 32) continue;
+    double sx = 0, sy = 0;
+    for (std::size_t i = 0; i < 32; ++i) sx += a.x[i], sy += a.y[i];
+    out.emplace_back(sx / 32.0, sy / 32.0);
+  }
+  return out;
+}
+
+Drawing Draw_Mode(const Joint_Rec& joint, int mode) {
+  Drawing d;
+  FILE* f = std::tmpfile();
+  d.result = Print_Joint_Sketch(&joint, 0, nullptr, 10.0, mode, f, 1, 0);
+  std::rewind(f);
+  for (int c; (c = std::fgetc(f)) != EOF;) d.raw += static_cast<char>(c);
+  std::fclose(f);
+  return d;
+}
+
+// Where the design forces are given: blue at the face (modes 0, 2, 4), red where the beam's
+// axis meets the column's (mode 1), none for −1; the column's cut ends in blue, the upper one
+// only in the variants of the wider scope.
+TEST_F(Joint_Drawing, Force_Marks_By_Load_Input_Mode) {
+  const int saved = Variant_UA_UB_Flag;
+  struct Case {
+    const char* what;
+    const char* example;
+    int kind, sub_kind, mode, scope;
+    std::size_t blue, red;
+  };
+  const Case cases[] = {
+      {"mode -1", "sketches", Joint_Kind_Beam_To_Column, 1, -1, 1, 0, 0},
+      {"mode 3", "sketches", Joint_Kind_Beam_To_Column, 1, 3, 1, 0, 0},
+      {"splice, mode 0", "beam_splice", Joint_Kind_Beam_Splice, 1, 0, 1, 1, 0},
+      {"beam to column, mode 1", "sketches", Joint_Kind_Beam_To_Column, 1, 1, 1, 0, 1},
+      {"beam to column, mode 0, wider scope", "sketches", Joint_Kind_Beam_To_Column, 1, 0, 1, 3, 0},
+      {"beam to column, mode 2, narrow scope", "sketches", Joint_Kind_Beam_To_Column, 1, 2, 0, 2, 0},
+      {"T-joint over the head, mode 0", "sketches", Joint_Kind_T_Joint, 2, 0, 0, 3, 0},
+      {"mitre, mode 4", "sketches", Joint_Kind_Frame_Corner, 3, 4, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    Joint_Rec& j = Example(c.example);
+    j.geometry.kind = c.kind;
+    j.geometry.sub_kind = c.sub_kind;
+    Variant_UA_UB_Flag = c.scope;
+    const Drawing d = Draw_Mode(j, c.mode);
+    EXPECT_EQ(Marks(d, 30, 30, 255).size(), c.blue) << c.what;
+    EXPECT_EQ(Marks(d, 255, 50, 50).size(), c.red) << c.what;
+  }
+  Variant_UA_UB_Flag = saved;
+  // The red mark of the example (HE 280 A column, axis 135 from its edge) lies on the
+  // column's axis, 135 inside the face, on the beam's axis 135 below its top.
+  Joint_Rec& j = Example("sketches");
+  const Drawing d = Draw_Mode(j, 1);
+  const std::vector<Area> webs = Areas_Of(d, 125, 125, 255, 34);
+  const Area* column = Column_Web(webs, 270.0);
+  ASSERT_NE(column, nullptr);
+  const auto red = Marks(d, 255, 50, 50);
+  ASSERT_EQ(red.size(), 1u);
+  EXPECT_NEAR(red[0].first, column->x_max() - 135.0, 1e-3);
+  EXPECT_NEAR(red[0].second, webs[1].y_min() + 135.0, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t Dimensions(const Drawing& d) { return Count(d.raw, " 13 0.210000\n"); }
+
+// The chains below the elevation. The example (HE 280 A column: flanges 13, depth 270; end
+// plate 20): the column's flanges and its depth, the plate's thickness; column stiffeners add
+// their length 270 − 2·13 = 244; a haunch adds its length 400, or, cut at the stub end, the text
+// "Lv = 600.0 mm" instead; the beam's slope its angle; the column's web plate its note, once.
+TEST_F(Joint_Drawing, Elevation_Dimension_Chains_And_Labels) {
+  Joint_Rec& base = Example("sketches");
+  const Drawing d = Draw(base, 0, 10.0);
+  for (const char* t : {"13", "270", "20"}) EXPECT_TRUE(Has_Text(d, t)) << t;
+  EXPECT_FALSE(Has_Text(d, "244"));
+  Joint_Rec stiffened = base;
+  stiffened.geometry.column_stiffeners = 1;
+  stiffened.geometry.column_stiffener.t = 10.0;
+  stiffened.geometry.column_stiffener.l = 0.0;
+  EXPECT_TRUE(Has_Text(Draw(stiffened, 0, 10.0), "244"));
+  const Drawing haunch = Draw(Haunched(400.0, 10.0), 0, 10.0), cut = Draw(Haunched(600.0, 10.0), 0, 10.0);
+  EXPECT_TRUE(Has_Text(haunch, "400"));
+  EXPECT_TRUE(Has_Text(haunch, "10°"_cp));
+  EXPECT_EQ(haunch.raw.find("Lv ="), std::string::npos);
+  EXPECT_TRUE(Has_Text(cut, "Lv = 600.0 mm"));
+  EXPECT_FALSE(Has_Text(cut, "600"));
+  // A slope of 0 with the slope switch set still writes its angle.
+  Joint_Rec flat = base;
+  flat.geometry.sides[0].beam.beam_inclined = 1;
+  flat.geometry.sides[0].beam.theta_b = 0.0;
+  EXPECT_TRUE(Has_Text(Draw(flat, 0, 10.0), "0°"_cp));
+  EXPECT_FALSE(Has_Text(d, "0°"_cp));
+  // The column's web plate, named once below the drawing.
+  Joint_Rec plated = base;
+  plated.geometry.n_web_plates = 1;
+  plated.geometry.web_plate.t = 8.0;
+  const Drawing note = Draw(plated, 0, 10.0);
+  EXPECT_EQ(Count(note.raw, "Stegblechverstärkung (einseitig), t = 8.0 mm"_cp), 1u);
+}
+
+// A beam splice on end plates has no column chain: its chain is the plates' thickness alone,
+// and a second side pass adds nothing.
+TEST_F(Joint_Drawing, Splice_Chains) {
+  Joint_Rec& j = Example("beam_splice");
+  const Drawing d = Draw(j, 0, 10.0);
+  const Joint_Side_Rec& s = j.geometry.sides[0];
+  ASSERT_EQ(s.connection_kind, Connection_End_Plate);
+  char t[32];
+  std::snprintf(t, sizeof t, "%.0f", std::floor(s.end_plate.t));
+  EXPECT_TRUE(Has_Text(d, t));
+  // The butt's depth of a welded splice is the only other set of dimensions.
+  Joint_Rec welded = j;
+  welded.geometry.sides[0].connection_kind = Connection_Welded;
+  welded.geometry.intermediate_plate.t = 0.0;
+  EXPECT_EQ(Dimensions(Draw(welded, 0, 10.0)), 3u);
+  EXPECT_EQ(Dimensions(d), 1u);
+}
+
+// Splice plates of two IPE 300 with web plates 200 wide: equal beams without offset get the
+// right beam's vertical chain alone (web plates, above and below them); an offset adds the left
+// beam's; flange plate lengths 0.2 apart get one length, 0.3 apart a second one above the
+// drawing; the gap of 10 its own dimension.
+TEST_F(Joint_Drawing, Splice_Plate_Chains) {
+  auto splice = [&](double offset, double bottom_length) -> Joint_Rec& {
+    Joint_Rec& j = Example("beam_splice");
+    Joint_Geometry_Rec& g = j.geometry;
+    g.sides[0].connection_kind = Connection_Splice_Plates;
+    g.splice_gap = 10.0;
+    g.splice_offset = offset;
+    g.splice_web_position = 0.0;
+    for (Joint_Side_Rec& s : g.sides) {
+      EXPECT_EQ(Set_Library_Profile(&s.beam.profile, Profile_Class_I, "IPE300"), 0);
+      s.beam.conn_profile = s.beam.profile;
+      s.beam.beam_haunched = s.beam.beam_inclined = 0;
+    }
+    for (int i = 0; i < 3; ++i) {
+      Splice_Plate_Set_Rec& set = g.splice_sets[i];
+      Init_Splice_Plate_Set(&set, i);
+      set.has_plates = 1;
+      set.has_inner_plates = 0;
+      set.outer_plate.t = i == 1 ? 8.0 : 12.0;
+      set.outer_plate.b = i == 1 ? 200.0 : 150.0;
+      set.outer_plate.l = i == 2 ? bottom_length : 400.0;
+      set.filler_outer = set.filler_inner = 0.0;
+      for (Splice_Bolt_Pattern_Rec* p : {&set.bolts_left, &set.bolts_right}) {
+        p->n_r1 = 2;
+        p->n_r2 = i == 1 ? 2 : 1;
+        p->e1 = 50.0;
+        p->p1 = 70.0;
+        p->e2 = 50.0;
+        p->p2 = 100.0;
+        Set_Fastener_Standard(&p->fastener);
+      }
+    }
+    return j;
+  };
+  // Gap, one plate length, and the right beam's chain of three.
+  const Drawing equal = Draw(splice(0.0, 400.2), 0, 10.0);
+  EXPECT_EQ(Dimensions(equal), 1u + 1u + 3u);
+  EXPECT_EQ(Count(equal.raw, "\xAE" "200\xAF"), 1u);
+  EXPECT_EQ(Dimensions(Draw(splice(0.0, 400.3), 0, 10.0)), 1u + 2u + 3u);
+  const Drawing offset = Draw(splice(20.0, 400.0), 0, 10.0);
+  EXPECT_EQ(Dimensions(offset), 1u + 1u + 3u + 3u);
+  EXPECT_EQ(Count(offset.raw, "\xAE" "200\xAF"), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+// The dimension chains of the elevation: the column below the drawing, what stands at the face
+// and the haunch or cut length beside it, the splice plates' gap, lengths and vertical chains,
+// the offset of two beam tops, the separation layer, the web-plate note and the angle labels.
+#include <cmath>
+
+#include "drawing/joint_drawing_steps.h"
+#include "foundation/code_page.h"
+#include "joint/joint_geometry.h"
+#include "list/dimension_lines.h"
+#include "list/picture_colours.h"
+#include "list/picture_primitives.h"
+#include "list/point_transforms.h"
+#include "profiles/steel_profile.h"
+
+namespace {
+
+double Pos(double x) { return x > 0.0 ? x : 0.0; }
+
+void Dimension(double x1, double y1, double x2, double y2, int position) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  Draw_Picture_Dimension(x1, y1, x2, y2, 0.1, position);
+}
+
+// The column's flanges, its clear web or axis distance, and its depth, on two lines.
+void Column_Chain(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double y1, double y2) {
+  const Joint_Geometry_Rec& g = *d.g;
+  const Joint_Drawing_Kind_Rec& k = d.geo.k;
+  const double h = d.geo.h_c, x_f = s.x_f, t_l = g.column.t_fo, t_r = g.column.t_fu;
+  const double z = g.column.z_s > 0.001 ? g.column.z_s : h / 2.0;
+  const bool to_axis = k.kind == Joint_Kind_Frame_Corner || k.tj1 || k.tj2;
+  double l_st = g.column_stiffener.l;
+  if (l_st < 0.1) l_st = h - t_l - t_r;
+  if (s.i == 0) {
+    Dimension(x_f - h, y1, x_f - h + t_l, y1, 2);
+    Dimension(x_f, y1, x_f - t_r, y1, -2);
+    if (to_axis)
+      Dimension(x_f - t_r, y1, x_f - (h - z), y1, -2);
+    else if (g.column_stiffeners)
+      Dimension(x_f - t_r, y1, x_f - t_r - l_st, y1, -2);
+    Dimension(x_f, y2, x_f - h, y2, 0);
+  } else {
+    Dimension(x_f + h, y1, x_f + h - t_r, y1, -2);
+    Dimension(x_f, y1, x_f + t_l, y1, 2);
+    if (to_axis)
+      Dimension(x_f + t_l, y1, x_f + z, y1, -2);
+    else if (g.column_stiffeners)
+      Dimension(x_f + t_l, y1, x_f + t_l + l_st, y1, 2);
+    Dimension(x_f, y2, x_f + h, y2, 0);
+  }
+}
+
+// Gap, plate lengths and the beams' vertical chains of a splice-plate joint.
+void Splice_Plate_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double x_b, double level) {
+  const Joint_Geometry_Rec& g = *d.g;
+  const Splice_Plate_Set_Rec &top = g.splice_sets[0], &web = g.splice_sets[1], &bottom = g.splice_sets[2];
+  const double u = d.u, gap = g.splice_gap;
+  double y = level;
+  if (gap > 0.001) {
+    Dimension(x_b + gap / 2.0, y, x_b - gap / 2.0, y, -2);
+    y += 0.6 * u;
+  }
+  const bool has_top = top.has_plates && top.outer_plate.t > 0.001;
+  const bool has_bottom = bottom.has_plates && bottom.outer_plate.t > 0.001;
+  const double l_bottom = has_bottom ? bottom.outer_plate.l : (has_top ? top.outer_plate.l : 0.0);
+  if (l_bottom > 0.001) Dimension(x_b + l_bottom / 2.0, y, x_b - l_bottom / 2.0, y, -2);
+  if (has_top && has_bottom && std::fabs(top.outer_plate.l - bottom.outer_plate.l) > 0.2 + 1e-9)
+    Dimension(x_b + top.outer_plate.l / 2.0, -0.3 * u, x_b - top.outer_plate.l / 2.0, -0.3 * u, -2);
+  // The beams' depths beside the splice, split at the web plates.
+  const Steel_Profile_Rec &p1 = g.sides[0].beam.profile, &p2 = g.sides[1].beam.profile;
+  const double t_o1 = has_top ? top.outer_plate.t : 0.0;
+  const double f_a1 = has_top ? top.filler_outer : 0.0;
+  const double dz = g.splice_offset, dz_T = dz + p1.z_s - p2.z_s;
+  const bool web_plates = web.has_plates && web.outer_plate.t > 0.001 && web.outer_plate.b > 0.001;
+  const double b2 = web.outer_plate.b;
+  auto chain = [&](double x, double y_top, double depth, double centre) {
+    if (!(depth > 0.001)) return;
+    if (!web_plates) {
+      Dimension(x, y_top, x, y_top + depth, 0);
+      return;
+    }
+    Dimension(x, centre - b2 / 2.0, x, centre + b2 / 2.0, 2);
+    Dimension(x, y_top, x, centre - b2 / 2.0, -2);
+    Dimension(x, centre + b2 / 2.0, x, y_top + depth, 2);
+  };
+  const double y_t2 = s.y_o + (t_o1 > 0.001 ? t_o1 + Pos(f_a1) : dz_T);
+  const double centre = y_t2 + p2.z_s - dz + g.splice_web_position;
+  const double y_t1 = y_t2 - dz_T;
+  const bool differ = Compare_Steel_Profiles(&p1, &p2) == 0 || std::fabs(dz_T) > 0.1;
+  if (differ) chain(s.x_f - (0.3 * u + s.d), y_t1, p1.h, centre);
+  chain(s.x_f + 0.6 * u + s.d, y_t2, p2.h, centre);
+}
+
+// An angle in whole degrees beside a short reference line.
+void Angle_Label(const Joint_Drawing_Side_Rec& s, double x, double y, double degrees, int vertical, double u) {
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(degrees)) return;
+  Draw_Picture_Coloured_Line(x, y, x + s.sigma * 0.5 * u, y, Plot_Colour_Black, 1);
+  Set_Picture_Colour_By_Index(Plot_Colour_Black);
+  Print_Picture_Text(x, y, vertical, s.sigma > 0 ? 3 : 1, "%d°"_cp, Round_To_Pixel(degrees));
+}
+
+}  // namespace
+
+bool Web_Plate_Note_Of_Column(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, int* count, double* t) {
+  const Joint_Drawing_Kind_Rec& k = d.geo.k;
+  // The beam's web plates over the column head carry their note with their own drawing.
+  if (!k.has_column || k.horizontal() || !Column_Pass(d, s)) return false;
+  int n = 0;
+  Plate_Rec p{};
+  Get_Column_Web_Panel_Plate(d.g, s.i, 0, &n, &p, 0);
+  if (n < 1 || n > 2) return false;
+  *count = n;
+  *t = p.t;
+  return true;
+}
+
+void Draw_Dimension_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+  const Joint_Geometry_Rec& g = *d.g;
+  const Joint_Drawing_Kind_Rec& k = d.geo.k;
+  const Joint_Side_Rec& side = *s.side;
+  const double u = d.u, T = d.geo.T, sg = s.sigma, x_f = s.x_f;
+  const double y1 = T + 0.6 * u, y2 = y1 + 0.6 * u;
+  Select_Plot(d, 2, 0);
+  Set_Picture_Colour_By_Index(Plot_Colour_Black);
+  const bool whole_left = d.selection == 2 && s.i == 1 && g.side == Joint_Side_Both;
+  // A splice draws its chain once, in the right beam's pass.
+  if (!k.has_column && s.i == 1) return;
+  double level = y1;
+  if (k.has_column) {
+    level = y2;
+    if (!whole_left) Column_Chain(d, s, y1, y2);
+    int n = 0;
+    double t = 0.0;
+    if (Web_Plate_Note_Of_Column(d, s, &n, &t)) {
+      Picture_Text_Size(7);
+      Print_Picture_Text(0.0, T + 1.8 * u, 2, 3, "Stegblechverstärkung (%sseitig), t = %.1lf mm"_cp,
+                         n == 1 ? "ein" : "beid", t);
+      Picture_Text_Size(9);
+    }
+    // The offset of the beams' tops beside the right beam.
+    const double delta = g.top_edge_offset;
+    if (d.selection == 2 && s.i == 0 && g.side == Joint_Side_Both && std::fabs(delta) > 0.1) {
+      const double x = x_f + 0.6 * u + s.d;
+      if (delta > 0.0)
+        Dimension(x, s.y_o, x, s.y_o + delta, -2);
+      else
+        Dimension(x, s.y_o + delta, x, s.y_o, 2);
+    }
+  }
+  const int out = sg > 0 ? -2 : 2;
+  if (s.t_s > 0.1) Dimension(x_f + s.t_s / 2.0, level, x_f - s.t_s / 2.0, level, 2);
+  double x = x_f + sg * s.t_s / 2.0;
+  const double x_b = x;
+  if (side.connection_kind == Connection_Splice_Plates || k.splice_plates) {
+    Splice_Plate_Chains(d, s, x_b, level);
+  } else {
+    const bool plate = side.connection_kind == Connection_End_Plate && !(k.fc2 || k.fc3 || k.tj2);
+    if (plate && s.t_p > 0.001) {
+      Dimension(x, level, x + sg * s.t_p, level, out);
+      x += sg * s.t_p;
+    }
+    const Beam_Member_Rec& b = *s.beam;
+    if (s.haunched || b.end_plate_splice || k.full_length) {
+      if (s.haunch_longer) {
+        Picture_Text_Size(7);
+        const bool stub = k.full_length && !s.haunched && !b.end_plate_splice;
+        Print_Picture_Text(x_f + sg * u, level, 0, sg > 0 ? 3 : 1, stub ? "Lk = %.1lf mm" : "Lv = %.1lf mm", b.L_v);
+        Picture_Text_Size(9);
+      } else if (b.L_v > 0.001) {
+        Dimension(x, level, x + sg * b.L_v, level, out);
+      }
+    } else if (side.connection_kind == Connection_Flange_Cleats && side.g_a > 0.001) {
+      Dimension(x, level, x + sg * side.g_a, level, out);
+    }
+  }
+  // The separation layer's height beside the plate.
+  if (s.t_s > 0.1 && !(k.horizontal() || k.diagonal())) {
+    const double d_s = side.e_e > 0.001 ? side.e_e : 10.0;
+    double l_s = side.separation_layer.l;
+    if (l_s < 0.1) l_s = s.l_p - 2.0 * d_s;
+    const double xl = x_f - s.t_s / 2.0 - (1.2 * u + s.t_p), y0 = s.y_o - s.h_p + d_s;
+    if (l_s > 0.001) Dimension(xl, y0, xl, y0 + l_s, 2);
+  }
+  // Angle labels of the beam and of its haunch, half-way along the drawn beam.
+  const double D = 0.5 * s.L_r;
+  double x_c = x_f + sg * s.t_s / 2.0;
+  const bool plate_out = side.connection_kind == Connection_End_Plate && !k.fc2 && !k.splice_plates;
+  if (plate_out) x_c += sg * s.t_p;
+  if (s.beam->beam_inclined) {
+    const double deg = s.theta_b * 180.0 / M_PI;
+    double y = s.y_o - D * s.tan_b;
+    if (deg > 0.1) y += s.t_fo;
+    Angle_Label(s, x_c + sg * D, y, deg, deg > 0.1 ? 0 : 2, u);
+  }
+  if (s.haunched && !k.tj2 && s.L_v > 0.1) {
+    const double d_h = std::fmin(0.7 * s.L_v, D);
+    double hx = x_f + sg * s.t_s / 2.0 + sg * d_h, hy = s.y_u - d_h * s.tan_v;
+    if (plate_out) hx += sg * s.t_p;
+    if (k.fc2) {
+      if (side.connection_kind == Connection_End_Plate && s.c > 1e-9) hy += s.t_p / s.c;
+      hy += s.h_v;
+    }
+    const double deg = s.theta_v * 180.0 / M_PI;
+    int vertical = 0;
+    if (deg < -0.1) hy -= s.t_fu, vertical = 2;
+    Angle_Label(s, hx, hy, deg, vertical, u);
+    // The haunch flange's length along its lower edge, from the face to the haunch's end.
+    if (!s.haunch_longer) {
+      Select_Plot(d, 2, 0);
+      // Just below the flange, clear of its edge line.
+      const double fy = Beam_Top_At_Face(d, s) + s.V + s.h_v + 0.3 * u;
+      Dimension(s.x_b, fy, s.x_b + sg * s.L_v, fy - s.L_v * s.tan_v, out);
+    }
+  }
+  Select_Plot(d, 0, 2);
+}
