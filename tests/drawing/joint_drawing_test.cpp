@@ -150,6 +150,43 @@ class Joint_Drawing : public ::testing::Test {
     b.beam_stiffeners = 0;
     return j;
   }
+  // Two IPE 300 joined by splice plates: flange sets of outer plates 12 × 150 (inner plates 10
+  // when asked), web plates 8 × 200, 400 long (the bottom set's length given), gap 10, no
+  // fillers; two bolts a row at 50, 70.
+  Joint_Rec& Splice_Plates(double offset, double bottom_length, bool inner) {
+    Joint_Rec& j = Example("beam_splice");
+    Joint_Geometry_Rec& g = j.geometry;
+    g.sides[0].connection_kind = Connection_Splice_Plates;
+    g.splice_gap = 10.0;
+    g.splice_offset = offset;
+    g.splice_web_position = 0.0;
+    for (Joint_Side_Rec& s : g.sides) {
+      EXPECT_EQ(Set_Library_Profile(&s.beam.profile, Profile_Class_I, "IPE300"), 0);
+      s.beam.conn_profile = s.beam.profile;
+      s.beam.beam_haunched = s.beam.beam_inclined = 0;
+    }
+    for (int i = 0; i < 3; ++i) {
+      Splice_Plate_Set_Rec& set = g.splice_sets[i];
+      Init_Splice_Plate_Set(&set, i);
+      set.has_plates = 1;
+      set.has_inner_plates = inner && i != 1;
+      set.outer_plate.t = i == 1 ? 8.0 : 12.0;
+      set.outer_plate.b = i == 1 ? 200.0 : 150.0;
+      set.outer_plate.l = i == 2 ? bottom_length : 400.0;
+      set.inner_plate.t = 10.0;
+      set.filler_outer = set.filler_inner = 0.0;
+      for (Splice_Bolt_Pattern_Rec* p : {&set.bolts_left, &set.bolts_right}) {
+        p->n_r1 = 2;
+        p->n_r2 = i == 1 ? 2 : 1;
+        p->e1 = 50.0;
+        p->p1 = 70.0;
+        p->e2 = 50.0;
+        p->p2 = 100.0;
+        Set_Fastener_Standard(&p->fastener);
+      }
+    }
+    return j;
+  }
   std::deque<Joint_Rec> joints_;
 };
 
@@ -303,37 +340,7 @@ TEST_F(Joint_Drawing, Connection_Label) {
 // top inner 12 + 10.7 = 22.7 … 32.7, web plates centred on the right beam's axis 12 + 150 = 162
 // (62…262), bottom inner 12 + 300 − 10.7 − 10 = 291.3 … 301.3, bottom outer 312 … 324.
 TEST_F(Joint_Drawing, Splice_Plate_Stack) {
-  Joint_Rec& j = Example("beam_splice");
-  Joint_Geometry_Rec& g = j.geometry;
-  g.sides[0].connection_kind = Connection_Splice_Plates;
-  g.splice_gap = 10.0;
-  g.splice_offset = 0.0;
-  g.splice_web_position = 0.0;
-  for (Joint_Side_Rec& s : g.sides) {
-    ASSERT_EQ(Set_Library_Profile(&s.beam.profile, Profile_Class_I, "IPE300"), 0);
-    s.beam.conn_profile = s.beam.profile;
-    s.beam.beam_haunched = s.beam.beam_inclined = 0;
-  }
-  for (int i = 0; i < 3; ++i) {
-    Splice_Plate_Set_Rec& set = g.splice_sets[i];
-    Init_Splice_Plate_Set(&set, i);
-    set.has_plates = 1;
-    set.has_inner_plates = i != 1;
-    set.outer_plate.t = i == 1 ? 8.0 : 12.0;
-    set.outer_plate.b = i == 1 ? 200.0 : 150.0;
-    set.outer_plate.l = 400.0;
-    set.inner_plate.t = 10.0;
-    set.filler_outer = set.filler_inner = 0.0;
-    for (Splice_Bolt_Pattern_Rec* p : {&set.bolts_left, &set.bolts_right}) {
-      p->n_r1 = 2;
-      p->n_r2 = i == 1 ? 2 : 1;
-      p->e1 = 50.0;
-      p->p1 = 70.0;
-      p->e2 = 50.0;
-      p->p2 = 100.0;
-      Set_Fastener_Standard(&p->fastener);
-    }
-  }
+  Joint_Rec& j = Splice_Plates(0.0, 400.0, true);
   const Drawing d = Draw(j, 0, 10.0);
   ASSERT_GT(d.result, 0.0);
   // m = 3 above a splice-plate drawing: y2·f = −0.6·2.
@@ -1012,37 +1019,7 @@ TEST_F(Joint_Drawing, Splice_Chains) {
 // drawing; the gap of 10 its own dimension.
 TEST_F(Joint_Drawing, Splice_Plate_Chains) {
   auto splice = [&](double offset, double bottom_length) -> Joint_Rec& {
-    Joint_Rec& j = Example("beam_splice");
-    Joint_Geometry_Rec& g = j.geometry;
-    g.sides[0].connection_kind = Connection_Splice_Plates;
-    g.splice_gap = 10.0;
-    g.splice_offset = offset;
-    g.splice_web_position = 0.0;
-    for (Joint_Side_Rec& s : g.sides) {
-      EXPECT_EQ(Set_Library_Profile(&s.beam.profile, Profile_Class_I, "IPE300"), 0);
-      s.beam.conn_profile = s.beam.profile;
-      s.beam.beam_haunched = s.beam.beam_inclined = 0;
-    }
-    for (int i = 0; i < 3; ++i) {
-      Splice_Plate_Set_Rec& set = g.splice_sets[i];
-      Init_Splice_Plate_Set(&set, i);
-      set.has_plates = 1;
-      set.has_inner_plates = 0;
-      set.outer_plate.t = i == 1 ? 8.0 : 12.0;
-      set.outer_plate.b = i == 1 ? 200.0 : 150.0;
-      set.outer_plate.l = i == 2 ? bottom_length : 400.0;
-      set.filler_outer = set.filler_inner = 0.0;
-      for (Splice_Bolt_Pattern_Rec* p : {&set.bolts_left, &set.bolts_right}) {
-        p->n_r1 = 2;
-        p->n_r2 = i == 1 ? 2 : 1;
-        p->e1 = 50.0;
-        p->p1 = 70.0;
-        p->e2 = 50.0;
-        p->p2 = 100.0;
-        Set_Fastener_Standard(&p->fastener);
-      }
-    }
-    return j;
+    return Splice_Plates(offset, bottom_length, false);
   };
   // Gap, one plate length, and the right beam's chain of three.
   const Drawing equal = Draw(splice(0.0, 400.2), 0, 10.0);
