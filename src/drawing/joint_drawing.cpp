@@ -159,6 +159,7 @@ void Draw_Side_Pass(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s)
   Draw_End_Plate(d, s);
   Draw_Layer_And_Bolts(d, s);
   Draw_Connection_Welds(d, s);
+  Draw_Flange_Cleats(d, s);
   Draw_Connection_Label(d, s);
   Draw_Splice_Plates(d, s);
   Draw_System_Lines(d, s);

@@ -223,7 +223,7 @@ void Calc_Joint_Drawing_Geometry(const Joint_Rec* joint, int selection, int appl
     const double face_depth = s.haunched ? std::fmax(s.V + s.h_v, Finite(conn->h)) : s.V;
     s.below = face_depth + std::fmax(std::fmax(s.h_p2, leg), Neg(rise));
     if (side.connection_kind == Connection_Flange_Cleats) {
-      const double cleat = Finite(side.flange_cleat.h);
+      const double cleat = Finite(std::fmax(side.flange_cleat.h, side.flange_cleat.b_fo));
       s.above = std::fmax(s.above, cleat);
       s.below = std::fmax(s.below, s.V + cleat);
     }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "drawing/joint_drawing_details.h"
 #include "drawing/joint_drawing_steps.h"
 #include "elements/fastener_record.h"
 #include "elements/steel_grades.h"
@@ -441,4 +442,28 @@ void Draw_Connection_Label(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
       Print_Picture_Text(s.x_f - 0.2 * u, T + h, 2, 1, "%s", text);
   }
   Picture_Text_Size(9);
+}
+
+void Draw_Flange_Cleats(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+  if (s.side->connection_kind != Connection_Flange_Cleats || d.geo.k.splice_plates) return;
+  const double u = d.u, sg = s.sigma;
+  const double y_o = Beam_Top_At_Face(d, s), y_u = y_o + s.V;
+  Select_Plot(d, 0, 2);
+  Print_Flange_Cleat_Detail(Drawing_Colours.section_rgb, Drawing_Colours.section_colour, d.g, s.x_f, y_o, u, s.i,
+                            nullptr, Cleat_View_Elevation);
+  Print_Flange_Cleat_Detail(Drawing_Colours.section_rgb, Drawing_Colours.section_colour, d.g, s.x_f, y_u, u, s.i,
+                            nullptr, Cleat_View_Elevation | Cleat_Lower);
+  if (d.selection == 2) return;
+  // The legs of the upper cleat named by leader lines.
+  const Steel_Profile_Rec& a = s.side->flange_cleat;
+  Set_Picture_Colour_By_Index(Plot_Colour_Black);
+  const double ax = s.x_f + sg * a.t_fo, ay = y_o - a.b_fo;
+  Draw_Picture_Coloured_Line(ax, ay, ax + sg * 0.3 * u, ay - 0.6 * u, Plot_Colour_Black, 1);
+  if (sg > 0)
+    Print_Picture_Text_At(ax + 0.3 * u, ay - 0.7 * u, "Schenkel 2");
+  else
+    Print_Picture_Text_At(ax - 1.7 * u, ay - 0.5 * u, "Schenkel 2");
+  const double bx = s.x_f + sg * a.h, by = y_o - a.t_w;
+  Draw_Picture_Coloured_Line(bx, by, bx + sg * 0.3 * u, by - 0.6 * u, Plot_Colour_Black, 1);
+  Print_Picture_Text_Right(bx + sg * 0.3 * u, by - 0.7 * u, "Schenkel 1");
 }

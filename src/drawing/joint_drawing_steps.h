@@ -93,6 +93,7 @@ void Draw_Web_Reinforcement(const Joint_Drawing_Rec& d, const Joint_Drawing_Side
 void Draw_Flange_Weld_Faces(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_End_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_Layer_And_Bolts(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
+void Draw_Flange_Cleats(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_Connection_Label(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_Connection_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_Splice_Plates(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);

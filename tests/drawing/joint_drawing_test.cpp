@@ -1032,3 +1032,42 @@ TEST_F(Joint_Drawing, Splice_Plate_Chains) {
 }
 
 }  // namespace
+
+namespace {
+
+// Flange cleats in the elevation: one angle on the beam's upper flange, one under its lower
+// flange, each with its leg h along the flange and its leg b up (or down) the column's face from
+// the heel at the face; the legs named when one side is drawn.
+TEST_F(Joint_Drawing, Flange_Cleats_In_The_Elevation) {
+  Joint_Rec& j = Example("flange_cleat");
+  const Joint_Side_Rec& s = j.geometry.sides[0];
+  ASSERT_EQ(s.connection_kind, Connection_Flange_Cleats);
+  const double h = s.flange_cleat.h, b = s.flange_cleat.b_fo;
+  const Drawing d = Draw(j, 0, 10.0);
+  const std::vector<Area> webs = Areas_Of(d, 125, 125, 255, 34);
+  ASSERT_GE(webs.size(), 2u);
+  const Area& beam = webs[1];
+  std::vector<Area> angles;
+  for (const Area& a : Areas_Of(d, 72, 69, 126, 43))
+    if (a.x.size() == 6) angles.push_back(a);
+  ASSERT_EQ(angles.size(), 2u);
+  for (const Area& a : angles) {
+    EXPECT_NEAR(a.x_max() - a.x_min(), h, 1e-3);
+    EXPECT_NEAR(a.y_max() - a.y_min(), b, 1e-3);
+    EXPECT_NEAR(a.x_min(), beam.x_min() - s.g_a, 1e-3);  // the heel on the column's face
+  }
+  EXPECT_NEAR(angles[0].y_max(), beam.y_min(), 1e-3);
+  EXPECT_NEAR(angles[1].y_min(), beam.y_max(), 1e-3);
+  EXPECT_TRUE(Has_Text(d, "Schenkel 1"));
+  EXPECT_TRUE(Has_Text(d, "Schenkel 2"));
+  Joint_Rec both = j;
+  both.geometry.side = Joint_Side_Both;
+  both.geometry.sides[1] = both.geometry.sides[0];
+  const Drawing whole = Draw(both, 2, 10.0);
+  EXPECT_EQ(whole.raw.find("Schenkel"), std::string::npos);
+  std::size_t shown = 0;
+  for (const Area& a : Areas_Of(whole, 72, 69, 126, 43)) shown += a.x.size() == 6 ? 1 : 0;
+  EXPECT_EQ(shown, 4u);
+}
+
+}  // namespace
