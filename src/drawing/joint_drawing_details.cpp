@@ -34,6 +34,7 @@ double Print_Flange_Cleat_Detail(int fill_colour, int fill_code, const Joint_Geo
   const Fastener_Rec& f = s.bolts;
   const double washer_head = f.washers == 2 ? f.t_p : 0.0;
   const double y_bolt = y0 - ys * (b_l - s.e_o);
+  if (!std::isfinite(y_bolt)) return 0.0;
   if (t_fi > 0.0) {
     // The backing plate on the column flange's inner face, centred on the column's bolt row.
     const double l = s.filler_plate.l > 0.1 ? s.filler_plate.l : 2.0 * std::max(s.e_o, f.d_p);

@@ -456,6 +456,7 @@ void Draw_Flange_Cleats(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
   if (d.selection == 2) return;
   // The legs of the upper cleat named by leader lines.
   const Steel_Profile_Rec& a = s.side->flange_cleat;
+  if (!std::isfinite(a.h) || !std::isfinite(a.t_w) || !std::isfinite(a.b_fo) || !std::isfinite(a.t_fo)) return;
   Set_Picture_Colour_By_Index(Plot_Colour_Black);
   const double ax = s.x_f + sg * a.t_fo, ay = y_o - a.b_fo;
   Draw_Picture_Coloured_Line(ax, ay, ax + sg * 0.3 * u, ay - 0.6 * u, Plot_Colour_Black, 1);

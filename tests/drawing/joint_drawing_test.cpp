@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/extra_profile_slots.h"
 #include "drawing/joint_drawing_steps.h"
 #include "example_joints.h"
 #include "fixtures/temp_folder.h"
@@ -1068,6 +1069,93 @@ TEST_F(Joint_Drawing, Flange_Cleats_In_The_Elevation) {
   std::size_t shown = 0;
   for (const Area& a : Areas_Of(whole, 72, 69, 126, 43)) shown += a.x.size() == 6 ? 1 : 0;
   EXPECT_EQ(shown, 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// Numbers that are not numbers in the plates, ribs, haunch and cleats of every form leave
+// their elements out: no "nan" or "inf" in any record.
+TEST_F(Joint_Drawing, Every_Form_With_Numbers_That_Are_Not_Numbers) {
+  struct Form {
+    const char* example;
+    int kind, sub_kind;
+  };
+  const Form forms[] = {{"sketches", Joint_Kind_Frame_Corner, 1}, {"sketches", Joint_Kind_Frame_Corner, 2},
+                        {"sketches", Joint_Kind_Frame_Corner, 3}, {"two_sided", Joint_Kind_T_Joint, 1},
+                        {"two_sided", Joint_Kind_T_Joint, 2},     {"flange_cleat", Joint_Kind_Beam_To_Column, 1},
+                        {"beam_splice", Joint_Kind_Beam_Splice, 1}};
+  const double bad = std::nan("");
+  for (const Form& f : forms) {
+    Joint_Rec& j = Example(f.example);
+    Joint_Geometry_Rec& g = j.geometry;
+    g.kind = f.kind;
+    g.sub_kind = f.sub_kind;
+    g.t_k = bad;
+    g.tension_plate = f.kind == Joint_Kind_Frame_Corner;
+    g.l_z = bad;
+    g.tension_plate_rows = 3;
+    g.column_stiffeners = 2;
+    g.diagonal_stiffeners = 1;
+    g.alpha_d = bad;
+    g.diagonal_stiffener.l = bad;
+    Joint_Side_Rec& s = g.sides[0];
+    s.d_st_z = bad;
+    s.n_intermediate_stiffeners = 2;
+    s.flange_cleat.h = bad;
+    s.e_o = bad;
+    s.beam.beam_stiffeners = 1;
+    s.beam.beam_stiffener.t = bad;
+    s.beam.n_beam_web_plates = 1;
+    s.beam.beam_web_plate.b = bad;
+    s.beam.beam_haunched = 1;
+    s.beam.L_v = 300.0;
+    s.beam.theta_v = 10.0;
+    s.beam.t_f_v = bad;
+    for (int mode : {-1, 0, 1}) {
+      Drawing d;
+      FILE* out = std::tmpfile();
+      d.result = Print_Joint_Sketch(&j, 0, nullptr, 10.0, mode, out, 2, 0);
+      std::rewind(out);
+      for (int c; (c = std::fgetc(out)) != EOF;) d.raw += static_cast<char>(c);
+      std::fclose(out);
+      EXPECT_EQ(d.raw.find("nan"), std::string::npos) << f.kind << "/" << f.sub_kind << " mode " << mode;
+      EXPECT_EQ(d.raw.find("inf"), std::string::npos) << f.kind << "/" << f.sub_kind << " mode " << mode;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The sides' additional profile slots: empty at start; a profile stored only with the flag;
+// the position always; an index other than 0 or 1 changes nothing.
+TEST_F(Joint_Drawing, Extra_Profile_Slots_Store_And_Clear) {
+  for (const Extra_Profile_Slot_Rec& slot : Extra_Profile_Slots) {
+    EXPECT_EQ(slot.profile, nullptr);
+    EXPECT_EQ(slot.position, 0.0);
+  }
+  Steel_Profile_Rec profile;
+  ASSERT_EQ(Set_Library_Profile(&profile, Profile_Class_I, "IPE300"), 0);
+  Set_Extra_Profile_Slot(1, 250.0, 1, &profile);
+  ASSERT_NE(Extra_Profile_Slots[1].profile, nullptr);
+  EXPECT_EQ(Extra_Profile_Slots[1].profile, &Extra_Profile_Slots[1].copy);
+  EXPECT_EQ(Compare_Steel_Profiles(Extra_Profile_Slots[1].profile, &profile), 1);
+  EXPECT_EQ(Extra_Profile_Slots[1].position, 250.0);
+  Set_Extra_Profile_Slot(1, 120.0, 0, &profile);
+  EXPECT_EQ(Extra_Profile_Slots[1].profile, nullptr);
+  EXPECT_EQ(Extra_Profile_Slots[1].position, 120.0);
+  Set_Extra_Profile_Slot(0, 80.0, 1, nullptr);
+  EXPECT_EQ(Extra_Profile_Slots[0].profile, nullptr);
+  EXPECT_EQ(Extra_Profile_Slots[0].position, 80.0);
+  Set_Extra_Profile_Slot(2, 999.0, 1, &profile);
+  Set_Extra_Profile_Slot(-1, 999.0, 1, &profile);
+  EXPECT_EQ(Extra_Profile_Slots[0].position, 80.0);
+  EXPECT_EQ(Extra_Profile_Slots[1].position, 120.0);
+  Set_Extra_Profile_Slot(0, 0.0, 0, nullptr);
+  Set_Extra_Profile_Slot(1, 0.0, 0, nullptr);
 }
 
 }  // namespace
