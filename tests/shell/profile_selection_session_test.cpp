@@ -1,5 +1,6 @@
 // A beam of the splice-plate joint picked through the profile manager on the settings page:
-// the scripted session saves it, and the -refresh run lists it in the input echo.
+// the scripted session saves it, the -refresh run lists it in the input echo, and the same
+// clicks in the program's window give the same page and input.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,9 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <chrono>
 
 #include "fixtures/reference_deck.h"
 #include "fixtures/temp_folder.h"
+#include "fixtures/virtual_display.h"
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
 #include "foundation/refresh_mode.h"
@@ -17,6 +21,7 @@
 #include "joint/joint_record.h"
 #include "pages/load_tables.h"
 #include "sheetkit/page_fixture.h"
+#include "shell/interactive_start.h"
 #include "shell/page_flags.h"
 #include "shell/project_files.h"
 #include "shell/register_pages.h"
@@ -100,4 +105,79 @@ TEST_F(Profile_Selection_Session, BeamPickedThroughTheManagerIsSavedAndListed) {
             1)
       << File_Text(folder / "err");
   EXPECT_NE(File_Text(folder / "P1_01.OLI").find("Profil  IPE300"), std::string::npos);
+}
+
+// The same pick in the program's window on a virtual X server: the clicks give the pixels of
+// the scripted session and the saved input.
+TEST_F(Profile_Selection_Session, PickInTheWindowIsTheScriptedOne) {
+  virtual_display::Server server;
+  if (const std::string why = server.Start(folder.string()); !why.empty()) GTEST_SKIP() << why;
+  int bx = -1, by = -1;
+  Find_Manager_Button(&bx, &by);
+  ASSERT_GE(bx, 0);
+  Register_Tab_Rec tabs[6];
+  int tab_x = -1;
+  for (int i = 0, n = Get_Register_Tabs(165, tabs); i < n; ++i)
+    if (tabs[i].code == 10001) tab_x = (tabs[i].x0 + tabs[i].x1) / 2;
+  ASSERT_GT(tab_x, 0);
+  const std::string standins = std::string(JX_BINARY_DIR) + "/profile_manager";
+  const std::string tools = "JX_APPLICATION_NUMBER=165 EXEC='" + standins + "' JX_WELVEX_ANSWER='  IPE300  '";
+  const std::string button = std::to_string(bx + 25) + " " + std::to_string(by + 12);
+  const std::string tab = std::to_string(tab_x) + " 25";
+  // Scripted: the button, then the page's tab for the next pass.
+  std::ofstream(folder / "script") << "click " + button + "\nclick " + tab + "\nsnapshot " +
+                                          (folder / "picked.png").string() + "\n" + End + "snapshot " +
+                                          (folder / "dialog.png").string() + "\n" + Dialog_Ok;
+  ASSERT_EQ(reference_deck::Run_Jxec3(folder, "P1 5 1 1", tools + " JX_UI_SCRIPT='" + (folder / "script").string() + "'"),
+            1)
+      << File_Text(folder / "transcript");
+  ASSERT_NE(File_Text(folder / "P1_01.INP").find("IPE300"), std::string::npos);
+  fs::copy_file(fs::path(JX_SOURCE_DIR) / "examples/beam_splice/P1_01.INP", folder / "P1_01.INP",
+                fs::copy_options::overwrite_existing);
+
+  // The libraries SDL loads for the window leave blocks the leak checker cannot name.
+  virtual_display::Start_Background(
+      folder.string(), "window",
+      "env -u JX_UI_SCRIPT -u WAYLAND_DISPLAY DISPLAY=" + server.Display_Name() +
+          " ASAN_OPTIONS=detect_leaks=0 JX_UI_TRANSCRIPT='" + (folder / "transcript").string() + "' " +
+          reference_deck::Run_Environment(folder) + " " + tools + " timeout 120 '" +
+          reference_deck::Program().string() + "' P1 5 1 1");
+  unsigned long w = 0;
+  const bool shown = virtual_display::Eventually([&] { return (w = server.Find_Window("Position")) != 0; }, 600);
+  if (!shown) virtual_display::Stop_Background(folder.string(), "window");
+  ASSERT_TRUE(shown) << File_Text(folder / "window.log");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  server.Click(w, bx + 25, by + 12);
+  server.Click(w, tab_x, 25);
+  const std::string shot = (folder / "window.png").string();
+  int differ = -1;
+  virtual_display::Eventually(
+      [&] {
+        server.Screenshot(shot);
+        differ = virtual_display::Differing_Pixels(shot, (folder / "picked.png").string(), 0, 60, 1280, by + 100);
+        return differ == 0;
+      },
+      300);
+  EXPECT_EQ(differ, 0);
+  // The end dialog, as the script drew it; its OK keeps "speichern und beenden".
+  server.Click(w, 1249, 27);
+  EXPECT_TRUE(virtual_display::Eventually(
+      [&] {
+        server.Screenshot(shot);
+        return virtual_display::Differing_Pixels(shot, (folder / "dialog.png").string(), 480, 420, 320, 180) == 0;
+      },
+      300));
+  server.Click(w, 740, 570);
+  // Saving checks the joint: its notes on the splice plates come as message boxes, each
+  // confirmed with Return.
+  virtual_display::Eventually(
+      [&] {
+        if (!File_Text(folder / "window.rc").empty()) return true;
+        server.X("key Return");
+        return false;
+      },
+      300);
+  EXPECT_EQ(virtual_display::Exit_Code(folder.string(), "window"), "1\n") << File_Text(folder / "window.log");
+  virtual_display::Stop_Background(folder.string(), "window");
+  EXPECT_NE(File_Text(folder / "P1_01.INP").find("IPE300"), std::string::npos);
 }
