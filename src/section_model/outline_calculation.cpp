@@ -364,42 +364,67 @@ void Part_Cell_Torsion(DWQB_Group_Rec* part, int n_cells_part, Cell_System* cs) 
 
 }  // namespace
 
-// ω about the origin continuous over a part: every line is moved by a constant so that it
-// meets the value already known at one of its nodes; the spread starts at the first line's
-// start node with ω = 0. The flags are not used yet.
+// ω about the origin continuous over a part. Every line holds its own ω from its start
+// (0 there, Δω − ψ∫ds/t at its end) and is moved by a constant to meet the value already known
+// at a node. The entries go in chain order: a chain line meets the known value at one node and
+// hands its other end on; a line that cuts a cell open is aligned only at the node its chain
+// goes on from and hands nothing on, so the cell closes through the chain. A chain line found
+// with both nodes known is left as it is: the message reports it.
 int _Calc_Part_Warping(DWQB_Group_Rec* part, int /*flags*/) {
   if (!part || part->kind != DWQB_KIND_GROUP) return 0;
-  for (int i = 0; i < part->n_children; ++i) {
-    auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
-    r->line->start->mark &= ~0x2000;
-    r->line->end->mark &= ~0x2000;
+  const int n = part->entries ? part->n_entries : 0;
+  constexpr int KNOWN = 0x2000;
+  auto own_end = [](const DWQB_Line_Result_Rec* r) { return r->d_omega - r->psi * r->int_t; };
+  // Lines that cannot be joined keep their own ω.
+  for (int i = 0; i < n; ++i) {
+    DWQB_Line_Rec* l = part->entries[i].line;
+    if (!l || !l->result) continue;
+    l->start->mark &= ~KNOWN;
+    l->end->mark &= ~KNOWN;
+    l->start->omega = l->end->omega = 0.0;
+    l->result->omega_a = 0.0;
+    l->result->omega_e = own_end(l->result);
   }
-  bool progress = true;
+  auto cut = [](const DWQB_Shear_Entry& e) { return (e.flags & DWQB_ENTRY_CHAIN_MULTI) != 0; };
+  // The node a cut line is aligned at: its start when walked from the end, else its end.
+  auto cut_at_start = [](const DWQB_Shear_Entry& e) {
+    return (e.flags & DWQB_ENTRY_FROM_END) != 0 || e.line->start->number == e.line->end->number;
+  };
+  auto set = [](DWQB_Node_Rec* node, double w) { node->omega = w; node->mark |= KNOWN; };
+  for (int i = 0; i < n; ++i) {
+    const DWQB_Shear_Entry& e = part->entries[i];
+    if (!e.line || !e.line->result) continue;
+    if (cut(e) && !cut_at_start(e)) set(e.line->end, own_end(e.line->result));
+    else set(e.line->start, 0.0);
+    break;
+  }
+  std::vector<char> done(n, 0);
   int fixed = 0;
-  std::vector<char> done(part->n_children, 0);
-  if (part->n_children > 0) {
-    auto* r0 = static_cast<DWQB_Line_Result_Rec*>(part->children[0]);
-    r0->line->start->omega = 0.0;
-    r0->line->start->mark |= 0x2000;
-  }
-  while (progress) {
+  for (bool progress = true; progress;) {
     progress = false;
-    for (int i = 0; i < part->n_children; ++i) {
-      if (done[i]) continue;
-      auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
-      DWQB_Line_Rec* l = r->line;
-      const double dw = r->d_omega - r->psi * r->int_t;
-      if (l->start->mark & 0x2000) {
+    for (int i = 0; i < n; ++i) {
+      const DWQB_Shear_Entry& e = part->entries[i];
+      DWQB_Line_Rec* l = e.line;
+      if (done[i] || !l || !l->result) continue;
+      DWQB_Line_Result_Rec* r = l->result;
+      const double dw = own_end(r);
+      const bool a = (l->start->mark & KNOWN) != 0, b = (l->end->mark & KNOWN) != 0;
+      bool from_start;
+      if (cut(e)) {
+        from_start = cut_at_start(e);
+        if (!(from_start ? a : b)) continue;
+      } else {
+        if (a == b) continue;
+        from_start = a;
+      }
+      if (from_start) {
         r->omega_a = l->start->omega;
         r->omega_e = r->omega_a + dw;
-        if (!(l->end->mark & 0x2000)) { l->end->omega = r->omega_e; l->end->mark |= 0x2000; }
-      } else if (l->end->mark & 0x2000) {
+        if (!cut(e)) set(l->end, r->omega_e);
+      } else {
         r->omega_e = l->end->omega;
         r->omega_a = r->omega_e - dw;
-        l->start->omega = r->omega_a;
-        l->start->mark |= 0x2000;
-      } else {
-        continue;
+        if (!cut(e)) set(l->start, r->omega_a);
       }
       done[i] = 1;
       ++fixed;
@@ -408,7 +433,7 @@ int _Calc_Part_Warping(DWQB_Group_Rec* part, int /*flags*/) {
   }
   if (fixed != part->n_children)
     return std::printf("_Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", fixed, part->n_children);
-  return part->n_entries;
+  return n;
 }
 
 namespace {

@@ -134,6 +134,82 @@ TEST_F(Shear_Flow_Walk, OmegaIsMadeContinuousOverAPart) {
 
 namespace {
 
+// ω of every line of the part meets the other lines' ω at each shared node.
+void Expect_Omega_Single_Valued_At_Nodes() {
+  for (const DWQB_Line_Rec* a = DWQB_Model.line_head; a; a = a->next)
+    for (const DWQB_Line_Rec* b = DWQB_Model.line_head; b; b = b->next) {
+      const double wa[2] = {a->result->omega_a, a->result->omega_e};
+      const double wb[2] = {b->result->omega_a, b->result->omega_e};
+      const DWQB_Node_Rec* na[2] = {a->start, a->end};
+      const DWQB_Node_Rec* nb[2] = {b->start, b->end};
+      for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+          if (na[i] == nb[j]) {
+            EXPECT_NEAR(wa[i], wb[j], 1e-9) << a->number << " " << b->number;
+          }
+    }
+}
+
+const DWQB_Shear_Entry* Cut_Entry(const DWQB_Group_Rec* part) {
+  for (int i = 0; i < part->n_entries; ++i)
+    if (part->entries[i].flags & DWQB_ENTRY_CHAIN_MULTI) return &part->entries[i];
+  return nullptr;
+}
+
+}  // namespace
+
+// Closed cells: the line that cuts a cell open is aligned at one node only and keeps its own ω
+// (0 at its start), so the cell closes through its chain. Rectangular tube 20 × 10 about its
+// centre, counter-clockwise: each line sweeps 2A = 100; ψ = 2·200/∮ds/t = 400/60, so a side of
+// 20 changes ω by 100 − 20·400/60 = −100/3 and a side of 10 by +100/3. The two-cell box closes
+// both cells the same way.
+TEST_F(Shear_Flow_Walk, OmegaClosesAroundCellsThroughTheCutLine) {
+  Enter_Tube(20, 10, 1);
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  DWQB_Group_Rec* part = First_Part();
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(_Calc_Part_Warping(part, 0), 4);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  const double step[4] = {-100.0 / 3, 100.0 / 3, -100.0 / 3, 100.0 / 3};
+  for (int k = 0; k < 4; ++k)
+    EXPECT_NEAR(Result(k + 1)->omega_e - Result(k + 1)->omega_a, step[k], 1e-9) << k + 1;
+  Expect_Omega_Single_Valued_At_Nodes();
+  const DWQB_Shear_Entry* cut = Cut_Entry(part);
+  ASSERT_NE(cut, nullptr);
+  EXPECT_NEAR(cut->line->result->omega_a, 0.0, 1e-12);
+
+  Enter_Two_Cell_Box(10, 1);
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  part = First_Part();
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(_Calc_Part_Warping(part, 0), 7);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  Expect_Omega_Single_Valued_At_Nodes();
+}
+
+// A chain line whose two nodes are already known is not forced onto either: the part reports
+// it and the line keeps its own ω. Treating the tube's cut line as a chain line hands its
+// value on to both of its nodes, so the last line of the cell is met from both sides.
+TEST_F(Shear_Flow_Walk, ChainLineKnownAtBothEndsIsReported) {
+  Enter_Tube(20, 10, 1);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  DWQB_Group_Rec* part = First_Part();
+  ASSERT_NE(part, nullptr);
+  auto* cut = const_cast<DWQB_Shear_Entry*>(Cut_Entry(part));
+  ASSERT_NE(cut, nullptr);
+  cut->flags &= ~DWQB_ENTRY_CHAIN_MULTI;
+  testing::internal::CaptureStdout();
+  _Calc_Part_Warping(part, 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "_Calc_Part_Warping: mlines(=3) != nlines(=4)\n");
+  const DWQB_Line_Rec* left = part->entries[part->n_entries - 1].line;
+  EXPECT_NEAR(left->result->omega_a, 0.0, 1e-12);
+  EXPECT_NEAR(std::fabs(left->result->omega_e), 100.0 / 3, 1e-9);
+}
+
+namespace {
+
 // ∫ f(s) ds/2 over [−1, 1] by the 5-point rule (exact for the polynomial profiles of a
 // straight line).
 template <class F>
