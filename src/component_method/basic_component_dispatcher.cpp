@@ -542,7 +542,9 @@ int Run_Rows_And_Groups(Run& r) {
   const int provider = r.n == 3 ? 4 : 5;
   const Joint_Side_Rec* s = Side_Of(r);
   Joint_Side_Result_Rec* b = r.block;
-  if (!Is_Component_Computed(b, provider)) {
+  // A welded connection's column web in tension takes no bolt rows of component 4.
+  const bool welded_web = r.n == 3 && !Is_End_Plate(r) && !Is_Cleat(r);
+  if (!welded_web && !Is_Component_Computed(b, provider)) {
     Print_Component_Needed_Line(r.list, provider);
     return 0;
   }

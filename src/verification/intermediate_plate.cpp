@@ -147,7 +147,9 @@ int Verify_Intermediate_Plate(const Joint_Rec* joint, Load_Case_Result_Rec* firs
   const Joint_Geometry_Rec& g = joint->geometry;
   const Load_Case_Result_Rec* members[2] = {first, second};
   const char* labels[2] = {"%sSchweißnähte am Träger:  F╬\\w,Rd╬r"_cp, "%sSchweißnähte an der Stütze:  F╬\\w,Rd╬r"_cp};
-  for (int m = 0; m < 2; ++m) {
+  // One model for both ends (a beam splice): its welds once.
+  const int member_count = second == first ? 1 : 2;
+  for (int m = 0; m < member_count; ++m) {
     const Joint_Side_Result_Rec& b = members[m]->side[0];
     const double a_w = b.model_welds[1].a;
     if (a_w <= 0.1) continue;

@@ -599,8 +599,8 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
         Close_Block(list);
         Open_Block(list, 0, "Zuglasche - Schraubenverbindungen");
       }
-      Verify_Tension_Plate_Joint(w, s, &w->results[k], list, level);
-      if (w->results[k].side[s].u_z < -0.001) failed = true;
+      Verify_Tension_Plate_Joint(w, s, w->results, list, level);
+      if (w->results->side[s].u_z < -0.001) failed = true;
       if (list != nullptr) Close_Block(list);
     }
     w->results->failed_flags |= w->results->side[s].failed_flags;
@@ -612,8 +612,10 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
       failed = Run_Second_Model(st, k, s) != 0 || failed;
       // The intermediate plate of a welded column splice.
       if (st.model_case == 3 && g.sides[0].connection_kind == Connection_Welded && g.intermediate_plate.t > 0.1) {
-        if (Verify_Intermediate_Plate(w, &w->results[k], &Joint_Work_Model_Mirror.results[k], list, level) != 0)
+        if (Verify_Intermediate_Plate(w, w->results, Joint_Work_Model_Mirror.results, list, level) != 0)
           failed = true;
+        // The plate's utilisation reaches the column splice's own page as well.
+        Copy_Result_To_Page(Joint_Work_Model_Mirror.results, &Joint_Work_Model_Mirror.page_results[k]);
       }
     }
   }

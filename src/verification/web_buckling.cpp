@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "component_method/joint_lever_arm.h"
+#include "components/component_support.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_geometry.h"
@@ -25,22 +26,6 @@ class Local_Web_Check {
   ~Local_Web_Check() { Lever_Arm_Approximation_Flag = 0; }
   Local_Web_Check(const Local_Web_Check&) = delete;
   Local_Web_Check& operator=(const Local_Web_Check&) = delete;
-};
-
-class Indent {
- public:
-  Indent(FILE* list, bool on) : on_(list != nullptr && on), saved_(Get_List_Left_Indent()) {
-    if (on_) Set_List_Left_Indent(saved_ + 0.3);
-  }
-  ~Indent() {
-    if (on_) Set_List_Left_Indent(saved_);
-  }
-  Indent(const Indent&) = delete;
-  Indent& operator=(const Indent&) = delete;
-
- private:
-  bool on_;
-  double saved_;
 };
 
 void Title(FILE* list, int detail, const char* member, const char* web_suffix, bool reduced_stress) {
@@ -167,7 +152,7 @@ int Verify_Web_Buckling(Joint_Rec* joint, int side, Load_Case_Result_Rec* result
 
   if (column_part) {
     Title(list, detail, "Stütze"_cp, "nsteg", reduced_stress);
-    Indent part(list, detail >= 2);
+    List_Indent_Scope part(list != nullptr && detail >= 2);
     Steel_Profile_Rec& col = g.column;
     if (g.column_stiffeners == 0) {
       if (g.diagonal_stiffeners) {
@@ -199,7 +184,7 @@ int Verify_Web_Buckling(Joint_Rec* joint, int side, Load_Case_Result_Rec* result
 
   if (beam_part || beam_report_only) {
     Title(list, detail, "Träger"_cp, "steg", reduced_stress);
-    Indent part(list, detail >= 2);
+    List_Indent_Scope part(list != nullptr && detail >= 2);
     if (beam_report_only) {
       if (list != nullptr)
         Print_List_Text(list, "%skeine Steifen zur Begrenzung des Beulfelds vorhanden  ê  Nachweis wird nicht geführt %s\n"_cp,

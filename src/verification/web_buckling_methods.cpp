@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "components/component_support.h"
 #include "components/plate_buckling.h"
 #include "components/reduced_stress.h"
 #include "components/shear_buckling.h"
@@ -19,23 +20,6 @@
 namespace {
 
 const char* Mark(double u) { return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }
-
-// Opens an indent of the list for the lifetime of the object.
-class Indent {
- public:
-  Indent(FILE* list, bool on) : on_(list != nullptr && on), saved_(Get_List_Left_Indent()) {
-    if (on_) Set_List_Left_Indent(saved_ + 0.3);
-  }
-  ~Indent() {
-    if (on_) Set_List_Left_Indent(saved_);
-  }
-  Indent(const Indent&) = delete;
-  Indent& operator=(const Indent&) = delete;
-
- private:
-  bool on_;
-  double saved_;
-};
 
 // The web thickness raised by the web plates; the profile gets its own web and section
 // values back at the end, whatever path the check takes.
@@ -157,7 +141,7 @@ double Effective_Flange(const Steel_Profile_Rec& p, bool top, double sigma, doub
     Print_List_Text(list, top ? "%sFlansch oben: "_cp : "%sFlansch unten: "_cp, Line_Prefix);
     if (detail >= 1) Print_List_Text(list, "\n");
   }
-  Indent indent(list, detail >= 1);
+  List_Indent_Scope indent(list != nullptr && detail >= 1);
   if (std::fabs(sigma) <= 0.001) {
     if (list && detail >= 1) Print_List_Text(list, "%sb╬\\eff╬r = b = %.1lf mm\n"_cp, Line_Prefix, b_f);
     else if (list) Print_List_Text(list, "\n");
@@ -205,7 +189,7 @@ int Plate_Buckling_Part(Steel_Profile_Rec* P, double a, double N, double M, doub
   const double d = p.d_w;
   double b_e1 = 0.0, b_t = 0.0, b_eff_w = 0.0;
   {
-    Indent indent(list, detail >= 1);
+    List_Indent_Scope indent(list != nullptr && detail >= 1);
     const Plate_Rec web = Plate_Of(p, p.t_w, d, a);
     b_eff_w = Calc_Plate_Effective_Width(&web, 2, 0.0, 1, sigma_u, sigma_o, d > 0.0 && a / d < 0.999 ? 1 : 0,
                                          std::max(sigma_u, sigma_o), &b_e1, &b_t, list, detail);
@@ -294,7 +278,7 @@ int Plate_Buckling_Part(Steel_Profile_Rec* P, double a, double N, double M, doub
     if (detail >= 1) {
       Print_List_Text(list, "%sTraglasten bezogen auf den reduzierten Querschnitt:\n"_cp, Line_Prefix);
       {
-        Indent indent(list, true);
+        List_Indent_Scope indent(list != nullptr);
         Print_List_Text(list, "%sSchwerpunktabstand von oben z╬\\s,eff╬r = %.1lf mm\n"_cp, Line_Prefix, z_s_eff);
         if (A_eff > 0.001)
           Print_List_Text(list, "%sQuerschnittsfläche A╬\\eff╬r = %.2lf cm²\n"_cp, Line_Prefix, A_eff * 0.01);
@@ -502,7 +486,7 @@ int Check_Web_Buckling_Effective_Section(Steel_Profile_Rec* P, int n_s, int plat
   if (P == nullptr) return 1;
   if (list && detail >= 2)
     Print_List_Text(list, "%s╬HVerfahren der wirksamen Querschnittsflächen\n"_cp, Line_Prefix);
-  Indent derivation(list, detail >= 2);
+  List_Indent_Scope derivation(list != nullptr && detail >= 2);
   Web_Plates plates(P, n_s, t_s);
   plates.For_Plate_Buckling(list, detail);
   const Section_Stresses gross = Stresses_Of(*P, N, M, V);
@@ -561,7 +545,7 @@ int Check_Web_Buckling_Reduced_Stress(Steel_Profile_Rec* P, int n_s, int plate_b
   *utilisation = 0.0;
   if (P == nullptr) return 1;
   if (list && detail >= 2) Print_List_Text(list, "%s╬HMethode der reduzierten Spannungen\n"_cp, Line_Prefix);
-  Indent derivation(list, detail >= 2);
+  List_Indent_Scope derivation(list != nullptr && detail >= 2);
   Web_Plates plates(P, n_s, t_s);
   plates.For_Plate_Buckling(list, detail);
   const Section_Stresses gross = Stresses_Of(*P, N, M, V);

@@ -289,6 +289,32 @@ TEST(JointVerification, FrameCornerWithItsColumnSplice) {
               Joint_Work_Model.results->side[0].connection_forces[1], 1e-9);
 }
 
+// A welded column splice with an intermediate plate and two combinations: the plate is
+// verified in each combination on that combination's records of both models.
+TEST(JointVerification, WeldedColumnSpliceVerifiesItsIntermediatePlate) {
+  Example_Joint e;
+  Joint_Geometry_Rec& g = e.joint.geometry;
+  g.kind = Joint_Kind_Frame_Corner;
+  g.sub_kind = 3;
+  for (Joint_Side_Rec& s : g.sides) {
+    s.connection_kind = Connection_Welded;
+    s.welds[1].a = 4.0;
+  }
+  g.intermediate_plate.t = 20.0;
+  Alloc_Load_Set(&e.joint.load_set, 2, Load_Mode_Face_EC3);
+  e.joint.load_set.mode = Load_Mode_Face_EC3;
+  e.joint.load_set.face_cases[0].b[1] = 80e6;
+  e.joint.load_set.face_cases[0].b[2] = 40e3;
+  e.joint.load_set.face_cases[1].b[1] = 60e6;
+  e.joint.load_set.face_cases[1].b[2] = 30e3;
+  const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&e.joint, f); });
+  if (std::getenv("JX_DUMP_LIST") != nullptr) std::fwrite(list.data(), 1, list.size(), stdout);
+  const std::string heading = ". Nachweis des Zwischenblechs"_cp;
+  const std::size_t first = list.find(heading);
+  ASSERT_NE(first, std::string::npos) << list;
+  EXPECT_NE(list.find(heading, first + 1), std::string::npos) << list;
+}
+
 }  // namespace
 
 namespace {
