@@ -34,7 +34,8 @@ TEST(ReferenceDeck, ExamplePositionsWriteTheirExpectedLists) {
       for (const auto& entry : fs::directory_iterator(position))
         if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(folder.Path()) / entry.path().filename());
       // A finished batch run ends with 1.
-      ASSERT_EQ(Run_Jxec3(folder.Path(), run.arguments + " -refresh", "", 120, run.program), 1) << folder.Read("err");
+      ASSERT_EQ(Run_Jxec3(folder.Path(), run.arguments + " -refresh", run.Environment(), 120, run.program), 1)
+          << folder.Read("err");
       const std::string written = folder.Read(run.list_name);
       ASSERT_FALSE(written.empty()) << run.list_name << " was not written";
       const fs::path expected_path = position / "expected" / run.list_name;
@@ -177,13 +178,13 @@ TEST(ReferenceDeck, ExampleJointAgreesWithTheHandCalculation) {
 }
 
 // The list of the example in examples/NAME after a batch run, empty when the run failed.
-std::string Example_List(const std::string& name) {
+std::string Example_List(const std::string& name, const std::string& env = "") {
   const fs::path position = fs::path(JX_SOURCE_DIR) / "examples" / name;
   Temp_Folder folder;
   if (folder.Path().empty()) return "";
   for (const auto& entry : fs::directory_iterator(position))
     if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(folder.Path()) / entry.path().filename());
-  if (Run_Jxec3(folder.Path(), "P1 5 1 1 -refresh") != 1) return "";
+  if (Run_Jxec3(folder.Path(), "P1 5 1 1 -refresh", env) != 1) return "";
   return folder.Read("P1_01.OLI");
 }
 
@@ -372,6 +373,54 @@ TEST(ReferenceDeck, HaunchExampleAgreesWithTheHandCalculation) {
   EXPECT_NE(text.find("Nachweis erbracht", verdict), std::string::npos);
 }
 
+// examples/welded_splice/HAND_CALCULATION.md: IPE 300 S235 welded on both faces of an
+// intermediate plate 20 mm (b_zw = 150, l_zw = 300 + 2·20 = 340). Plate in shear
+// 150·20·235/√3 = 407.03 kN, web welds 2·4·(340 − 21.4 − 40)·360/(√3·0.8·1.25) = 463.25 kN;
+// U_zp = 150/407.03 = 0.369 (Lk 1), 80/407.03 = 0.197 (Lk 2).
+TEST(ReferenceDeck, WeldedSpliceExampleAgreesWithTheHandCalculation) {
+  const std::string text = Example_List("welded_splice");
+  ASSERT_FALSE(text.empty());
+  const size_t first = text.find(". Nachweis des Zwischenblechs\xCEr");
+  ASSERT_NE(first, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, first, "Blech:  V\xCE\\zp,Rd\xCEr = "), 407.03, 0.01, "V_zp,Rd plate");
+  Expect_Hand_Value(Value_After(text, first, "F\xCE\\w,Rd\xCEr = "), 463.25, 0.01, "F_w,Rd");
+  Expect_Hand_Value(Value_After(text, first, "U\xCE\\zp\xCEr = "), 0.369, 0.001, "U_zp Lk 1");
+  const size_t second = text.find(". Nachweis des Zwischenblechs\xCEr", first + 1);
+  Expect_Hand_Value(Value_After(text, second, "U\xCE\\zp\xCEr = "), 0.197, 0.001, "U_zp Lk 2");
+  const size_t verdict = text.find("Maximale Ausnutzung [Lk 1]");
+  ASSERT_NE(verdict, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, verdict, "max U = "), 0.369, 0.001, "max U");
+  EXPECT_NE(text.find("Nachweis erbracht", verdict), std::string::npos);
+}
+
+// examples/tension_plate/HAND_CALCULATION.md (application 154): IPE 300 on an HE 300 B column
+// with a tension plate 15 × 150 × 300, 3 rows of 2 M20 10.9 (thread in the shear plane).
+// LK 1: N_b,t = 81/0.2893 = 279.99 kN against N_t,Rd = 0.9·106·15·360/1.25 = 412.13 kN → 0.679;
+// shear 0.5·1000·245/1.25·2 = 196.0 kN a row; bearing on the flange 233.45 kN (row 1); end-plate
+// bolts bear on the column flange 2·2.5·360·20·19/1.25 = 547.2 kN; the welded connection
+// M_j,Rd = 504.13·0.2893 = 145.8 kNm (column web in compression with γM1).
+TEST(ReferenceDeck, TensionPlateExampleAgreesWithTheHandCalculation) {
+  const std::string text = Example_List("tension_plate", "JX_APPLICATION_NUMBER=154");
+  ASSERT_FALSE(text.empty());
+  const std::string r = "\xCEr = ";
+  const size_t welded = text.find("\xCEHGesamt\xCEr", text.find("Zuglasche - Schwei\xE1verbindung"));
+  ASSERT_NE(welded, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, welded, "M\xCE\\j,Rd" + r), 145.8, 0.1, "M_j,Rd");
+  const size_t bolted = text.find(". Zuglasche\xCEr", text.find("Zuglasche - Schraubenverbindungen"));
+  ASSERT_NE(bolted, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, bolted, "N\xCE\\t,Rd\xCEr = min(N\xCE\\pl,Rd\xCEr, N\xCE\\u,Rd\xCEr) = "), 412.13, 0.01,
+                    "N_t,Rd");
+  Expect_Hand_Value(Value_After(text, bolted, "  U = "), 0.679, 0.001, "U net section");
+  Expect_Hand_Value(Value_After(text, bolted, "  F\xCE\\v,Rd" + r), 196.0, 0.01, "F_v,Rd");
+  Expect_Hand_Value(Value_After(text, bolted, "min F\xCE\\b,Rd" + r), 233.45, 0.01, "min F_b,Rd flange");
+  const size_t end_plate = text.find(". Schrauben am Stirnblech\xCEr", bolted);
+  Expect_Hand_Value(Value_After(text, end_plate, "min F\xCE\\b,Rd" + r), 547.2, 0.01, "min F_b,Rd end plate");
+  const size_t verdict = text.find("Maximale Ausnutzung [Lk 1]");
+  ASSERT_NE(verdict, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, verdict, "max U = "), 0.679, 0.001, "max U");
+  EXPECT_NE(text.find("Nachweis erbracht", verdict), std::string::npos);
+}
+
 TEST(ReferenceDeck, NumbersAgreeWithinOneUnitOfTheirLastDecimal) {
   // 12.35 printed for 12.345 on one machine and 12.34 on another.
   EXPECT_TRUE(Lines_Agree(" V = 12.35 kN", " V = 12.34 kN"));
@@ -398,13 +447,18 @@ TEST(ReferenceDeck, DifferencesNameTheLineAndBothTexts) {
 
 TEST(ReferenceDeck, DeckLinesNameTheirLists) {
   Temp_Folder folder;
-  folder.Write("DECK", "# runs\n\nP1 5 1 1\r\nHALLE 5 12 3\nP1 5 x 1\n");
+  folder.Write("DECK", "# runs\n\nP1 5 1 1\r\nHALLE 5 12 3\nP1 5 x 1\nFE 5 2 1 154\r\n");
   const std::vector<Deck_Run> runs = Read_Deck(folder.File("DECK"));
-  ASSERT_EQ(runs.size(), 3u);
+  ASSERT_EQ(runs.size(), 4u);
   EXPECT_EQ(runs[0].arguments, "P1 5 1 1");
   EXPECT_EQ(runs[0].list_name, "P1_01.OLI");
+  EXPECT_EQ(runs[0].Environment(), "");
   EXPECT_EQ(runs[1].list_name, "HALLE_12.OLI");
   EXPECT_EQ(runs[2].list_name, "");
+  // A fifth word is the application number: the run gets it, the program only four arguments.
+  EXPECT_EQ(runs[3].arguments, "FE 5 2 1");
+  EXPECT_EQ(runs[3].list_name, "FE_02.OLI");
+  EXPECT_EQ(runs[3].Environment(), "JX_APPLICATION_NUMBER=154");
   folder.Write("DECK", "jxec3-single SC.EIN\n");
   const std::vector<Deck_Run> single = Read_Deck(folder.File("DECK"));
   ASSERT_EQ(single.size(), 1u);

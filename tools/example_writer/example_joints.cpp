@@ -82,6 +82,69 @@ int Beam_Splice(Joint_Rec* joint, int wanted) {
   return 0;
 }
 
+// IPE 300 S235 welded on both faces of an intermediate plate 20 mm thick reaching 20 mm beyond
+// each flange (its width and length follow from the beam), fillet welds 7 mm at the flanges
+// and 4 mm at the web.
+int Welded_Splice(Joint_Rec* joint, int wanted) {
+  Joint_Geometry_Rec& g = joint->geometry;
+  g.kind = Joint_Kind_Beam_Splice;
+  g.side = Joint_Side_Right;
+  for (Joint_Side_Rec& s : g.sides) {
+    if (Set_Library_Profile(&s.beam.profile, Profile_Class_I, "IPE300") != 0) return 1;
+    s.connection_kind = Connection_Welded;
+    s.full_penetration = 0;
+    s.welds[0].a = 7.0;
+    s.welds[1].a = 4.0;
+    s.welds[2].a = 7.0;
+  }
+  g.intermediate_plate.t = 20.0;
+  g.intermediate_plate.b = 200.0;
+  g.intermediate_plate.l = 400.0;
+  g.h_zw_o = 20.0;
+  g.h_zw_u = 20.0;
+  const Combination list[] = {
+      {"LK 1", 0.0, -60.0, 150.0, 0.0, 0.0, 0.0},
+      {"LK 2", 0.0, -100.0, 80.0, 0.0, 0.0, 0.0},
+  };
+  Set_Combinations(joint, list, 2, wanted);
+  return 0;
+}
+
+// Frame corner (application 154) of an HE 300 B column and an IPE 300 beam S235 on an end plate
+// 200 × 20 with two rows of 2 M20 10.9; a tension plate 15 × 150 × 300 welded to the column
+// head and bolted to the beam's upper flange with 3 rows of 2 M20 8.8 (thread in the shear
+// plane), e_z1 50, e_z2 40, pitches 70.
+int Tension_Plate_Corner(Joint_Rec* joint, int wanted) {
+  Joint_Geometry_Rec& g = joint->geometry;
+  g.kind = Joint_Kind_Frame_Corner;
+  g.side = Joint_Side_Right;
+  g.sub_kind = 1;
+  if (Set_Library_Profile(&g.column, Profile_Class_H, "HE300B") != 0) return 1;
+  g.column_stiffeners = 1;
+  g.column_stiffener.t = 12.0;
+  for (Joint_Side_Rec& s : g.sides) {
+    End_Plate_Side(&s, "IPE300", 20.0, 200.0, 0.0, 20.0, 50.0, 60.0, 160.0, 7.0, 5.0);
+    if (std::strcmp(s.beam.profile.name, "IPE300") != 0) return 1;
+  }
+  g.t_k = 15.0;
+  g.tension_plate = 1;
+  g.tension_plate_rows = 3;
+  g.l_z = 300.0;
+  g.e_z1 = 50.0;
+  g.e_z2 = 40.0;
+  g.p_z[0] = g.p_z[1] = 70.0;
+  g.tension_plate_thread_in_shear_plane = 1;
+  // The derivations of the welded connection and of the plate's components belong to the list.
+  joint->print_options.intermediate_results = 1;
+  joint->print_options.results_level = 2;
+  const Combination list[] = {
+      {"LK 1", 0.0, -90.0, 60.0, 0.0, 0.0, 0.0},
+      {"LK 2", 0.0, -60.0, 100.0, 0.0, 0.0, 0.0},
+  };
+  Set_Combinations(joint, list, 2, wanted);
+  return 0;
+}
+
 // A joint of one beam on the right of the column; 1 when the column is not in the profile data.
 int One_Sided_Joint(Joint_Rec* joint, const char* column) {
   Joint_Geometry_Rec& g = joint->geometry;
@@ -221,6 +284,10 @@ int Build_Example_Joint(const char* which, Joint_Rec* joint, int wanted, int mnv
     result = Two_Sided(joint, wanted);
   else if (name == "beam_splice")
     result = Beam_Splice(joint, wanted);
+  else if (name == "welded_splice")
+    result = Welded_Splice(joint, wanted);
+  else if (name == "tension_plate")
+    result = Tension_Plate_Corner(joint, wanted);
   else if (name == "flange_cleat" || name == "haunch" || name == "sketches") {
     result = name == "haunch" ? Haunch(joint, wanted) : name == "sketches" ? Sketches(joint, wanted) : Flange_Cleat(joint, wanted);
     // The derivation of the governing component belongs to these examples' lists.
