@@ -38,10 +38,10 @@ struct Drawing {
   double result = 0;
 };
 
-Drawing Draw(const Joint_Rec& joint, int selection, double scale, int plot = 0, int detail = 1) {
+Drawing Draw(const Joint_Rec& joint, int selection, double scale, int plot = 0, int detail = 1, int mode = -1) {
   Drawing d;
   FILE* f = std::tmpfile();
-  d.result = Print_Joint_Sketch(&joint, selection, nullptr, scale, -1, f, detail, plot);
+  d.result = Print_Joint_Sketch(&joint, selection, nullptr, scale, mode, f, detail, plot);
   std::rewind(f);
   for (int c; (c = std::fgetc(f)) != EOF;) d.raw += static_cast<char>(c);
   std::fclose(f);
@@ -902,15 +902,7 @@ std::vector<std::pair<double, double>> Marks(const Drawing& d, int r, int g, int
   return out;
 }
 
-Drawing Draw_Mode(const Joint_Rec& joint, int mode) {
-  Drawing d;
-  FILE* f = std::tmpfile();
-  d.result = Print_Joint_Sketch(&joint, 0, nullptr, 10.0, mode, f, 1, 0);
-  std::rewind(f);
-  for (int c; (c = std::fgetc(f)) != EOF;) d.raw += static_cast<char>(c);
-  std::fclose(f);
-  return d;
-}
+Drawing Draw_Mode(const Joint_Rec& joint, int mode) { return Draw(joint, 0, 10.0, 0, 1, mode); }
 
 // Where the design forces are given: blue at the face (modes 0, 2, 4), red where the beam's
 // axis meets the column's (mode 1), none for −1; the column's cut ends in blue, the upper one
@@ -1114,12 +1106,7 @@ TEST_F(Joint_Drawing, Every_Form_With_Numbers_That_Are_Not_Numbers) {
     s.beam.theta_v = 10.0;
     s.beam.t_f_v = bad;
     for (int mode : {-1, 0, 1}) {
-      Drawing d;
-      FILE* out = std::tmpfile();
-      d.result = Print_Joint_Sketch(&j, 0, nullptr, 10.0, mode, out, 2, 0);
-      std::rewind(out);
-      for (int c; (c = std::fgetc(out)) != EOF;) d.raw += static_cast<char>(c);
-      std::fclose(out);
+      const Drawing d = Draw(j, 0, 10.0, 0, 2, mode);
       EXPECT_EQ(d.raw.find("nan"), std::string::npos) << f.kind << "/" << f.sub_kind << " mode " << mode;
       EXPECT_EQ(d.raw.find("inf"), std::string::npos) << f.kind << "/" << f.sub_kind << " mode " << mode;
     }
