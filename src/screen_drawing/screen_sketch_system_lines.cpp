@@ -242,7 +242,12 @@ void Draw_Sketch_System_Points(Sketch_Draw_Rec* c) {
   // The column's points at the stiffener levels.
   if (c->kind == Joint_Kind_Beam_To_Column || c->t_joint_1) {
     const int x = c->side == 0 ? c->x_f - c->R(h_c) + c->R(a.z_c) : c->x_f + c->R(a.z_c);
-    const double v = c->side == 1 && c->side_field == 2 ? g->top_edge_offset : 0.0;
+    double v = c->side == 1 && c->side_field == 2 ? g->top_edge_offset : 0.0;
+    // Between the two beams of a T-joint the end plates' drops along their slopes come off.
+    if (v != 0 && c->t_joint_1)
+      for (int k = 0; k < 2; ++k)
+        if (g->sides[k].connection_kind == Connection_End_Plate)
+          v -= g->sides[k].end_plate.t * std::tan((k == 0 ? 1 : -1) * Sketch_Side_Slope(&g->sides[k]));
     const double y_1 = g->u_st_c - v;
     Dot(x, c->y_t + c->R(y_1 + g->d_st_c), UI_Blue);
     if (c->kind == Joint_Kind_Beam_To_Column) Dot(x, c->y_t + c->R(y_1), UI_Blue);

@@ -206,3 +206,18 @@ TEST_F(Side_Members, DivisorsOfNoSizeLeaveTheirTermsOut) {
         for (int x = 0; x < 640; x += 5) ASSERT_EQ(P(x, 580), White) << theta_v << kind << sub_kind;
       }
 }
+
+// The left beam's column point of a two-sided T-joint lies the beams' offset higher, less the end
+// plates' drops along their slopes: right plate 20 on a beam of 10°, left plate level, offset 30:
+// v = 30 − 20·tan 10° = 26.47, so with the levels 50 and 150 the point stands at
+// 100 + R(50 + 150 − 26.47) = 100 + R(173.53) = 274 below the left face, x 100 + R(z_c 120) = 220.
+TEST_F(Side_Members, TJointColumnPointAllowsForTheEndPlatesDrops) {
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_T_Joint, 1, 2, Connection_End_Plate);
+  g.sides[0].beam.beam_inclined = 1, g.sides[0].beam.theta_b = 10;
+  g.top_edge_offset = 30, g.u_st_c = 50, g.d_st_c = 150;
+  Init_Screen_Sketch_Context(1, 2);
+  Sketch_Draw_Rec c = Stage_Context(&g, 1, 100, 100);
+  Draw_Sketch_System_Points(&c);
+  EXPECT_EQ(P(220, 274), Blue);
+  EXPECT_EQ(P(220, 270), White);
+}
