@@ -49,7 +49,7 @@ void Begin_Single_Picture(FILE* list, const Single_Picture_Scale_Rec& s, double 
 
 void Print_Single_Picture_Scale(double x, double y, double N) {
   Set_Picture_Colour_By_Index(Scale_Green);
-  Print_Picture_Text(x, y, 0, 3, "Maßstab 1:%.1lf"_cp, N);
+  Print_Picture_Text(x, y, 2, 3, "Maßstab 1:%.1lf"_cp, N);
   Single_Picture_Black();
 }
 

@@ -16,10 +16,13 @@ struct Single_Picture_Scale_Rec {
 // finite number: such a drawing is not written.
 bool Choose_Single_Picture_Scale(double N, double X, double Y, double page_w, double page_h,
                                  Single_Picture_Scale_Rec* out);
-// Begin_Picture over (x1, y1 top)–(x2, y2) with the factor, the group and the records of text
-// size, line weight, solid pattern and dimension style.
+// Begin_Picture over (x1, y1)–(x2, y2) with the factor, the group and the records of text
+// size, line weight, solid pattern and dimension style. The list draws the first y at the
+// bottom of the picture: the drawings pass their largest y first, so y grows downwards.
 void Begin_Single_Picture(FILE* list, const Single_Picture_Scale_Rec& s, double x1, double y1, double x2, double y2);
-// "Maßstab 1:N" in green at its lower left corner (x, y), then black again.
+// "Maßstab 1:N" in green hanging from its upper left corner (x, y), then black again: the
+// drawings pass the frame's upper left corner, and a text standing on it would run out of
+// the picture onto the heading above.
 void Print_Single_Picture_Scale(double x, double y, double N);
 // The group closed, the picture's end record and the list position moved back.
 void End_Single_Picture(FILE* list);

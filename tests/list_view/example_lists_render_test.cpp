@@ -33,6 +33,7 @@ const Placed_Word* First(const std::vector<Placed_Word>& words, const std::strin
 struct Example_Case {
   const char* name;
   bool captioned_force_pictures;
+  const char* list = "P1_01.OLI";
 };
 
 class Example_Lists : public ::testing::TestWithParam<Example_Case> {
@@ -44,7 +45,7 @@ class Example_Lists : public ::testing::TestWithParam<Example_Case> {
 };
 
 TEST_P(Example_Lists, Show_No_Text_Over_Text_And_Captions_Below_Their_Pictures) {
-  const std::string list = std::string(JX_SOURCE_DIR) + "/examples/" + GetParam().name + "/expected/P1_01.OLI";
+  const std::string list = std::string(JX_SOURCE_DIR) + "/examples/" + GetParam().name + "/expected/" + GetParam().list;
   const std::string pdf = folder_.File("list.pdf");
   List_View_Result_Rec result;
   ASSERT_EQ(Render_List_File_To_Pdf(list, pdf, &result), 0) << result.error;
@@ -76,7 +77,8 @@ TEST_P(Example_Lists, Show_No_Text_Over_Text_And_Captions_Below_Their_Pictures) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundled, Example_Lists, ::testing::Values(Example_Case{"position", true}, Example_Case{"two_sided", true},
-                                                            Example_Case{"beam_splice", false}));
+                                                            Example_Case{"beam_splice", false},
+                                                            Example_Case{"single_component", false, "SC_01.OLI"}));
 
 TEST(Formula_Lines, Break_After_Their_Separators_And_Go_On_Where_The_Formula_Began) {
   if (!Have_Poppler()) GTEST_SKIP() << "poppler-utils are not installed";

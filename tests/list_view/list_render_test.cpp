@@ -85,6 +85,34 @@ TEST_F(List_Render, Page_Breaks_Keep_Pictures_And_Table_Rows_Whole) {
     EXPECT_EQ(Pdf_Word_Boxes(long_table, std::to_string(1000 + i)).size(), 1u) << i;
 }
 
+// The first y of the extents is the picture's bottom edge, the second its top, whichever is
+// larger: drawings with y growing upwards pass (y_min, y_max), those with y growing downwards
+// (the joint drawings, the sections) pass (y_max, y_min). A text near y = 4.5 and a line at
+// y = 0.5 in a picture 5 cm high tell the two edges apart.
+TEST_F(List_Render, Pictures_Put_Their_First_Y_At_The_Bottom) {
+  struct Case {
+    const char* what;
+    const char* extents;
+    bool text_above_line;
+  } cases[] = {
+      {"y upwards", "0.000000 10.000000 0.000000 5.000000", true},
+      {"y downwards", "0.000000 10.000000 5.000000 0.000000", false},
+  };
+  for (const Case& c : cases) {
+    const std::string picture = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n" + std::string(c.extents) +
+                                "\n 9 1.0 4.5 1.0 4.5 201 \xAEOben\xAF\n 9 1.0 0.5 1.0 0.5 201 \xAEUnten\xAF\n -1\n";
+    const std::string pdf = Render(Paragraph("Vorher") + picture + Paragraph("Nachher"));
+    const auto before = Pdf_Word_Boxes(pdf, "Vorher"), after = Pdf_Word_Boxes(pdf, "Nachher");
+    const auto high = Pdf_Word_Boxes(pdf, "Oben"), low = Pdf_Word_Boxes(pdf, "Unten");
+    ASSERT_TRUE(before.size() == 1 && after.size() == 1 && high.size() == 1 && low.size() == 1) << c.what;
+    // PDF y grows downwards: 4 cm between the two texts, both inside the picture's 5 cm.
+    const double gap = (c.text_above_line ? low[0].y - high[0].y : high[0].y - low[0].y);
+    EXPECT_NEAR(gap, 4.0 * Cm, 1.0) << c.what;
+    EXPECT_GT(std::min(high[0].y, low[0].y), before[0].y) << c.what;
+    EXPECT_LT(std::max(high[0].y, low[0].y), after[0].y) << c.what;
+  }
+}
+
 TEST_F(List_Render, Margins_Positions_And_Reserved_Space_Place_The_Text) {
   // Beside a picture: keep the top, draw, return to the top with a left margin, then go
   // below both.
