@@ -520,12 +520,14 @@ void pxDrawPartialTransparentDIB(const char* file, int sx0, int sy0, int sx1, in
     cairo_stroke(cr);
     return;
   }
-  if (sx1 < 0) sx1 = pic->width - 1;
-  if (sy1 < 0) sy1 = pic->height - 1;
-  sx0 = std::clamp(sx0, 0, pic->width - 1);
-  sy0 = std::clamp(sy0, 0, pic->height - 1);
-  sx1 = std::clamp(sx1, sx0, pic->width - 1);
-  sy1 = std::clamp(sy1, sy0, pic->height - 1);
+  // The source rectangle, its ends −1 meaning the picture's edge, clipped to the picture.
+  const long long px0 = std::max(sx0, 0), py0 = std::max(sy0, 0);
+  const long long px1 = std::min<long long>(sx1 < 0 ? pic->width - 1 : sx1, pic->width - 1);
+  const long long py1 = std::min<long long>(sy1 < 0 ? pic->height - 1 : sy1, pic->height - 1);
+  if (px0 > px1 || py0 > py1) return;
+  // Pixel for pixel from the source's corner: the part that fits the target rectangle.
+  const long long w = std::min(px1 - px0 + 1, static_cast<long long>(x1) - x0 + 1);
+  const long long h = std::min(py1 - py0 + 1, static_cast<long long>(y1) - y0 + 1);
   const bool keyed = r >= 0;
   const std::uint32_t key = keyed ? static_cast<std::uint32_t>(Nearest_Color_Index(r, g, b)) : 0;
   Ensure_View();
@@ -533,22 +535,16 @@ void pxDrawPartialTransparentDIB(const char* file, int sx0, int sy0, int sx1, in
   cairo_surface_flush(s);
   unsigned char* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
-  const int sw = cairo_image_surface_get_width(s);
-  const int sh = cairo_image_surface_get_height(s);
-  const int w = x1 - x0 + 1;
-  const int h = y1 - y0 + 1;
-  const int pw = sx1 - sx0 + 1;
-  const int ph = sy1 - sy0 + 1;
-  for (int y = 0; y < h; ++y) {
-    const int ty = y0 + y;
-    if (ty < 0 || ty >= sh || ty < view_y0 || ty > view_y1) continue;
-    const int py = sy0 + static_cast<int>(static_cast<long long>(y) * ph / h);
+  const long long left = std::max<long long>({0, view_x0, x0});
+  const long long right = std::min<long long>({cairo_image_surface_get_width(s) - 1, view_x1, x0 + w - 1});
+  const long long top = std::max<long long>({0, view_y0, y0});
+  const long long bottom = std::min<long long>({cairo_image_surface_get_height(s) - 1, view_y1, y0 + h - 1});
+  for (long long ty = top; ty <= bottom; ++ty) {
+    const long long py = py0 + (ty - y0);
     auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(ty) * stride);
-    for (int x = 0; x < w; ++x) {
-      const int tx = x0 + x;
-      if (tx < 0 || tx >= sw || tx < view_x0 || tx > view_x1) continue;
-      const int px = sx0 + static_cast<int>(static_cast<long long>(x) * pw / w);
-      const std::uint32_t c = pic->pixels[static_cast<std::size_t>(py) * pic->width + px];
+    const std::uint32_t* source = pic->pixels.data() + static_cast<std::size_t>(py) * pic->width;
+    for (long long tx = left; tx <= right; ++tx) {
+      const std::uint32_t c = source[px0 + (tx - x0)];
       if (keyed && c == key) continue;
       row[tx] = c;
     }

@@ -151,13 +151,19 @@ void pxQGTX(const char* text, int len, int* left, int* right);
 void pxGBTt(int x, int y, const char* text, int len, int mode);
 
 // Draws the part (sx0, sy0)–(sx1, sy1) of a bitmap file (−1 for sx1/sy1: to the picture's
-// edge) into the screen rectangle (x0, y0)–(x1, y1); pixels of the key colour (r, g, b) stay
-// transparent (r −1: none). mode and flag are the library's (201, −1). The file is looked
-// for as given, then in DATA and in the program folder; a missing or unreadable bitmap is
-// drawn as a placeholder frame.
+// edge) into the screen rectangle (x0, y0)–(x1, y1), pixel for pixel and never scaled: the
+// source's corner (sx0, sy0) lands on (x0, y0), and what is drawn is clipped to the picture,
+// to the source rectangle, to the target rectangle and to the viewport. Every caller passes
+// either a source of the target's size (sprites, animation frames, flags) or "to the
+// picture's edge" over a picture whose top left part is meant (the main window's strip above
+// the toolbar sprites in "Buttons.bmp", a page picture): scaling would squeeze the sprites
+// into the strip. Pixels of the key colour (r, g, b) stay transparent (r −1: none). mode
+// and flag (201, −1; 210 for page pictures) are accepted and change nothing. The file is
+// looked for as given, then in DATA and in the program folder; a missing or unreadable
+// bitmap is drawn as a placeholder frame, a source outside the picture draws nothing.
 void pxDrawPartialTransparentDIB(const char* file, int sx0, int sy0, int sx1, int sy1, int x0,
                                  int y0, int x1, int y1, int mode, int flag, int r, int g, int b);
-// The whole picture into the rectangle.
+// The whole picture from its top left corner into the rectangle, as above.
 void pxDrawTransparentDIB(const char* file, int x0, int y0, int x1, int y1, int mode, int flag,
                           int r, int g, int b);
 

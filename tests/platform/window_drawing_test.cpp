@@ -65,12 +65,61 @@ TEST(Drawing, RectanglesAndKeyedBitmapsLandInTheScreenImage) {
   EXPECT_EQ(Pixel(202, 200), 0xFF0000u);
   EXPECT_EQ(Pixel(203, 200), 0x0000FFu);
   EXPECT_EQ(Pixel(202, 201), 0x00FF00u);
-  // A part of the picture, scaled into a larger rectangle.
-  pxDrawPartialTransparentDIB(dir.File("pic.bmp").c_str(), 2, 0, 3, 0, 300, 300, 303, 301, 201, -1,
-                              -1, -1, -1);
-  EXPECT_EQ(Pixel(300, 300), 0xFF0000u);
-  EXPECT_EQ(Pixel(301, 301), 0xFF0000u);
-  EXPECT_EQ(Pixel(302, 300), 0x0000FFu);
+}
+
+// Pictures are drawn pixel for pixel from the source's corner and cut at the picture, the
+// source rectangle and the target rectangle, never scaled: a strip drawn "to the picture's
+// edge" into a rectangle smaller than the picture keeps the sprites below it out, and a
+// sprite keeps its size in a larger rectangle.
+TEST(Drawing, BitmapsAreDrawnUnscaledAndCutToTheirRectangles) {
+  Temp_Folder dir;
+  // A 4 × 3 picture, every pixel its own colour: 0x10 · (row + 1) in red, column + 1 in blue.
+  Bitmap_Picture p;
+  p.width = 4;
+  p.height = 3;
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) p.pixels.push_back(static_cast<std::uint32_t>((0x10 * (y + 1)) << 16 | (x + 1)));
+  ASSERT_TRUE(Write_Bmp_File(dir.File("grid.bmp"), p));
+  const std::string file = dir.File("grid.bmp");
+  auto colour = [](int x, int y) { return static_cast<std::uint32_t>((0x10 * (y + 1)) << 16 | (x + 1)); };
+  struct Case {
+    const char* what;
+    int sx0, sy0, sx1, sy1;  // source
+    int w, h;                // target size
+    int drawn_w, drawn_h;    // the part that must appear, from the source's corner
+  } cases[] = {
+      {"whole picture into a larger rectangle", 0, 0, -1, -1, 8, 6, 4, 3},
+      {"to the edge into the strip above the sprites", 0, 0, -1, -1, 4, 1, 4, 1},
+      {"a sprite of the target's size", 1, 1, 2, 2, 2, 2, 2, 2},
+      {"a sprite into a larger rectangle", 2, 1, 3, 1, 4, 2, 2, 1},
+      {"from an offset to the picture's edge", 1, 0, -1, -1, 2, 3, 2, 3},
+      {"a source running past the picture", 2, 2, 40, 40, 5, 5, 2, 1},
+  };
+  int x0 = 300;
+  for (const Case& c : cases) {
+    const int y0 = 300;
+    pxFgc(WHITE_CI);
+    pxRect(x0, y0, x0 + 9, y0 + 9);
+    pxDrawPartialTransparentDIB(file.c_str(), c.sx0, c.sy0, c.sx1, c.sy1, x0, y0, x0 + c.w - 1, y0 + c.h - 1, 201, -1,
+                                -1, -1, -1);
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 10; ++x) {
+        const bool inside = x < c.drawn_w && y < c.drawn_h;
+        const std::uint32_t want = inside ? colour(c.sx0 + x, c.sy0 + y) : 0xFFFFFFu;
+        ASSERT_EQ(Pixel(x0 + x, y0 + y), want) << c.what << " at " << x << ", " << y;
+      }
+    x0 += 12;
+  }
+  // A source that starts beyond the picture draws nothing; a viewport cuts the drawing too.
+  pxFgc(WHITE_CI);
+  pxRect(500, 300, 509, 309);
+  pxDrawPartialTransparentDIB(file.c_str(), 4, 0, -1, -1, 500, 300, 503, 302, 201, -1, -1, -1, -1);
+  EXPECT_EQ(Pixel(500, 300), 0xFFFFFFu);
+  pxView(500, 300, 501, 309);
+  pxDrawPartialTransparentDIB(file.c_str(), 0, 0, -1, -1, 500, 300, 503, 302, 201, -1, -1, -1, -1);
+  pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  EXPECT_EQ(Pixel(501, 300), colour(1, 0));
+  EXPECT_EQ(Pixel(502, 300), 0xFFFFFFu);
 }
 
 // A display shows the image again only when it changed: a rectangle put back and a bitmap
