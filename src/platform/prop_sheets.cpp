@@ -251,6 +251,42 @@ int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int, int, const char* titl
   return sh.id;
 }
 
+namespace {
+
+// The label lines of a tab, centred in it below its top edge; a line that is wider than the
+// tab in the text font takes the note font, and is cut when it does not fit that either.
+void Draw_Tab_Label(const std::string& label, int x0, int top, int x1, int bottom) {
+  if (label.empty()) return;
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at <= label.size() && lines.size() < 3;) {
+    const std::size_t end = std::min(label.find('\n', at), label.size());
+    lines.push_back(label.substr(at, end - at));
+    at = end + 1;
+  }
+  const int room = x1 - x0 - 3;
+  std::size_t longest = 0;
+  for (const std::string& l : lines) longest = std::max(longest, l.size());
+  int font = 4096, char_width = 0, height = 0;
+  Font_Metrics(font, &char_width, &height);
+  if (static_cast<long long>(longest) * char_width > room) {
+    font = 4098;
+    Font_Metrics(font, &char_width, &height);
+  }
+  const std::size_t fit = static_cast<std::size_t>(std::max(room, 0) / std::max(char_width, 1));
+  Pop_RFont(font);
+  pxFgc(BLACK_CI);
+  const int block = static_cast<int>(lines.size()) * height;
+  int y = top + std::max((bottom - top - block) / 2, 0);
+  for (const std::string& l : lines) {
+    const int n = static_cast<int>(std::min(l.size(), fit));
+    pxBTxt(x0, y, x1, y + height, l.c_str(), n, 2);
+    y += height;
+  }
+  Push_RFont();
+}
+
+}  // namespace
+
 void Draw_Register_Tabs_PS() {
   const Sheet* sh = Current();
   if (sh == nullptr) return;
@@ -268,6 +304,7 @@ void Draw_Register_Tabs_PS() {
       pxFgc(selected ? GetKWQColor(-1) : Nearest_Color_Index(190, 186, 178));
       pxRect(e.x0, e.y0 + (selected ? 0 : 3), e.x1, e.y1);
       Draw_Funny_Area_to_PS(1, e.x0, e.y0 + (selected ? 0 : 3), e.x1, e.y1, 0);
+      Draw_Tab_Label(e.text, e.x0, e.y0 + (selected ? 0 : 3), e.x1, e.y1);
     }
   }
   pxFgc(fg);
@@ -434,6 +471,12 @@ void Set_Selected_Register_Member(int member) {
   if (sh != nullptr && sh->activated &&
       std::any_of(sh->registers.begin(), sh->registers.end(), [&](const Register& x) { return x.id == r->id; }))
     Draw_Register_Tabs_PS();
+}
+
+void Set_Register_Member_Label(int member, const char* label) {
+  Element* e = Find_Element(member);
+  if (e == nullptr || e->kind != Element_Kind::Tab) return;
+  e->text = label != nullptr ? label : "";
 }
 
 int Get_Selected_Register_Code() {

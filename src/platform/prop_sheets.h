@@ -58,6 +58,11 @@ int Add_Register_to_PS(int x0, int y0, int x1, int y1, int band_bottom);
 // A tab from x0 to x1 that returns code; returns the member's number.
 int Add_Member_to_Register(int reg, int x0, int x1, int active, int code);
 void Set_Selected_Register_Member(int member);
+// The label the tab shows (code page 850, '\n' between its lines), drawn by the register in
+// the text font centred in the tab, in the note font when a line is wider than the tab, and
+// cut at the tab's edge when it is wider still: the tabs present differ by variant, so no
+// picture can carry their labels.
+void Set_Register_Member_Label(int member, const char* label);
 // The code of the selected tab of the current sheet's first register, or 0.
 int Get_Selected_Register_Code();
 
@@ -140,8 +145,8 @@ void Reshape_Scrollable_Area_PS(int area, int x0, int y0, int x1, int y1, int a,
 void Redraw_Scrollable_Area_PS(int area);
 // Draws the current sheet: background, frame and title, buttons, tabs, active areas.
 void Draw_Current_Prop_Sheet();
-// Draws the register tabs of the current sheet again, the selected one raised (after a change
-// of the selected member; their labels are the caller's).
+// Draws the register tabs of the current sheet again with their labels, the selected one
+// raised (after a change of the selected member).
 void Draw_Register_Tabs_PS();
 
 // The function the library calls now and then while a sheet is edited (null: none).

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "foundation/code_page.h"
 #include "foundation/program_globals.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_record.h"
@@ -55,6 +56,18 @@ int Get_Register_Tabs(int application, Register_Tab_Rec* tabs) {
   return count;
 }
 
+const char* Get_Register_Tab_Label(int code) {
+  switch (code) {
+    case 10001: return "Allgemein";
+    case 10002: return "Stütze"_cp;
+    case 10003: return "Anschluss\nrechts";
+    case 10004: return "Schnitt-\ngrößen"_cp;
+    case 10005: return "Ergebnisse";
+    case 10006: return "Anschluss\nlinks";
+    default: return "";
+  }
+}
+
 const char* Get_Help_File_Name(int application) {
   switch (application) {
     case 161: return "RARU_161.HLP";
@@ -103,6 +116,8 @@ void Open_Main_Sheet(int application, int* view_area_out, int* page_area_out) {
   int selected = -1;
   for (int i = 0; i < count; ++i) {
     const int member = Add_Member_to_Register(reg, tabs[i].x0, tabs[i].x1, 1, tabs[i].code);
+    // The variants have different tabs: the register writes the labels, not the picture above.
+    Set_Register_Member_Label(member, Get_Register_Tab_Label(tabs[i].code));
     if (tabs[i].code == wanted || (selected < 0 && tabs[i].code == 10001)) selected = member;
   }
   Set_Selected_Register_Member(selected);

@@ -18,6 +18,9 @@ struct Register_Tab_Rec {
 };
 // Fills tabs (room for 6) and returns their number.
 int Get_Register_Tabs(int application, Register_Tab_Rec* tabs);
+// The label of a tab's page (code page 850, '\n' between two lines: a tab is 70 pixels
+// wide); an unknown code has none.
+const char* Get_Register_Tab_Label(int code);
 // The help file of a variant ("RARU_153.HLP" …).
 const char* Get_Help_File_Name(int application);
 

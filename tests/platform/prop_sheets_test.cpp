@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "fixtures/transcript_capture.h"
 #include "platform/message_box.h"
 #include "platform/mouse_keys.h"
+#include "platform/window_drawing.h"
 #include "platform/window_screen.h"
 
 namespace {
@@ -136,6 +141,53 @@ TEST(Window, FrameTitleGoesToTheTranscriptInUtf8) {
   EXPECT_STREQ(KWQGetFrameTitle(), "Position 12: St\x81tze A");
   ASSERT_EQ(t.Lines().size(), 1u);
   EXPECT_EQ(t.Lines()[0], "frame-title: Position 12: Stütze A");
+}
+
+// The register writes each tab's label centred in the tab: in the text font (7 pixels a
+// character) when every line fits the tab, in the note font (6 pixels) when a line does not,
+// cut at the tab's edge when it does not fit that either; never over the next tab.
+TEST(PropSheets, TabLabelsAreCentredInsideTheirTabs) {
+  Transcript_Capture t;
+  Start_Sheet s;
+  const int tab4 = Add_Member_to_Register(s.reg, 217, 287, 1, 10004);
+  const int tab5 = Add_Member_to_Register(s.reg, 288, 358, 1, 10005);
+  struct Case {
+    int member, x0, x1;
+    const char* label;
+    std::vector<std::string> lines;  // as drawn
+    int font;
+  } cases[] = {
+      {s.tab1, 4, 74, "Allgemein", {"Allgemein"}, 4096},                       // 63 of 70 pixels
+      {s.tab3, 146, 216, "Anschluss\nrechts", {"Anschluss", "rechts"}, 4096},  // two lines
+      {tab4, 217, 287, "Ergebnisse", {"Ergebnisse"}, 4098},                     // 70: no room left
+      {tab5, 288, 358, "Schnittkraftverlauf", {"Schnittkraf"}, 4098},           // 114 even at 6
+  };
+  for (const Case& c : cases) Set_Register_Member_Label(c.member, c.label);
+  Record_Drawn_Texts(1);
+  Draw_Register_Tabs_PS();
+  for (const Case& c : cases) {
+    int char_width = 0, height = 0;
+    Font_Metrics(c.font, &char_width, &height);
+    int previous_baseline = -1;
+    for (const std::string& line : c.lines) {
+      const auto it = std::find_if(Drawn_Texts().begin(), Drawn_Texts().end(),
+                                   [&](const Drawn_Text_Rec& d) { return d.bytes == line && d.x >= c.x0 && d.x <= c.x1; });
+      ASSERT_NE(it, Drawn_Texts().end()) << line;
+      EXPECT_EQ(it->font, c.font) << line;
+      const int width = static_cast<int>(line.size()) * char_width;
+      EXPECT_GT(it->x, c.x0) << line;
+      EXPECT_LT(it->x + width, c.x1) << line;
+      EXPECT_NEAR(it->x + width / 2.0, (c.x0 + c.x1) / 2.0, 1.0) << line;
+      // Inside the register's band (y 6 to 50), each line below the one before.
+      EXPECT_GE(it->y - height, 6) << line;
+      EXPECT_LE(it->y, 50) << line;
+      if (previous_baseline >= 0) {
+        EXPECT_EQ(it->y, previous_baseline + height) << line;
+      }
+      previous_baseline = it->y;
+    }
+  }
+  Record_Drawn_Texts(0);
 }
 
 TEST(PropSheets, ElementsPastTheSheetCapacityAreRefused) {

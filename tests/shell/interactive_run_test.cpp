@@ -228,16 +228,28 @@ TEST_F(InteractiveRun, ChosenRegisterTabIsRaised) {
   ASSERT_EQ(Run("tab 10004\nsnapshot " + shot + "\n" + End + Dialog_Without_Saving + Dialog_Ok), 0) << Transcript();
   cairo_surface_t* s = cairo_image_surface_create_from_png(shot.c_str());
   ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
-  // The middle of a tab, below the strip a lowered tab leaves free (the register's band runs
-  // from y 6 to 50).
-  auto inside = [&](const Register_Tab_Rec& t) {
-    const unsigned char* row = cairo_image_surface_get_data(s) + 30 * cairo_image_surface_get_stride(s);
-    return reinterpret_cast<const std::uint32_t*>(row)[(t.x0 + t.x1) / 2] & 0xFFFFFF;
+  auto pixel = [&](int x, int y) {
+    const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+  };
+  // The middle of a tab, below the strip a lowered tab leaves free and above its label (the
+  // register's band runs from y 6 to 50).
+  auto inside = [&](const Register_Tab_Rec& t) { return pixel((t.x0 + t.x1) / 2, 12); };
+  // Each tab shows its label: dark ink between its edges.
+  auto inked = [&](const Register_Tab_Rec& t) {
+    int ink = 0;
+    for (int y = 14; y < 48; ++y)
+      for (int x = t.x0 + 3; x < t.x1 - 2; ++x) {
+        const std::uint32_t p = pixel(x, y);
+        ink += ((p >> 16) & 255) < 96 && ((p >> 8) & 255) < 96 && (p & 255) < 96;
+      }
+    return ink;
   };
   const std::uint32_t grey = (190u << 16) | (186u << 8) | 178u;
   for (int i = 0; i < count; ++i) {
     if (tabs[i].code == 10004) EXPECT_NE(inside(tabs[i]), grey) << "tab " << tabs[i].code;
     else EXPECT_EQ(inside(tabs[i]), grey) << "tab " << tabs[i].code;
+    EXPECT_GT(inked(tabs[i]), 20) << "tab " << tabs[i].code;
   }
   cairo_surface_destroy(s);
 }

@@ -111,16 +111,18 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   bool ok = true;
   {
-    // Toolbar: seven 42 × 37 sprites a column at y 51 normal, 89 hover, 127 inactive, 165
-    // pressed, on the key colour 192, 192, 192; the strip above the sprites is the picture
-    // drawn at the top left of the main sheet.
-    Canvas c(345, 203, 192, 192, 192);
+    // The main window's strip (552 × 48, drawn pixel for pixel over the register band from
+    // 6, 7) and below it the toolbar: seven 42 × 37 sprites a column at y 51 normal, 89
+    // hover, 127 inactive, 165 pressed, on the key colour 192, 192, 192. The strip is the
+    // strip's key colour 219, 213, 203 where the tabs lie (they differ by variant and write
+    // their own labels) and carries the program's name right of the widest register.
+    Canvas c(552, 203, 192, 192, 192);
+    c.Box(0, 0, 552, 48, 0xDBD5CB, 0xDBD5CB);
+    c.Label(492, 24, 16, "JX-EC3", 0x203060);
     const struct {
       int x;
       const char* label;
     } buttons[] = {{302, "NA"}, {259, "DE"}, {216, "VS"}, {1, "DR"}, {44, "PL"}, {130, "?"}, {173, "X"}};
-    c.Box(0, 0, 345, 48, 0xD4D0C8, 0x808080);
-    c.Label(172, 24, 18, "JX-EC3", 0x203060);
     const int rows[4] = {51, 89, 127, 165};
     const int fills[4] = {0xE8E8E8, 0xFFF4C0, 0xD0D0D0, 0xA0B8E0};
     const int inks[4] = {0x203060, 0x803000, 0x909090, 0x000000};
