@@ -218,6 +218,7 @@ struct DWQB_Line_Result_Rec {
   DWQB_Profile6 p_y, p_z;    // static moments, then the unit shear flows q_y, q_z
   DWQB_Profile6 p_sw;        // sectorial static moment S_ω
   DWQB_Profile6 p_w;         // warping shear flow per unit T_ω
+  double M_w;                // moment of that flow about the reference point of ω
   double omega_shift;        // constant that makes ω about the shear centre of zero mean
   double open_torsion;       // the line's open torsion value
   double M_c;                // closed-cell torsion value

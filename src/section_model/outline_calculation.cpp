@@ -773,6 +773,7 @@ int Calc_DWQB_Part_Warping_Shear_Flow(DWQB_Group_Rec* part, void* work) {
       }
     }
     r->int_qw_t = f[0];
+    r->M_w = f[1];
     r->val.Fw[0] = f[2];
     r->val.Fw[1] = f[3];
     r->val.K_w = (r->val.torsion[0] + r->val.torsion[1]) * f[4];

@@ -262,6 +262,15 @@ TEST_F(Shear_Flow_Walk, WarpingShearFlowOfAChannel) {
   EXPECT_NEAR(Fy, 0.0, 1e-12);
   EXPECT_NEAR(Fz, 0.0, 1e-12);
   EXPECT_NEAR(std::fabs(T), 1.0, 1e-9);
+  // Per line about the origin on the web: the web has no lever arm; a flange at z = ±10 takes
+  // −z∫q_ω dy with ∫S_ω du = −62.5·10²/2 + 5·10³/3 = −1458.33 from its tip, so 14583.3/I_ω = ½.
+  const double Mw[3] = {0.5, 0.0, 0.5};
+  double sum = 0.0;
+  for (int line = 1; line <= 3; ++line) {
+    EXPECT_NEAR(std::fabs(Result(line)->M_w), Mw[line - 1], 1e-9) << line;
+    sum += Result(line)->M_w;
+  }
+  EXPECT_NEAR(sum, T, 1e-12);
   EXPECT_NEAR(DWQB_Model.root->val.Fw[0], 0.0, 1e-12);
   EXPECT_NEAR(DWQB_Model.root->val.Fw[1], 0.0, 1e-12);
   // Output 0 of the point is q·L/t: at the corner 125/I_ω · 10 / 1.
