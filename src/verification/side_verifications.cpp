@@ -10,6 +10,7 @@
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
 #include "platform/list_library.h"
+#include "verification/connection_welds.h"
 #include "verification/intermediate_plate.h"
 #include "verification/joint_resistance_checks.h"
 #include "verification/partial_forces_check.h"
@@ -180,7 +181,7 @@ int Verify_Load_Case_Side(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
       Print_List_Heading(list, List_Heading_Level, "Nachweis der Schweißnähte am %sprofil"_cp, member);
       if (level > 0) Add_List_Paragraph_Space(0.3);
     }
-    bits |= Not_Calculated(list, Side_Failed_Welds);
+    if (Verify_Connection_Welds(joint, s, result, label, list, level, sketches) != 0) bits |= Side_Failed_Welds;
   }
 
   // 5. Separation layer and intermediate plate: side 0 only.
