@@ -153,9 +153,11 @@ void Draw_Weld_Line_Section(const Weld_Line_Section_Rec* rec, const Weld_Line_Wo
       else
         Print_Picture_Text(x0 - y0, (z0 + z1) / 2.0, Middle, rule.horizontal, "%d", static_cast<int>(rec->weld_no[i]));
     }
-    // Point labels: on the ring by the side of the centroid, elsewhere away from the web axis.
+    // Point labels: on the ring by the side of the centroid, elsewhere away from the web axis
+    // and, on a flange face, on the far side from the flange (the outer and the inner seam of a
+    // flange end at the same tip; the flange is thinner than a label is high).
     const int label_vertical =
-        !ring && rule.place == Number_Place::Horizontal && rule.vertical == Bottom ? Bottom : Top;
+        !ring && rule.place == Number_Place::Horizontal ? (rule.vertical == Bottom ? Top : Bottom) : Top;
     const int weight = std::clamp(static_cast<int>(s * w.slot_a[i]), 2, 5);
     double prev_x = 0, prev_z = 0;
     for (int pt = 0; pt < Weld_Line_Point_Count; ++pt) {
