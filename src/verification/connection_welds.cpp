@@ -26,8 +26,9 @@ constexpr int Seam_Slot[9] = {-1, 0, 1, 5, 2, 6, 4, 7, 3};
 const char* Mark(double u) { return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }
 
 void Print_Seam_Legend(FILE* list, const Weld_Geometry_Rec* w, const char* member) {
+  // In characters: the second seam text of a line follows the first.
   const double stop = 35.0;
-  Set_List_Tab_Stops(2, nullptr, &stop, 1);
+  Set_List_Tab_Stops(0, nullptr, &stop, 1);
   Set_List_Font_Style(3);
   const bool flange_t = w[0].a > 0.1;
   if (flange_t) {
