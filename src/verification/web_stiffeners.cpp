@@ -1,0 +1,529 @@
+#include "verification/web_stiffeners.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "component_method/joint_lever_arm.h"
+#include "elements/plate_record.h"
+#include "foundation/code_page.h"
+#include "foundation/verdict_marks.h"
+#include "joint/joint_geometry.h"
+#include "list/list_headings.h"
+#include "list/list_stream.h"
+#include "list/verdict_lines.h"
+#include "profiles/plate_classification.h"
+#include "verification/local_design_forces.h"
+#include "weld_groups/stiffener_welds.h"
+
+namespace {
+
+constexpr double Deg = 0.017453292519943295;
+constexpr double Force_Threshold = 0.1;  // N: smaller forces are not verified
+
+double Zeroed(double v) { return std::fabs(v) < 0.001 ? 0.0 : v; }
+bool Thin(const Plate_Rec& p) { return Check_Value_In_Open_Range_0_2_5(p.t) != 0; }
+
+// The utilisation of the stiffeners: a failure (−1) stays, otherwise the larger wins.
+void Raise(double* u_ss, double u) {
+  if (u < -0.001 || !std::isfinite(u))
+    *u_ss = -1.0;
+  else if (*u_ss > -0.001 && u > *u_ss)
+    *u_ss = u;
+}
+
+struct Plate_Data {
+  int present = 0;
+  double r = 0.0, a_1 = 0.0, a_2 = 0.0;
+  Plate_Rec plate{};
+};
+
+// One stiffener check's context: what each of the four column checks needs to print its lines.
+struct Context {
+  const Joint_Rec* joint;
+  Joint_Side_Result_Rec* b;
+  FILE* list;
+  int D;
+  int checks;  // how many of the column checks are made
+  int result = 0;
+  bool dir;
+  double contact;
+};
+
+void Print_Title(const Context& c, const char* title) {
+  if (!c.list) return;
+  if (c.checks >= 2) {
+    Print_List_Text(c.list, "%s", Line_Prefix);
+    if (c.D >= 1) Print_List_Text(c.list, "╬H"_cp);
+    Print_List_Text(c.list, "%s", title);
+  } else if (c.D >= 2) {
+    Print_List_Text(c.list, "%s%s", Line_Prefix, title);
+  }
+}
+
+void Print_Force(const Context& c, const char* symbol, const char* source, double F, const std::string& remark) {
+  if (!c.list || c.D < 1) return;
+  Print_List_Text(c.list, "%s%s", Line_Prefix, symbol);
+  if (c.D >= 2) Print_List_Text(c.list, " = %s", source);
+  Print_List_Text(c.list, " = %.2lf kN%s\n", F * 0.001, c.D >= 2 ? remark.c_str() : "");
+}
+
+void Fail(Context* c, const char* line) {
+  c->b->u_ss = -1.0;
+  if (c->list && line) Print_Failure_Line(c->list, line);
+  c->result = 1;
+}
+
+double Rib_Check(Context* c, const Steel_Profile_Rec* profile, int kind, double F, int ribs, const Plate_Rec& plate,
+                 double r, double a_1, double a_2, const char* failure) {
+  const Joint_Rec& J = *c->joint;
+  double u = 0.0;
+  const int failed =
+      Verify_Triangular_Rib_Welds(profile, kind, 1, c->dir ? 1 : 0, F, ribs, &plate, r, a_1, a_2, c->contact,
+                                  J.partial_factors.gamma_M0, J.partial_factors.gamma_M2, &u, nullptr, c->list, c->D);
+  if (failed != 0 || !std::isfinite(u)) {
+    Fail(c, failure);
+    return -1.0;
+  }
+  Raise(&c->b->u_ss, u);
+  return u;
+}
+
+double Plate_Check(Context* c, int kind, double F, const Plate_Data& p, const char* failure) {
+  const Joint_Rec& J = *c->joint;
+  double u = 0.0;
+  const int failed = Verify_Compression_Stiffener_Welds(&J.geometry.column, kind, c->dir ? 1 : 0, F, &p.plate, 0, p.a_1,
+                                                        p.a_2, J.partial_factors.gamma_M0, J.partial_factors.gamma_M2,
+                                                        &u, c->list, c->D);
+  if (failed != 0 || !std::isfinite(u)) {
+    Fail(c, failure);
+    return -1.0;
+  }
+  Raise(&c->b->u_ss, u);
+  return u;
+}
+
+// A stiffener that is not there, or one of no thickness, cannot carry its force.
+bool Missing(const Plate_Data& p) { return !p.present || !(p.plate.t >= 0.001); }
+
+void Print_Lever_Arm_Tail(FILE* list, bool bolted, bool inclined, bool s_term, const char* tan_text, double z,
+                          const char* z_dist, double z_value, double s, double theta, const char* angle_name) {
+  Print_List_Text(list, inclined ? "  (geneigt)\n%s  " : ",  ", Line_Prefix);
+  Print_List_Text(list, "z");
+  Print_List_Text(list, bolted ? " = z╬\\eq╬r"_cp : " = z╬\\b╬r"_cp);
+  if (inclined && s_term) Print_List_Text(list, tan_text, Mult_Dot_Markup);
+  Print_List_Text(list, " = %.1lf mm,  %s = %.1lf mm", z, z_dist, z_value);
+  if (s_term) Print_List_Text(list, ",  ús = t╬\\fc╬r/2 = %.1lf mm"_cp, s);
+  if (inclined) Print_List_Text(list, ",  %s = %.2lf°"_cp, angle_name, theta / Deg);
+}
+
+}  // namespace
+
+int Verify_Web_Stiffeners(Joint_Rec* joint, int side, Load_Case_Result_Rec* result, int frame_corner, FILE* list,
+                          int detail, Stiffener_Forces_Rec* forces) {
+  if (forces) *forces = {};
+  if (joint == nullptr || result == nullptr) return 0;
+  const int s = side == 1 ? 1 : 0;
+  Joint_Side_Result_Rec* b = &result->side[s];
+  const Joint_Geometry_Rec& g = joint->geometry;
+  const Joint_Side_Rec& js = g.sides[s];
+  const Beam_Member_Rec& BEAM = b->beam_member;
+  const int D = detail;
+  const bool has_column = g.kind != Joint_Kind_Beam_Splice;
+  const bool welded = js.connection_kind == Connection_Welded;
+  const bool end_plate = js.connection_kind == Connection_End_Plate;
+  const bool CORNER1 = g.kind == Joint_Kind_Frame_Corner && g.sub_kind == 1;
+  const bool TJOINT1 = g.kind == Joint_Kind_T_Joint && g.sub_kind == 1;
+  const bool F4 = frame_corner != 0;
+  const bool MF = b->mirrored_forces != 0;
+  const bool HV = BEAM.beam_haunched != 0;
+  const bool HP = g.head_plate_present != 0;
+  const bool BEAMRIB = joint->check_haunch_beam_connection && HV && BEAM.beam_stiffeners;
+  const bool STIFF = (has_column && g.column_stiffeners >= 1) || (CORNER1 && welded);
+  if (!BEAMRIB && !STIFF && !b->triangular_rib) return 0;
+
+  Context c{joint, b, list, D, 0, 0, joint->weld_method == 0, std::min(js.contact_share, 0.75)};
+  const double indent = Get_List_Left_Indent();
+  if (list) {
+    End_List_Paragraph(list);
+    Print_List_Heading(list, List_Heading_Level, "%s",
+                       CORNER1 && welded ? "Nachweis der Stegsteifen / des Zugblechs" : "Nachweis der Stegsteifen");
+    if (D >= 1) Add_List_Paragraph_Space(0.3);
+    if (D >= 2 && BEAMRIB && STIFF) {
+      Print_List_Text(list, "%s╬_Bemessungsgrößen\n"_cp, Line_Prefix);
+      Set_List_Left_Indent(indent + 0.3);
+    }
+  }
+  FILE* derivation = D >= 2 ? list : nullptr;
+
+  // 3. Angles and lever arm.
+  const double theta_t = BEAM.beam_inclined ? BEAM.theta_b * Deg : 0.0;
+  const double theta_c = HV ? BEAM.theta_v * Deg : theta_t;
+  const double N_d = b->connection_forces[0], M_d = b->connection_forces[1], V_d = b->connection_forces[2];
+  Stiffener_Forces_Rec f{};
+  double theta = 0.0, s_w = 0.0;
+  bool formula_A = false;
+  if (has_column) {
+    const Steel_Profile_Rec* conn = Get_Model_Beam_Profile(b);
+    if (welded)
+      f.z = Calc_Inner_Lever_Arm(conn, 0.0, 0.0, &f.z_bo, &f.z_bu, nullptr, 0);
+    else
+      f.z = Calc_Joint_Lever_Arm(&g, s, b, &f.z_bo, &f.z_bu, nullptr, 0);
+    if (end_plate) {
+      const double shift = js.end_plate.t * std::tan(BEAM.mean_slope * Deg);
+      f.z_bu -= shift;
+      f.z_bo += shift;
+    }
+    if (f.z < 0.001) {
+      f.N_R_t = b->flange_force_t;
+      if (derivation) Print_List_Text(list, "%sN╬\\R,t╬r = N╬\\t╬r = %.2lf kN\n"_cp, Line_Prefix, f.N_R_t * 0.001);
+    } else {
+      const double half_flange = g.column.t_fu / 2.0;
+      const double alpha = (s == 0 ? 1.0 : -1.0) * Calc_T_Joint_System_Line_Angle(&g, 0);
+      const double theta_c_eff = (TJOINT1 && MF) ? alpha : ((CORNER1 && MF) || (F4 && !HV)) ? theta_c : 0.0;
+      char form = 'A';
+      if (!F4 && !TJOINT1 && !CORNER1) {
+        theta = 0.0;
+      } else if (!welded && !MF && HP) {
+        form = 'B', theta = TJOINT1 ? alpha : theta_t;
+      } else if (!welded && !MF) {
+        theta = theta_t;
+      } else if (!welded) {
+        theta = F4 && !HV ? theta_t : 0.0;
+      } else if (!MF) {
+        form = 'B', theta = TJOINT1 ? alpha : theta_t;
+      } else if (F4 && !HV) {
+        form = 'B', theta = theta_t;
+      } else {
+        form = 'C', theta = 0.0;
+      }
+      s_w = form == 'A' ? (welded ? half_flange : 0.0) : half_flange;
+      formula_A = form == 'A';
+      const double numerator_t = M_d - f.z_bu * N_d + V_d * s_w;
+      const double z_red = f.z - s_w * std::tan(theta);
+      f.N_R_t = form == 'C' ? numerator_t / f.z : numerator_t / (std::cos(theta) * z_red);
+      f.N_R_t = Zeroed(f.N_R_t);
+      const bool inclined = std::fabs(theta) > 0.001;
+      if (derivation) {
+        Print_List_Text(list, "%sN╬\\R,t╬r = (-N╬\\d╬r%sz╬\\bu╬r + M╬\\d╬r"_cp, Line_Prefix, Mult_Dot_Markup);
+        if (s_w > 0.1) Print_List_Text(list, " + V╬\\d╬r%sús"_cp, Mult_Dot_Markup);
+        if (inclined)
+          Print_List_Text(list, ") / (z%scos(║╬\\t╬r))"_cp, Mult_Dot_Markup);
+        else
+          Print_List_Text(list, ") / z");
+        Print_List_Text(list, " = %.2lf kN", f.N_R_t * 0.001);
+        Print_Lever_Arm_Tail(list, !welded, inclined, s_w > 0.1,
+                             form == 'A' ? "-ús%stan(║╬\\b╬r)"_cp : "-ús%stan(║╬\\t╬r)"_cp, form == 'C' ? f.z : z_red,
+                             "z╬\\bu╬r"_cp, f.z_bu, half_flange, theta, "║╬\\t╬r"_cp);
+        if (f.N_R_t < 0.0) Print_List_Text(list, " < 0 (Druckkraft)");
+        Print_List_Text(list, "\n");
+      }
+
+      // Intermediate stiffener: it takes a share of the tension stiffener's force.
+      if (formula_A && js.intermediate_stiffener_flag && b->load_state == 0) {
+        const double d_st = g.d_st_c;
+        const double d = MF ? d_st - js.d_st_z : js.d_st_z;
+        double l_st = g.column_stiffener.l;
+        if (l_st <= 0.1) l_st = g.column.h - g.column.t_fo - g.column.t_fu;
+        const bool scaled = js.l_st_z > 0.1 && l_st > 0.001;
+        if (std::fabs(z_red - d) < g.column_stiffener.t) {
+          f.N_R_z = f.N_R_t;
+          f.N_R_t = 0.0;
+        } else if (z_red <= d || !(std::fabs(d) > 0.001)) {
+          f.N_R_z = 0.0;
+        } else {
+          f.N_R_z = f.N_R_t * (d_st - z_red) / d;
+          if (scaled) f.N_R_z *= js.l_st_z / l_st;
+          f.N_R_z = Zeroed(f.N_R_z);
+          f.N_R_t = Zeroed(f.N_R_t - f.N_R_z);
+        }
+        if (derivation) {
+          Print_List_Text(list, "%sN╬\\R,z╬r = N╬\\R,t╬r %s (d╬\\st╬r-z)/d╬\\st,z╬r"_cp, Line_Prefix, Mult_Dot_Markup);
+          if (scaled) Print_List_Text(list, " %s l╬\\st,z╬r/l╬\\st╬r"_cp, Mult_Dot_Markup);
+          Print_List_Text(list, " = %.2lf kN", f.N_R_z * 0.001);
+          if (f.N_R_z < 0.0) Print_List_Text(list, " < 0 (Druckkraft)");
+          Print_List_Text(list, "  ê  N╬\\R,t╬r = %.2lf kN\n"_cp, f.N_R_t * 0.001);
+        }
+      }
+
+      const double s_c = welded ? half_flange : 0.0;
+      const double z_c = f.z + s_c * std::tan(theta_c_eff);
+      f.N_R_c = Zeroed((M_d + f.z_bo * N_d + V_d * s_c) / (std::cos(theta_c_eff) * z_c));
+      if (derivation) {
+        const bool inclined_c = std::fabs(theta_c_eff) > 0.001;
+        Print_List_Text(list, "%sN╬\\R,c╬r = (N╬\\d╬r%sz╬\\bo╬r + M╬\\d╬r"_cp, Line_Prefix, Mult_Dot_Markup);
+        if (s_c > 0.1) Print_List_Text(list, " + V╬\\d╬r%sús"_cp, Mult_Dot_Markup);
+        if (inclined_c)
+          Print_List_Text(list, ") / (z%scos(║╬\\c╬r))"_cp, Mult_Dot_Markup);
+        else
+          Print_List_Text(list, ") / z");
+        Print_List_Text(list, " = %.2lf kN", f.N_R_c * 0.001);
+        Print_Lever_Arm_Tail(list, !welded, inclined_c, s_c > 0.1, "+ús%stan(║╬\\c╬r)"_cp, z_c, "z╬\\bo╬r"_cp, f.z_bo,
+                             half_flange, theta_c_eff, "║╬\\c╬r"_cp);
+        if (f.N_R_c < 0.0) Print_List_Text(list, " < 0 (Zugkraft)");
+        Print_List_Text(list, "\n");
+      }
+
+      // Diagonal stiffener: the tension stiffener's force and the column flange's force.
+      const double theta_d = g.alpha_d;
+      if (g.diagonal_stiffeners && theta_d > 0.1) {
+        double z_cu = 0.0;
+        const double z_col = Calc_Inner_Lever_Arm(&g.column, 0.0, 0.0, nullptr, &z_cu, nullptr, 0);
+        double N_clt = 0.0;
+        if (z_col > 0.001) {
+          for (const double* cut : {b->column_forces, b->column_forces_2}) {
+            const double N_k = (cut[1] - cut[0] * z_cu) / z_col;
+            if (std::fabs(N_k) > std::fabs(N_clt)) N_clt = N_k;
+          }
+        }
+        const double tb = (CORNER1 || F4) ? theta_t : 0.0;
+        const double td = theta_d * Deg;
+        f.N_R_dg = Zeroed(MF ? f.N_R_c * std::cos(td + tb) - N_clt * std::sin(td)
+                             : f.N_R_t * std::cos(td + tb) + N_clt * std::sin(td));
+        if (derivation) {
+          Print_List_Text(list, "%sDiagonalsteife (║╬\\d╬r = %.2lf°):\n"_cp, Line_Prefix, theta_d);
+          if (std::fabs(N_clt) > 0.001) {
+            Print_List_Text(list, "%sN╬\\c,l,t╬r = -N╬\\c,Ed╬r%sz╬\\cu╬r/z╬\\c╬r + M╬\\c,Ed╬r/z╬\\c╬r = %.2lf kN"_cp,
+                            Line_Prefix, Mult_Dot_Markup, N_clt * 0.001);
+            Print_List_Text(list, ",  z╬\\c╬r = %.1lf mm,  z╬\\cu╬r = %.1lf mm"_cp, z_col, z_cu);
+            if (N_clt < 0.0) Print_List_Text(list, " < 0 (Druckkraft)");
+            Print_List_Text(list, "\n");
+          }
+          Print_List_Text(list, MF ? "%sN╬\\R,dg╬r = N╬\\R,c╬r%scos(║╬\\d╬r"_cp : "%sN╬\\R,dg╬r = N╬\\R,t╬r%scos(║╬\\d╬r"_cp,
+                          Line_Prefix, Mult_Dot_Markup);
+          if (std::fabs(tb) > 0.001) Print_List_Text(list, "+║╬\\b╬r"_cp);
+          Print_List_Text(list, MF ? ") - N╬\\c,l,t╬r%ssin(║╬\\d╬r) = %.2lf kN"_cp : ") + N╬\\c,l,t╬r%ssin(║╬\\d╬r) = %.2lf kN"_cp,
+                          Mult_Dot_Markup, f.N_R_dg * 0.001);
+          if (f.N_R_dg < 0.0) Print_List_Text(list, " < 0 (Zugkraft)");
+          Print_List_Text(list, "\n");
+        }
+      }
+    }
+  }
+  // The rib at the kink of the haunch flange takes the deflection force of the compression flange.
+  if (BEAMRIB) {
+    const double N_bc = MF ? 0.0 : Calc_Local_Compression_Flange_Force(&g, s, b, derivation, D);
+    f.N_R_b = Zeroed(N_bc * std::sin(theta_c - theta_t) / std::cos(theta_c));
+    if (derivation && std::fabs(f.N_R_b) > 0.001) {
+      Print_List_Text(list, "%sN╬\\R,b╬r = N'╬\\b,c╬r"_cp, Line_Prefix);
+      Print_List_Text(list, "%ssin(ú║╬\\v╬r)/cos(║╬\\v╬r) = %.2lf kN\n"_cp, Mult_Dot_Markup, f.N_R_b * 0.001);
+    }
+  }
+  if (list && D >= 2 && BEAMRIB && STIFF) Set_List_Left_Indent(indent);
+
+  // 5. Column checks.
+  bool column_printed = false;
+  if (STIFF) {
+    Plate_Data tension_plate, compression_plate;
+    Get_Frame_Corner_Head_Plate(&g, s, MF ? 1 : 0, &tension_plate.present, &tension_plate.r, &tension_plate.a_1,
+                                &tension_plate.a_2, &tension_plate.plate);
+    Get_Side_Web_Stiffener_Plate(&g, s, MF ? 1 : 0, &compression_plate.present, &compression_plate.r,
+                                 &compression_plate.a_1, &compression_plate.a_2, &compression_plate.plate);
+    // Inclined beams: the stiffeners follow the slope and are longer.
+    std::string remark_t, remark_c;
+    const double slope = TJOINT1 ? Calc_T_Joint_System_Line_Angle(&g, 0) : BEAM.theta_b * Deg;
+    if ((CORNER1 || TJOINT1 || F4) && std::fabs(BEAM.theta_b) > 0.001) {
+      const bool tension_longer = MF ? (F4 && !HV) : true;
+      const bool compression_longer = MF ? true : (F4 && !HV);
+      char text[96];
+      if (tension_longer && std::cos(slope) > 0.001) {
+        tension_plate.plate.l /= std::cos(slope);
+        std::snprintf(text, sizeof text, ", l╬\\st╬r/cos(║╬\\t╬r) = %.1lf mm  (geneigt)"_cp, tension_plate.plate.l);
+        remark_t = text;
+      }
+      if (compression_longer && std::cos(slope) > 0.001) {
+        compression_plate.plate.l /= std::cos(slope);
+        std::snprintf(text, sizeof text, ", l╬\\st╬r/cos(║╬\\c╬r) = %.1lf mm  (geneigt)"_cp, compression_plate.plate.l);
+        remark_c = text;
+      }
+    }
+    Plate_Data intermediate = compression_plate;
+    if (js.l_st_z > 0.1) intermediate.plate.l = js.l_st_z;
+    if (js.t_st_z > 0.1) intermediate.plate.t = js.t_st_z;
+    Plate_Data diagonal = compression_plate;
+    Copy_Plate_Rec(&g.diagonal_stiffener, &diagonal.plate);
+    diagonal.present = g.diagonal_stiffeners ? 1 : 0;
+
+    const bool column_stiffeners = g.column_stiffeners >= 1;
+    const bool do_c = (column_stiffeners || (CORNER1 && MF)) && std::fabs(f.N_R_c) > Force_Threshold &&
+                      !Thin(compression_plate.plate);
+    const bool do_t = (column_stiffeners || (CORNER1 && welded)) && std::fabs(f.N_R_t) > Force_Threshold &&
+                      !Thin(tension_plate.plate);
+    const bool do_z = js.intermediate_stiffener_flag && std::fabs(f.N_R_z) > Force_Threshold && !Thin(intermediate.plate);
+    const bool do_d = g.diagonal_stiffeners && std::fabs(f.N_R_dg) > Force_Threshold && !Thin(diagonal.plate);
+    c.checks = int(do_c) + int(do_t) + int(do_z) + int(do_d);
+    if (c.checks > 0 && list && BEAMRIB) {
+      Print_List_Text(list, "%s╬HStütze\n"_cp, Line_Prefix);
+      if (D >= 2) Set_List_Left_Indent(indent + 0.3);
+    }
+    column_printed = c.checks > 0;
+    const Steel_Profile_Rec* column = &g.column;
+    if (do_c) {
+      Print_Title(c, MF && HP ? "Kopfplatte (Druck)\n" : "Drucksteife (unten)\n");
+      Print_Force(c, "F╬\\c,Ed╬r"_cp, "N╬\\R,c╬r"_cp, f.N_R_c, remark_c);
+      if (Missing(compression_plate)) {
+        Fail(&c, "keine Drucksteifen vorhanden");
+      } else {
+        double F = f.N_R_c;
+        int kind = 0;
+        if (F < -0.001) {
+          F = -F, kind = 1;
+          if (list)
+            Print_List_Text(list, "%sF╬\\c,Ed╬r < 0  ê  Nachweis als Zugsteife mit F╬\\t,Ed╬r = %.2lf kN %s\n"_cp,
+                            Line_Prefix, F * 0.001, Get_Warning_Mark());
+        }
+        if (MF && HP)
+          Plate_Check(&c, 1, F, compression_plate, "Fehler beim Nachweis der Drucksteife");
+        else
+          Rib_Check(&c, column, kind, F, 2, compression_plate.plate, compression_plate.r, compression_plate.a_1,
+                    compression_plate.a_2, "Fehler beim Nachweis der Drucksteife");
+      }
+    }
+    if (do_t) {
+      const bool tension_sheet = CORNER1 && welded && !MF;
+      Print_Title(c, tension_sheet ? "Zugblech\n" : "Zugsteife (oben)\n");
+      Print_Force(c, "F╬\\t,Ed╬r"_cp, "N╬\\R,t╬r"_cp, f.N_R_t, remark_t);
+      if (Missing(tension_plate)) {
+        Fail(&c, "keine Zugsteifen vorhanden");
+      } else if (tension_sheet) {
+        if (f.N_R_t < -0.001) {
+          if (list)
+            Print_List_Text(list, "%sF╬\\t,Ed╬r < 0  ê  vereinfachter Beulnachweis %s\n"_cp, Line_Prefix,
+                            Get_Warning_Mark());
+          if (Classify_Stiffeners(tension_plate.plate.b, tension_plate.plate.t, &tension_plate.plate.material, -f.N_R_t,
+                                  joint->partial_factors.gamma_M0, list, D) != 0)
+            Fail(&c, "Fehler beim Nachweis der Zugsteife");
+        } else {
+          Plate_Check(&c, 0, f.N_R_t, tension_plate, "Fehler beim Nachweis der Zugsteife");
+        }
+      } else if (HP && !MF) {
+        Plate_Check(&c, 0, f.N_R_t, tension_plate, "Fehler beim Nachweis der Zugsteife");
+      } else {
+        double F = f.N_R_t;
+        int kind = 1;
+        if (F < -0.001) {
+          F = -F, kind = 0;
+          if (list)
+            Print_List_Text(list, "%sF╬\\t,Ed╬r < 0  ê  Nachweis als Drucksteife mit F╬\\c,Ed╬r = %.2lf kN %s\n"_cp,
+                            Line_Prefix, F * 0.001, Get_Warning_Mark());
+        }
+        Rib_Check(&c, column, kind, F, 2, tension_plate.plate, tension_plate.r, tension_plate.a_1, tension_plate.a_2,
+                  "Fehler beim Nachweis der Zugsteife");
+      }
+    }
+    if (do_z) {
+      Print_Title(c, "Zwischensteife\n");
+      Print_Force(c, "F╬\\z,Ed╬r"_cp, "N╬\\R,z╬r"_cp, f.N_R_z, "");
+      if (Missing(intermediate)) {
+        Fail(&c, "keine Drucksteifen vorhanden");
+      } else {
+        double F = f.N_R_z;
+        int kind = 1;
+        if (F < -0.001) {
+          F = -F, kind = 0;
+          if (list)
+            Print_List_Text(list, "%sF╬\\z,Ed╬r < 0  ê  Nachweis als Drucksteife mit F╬\\c,Ed╬r = %.2lf kN %s\n"_cp,
+                            Line_Prefix, F * 0.001, Get_Warning_Mark());
+        }
+        Rib_Check(&c, column, kind, F, 2, intermediate.plate, compression_plate.r, compression_plate.a_1,
+                  compression_plate.a_2, nullptr);
+      }
+    }
+    if (do_d) {
+      Print_Title(c, "Diagonalsteife\n");
+      Print_Force(c, "F╬\\d,Ed╬r"_cp, "N╬\\R,dg╬r"_cp, f.N_R_dg, "");
+      if (Missing(diagonal)) {
+        Fail(&c, nullptr);
+      } else if (f.N_R_dg >= -0.001) {
+        Rib_Check(&c, column, 2, f.N_R_dg, 2, diagonal.plate, compression_plate.r, compression_plate.a_1,
+                  compression_plate.a_2, nullptr);
+      } else {
+        Rib_Check(&c, column, 1, -f.N_R_dg, 2, diagonal.plate, -1.0, compression_plate.a_1, compression_plate.a_2,
+                  nullptr);
+      }
+    }
+    if (column_printed && list && BEAMRIB && D >= 2) Set_List_Left_Indent(indent);
+  }
+
+  // 6. The beam's rib at the haunch kink.
+  if (BEAMRIB) {
+    const bool verified = f.N_R_b > 0.001 && !Thin(BEAM.beam_stiffener);
+    if (list && column_printed) {
+      Print_List_Text(list, "%s╬HTräger\n"_cp, Line_Prefix);
+      if (D >= 2) Set_List_Left_Indent(indent + 0.3);
+    }
+    if (verified) {
+      if (list && D >= 1) {
+        Print_List_Text(list, "%sF╬\\c,Ed╬r"_cp, Line_Prefix);
+        if (D >= 2) Print_List_Text(list, " = N╬\\R,b╬r"_cp);
+        Print_List_Text(list, " = %.2lf kN\n", f.N_R_b * 0.001);
+      }
+      if (!(BEAM.beam_stiffener.t >= 0.001))
+        Fail(&c, nullptr);
+      else
+        Rib_Check(&c, &BEAM.profile, 0, f.N_R_b, 2, BEAM.beam_stiffener, BEAM.c_st_b, BEAM.a_st_f_b, BEAM.a_st_w_b,
+                  nullptr);
+    } else if (list && column_printed) {
+      Print_List_Text(list, "%sDie Zugsteife wird nicht nachgewiesen %s\n", Line_Prefix, Get_Warning_Mark());
+    }
+    if (list && column_printed && D >= 2) Set_List_Left_Indent(indent);
+  }
+
+  // 8. The triangular rib under the compression flange takes a fifth of the compression force.
+  if (b->triangular_rib && has_column && f.N_R_c > 0.001) {
+    Plate_Rec rib;
+    Copy_Plate_Rec(&js.rib_plate, &rib);
+    rib.b = js.rib_plate.l;
+    rib.l = js.rib_plate.b >= 0.001 ? js.rib_plate.b : js.rib_plate.l;
+    double r = js.c_R >= 0.001 ? js.c_R : b->model_welds[2].a * 2.121320343559643;
+    if (end_plate) {
+      const double overhang = b->plate_overhang_bottom;
+      if (overhang > 0.001 && overhang < rib.b) rib.b = overhang;
+      if (overhang < 0.001) r = std::max(r, js.end_plate.t);
+    }
+    Steel_Profile_Rec profile;
+    Set_Default_Profile_HE280A(&profile);
+    profile.t_fo = profile.t_fu = g.column.t_fu;
+    profile.t_w = Get_Model_Beam_Profile(b)->t_fu;
+    Copy_Material_Rec(&rib.material, &profile.material);
+    profile.h = 1.5 * (rib.l + 2.0 * g.column.t_fu);
+    profile.rolled = 0;
+    const double F = 0.2 * f.N_R_c;
+    if (list) {
+      Print_List_Text(list, "%s", Line_Prefix);
+      if (D >= 1) {
+        Print_List_Text(list, "╬HDreieckrippe (Druck)\n"_cp);
+        Print_List_Text(list, "%s", Line_Prefix);
+        if (D >= 2)
+          Print_List_Text(list, "Annahme: F╬\\c,Ed╬r = 20%%%sN╬\\R,c╬r"_cp, Mult_Dot_Markup);
+        else
+          Print_List_Text(list, "F╬\\c,Ed╬r"_cp);
+        Print_List_Text(list, " = %.2lf kN\n", F * 0.001);
+      } else {
+        Print_List_Text(list, "Dreieckrippe (Druck)\n");
+      }
+    }
+    if (f.N_R_dg < -0.001) {
+      if (list) Print_List_Text(list, "%sDie Zugsteife wird nicht nachgewiesen %s\n", Line_Prefix, Get_Warning_Mark());
+    } else if (!(rib.t >= 0.001)) {
+      Fail(&c, nullptr);
+    } else {
+      c.dir = false;  // the triangular rib is verified by the simplified method
+      Rib_Check(&c, &profile, 3, F, 1, rib, r, js.a_R, js.a_R, nullptr);
+    }
+  }
+
+  // 9. Maxima of the side and the combination.
+  const double U = b->u_ss;
+  if (U < -0.001) {
+    c.result = 1;
+    b->utilisation = U;
+    result->utilisation = U;
+  } else {
+    if (b->utilisation > -0.001 && b->utilisation < U) b->utilisation = U;
+    Merge_Utilisation(&result->utilisation, b->utilisation);
+  }
+  if (list) Add_List_Paragraph_Space(0.3);
+  if (forces) *forces = f;
+  return c.result;
+}

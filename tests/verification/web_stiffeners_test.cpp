@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/code_page.h"
+#include "verification/web_stiffeners.h"
+#include "list_capture.h"
+#include "welded_joint_fixture.h"
+
+namespace {
+
+bool Has(const std::string& list, const std::string& text) { return list.find(text) != std::string::npos; }
+
+// IPE 300 welded to an HE 300 B with stiffener pairs t 12 at both beam flanges, N_d 50 kN,
+// M_d 150 kNm, V_d 80 kN. Lever arm between the beam's flange centres z = 300 − 10.7 = 289.3,
+// z_bu = z_bo = 144.65, s = t_fc/2 = 19/2 = 9.5 (the welded side's shear acts at the flange face):
+// N_R,t = (M_d − z_bu·N_d + V_d·s)/z = (150e6 − 7.2325e6 + 0.76e6)/289.3 = 496.12 kN,
+// N_R,c = (M_d + z_bo·N_d + V_d·s)/z = (150e6 + 7.2325e6 + 0.76e6)/289.3 = 546.12 kN.
+TEST(WebStiffeners, ForcesOfTheTensionAndCompressionStiffeners) {
+  Welded_Joint w(7.0, 4.0, 12.0);
+  w.joint.stiffener_check = 1;
+  w.Forces(50.0, 150.0, 80.0);
+  Stiffener_Forces_Rec f{};
+  int failed = -1;
+  const std::string list =
+      Captured_List([&](FILE* out) { failed = Verify_Web_Stiffeners(&w.joint, 0, &w.result, 0, out, 2, &f); });
+  EXPECT_EQ(failed, 0) << list;
+  EXPECT_NEAR(f.z, 289.3, 1e-5);  // the profile table holds floats
+  EXPECT_NEAR(f.N_R_t * 1e-3, 496.12, 0.005);
+  EXPECT_NEAR(f.N_R_c * 1e-3, 546.12, 0.005);
+  EXPECT_TRUE(Has(list, "Nachweis der Stegsteifen")) << list;
+  EXPECT_TRUE(Has(list, "Drucksteife (unten)")) << list;
+  EXPECT_TRUE(Has(list, "Zugsteife (oben)")) << list;
+  EXPECT_TRUE(Has(list, " = 496.12 kN")) << list;
+  EXPECT_TRUE(Has(list, " = 546.12 kN")) << list;
+  EXPECT_GT(w.Block().u_ss, 0.0);
+  EXPECT_DOUBLE_EQ(w.Block().utilisation, w.Block().u_ss);
+  EXPECT_DOUBLE_EQ(w.result.utilisation, w.Block().u_ss);
+}
+
+// Which stiffeners are verified: none without stiffeners (nothing printed); a 2 mm plate is
+// ignored as if absent; a plate of no thickness is missing and cannot carry its force (−1).
+TEST(WebStiffeners, AbsentThinAndMissingPlates) {
+  {
+    Welded_Joint w;
+    w.joint.stiffener_check = 1;
+    w.Forces(50.0, 150.0, 80.0);
+    const std::string list = Captured_List([&](FILE* out) { EXPECT_EQ(Verify_Web_Stiffeners(&w.joint, 0, &w.result, 0, out, 2), 0); });
+    EXPECT_FALSE(Has(list, "Stegsteifen")) << list;
+    EXPECT_EQ(w.Block().u_ss, 0.0);
+  }
+  {
+    Welded_Joint w(7.0, 4.0, 12.0);
+    w.joint.geometry.column_stiffener.t = 2.0;
+    w.Forces(50.0, 150.0, 80.0);
+    const std::string list = Captured_List([&](FILE* out) { EXPECT_EQ(Verify_Web_Stiffeners(&w.joint, 0, &w.result, 0, out, 2), 0); });
+    EXPECT_FALSE(Has(list, "Drucksteife")) << list;
+    EXPECT_EQ(w.Block().u_ss, 0.0);
+  }
+  {
+    Welded_Joint w(7.0, 4.0, 12.0);
+    w.joint.geometry.column_stiffener.t = 0.0;
+    w.Forces(50.0, 150.0, 80.0);
+    w.Block().utilisation = 0.5;
+    const std::string list = Captured_List([&](FILE* out) { EXPECT_EQ(Verify_Web_Stiffeners(&w.joint, 0, &w.result, 0, out, 1), 1); });
+    EXPECT_TRUE(Has(list, "keine Drucksteifen vorhanden")) << list;
+    EXPECT_TRUE(Has(list, "keine Zugsteifen vorhanden")) << list;
+    EXPECT_EQ(w.Block().u_ss, -1.0);
+    EXPECT_EQ(w.Block().utilisation, -1.0);
+    EXPECT_EQ(w.result.utilisation, -1.0);
+  }
+}
+
+// A compression stiffener that is pulled (N_R,c < 0: tension in the beam, N_d −400 kN, M_d 20 kNm)
+// is verified as a tension stiffener and says so.
+TEST(WebStiffeners, PulledCompressionStiffenerIsVerifiedInTension) {
+  Welded_Joint w(7.0, 4.0, 12.0);
+  w.Forces(-400.0, 20.0, 0.0);
+  Stiffener_Forces_Rec f{};
+  const std::string list =
+      Captured_List([&](FILE* out) { EXPECT_EQ(Verify_Web_Stiffeners(&w.joint, 0, &w.result, 0, out, 2, &f), 0); });
+  // N_R,c = (20e6 − 144.65·400e3)/289.3 = −130.87 kN.
+  EXPECT_NEAR(f.N_R_c * 1e-3, -130.87, 0.005);
+  EXPECT_TRUE(Has(list, "F╬\\c,Ed╬r < 0  ê  Nachweis als Zugsteife mit F╬\\t,Ed╬r = 130.87 kN"_cp)) << list;
+  EXPECT_GT(w.Block().u_ss, 0.0);
+}
+
+}  // namespace
