@@ -14,7 +14,9 @@
 #include "verification/intermediate_plate.h"
 #include "verification/joint_resistance_checks.h"
 #include "verification/partial_forces_check.h"
+#include "verification/shear_panel.h"
 #include "verification/web_buckling.h"
+#include "verification/web_stiffeners.h"
 
 namespace {
 
@@ -165,7 +167,8 @@ int Verify_Load_Case_Side(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
     ++List_Heading_Level;
   }
 
-  // 2. The joint check of the component method.
+  // 2. The joint check of the component method (no local web check is running).
+  Lever_Arm_Approximation_Flag = 0;
   if (joint->use_component_method) bits |= Verify_Joint_Resistance(joint, s, result, label, list, level);
 
   // 3. The check with partial internal forces.
@@ -195,8 +198,10 @@ int Verify_Load_Case_Side(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
       if (Verify_Intermediate_Plate(joint, result, result, list, level) != 0) bits |= Side_Failed_Intermediate_Plate;
   }
   // 6.–8. Web stiffeners, elastic shear panel, buckling.
-  if (joint->stiffener_check) bits |= Not_Calculated(list, Side_Failed_Stiffeners);
-  if (joint->elastic_shear_panel_check) bits |= Not_Calculated(list, Side_Failed_Shear_Panel);
+  if (joint->stiffener_check && Verify_Web_Stiffeners(joint, s, result, kind_flag == 2, list, level) != 0)
+    bits |= Side_Failed_Stiffeners;
+  if (joint->elastic_shear_panel_check && Verify_Elastic_Shear_Panel(joint, s, result, list, level) != 0)
+    bits |= Side_Failed_Shear_Panel;
   if (joint->plate_buckling && Verify_Web_Buckling(joint, s, result, list, level) != 0) bits |= Side_Failed_Buckling;
   // The separation layer's own utilisations enter the maxima like the joint check's.
   for (double u : {b->gk15.u_tt, b->gk15.u_ts}) {

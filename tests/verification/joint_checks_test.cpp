@@ -278,9 +278,10 @@ TEST(SideVerifications, SummaryOfTheSide) {
     EXPECT_FALSE(Has(list, "Versagen"));
   }
   {
-    // A cut section that could not be computed: the calculation error and its reason only.
+    // A cut section that could not be computed: the calculation error and its reason only (the
+    // column without stiffeners gives the shear panel no edges: that check fails too).
     Side_Fixture f;
-    f.joint.stiffener_check = 1;
+    f.joint.elastic_shear_panel_check = 1;
     f.result.side[0].u_sigma_beam = -1.0;
     f.result.side[0].utilisation = -1.0;
     uint32_t bits = 0;
@@ -288,9 +289,9 @@ TEST(SideVerifications, SummaryOfTheSide) {
     const std::string list =
         Captured_List([&](FILE* s) { rc = Verify_Load_Case_Side(&f.joint, 0, &f.result, 0, nullptr, s, 1, 0, &bits); });
     EXPECT_EQ(rc, 1);
-    EXPECT_EQ(bits, Side_Failed_Stiffeners);
+    EXPECT_EQ(bits, Side_Failed_Shear_Panel);
     EXPECT_TRUE(Has(list, "Fehler beim Querschnittsnachweis"_cp)) << list;
-    EXPECT_FALSE(Has(list, "Fehler bei Berechnung der Stegsteifen"_cp)) << list;
+    EXPECT_FALSE(Has(list, "Fehler bei Berechnung des Schubfelds"_cp)) << list;
     EXPECT_EQ(f.result.utilisation, -1.0);
   }
   {

@@ -204,7 +204,8 @@ TEST(JointVerification, DesignForcesOfTheExamplePosition) {
     Run_Joint_Verification(&joint, nullptr);
     for (int i = 0; i < 3; ++i)
       EXPECT_NEAR(Joint_Work_Model.results->side[0].connection_forces[i], expected[last][i], 1e-3) << last << " " << i;
-    EXPECT_EQ(joint.not_all_verified, 1);
+    // Every check of the example is computed (welds, stiffener check without stiffeners).
+    EXPECT_EQ(joint.not_all_verified, 0);
     // By hand both combinations exceed the joint's bending resistance (about 80 kNm against
     // 108.5 and 81.9 kNm, examples/position/HAND_CALCULATION.md).
     EXPECT_GT(joint.page_results[0].utilisation, 1.0);
