@@ -25,21 +25,21 @@ constexpr int Seam_Slot[9] = {-1, 0, 1, 5, 2, 6, 4, 7, 3};
 
 const char* Mark(double u) { return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }
 
+// One flange's seams: the outer seam and the two inner ones, "mit Zug" or "mit Druck".
+void Print_Flange_Seams(FILE* list, const char* outer, const char* inner, const char* member, const char* force) {
+  Print_List_Text(list, "%s%s", Line_Prefix, outer);
+  Print_List_Text(list, "%sflansch mit %s", member, force);
+  Print_List_Text(list, " außen ╬t%s"_cp, inner);
+  Print_List_Text(list, "%sflansch mit %s innen\n", member, force);
+}
+
 void Print_Seam_Legend(FILE* list, const Weld_Geometry_Rec* w, const char* member) {
   // In characters: the second seam text of a line follows the first.
   const double stop = 35.0;
   Set_List_Tab_Stops(0, nullptr, &stop, 1);
   Set_List_Font_Style(3);
   const bool flange_t = w[0].a > 0.1;
-  if (flange_t) {
-    Print_List_Text(list, "%sNaht 1:  ", Line_Prefix);
-    Print_List_Text(list, "%sflansch mit Zug", member);
-    Print_List_Text(list, " außen"_cp);
-    Print_List_Text(list, " ╬t"_cp);
-    Print_List_Text(list, "Nähte 2,3:  "_cp);
-    Print_List_Text(list, "%sflansch mit Zug", member);
-    Print_List_Text(list, " innen\n");
-  }
+  if (flange_t) Print_Flange_Seams(list, "Naht 1:  ", "Nähte 2,3:  "_cp, member, "Zug");
   if (w[1].a > 0.1) {
     if (flange_t)
       Print_List_Text(list, " ╬t"_cp);
@@ -48,15 +48,7 @@ void Print_Seam_Legend(FILE* list, const Weld_Geometry_Rec* w, const char* membe
     Print_List_Text(list, "Nähte 4,5:  "_cp);
     Print_List_Text(list, "%ssteg beidseitig\n", member);
   }
-  if (w[2].a > 0.1) {
-    Print_List_Text(list, "%sNaht 8:  ", Line_Prefix);
-    Print_List_Text(list, "%sflansch mit Druck", member);
-    Print_List_Text(list, " außen"_cp);
-    Print_List_Text(list, " ╬t"_cp);
-    Print_List_Text(list, "Nähte 6,7:  "_cp);
-    Print_List_Text(list, "%sflansch mit Druck", member);
-    Print_List_Text(list, " innen\n");
-  }
+  if (w[2].a > 0.1) Print_Flange_Seams(list, "Naht 8:  ", "Nähte 6,7:  "_cp, member, "Druck");
   Set_List_Font_Style(4);
 }
 

@@ -151,7 +151,7 @@ void Column_Panel(Panel* p, int s, Shear_Panel_Values_Rec* v) {
     }
   }
 
-  Title_Line(*p, "Stützensteg", welded);
+  Title_Line(*p, "Stützensteg"_cp, welded);
 
   // 4. Conditions of the panel.
   const bool diagonal = g.column_stiffeners == 2 || g.diagonal_stiffeners;
@@ -461,7 +461,7 @@ void Beam_Panel(Panel* p, int s) {
   // the section's own lower flange at the face.
   const double t_fuc = splice ? 0.0 : g.column.t_fu;
   const double A_left = splice ? H.b_fu * H.t_fu : g.column.b_fu * g.column.t_fu;
-  Title_Line(*p, "Trägersteg", true);
+  Title_Line(*p, "Trägersteg"_cp, true);
   double t_w_eff = H.t_w;
   if (m.n_beam_web_plates >= 1) t_w_eff += m.beam_web_plate.t < 0.001 ? 0.0 : m.beam_web_plate.t;
 
@@ -603,7 +603,7 @@ int Verify_Elastic_Shear_Panel(Joint_Rec* joint, int side, Load_Case_Result_Rec*
     Beam_Panel(&p, s);
   } else if (joint->check_haunch_beam_connection && b->beam_member.beam_haunched && !b->beam_member.haunch_rolled &&
              list) {
-    Title_Line(p, "Trägersteg", true);
+    Title_Line(p, "Trägersteg"_cp, true);
     Print_List_Text(list, "%skeine Steifen zur Begrenzung des Schubfelds vorhanden  ê  Nachweis wird nicht geführt %s\n"_cp,
                     Line_Prefix, Get_Warning_Mark());
   }

@@ -106,6 +106,15 @@ double Plate_Check(Context* c, int kind, double F, const Plate_Data& p, const ch
 // A stiffener that is not there, or one of no thickness, cannot carry its force.
 bool Missing(const Plate_Data& p) { return !p.present || !(p.plate.t >= 0.001); }
 
+// A stiffener force of the other sign is verified as the other kind of stiffener, with the line
+// that says so; the force as a magnitude.
+double Signed_Force(const Context& c, double F, int* kind, int other_kind, const char* line) {
+  if (!(F < -0.001)) return F;
+  *kind = other_kind;
+  if (c.list) Print_List_Text(c.list, line, Line_Prefix, -F * 0.001, Get_Warning_Mark());
+  return -F;
+}
+
 void Print_Lever_Arm_Tail(FILE* list, bool bolted, bool inclined, bool s_term, const char* tan_text, double z,
                           const char* z_dist, double z_value, double s, double theta, const char* angle_name) {
   Print_List_Text(list, inclined ? "  (geneigt)\n%s  " : ",  ", Line_Prefix);
@@ -364,14 +373,9 @@ int Verify_Web_Stiffeners(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
       if (Missing(compression_plate)) {
         Fail(&c, "keine Drucksteifen vorhanden");
       } else {
-        double F = f.N_R_c;
         int kind = 0;
-        if (F < -0.001) {
-          F = -F, kind = 1;
-          if (list)
-            Print_List_Text(list, "%sF╬\\c,Ed╬r < 0  ê  Nachweis als Zugsteife mit F╬\\t,Ed╬r = %.2lf kN %s\n"_cp,
-                            Line_Prefix, F * 0.001, Get_Warning_Mark());
-        }
+        const double F = Signed_Force(c, f.N_R_c, &kind, 1,
+                                      "%sF╬\\c,Ed╬r < 0  ê  Nachweis als Zugsteife mit F╬\\t,Ed╬r = %.2lf kN %s\n"_cp);
         if (MF && HP)
           Plate_Check(&c, 1, F, compression_plate, "Fehler beim Nachweis der Drucksteife");
         else
@@ -399,14 +403,9 @@ int Verify_Web_Stiffeners(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
       } else if (HP && !MF) {
         Plate_Check(&c, 0, f.N_R_t, tension_plate, "Fehler beim Nachweis der Zugsteife");
       } else {
-        double F = f.N_R_t;
         int kind = 1;
-        if (F < -0.001) {
-          F = -F, kind = 0;
-          if (list)
-            Print_List_Text(list, "%sF╬\\t,Ed╬r < 0  ê  Nachweis als Drucksteife mit F╬\\c,Ed╬r = %.2lf kN %s\n"_cp,
-                            Line_Prefix, F * 0.001, Get_Warning_Mark());
-        }
+        const double F = Signed_Force(c, f.N_R_t, &kind, 0,
+                                      "%sF╬\\t,Ed╬r < 0  ê  Nachweis als Drucksteife mit F╬\\c,Ed╬r = %.2lf kN %s\n"_cp);
         Rib_Check(&c, column, kind, F, 2, tension_plate.plate, tension_plate.r, tension_plate.a_1, tension_plate.a_2,
                   "Fehler beim Nachweis der Zugsteife");
       }
@@ -417,14 +416,9 @@ int Verify_Web_Stiffeners(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
       if (Missing(intermediate)) {
         Fail(&c, "keine Drucksteifen vorhanden");
       } else {
-        double F = f.N_R_z;
         int kind = 1;
-        if (F < -0.001) {
-          F = -F, kind = 0;
-          if (list)
-            Print_List_Text(list, "%sF╬\\z,Ed╬r < 0  ê  Nachweis als Drucksteife mit F╬\\c,Ed╬r = %.2lf kN %s\n"_cp,
-                            Line_Prefix, F * 0.001, Get_Warning_Mark());
-        }
+        const double F = Signed_Force(c, f.N_R_z, &kind, 0,
+                                      "%sF╬\\z,Ed╬r < 0  ê  Nachweis als Drucksteife mit F╬\\c,Ed╬r = %.2lf kN %s\n"_cp);
         Rib_Check(&c, column, kind, F, 2, intermediate.plate, compression_plate.r, compression_plate.a_1,
                   compression_plate.a_2, nullptr);
       }

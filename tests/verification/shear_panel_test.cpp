@@ -44,6 +44,7 @@ TEST(ShearPanel, OneSidedWeldedJointWithStiffenerPairs) {
   EXPECT_TRUE(Has(list, std::string("max Í╬\\Ed╬r = 119.9 N/mm²  <  Í╬\\Rd╬r = 135.7 N/mm²  ê  U = 0.884  <  1  "_cp) +
                             Get_Ok_Mark()))
       << list;
+  EXPECT_TRUE(Has(list, "╬HStützensteg als ideales Schubfeld\n"_cp)) << list;
   EXPECT_FALSE(Has(list, "Nachweis der Randsteifen")) << list;
   EXPECT_DOUBLE_EQ(w.result.utilisation, w.Block().u_sw);
   EXPECT_EQ(Lever_Arm_Approximation_Flag, 0);
