@@ -160,7 +160,8 @@ void Side_Rows(Table_Rec& t, const Joint_Side_Page_Rec& s) {
   Check_Row(t, 140, "Schubfeldnachweis", s.u_sw);
   Check_Row(t, 140, "Beulnachweis", s.u_sc);
   if (!corner_3) Check_Row(t, 140, "Stirnblechstoß"_cp, s.utilisation_second_model);
-  Check_Row(t, 140, "Zuglasche - Schraubenverbindungen", s.u_splice_plates);
+  // The tension plate's bolted check writes u_z; u_splice_plates belongs to splice-plate joints.
+  Check_Row(t, 140, "Zuglasche - Schraubenverbindungen", s.u_z);
   const double layer = std::max(s.gk15.u_tt, s.gk15.u_ts);
   if (Qualifies(s.gk15.u_tt) || Qualifies(s.gk15.u_ts)) Value_Row(t, 140, "Thermische Trennschicht", layer);
 }

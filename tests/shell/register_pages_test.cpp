@@ -201,6 +201,22 @@ TEST_F(RegisterPages, ResultsPageRowsAndStiffness) {
   EXPECT_TRUE(Has(texts, "Steifigkeit"));
 }
 
+// The tension plate's bolted connection shows the tension-plate utilisation; a splice-plate
+// value of the same side is not the tension plate's.
+TEST_F(RegisterPages, TensionPlateBoltsRowShowsTheTensionPlateUtilisation) {
+  Alloc_Load_Set(&Joint_Master.load_set, 1, Load_Mode_Node);
+  Alloc_Load_Case_Page_Results(&Joint_Master);
+  Joint_Master.max_utilisation = 0.65;
+  Joint_Master.page_results[0].utilisation = 0.65;
+  Joint_Master.page_results[0].side[0].utilisation = 0.65;
+  Joint_Master.page_results[0].side[0].u_z = 0.55;
+  Joint_Master.page_results[0].side[0].u_splice_plates = 0.3;
+  const auto texts = Results();
+  EXPECT_TRUE(Has(texts, "Zuglasche - Schraubenverbindungen"));
+  EXPECT_TRUE(Has(texts, "55%"));
+  EXPECT_FALSE(Has(texts, "30%"));
+}
+
 TEST_F(RegisterPages, SplicePlateVariantHasItsOwnSettingsAndResultsLayout) {
   setenv("JX_APPLICATION_NUMBER", "165", 1);
   Variant_UA_UB_Flag = 0;
