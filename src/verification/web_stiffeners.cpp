@@ -115,6 +115,17 @@ double Signed_Force(const Context& c, double F, int* kind, int other_kind, const
   return -F;
 }
 
+// "N_R = (… + M_d [+ V_d·Δs]) / z" (or "/ (z·cos α)" when inclined) and its value.
+void Print_Force_Formula(FILE* list, const char* head, bool s_term, bool inclined, const char* angle, double F) {
+  Print_List_Text(list, head, Line_Prefix, Mult_Dot_Markup);
+  if (s_term) Print_List_Text(list, " + V╬\\d╬r%sús"_cp, Mult_Dot_Markup);
+  if (inclined)
+    Print_List_Text(list, ") / (z%scos(%s))", Mult_Dot_Markup, angle);
+  else
+    Print_List_Text(list, ") / z");
+  Print_List_Text(list, " = %.2lf kN", F * 0.001);
+}
+
 void Print_Lever_Arm_Tail(FILE* list, bool bolted, bool inclined, bool s_term, const char* tan_text, double z,
                           const char* z_dist, double z_value, double s, double theta, const char* angle_name) {
   Print_List_Text(list, inclined ? "  (geneigt)\n%s  " : ",  ", Line_Prefix);
@@ -214,13 +225,8 @@ int Verify_Web_Stiffeners(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
       f.N_R_t = Zeroed(f.N_R_t);
       const bool inclined = std::fabs(theta) > 0.001;
       if (derivation) {
-        Print_List_Text(list, "%sN╬\\R,t╬r = (-N╬\\d╬r%sz╬\\bu╬r + M╬\\d╬r"_cp, Line_Prefix, Mult_Dot_Markup);
-        if (s_w > 0.1) Print_List_Text(list, " + V╬\\d╬r%sús"_cp, Mult_Dot_Markup);
-        if (inclined)
-          Print_List_Text(list, ") / (z%scos(║╬\\t╬r))"_cp, Mult_Dot_Markup);
-        else
-          Print_List_Text(list, ") / z");
-        Print_List_Text(list, " = %.2lf kN", f.N_R_t * 0.001);
+        Print_Force_Formula(list, "%sN╬\\R,t╬r = (-N╬\\d╬r%sz╬\\bu╬r + M╬\\d╬r"_cp, s_w > 0.1, inclined, "║╬\\t╬r"_cp,
+                            f.N_R_t);
         Print_Lever_Arm_Tail(list, !welded, inclined, s_w > 0.1,
                              form == 'A' ? "-ús%stan(║╬\\b╬r)"_cp : "-ús%stan(║╬\\t╬r)"_cp, form == 'C' ? f.z : z_red,
                              "z╬\\bu╬r"_cp, f.z_bu, half_flange, theta, "║╬\\t╬r"_cp);
@@ -260,13 +266,8 @@ int Verify_Web_Stiffeners(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
       f.N_R_c = Zeroed((M_d + f.z_bo * N_d + V_d * s_c) / (std::cos(theta_c_eff) * z_c));
       if (derivation) {
         const bool inclined_c = std::fabs(theta_c_eff) > 0.001;
-        Print_List_Text(list, "%sN╬\\R,c╬r = (N╬\\d╬r%sz╬\\bo╬r + M╬\\d╬r"_cp, Line_Prefix, Mult_Dot_Markup);
-        if (s_c > 0.1) Print_List_Text(list, " + V╬\\d╬r%sús"_cp, Mult_Dot_Markup);
-        if (inclined_c)
-          Print_List_Text(list, ") / (z%scos(║╬\\c╬r))"_cp, Mult_Dot_Markup);
-        else
-          Print_List_Text(list, ") / z");
-        Print_List_Text(list, " = %.2lf kN", f.N_R_c * 0.001);
+        Print_Force_Formula(list, "%sN╬\\R,c╬r = (N╬\\d╬r%sz╬\\bo╬r + M╬\\d╬r"_cp, s_c > 0.1, inclined_c,
+                            "║╬\\c╬r"_cp, f.N_R_c);
         Print_Lever_Arm_Tail(list, !welded, inclined_c, s_c > 0.1, "+ús%stan(║╬\\c╬r)"_cp, z_c, "z╬\\bo╬r"_cp, f.z_bo,
                              half_flange, theta_c_eff, "║╬\\c╬r"_cp);
         if (f.N_R_c < 0.0) Print_List_Text(list, " < 0 (Zugkraft)");
