@@ -235,6 +235,31 @@ int Sketches(Joint_Rec* joint, int wanted) {
   return 0;
 }
 
+// HE 300 B column with a pair of 12 mm stiffeners at each beam flange (welds 5 to the flanges,
+// 4 to the web), IPE 300 beam S235 welded to its flange (flange welds 7, web welds 4): beside
+// the component method the welds, the stiffeners and the column web as a shear panel are
+// verified.
+int Stiffened(Joint_Rec* joint, int wanted) {
+  if (One_Sided_Joint(joint, "HE300B") != 0) return 1;
+  Joint_Geometry_Rec& g = joint->geometry;
+  g.column_stiffeners = 1;
+  g.column_stiffener.t = 12.0;
+  g.a_st_f_c = 5.0;
+  g.a_st_w_c = 4.0;
+  for (Joint_Side_Rec& s : g.sides) {
+    if (Set_Library_Profile(&s.beam.profile, Profile_Class_I, "IPE300") != 0) return 1;
+    s.connection_kind = Connection_Welded;
+    s.welds[0].a = s.welds[2].a = 7.0;
+    s.welds[1].a = 4.0;
+  }
+  const Combination list[] = {
+      {"LK 1", 0.0, -120.0, 100.0, 0.0, 0.0, 0.0},
+      {"LK 2", -50.0, -110.0, 80.0, 0.0, 0.0, 0.0},
+  };
+  Set_Combinations(joint, list, 2, wanted);
+  return 0;
+}
+
 }  // namespace
 
 int Set_Library_Profile(Steel_Profile_Rec* profile, int profile_class, const char* name) {
@@ -288,6 +313,14 @@ int Build_Example_Joint(const char* which, Joint_Rec* joint, int wanted, int mnv
     result = Welded_Splice(joint, wanted);
   else if (name == "tension_plate")
     result = Tension_Plate_Corner(joint, wanted);
+  else if (name == "stiffened") {
+    result = Stiffened(joint, wanted);
+    // The local checks of the welded joint, with their derivations.
+    joint->weld_verification = 1;
+    joint->stiffener_check = 1;
+    joint->elastic_shear_panel_check = 1;
+    joint->print_options.results_level = 2;
+  }
   else if (name == "flange_cleat" || name == "haunch" || name == "sketches") {
     result = name == "haunch" ? Haunch(joint, wanted) : name == "sketches" ? Sketches(joint, wanted) : Flange_Cleat(joint, wanted);
     // The derivation of the governing component belongs to these examples' lists.
