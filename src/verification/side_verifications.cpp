@@ -43,12 +43,6 @@ void Flag_Line(FILE* list, uint32_t bits, uint32_t bit) {
     if (f.bit == bit && (bits & bit) != 0) Print_Failure_Line(list, f.text);
 }
 
-// A check whose computation is not part of the program: the not-calculated line and its bit.
-uint32_t Not_Calculated(FILE* list, uint32_t bit) {
-  Print_Not_Calculated_Line(list, "");
-  return bit;
-}
-
 void Max_Line(FILE* list, double M) {
   Print_List_Text(list, "%sMaximale Ausnutzung: max U = %.3lf", Line_Prefix, M);
   Print_List_Text(list, "  %s  1  %s\n", Relation_Symbol_Le(static_cast<float>(M), 1.0), Mark(M));
