@@ -196,8 +196,9 @@ void Draw_Weld_Line_Section(const Weld_Line_Section_Rec* rec, const Weld_Line_Wo
   Print_Weld_Line_List(rec, work, true);
   End_List_Paragraph(list);
   if (beside) {
+    // Below the picture: its lowest point labels stand under the bottom flange.
     OLI_setYPositionCM(list, 4, 0.0);
-    OLI_setYPositionCM(list, 1, -0.5);
+    OLI_setYPositionCM(list, 1, 0.2);
   } else {
     OLI_setYPositionCM(list, 1, 0.2);
   }

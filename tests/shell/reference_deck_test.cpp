@@ -150,7 +150,10 @@ TEST(ReferenceDeck, ExampleJointAgreesWithTheHandCalculation) {
   ASSERT_NE(checks, std::string::npos) << text;
   EXPECT_NEAR(Value_After(text, checks, "M\xCE\\Ed\xCEr/M\xCE\\j,Rd" + r), 1.353, 0.002);
   EXPECT_NEAR(Value_After(text, checks, "V\xCE\\b,w,Ed\xCEr/V\xCE\\ep,Rd" + r), 0.261, 0.002);
-  EXPECT_NE(text.find("Der Nachweis konnte nicht erbracht werden"), std::string::npos);
+  // Every check is computed (the welds by their weld-line section): the verdict is the failure
+  // of the joint, not a check that could not be made.
+  EXPECT_NE(text.find("Tragf\x84higkeit nicht gew\x84hrleistet"), std::string::npos);
+  EXPECT_EQ(text.find("Der Nachweis konnte nicht erbracht werden"), std::string::npos);
   // The utilisation table of the tabular level: bending and end-plate web welds of the hand
   // calculation, LK 1 108.52/80.23 = 1.353 and 85/325.9 = 0.261, LK 2 87.04/80.23 = 1.085 and
   // 60/325.9 = 0.184; the side's U is the bending value in both.
