@@ -225,6 +225,13 @@ void Draw_Results_Page(int area, int dx, int dy, int right, int bottom) {
   Ending(t, 50);
 }
 
+// The largest of two utilisations by the splice fields' rule: "not determined" wins.
+double Splice_Worse(double a, double b) {
+  if (a < -0.1) return a;
+  if (b < -0.1) return b;
+  return std::max(a, b);
+}
+
 void Draw_Splice_Results_Page(int area, int dx, int dy, int, int) {
   const Joint_Rec& j = Joint_Master;
   Table_Rec t{area, dx, dy, 570, dy + 60, false};
@@ -233,7 +240,7 @@ void Draw_Splice_Results_Page(int area, int dx, int dy, int, int) {
   const int count = j.page_results != nullptr ? j.load_set.count : 0;
   const int button = Button_Case();
   const bool flat = j.geometry.sides[0].beam.profile.profile_class == 1;
-  static const char* const Groups[3] = {"Spannungen im Obergurt", "Spannungen im Untergurt", "Spannungen im Steg"};
+  static const char* const Groups[3] = {"Spannungen im Obergurt", "Spannungen im Steg", "Spannungen im Untergurt"};
   for (int i = 0; i < count; ++i) {
     const Load_Case_Page_Rec& r = j.page_results[i];
     t.y += Row_Pitch;
@@ -242,33 +249,38 @@ void Draw_Splice_Results_Page(int area, int dx, int dy, int, int) {
     Value_Row(t, 120, label, r.utilisation, 1);
     if (i == button) Case_Button(t, 525, 680, 555, i);
     if (count > 5) continue;
+    // Block 0 holds the left beam, block 1 the right beam.
     bool has[2];
     for (int side = 0; side < 2; ++side) {
-      has[side] = false;
-      for (double v : r.side[side].splice_plate_results) has[side] = has[side] || Qualifies(v);
+      const Splice_Plate_Results_Rec& v = r.side[side].splice_plate_results;
+      has[side] = Qualifies(r.side[side].u_splice_plates) || Qualifies(v.u_cut_sigma) || Qualifies(v.u_cut_ct);
+      for (const Splice_Group_Result_Rec& gr : v.groups) has[side] = has[side] || Qualifies(gr.u_group);
     }
     const bool one = has[0] != has[1];
     for (int side = 0; side < 2; ++side) {
       if (!has[side]) continue;
-      const double* v = r.side[side].splice_plate_results;
+      const Splice_Plate_Results_Rec& v = r.side[side].splice_plate_results;
       const char* suffix = one ? "" : side == 0 ? " links" : " rechts";
       char head[64];
       std::snprintf(head, sizeof head, "Laschennachweis%s", suffix);
       Value_Row(t, 130, head, r.side[side].u_splice_plates);
       for (int g = 0; g < 3; ++g) {
-        const double* gv = v + 5 * g;
-        Add_View_Text(area, dx + 140, t.y + Row_Pitch, flat && g == 2 ? "Spannungen im Blech" : Groups[g],
+        const Splice_Group_Result_Rec& gr = v.groups[g];
+        if (!Qualifies(gr.u_group)) continue;
+        Add_View_Text(area, dx + 140, t.y + Row_Pitch, flat && g == 1 ? "Spannungen im Blech" : Groups[g],
                       UI_Font_Text, UI_Black, 0);
         t.y += Row_Pitch;
         Column_Lines(t);
-        if (Qualifies(gv[0])) Value_Row(t, 150, "Laschen", gv[1] > 0.01 ? std::max(gv[0], gv[1]) : gv[0]);
-        if ((gv[2] > 0.01 && gv[3] > 0.01) || (gv[2] < -0.1 && gv[3] < -0.1))
-          Value_Row(t, 150, "Schrauben", std::max(gv[2], gv[3]));
+        if (Qualifies(gr.u_stress)) Value_Row(t, 150, "Spannungen", gr.u_stress);
+        const double plates = Splice_Worse(gr.u_plates, gr.u_inner_plates);
+        if (Qualifies(plates)) Value_Row(t, 150, "Laschen", plates);
+        const double bolts = Splice_Worse(gr.u_bolts_shear, gr.u_bearing);
+        if (Qualifies(bolts)) Value_Row(t, 150, "Schrauben", bolts);
       }
       std::snprintf(head, sizeof head, "Querschnittsnachweis%s", suffix);
-      Check_Row(t, 140, head, v[15]);
+      Check_Row(t, 140, head, v.u_cut_sigma);
       std::snprintf(head, sizeof head, "Nachweis c/t-Wert%s", suffix);
-      Check_Row(t, 140, head, v[16]);
+      Check_Row(t, 140, head, v.u_cut_ct);
     }
   }
   t.y += Row_Pitch;

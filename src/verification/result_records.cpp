@@ -119,7 +119,7 @@ void Copy_Result_To_Page(const Load_Case_Result_Rec* result, Load_Case_Page_Rec*
     b.s_j_ini = a.s_j_ini;
     b.phi_j = a.phi_j;
     b.failed_flags = a.failed_flags;
-    std::memcpy(b.splice_plate_results, a.splice_plate_results, sizeof b.splice_plate_results);
+    b.splice_plate_results = a.splice_plate_results;
     b.u_splice_plates = a.u_splice_plates;
     b.u_intermediate_plate = a.u_intermediate_plate;
   }

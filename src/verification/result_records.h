@@ -14,6 +14,7 @@
 
 #include "elements/weld_geometry.h"
 #include "joint/joint_record.h"
+#include "splice/splice_results.h"
 
 // The blocks of the basic components, written by the component method from the component
 // records and read by the assembly and the local checks. Each block opens with the values the
@@ -220,8 +221,8 @@ struct Joint_Side_Result_Rec {
   double s_j_ini;
   double phi_j;
   uint32_t failed_flags;  // bits 0-19: component bit+1 computed; bit 21: tension rows limited
-  double splice_plate_results[17];  // 3 groups of 5, then 2
-  double u_splice_plates;
+  Splice_Plate_Results_Rec splice_plate_results;
+  double u_splice_plates;  // splice-plate joints: the side's utilisation
   double u_intermediate_plate;
   double f_v_rd[Max_Bolt_Rows];
   int32_t bolted_rows;
@@ -263,7 +264,7 @@ struct Joint_Side_Page_Rec {
   double s_j_ini;
   double phi_j;
   uint32_t failed_flags;
-  double splice_plate_results[17];
+  Splice_Plate_Results_Rec splice_plate_results;
   double u_splice_plates;
   double u_intermediate_plate;
 };
