@@ -1,5 +1,6 @@
 #include "verification/joint_verification.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -35,6 +36,8 @@
 #include "profiles/profile_section_values.h"
 #include "profiles/profile_validation.h"
 #include "profiles/steel_profile.h"
+#include "splice/splice_joint_verification.h"
+#include "splice/splice_utilisation_table.h"
 #include "verification/calc_model_transform.h"
 #include "verification/cut_section_checks.h"
 #include "verification/design_forces.h"
@@ -383,9 +386,12 @@ int Run_Side(Run_State& st, Joint_Rec* w, int k, int s, int sub_kind, bool secon
   if (!second && g.kind == Joint_Kind_Beam_Splice && g.sides[0].connection_kind == Connection_Splice_Plates) {
     if (!w->checks_active) return 0;
     if (w->nonempty_load_cases > 0 || list == nullptr) {
-      Print_Not_Available(list, nullptr);
-      Merge_Utilisation(&result->utilisation, -1.0);
-      return 1;
+      // Once per combination, after the design forces of every side; a beam whose forces the
+      // driver did not compute carries those of the other at the splice.
+      if (s == 0 && Has_Side(g, 1)) return 0;
+      if (!Has_Side(g, 1)) std::copy_n(result->side[0].connection_forces, 3, result->side[1].connection_forces);
+      const int index = st.master->print_options.results_level == 3 ? -1 : k;
+      return Verify_Splice_Plate_Joint(w, index, result, list, st.interactive) != 0 ? 1 : 0;
     }
     Print_List_Text(list, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n"_cp, Line_Prefix,
                     Get_Warning_Mark());
@@ -996,8 +1002,13 @@ void Print_Utilisation_Tables(Run_State& st) {
   const Joint_Rec* joint = st.master;
   const Joint_Geometry_Rec& mg = joint->geometry;
   const bool splice_plates = mg.kind == Joint_Kind_Beam_Splice && mg.sides[0].connection_kind == Connection_Splice_Plates;
-  if (st.list == nullptr || joint->print_options.results_level != 3 || splice_plates) return;
+  if (st.list == nullptr || joint->print_options.results_level != 3) return;
   Open_Block(st.list, 0, "Ergebnistabelle");
+  if (splice_plates) {
+    Print_Splice_Utilisation_Table(&Joint_Work_Model, st.list);
+    Close_Block(st.list);
+    return;
+  }
   Print_Side_Utilisation_Table(&Joint_Work_Model, st.list, First_Model_Heading(*joint, st.model_case));
   if (st.model_case != 0)
     Print_Side_Utilisation_Table(&Joint_Work_Model_Mirror, st.list, Second_Model_Heading(*joint, st.model_case));

@@ -1,12 +1,14 @@
 #include "example_joints.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
 #include "joint/load_set.h"
+#include "foundation/program_globals.h"
 #include "foundation/string_helpers.h"
 #include "profiles/library_link.h"
 #include "profiles/profile_validation.h"
@@ -142,6 +144,20 @@ int Tension_Plate_Corner(Joint_Rec* joint, int wanted) {
       {"LK 2", 0.0, -60.0, 100.0, 0.0, 0.0, 0.0},
   };
   Set_Combinations(joint, list, 2, wanted);
+  return 0;
+}
+
+// The default splice-plate joint of application 165: two HE 280 A S235 beams, the default
+// splice-plate sets (flanges: outer 8 × 260 × 400 and inner 2 × 8 × 100, web 2 × 8 × 190;
+// M16 10.9), the load split by the plate stiffnesses, a sagging moment of 100 kNm alone and
+// the tabular results level with its utilisation table.
+int Splice_Plates(Joint_Rec* joint, int wanted) {
+  joint->load_distribution = 1;
+  joint->print_options.results_level = 3;
+  const Combination list[] = {
+      {"LK 1", 0.0, 100.0, 0.0, 0.0, 0.0, 0.0},
+  };
+  Set_Combinations(joint, list, 1, wanted);
   return 0;
 }
 
@@ -298,12 +314,17 @@ void End_Plate_Side(Joint_Side_Rec* s, const char* beam, double t_p, double b_p,
 }
 
 int Build_Example_Joint(const char* which, Joint_Rec* joint, int wanted, int mnv) {
+  const std::string name = which ? which : "";
+  // The splice-plate joint is a joint of its own application, without the frame variants.
+  if (name == "splice_plates") {
+    setenv("JX_APPLICATION_NUMBER", "165", 1);
+    Variant_UA_UB_Flag = 0;
+  }
   Reset_Joint_Record(joint);
   // The weld checks of the beam section and the web stiffener checks are not part of the
   // examples: the component method, the bolt shear and the web panel are.
   joint->weld_verification = 0;
   joint->stiffener_check = 0;
-  const std::string name = which ? which : "";
   int result = 1;
   if (name == "two_sided")
     result = Two_Sided(joint, wanted);
@@ -321,6 +342,8 @@ int Build_Example_Joint(const char* which, Joint_Rec* joint, int wanted, int mnv
     joint->elastic_shear_panel_check = 1;
     joint->print_options.results_level = 2;
   }
+  else if (name == "splice_plates")
+    result = Splice_Plates(joint, wanted);
   else if (name == "flange_cleat" || name == "haunch" || name == "sketches") {
     result = name == "haunch" ? Haunch(joint, wanted) : name == "sketches" ? Sketches(joint, wanted) : Flange_Cleat(joint, wanted);
     // The derivation of the governing component belongs to these examples' lists.

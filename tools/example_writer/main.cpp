@@ -1,6 +1,6 @@
 // Writes the input file of a bundled example joint with the program's own joint writer, so
 // that the file is valid and can be written again from this description.
-// Usage: jxec3-write-example two_sided|beam_splice|welded_splice|tension_plate|flange_cleat|haunch|sketches|stiffened|published/NAME OUTPUT.INP [combinations [mnv]]
+// Usage: jxec3-write-example two_sided|beam_splice|splice_plates|welded_splice|tension_plate|flange_cleat|haunch|sketches|stiffened|published/NAME OUTPUT.INP [combinations [mnv]]
 // DATA must name the data folder (profiles, national annex). With a number of combinations
 // the file holds that many: the example's own first, then copies of them with smaller forces
 // (the benchmark of scripts/bench_combinations.sh); "mnv" switches the M-N-V interaction on.
@@ -21,7 +21,7 @@
 
 int main(int argc, char** argv) {
   if (argc < 3 || std::getenv("DATA") == nullptr) {
-    std::fprintf(stderr, "usage: DATA=... jxec3-write-example two_sided|beam_splice|welded_splice|tension_plate|flange_cleat|haunch|sketches|stiffened|published/NAME OUTPUT.INP [combinations [mnv]]\n");
+    std::fprintf(stderr, "usage: DATA=... jxec3-write-example two_sided|beam_splice|splice_plates|welded_splice|tension_plate|flange_cleat|haunch|sketches|stiffened|published/NAME OUTPUT.INP [combinations [mnv]]\n");
     return 2;
   }
   const int wanted = argc > 3 ? std::atoi(argv[3]) : 0;
