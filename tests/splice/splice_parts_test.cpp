@@ -1,0 +1,198 @@
+// The parts of the splice-plate verification on the default joint of application 165 and on
+// the hand cases worked out from the Eurocode formulas (γM0 1.0, γM2 1.25, S235 with f_u 360,
+// M20 10.9 with d0 22 and the shank in the shear plane unless named).
+#include <cmath>
+#include <string>
+
+#include "elements/fastener_record.h"
+#include "foundation/code_page.h"
+#include "list/list_stream.h"
+#include "profiles/profile_validation.h"
+#include "profiles/steel_profile.h"
+#include "splice/splice_flange_plates.h"
+#include "splice/splice_load_split.h"
+#include "splice/splice_section_stresses.h"
+#include "splice/splice_web_plates.h"
+#include "splice_fixture.h"
+#include "verification/result_records.h"
+
+namespace {
+
+using splice_fixture::Read_All;
+using splice_fixture::SpliceJoint;
+
+// The split of M' = 100 kNm on 2 × HE 280 A (h 270, b 280, t_f 13, t_w 8).
+// Profile: flanges in their mid-planes at ±128.5, web 8 × 244: I = 2·3640·128.5² + 2·280·13³/12
+// + 8·244³/12 = 129.996·10⁶ mm⁴; N_fo = −10⁸·3640·128.5/I = −359.81 kN, σ at the web ends
+// ±10⁸·122/I, M_w = 244·1952·Δσ/12 = 7.45 kNm.
+// Plates: the plate lines lie on the flange faces (outer 8 × 260 at ±135, inner 2 × 8 × 100 at
+// ±122), web plates 2 × 8 × 190: I = 2·(2080·135² + 1600·122²) + own parts + 2·8·190³/12 =
+// 132.63·10⁶ mm⁴; N_fo = −10⁸·(2080·135 + 1600·122)/I = −358.89 kN, M_w = 10⁸·9.145·10⁶/I = 6.90 kNm.
+TEST_F(SpliceJoint, LoadSplitByPlatesAndByProfile) {
+  const Steel_Profile_Rec& beam = g().sides[1].beam.profile;
+  Splice_Part_Forces f;
+  ASSERT_EQ(Split_Forces_By_Plates(&beam, &g().splice_sets[0], &g().splice_sets[1], &g().splice_sets[2], 0, 0, 0,
+                                   100e6, 0, &f, nullptr, 0, 0),
+            0);
+  EXPECT_NEAR(f.N_fo, -358.89e3, 10);
+  EXPECT_NEAR(f.N_fu, 358.89e3, 10);
+  EXPECT_NEAR(f.N_w, 0.0, 1);
+  EXPECT_NEAR(f.M_w, 6.90e6, 0.005e6);
+  ASSERT_EQ(Split_Forces_By_Profile(&beam, 1, 1, 1, 0, 100e6, 0, &f, nullptr, 0, 0), 0);
+  EXPECT_NEAR(f.N_fo, -359.81e3, 10);
+  EXPECT_NEAR(f.M_w, 7.45e6, 0.005e6);
+  // A hogging moment turns the web moment; the shear goes to the web alone.
+  ASSERT_EQ(Split_Forces_By_Profile(&beam, 1, 1, 1, 0, -100e6, 50e3, &f, nullptr, 0, 0), 0);
+  EXPECT_NEAR(f.M_w, -7.45e6, 0.005e6);
+  EXPECT_NEAR(f.V_w, 50e3, 1);
+  // Without web plates all goes to the flanges, and a shear force finds no line to take it;
+  // with the web plates alone the web takes all.
+  ASSERT_EQ(Split_Forces_By_Profile(&beam, 1, 0, 1, 0, 100e6, 0, &f, nullptr, 0, 0), 0);
+  EXPECT_EQ(f.N_w, 0.0);
+  EXPECT_EQ(f.M_w, 0.0);
+  // Flanges alone: 10⁸·3640·128.5/(2·3640·128.5² + 2·280·13³/12) = 388.77 kN.
+  EXPECT_NEAR(f.N_fu, 388.77e3, 10);
+  EXPECT_NE(Split_Forces_By_Profile(&beam, 1, 0, 1, 0, 100e6, 50e3, &f, nullptr, 0, 0), 0);
+  EXPECT_EQ(f.N_fu, 0.0);
+  ASSERT_EQ(Split_Forces_By_Profile(&beam, 0, 1, 0, 20e3, 10e6, 50e3, &f, nullptr, 0, 0), 0);
+  EXPECT_EQ(f.N_fo, 0.0);
+  EXPECT_NEAR(f.N_w, 20e3, 1);
+  EXPECT_NEAR(f.M_w, 10e6, 1e3);
+  EXPECT_NEAR(f.V_w, 50e3, 1);
+  // A compressed top flange taken by contact: the beam's own flange, no inner plates.
+  ASSERT_EQ(Split_Forces_By_Plates(&beam, &g().splice_sets[0], &g().splice_sets[1], &g().splice_sets[2], 1, 0, 0,
+                                   100e6, 0, &f, nullptr, 0, 0),
+            0);
+  EXPECT_LT(f.N_fo, -100e3);
+  EXPECT_GT(f.N_fu, 0.0);
+}
+
+// Plate mode: one 190 × 8 plate with the web holes at 30, 95, 160 (d0 22): A 992 mm²,
+// I 306.42 cm⁴; N_w/2 = 50 kN and M_r/2 = 4.5 kNm: σ = 50.40 + 139.52 = 189.92 N/mm².
+// Beam mode under a sagging moment: the compressed top flange keeps its holes out, so the
+// tension flange's stress (net) exceeds the top flange's.
+TEST_F(SpliceJoint, SectionStressesWithTheBoltHoles) {
+  Splice_Bolt_Pattern_Rec& web = g().splice_sets[Splice_Set_Web].bolts_right;
+  Set_Fastener_Standard(&web.fastener);
+  Section_Stress_Triple t{};
+  ASSERT_EQ(Calc_Splice_Section_Stresses(&g(), 1, &t, 50e3, 4.5e6, 1, nullptr, 0, 0), 0);
+  EXPECT_NEAR(t.sigma[0], 189.92, 0.05);
+  EXPECT_EQ(t.sigma[1], 0.0);
+  ASSERT_EQ(Calc_Splice_Section_Stresses(&g(), 1, &t, 0, 100e6, 0, nullptr, 0, 0), 0);
+  EXPECT_LT(t.sigma[1], 0.0);
+  EXPECT_GT(t.sigma[2], -t.sigma[1] + 1.0);
+  // Nothing to compute, and a channel has no stress points.
+  ASSERT_EQ(Calc_Splice_Section_Stresses(&g(), 1, &t, 0.0005, 0, 0, nullptr, 0, 0), 0);
+  EXPECT_EQ(t.sigma[0], 0.0);
+  g().sides[1].beam.profile.profile_class = Profile_Class_U;
+  EXPECT_EQ(Calc_Splice_Section_Stresses(&g(), 1, &t, 0, 100e6, 0, nullptr, 0, 0), 1);
+}
+
+// The top flange of the left beam, HE 300 B (b 300, t_f 19), gap 10, outer plate 8 × 260 × 400,
+// inner plates 2 × 8 × 90, 3 bolts per side at e1 30, p1 60, e2 50 (w1 100, e11 45, w2 160,
+// e22 40); N_fo 600 kN, M_w 30 kNm, σ_top 160 N/mm².
+// Shares: f_a = 2080/3520 = 59.1 %, f_i = 720/3520 = 20.5 %.
+// Beam flange: 0.9·360·(5700 − 2·19·22)/1.25 = 1260.75 < 5700·235 = 1339.50 kN: the holes count,
+// σ = 160: U = 160/235 = 0.681.
+// Outer plate: min(260·8·235, 0.9·216·8·360/1.25) = 447.90 kN, /f_a = 757.98: U = 0.792.
+// Inner plates: 0.9·68·8·360/1.25 = 141.00 kN, /f_i = 689.36: U = 0.870.
+// Beam flange under the plates: 260·19·235 = 1160.90 kN: U = 0.517 (below the outer plate's).
+// Bolts: T = 600/6 = 100 kN; F_v,Rd = 2·0.6·1000·314.16/1.25 = 301.59 kN: U = 0.332.
+// Bearing (k1 2.5): flange α_b = 60/66 − 1/4 = 0.659: 2.5·0.659·360·20·19/1.25 = 180.33 kN;
+// outermost bolt on the plates α_b = 30/66: 52.36 + 52.36 = 104.73 kN: U = 100/104.73 = 0.955.
+TEST_F(SpliceJoint, FlangePlatesOfTheLeftBeam) {
+  for (Joint_Side_Rec& s : g().sides) ASSERT_EQ(Set_Library_Profile_By_Name(&s.beam.profile, "HE300B"), 0);
+  for (Joint_Side_Rec& s : g().sides) ASSERT_EQ(Validate_Steel_Profile(&s.beam.profile, nullptr, 0, ""), 0);
+  ASSERT_NEAR(g().sides[0].beam.profile.t_fo, 19.0, 1e-4);
+  g().splice_gap = 10;
+  Splice_Plate_Set_Rec& top = g().splice_sets[Splice_Set_Top_Flange];
+  top.inner_plate.b = 90;
+  for (Splice_Bolt_Pattern_Rec* b : {&top.bolts_left, &top.bolts_right}) Set_Fastener_Standard(&b->fastener);
+  Check();
+  ASSERT_NEAR(top.w1, 100, 1e-9);
+  ASSERT_NEAR(top.bolts_left.e11, 45, 1e-9);
+  ASSERT_NEAR(top.w2, 160, 1e-9);
+  ASSERT_NEAR(top.bolts_left.e22, 40, 1e-9);
+  Load_Case_Result_Rec result{};
+  Splice_Plate_Results_Rec& r = result.side[0].splice_plate_results;
+  r.groups[Splice_Group_Top].N = 600e3;
+  r.groups[Splice_Group_Web].M = 30e6;
+  Section_Stress_Triple t{{0, 160, 0}};
+  FILE* list = std::tmpfile();
+  ASSERT_EQ(Verify_Splice_Flange_Plates(&g(), &t, &result, 1.0, 1.25, 1.25, 0, Splice_Flange_Top, list, 1, 0, 0, 1), 0);
+  const std::string out = Cp850_To_Utf8(Read_All(list));
+  std::fclose(list);
+  const Splice_Group_Result_Rec& gr = r.groups[Splice_Group_Top];
+  EXPECT_NEAR(gr.u_sigma, 0.681, 0.0005);
+  EXPECT_NEAR(gr.u_stress, 0.681, 0.0005);
+  EXPECT_NEAR(gr.u_plates, 0.792, 0.0005);
+  EXPECT_NEAR(gr.u_inner_plates, 0.870, 0.0005);
+  EXPECT_NEAR(gr.u_bolts_shear, 0.332, 0.0005);
+  EXPECT_NEAR(gr.u_bearing, 0.955, 0.0005);
+  for (const char* text : {"f╬\\a╬r = 59.1%", "f╬\\i╬r = 20.5%", "= 1260.75 kN", "= 1339.50 kN", "Lochabzug berücksichtigen",
+                           "= 757.98 kN", "= 689.36 kN", "= 1160.90 kN", "= 301.59 kN", "= 104.73 kN"})
+    EXPECT_NE(out.find(text), std::string::npos) << text << "\n" << out;
+  // Nothing of the other block is touched.
+  EXPECT_EQ(result.side[1].splice_plate_results.groups[0].u_group, 0.0);
+}
+
+// A pattern without bolts, or with more bolts than a flange side holds, fails the flange.
+TEST_F(SpliceJoint, FlangePatternsThatCannotBeVerified) {
+  for (int n_r1 : {0, 51}) {
+    Splice_Plate_Set_Rec& top = g().splice_sets[Splice_Set_Top_Flange];
+    top.bolts_right.n_r1 = n_r1;
+    Load_Case_Result_Rec result{};
+    result.side[1].splice_plate_results.groups[Splice_Group_Top].N = 100e3;
+    Section_Stress_Triple t{{0, 100, 0}};
+    FILE* list = std::tmpfile();
+    EXPECT_EQ(Verify_Splice_Flange_Plates(&g(), &t, &result, 1.0, 1.25, 1.25, 1, Splice_Flange_Top, list, 1, 0, 0, 1), 1)
+        << n_r1;
+    EXPECT_NE(Read_All(list).find("nicht nachweisbar"), std::string::npos);
+    std::fclose(list);
+    EXPECT_LT(result.side[1].splice_plate_results.groups[Splice_Group_Top].u_bolts_shear, -0.1);
+  }
+}
+
+// The web of the right beam with Δz = z_w = 0: N_w 100 kN, M_w 5 kNm, V_w 80 kN: |M/N| = 50 mm
+// > 19 mm, bending. Crack line a_r = 50 mm: M_r = 5 + 0.05·80 = 9.00 kNm; per plate 50 kN and
+// 4.5 kNm on the net plate (992 mm², 306.42 cm⁴): σ = 189.92, τ = 40 000/1520 = 26.32,
+// σ_v = (189.92² + 3·26.32²)^½ = 195.31 N/mm²: U = 195.31/235 = 0.831.
+// Bolts: T_3 = 40.21 kN (bolt-group test) against 301.59 kN: U = 0.133.
+TEST_F(SpliceJoint, WebPlatesInBending) {
+  g().splice_web_position = 0;
+  g().splice_offset = 0;
+  Splice_Plate_Set_Rec& web = g().splice_sets[Splice_Set_Web];
+  for (Splice_Bolt_Pattern_Rec* b : {&web.bolts_left, &web.bolts_right}) Set_Fastener_Standard(&b->fastener);
+  Check();
+  ASSERT_NEAR(web.w1, 100, 1e-9);
+  joint.print_options.results_level = 1;
+  joint.print_options.intermediate_results = 1;
+  joint.print_options.sketches = 0;
+  joint.run_checks = 1;
+  Load_Case_Result_Rec result{};
+  Splice_Group_Result_Rec& gr = result.side[1].splice_plate_results.groups[Splice_Group_Web];
+  gr.N = 100e3;
+  gr.M = 5e6;
+  gr.V = 80e3;
+  Section_Stress_Triple t{{120, 0, 0}};
+  FILE* list = std::tmpfile();
+  ASSERT_EQ(Verify_Splice_Web_Plates(&joint, 1, 0.0, &t, &result, list, 0), 0);
+  const std::string out = Cp850_To_Utf8(Read_All(list));
+  std::fclose(list);
+  EXPECT_NEAR(gr.u_plates, 0.831, 0.0005);
+  EXPECT_NEAR(t.sigma[0], 189.92, 0.05);
+  for (const char* text : {"a╬\\r╬r = 50.0 mm", "= 9.00 kNm", "= 195.31", "T╬\\3╬r = 40.21 kN", "U = 0.133"})
+    EXPECT_NE(out.find(text), std::string::npos) << text << "\n" << out;
+  EXPECT_GT(gr.u_bearing, 0.0);
+  EXPECT_GE(gr.u_bolts_shear, 0.133);
+  // A beam without shear area cannot have its web verified.
+  joint.geometry.sides[1].beam.profile.A_vz = 0;
+  Load_Case_Result_Rec again{};
+  Splice_Group_Result_Rec& again_web = again.side[1].splice_plate_results.groups[Splice_Group_Web];
+  again_web.N = 100e3;
+  again_web.M = 5e6;
+  again_web.V = 80e3;
+  EXPECT_EQ(Verify_Splice_Web_Plates(&joint, 1, 0.0, &t, &again, nullptr, 0), 1);
+}
+
+}  // namespace
