@@ -117,10 +117,8 @@ int Calc_Splice_Section_Stresses(const Joint_Geometry_Rec* g, int side, Section_
       if (flange_stress(f.z_f) >= -0.001) {
         const Splice_Bolt_Pattern_Rec& b = Pattern(f.set, s);
         if (!Set_Hole_Row(&rec.blocks[f.row], &rec.holes[f.row], b.n_r2, Hole_Diameter(b.fastener), b.e2, b.p2,
-                          b.e2 + b.p2 / 2, 0.0, f.b_f / 2)) {
-          Not_Determinable(list);
+                          b.e2 + b.p2 / 2, 0.0, f.b_f / 2))
           return 1;
-        }
       } else if (detail) {
         Print_List_Text(list, f.text, Line_Prefix, Get_Warning_Mark());
       }
@@ -139,10 +137,8 @@ int Calc_Splice_Section_Stresses(const Joint_Geometry_Rec* g, int side, Section_
     const double t_fo = flat ? 0.0 : p.t_fo;
     const double start = flat ? 0.0 : p.t_fo / 2, end = flat ? h : h - p.t_fu / 2;
     if (!Set_Hole_Row(&rec.blocks[0], &rec.holes[0], b.n_r2, Hole_Diameter(b.fastener), z_pt + b.e2, b.p2,
-                      z_pt + b.e2 + b.p2 / 2 - t_fo, start, end)) {
-      Not_Determinable(list);
+                      z_pt + b.e2 + b.p2 / 2 - t_fo, start, end))
       return 1;
-    }
   }
 
   if (list != nullptr && level >= 2) {

@@ -278,6 +278,30 @@ TEST(ReferenceDeck, TwoSidedExampleAgreesWithTheHandCalculation) {
 // row 2 by the plate (α = 5.91, l_nc = 295.9) 311.2 kN; M_j,Rd = 261.0·0.43325 + 311.2·0.34325 =
 // 219.9 kNm; bolt shear 301.6·0.4716 + 301.6·0.3699 = 253.8 kN (bearing on the twin 20 mm plate
 // does not govern); web welds 2·5·331·207.8 = 688.0 kN. LK 1 180 kNm, 90 kN; LK 2 120 kNm, 150 kN.
+// examples/splice_plates/HAND_CALCULATION.md: the plate split N_fu = 10⁸·476 000/132 629 387 =
+// 358.89 kN, six bolts of 59.82 kN, the end bolt on the outer and one inner plate 2 × 51.20 =
+// 102.40 kN: U = 0.584, one beam verified, the utilisation table's U marked as the maximum.
+TEST(ReferenceDeck, SplicePlatesExampleAgreesWithTheHandCalculation) {
+  const std::string text = Example_List("splice_plates", "JX_APPLICATION_NUMBER=165");
+  ASSERT_FALSE(text.empty());
+  EXPECT_NE(text.find("Es wird nur eine Tr\x84gerseite betrachtet."), std::string::npos);
+  EXPECT_EQ(text.find("Berechnung nicht durchgef\x81hrt"), std::string::npos);
+  const size_t split = text.find("Untergurt: \xCEt");
+  ASSERT_NE(split, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, split, "N\xCE\\fu\xCEr = "), 358.89, 0.01, "N_fu");
+  const size_t bottom = text.find("Untergurt\xCEr");
+  ASSERT_NE(bottom, std::string::npos);
+  Expect_Hand_Value(Value_After(text, bottom, "max T\xCE\\i\xCEr = T\xCE\\1\xCEr = "), 59.82, 0.01, "T");
+  const size_t outer = text.find("Au\xE1" "enlasche:", text.find("Lochleibung", bottom));
+  ASSERT_NE(outer, std::string::npos);
+  Expect_Hand_Value(Value_After(text, outer, "Lochleibungstragf\x84higkeit F\xCE\\b,Rd\xCEr = "), 51.20, 0.01, "F_b,a");
+  Expect_Hand_Value(Value_After(text, bottom, "  F\xCE\\b,Rd\xCEr = "), 102.40, 0.01, "min F_b,Rd");
+  const size_t verdict = text.find("Maximale Ausnutzung\xCEr:");
+  ASSERT_NE(verdict, std::string::npos);
+  Expect_Hand_Value(Value_After(text, verdict, "max U\xCE\\\xCEr = "), 0.584, 0.001, "max U");
+  EXPECT_NE(text.find("  0.584\xCEH*\xCEr"), std::string::npos);
+}
+
 TEST(ReferenceDeck, BeamSpliceExampleAgreesWithTheHandCalculation) {
   const std::string text = Example_List("beam_splice");
   ASSERT_FALSE(text.empty());

@@ -232,11 +232,12 @@ TEST_F(RegisterPages, SplicePlateVariantHasItsOwnSettingsAndResultsLayout) {
   Joint_Master.max_utilisation = 0.7;
   Joint_Master.page_results[0].utilisation = 0.7;
   Joint_Master.page_results[0].side[0].u_splice_plates = 0.7;
-  double* v = Joint_Master.page_results[0].side[0].splice_plate_results;
-  v[0] = 0.4;
-  v[1] = 0.6;  // the plates show the larger of 0.4 and 0.6
-  v[2] = 0.3;
-  v[3] = 0.5;
+  Splice_Group_Result_Rec& top = Joint_Master.page_results[0].side[0].splice_plate_results.groups[Splice_Group_Top];
+  top.u_plates = 0.4;
+  top.u_inner_plates = 0.6;  // the plates show the larger of 0.4 and 0.6
+  top.u_bolts_shear = 0.3;
+  top.u_bearing = 0.5;
+  top.u_group = 0.6;
   texts = Results();
   EXPECT_TRUE(Has(texts, "Laschennachweis"));
   EXPECT_TRUE(Has(texts, "Spannungen im Obergurt"));

@@ -32,6 +32,8 @@ class SpliceJoint : public testing::Test {
     Variant_UA_UB_Flag = Variant_UC_Flag = 0;
     Refresh_Mode = 1;
     Reset_Joint_Record(&joint);
+    // The joint's bolt set in every pattern, as a verification run applies it.
+    Update_Steel_Grade_Thickness(&joint);
     Check();
   }
   void TearDown() override {
