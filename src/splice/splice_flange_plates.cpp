@@ -226,43 +226,25 @@ int Verify_Bolts(const Flange_Inputs& in) {
     if (in.sketches) Add_List_Paragraph_Space(0.3);
     Print_List_Text(list, "%s╬_Abscheren\n"_cp, Line_Prefix);
   }
-  static Gk11_Rec shear;
-  Gk11_Init(&shear);
-  shear.genormt = 0;
-  shear.gamma_M2 = in.gamma_M2;
-  shear.gamma_M3 = in.gamma_M3;
-  shear.shear_plane_options = b.thread_in_shear_plane ? Gk11_Thread_In_Shear_Plane : 0;
-  shear.fastener = b.fastener;
-  shear.m = set.has_inner_plates + 1;
-  shear.n_s = 1;
-  shear.L_j = (set.outer_plate.l - in.g->splice_gap) / 2 - (b.e1 + b.e11);
-  shear.t_p = Shear_Filler(set, in.side);
-  if (Gk11_Check(&shear, list, in.additional_info, 0) != 0) {
-    Print_Data_Check_Error_Line(list, "");
+  const double F_v_Rd = Calc_Splice_Bolt_Shear_Resistance(
+      b, set.has_inner_plates + 1, (set.outer_plate.l - in.g->splice_gap) / 2 - (b.e1 + b.e11), Shear_Filler(set, in.side),
+      in.gamma_M2, in.gamma_M3, list, detail, in.sketches, in.additional_info);
+  if (F_v_Rd <= 0.001) {
+    Raise_Splice_Field(&in.group->u_bolts_shear, -1.0);
     result = 1;
   } else {
-    if (in.sketches) Draw_Splice_Component_Sketch(&Gk11_Operations, 11, &shear, list);
-    if (list != nullptr && detail == 1) Print_List_Text(list, "%sAbschertragfähigkeit "_cp, Line_Prefix);
-    if (Gk11_Compute(&shear, detail == 0 ? nullptr : list, detail >= 2) != 0 || shear.F_v_Rd <= 0.001) {
-      Raise_Splice_Field(&in.group->u_bolts_shear, -1.0);
-      result = 1;
-    } else {
-      int governing = 0;
-      for (int k = 1; k < f.n; ++k)
-        if (std::fabs(f.T[k]) > std::fabs(f.T[governing])) governing = k;
-      const double T = f.n > 0 ? std::fabs(f.T[governing]) : 0.0;
-      const double U = Round_Splice_Utilisation(T / shear.F_v_Rd);
-      if (list != nullptr) {
-        char lhs[48];
-        if (in.intermediate)
-          std::snprintf(lhs, sizeof lhs, "F╬\\Ed╬r = T╬\\%d╬r"_cp, governing + 1);
-        else
-          std::snprintf(lhs, sizeof lhs, "F╬\\Ed╬r"_cp);
-        Print_Splice_Check_Line(list, lhs, T * 0.001, "F╬\\v,Rd╬r"_cp, shear.F_v_Rd * 0.001, "kN", U);
-        Print_List_Text(list, "\n");
-      }
-      Raise_Splice_Field(&in.group->u_bolts_shear, U);
+    int governing = 0;
+    for (int k = 1; k < f.n; ++k)
+      if (std::fabs(f.T[k]) > std::fabs(f.T[governing])) governing = k;
+    const double T = f.n > 0 ? std::fabs(f.T[governing]) : 0.0;
+    const double U = Round_Splice_Utilisation(T / F_v_Rd);
+    if (list != nullptr) {
+      char lhs[48];
+      Format_Splice_Bolt_Force(lhs, sizeof lhs, "%d", governing + 1, in.intermediate);
+      Print_Splice_Check_Line(list, lhs, T * 0.001, "F╬\\v,Rd╬r"_cp, F_v_Rd * 0.001, "kN", U);
+      Print_List_Text(list, "\n");
     }
+    Raise_Splice_Field(&in.group->u_bolts_shear, U);
   }
 
   // Bearing, bolt by bolt of the first half (the mirrored half is alike).
@@ -270,12 +252,7 @@ int Verify_Bolts(const Flange_Inputs& in) {
   static Gk12_Rec bearing;
   const Steel_Profile_Rec& beam = *in.beam;
   auto ply = [&](int i, int j, int which, FILE* out, bool* failed) {
-    Gk12_Init(&bearing);
-    bearing.genormt = 0;
-    bearing.gamma_M2 = in.gamma_M2;
-    bearing.fastener = b.fastener;
-    bearing.n_s1 = bearing.n_s2 = 1;
-    bearing.single_lap_rule = 0;
+    Init_Splice_Bearing(&bearing, b.fastener, in.gamma_M2, 0.0);
     const bool innermost = i == 0, outermost = i == b.n_r1 - 1, first_row = j == 0, last_row = j == b.n_r2 - 1;
     const double p2 = b.n_r2 < 2 ? set.w2 : last_row ? std::min(b.p2, set.w2) : b.p2;
     // Across the joint the innermost bolt's neighbour in the plates is the other beam's bolt.
@@ -340,10 +317,7 @@ int Verify_Bolts(const Flange_Inputs& in) {
     const double U = Round_Splice_Utilisation(T / F_min);
     if (out != nullptr) {
       char lhs[48];
-      if (in.intermediate)
-        std::snprintf(lhs, sizeof lhs, "F╬\\Ed╬r = T╬\\%d╬r"_cp, k + 1);
-      else
-        std::snprintf(lhs, sizeof lhs, "F╬\\Ed╬r"_cp);
+      Format_Splice_Bolt_Force(lhs, sizeof lhs, "%d", k + 1, in.intermediate);
       Print_Splice_Check_Line(out, lhs, T * 0.001, "F╬\\b,Rd╬r"_cp, F_min * 0.001, "kN", U);
       Print_List_Text(out, "\n");
     }

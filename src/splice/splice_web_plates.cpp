@@ -221,25 +221,10 @@ int Verify_Web_Bolts(const Web_Inputs& in) {
     if (in.sketches) Add_List_Paragraph_Space(0.3);
     Print_List_Text(list, "%s╬_Abscheren\n"_cp, Line_Prefix);
   }
-  static Gk11_Rec shear;
-  Gk11_Init(&shear);
-  shear.genormt = 0;
-  shear.gamma_M2 = in.gamma_M2;
-  shear.gamma_M3 = in.gamma_M3;
-  shear.shear_plane_options = b.thread_in_shear_plane ? Gk11_Thread_In_Shear_Plane : 0;
-  shear.fastener = b.fastener;
-  shear.m = 2;
-  shear.L_j = (set.outer_plate.l - in.g->splice_gap) / 2 - (b.e1 + b.e11);
-  shear.t_p = Filler(set, in.side);
-  shear.n_s = 1;
-  if (Gk11_Check(&shear, list, in.additional_info, 0) != 0) {
-    Print_Data_Check_Error_Line(list, "");
-    Raise_Splice_Field(&in.group->u_bolts_shear, -1.0);
-    return 1;
-  }
-  if (in.sketches) Draw_Splice_Component_Sketch(&Gk11_Operations, 11, &shear, list);
-  if (list != nullptr && L == 1) Print_List_Text(list, "%sAbschertragfähigkeit "_cp, Line_Prefix);
-  if (Gk11_Compute(&shear, L == 0 ? nullptr : list, L >= 2) != 0 || shear.F_v_Rd <= 0.001) {
+  const double F_v_Rd = Calc_Splice_Bolt_Shear_Resistance(b, 2, (set.outer_plate.l - in.g->splice_gap) / 2 - (b.e1 + b.e11),
+                                                          Filler(set, in.side), in.gamma_M2, in.gamma_M3, list, L,
+                                                          in.sketches, in.additional_info);
+  if (F_v_Rd <= 0.001) {
     Raise_Splice_Field(&in.group->u_bolts_shear, -1.0);
     return 1;
   }
@@ -247,14 +232,11 @@ int Verify_Web_Bolts(const Web_Inputs& in) {
     int governing = 0;
     for (int i = 1; i < f.n; ++i)
       if (f.T[i] > f.T[governing]) governing = i;
-    const double U = Round_Splice_Utilisation(f.T[governing] / shear.F_v_Rd);
+    const double U = Round_Splice_Utilisation(f.T[governing] / F_v_Rd);
     if (list != nullptr) {
       char lhs[48];
-      if (L >= 1 && in.intermediate)
-        std::snprintf(lhs, sizeof lhs, "F╬\\Ed╬r = T╬\\%d╬r"_cp, governing + 1);
-      else
-        std::snprintf(lhs, sizeof lhs, "F╬\\Ed╬r"_cp);
-      Print_Splice_Check_Line(list, lhs, f.T[governing] * 0.001, "F╬\\v,Rd╬r"_cp, shear.F_v_Rd * 0.001, "kN", U);
+      Format_Splice_Bolt_Force(lhs, sizeof lhs, "%d", governing + 1, L >= 1 && in.intermediate);
+      Print_Splice_Check_Line(list, lhs, f.T[governing] * 0.001, "F╬\\v,Rd╬r"_cp, F_v_Rd * 0.001, "kN", U);
       Print_List_Text(list, "\n");
     }
     Raise_Splice_Field(&in.group->u_bolts_shear, U);
@@ -264,13 +246,7 @@ int Verify_Web_Bolts(const Web_Inputs& in) {
   static Gk12_Rec bearing;
   const double t_fill = Filler(set, in.side);
   auto resistance = [&](bool web_ply, bool vertical, int j, int k, FILE* out) {
-    Gk12_Init(&bearing);
-    bearing.genormt = 0;
-    bearing.gamma_M2 = in.gamma_M2;
-    bearing.fastener = b.fastener;
-    bearing.n_s1 = bearing.n_s2 = 1;
-    bearing.single_lap_rule = 0;
-    bearing.t_p = t_fill;
+    Init_Splice_Bearing(&bearing, b.fastener, in.gamma_M2, t_fill);
     const bool innermost = j == 0, outermost = j == b.n_r1 - 1;
     const double row_edge = k == 0 ? (b.n_r2 == 1 ? std::min(b.e2, b.e22) : b.e2) : k == b.n_r2 - 1 ? b.e22 : 0.0;
     const double along = web_ply ? (innermost ? b.e11 : 0.0) : (outermost ? b.e1 : 0.0);
@@ -345,7 +321,7 @@ int Verify_Web_Bolts(const Web_Inputs& in) {
         if (L >= 1 && in.intermediate)
           std::snprintf(lhs, sizeof lhs, d == 0 ? "F╬\\Ed╬r = |T╬\\y,%d╬r|"_cp : "F╬\\Ed╬r = |T╬\\z,%d╬r|"_cp, i + 1);
         else
-          std::snprintf(lhs, sizeof lhs, "F╬\\Ed╬r"_cp);
+          Format_Splice_Bolt_Force(lhs, sizeof lhs, "", 0, false);
         Print_Splice_Check_Line(out, lhs, T * 0.001, "F╬\\b,Rd╬r"_cp, F * 0.001, "kN", U, !first);
         first = false;
       }
