@@ -18,11 +18,11 @@ struct Beam_Values {
   double v[3];
 };
 
-Beam_Values Values(const Joint_Side_Result_Rec& b) {
+Beam_Values Values(const Joint_Side_Page_Rec& b) {
   return {{b.u_splice_plates, b.splice_plate_results.u_cut_sigma, b.splice_plate_results.u_cut_ct}};
 }
 
-bool Computed(const Joint_Side_Result_Rec& b) {
+bool Computed(const Joint_Side_Page_Rec& b) {
   const Beam_Values v = Values(b);
   for (double u : v.v)
     if (std::fabs(u) > 0.001) return true;
@@ -36,11 +36,12 @@ bool Computed(const Joint_Side_Result_Rec& b) {
 void Print_Splice_Utilisation_Table(const Joint_Rec* joint, FILE* list) {
   if (joint == nullptr || list == nullptr) return;
   const bool one_side = Is_One_Sided_Splice(joint);
-  const int n = joint->results != nullptr ? joint->load_set.count : 0;
+  // The per-combination values are the page records of the run.
+  const int n = joint->page_results != nullptr ? joint->load_set.count : 0;
   // The beams shown, left first: block 0 the left, block 1 the right beam. A one-sided joint
   // shows the beam each combination was computed on (the right one unless only the left was).
   auto values = [&](int k, int shown) {
-    const Load_Case_Result_Rec& r = joint->results[k];
+    const Load_Case_Page_Rec& r = joint->page_results[k];
     if (!one_side) return Values(r.side[shown]);
     const int b = !Computed(r.side[1]) && Computed(r.side[0]) ? 0 : 1;
     return Values(r.side[b]);
@@ -93,7 +94,7 @@ void Print_Splice_Utilisation_Table(const Joint_Rec* joint, FILE* list) {
       if (present[s][c]) Print_To_Stream(list, "   ---  ");
   Print_To_Stream(list, "  ---   \n");
   for (int k = 0; k < n; ++k) {
-    const double U = joint->results[k].utilisation;
+    const double U = joint->page_results[k].utilisation;
     Print_To_Stream(list, " %-4d", k + 1);
     for (int s = 0; s < shown_count; ++s) {
       const Beam_Values v = values(k, s);

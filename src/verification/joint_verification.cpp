@@ -358,15 +358,6 @@ double Later_Drawing_Scale(const Run_State& st, const Joint_Rec& w) {
   return w.print_options.scale > 0.1 ? st.drawing_scale : 0.0;
 }
 
-// A computation whose subsystem is not part of the program yet: its heading and the
-// not-calculated line; the caller counts it as failed.
-void Print_Not_Available(FILE* list, const char* heading) {
-  if (list == nullptr) return;
-  if (heading != nullptr) Open_Block(list, 0, heading);
-  Print_Not_Calculated_Line(list, "");
-  if (heading != nullptr) Close_Block(list);
-}
-
 // One side of one load combination on a working model (items 5 to 9): 1 when it failed.
 int Run_Side(Run_State& st, Joint_Rec* w, int k, int s, int sub_kind, bool second) {
   FILE* list = st.list;

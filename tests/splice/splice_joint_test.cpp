@@ -153,7 +153,7 @@ TEST_F(SpliceJoint, UtilisationTableOfATwoSidedJoint) {
     Alloc_Load_Case_Results(&joint);
     for (int k = 0; k < count; ++k) {
       const Row& r = rows[k % 2];
-      Load_Case_Result_Rec& lc = joint.results[k];
+      Load_Case_Page_Rec& lc = joint.page_results[k];
       lc.side[0].u_splice_plates = r.left_l;
       lc.side[0].splice_plate_results.u_cut_sigma = r.left_s;
       lc.side[1].u_splice_plates = r.right_l;
