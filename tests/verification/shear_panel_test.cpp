@@ -84,6 +84,14 @@ TEST(ShearPanel, PanelsThatCannotBeVerified) {
     EXPECT_EQ(w.Block().u_sw, 0.0);
   }
   {
+    // A column steel without strength leaves the panel no resistance: never a pass.
+    Panel_Joint w;
+    w.joint.geometry.column.material.f_y = 0.0;
+    EXPECT_EQ(Verify_Elastic_Shear_Panel(&w.joint, 0, &w.result, nullptr, 1), 1);
+    EXPECT_EQ(w.Block().u_sw, -1.0);
+    EXPECT_EQ(w.result.utilisation, -1.0);
+  }
+  {
     Panel_Joint w;
     w.joint.geometry.d_st_c = 0.0;
     w.Block().utilisation = 0.7;
