@@ -1,7 +1,10 @@
 #include "foundation/string_helpers.h"
 
 #include <cctype>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 int Replace_Blank_With_Tilde(char* text) {
   if (text == nullptr) return 1;
@@ -72,4 +75,27 @@ void Copy_String_Limited(char* destination, const char* source, int size) {
     std::memcpy(destination, source, m);
     destination[m] = '\0';
   }
+}
+
+std::string Format_String(const char* format, ...) {
+  if (format == nullptr) return {};
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  char small[512];
+  const int n = std::vsnprintf(small, sizeof small, format, args);
+  va_end(args);
+  std::string out;
+  if (n < 0) {
+    out.clear();
+  } else if (static_cast<std::size_t>(n) < sizeof small) {
+    out.assign(small, static_cast<std::size_t>(n));
+  } else {
+    std::vector<char> big(static_cast<std::size_t>(n) + 1);
+    std::vsnprintf(big.data(), big.size(), format, again);
+    out.assign(big.data(), static_cast<std::size_t>(n));
+  }
+  va_end(again);
+  return out;
 }

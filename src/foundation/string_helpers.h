@@ -1,7 +1,10 @@
 // Small in-place string functions of the record readers and writers: the '~' coding of
 // blanks in stored strings (so that a text is one token for a formatted read), trimming,
-// filling with blanks, upper-casing and a bounded copy. Texts are code page 850.
+// filling with blanks, upper-casing and a bounded copy, and printf into a string. Texts are
+// code page 850.
 #pragma once
+
+#include <string>
 
 // Every blank becomes '~'; returns 1.
 int Replace_Blank_With_Tilde(char* text);
@@ -18,3 +21,6 @@ void Upcase_String(char* text);
 // Bounded copy into a destination of size bytes: nothing is copied when the source or the
 // destination's current text is empty; a source of size - 1 characters or more is cut.
 void Copy_String_Limited(char* destination, const char* source, int size);
+// A text formatted as printf does, of any length (the lines that checks build before they
+// print or show them).
+std::string Format_String(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,13 +1,13 @@
 #include "joint/splice_plate_checks.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <string>
 
 #include "elements/fastener_record.h"
 #include "elements/plate_record.h"
 #include "elements/steel_grades.h"
 #include "foundation/code_page.h"
+#include "foundation/string_helpers.h"
 #include "foundation/verdict_marks.h"
 #include "joint/splice_plate_set.h"
 #include "list/list_stream.h"
@@ -46,16 +46,6 @@ void Finding(FILE* list, int popup, const std::string& line, const std::string& 
   if (popup) PrintMessage("%s", box.c_str());
 }
 
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-  char text[512];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  return text;
-}
-
 int Check_Web_Set(Splice_Plate_Set_Rec* set, const Steel_Profile_Rec* left, const Steel_Profile_Rec* right,
                   const Beam_Values& L, const Beam_Values& R, double dz, double z_w, FILE* list, int popup,
                   const char* label) {
@@ -69,9 +59,9 @@ int Check_Web_Set(Splice_Plate_Set_Rec* set, const Steel_Profile_Rec* left, cons
   const double b_o = set->outer_plate.b;
   if (b_o > max_b + 0.001) {
     Finding(list, popup,
-            Format("%sBreite der %sasche %.1lf mm > max b = %.1lf mm %s\n", Line_Prefix, word, b_o, max_b,
+            Format_String("%sBreite der %sasche %.1lf mm > max b = %.1lf mm %s\n", Line_Prefix, word, b_o, max_b,
                    Get_Failure_Mark()),
-            Format("%sasche zu breit !", word));
+            Format_String("%sasche zu breit !", word));
     result = 1;
   }
   for (Splice_Bolt_Pattern_Rec* p : {&set->bolts_left, &set->bolts_right}) p->e22 = b_o - p->e2 - (p->n_r2 - 1) * p->p2;
@@ -79,15 +69,15 @@ int Check_Web_Set(Splice_Plate_Set_Rec* set, const Steel_Profile_Rec* left, cons
   const double u = b_o / 2.0 - z_w;
   if (u > A_L + 0.001 || u > A_R + 0.001)
     Finding(list, popup,
-            Format("%s%sasche zu weit oben (úz = %.1lf mm) %s\n"_cp, Line_Prefix, word, std::min(A_L, A_R) - u,
+            Format_String("%s%sasche zu weit oben (úz = %.1lf mm) %s\n"_cp, Line_Prefix, word, std::min(A_L, A_R) - u,
                    Get_Failure_Mark()),
-            Format("%sasche zu weit oben !", word));
+            Format_String("%sasche zu weit oben !", word));
   const double v = b_o / 2.0 + z_w;
   if (v > B_L + 0.001 || v > B_R + 0.001)
     Finding(list, popup,
-            Format("%s%sasche zu weit unten (úz = %.1lf mm) %s\n"_cp, Line_Prefix, word, std::min(B_L, B_R) - v,
+            Format_String("%s%sasche zu weit unten (úz = %.1lf mm) %s\n"_cp, Line_Prefix, word, std::min(B_L, B_R) - v,
                    Get_Failure_Mark()),
-            Format("%sasche zu weit unten !", word));
+            Format_String("%sasche zu weit unten !", word));
   set->filler_outer = (L.t_w - R.t_w) / 2.0;
   return result;
 }
@@ -101,9 +91,9 @@ int Check_Flange_Set(Splice_Plate_Set_Rec* set, bool profiles, const Beam_Values
     const double max_b = top ? std::min(L.b_fo, R.b_fo) : std::min(L.b_fu, R.b_fu);
     if (b_o > max_b + 0.001) {
       Finding(list, popup,
-              Format("%s%sBreite der Außenlasche %.1lf mm > max b = %.1lf mm %s\n"_cp, Line_Prefix, label, b_o, max_b,
+              Format_String("%s%sBreite der Außenlasche %.1lf mm > max b = %.1lf mm %s\n"_cp, Line_Prefix, label, b_o, max_b,
                      Get_Failure_Mark()),
-              Format("%sAußenlasche zu breit !"_cp, label));
+              Format_String("%sAußenlasche zu breit !"_cp, label));
       result = 1;
     }
   }
@@ -120,9 +110,9 @@ int Check_Flange_Set(Splice_Plate_Set_Rec* set, bool profiles, const Beam_Values
       const double max_b = (b_o - L.t_w) / 2.0 - (top ? L.r_top : L.r_bot);
       if (inner.b > max_b + 0.001) {
         Finding(list, popup,
-                Format("%s%sBreite der Innenlaschen %.1lf mm > max b = %.1lf mm %s\n", Line_Prefix, label, inner.b,
+                Format_String("%s%sBreite der Innenlaschen %.1lf mm > max b = %.1lf mm %s\n", Line_Prefix, label, inner.b,
                        max_b, Get_Failure_Mark()),
-                Format("%sInnenlasche zu breit !", label));
+                Format_String("%sInnenlasche zu breit !", label));
         result = 1;
       }
     }
@@ -152,7 +142,7 @@ int Check_Pattern(const Splice_Plate_Set_Rec* set, const Splice_Bolt_Pattern_Rec
   if (list != nullptr && detail > 0) {
     if (result) Add_List_Paragraph_Space(0.3);
     std::string heading = std::string(Line_Prefix) + "╬_"_cp;
-    if (!same) heading += Format("%s Träger: "_cp, is_left ? "linker" : "rechter");
+    if (!same) heading += Format_String("%s Träger: "_cp, is_left ? "linker" : "rechter");
     heading += "Schraubenabstände"_cp;
     const bool flat = left != nullptr && left->profile_class == Profile_Class_Flat_Bar;
     if (index == Splice_Set_Top_Flange) heading += " am Obergurt";

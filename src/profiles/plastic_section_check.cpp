@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <string>
 
 #include "elements/plate_record.h"
 #include "foundation/code_page.h"
+#include "foundation/string_helpers.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
 #include "profiles/buckling_hints.h"
@@ -17,16 +17,6 @@
 namespace {
 
 constexpr double kN = 0.001, kNm = 1e-6, cm2 = 0.01, cm3 = 0.001;
-
-std::string Text(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Text(const char* format, ...) {
-  char buffer[400];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(buffer, sizeof buffer, format, args);
-  va_end(args);
-  return buffer;
-}
 
 // A utilisation ratio: never below 0, a value just above 1 counts as 1.
 double Ratio(double u) {
@@ -80,7 +70,7 @@ struct Plastic_Check {
     Print_List_Text(list, "%s", Line_Prefix);
     if (detail >= 1 && with_word) Print_List_Text(list, "Nachweis: ");
     Print_List_Text(list, "%s", label);
-    Print_List_Text(list, "%s", Text(" = %.3lf  %s  1  %s╬r"_cp, u, Relation_Symbol_Le(u, 1.0),
+    Print_List_Text(list, "%s", Format_String(" = %.3lf  %s  1  %s╬r"_cp, u, Relation_Symbol_Le(u, 1.0),
                                      u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark()).c_str());
     Print_List_Text(list, "\n");
   }
@@ -183,28 +173,28 @@ int Plastic_Check::Shear() {
           Print_List_Text(list, "%sAbminderung:  "_cp, Line_Prefix);
         } else {
           Print_List_Text(list, "%s", Line_Prefix);
-          Print_List_Text(list, "%s", Text("Abminderung V╬\\%c╬r:  "_cp, axis).c_str());
+          Print_List_Text(list, "%s", Format_String("Abminderung V╬\\%c╬r:  "_cp, axis).c_str());
         }
         if (detail >= 2) {
           if (tube || rhs || flat) {
-            Print_List_Text(list, "%s", Text("Í╬\\t,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t╬r = %.2lf N/mm²"_cp, tau).c_str());
+            Print_List_Text(list, "%s", Format_String("Í╬\\t,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t╬r = %.2lf N/mm²"_cp, tau).c_str());
           } else {
-            Print_List_Text(list, "%s", Text("Í╬\\t,%c,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t,%c╬r = %.2lf N/mm²"_cp, axis, axis,
+            Print_List_Text(list, "%s", Format_String("Í╬\\t,%c,Ed╬r = |T╬\\t,Ed╬r|/W╬\\t,%c╬r = %.2lf N/mm²"_cp, axis, axis,
                                              tau).c_str());
-            Print_List_Text(list, "%s", Text(",  W╬\\t,%c╬r = %.2lf cm·"_cp, axis, W * cm3).c_str());
+            Print_List_Text(list, "%s", Format_String(",  W╬\\t,%c╬r = %.2lf cm·"_cp, axis, W * cm3).c_str());
           }
           Print_List_Text(list, "\n%s  ", Line_Prefix);
         }
         if (tube) {
           Print_List_Text(list, "f╬\\T╬r = 1 - Í╬\\t,Ed╬r/Í╬\\Rd╬r╬r = %.3lf"_cp, f);
         } else if (rhs) {
-          Print_List_Text(list, "%s", Text("f╬\\T,%c╬r = 1 - Í╬\\t,%c,Ed╬r/Í╬\\Rd╬r╬r = %.3lf"_cp, axis, axis, f).c_str());
+          Print_List_Text(list, "%s", Format_String("f╬\\T,%c╬r = 1 - Í╬\\t,%c,Ed╬r/Í╬\\Rd╬r╬r = %.3lf"_cp, axis, axis, f).c_str());
         } else {
-          Print_List_Text(list, "%s", Text("f╬\\T,%c╬r = "_cp, axis).c_str());
+          Print_List_Text(list, "%s", Format_String("f╬\\T,%c╬r = "_cp, axis).c_str());
           if (f > 0.001) {
             if (axis == 'z')
-              Print_List_Text(list, "%s", Text("(1 - Í╬\\t,z,Ed╬r/%s)╬/1/2╬r"_cp,
-                                               I ? Text("(1.25%sÍ╬\\Rd╬r)"_cp, Mult_Dot_Markup).c_str()
+              Print_List_Text(list, "%s", Format_String("(1 - Í╬\\t,z,Ed╬r/%s)╬/1/2╬r"_cp,
+                                               I ? Format_String("(1.25%sÍ╬\\Rd╬r)"_cp, Mult_Dot_Markup).c_str()
                                                  : "Í╬\\Rd╬r"_cp).c_str());
             else
               Print_List_Text(list, "(1 - Í╬\\t,y,Ed╬r/Í╬\\Rd╬r)╬/1/2╬r"_cp);
@@ -215,7 +205,7 @@ int Plastic_Check::Shear() {
         if (tube)
           Print_List_Text(list, "V╬\\pl,T,Rd╬r = V╬\\pl,Rd╬r%sf╬\\T╬r = %.2lf kN"_cp, Mult_Dot_Markup, V_Rd * kN);
         else
-          Print_List_Text(list, "%s", Text("V╬\\pl,T,%c,Rd╬r = V╬\\pl,%c,Rd╬r%sf╬\\T,%c╬r = %.2lf kN"_cp, axis, axis,
+          Print_List_Text(list, "%s", Format_String("V╬\\pl,T,%c,Rd╬r = V╬\\pl,%c,Rd╬r%sf╬\\T,%c╬r = %.2lf kN"_cp, axis, axis,
                                            Mult_Dot_Markup, axis, V_Rd * kN).c_str());
         Print_List_Text(list, "\n");
       };
@@ -228,10 +218,10 @@ int Plastic_Check::Shear() {
   const double U_V = std::max(U_z, U_y);
   U2 = Worse(U2, U_V);
   if (tube) {
-    Check_Line(Text("V╬\\Ed╬r/V╬\\%s,Rd╬r"_cp, with_T ? "pl,T" : "pl").c_str(), U_z);
+    Check_Line(Format_String("V╬\\Ed╬r/V╬\\%s,Rd╬r"_cp, with_T ? "pl,T" : "pl").c_str(), U_z);
   } else {
-    if (Has(V_z)) Check_Line(Text("|V╬\\z,Ed╬r|/V╬\\%sz,Rd╬r"_cp, i_Vz.c_str()).c_str(), U_z);
-    if (Has(V_y)) Check_Line(Text("|V╬\\y,Ed╬r|/V╬\\%sy,Rd╬r"_cp, i_Vy.c_str()).c_str(), U_y);
+    if (Has(V_z)) Check_Line(Format_String("|V╬\\z,Ed╬r|/V╬\\%sz,Rd╬r"_cp, i_Vz.c_str()).c_str(), U_z);
+    if (Has(V_y)) Check_Line(Format_String("|V╬\\y,Ed╬r|/V╬\\%sy,Rd╬r"_cp, i_Vy.c_str()).c_str(), U_y);
   }
   if (U_V > 1.0) return Stop();
   return 1;
@@ -252,17 +242,17 @@ void Plastic_Check::Reduction_Factors() {
       if (!Printing()) return;
       const std::string ax = tube ? "" : std::string(1, axis);
       const std::string sub = tube ? "" : std::string("╬\\"_cp) + axis + "╬r"_cp;
-      const std::string V_ed = tube ? "V╬\\Ed╬r"_cp : Text("|V╬\\%c,Ed╬r|"_cp, axis);
+      const std::string V_ed = tube ? "V╬\\Ed╬r"_cp : Format_String("|V╬\\%c,Ed╬r|"_cp, axis);
       if (!tube) Print_List_Text(list, "%s%s", Line_Prefix, part);
-      Print_List_Text(list, "%s", Text("%.1lf%sV╬\\%s%s%sRd╬r = %.2lf kN  %s  %s = %.2lf kN"_cp, 0.5, D, index.c_str(),
+      Print_List_Text(list, "%s", Format_String("%.1lf%sV╬\\%s%s%sRd╬r = %.2lf kN  %s  %s = %.2lf kN"_cp, 0.5, D, index.c_str(),
                                        ax.c_str(), tube ? "" : ",", 0.5 * V_Rd * kN, Relation_Symbol_Le(0.5 * V_Rd, std::fabs(V)),
                                        V_ed.c_str(), std::fabs(V) * kN).c_str());
       if (rho <= 0.001) {
-        Print_List_Text(list, "%s", Text(":  ╦%s = %.0lf  (keine Abminderung)"_cp, sub.c_str(), 0.0).c_str());
+        Print_List_Text(list, "%s", Format_String(":  ╦%s = %.0lf  (keine Abminderung)"_cp, sub.c_str(), 0.0).c_str());
       } else {
-        Print_List_Text(list, "%s", Text(":  ╦%s = (%s/(%.1lf%sV╬\\%s%s%sRd╬r) - 1)² = %.3lf"_cp, sub.c_str(), V_ed.c_str(),
+        Print_List_Text(list, "%s", Format_String(":  ╦%s = (%s/(%.1lf%sV╬\\%s%s%sRd╬r) - 1)² = %.3lf"_cp, sub.c_str(), V_ed.c_str(),
                                          0.5, D, index.c_str(), ax.c_str(), tube ? "" : ",", std::min(rho, 1.0)).c_str());
-        if (rho > 1.001) Print_List_Text(list, "%s", Text(" > 1  ê  ╦%s = 1"_cp, sub.c_str()).c_str());
+        if (rho > 1.001) Print_List_Text(list, "%s", Format_String(" > 1  ê  ╦%s = 1"_cp, sub.c_str()).c_str());
       }
       Print_List_Text(list, "\n");
     };
@@ -360,7 +350,7 @@ int Plastic_Check::Axial() {
   U2 = Worse(U2, U_N);
   if (list) {
     if (detail >= 1) Print_List_Text(list, "%s╬_Normalkraft\n"_cp, Line_Prefix);
-    Check_Line(Text("|N╬\\Ed╬r|/N╬\\%sRd╬r"_cp, i_N.c_str()).c_str(), U_N);
+    Check_Line(Format_String("|N╬\\Ed╬r|/N╬\\%sRd╬r"_cp, i_N.c_str()).c_str(), U_N);
   }
   if (U_N > 1.0) return Stop();
   return 1;
@@ -434,7 +424,7 @@ void Plastic_Check::Bending_With_Axial() {
   const char* D = Mult_Dot_Markup;
   const double n = N_Rd > 0.001 ? std::fabs(N) / N_Rd : 1000.0;
   if (Printing()) Print_List_Text(list, "%s╬_Biegung und Normalkraft\n"_cp, Line_Prefix);
-  const std::string n_text = Text(",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf"_cp, i_N.c_str(), n);
+  const std::string n_text = Format_String(",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf"_cp, i_N.c_str(), n);
   double f_N_y = 1.0, f_N_z = 1.0;
   double a_y = 0.0, a_z = 0.0, A_f_r = 0.0, A_w_r = 0.0, N_lim_y = 0.0, N_lim_z = 0.0;
   bool limit_y = false, limit_z = false;  // |N| within the limit: no reduction
@@ -479,26 +469,26 @@ void Plastic_Check::Bending_With_Axial() {
   auto axis_print = [&](char axis, double f, bool no_red, bool within, double a, double N_lim, double A_part,
                         const std::string& base, const std::string& index, double M_Rd) {
     Print_List_Text(list, "%s", Line_Prefix);
-    Print_List_Text(list, "%s", Text("Abminderung M╬\\%c╬r:  "_cp, axis).c_str());
+    Print_List_Text(list, "%s", Format_String("Abminderung M╬\\%c╬r:  "_cp, axis).c_str());
     if (detail >= 2) {
       if (flat) {
-        Print_List_Text(list, "%s", Text("f╬\\N,%c╬r = 1-n² = %.3lf  %s  1"_cp, axis, f, Relation_Symbol_Le(f, 1.0)).c_str());
+        Print_List_Text(list, "%s", Format_String("f╬\\N,%c╬r = 1-n² = %.3lf  %s  1"_cp, axis, f, Relation_Symbol_Le(f, 1.0)).c_str());
         Print_List_Text(list, "%s\n%s", n_text.c_str(), Line_Prefix);
       } else if (tube) {
         Print_List_Text(list, "f╬\\N,y╬r = 1-n╬/1.7╬r = %.3lf  %s  1"_cp, f, Relation_Symbol_Le(f, 1.0));
         Print_List_Text(list, "%s\n%s", n_text.c_str(), Line_Prefix);
       } else if (rhs) {
         const char part = axis == 'y' ? 'f' : 'w';
-        Print_List_Text(list, "%s", Text("f╬\\N,%c╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1"_cp, axis, D, f,
+        Print_List_Text(list, "%s", Format_String("f╬\\N,%c╬r = (1-n)/(1-0.5%sa) = %.3lf  %s  1"_cp, axis, D, f,
                                          Relation_Symbol_Le(f, 1.0)).c_str());
         Print_List_Text(list, "%s", n_text.c_str());
-        Print_List_Text(list, "%s", Text(",  a = (A╬\\red╬r-A╬\\%c╬r)/A╬\\red╬r = %.3lf ¾ 0.5\n"_cp, part, a).c_str());
+        Print_List_Text(list, "%s", Format_String(",  a = (A╬\\red╬r-A╬\\%c╬r)/A╬\\red╬r = %.3lf ¾ 0.5\n"_cp, part, a).c_str());
         if (axis == 'y')
           Print_List_Text(list, "%s  A╬\\f╬r = 2%sb╬\\f╬r%st╬\\f╬r"_cp, Line_Prefix, D, D);
         else
           Print_List_Text(list, "%s  A╬\\w╬r = 2%sh%st╬\\w╬r"_cp, Line_Prefix, D, D);
         const double rho = axis == 'y' ? rho_y : rho_z;
-        if (rho > 0.001) Print_List_Text(list, "%s", Text("%s(1-╦╬\\%c╬r)"_cp, D, axis == 'y' ? 'y' : 'z').c_str());
+        if (rho > 0.001) Print_List_Text(list, "%s", Format_String("%s(1-╦╬\\%c╬r)"_cp, D, axis == 'y' ? 'y' : 'z').c_str());
         Print_List_Text(list, " = %.2lf cm²"_cp, A_part * cm2);
         Print_List_Text(list, ",  A╬\\red╬r = %.2lf cm²\n%s"_cp, A_red * cm2, Line_Prefix);
       } else {
@@ -525,11 +515,11 @@ void Plastic_Check::Bending_With_Axial() {
           Print_List_Text(list, ",  a = (A╬\\red╬r-A╬\\f╬r)/A╬\\red╬r = %.3lf ¾ 0.5\n%s  ê  "_cp, a, Line_Prefix);
         }
       }
-      if (no_red && !within) Print_List_Text(list, "%s", Text(" ê f╬\\N,%c╬r = 1  "_cp, axis).c_str());
+      if (no_red && !within) Print_List_Text(list, "%s", Format_String(" ê f╬\\N,%c╬r = 1  "_cp, axis).c_str());
     }
-    Print_List_Text(list, "%s", Text("M╬\\%s%c,Rd╬r = M╬\\%s%c,Rd╬r%sf╬\\N,%c╬r = %.2lf kNm"_cp, index.c_str(), axis,
+    Print_List_Text(list, "%s", Format_String("M╬\\%s%c,Rd╬r = M╬\\%s%c,Rd╬r%sf╬\\N,%c╬r = %.2lf kNm"_cp, index.c_str(), axis,
                                      base.c_str(), axis, D, axis, M_Rd * kNm).c_str());
-    if (detail == 1) Print_List_Text(list, "%s", Text(",  f╬\\N,%c╬r = %.3lf"_cp, axis, f).c_str());
+    if (detail == 1) Print_List_Text(list, "%s", Format_String(",  f╬\\N,%c╬r = %.3lf"_cp, axis, f).c_str());
     Print_List_Text(list, "\n");
   };
   if (Has(M_y))
@@ -546,10 +536,10 @@ int Plastic_Check::Bending() {
     const bool y = Has(M_y);
     U = Ratio(y ? term(M_y, M_Rd_y) : term(M_z, M_Rd_z));
     if (tube)
-      Check_Line(Text("|M╬\\Ed╬r|/M╬\\%sRd╬r"_cp, i_My.c_str()).c_str(), U);
+      Check_Line(Format_String("|M╬\\Ed╬r|/M╬\\%sRd╬r"_cp, i_My.c_str()).c_str(), U);
     else
-      Check_Line(y ? Text("|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r"_cp, i_My.c_str()).c_str()
-                   : Text("|M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r"_cp, i_Mz.c_str()).c_str(),
+      Check_Line(y ? Format_String("|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r"_cp, i_My.c_str()).c_str()
+                   : Format_String("|M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r"_cp, i_Mz.c_str()).c_str(),
                  U);
   } else {
     const double n = N_Rd > 0.001 ? std::fabs(N) / N_Rd : 0.0;
@@ -667,19 +657,19 @@ int Check_Profile_Section_Plastic(Steel_Profile_Rec* profile, double gamma, int 
       Print_List_Text(list, "plastischer Spannungsnachweis");
       Print_List_Text(list, " für  "_cp);
       Item_Line items(list);
-      if (c.N != 0) items.Add(Text("N╬\\Ed╬r = %.2lf kN"_cp, c.N * kN));
+      if (c.N != 0) items.Add(Format_String("N╬\\Ed╬r = %.2lf kN"_cp, c.N * kN));
       if (c.tube) {
-        if (c.M_y != 0) items.Add(Text("M╬\\Ed╬r = %.2lf kNm"_cp, c.M_y * kNm));
-        if (c.V_z != 0) items.Add(Text("V╬\\Ed╬r = %.2lf kN"_cp, c.V_z * kN));
+        if (c.M_y != 0) items.Add(Format_String("M╬\\Ed╬r = %.2lf kNm"_cp, c.M_y * kNm));
+        if (c.V_z != 0) items.Add(Format_String("V╬\\Ed╬r = %.2lf kN"_cp, c.V_z * kN));
       } else {
-        if (c.M_y != 0) items.Add(Text("M╬\\%s,Ed╬r = %.2lf kNm"_cp, "y", c.M_y * kNm));
-        if (c.V_z != 0) items.Add(Text("V╬\\%s,Ed╬r = %.2lf kN"_cp, "z", c.V_z * kN));
-        if (c.M_z != 0) items.Add(Text("M╬\\%s,Ed╬r = %.2lf kNm"_cp, "z", c.M_z * kNm));
-        if (c.V_y != 0) items.Add(Text("V╬\\%s,Ed╬r = %.2lf kN"_cp, "y", c.V_y * kN));
+        if (c.M_y != 0) items.Add(Format_String("M╬\\%s,Ed╬r = %.2lf kNm"_cp, "y", c.M_y * kNm));
+        if (c.V_z != 0) items.Add(Format_String("V╬\\%s,Ed╬r = %.2lf kN"_cp, "z", c.V_z * kN));
+        if (c.M_z != 0) items.Add(Format_String("M╬\\%s,Ed╬r = %.2lf kNm"_cp, "z", c.M_z * kNm));
+        if (c.V_y != 0) items.Add(Format_String("V╬\\%s,Ed╬r = %.2lf kN"_cp, "y", c.V_y * kN));
       }
-      if (c.T_t != 0) items.Add(Text("T╬\\t,Ed╬r = %.2lf kNm"_cp, c.T_t * kNm));
-      if (T_w != 0) items.Add(Text("M╬\\ð,Ed╬r = %.2lf kNm"_cp, T_w * kNm));
-      if (B != 0) items.Add(Text("B╬\\Ed╬r = %.2lf kNm²"_cp, B * 1e-9));
+      if (c.T_t != 0) items.Add(Format_String("T╬\\t,Ed╬r = %.2lf kNm"_cp, c.T_t * kNm));
+      if (T_w != 0) items.Add(Format_String("M╬\\ð,Ed╬r = %.2lf kNm"_cp, T_w * kNm));
+      if (B != 0) items.Add(Format_String("B╬\\Ed╬r = %.2lf kNm²"_cp, B * 1e-9));
       Print_List_Text(list, "\n");
     }
     // Every admitted plate assembly but the flat bar must be of class 2 at most for the
@@ -734,20 +724,20 @@ int Check_Profile_Section_Plastic(Steel_Profile_Rec* profile, double gamma, int 
     Print_List_Text(list, "plastische Kenngrößen: "_cp);
     Item_Line items(list);
     const char* g = c.g;
-    if (c.N != 0) items.Add(Text("N╬\\pl,Rd╬r = A%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kN"_cp, D, g, c.N_pl * kN));
+    if (c.N != 0) items.Add(Format_String("N╬\\pl,Rd╬r = A%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kN"_cp, D, g, c.N_pl * kN));
     if (c.tube) {
-      if (c.M_y != 0) items.Add(Text("M╬\\pl,Rd╬r = W╬\\pl╬r%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kNm"_cp, D, g, c.M_pl_y * kNm));
+      if (c.M_y != 0) items.Add(Format_String("M╬\\pl,Rd╬r = W╬\\pl╬r%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kNm"_cp, D, g, c.M_pl_y * kNm));
       if (c.V_z != 0)
-        items.Add(Text("V╬\\pl,Rd╬r = A╬\\v╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN"_cp, D, D, g, c.V_pl_y * kN));
+        items.Add(Format_String("V╬\\pl,Rd╬r = A╬\\v╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN"_cp, D, D, g, c.V_pl_y * kN));
     } else {
       if (c.M_y != 0)
-        items.Add(Text("M╬\\pl,y,Rd╬r = W╬\\pl,y╬r%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kNm"_cp, D, g, c.M_pl_y * kNm));
+        items.Add(Format_String("M╬\\pl,y,Rd╬r = W╬\\pl,y╬r%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kNm"_cp, D, g, c.M_pl_y * kNm));
       if (c.V_z != 0)
-        items.Add(Text("V╬\\pl,z,Rd╬r = A╬\\vz╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN"_cp, D, D, g, c.V_pl_z * kN));
+        items.Add(Format_String("V╬\\pl,z,Rd╬r = A╬\\vz╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN"_cp, D, D, g, c.V_pl_z * kN));
       if (c.M_z != 0)
-        items.Add(Text("M╬\\pl,z,Rd╬r = W╬\\pl,z╬r%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kNm"_cp, D, g, c.M_pl_z * kNm));
+        items.Add(Format_String("M╬\\pl,z,Rd╬r = W╬\\pl,z╬r%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kNm"_cp, D, g, c.M_pl_z * kNm));
       if (c.V_y != 0)
-        items.Add(Text("V╬\\pl,y,Rd╬r = A╬\\vy╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN"_cp, D, D, g, c.V_pl_y * kN));
+        items.Add(Format_String("V╬\\pl,y,Rd╬r = A╬\\vy╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN"_cp, D, D, g, c.V_pl_y * kN));
     }
     Print_List_Text(list, "\n");
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cstring>
 
 TEST(StoredStrings, TildeCodingRoundTrip) {
@@ -83,4 +85,12 @@ TEST(StoredStrings, CopyStringLimited) {
   Copy_String_Limited(d, "abc", 8);
   EXPECT_STREQ(d, "abc");
   for (int i = 3; i < 8; ++i) EXPECT_EQ(d[i], '\0') << i;
+}
+
+// A formatted line has no length limit: one past the first buffer comes out whole.
+TEST(StringHelpers, FormatStringOfAnyLength) {
+  EXPECT_EQ(Format_String("%s = %.2f kN", "N", 12.5), "N = 12.50 kN");
+  const std::string long_text(700, 'x');
+  EXPECT_EQ(Format_String("<%s>", long_text.c_str()), "<" + long_text + ">");
+  EXPECT_EQ(Format_String(nullptr), "");
 }
