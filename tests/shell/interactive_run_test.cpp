@@ -284,18 +284,19 @@ class WindowSession : public InteractiveRun {
         folder.string(), "window",
         "env -u JX_UI_SCRIPT -u JX_APPLICATION_NUMBER -u WAYLAND_DISPLAY DISPLAY=" + server.Display_Name() +
             " ASAN_OPTIONS=detect_leaks=0 JX_UI_TRANSCRIPT='" + (folder / "transcript").string() + "' " +
-            reference_deck::Run_Environment(folder) + " timeout 120 '" + reference_deck::Program().string() +
+            reference_deck::Run_Environment(folder) + " timeout 600 '" + reference_deck::Program().string() +
             "' P1 5 1 1");
   }
   // The program's window, mapped and drawn; 0 when it does not come.
   unsigned long Window_Shown() {
     unsigned long w = 0;
-    // Generous waits: a loaded machine starts the sanitized program slowly.
-    if (!virtual_display::Eventually([&] { return (w = server.Find_Window("Position")) != 0; }, 600)) return 0;
+    // Generous waits: a loaded machine (a CI run of every test folder at once) starts the
+    // sanitized program slowly, and a minute was seen to pass before its window came.
+    if (!virtual_display::Eventually([&] { return (w = server.Find_Window("Position")) != 0; }, 2400)) return 0;
     // The example's input is older than the automatic bolt groups of today: the program says
     // so in a message box at the start, which the user confirms.
     if (!virtual_display::Eventually([&] { return Transcript().find("message: Ein verbessertes") != std::string::npos; },
-                                     600))
+                                     2400))
       return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     server.X("key Return");
