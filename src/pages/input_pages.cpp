@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "foundation/code_page.h"
-#include "screen_drawing/screen_sketch.h"
 #include "sheetkit/ui_palette.h"
 #include "sheetkit/view_items.h"
 
@@ -69,21 +68,6 @@ void Add_Connection_Page(Joint_Geometry_Rec* geometry, int side, int area, int x
     std::snprintf(text, sizeof text, "Schraubenreihen: %d   Schrauben je Reihe: %d", s.n_bolt_rows, s.bolts_per_row);
     Line(area, x + 20, y, row, text);
   }
-}
-
-void Draw_Joint_Sketch_Callback(int x0, int y0, int x1, int y1, void* data) {
-  auto* geometry = static_cast<Joint_Geometry_Rec*>(data);
-  if (geometry == nullptr) return;
-  Page_To_Joint_Record(geometry);
-  Init_Screen_Sketch_Context(Joint_Page_State.sketch_on_settings_page, Joint_Page_State.sketch_side);
-  Joint_Page_State.sketch_extent = Draw_Joint_Sketch_On_Screen(x0, y0, x1, y1, 0.0, geometry);
-  Joint_Record_To_Page(geometry);
-}
-
-void Add_Joint_Sketch_Area(int area, int x0, int y0, int x1, int y1, Joint_Geometry_Rec* geometry) {
-  Joint_Page_State.sketch_on_settings_page = 1;
-  Joint_Page_State.sketch_side = geometry != nullptr ? geometry->side : 0;
-  Add_View_Draw_Area(area, x0, y0, x1, y1, geometry, Draw_Joint_Sketch_Callback);
 }
 
 void Add_Material_Panel_Uniform(Material_Rec* material, int area, int x, int* y) {

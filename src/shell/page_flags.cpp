@@ -65,17 +65,17 @@ void Run_Pending_Page_Actions(Joint_Rec* joint) {
   Variant_Export_Request = 0;
   Joint_Geometry_Rec& g = joint->geometry;
   if (Second_Beam_Follows_First_Flag) Copy_Steel_Profile(&g.sides[0].beam.profile, &g.sides[1].beam.profile);
-  if (Joint_Page_State.copy_left_to_right) {
+  if (Joint_Page_State.copy_from_left_pressed) {
     Page_To_Side_Record(&g.sides[0], 0);
     Copy_Joint_Side_Data(&g.sides[1], &g.sides[0]);
     Side_Record_To_Page(&g.sides[0], 0);
-    Joint_Page_State.copy_left_to_right = 0;
+    Joint_Page_State.copy_from_left_pressed = 0;
   }
-  if (Joint_Page_State.copy_right_to_left) {
+  if (Joint_Page_State.copy_from_right_pressed) {
     Page_To_Side_Record(&g.sides[1], 1);
     Copy_Joint_Side_Data(&g.sides[0], &g.sides[1]);
     Side_Record_To_Page(&g.sides[1], 1);
-    Joint_Page_State.copy_right_to_left = 0;
+    Joint_Page_State.copy_from_right_pressed = 0;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "list/picture_colours.h"
 #include "joint/joint_record.h"
 #include "pages/input_pages.h"
+#include "pages/joint_sketch_area.h"
 #include "profiles/profile_selection.h"
 #include "platform/kwq_identity.h"
 #include "platform/window_screen.h"

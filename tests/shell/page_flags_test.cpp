@@ -112,16 +112,16 @@ TEST_F(PageFlagsTest, CopyRequestsCopyOneConnectionOntoTheOther) {
   Joint_Geometry_Rec& g = Joint_Master.geometry;
   g.sides[1].connection_kind = Connection_Flange_Cleats;
   g.sides[1].n_bolt_rows = 3;
-  Joint_Page_State.copy_left_to_right = 1;
+  Joint_Page_State.copy_from_left_pressed = 1;
   Run_Pending_Page_Actions(&Joint_Master);
   EXPECT_EQ(g.sides[0].connection_kind, Connection_Flange_Cleats);
   EXPECT_EQ(g.sides[0].n_bolt_rows, 3);
-  EXPECT_EQ(Joint_Page_State.copy_left_to_right, 0);
+  EXPECT_EQ(Joint_Page_State.copy_from_left_pressed, 0);
   g.sides[0].n_bolt_rows = 5;
-  Joint_Page_State.copy_right_to_left = 1;
+  Joint_Page_State.copy_from_right_pressed = 1;
   Run_Pending_Page_Actions(&Joint_Master);
   EXPECT_EQ(g.sides[1].n_bolt_rows, 5);
-  EXPECT_EQ(Joint_Page_State.copy_right_to_left, 0);
+  EXPECT_EQ(Joint_Page_State.copy_from_right_pressed, 0);
 }
 
 TEST_F(PageFlagsTest, SpliceWithEqualBeamsMakesTheSecondBeamFollowTheFirst) {
