@@ -24,48 +24,84 @@ void Line(int x1, int y1, int x2, int y2, int colour) {
 }
 
 // One haunch of the continuous beam over the column: a wedge under the beam from the column
-// flange's face along the beam, dir +1 to the right, −1 to the left.
-void Column_Haunch(const Sketch_Draw_Rec* c, int x, int y, int dir, double h_v) {
+// flange's face along the beam.
+void Column_Haunch(const Sketch_Draw_Rec* c, const Sketch_Plate_Haunch_Rec& w) {
   const Beam_Member_Rec& b = c->g->sides[0].beam;
   const double th_v = b.theta_v * Pi / 180;
-  const int kx[3] = {x, x, x + dir * c->R(b.L_v)}, ky[3] = {y, y + c->R(h_v), y};
-  Fill(3, kx, ky, c->pale_blue);
+  const int dir = w.dir;
+  Fill(3, w.x, w.y, c->pale_blue);
   if (b.t_f_v > 0.001) {
-    const int bx[4] = {kx[1], kx[2], kx[2] - dir * c->R(Sketch_Divide(b.t_f_v, std::sin(th_v))), kx[1]};
-    const int by[4] = {ky[1], ky[2], ky[2], ky[1] - c->R(Sketch_Divide(b.t_f_v, std::cos(th_v)))};
+    const int bx[4] = {w.x[1], w.x[2], w.x[2] - dir * c->R(Sketch_Divide(b.t_f_v, std::sin(th_v))), w.x[1]};
+    const int by[4] = {w.y[1], w.y[2], w.y[2], w.y[1] - c->R(Sketch_Divide(b.t_f_v, std::cos(th_v)))};
     Fill(4, bx, by, c->light_blue);
     Line(bx[2], by[2], bx[3], by[3], UI_Black);
   }
-  Line(kx[1], ky[1], kx[2], ky[2], UI_Black);
-  Line(kx[0], ky[0], kx[1], ky[1], UI_Black);
+  Line(w.x[1], w.y[1], w.x[2], w.y[2], UI_Black);
+  Line(w.x[0], w.y[0], w.x[1], w.y[1], UI_Black);
+}
+
+// Where the side's haunch starts at the face: the beam's bottom there, or the lower face of the
+// horizontal end plate under it, or the top of the haunch over the beam.
+void Haunch_Root(const Sketch_Draw_Rec* c, int* x, int* y) {
+  const Joint_Side_Rec& s = c->g->sides[c->side];
+  const Beam_Member_Rec& b = s.beam;
+  const int d = c->d, kind = s.connection_kind;
+  const double t_sep = Sketch_Separation_Layer(c, s) ? s.separation_layer.t : 0.0;
+  *x = c->x_f + d * c->R(t_sep / 2);
+  if (kind == Connection_End_Plate && !c->corner_2) *x += d * c->R(s.end_plate.t);
+  if (kind == Connection_Flange_Cleats) *x += d * c->R(s.g_a);
+  *y = c->y_t + c->R(Calc_Beam_Vertical_Depth(&b));
+  if (c->corner_2 && kind == Connection_End_Plate) *y += c->R(Sketch_Divide(s.end_plate.t, c->kappa));
+  else if (b.haunch_both_sides) *y += c->R(Calc_Haunch_Height(b.L_v, b.theta_b, b.theta_v));
 }
 
 }  // namespace
+
+int Sketch_Plate_Haunches(const Sketch_Draw_Rec* c, Sketch_Plate_Haunch_Rec haunches[2]) {
+  const Joint_Side_Rec& s = c->g->sides[c->side];
+  const Beam_Member_Rec& b = s.beam;
+  const double h_v = Calc_Haunch_Height(b.L_v, b.theta_b, b.theta_v);
+  if (c->t_joint_2) {
+    // Both haunches belong to the one beam running over the column, drawn from the right face.
+    if (c->side != 0 || !b.beam_haunched || std::fabs(std::cos(b.theta_v * Pi / 180)) < 1e-9) return 0;
+    const int y = c->y_t + c->R(Sketch_Face_Profile(&s)->h);
+    const bool plate = s.connection_kind == Connection_End_Plate;
+    const int roots[2][2] = {{c->x_f, y + (plate && s.h_pu > 0.1 ? c->R(s.end_plate.t) : 0)},
+                             {c->x_f - c->R(c->g->column.h), y + (plate && s.h_po > 0.1 ? c->R(s.end_plate.t) : 0)}};
+    for (int i = 0; i < 2; ++i) {
+      Sketch_Plate_Haunch_Rec& w = haunches[i];
+      w.dir = i == 0 ? 1 : -1;
+      w.x[0] = w.x[1] = roots[i][0], w.y[0] = w.y[2] = roots[i][1];
+      w.y[1] = w.y[0] + c->R(h_v), w.x[2] = w.x[0] + w.dir * c->R(b.L_v);
+    }
+    return 2;
+  }
+  if (!c->corner_2 || s.connection_kind != Connection_End_Plate || !Sketch_Real_Haunch(&s)) return 0;
+  Sketch_Plate_Haunch_Rec& w = haunches[0];
+  w.dir = c->d;
+  Haunch_Root(c, &w.x[0], &w.y[0]);
+  w.x[1] = w.x[0], w.y[1] = w.y[0] + c->R(h_v);
+  w.x[2] = w.x[0] + w.dir * c->R(b.L_v), w.y[2] = w.y[0] - c->R(b.L_v * c->tau);
+  return 1;
+}
 
 void Draw_Sketch_Haunch(Sketch_Draw_Rec* c) {
   const Joint_Side_Rec& s = c->g->sides[c->side];
   const Beam_Member_Rec& b = s.beam;
   const double h_v = Calc_Haunch_Height(b.L_v, b.theta_b, b.theta_v);
   if (c->t_joint_2) {
-    // Both haunches belong to the one beam running over the column, drawn from the right face.
-    if (c->side != 0 || !b.beam_haunched || std::fabs(std::cos(b.theta_v * Pi / 180)) < 1e-9) return;
-    const int y = c->y_t + c->R(Sketch_Face_Profile(&s)->h);
-    const bool plate = s.connection_kind == Connection_End_Plate;
-    Column_Haunch(c, c->x_f, y + (plate && s.h_pu > 0.1 ? c->R(s.end_plate.t) : 0), 1, h_v);
-    Column_Haunch(c, c->x_f - c->R(c->g->column.h), y + (plate && s.h_po > 0.1 ? c->R(s.end_plate.t) : 0), -1, h_v);
+    Sketch_Plate_Haunch_Rec w[2];
+    const int n = Sketch_Plate_Haunches(c, w);
+    for (int i = 0; i < n; ++i) Column_Haunch(c, w[i]);
     return;
   }
   if (!Sketch_Real_Haunch(&s)) return;
-  const int d = c->d, kind = s.connection_kind;
+  const int d = c->d;
   const double delta = (b.theta_v - b.theta_b * (b.beam_inclined ? 1 : 0)) * Pi / 180;
   const double th_v = b.theta_v * Pi / 180, k_v = std::cos(th_v);
-  const double t_sep = Sketch_Separation_Layer(c, s) ? s.separation_layer.t : 0.0, t_fv = b.t_f_v;
-  int x0 = c->x_f + d * c->R(t_sep / 2);
-  if (kind == Connection_End_Plate && !c->corner_2) x0 += d * c->R(s.end_plate.t);
-  if (kind == Connection_Flange_Cleats) x0 += d * c->R(s.g_a);
-  int y0 = c->y_t + c->R(Calc_Beam_Vertical_Depth(&b));
-  if (c->corner_2 && kind == Connection_End_Plate) y0 += c->R(Sketch_Divide(s.end_plate.t, c->kappa));
-  else if (b.haunch_both_sides) y0 += c->R(h_v);
+  const double t_fv = b.t_f_v;
+  int x0 = 0, y0 = 0;
+  Haunch_Root(c, &x0, &y0);
   const int hx[3] = {x0, x0, x0 + d * c->R(b.L_v)};
   const int hy[3] = {y0, y0 + c->R(h_v), y0 - c->R(b.L_v * c->tau)};
   // The flange's end: cut along the beam's bottom line on a rolled beam, on the perpendicular

@@ -89,7 +89,24 @@ void Draw_Beam_End_Block_Plate(const Sketch_Draw_Rec* c) {
   Line(qx[0], qy[0], qx[3], qy[3], UI_Black);
 }
 
+// Where a flange of thickness t ends on the mitred plate face: from the beam's top corner (or
+// bottom corner) t across the beam and on along it until the face, in pixels per mm along the
+// beam at that face.
+void Mitre_Band_Corner(const Sketch_Draw_Rec* c, double t, bool top, int* x, int* y) {
+  const double phi = Sketch_Mitre_Angle(c->g, c->side);
+  const double k = Sketch_Divide(c->s * std::cos(phi), std::cos(Pi / 2 - phi - c->theta));
+  const int sign = top ? 1 : -1;
+  *x = c->px[top ? 0 : 1] + sign * c->d * Round_To_Pixel(t * k);
+  *y = c->py[top ? 0 : 1] + sign * (c->R(t) - Round_To_Pixel(t * k * c->tau));
+}
+
 }  // namespace
+
+void Sketch_Mitre_Band_Corners(const Sketch_Draw_Rec* c, int* top_x, int* top_y, int* bottom_x, int* bottom_y) {
+  const Steel_Profile_Rec& p = c->g->sides[c->side].beam.profile;
+  Mitre_Band_Corner(c, p.t_fo, true, top_x, top_y);
+  Mitre_Band_Corner(c, p.t_fu, false, bottom_x, bottom_y);
+}
 
 int Sketch_Column_Top(const Sketch_Draw_Rec* c) {
   const Joint_Geometry_Rec* g = c->g;
@@ -262,8 +279,8 @@ void Draw_Sketch_Beam_Outline(Sketch_Draw_Rec* c) {
     const double phi = Sketch_Mitre_Angle(g, c->side);
     const double t = Sketch_Divide(Sketch_Mitre_Plate_Thickness(g, c->side), std::cos(Pi / 2 - phi - c->theta));
     const double h_c = g->column.h;
-    px[0] -= d * (c->R(h_c) - c->R(t * c->s * kappa)), py[0] += c->R(h_c * tau) - c->R(t * c->s * sigma);
-    px[1] += d * c->R(t * c->s * kappa), py[1] -= c->R(t * c->s * sigma);
+    px[0] -= d * (c->R(h_c) - c->R(t * kappa)), py[0] += c->R(h_c * tau) - c->R(t * sigma);
+    px[1] += d * c->R(t * kappa), py[1] -= c->R(t * sigma);
   }
   if (c->corner_2 || c->t_joint_2) {
     const double h_c = g->column.h;
@@ -315,17 +332,11 @@ void Draw_Sketch_Beam_Bands_And_Lines(Sketch_Draw_Rec* c) {
   const double t_k = Sketch_Head_Plate_Thickness(c->g, c->side);
   int bx[4], by[4];
   const double t_fo = profile.t_fo, t_fu = profile.t_fu;
-  // Pixels per mm along the beam at the mitred face, so that the bands end on the joint line.
-  double k_mitre = 0;
-  if (c->corner_3) {
-    const double phi = Sketch_Mitre_Angle(g, c->side);
-    k_mitre = Sketch_Divide(c->s * std::cos(phi), std::cos(Pi / 2 - phi - c->theta));
-  }
   if (t_fo > 0.001) {
     bx[0] = px[0], by[0] = py[0];
     const bool perpendicular = c->corner_2 && (kind == Connection_Welded ? t_k <= 0.1 : !plate_switch);
     if (perpendicular) bx[1] = px[0] + d * c->R(t_fo * sigma), by[1] = py[0] + c->R(t_fo * kappa);
-    else if (c->corner_3) bx[1] = px[0] + d * Round_To_Pixel(t_fo * k_mitre), by[1] = py[0] + c->R(t_fo) - Round_To_Pixel(t_fo * k_mitre * tau);
+    else if (c->corner_3) Mitre_Band_Corner(c, t_fo, true, &bx[1], &by[1]);
     else bx[1] = px[0], by[1] = py[0] + c->R(Sketch_Divide(t_fo, kappa));
     bx[3] = px[3], by[3] = py[3];
     if (vertical_end) bx[2] = px[3], by[2] = py[3] + c->R(face->t_fo);
@@ -346,7 +357,7 @@ void Draw_Sketch_Beam_Bands_And_Lines(Sketch_Draw_Rec* c) {
       bx[2] = px[2], by[2] = py[2] - c->R(Sketch_Divide(t_fu, kappa));
       if (c->t_joint_2 || (c->corner_2 && plate_switch)) bx[3] = b0x, by[3] = b0y - c->R(Sketch_Divide(t_fu, kappa));
       else if (c->corner_2) bx[3] = b0x - d * c->R(t_fu * sigma), by[3] = b0y - c->R(t_fu * kappa);
-      else if (c->corner_3) bx[3] = b0x - d * Round_To_Pixel(t_fu * k_mitre), by[3] = b0y + Round_To_Pixel(t_fu * k_mitre * tau) - c->R(t_fu);
+      else if (c->corner_3) Mitre_Band_Corner(c, t_fu, false, &bx[3], &by[3]);
       else bx[3] = b0x, by[3] = b0y - c->R(face->t_fu);
     } else {
       bx[2] = px[2] - d * c->R(t_fu * sigma), by[2] = py[2] - c->R(t_fu * kappa);

@@ -75,6 +75,19 @@ struct Sketch_Horizontal_Plate_Rec {
   double h_po = 0, h_pu = 0, depth = 0;
 };
 Sketch_Horizontal_Plate_Rec Sketch_Horizontal_Plate(const Sketch_Draw_Rec* c);
+// A haunch under the horizontal end plate: its root on the column face at the plate's lower
+// face (x[0], y[0]), its foot h_v lower on the face (x[1], y[1]) and its end on the plate, L_v
+// along it (x[2], y[2]); dir the way it runs from the face.
+struct Sketch_Plate_Haunch_Rec {
+  int x[3] = {}, y[3] = {};
+  int dir = 1;
+};
+// The haunches that stand under a horizontal end plate in the side's pass: the two of the
+// T-joint's beam over the column (drawn in the right side's pass), or the frame corner's one.
+int Sketch_Plate_Haunches(const Sketch_Draw_Rec* c, Sketch_Plate_Haunch_Rec haunches[2]);
+// Where the mitred beam's flanges end on the plate face: the inner corner of the top band
+// (under the top corner P0) and of the bottom band (over the bottom corner P1).
+void Sketch_Mitre_Band_Corners(const Sketch_Draw_Rec* c, int* top_x, int* top_y, int* bottom_x, int* bottom_y);
 // The screen y of the column's top at the side's face.
 int Sketch_Column_Top(const Sketch_Draw_Rec* c);
 // A plate of thickness t and length l along the mitred joint line from h_po before the beam's

@@ -123,8 +123,9 @@ void Beam_Splice_Welds(const Sketch_Draw_Rec* c, const Joint_Side_Rec& s) {
 }
 
 // The column head's welds to the lower face of the horizontal end plate: at each column face
-// the outer seam, limited by the plate's projection beyond that face, and the inner one.
-void Column_Head_Welds(const Sketch_Draw_Rec* c, const Joint_Side_Rec& s) {
+// the outer seam, limited by the plate's projection beyond that face (none where a haunch
+// stands on that face), and the inner one.
+void Column_Head_Welds(const Sketch_Draw_Rec* c, const Joint_Side_Rec& s, bool haunch_under_beam, bool haunch_far) {
   const Sketch_Horizontal_Plate_Rec p = Sketch_Horizontal_Plate(c);
   const Joint_Geometry_Rec* g = c->g;
   const int d = c->d;
@@ -135,7 +136,8 @@ void Column_Head_Welds(const Sketch_Draw_Rec* c, const Joint_Side_Rec& s) {
   // At the outer column face, near the plate's end P2.
   const int ax = p.x[2] + d * c->R(p.h_po * k), ay = p.y[2] - c->R(p.h_po * sg);
   const double l_a = Sketch_Weld_Leg(a_t, Pi / 2 - th);
-  if (l_a <= p.h_po + 0.001) Draw_Sketch_Weld(c, ax, ay, l_a, th + Pi, Pi / 2 - th);
+  if (haunch_far) {
+  } else if (l_a <= p.h_po + 0.001) Draw_Sketch_Weld(c, ax, ay, l_a, th + Pi, Pi / 2 - th);
   else if (p.h_po > -0.001) Draw_Sketch_Weld(c, ax, ay, a_t, 3 * Pi / 2, th + Pi / 2);
   else Draw_Sketch_Weld(c, p.x[2], p.y[2], a_t, th + Pi / 2, Pi / 2);
   if (-Sketch_Divide(t_2, k) < p.h_po)
@@ -144,12 +146,75 @@ void Column_Head_Welds(const Sketch_Draw_Rec* c, const Joint_Side_Rec& s) {
   // At the column face under the beam, near the plate's end P1.
   const int ex = p.x[1] - d * c->R(p.h_pu * k), ey = p.y[1] + c->R(p.h_pu * sg);
   const double l_e = Sketch_Weld_Leg(a_u, Pi / 2 + th);
-  if (l_e <= p.h_pu + 0.001) Draw_Sketch_Weld(c, ex, ey, l_e, 3 * Pi / 2, Pi / 2 + th);
+  if (haunch_under_beam) {
+  } else if (l_e <= p.h_pu + 0.001) Draw_Sketch_Weld(c, ex, ey, l_e, 3 * Pi / 2, Pi / 2 + th);
   else if (p.h_pu > -0.001) Draw_Sketch_Weld(c, ex, ey, a_u, th + Pi, Pi / 2 - th);
   else Draw_Sketch_Weld(c, p.x[1], p.y[1], a_u, th, Pi / 2);
   if (-Sketch_Divide(t_1, k) < p.h_pu)
     Draw_Sketch_Weld(c, ex - d * c->R(t_1), ey + c->R(t_1 * tau), Sketch_Weld_Leg(a_u, Pi / 2 - th), th + Pi,
                      Pi / 2 - th);
+}
+
+// The four seams of the beam's flanges against the plate on the mitred joint line, its face
+// running down towards the beam's bottom at φ: the openings are those of the vertical face with
+// π/2 replaced by π − φ. An end plate limits the outer seams by its projections along the line,
+// the half intermediate plate of a welded corner does not.
+void Mitre_Flange_Welds(const Sketch_Draw_Rec* c, const Joint_Side_Rec& s, bool limited) {
+  const double phi = Sketch_Mitre_Angle(c->g, c->side), th = c->theta;
+  const double up = Pi - phi, down = -phi;        // along the face, above and below the beam
+  const double outside = up - th, inside = phi + th;  // the openings of the face against the beam
+  const double c_f = std::cos(phi), s_f = std::sin(phi);
+  const double a_t = s.welds[0].a, a_u = s.welds[2].a;
+  const Steel_Profile_Rec& p = s.beam.profile;
+  const int d = c->d;
+  int tx = 0, ty = 0, bx = 0, by = 0;
+  Sketch_Mitre_Band_Corners(c, &tx, &ty, &bx, &by);
+  // Top flange, outer face.
+  const double l_to = Sketch_Weld_Leg(a_t, outside);
+  if (limited && l_to > s.h_po + 0.001) {
+    if (s.h_po <= -0.001)
+      Draw_Sketch_Weld(c, c->px[0] - d * c->R(s.h_po * c_f), c->py[0] - c->R(s.h_po * s_f), a_t, up, Pi / 2);
+    else
+      Draw_Sketch_Weld(c, c->px[0], c->py[0], a_t, down, inside);
+  } else {
+    Draw_Sketch_Weld(c, c->px[0], c->py[0], l_to, th, outside);
+  }
+  // Top flange, inner face: only where the plate reaches below the flange.
+  if (!limited || -Sketch_Divide(p.t_fo, std::sin(inside)) < s.h_po)
+    Draw_Sketch_Weld(c, tx, ty, Sketch_Weld_Leg(a_t, inside), down, inside);
+  // Bottom flange, outer face.
+  const double l_bo = Sketch_Weld_Leg(a_u, inside);
+  if (limited && l_bo > s.h_pu + 0.001) {
+    if (s.h_pu <= -0.001)
+      Draw_Sketch_Weld(c, c->px[1] + d * c->R(s.h_pu * c_f), c->py[1] + c->R(s.h_pu * s_f), a_u, down, -Pi / 2);
+    else
+      Draw_Sketch_Weld(c, c->px[1], c->py[1], a_u, th, outside);
+  } else {
+    Draw_Sketch_Weld(c, c->px[1], c->py[1], l_bo, down, inside);
+  }
+  // Bottom flange, inner face.
+  if (!limited || -Sketch_Divide(p.t_fu, std::sin(inside)) < s.h_pu)
+    Draw_Sketch_Weld(c, bx, by, Sketch_Weld_Leg(a_u, outside), th, outside);
+}
+
+// The seams of a haunch under the horizontal end plate: at its end between the plate's lower
+// face and the haunch flange, and at its foot between the column face and the flange. The
+// T-joint's haunches are drawn in the right side's pass, each mirrored by its own direction.
+void Plate_Haunch_Welds(const Sketch_Draw_Rec* c, const Joint_Side_Rec& s) {
+  Sketch_Plate_Haunch_Rec w[2];
+  const int n = Sketch_Plate_Haunches(c, w);
+  const double th_v = s.beam.theta_v * Pi / 180, slope = c->t_joint_2 ? 0.0 : c->theta;
+  const double a_u = s.welds[2].a, opening = th_v - slope;
+  for (int i = 0; i < n; ++i) {
+    // Draw_Sketch_Weld mirrors by the side; a haunch running the other way mirrors once more.
+    const bool mirror = w[i].dir != c->d;
+    const auto seam = [&](int x, int y, double leg, double start, double sweep) {
+      if (mirror) start = Pi - start, sweep = -sweep;
+      Draw_Sketch_Weld(c, x, y, leg, start, sweep);
+    };
+    seam(w[i].x[2], w[i].y[2], Sketch_Weld_Leg(a_u, opening), Pi + slope, opening);
+    seam(w[i].x[1], w[i].y[1], Sketch_Weld_Leg(a_u, Pi / 2 + th_v), 3 * Pi / 2, Pi / 2 + th_v);
+  }
 }
 
 }  // namespace
@@ -172,10 +237,17 @@ void Draw_Sketch_Connection_Welds(Sketch_Draw_Rec* c) {
   const int kind = s.connection_kind;
   if (kind == Connection_End_Plate) {
     if (c->corner_2 || c->t_joint_2) {
-      if (!Sketch_Real_Haunch(&s) && !(c->t_joint_2 && s.beam.beam_haunched)) Column_Head_Welds(c, s);
+      const bool haunched = Sketch_Real_Haunch(&s) || (c->t_joint_2 && s.beam.beam_haunched);
+      // A haunch stands on the column face under the beam (both faces under the T-joint's beam)
+      // in place of the outer seam there.
+      Column_Head_Welds(c, s, haunched, haunched && c->t_joint_2);
+      if (haunched) Plate_Haunch_Welds(c, s);
       return;
     }
-    if (c->corner_3) return;
+    if (c->corner_3) {
+      Mitre_Flange_Welds(c, s, true);
+      return;
+    }
     Plate_Limits plate{true, s.h_po, s.h_pu};
     Flange_Welds(c, s, c->px[0], plate, true);
     return;
@@ -188,7 +260,11 @@ void Draw_Sketch_Connection_Welds(Sketch_Draw_Rec* c) {
       Butt_Welds(c, s);
     return;
   }
-  if (c->corner_2 || c->corner_3 || c->t_joint_2) return;
+  if (c->corner_3) {
+    if (g->intermediate_plate.t > 0.1) Mitre_Flange_Welds(c, s, false);
+    return;
+  }
+  if (c->corner_2 || c->t_joint_2) return;
   if (c->corner_1) {
     Flange_Welds(c, s, c->x_f, Plate_Limits{}, false);
     if (s.beam.end_plate_splice) Beam_Splice_Welds(c, s);

@@ -1,10 +1,13 @@
 // The connection parts of the joint sketch's elevation: end plates in their three positions,
 // the intermediate plate, the thermal separation layer, the bolts with their backing plates,
-// and the welds of the column head under a horizontal end plate. The stages run at a hand-set
+// the welds of the column head under a horizontal end plate, of the haunches under it and of the
+// beam flanges on the mitred joint line. The stages run at a hand-set
 // scale and reference point, so that the pixels below are the record's millimetres term by
 // term (R(s·mm) each).
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "screen_drawing/sketch_stage_fixture.h"
 
@@ -265,4 +268,119 @@ TEST_F(Connection_Parts, BoltedSpliceInsideTheBeam) {
   EXPECT_EQ(P(510, 150), Green);
   EXPECT_EQ(P(530, 250), Green);
   EXPECT_EQ(P(510, 300), Blue_Grey);
+}
+
+// The beam's flange seams against the plate on the mitred joint line: two HEB 240, level,
+// φ = 45°, end plate t_p 20, a_t = a_u = 5, right side at the face (300, 100), 1 px/mm. The
+// beam's top corner lies on the plate face at P0 = (88, 100), its bottom corner at (328, 340)
+// (see the members' test); the flanges' inner faces meet the plate face 17 further along it
+// (k = cos φ/cos(90° − φ) = 1): (105, 117) and (311, 323). Openings against the turned face:
+// outside the beam π − φ = 135°, inside φ = 45°; legs a/cos(α/2): 5/cos 67.5° = 13.07 → 13 px,
+// 5/cos 22.5° = 5.41 → 5 px.
+// - h_po = h_pu = 20: every leg ≤ 20, so the four seams of the vertical face turned by φ: the top
+//   outer one at P0 from 0° to 135° (it reaches (84, 95), left of P0, which a right-angle seam
+//   would not), the inner ones at the band corners, the bottom outer one 45° wide under the
+//   beam's bottom corner.
+// - h_po = −10 (the plate ends 10 along the line below the beam's top): the outer seam of leg
+//   a_t = 5 at the plate's top corner P0 + 10·(cos φ, sin φ) = (95, 107), from 135° (up the face)
+//   by 90° (into the plate). h_pu = −30 < −t_fu/sin 45° = −24.04: no inner bottom seam; the
+//   outer one at the plate's bottom corner (328 − 21, 340 − 21) = (307, 319), from −45° by −90°.
+TEST_F(Connection_Parts, MitredBeamFlangeSeamsFollowTheJointLine) {
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Frame_Corner, 3, 0, Connection_End_Plate);
+  Joint_Side_Rec& s = g.sides[0];
+  s.h_po = 20, s.h_pu = 20;
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 100);
+  Draw_Sketch_Beam_Outline(&c);
+  Draw_Sketch_Connection_Welds(&c);
+  EXPECT_EQ(P(89, 97), Grey);    // top outer seam, above the beam
+  EXPECT_EQ(P(84, 95), Grey);    // … opening along the joint line
+  EXPECT_EQ(P(100, 92), White);  // leg 13 along the beam top ends at x 101
+  EXPECT_EQ(P(108, 118), Grey);  // top inner, under the flange
+  EXPECT_EQ(P(331, 341), Grey);  // bottom outer, under the beam
+  EXPECT_EQ(P(309, 320), Grey);  // bottom inner, over the bottom flange
+  // The left side is the mirror image about the face, x ↔ 600 − x.
+  std::vector<std::uint32_t> right;
+  for (int y = 80; y < 360; ++y)
+    for (int x = 60; x < 360; ++x) right.push_back(P(x, y));
+  Clear();
+  g.sides[1] = s;
+  Sketch_Draw_Rec l = Stage_Context(&g, 1, 300, 100);
+  Draw_Sketch_Beam_Outline(&l);
+  Draw_Sketch_Connection_Welds(&l);
+  int differ = 0, i = 0;
+  for (int y = 80; y < 360; ++y)
+    for (int x = 60; x < 360; ++x) differ += right[i++] != P(600 - x, y);
+  EXPECT_EQ(differ, 0);
+  // Plate ends inside the beam's depth.
+  Clear();
+  s.h_po = -10, s.h_pu = -30;
+  c = Stage_Context(&g, 0, 300, 100);
+  Draw_Sketch_Beam_Outline(&c);
+  Draw_Sketch_Connection_Welds(&c);
+  EXPECT_EQ(P(93, 107), Grey);   // at the plate's top corner
+  EXPECT_EQ(P(84, 95), White);   // nothing above the beam
+  EXPECT_EQ(P(108, 118), Grey);  // the top inner seam stays: −24.04 < −10
+  EXPECT_EQ(P(307, 321), Grey);  // at the plate's bottom corner
+  EXPECT_NE(P(309, 320), Grey);  // no bottom inner seam
+  EXPECT_NE(P(331, 341), Grey);
+  // A welded corner's half intermediate plate (t 20: 10 on the beam's side, the beam's top
+  // corner R(10/cos 45°) = 14 behind the line at (74, 100)) limits no seam.
+  Clear();
+  s.connection_kind = Connection_Welded;
+  g.intermediate_plate.t = 20;
+  c = Stage_Context(&g, 0, 300, 100);
+  Draw_Sketch_Beam_Outline(&c);
+  EXPECT_EQ(c.px[0], 74);
+  Draw_Sketch_Connection_Welds(&c);
+  EXPECT_EQ(P(70, 95), Grey);
+}
+
+// The beam's end on the joint line at 0.5 px/mm: the plate face meets the beam's top at
+// 300 − 240/2 + (20/cos 45°)/2 = 194.1 and its bottom at 300 + 14.1: P0.x = 300 − (120 − R(14.14))
+// = 194, P1.x = 314 (each mm offset scaled once).
+TEST_F(Connection_Parts, MitredBeamEndLiesOnThePlateFaceAtAnyScale) {
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Frame_Corner, 3, 0, Connection_End_Plate);
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 100, 0.5);
+  Draw_Sketch_Beam_Outline(&c);
+  EXPECT_EQ(c.px[0], 194);
+  EXPECT_EQ(c.py[0], 100);
+  EXPECT_EQ(c.px[1], 314);
+  EXPECT_EQ(c.py[1], 220);
+}
+
+// Haunches under the horizontal end plate, L_v 100, θ_v 30° (h_v = 100·tan 30° = 57.7 → 58 px),
+// flange welds a 10, 1 px/mm, right face (400, 100), plate t_p 20 under the beam's 240:
+// the right haunch from its root (400, 360) on the plate's lower face down to its foot
+// (400, 418) and out to its end (500, 360). At the end the seam between the plate (180°) and
+// the haunch flange (210°), leg 10/cos 15° = 10.35 → 10; at the foot between the column face
+// (270°) and the flange (30°), opening 120°, leg 10/cos 60° = 20. The column's outer seam under
+// that haunch is left out; its inner one at 400 − 17 = 383 (leg 10·√2 = 14, left and down)
+// stays.
+// - T-joint of the second kind: the beam's second haunch runs left from the far face
+//   (160, 360), mirrored: end (60, 360), foot (160, 418); no outer seam at the far face either.
+// - Frame corner over the column: one haunch; the far face keeps its outer seam at
+//   (160, 360), h_p,o 20 ≥ ℓ = 14.14: left and down under the plate.
+TEST_F(Connection_Parts, HaunchSeamsUnderTheHorizontalEndPlate) {
+  struct Case {
+    int kind;
+    bool second_haunch;
+  } cases[] = {{Joint_Kind_T_Joint, true}, {Joint_Kind_Frame_Corner, false}};
+  for (const Case& k : cases) {
+    Clear();
+    Joint_Geometry_Rec g = Stage_Joint(k.kind, 2, 0, Connection_End_Plate);
+    Joint_Side_Rec& s = g.sides[0];
+    s.h_po = 20, s.h_pu = 20, s.end_plate.l = 380;
+    for (Weld_Geometry_Rec& w : s.welds) w.a = 10;
+    s.beam.beam_haunched = 1, s.beam.L_v = 100, s.beam.theta_v = 30;
+    Sketch_Draw_Rec c = Stage_Context(&g, 0, 400, 100);
+    Draw_Sketch_Haunch(&c);
+    Draw_Sketch_Connection_Welds(&c);
+    EXPECT_EQ(P(494, 362), Grey) << k.kind;       // at the haunch's end
+    EXPECT_EQ(P(405, 420), Grey) << k.kind;       // at its foot, outside it
+    EXPECT_EQ(P(405, 365), Pale_Blue) << k.kind;  // no outer column seam inside the haunch
+    EXPECT_EQ(P(378, 364), Grey) << k.kind;       // the column flange's inner seam
+    EXPECT_EQ(P(66, 362), k.second_haunch ? Grey : White) << k.kind;
+    EXPECT_EQ(P(155, 420), k.second_haunch ? Grey : White) << k.kind;
+    EXPECT_EQ(P(155, 364), k.second_haunch ? Pale_Blue : Grey) << k.kind;
+  }
 }
