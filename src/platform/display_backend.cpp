@@ -46,6 +46,13 @@ Display_Backend Select_Display_Backend(bool refresh) {
 
 Display_Backend Selected_Display_Backend() { return selected; }
 
+bool Invisible_Video_Driver(const char* driver, const char* asked) {
+  if (driver == nullptr) return true;
+  const bool invisible = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+  // Whoever names such a driver in SDL_VIDEODRIVER wants it.
+  return invisible && !(Set(asked) && std::strcmp(asked, driver) == 0);
+}
+
 const char* Display_Needed_Message() {
   if (!Display_Backend_Built())
     return "jxec3: this build has no display window (SDL2 was not found when it was built); "
@@ -668,6 +675,29 @@ void Watch_X_Connection() {
 
 const KWQ_Live_Input Live_Input = {Wait_Events, Edit_Text, Set_Clipboard, Get_Clipboard, Live_Menu, Live_Choose_File};
 
+// SDL falls back to its offscreen driver when no display answers: the session would then run
+// in a window nobody sees and wait for input for ever. Only a driver that shows the window
+// counts; a display that is slow to take the connection (a loaded machine) gets a few tries.
+int Start_Visible_Video() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  for (int attempt = 1;; ++attempt) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      std::fprintf(stderr, "jxec3: the window cannot be opened: %s\n", SDL_GetError());
+      return 1;
+    }
+    if (!Invisible_Video_Driver(SDL_GetCurrentVideoDriver(), asked)) return 0;
+    SDL_Quit();
+    if (attempt >= Display_Connect_Attempts) {
+      const char* display = std::getenv("DISPLAY");
+      std::fprintf(stderr, "jxec3: the window cannot be opened: the display %s does not answer\n",
+                   Set(display) ? display : "of WAYLAND_DISPLAY");
+      return 1;
+    }
+    std::fprintf(stderr, "jxec3: the display does not answer yet; trying again\n");
+    SDL_Delay(1000);
+  }
+}
+
 }  // namespace
 
 int Display_Open() {
@@ -676,10 +706,7 @@ int Display_Open() {
   // An interrupt or a termination request ends the process as always; only the window's close
   // button takes the close road (which asks).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "jxec3: the window cannot be opened: %s\n", SDL_GetError());
-    return 1;
-  }
+  if (Start_Visible_Video() != 0) return 1;
   w.video_up = true;
   w.window = SDL_CreateWindow(Cp850_To_Utf8(KWQGetFrameTitle()).c_str(), SDL_WINDOWPOS_CENTERED,
                               SDL_WINDOWPOS_CENTERED, NPIXEL_X, NPIXEL_Y, SDL_WINDOW_RESIZABLE);

@@ -23,6 +23,12 @@ const char* Display_Needed_Message();
 // 1 when the program was built with the display back end (SDL2 found).
 int Display_Backend_Built();
 
+// True for a video driver of SDL that shows no window on a screen (offscreen, dummy), unless
+// ASKED (SDL_VIDEODRIVER) names it.
+bool Invisible_Video_Driver(const char* driver, const char* asked);
+// How often the window's start tries to reach a display that does not answer, a second apart.
+inline constexpr int Display_Connect_Attempts = 10;
+
 // Opens the window of NPIXEL_X × NPIXEL_Y (resizable, the image scaled without distortion)
 // and feeds the message pump from it; 0 on success, else 1 with a line on standard error.
 int Display_Open();

@@ -41,7 +41,7 @@ class Display_Window : public ::testing::Test {
   // The window is mapped and its sheet drawn (the first image is shown before the loop polls).
   unsigned long Window_Shown() {
     unsigned long w = 0;
-    if (!Eventually([&] { return (w = server.Find_Window("Fensterprobe")) != 0; }, 600)) return 0;
+    if (!Eventually([&] { return (w = server.Find_Window("Fensterprobe")) != 0; }, 2400)) return 0;
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     return w;
   }

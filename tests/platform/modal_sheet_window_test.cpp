@@ -91,7 +91,7 @@ TEST_F(Modal_Sheet_Window, MouseAndKeysGiveTheHeadlessPicturesAndValues) {
                                         " ASAN_OPTIONS=detect_leaks=0 " + Env("window") + "'" + demo + "' --window '" +
                                         folder + "/window_shots'");
   unsigned long w = 0;
-  ASSERT_TRUE(Eventually([&] { return (w = server.Find_Window("Blattprobe")) != 0; }, 300))
+  ASSERT_TRUE(Eventually([&] { return (w = server.Find_Window("Blattprobe")) != 0; }, 2400))
       << File_Text(folder + "/window.log");
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
 

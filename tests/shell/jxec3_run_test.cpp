@@ -67,6 +67,18 @@ TEST_F(Jxec3Run, WithoutExecOrDataNothingIsDone) {
   EXPECT_FALSE(fs::exists(folder / "transcript"));
 }
 
+// A display that does not answer leaves no session running in a window nobody sees (SDL's
+// offscreen fallback): after its tries the program says so and ends without saving.
+TEST_F(Jxec3Run, ADisplayThatDoesNotAnswerEndsTheSessionWithAnError) {
+  const int rc = Run("P1 5 3 7", With_Folders() + " DISPLAY=:9731 ASAN_OPTIONS=detect_leaks=0 timeout 300");
+  ASSERT_NE(rc, 124) << "the session went on without a window";
+  EXPECT_EQ(rc, 0);
+  EXPECT_NE(Output("err").find("jxec3: the window cannot be opened: the display :9731 does not answer"),
+            std::string::npos)
+      << Output("err");
+  EXPECT_FALSE(fs::exists(folder / "P1_03.INP"));
+}
+
 TEST_F(Jxec3Run, RefreshInAnEmptyFolderWritesTheListWithoutWindow) {
   EXPECT_EQ(Run("P1 5 3 7 -refresh", With_Folders()), 1);
   ASSERT_TRUE(fs::exists(folder / "P1_03.OLI"));

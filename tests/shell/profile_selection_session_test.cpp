@@ -140,10 +140,11 @@ TEST_F(Profile_Selection_Session, PickInTheWindowIsTheScriptedOne) {
       folder.string(), "window",
       "env -u JX_UI_SCRIPT -u WAYLAND_DISPLAY DISPLAY=" + server.Display_Name() +
           " ASAN_OPTIONS=detect_leaks=0 JX_UI_TRANSCRIPT='" + (folder / "transcript").string() + "' " +
-          reference_deck::Run_Environment(folder) + " " + tools + " timeout 120 '" +
+          reference_deck::Run_Environment(folder) + " " + tools + " timeout 600 '" +
           reference_deck::Program().string() + "' P1 5 1 1");
   unsigned long w = 0;
-  const bool shown = virtual_display::Eventually([&] { return (w = server.Find_Window("Position")) != 0; }, 600);
+  // Generous waits: a CI run of every test folder at once starts the sanitized program slowly.
+  const bool shown = virtual_display::Eventually([&] { return (w = server.Find_Window("Position")) != 0; }, 2400);
   if (!shown) virtual_display::Stop_Background(folder.string(), "window");
   ASSERT_TRUE(shown) << File_Text(folder / "window.log");
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -157,8 +158,8 @@ TEST_F(Profile_Selection_Session, PickInTheWindowIsTheScriptedOne) {
         differ = virtual_display::Differing_Pixels(shot, (folder / "picked.png").string(), 0, 60, 1280, by + 100);
         return differ == 0;
       },
-      300);
-  EXPECT_EQ(differ, 0);
+      600);
+  EXPECT_EQ(differ, 0) << "the page after the pick differs from the scripted one";
   // The end dialog, as the script drew it; its OK keeps "speichern und beenden".
   server.Click(w, 1249, 27);
   EXPECT_TRUE(virtual_display::Eventually(
@@ -166,7 +167,8 @@ TEST_F(Profile_Selection_Session, PickInTheWindowIsTheScriptedOne) {
         server.Screenshot(shot);
         return virtual_display::Differing_Pixels(shot, (folder / "dialog.png").string(), 480, 420, 320, 180) == 0;
       },
-      300));
+      600))
+      << "the end dialog did not come";
   server.Click(w, 740, 570);
   // Saving checks the joint: its notes on the splice plates come as message boxes, each
   // confirmed with Return.
@@ -176,7 +178,7 @@ TEST_F(Profile_Selection_Session, PickInTheWindowIsTheScriptedOne) {
         server.X("key Return");
         return false;
       },
-      300);
+      1200);
   EXPECT_EQ(virtual_display::Exit_Code(folder.string(), "window"), "1\n") << File_Text(folder / "window.log");
   virtual_display::Stop_Background(folder.string(), "window");
   EXPECT_NE(File_Text(folder / "P1_01.INP").find("IPE300"), std::string::npos);
