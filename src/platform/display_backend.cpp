@@ -1,10 +1,12 @@
 #include "platform/display_backend.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "foundation/code_page.h"
 #include "platform/message_box.h"
@@ -675,6 +677,28 @@ void Watch_X_Connection() {
 
 const KWQ_Live_Input Live_Input = {Wait_Events, Edit_Text, Set_Clipboard, Get_Clipboard, Live_Menu, Live_Choose_File};
 
+// Why a connection to the X display fails, for the line that says so (SDL does not tell).
+std::string X_Connection_Error() {
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+  if (x11 == nullptr) return "libX11 cannot be loaded";
+  using Open = void* (*)(const char*);
+  using Close = int (*)(void*);
+  auto open = reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay"));
+  auto close = reinterpret_cast<Close>(dlsym(x11, "XCloseDisplay"));
+  std::string why = "no X display named";
+  if (open != nullptr && close != nullptr && Set(std::getenv("DISPLAY"))) {
+    errno = 0;
+    if (void* d = open(nullptr)) {
+      close(d);
+      why = "the X display answers now";
+    } else {
+      why = std::string("X connection: ") + (errno != 0 ? std::strerror(errno) : "refused");
+    }
+  }
+  dlclose(x11);
+  return why;
+}
+
 // SDL falls back to its offscreen driver when no display answers: the session would then run
 // in a window nobody sees and wait for input for ever. Only a driver that shows the window
 // counts; a display that is slow to take the connection (a loaded machine) gets a few tries.
@@ -693,7 +717,7 @@ int Start_Visible_Video() {
                    Set(display) ? display : "of WAYLAND_DISPLAY");
       return 1;
     }
-    std::fprintf(stderr, "jxec3: the display does not answer yet; trying again\n");
+    std::fprintf(stderr, "jxec3: the display does not answer yet (%s); trying again\n", X_Connection_Error().c_str());
     SDL_Delay(1000);
   }
 }

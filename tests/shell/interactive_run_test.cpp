@@ -354,7 +354,7 @@ TEST_F(WindowSession, ClicksAndTypingGiveTheScriptedPixelsAndTheSavedInput) {
 
   Start_In_Window();
   const unsigned long w = Window_Shown();
-  ASSERT_NE(w, 0u) << File_Text(folder / "window.log");
+  ASSERT_NE(w, 0u) << File_Text(folder / "window.log") << File_Text(folder / "xvfb.log");
   server.Click(w, box.x, box.y);
   // The register, the settings page's top and the box's line (one renderer draws both).
   EXPECT_EQ(Differing_From("box.png", 0, 0, 1280, box.y + 12), 0);
@@ -387,7 +387,7 @@ TEST_F(WindowSession, CloseButtonAndLostDisplayLeaveTheInputAsItWas) {
   // "yes" to the close question ends without saving.
   Start_In_Window();
   unsigned long w = Window_Shown();
-  ASSERT_NE(w, 0u) << File_Text(folder / "window.log");
+  ASSERT_NE(w, 0u) << File_Text(folder / "window.log") << File_Text(folder / "xvfb.log");
   server.Click(w, box.x, box.y);
   server.Screenshot((folder / "before.png").string());
   ASSERT_TRUE(server.Send_Close(w));
@@ -400,7 +400,7 @@ TEST_F(WindowSession, CloseButtonAndLostDisplayLeaveTheInputAsItWas) {
   fs::remove(folder / "window.rc");
   Start_In_Window();
   w = Window_Shown();
-  ASSERT_NE(w, 0u) << File_Text(folder / "window.log");
+  ASSERT_NE(w, 0u) << File_Text(folder / "window.log") << File_Text(folder / "xvfb.log");
   server.Click(w, box.x, box.y);
   server.Kill();
   EXPECT_EQ(virtual_display::Exit_Code(folder.string(), "window"), "0\n") << File_Text(folder / "window.log");
@@ -494,7 +494,7 @@ TEST_F(WindowSession, JointSketchInTheWindowIsTheScriptedOne) {
       << Transcript();
   Start_In_Window();
   const unsigned long w = Window_Shown();
-  ASSERT_NE(w, 0u) << File_Text(folder / "window.log");
+  ASSERT_NE(w, 0u) << File_Text(folder / "window.log") << File_Text(folder / "xvfb.log");
   server.Click(w, click.x, click.y);
   EXPECT_EQ(Differing_From("sketch.png", area.x, area.y, 420, 460), 0);
   // The end dialog: "ohne Speichern", then OK.

@@ -146,7 +146,7 @@ TEST_F(Profile_Selection_Session, PickInTheWindowIsTheScriptedOne) {
   // Generous waits: a CI run of every test folder at once starts the sanitized program slowly.
   const bool shown = virtual_display::Eventually([&] { return (w = server.Find_Window("Position")) != 0; }, 2400);
   if (!shown) virtual_display::Stop_Background(folder.string(), "window");
-  ASSERT_TRUE(shown) << File_Text(folder / "window.log");
+  ASSERT_TRUE(shown) << File_Text(folder / "window.log") << File_Text(folder / "xvfb.log");
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   server.Click(w, bx + 25, by + 12);
   server.Click(w, tab_x, 25);
