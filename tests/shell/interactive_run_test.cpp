@@ -292,7 +292,12 @@ class WindowSession : public InteractiveRun {
     unsigned long w = 0;
     // Generous waits: a loaded machine (a CI run of every test folder at once) starts the
     // sanitized program slowly, and a minute was seen to pass before its window came.
-    if (!virtual_display::Eventually([&] { return (w = server.Find_Window("Position")) != 0; }, 2400)) return 0;
+    // A program that ended (no display reached) ends the wait.
+    if (!virtual_display::Eventually(
+            [&] { return (w = server.Find_Window("Position")) != 0 || !File_Text(folder / "window.rc").empty(); },
+            2400) ||
+        w == 0)
+      return 0;
     // The example's input is older than the automatic bolt groups of today: the program says
     // so in a message box at the start, which the user confirms.
     if (!virtual_display::Eventually([&] { return Transcript().find("message: Ein verbessertes") != std::string::npos; },

@@ -144,7 +144,12 @@ TEST_F(Profile_Selection_Session, PickInTheWindowIsTheScriptedOne) {
           reference_deck::Program().string() + "' P1 5 1 1");
   unsigned long w = 0;
   // Generous waits: a CI run of every test folder at once starts the sanitized program slowly.
-  const bool shown = virtual_display::Eventually([&] { return (w = server.Find_Window("Position")) != 0; }, 2400);
+  // A program that ended (no display reached) ends the wait.
+  const bool shown =
+      virtual_display::Eventually(
+          [&] { return (w = server.Find_Window("Position")) != 0 || !File_Text(folder / "window.rc").empty(); },
+          2400) &&
+      w != 0;
   if (!shown) virtual_display::Stop_Background(folder.string(), "window");
   ASSERT_TRUE(shown) << File_Text(folder / "window.log") << File_Text(folder / "xvfb.log");
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
