@@ -64,7 +64,7 @@ TEST_F(Display_Window, ClicksAndTypingGiveTheHeadlessPixelsAndTheSavedValues) {
 
   Start_In_Window("window.txt");
   const unsigned long w = Window_Shown();
-  ASSERT_NE(w, 0u) << File_Text(folder + "/window.txt.log");
+  ASSERT_NE(w, 0u) << File_Text(folder + "/window.txt.log") << File_Text(folder + "/xvfb.log");
   server.Click(w, 180, 25);   // the third register tab
   server.Click(w, 57, 151);   // the check box
   server.Click(w, 205, 210);  // the number field
@@ -91,7 +91,7 @@ TEST_F(Display_Window, ClicksAndTypingGiveTheHeadlessPixelsAndTheSavedValues) {
 TEST_F(Display_Window, LostDisplayEndsWithoutSaving) {
   Start_In_Window("lost.txt");
   const unsigned long w = Window_Shown();
-  ASSERT_NE(w, 0u) << File_Text(folder + "/lost.txt.log");
+  ASSERT_NE(w, 0u) << File_Text(folder + "/lost.txt.log") << File_Text(folder + "/xvfb.log");
   server.Click(w, 57, 151);
   server.Kill();
   EXPECT_EQ(virtual_display::Exit_Code(folder, "lost.txt"), "0\n") << File_Text(folder + "/lost.txt.log");

@@ -91,8 +91,11 @@ TEST_F(Modal_Sheet_Window, MouseAndKeysGiveTheHeadlessPicturesAndValues) {
                                         " ASAN_OPTIONS=detect_leaks=0 " + Env("window") + "'" + demo + "' --window '" +
                                         folder + "/window_shots'");
   unsigned long w = 0;
-  ASSERT_TRUE(Eventually([&] { return (w = server.Find_Window("Blattprobe")) != 0; }, 2400))
-      << File_Text(folder + "/window.log");
+  // A demo that ended (no display reached) ends the wait.
+  ASSERT_TRUE(Eventually([&] { return (w = server.Find_Window("Blattprobe")) != 0 || !File_Text(folder + "/window.rc").empty(); },
+                         2400) &&
+              w != 0)
+      << File_Text(folder + "/window.log") << File_Text(folder + "/xvfb.log");
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
   // The same steps as the demo's script, by mouse and keys.
