@@ -112,6 +112,7 @@ struct Joint_Side_Rec {
   double beta_user;  // transformation parameter β; 0 = computed
   int32_t stiffener_orientation;
   // Derived; not stored.
+  double end_plate_angle;  // 90° minus the end plate's inclination
   int32_t intermediate_stiffener_flag;
   double e_u;
   double w;

@@ -65,16 +65,21 @@ void Run_Pending_Page_Actions(Joint_Rec* joint) {
   Variant_Export_Request = 0;
   Joint_Geometry_Rec& g = joint->geometry;
   if (Second_Beam_Follows_First_Flag) Copy_Steel_Profile(&g.sides[0].beam.profile, &g.sides[1].beam.profile);
+  // "wie links" / "wie rechts": both sides in record units for the copy, then back, so that
+  // neither side is converted twice or copied in page units.
+  const auto copy_side = [&](int from, int to) {
+    Page_To_Side_Record(&g.sides[from], from);
+    Page_To_Side_Record(&g.sides[to], to);
+    Copy_Joint_Side_Data(&g.sides[from], &g.sides[to]);
+    Side_Record_To_Page(&g.sides[from], from);
+    Side_Record_To_Page(&g.sides[to], to);
+  };
   if (Joint_Page_State.copy_from_left_pressed) {
-    Page_To_Side_Record(&g.sides[0], 0);
-    Copy_Joint_Side_Data(&g.sides[1], &g.sides[0]);
-    Side_Record_To_Page(&g.sides[0], 0);
+    copy_side(1, 0);
     Joint_Page_State.copy_from_left_pressed = 0;
   }
   if (Joint_Page_State.copy_from_right_pressed) {
-    Page_To_Side_Record(&g.sides[1], 1);
-    Copy_Joint_Side_Data(&g.sides[0], &g.sides[1]);
-    Side_Record_To_Page(&g.sides[1], 1);
+    copy_side(0, 1);
     Joint_Page_State.copy_from_right_pressed = 0;
   }
 }
@@ -83,5 +88,5 @@ void Reset_Page_Flags() {
   for (int& flag : Base_Component_Flags) flag = 0;
   Component_Selection_Request = Variant_Import_Request = Variant_Export_Request = 0;
   Second_Beam_Follows_First_Flag = Beam_Compare_Done_Flag = 0;
-  Joint_Page_State = Joint_Page_State_Rec{};
+  Reset_Joint_Page_State();
 }

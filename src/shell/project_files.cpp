@@ -20,6 +20,7 @@
 #include "joint/project_file.h"
 #include "list/list_file.h"
 #include "list/list_support.h"
+#include "pages/page_state.h"
 #include "platform/kwq_identity.h"
 #include "platform/kwq_process.h"
 #include "platform/message_box.h"
@@ -151,6 +152,8 @@ int Read_Project_File_Body() {
 }  // namespace
 
 int Read_Project_File() {
+  // The joint read holds record units, whatever the page held before.
+  Forget_Page_Units();
   const int result = Read_Project_File_Body();
   if (result == 0 && !Refresh_Mode) Unpack_Page_Flags(&Joint_Master);
   return result;

@@ -121,7 +121,7 @@ void Draw_Standard_Layout(int area, int dx, int dy, int right, int application) 
   int y = dy + 20 + 10;
   Check(area, dx + 50, y, "einheitliche Stahlsorte", &j.uniform_steel_grade);
   y += Row;
-  if (j.uniform_steel_grade) Add_Material_Panel_Uniform(&j.material, area, dx + 50, &y);
+  if (j.uniform_steel_grade) Add_Material_Panel_Uniform(&j.material, area, dx + 50, &y, Row, Row, 0, 1, UI_Black, 0);
   const bool bolts_box = Variant_UA_UB_Flag && (g.kind == Joint_Kind_Beam_To_Column ||
                                                 ((g.kind == Joint_Kind_Frame_Corner || g.kind == Joint_Kind_T_Joint) &&
                                                  g.sub_kind == 1));
@@ -132,7 +132,7 @@ void Draw_Standard_Layout(int area, int dx, int dy, int right, int application) 
     j.uniform_bolts = 1;
   }
   y += Row;
-  if (j.uniform_bolts) Add_Fastener_Panel(&j.bolts, area, dx + 50, &y, 0);
+  if (j.uniform_bolts) Add_Fastener_Panel(&j.bolts, area, dx + 50, &y, Row, Row, 0, 1, 0, j.further_settings);
   // Right column: exchange and further settings.
   int ry = dy + 20 + 10;
   Export_Import_Bands(area, dx + 485, dx + 620, dx + 510, &ry, application != 161);
@@ -142,7 +142,7 @@ void Draw_Standard_Layout(int area, int dx, int dy, int right, int application) 
     ry += 32 - 28;
     Check(area, dx + 490, ry, "weitere Einstellungen", &j.further_settings);
     ry += Row;
-    if (j.further_settings) Add_Partial_Factor_Panel(&j.partial_factors, area, dx + 490, &ry);
+    if (j.further_settings) Add_Partial_Factor_Panel(&j.partial_factors, area, dx + 490, &ry, Row, 0, 0, 1, 0, 1);
   }
   y = std::max(y, ry) + 6;
   Separator(area, dx, y, right);
@@ -371,7 +371,7 @@ void Draw_Splice_Layout(int area, int dx, int dy, int right) {
   Joint_Geometry_Rec& g = j.geometry;
   Title(area, dy, "UD");
   int y = dy + 20 + 10;
-  Add_Partial_Factor_Panel(&j.partial_factors, area, dx + 30, &y);
+  Add_Partial_Factor_Panel(&j.partial_factors, area, dx + 30, &y, Row, 0, 0, 1, 7, 1);
   int by = dy + 20 + 10;
   const int centre = dx + (right - dx) / 2 + 150;
   Export_Import_Bands(area, centre - 70, centre + 70, centre - 55, &by, true);
@@ -381,16 +381,16 @@ void Draw_Splice_Layout(int area, int dx, int dy, int right) {
   const int top = y;
   Check(area, dx + 50, y, "einheitliche Stahlsorte", &j.uniform_steel_grade);
   y += Row;
-  if (j.uniform_steel_grade) Add_Material_Panel_Uniform(&j.material, area, dx + 50, &y);
+  if (j.uniform_steel_grade) Add_Material_Panel_Uniform(&j.material, area, dx + 50, &y, Row, Row, 0, 1, UI_Black, 0);
   Check(area, dx + 50, y, "einheitliche Schraubensorte", &j.uniform_bolts);
   y += Row;
-  if (j.uniform_bolts) Add_Fastener_Panel(&j.bolts, area, dx + 50, &y, 6);
+  if (j.uniform_bolts) Add_Fastener_Panel(&j.bolts, area, dx + 50, &y, Row, Row, 0, 1, 6, j.further_settings);
   int ry = top;
   const int x = dx + 490;
   Head(area, x, ry, "Nachweis der Laschenverbindung");
   j.run_checks = 1;
   ry += Row;
-  Check(area, x + 20, ry, "Schraubenabstände überprüfen"_cp, &g.check_bolt_spacings);
+  Check(area, x + 20, ry, "Schraubenabstände überprüfen"_cp, &Joint_Page_State.check_bolt_distances);
   ry += Row;
   Add_View_Text(area, x + 20, ry, "Lastaufteilung über die"_cp, UI_Font_Text, UI_Black, 0);
   ry += Sub_Row;
@@ -433,9 +433,11 @@ void Draw_Splice_Layout(int area, int dx, int dy, int right) {
 
 namespace {
 
-// The material panel of the profile choices: the input pages' steel-grade panel.
-void Profile_Material_Panel(Material_Rec* material, int area, int x, int* y, int, int, int, int, int, int) {
-  Add_Material_Panel_Uniform(material, area, x, y);
+// The material panel of the profile choices: the input pages' steel-grade panel (the profile
+// choice hands the group step first).
+void Profile_Material_Panel(Material_Rec* material, int area, int x, int* y, int group_step, int line_step,
+                            int reserved, int active, int colour, int options) {
+  Add_Material_Panel(material, area, x, y, line_step, group_step, reserved, active, colour, options);
 }
 
 }  // namespace

@@ -117,7 +117,8 @@ TEST_F(PageFlagsTest, CopyRequestsCopyOneConnectionOntoTheOther) {
   EXPECT_EQ(g.sides[0].connection_kind, Connection_Flange_Cleats);
   EXPECT_EQ(g.sides[0].n_bolt_rows, 3);
   EXPECT_EQ(Joint_Page_State.copy_from_left_pressed, 0);
-  g.sides[0].n_bolt_rows = 5;
+  // Between page events the page holds the values: an edit goes there.
+  Joint_Page_State.rows[0] = 5;
   Joint_Page_State.copy_from_right_pressed = 1;
   Run_Pending_Page_Actions(&Joint_Master);
   EXPECT_EQ(g.sides[1].n_bolt_rows, 5);
@@ -151,7 +152,9 @@ TEST_F(PageFlagsTest, ExportThenImportGivesTheSameJoint) {
   // The joint as start-up leaves it (the option defaults applied), checked as the import
   // checks it.
   Run_Pending_Page_Actions(&Joint_Master);
+  Pack_Page_Flags(&Joint_Master);
   Check_Joint_Data(&Joint_Master.geometry, 0, nullptr, 0, 0);
+  Unpack_Page_Flags(&Joint_Master);
   const std::string before = Joint_Text(&Joint_Master);
   Variant_Export_Request = 1;
   Run_Pending_Page_Actions(&Joint_Master);
