@@ -125,6 +125,31 @@ TEST_F(PageFlagsTest, CopyRequestsCopyOneConnectionOntoTheOther) {
   EXPECT_EQ(Joint_Page_State.copy_from_right_pressed, 0);
 }
 
+// "wie links" copies the left connection in record units: the copy, saved, keeps its preload
+// (F_p,C = 0.7·1000·245 = 171 500 N for M20 10.9) and its bolt areas A = 314.16 mm², A_s =
+// 245 mm². Copied while the source held kN and cm², the copy would save 1000 × and 100 × too
+// little.
+TEST_F(PageFlagsTest, CopiedConnectionKeepsPreloadAndBoltAreas) {
+  Joint_Master.uniform_bolts = 0;
+  Joint_Side_Rec& left = Joint_Master.geometry.sides[1];
+  Set_Fastener_Standard(&left.bolts);
+  left.bolts.user_dimensions = 1, left.bolts.d = 20, left.bolts.delta_d = 2;
+  left.bolts.A = 314.16, left.bolts.A_s = 245;
+  left.F_p_C = 171500;
+  Unpack_Page_Flags(&Joint_Master);
+  for (int pass = 0; pass < 2; ++pass) {
+    Joint_Page_State.copy_from_left_pressed = 1;
+    Run_Pending_Page_Actions(&Joint_Master);
+    Pack_Page_Flags(&Joint_Master);
+    for (const Joint_Side_Rec* s : {&Joint_Master.geometry.sides[0], &left}) {
+      EXPECT_NEAR(s->F_p_C, 171500, 1e-6) << pass;
+      EXPECT_NEAR(s->bolts.A, 314.16, 1e-6) << pass;
+      EXPECT_NEAR(s->bolts.A_s, 245, 1e-6) << pass;
+    }
+    Unpack_Page_Flags(&Joint_Master);
+  }
+}
+
 TEST_F(PageFlagsTest, SpliceWithEqualBeamsMakesTheSecondBeamFollowTheFirst) {
   Joint_Geometry_Rec& g = Joint_Master.geometry;
   g.kind = Joint_Kind_Beam_Splice;
