@@ -4,6 +4,7 @@
 
 #include "list/picture_colours.h"
 #include "sheetkit/ui_palette.h"
+#include "sheetkit/view_areas.h"
 #include "sheetkit/view_items.h"
 
 namespace panel_parts {
@@ -63,6 +64,7 @@ void Choice(int area, int x, int y, int count, int width_chars, int* value, int*
 }  // namespace panel_parts
 
 #include <cstdlib>
+#include <cstring>
 
 template <typename Text_Of, typename Colour_Of>
 void panel_parts::Choice(int area, int x, int y, int count, int width_chars, int* value, int* slot, Text_Of text,
@@ -70,10 +72,30 @@ void panel_parts::Choice(int area, int x, int y, int count, int width_chars, int
   bool extra = false;
   int* bound = Held_Choice_Value(value, count, &extra);
   const int n = count + (extra ? 1 : 0);
-  auto* entries = static_cast<View_Choice_Entry*>(std::malloc(sizeof(View_Choice_Entry) * (n > 0 ? n : 1)));
-  if (entries == nullptr) return;
-  for (int i = 0; i < count; ++i) entries[i] = {colour(i), text(i)};
-  if (extra) entries[count] = {UI_Grey130, extra_text != nullptr ? extra_text : "---"};
+  const auto text_at = [&](int i) -> const char* {
+    const char* t = i < count ? text(i) : (extra_text != nullptr ? extra_text : "---");
+    return t != nullptr ? t : "";
+  };
+  // One block with the entries and copies of their texts: a label may come from a buffer that
+  // the next label overwrites, and the list outlives this call.
+  std::size_t chars = 0;
+  for (int i = 0; i < n; ++i) chars += std::strlen(text_at(i)) + 1;
+  void* block = std::malloc(sizeof(View_Choice_Entry) * (n > 0 ? n : 1) + chars);
+  if (block == nullptr) return;
+  auto* entries = static_cast<View_Choice_Entry*>(block);
+  char* store = reinterpret_cast<char*>(entries + (n > 0 ? n : 1));
+  for (int i = 0; i < n; ++i) {
+    const char* t = text_at(i);
+    const std::size_t len = std::strlen(t);
+    std::memcpy(store, t, len + 1);
+    entries[i] = {i < count ? colour(i) : UI_Grey130, store};
+    store += len + 1;
+  }
   Add_View_Choice_List(area, x, y, entries, UI_Font_Text, width_chars, n, bound, slot);
-  Hand_Over_View_Choice_Entries(area);
+  const Scrollable_View_Area_Rec* a = View_Area(area);
+  if (a != nullptr && a->last_item != nullptr && a->last_item->type == VIEW_CHOICE_LIST &&
+      a->last_item->click_target == entries)
+    Hand_Over_View_Choice_Entries(area);
+  else
+    std::free(block);  // no list was added
 }

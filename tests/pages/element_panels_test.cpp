@@ -304,6 +304,22 @@ class FastenerPanel : public ElementPanels {
   Fastener_Rec f{};
 };
 
+TEST_F(FastenerPanel, ListsNameEverySizeAndClass) {
+  Build(0, 1);
+  const auto text = [&](const void* bound, int i) -> std::string {
+    const View_Item_Rec* list = Find_Bound_Item(area, VIEW_CHOICE_LIST, bound);
+    if (list == nullptr || i >= list->extra) return "";
+    return static_cast<const View_Choice_Entry*>(list->click_target)[i].text;
+  };
+  EXPECT_EQ(text(&f.size, 0), "M5");
+  EXPECT_EQ(text(&f.size, Bolt_Size_M20), "M20");
+  EXPECT_EQ(text(&f.size, Bolt_Size_M36), "M36");
+  EXPECT_EQ(text(&f.strength_class, Bolt_Class_4_6), "4.6");
+  EXPECT_EQ(text(&f.strength_class, Bolt_Class_10_9), "10.9");
+  EXPECT_EQ(text(&f.strength_class, Bolt_Class_Stainless_80), "80");
+  EXPECT_EQ(text(&f.kind, Fastener_Injection_Bolt), "Injektionsschraube");
+}
+
 TEST_F(FastenerPanel, HighStrengthBoltPreloadAndSlipResistance) {
   Build(0, 1);
   EXPECT_TRUE(Has_Text("FK 8.8 oder 10.9: HV-Schraube"));
