@@ -127,6 +127,14 @@ int Verify_Side(Joint_Rec* w, Load_Case_Result_Rec* result, Side_Run& run, FILE*
     Print_List_Text(list, "\n");
   }
   Section_Stress_Triple stresses{};
+  // A beam without the method's stress points (an imported section of another class passes the
+  // data check) cannot be verified this way at all, whatever the forces.
+  if (!Splice_Section_Has_Stress_Points(&beam)) {
+    r.method_not_applicable = 1;
+    if (list != nullptr)
+      Print_List_Text(list, "%sQuerschnittsspannungen nicht ermittelbar %s\n"_cp, Line_Prefix, Get_Failure_Mark());
+    return 1;
+  }
   if (Calc_Splice_Section_Stresses(&g, s, &stresses, N, M, 0, L >= 1 ? list : nullptr, L, po.intermediate_results) != 0) {
     if (list != nullptr)
       Print_List_Text(list, "%sQuerschnittsspannungen nicht ermittelbar %s\n"_cp, Line_Prefix, Get_Failure_Mark());

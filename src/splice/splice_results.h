@@ -1,8 +1,11 @@
 // The splice fields of one side block of a load combination's results: one group of twelve
 // values each for the top flange, the web and the bottom flange, then the utilisations of the
-// cut cross-section (stresses and c/t). The side's own utilisation is the block's
+// cut cross-section (stresses and c/t), and whether the method applies to the side's beam at
+// all. The side's own utilisation is the block's
 // u_splice_plates (−1 when the side was not verified).
 #pragma once
+
+#include <cstdint>
 
 struct Splice_Group_Result_Rec {
   double N;  // N_fo, N_w or N_fu (N, tension positive)
@@ -27,6 +30,9 @@ struct Splice_Plate_Results_Rec {
   Splice_Group_Result_Rec groups[3];  // top flange, web, bottom flange
   double u_cut_sigma;
   double u_cut_ct;
+  // The beam's section is none the method covers (I sections and flat bars): the combination
+  // is shown as "not applicable" rather than with values.
+  int32_t method_not_applicable;
 };
 
 // A check's utilisation raises a field: a value below −0.1 marks "not determined" and wins

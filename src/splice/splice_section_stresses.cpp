@@ -53,6 +53,11 @@ double Larger_Of_Pair(const Profile_Stress_Point& a, const Profile_Stress_Point&
 
 }  // namespace
 
+bool Splice_Section_Has_Stress_Points(const Steel_Profile_Rec* profile) {
+  return profile != nullptr &&
+         (Is_Double_T_Profile_Class(profile->profile_class) || profile->profile_class == Profile_Class_Flat_Bar);
+}
+
 int Calc_Splice_Section_Stresses(const Joint_Geometry_Rec* g, int side, Section_Stress_Triple* out, double N, double M,
                                  int plate_mode, FILE* list, int level, int intermediate) {
   if (out == nullptr) return 1;
@@ -78,9 +83,8 @@ int Calc_Splice_Section_Stresses(const Joint_Geometry_Rec* g, int side, Section_
     Copy_Steel_Profile(&g->sides[s].beam.profile, &p);
     Get_Profile_Fillet_Sizes(&p, &r_top, &r_bot, nullptr);
   }
-  const bool i_type = Is_Double_T_Profile_Class(p.profile_class);
-  const bool flat = p.profile_class == Profile_Class_Flat_Bar;
-  if (!i_type && !flat) return 1;
+  if (!Splice_Section_Has_Stress_Points(&p)) return 1;
+  const bool i_type = Is_Double_T_Profile_Class(p.profile_class), flat = !i_type;
   const double h = p.h;
   auto point = [&](int i, double y, double z, int flags) { rec.points[i] = {i + 1, flags, 0, y, z, 0, 0, 0}; };
   if (i_type) {

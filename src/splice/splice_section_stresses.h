@@ -6,6 +6,7 @@
 #include <cstdio>
 
 struct Joint_Geometry_Rec;
+struct Steel_Profile_Rec;
 
 // N/mm², compression negative: [0] web ends or plate edges, [1] top flange, [2] bottom flange;
 // each the value of larger magnitude of its point pair.
@@ -18,3 +19,6 @@ struct Section_Stress_Triple {
 // determined (a profile class without stress points, holes that do not fit).
 int Calc_Splice_Section_Stresses(const Joint_Geometry_Rec* g, int side, Section_Stress_Triple* out, double N, double M,
                                  int plate_mode, FILE* list, int level, int intermediate);
+
+// Whether the section has the stress points of the method: I sections and flat bars.
+bool Splice_Section_Has_Stress_Points(const Steel_Profile_Rec* profile);

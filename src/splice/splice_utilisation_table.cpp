@@ -94,7 +94,15 @@ void Print_Splice_Utilisation_Table(const Joint_Rec* joint, FILE* list) {
       if (present[s][c]) Print_To_Stream(list, "   ---  ");
   Print_To_Stream(list, "  ---   \n");
   for (int k = 0; k < n; ++k) {
-    const double U = joint->page_results[k].utilisation;
+    const Load_Case_Page_Rec& r = joint->page_results[k];
+    if (r.side[0].splice_plate_results.method_not_applicable || r.side[1].splice_plate_results.method_not_applicable) {
+      Print_To_Stream(list, " %s", Get_Red_Colour_Tag());
+      Print_To_Stream(list, "%-4d", k + 1);
+      Print_To_Stream(list, "  Verfahren nicht anwendbar");
+      Print_To_Stream(list, "%s\n", Get_Colour_Reset_Tag());
+      continue;
+    }
+    const double U = r.utilisation;
     Print_To_Stream(list, " %-4d", k + 1);
     for (int s = 0; s < shown_count; ++s) {
       const Beam_Values v = values(k, s);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/code_page.h"
+#include "foundation/verdict_marks.h"
 #include "joint/load_set.h"
 #include "splice/splice_joint_verification.h"
 #include "splice/splice_utilisation_table.h"
@@ -175,6 +176,38 @@ TEST_F(SpliceJoint, UtilisationTableOfATwoSidedJoint) {
     EXPECT_NE(text.find("U╬\\l╬r: Ausnutzung der Laschen"), std::string::npos);
     EXPECT_EQ(text.find("c/t-Ausnutzung"), std::string::npos);
   }
+}
+
+// Beams whose section the method does not cover: an imported channel (class U), which the data
+// check lets through, has none of the method's stress points. The side fails with the section
+// line, the combination is flagged, and the table shows its number in red with "Verfahren
+// nicht anwendbar" and no values; the next combination keeps its values.
+TEST_F(SpliceJointRun, BeamOfAnotherSectionMakesTheMethodNotApplicable) {
+  for (Joint_Side_Rec& s : g().sides) {
+    s.beam.profile.source = Profile_Source_Imported;
+    s.beam.profile.profile_class = Profile_Class_U;
+  }
+  // No force at all: the section is still none the method can take.
+  Forces(0, 0, 0);
+  int rc = 0;
+  const std::string out = Run(&rc);
+  EXPECT_EQ(rc, 1);
+  EXPECT_NE(out.find("Querschnittsspannungen nicht ermittelbar"), std::string::npos) << out;
+  EXPECT_EQ(result.side[1].splice_plate_results.method_not_applicable, 1);
+  EXPECT_LT(result.utilisation, -0.1);
+  Free_Load_Set(&joint.load_set);
+  Alloc_Load_Set(&joint.load_set, 2, Load_Mode_Node);
+  Alloc_Load_Case_Results(&joint);
+  Copy_Result_To_Page(&result, &joint.page_results[0]);
+  joint.page_results[1].side[1].u_splice_plates = 0.584;
+  joint.page_results[1].utilisation = 0.584;
+  FILE* list = std::tmpfile();
+  Print_Splice_Utilisation_Table(&joint, list);
+  const std::string table = Read_All(list);
+  std::fclose(list);
+  const std::string row = std::string(" ") + Get_Red_Colour_Tag() + "1     Verfahren nicht anwendbar" + Get_Colour_Reset_Tag() + "\n";
+  EXPECT_NE(table.find("   ---   \n" + row + " 2   "), std::string::npos) << Cp850_To_Utf8(table);
+  EXPECT_EQ(table.find("1   " "   ---"), std::string::npos);
 }
 
 }  // namespace
