@@ -222,13 +222,17 @@ int Verify_Bolts(const Flange_Inputs& in) {
   }
 
   // Bolts in shear.
-  if (list != nullptr && detail >= 1) {
+  // Under its sub-heading the shear derivation stands 0.3 cm in; the verdict line does not.
+  const bool shear_heading = list != nullptr && detail >= 1;
+  if (shear_heading) {
     if (in.sketches) Add_List_Paragraph_Space(0.3);
     Print_List_Text(list, "%s╬_Abscheren\n"_cp, Line_Prefix);
+    Set_List_Left_Indent(Get_List_Left_Indent() + 0.3);
   }
   const double F_v_Rd = Calc_Splice_Bolt_Shear_Resistance(
       b, set.has_inner_plates + 1, (set.outer_plate.l - in.g->splice_gap) / 2 - (b.e1 + b.e11), Shear_Filler(set, in.side),
       in.gamma_M2, in.gamma_M3, list, detail, in.sketches, in.additional_info);
+  if (shear_heading) Set_List_Left_Indent(Get_List_Left_Indent() - 0.3);
   if (F_v_Rd <= 0.001) {
     Raise_Splice_Field(&in.group->u_bolts_shear, -1.0);
     result = 1;
@@ -296,10 +300,13 @@ int Verify_Bolts(const Flange_Inputs& in) {
   static const char* const Ply_Names[3] = {"Flansch", "Außenlasche", "Innenlaschen"};
   auto bolt = [&](int i, int j, FILE* out, bool* failed) {
     const int k = i * b.n_r2 + j;
-    if (out != nullptr && detail >= 2) Print_List_Text(out, "%sSchraube %d:  \n", Line_Prefix, k + 1);
+    // The bolt's number, then each ply's name; its values follow on the same line, or below its
+    // sketch.
+    if (out != nullptr && detail >= 2) Print_List_Text(out, "%sSchraube %d:  ", Line_Prefix, k + 1);
     double F_min = 0.0, F_a = 0.0;
     for (int which = 0; which < (set.has_inner_plates ? 3 : 2); ++which) {
-      if (out != nullptr && detail >= 1) Print_List_Text(out, "%s%s:  \n", Line_Prefix, Utf8_To_Cp850(Ply_Names[which]).c_str());
+      if (out != nullptr && detail >= 1)
+        Print_List_Text(out, "%s%s%s", Line_Prefix, Utf8_To_Cp850(Ply_Names[which]).c_str(), in.sketches ? "\n" : ":  ");
       const double F = ply(i, j, which, out, failed);
       if (which == 0) F_min = F;
       else if (which == 1) F_a = F;

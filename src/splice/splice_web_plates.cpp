@@ -76,7 +76,7 @@ void Print_Stress_Check(const Web_Inputs& in, bool plates, double sigma, double 
   if (U_t > 0.001) Print_List_Text(list, plates ? ",  Í = |V|/A = %.2lf N/mm²"_cp : ",  Í = |V|/A╬\\vz╬r = %.2lf N/mm²"_cp, tau);
   Print_List_Text(list, "\n");
   if (L >= 2 && (U_s > 0.001 || U_t > 0.001)) {
-    Print_List_Text(list, "%szulässige Normal", Line_Prefix);
+    Print_List_Text(list, "%szulässige Normal"_cp, Line_Prefix);
     if (U_v > 0.001) Print_List_Text(list, "-, Vergleichs");
     if (U_t > 0.001) Print_List_Text(list, "-, Schub");
     Print_List_Text(list, "spannung: ╠╬\\Rd╬r = %.2lf N/mm²"_cp, sigma_Rd);
@@ -591,6 +591,7 @@ int Verify_Splice_Web_Plates(const Joint_Rec* joint, int side, double e_w, Secti
         Raise_Splice_Field(&in.group->u_plates, -1.0);
         return 1;
       }
+      if (in.sketches) Draw_Splice_Component_Sketch(&Gk9_Operations, 9, &rec, list);
       if (Gk9_Compute(&rec, L == 0 ? nullptr : list, L >= 2) != 0) {
         Raise_Splice_Field(&in.group->u_plates, -1.0);
         return 1;

@@ -136,6 +136,35 @@ TEST_F(SpliceJoint, FlangePlatesOfTheLeftBeam) {
   EXPECT_EQ(result.side[1].splice_plate_results.groups[0].u_group, 0.0);
 }
 
+// The bolts of the default top flange at the detailed level (M16, d0 18, t_f 13): the flange ply
+// of bolt 1 (e2 = (280 − 260)/2 + 50 = 60, p1 60) bears 2.5·(60/54 − 1/4)·360·16·13/1.25 =
+// 128.96 kN. Each bolt's number is followed on its line by the first ply's name and values; with
+// sketches the ply's name ends its line and its sketch follows. The shear derivation's indent
+// is given back.
+TEST_F(SpliceJoint, FlangeBoltsListEachPlyAtTheDetailedLevel) {
+  struct Case {
+    int sketches;
+    const char* layout;
+  } cases[] = {{0, "Schraube 1:  Flansch:  Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k"},
+               {1, "Schraube 1:  Flansch\n"}};
+  for (const Case& c : cases) {
+    Load_Case_Result_Rec result{};
+    result.side[1].splice_plate_results.groups[Splice_Group_Top].N = -358.89e3;
+    Section_Stress_Triple t{{0, -95.54, 0}};
+    const double indent = Get_List_Left_Indent();
+    FILE* list = std::tmpfile();
+    ASSERT_EQ(Verify_Splice_Flange_Plates(&g(), &t, &result, 1.0, 1.25, 1.25, 1, Splice_Flange_Top, list, 2,
+                                          c.sketches, 0, 0),
+              0);
+    const std::string out = Cp850_To_Utf8(Read_All(list));
+    std::fclose(list);
+    EXPECT_NE(out.find(c.layout), std::string::npos) << c.sketches << "\n" << out;
+    EXPECT_NE(out.find("= 128.96 kN"), std::string::npos);
+    EXPECT_NE(out.find("Außenlasche:  Lochleibungstragfähigkeit") == std::string::npos, c.sketches == 0);
+    EXPECT_DOUBLE_EQ(Get_List_Left_Indent(), indent);
+  }
+}
+
 // A pattern without bolts, or with more bolts than a flange side holds, fails the flange.
 TEST_F(SpliceJoint, FlangePatternsThatCannotBeVerified) {
   for (int n_r1 : {0, 51}) {
@@ -185,6 +214,21 @@ TEST_F(SpliceJoint, WebPlatesInBending) {
     EXPECT_NE(out.find(text), std::string::npos) << text << "\n" << out;
   EXPECT_GT(gr.u_bearing, 0.0);
   EXPECT_GE(gr.u_bolts_shear, 0.133);
+  // The detailed level names the resistances of all three stresses: τ_Rd = 235/√3 = 135.68.
+  joint.print_options.results_level = 2;
+  Load_Case_Result_Rec detailed{};
+  Splice_Group_Result_Rec& detailed_web = detailed.side[1].splice_plate_results.groups[Splice_Group_Web];
+  detailed_web.N = 100e3;
+  detailed_web.M = 5e6;
+  detailed_web.V = 80e3;
+  Section_Stress_Triple t2{{120, 0, 0}};
+  list = std::tmpfile();
+  ASSERT_EQ(Verify_Splice_Web_Plates(&joint, 1, 0.0, &t2, &detailed, list, 0), 0);
+  const std::string text = Cp850_To_Utf8(Read_All(list));
+  std::fclose(list);
+  EXPECT_NE(text.find("zulässige Normal-, Vergleichs-, Schubspannung: ╠╬\\Rd╬r = 235.00 N/mm², Í╬\\Rd╬r = 135.68 N/mm²"),
+            std::string::npos)
+      << text;
   // A beam without shear area cannot have its web verified.
   joint.geometry.sides[1].beam.profile.A_vz = 0;
   Load_Case_Result_Rec again{};
@@ -193,6 +237,30 @@ TEST_F(SpliceJoint, WebPlatesInBending) {
   again_web.M = 5e6;
   again_web.V = 80e3;
   EXPECT_EQ(Verify_Splice_Web_Plates(&joint, 1, 0.0, &t, &again, nullptr, 0), 1);
+}
+
+// N_w 100 kN with M_w 1 kNm (|M/N| = 10 mm < 19 mm): tension; with sketches each component-9
+// check of the plates and of the beam web as a plate has its sketch before its derivation.
+TEST_F(SpliceJoint, WebInTensionSketchesEveryPlateCheck) {
+  joint.print_options.results_level = 1;
+  joint.print_options.sketches = 1;
+  joint.run_checks = 1;
+  Load_Case_Result_Rec result{};
+  Splice_Group_Result_Rec& gr = result.side[1].splice_plate_results.groups[Splice_Group_Web];
+  gr.N = 100e3;
+  gr.M = 1e6;
+  Section_Stress_Triple t{{60, 0, 0}};
+  FILE* list = std::tmpfile();
+  ASSERT_EQ(Verify_Splice_Web_Plates(&joint, 1, 0.0, &t, &result, list, 0), 0);
+  const std::string out = Cp850_To_Utf8(Read_All(list));
+  std::fclose(list);
+  const std::size_t plates = out.find("╬HLaschen"), web = out.find("╬HTräger", plates), bolts = out.find("╬HSchrauben");
+  ASSERT_NE(plates, std::string::npos);
+  ASSERT_NE(web, std::string::npos);
+  ASSERT_NE(bolts, std::string::npos);
+  const std::string note = "In der Skizze sind nur";
+  EXPECT_NE(out.substr(plates, web - plates).find(note), std::string::npos) << out;
+  EXPECT_NE(out.substr(web, bolts - web).find(note), std::string::npos) << out;
 }
 
 }  // namespace
