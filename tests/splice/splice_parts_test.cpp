@@ -21,6 +21,29 @@ namespace {
 using splice_fixture::Read_All;
 using splice_fixture::SpliceJoint;
 
+// The web stretch of the right beam under the web forces N (N), M (N·mm), V (N) with the web's
+// net stress σ at its ends: its result, the stress triple it leaves, the list as text.
+struct Web_Run {
+  Load_Case_Result_Rec result{};
+  Section_Stress_Triple t{};
+  int rc = 1;
+  std::string list;
+  const Splice_Group_Result_Rec& Web() const { return result.side[1].splice_plate_results.groups[Splice_Group_Web]; }
+};
+Web_Run Run_Web(const Joint_Rec* joint, double N, double M, double V, double sigma, bool with_list = true) {
+  Web_Run run;
+  Splice_Group_Result_Rec& web = run.result.side[1].splice_plate_results.groups[Splice_Group_Web];
+  web.N = N, web.M = M, web.V = V;
+  run.t.sigma[0] = sigma;
+  FILE* list = with_list ? std::tmpfile() : nullptr;
+  run.rc = Verify_Splice_Web_Plates(joint, 1, 0.0, &run.t, &run.result, list, 0);
+  if (list != nullptr) {
+    run.list = Cp850_To_Utf8(Read_All(list));
+    std::fclose(list);
+  }
+  return run;
+}
+
 // The split of M' = 100 kNm on 2 × HE 280 A (h 270, b 280, t_f 13, t_w 8).
 // Profile: flanges in their mid-planes at ±128.5, web 8 × 244: I = 2·3640·128.5² + 2·280·13³/12
 // + 8·244³/12 = 129.996·10⁶ mm⁴; N_fo = −10⁸·3640·128.5/I = −359.81 kN, σ at the web ends
@@ -198,45 +221,25 @@ TEST_F(SpliceJoint, WebPlatesInBending) {
   joint.print_options.intermediate_results = 1;
   joint.print_options.sketches = 0;
   joint.run_checks = 1;
-  Load_Case_Result_Rec result{};
-  Splice_Group_Result_Rec& gr = result.side[1].splice_plate_results.groups[Splice_Group_Web];
-  gr.N = 100e3;
-  gr.M = 5e6;
-  gr.V = 80e3;
-  Section_Stress_Triple t{{120, 0, 0}};
-  FILE* list = std::tmpfile();
-  ASSERT_EQ(Verify_Splice_Web_Plates(&joint, 1, 0.0, &t, &result, list, 0), 0);
-  const std::string out = Cp850_To_Utf8(Read_All(list));
-  std::fclose(list);
+  const Web_Run run = Run_Web(&joint, 100e3, 5e6, 80e3, 120);
+  ASSERT_EQ(run.rc, 0);
+  const Splice_Group_Result_Rec& gr = run.Web();
   EXPECT_NEAR(gr.u_plates, 0.831, 0.0005);
-  EXPECT_NEAR(t.sigma[0], 189.92, 0.05);
+  EXPECT_NEAR(run.t.sigma[0], 189.92, 0.05);
   for (const char* text : {"a╬\\r╬r = 50.0 mm", "= 9.00 kNm", "= 195.31", "T╬\\3╬r = 40.21 kN", "U = 0.133"})
-    EXPECT_NE(out.find(text), std::string::npos) << text << "\n" << out;
+    EXPECT_NE(run.list.find(text), std::string::npos) << text << "\n" << run.list;
   EXPECT_GT(gr.u_bearing, 0.0);
   EXPECT_GE(gr.u_bolts_shear, 0.133);
   // The detailed level names the resistances of all three stresses: τ_Rd = 235/√3 = 135.68.
   joint.print_options.results_level = 2;
-  Load_Case_Result_Rec detailed{};
-  Splice_Group_Result_Rec& detailed_web = detailed.side[1].splice_plate_results.groups[Splice_Group_Web];
-  detailed_web.N = 100e3;
-  detailed_web.M = 5e6;
-  detailed_web.V = 80e3;
-  Section_Stress_Triple t2{{120, 0, 0}};
-  list = std::tmpfile();
-  ASSERT_EQ(Verify_Splice_Web_Plates(&joint, 1, 0.0, &t2, &detailed, list, 0), 0);
-  const std::string text = Cp850_To_Utf8(Read_All(list));
-  std::fclose(list);
-  EXPECT_NE(text.find("zulässige Normal-, Vergleichs-, Schubspannung: ╠╬\\Rd╬r = 235.00 N/mm², Í╬\\Rd╬r = 135.68 N/mm²"),
+  const Web_Run detailed = Run_Web(&joint, 100e3, 5e6, 80e3, 120);
+  ASSERT_EQ(detailed.rc, 0);
+  EXPECT_NE(detailed.list.find("zulässige Normal-, Vergleichs-, Schubspannung: ╠╬\\Rd╬r = 235.00 N/mm², Í╬\\Rd╬r = 135.68 N/mm²"),
             std::string::npos)
-      << text;
+      << detailed.list;
   // A beam without shear area cannot have its web verified.
   joint.geometry.sides[1].beam.profile.A_vz = 0;
-  Load_Case_Result_Rec again{};
-  Splice_Group_Result_Rec& again_web = again.side[1].splice_plate_results.groups[Splice_Group_Web];
-  again_web.N = 100e3;
-  again_web.M = 5e6;
-  again_web.V = 80e3;
-  EXPECT_EQ(Verify_Splice_Web_Plates(&joint, 1, 0.0, &t, &again, nullptr, 0), 1);
+  EXPECT_EQ(Run_Web(&joint, 100e3, 5e6, 80e3, 120, false).rc, 1);
 }
 
 // N_w 100 kN with M_w 1 kNm (|M/N| = 10 mm < 19 mm): tension; with sketches each component-9
@@ -245,15 +248,9 @@ TEST_F(SpliceJoint, WebInTensionSketchesEveryPlateCheck) {
   joint.print_options.results_level = 1;
   joint.print_options.sketches = 1;
   joint.run_checks = 1;
-  Load_Case_Result_Rec result{};
-  Splice_Group_Result_Rec& gr = result.side[1].splice_plate_results.groups[Splice_Group_Web];
-  gr.N = 100e3;
-  gr.M = 1e6;
-  Section_Stress_Triple t{{60, 0, 0}};
-  FILE* list = std::tmpfile();
-  ASSERT_EQ(Verify_Splice_Web_Plates(&joint, 1, 0.0, &t, &result, list, 0), 0);
-  const std::string out = Cp850_To_Utf8(Read_All(list));
-  std::fclose(list);
+  const Web_Run run = Run_Web(&joint, 100e3, 1e6, 0, 60);
+  ASSERT_EQ(run.rc, 0);
+  const std::string& out = run.list;
   const std::size_t plates = out.find("╬HLaschen"), web = out.find("╬HTräger", plates), bolts = out.find("╬HSchrauben");
   ASSERT_NE(plates, std::string::npos);
   ASSERT_NE(web, std::string::npos);
