@@ -8,8 +8,10 @@
 #include <string>
 #include <unistd.h>
 
+#include "drawing/joint_detail_pictures.h"
 #include "drawing/joint_drawing_geometry.h"
 #include "drawing/joint_drawing_steps.h"
+#include "drawing/joint_drawing_views.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/numeric_routines.h"
@@ -240,12 +242,7 @@ double Print_Joint_Sketch(const Joint_Rec* joint, int side_selection, const void
     }
   }
 
-  Print_To_Stream(Picture_State.stream, " 8 %d\n", 6);
-  Print_To_Stream(Picture_State.stream, " 7 %d\n", 9);
-  Print_To_Stream(Picture_State.stream, " 4 %d\n", 1);
-  Print_To_Stream(Picture_State.stream, " 38 %d %s %d\n", 0, " ", 0);
-  Set_Picture_Dimension_Style(8);
-  Set_Picture_Colour_By_Index(Plot_Colour_Black);
+  Write_Joint_Drawing_Preamble();
   if (d.plot_open) {
     Set_Plot_Font(0);
     Set_Plot_Layer(0);
@@ -267,6 +264,6 @@ double Print_Joint_Sketch(const Joint_Rec* joint, int side_selection, const void
     const bool written = Close_Plot_File() == 0;
     Finish_Sketch_File(&target, written);
   }
-  // The detail views below the elevation follow here.
+  Print_Joint_Detail_Views(d, given ? scale : 0.0, list);
   return u;
 }

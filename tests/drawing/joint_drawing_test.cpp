@@ -33,8 +33,11 @@ namespace {
 
 constexpr double Deg = M_PI / 180.0;
 
+// raw: the list up to the end of the joint's picture; details: what follows it (the detail
+// views below the drawing).
 struct Drawing {
   std::string raw;
+  std::string details;
   double result = 0;
 };
 
@@ -45,6 +48,12 @@ Drawing Draw(const Joint_Rec& joint, int selection, double scale, int plot = 0, 
   std::rewind(f);
   for (int c; (c = std::fgetc(f)) != EOF;) d.raw += static_cast<char>(c);
   std::fclose(f);
+  const std::size_t picture = d.raw.find("#SHOWGRAFIC");
+  const std::size_t end = picture == std::string::npos ? picture : d.raw.find("\n -1\n", picture);
+  if (end != std::string::npos) {
+    d.details = d.raw.substr(end + 5);
+    d.raw.resize(end + 5);
+  }
   return d;
 }
 

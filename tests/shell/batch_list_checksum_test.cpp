@@ -45,8 +45,8 @@ struct Checksum_Case {
 
 TEST(BatchListChecksum, HundredCombinationsWriteTheSameListAsBefore) {
   const Checksum_Case cases[] = {
-      {"without M-N-V", false, 1825839, 0xa9dd0133f8c86f30ull},
-      {"with M-N-V", true, 1073591, 0x408982453d90d9adull},
+      {"without M-N-V", false, 1990629, 0x26dda635019d7410ull},
+      {"with M-N-V", true, 1238381, 0x38489bbf1b60688dull},
   };
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "two_sided";
   for (const Checksum_Case& c : cases) {

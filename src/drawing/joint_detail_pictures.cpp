@@ -1,0 +1,170 @@
+#include "drawing/joint_detail_pictures.h"
+
+#include <cmath>
+
+#include "foundation/code_page.h"
+#include "foundation/numeric_routines.h"
+#include "foundation/verdict_marks.h"
+#include "list/dimension_lines.h"
+#include "list/list_stream.h"
+#include "list/picture_colours.h"
+#include "list/picture_primitives.h"
+#include "list/picture_records.h"
+#include "platform/list_library.h"
+#include "sketches/cross_section_plot.h"
+#include "sketches/picture_plates.h"
+
+void Write_Joint_Drawing_Preamble() {
+  Print_To_Stream(Picture_State.stream, " 8 %d\n", 6);
+  Print_To_Stream(Picture_State.stream, " 7 %d\n", 9);
+  Print_To_Stream(Picture_State.stream, " 4 %d\n", 1);
+  Print_To_Stream(Picture_State.stream, " 38 %d %s %d\n", 0, " ", 0);
+  Set_Picture_Dimension_Style(8);
+  Set_Picture_Colour_By_Index(Plot_Colour_Black);
+}
+
+bool Detail_Scale(double W, double H, double u_given, double avail_w, double avail_h, double* f, double* u) {
+  if (!std::isfinite(W) || !std::isfinite(H) || !(W >= 1.0) || !(H >= 1.0)) return false;
+  double factor = 0.0;
+  if (u_given >= 0.001 && std::isfinite(u_given))
+    factor = 1.0 / u_given;
+  else
+    factor = Calc_Drawing_Scale(W, H, avail_w, avail_h, 1);
+  if (!(factor > 0.0) || !std::isfinite(factor)) return false;
+  *f = factor;
+  *u = 1.0 / factor;
+  return std::isfinite(*u);
+}
+
+void Begin_Detail_Picture(FILE* list, double x1, double y1, double x2, double y2, double f) {
+  Begin_Picture(list, x1, y1, x2, y2, f, f, 0.0, nullptr);
+  Set_Picture_Extended_Records(1);
+  Begin_Picture_Group();
+  Write_Joint_Drawing_Preamble();
+}
+
+void End_Detail_Picture() {
+  End_Picture_Group();
+  Print_To_Stream(Picture_State.stream, " -1\n");
+}
+
+void Write_Detail_Heading(FILE* list, double reserve_cm, const char* section_title) {
+  OLI_reserveSpaceCM(list, reserve_cm);
+  Print_List_Text(list, "%sDetails", Line_Prefix);
+  if (section_title != nullptr) Print_List_Text(list, "%s", section_title);
+  Print_List_Text(list, "\n");
+  End_List_Paragraph(list);
+  OLI_storeYPosition(list, 1);
+}
+
+void Return_To_Detail_Row(FILE* list, double left_cm) {
+  OLI_restoreYPosition(list, 1);
+  OLI_setMarginsCM(list, 1, left_cm, 0.0);
+}
+
+void End_Detail_Row(FILE* list) {
+  OLI_setMarginsCM(list, 1, 0.0, 0.0);
+  OLI_setYPositionCM(list, 4, 0.0);
+  OLI_setYPositionCM(list, 1, -0.5);
+}
+
+void Draw_Detail_Plate(double x1, double y1, double x2, double y2, int fill_colour, int fill_code) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  if (!(std::fabs(x2 - x1) > 0.001) || !(std::fabs(y2 - y1) > 0.001)) return;
+  const bool none = fill_colour == 0;
+  Plot_Rectangle(x1, y1, x2, y2, fill_colour, none ? 0 : fill_code, 2, none ? Plot_Colour_Grey : Plot_Colour_Black);
+}
+
+const char* Detail_Section_Title(bool frame_corner_variant, bool two_sided, int side) {
+  if (!frame_corner_variant) return nullptr;
+  return two_sided && side == 1 ? " ╬S(Schnitt B - B)"_cp : " ╬S(Schnitt A - A)"_cp;
+}
+
+Detail_Chain& Detail_Chain::Add(double length, int position) {
+  if (!std::isfinite(length)) return *this;
+  const double from = at_;
+  at_ += direction_ * length;
+  if (!(length > 0.001) || !std::isfinite(level_) || !std::isfinite(from)) return *this;
+  if (axis_ == 0)
+    Draw_Picture_Dimension(from, level_, at_, level_, 0.1, position);
+  else
+    Draw_Picture_Dimension(level_, from, level_, at_, 0.1, position);
+  return *this;
+}
+
+Detail_Chain& Detail_Chain::Repeat(int n, double length, int position) {
+  for (int i = 0; i < n; ++i) Add(length, position);
+  return *this;
+}
+
+namespace {
+constexpr double Sqrt2 = 1.4142135623730951;
+
+void Weld_Band(double x1, double y1, double x2, double y2) {
+  if (!(std::fabs(x2 - x1) > 0.001) || !(std::fabs(y2 - y1) > 0.001)) return;
+  Plot_Rectangle(x1, y1, x2, y2, Plot_Colour_Grey, List_Colour_59, 1, Plot_Colour_Black);
+}
+
+void Weld_Symbol(double x, double y, double a, int orientation, double u) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return;
+  Plot_Fillet_Weld_Single(x, y, a, orientation, u, Plot_Colour_Black, 1, Plot_Colour_Black);
+}
+}  // namespace
+
+void Draw_Member_Weld_Bands(const Steel_Profile_Rec& p, double x_c, double y_t, double a_top, double a_web,
+                            double a_bottom, bool top_outer, double u) {
+  if (!std::isfinite(x_c) || !std::isfinite(y_t) || !(p.h > 0.001)) return;
+  const double w = p.t_w / 2.0, y_b = y_t + p.h;
+  const double trans_o = p.rolled ? p.r : Sqrt2 * p.a_o, trans_u = p.rolled ? p.r : Sqrt2 * p.a_u;
+  const double leg_w = a_web > 0.001 ? Sqrt2 * a_web : 0.0;
+  if (a_top > 0.1) {
+    const double leg = Sqrt2 * a_top, half = p.b_fo / 2.0;
+    if (top_outer) {
+      Weld_Band(x_c - half, y_t - leg, x_c + half, y_t);
+      Weld_Symbol(x_c + half, y_t - leg, a_top, 0, u);
+    }
+    const double from = w + trans_o + leg_w, y = y_t + p.t_fo;
+    if (half > from + 0.001) {
+      Weld_Band(x_c - half, y, x_c - from, y + leg);
+      Weld_Band(x_c + from, y, x_c + half, y + leg);
+      Weld_Symbol(x_c - half, y + leg, a_top, 2, u);
+      Weld_Symbol(x_c + half, y + leg, a_top, 3, u);
+    }
+  }
+  if (a_bottom > 0.1) {
+    const double leg = Sqrt2 * a_bottom, half = p.b_fu / 2.0;
+    Weld_Band(x_c - half, y_b, x_c + half, y_b + leg);
+    Weld_Symbol(x_c + half, y_b + leg, a_bottom, 3, u);
+    const double from = w + trans_u + leg_w, y = y_b - p.t_fu;
+    if (half > from + 0.001) {
+      Weld_Band(x_c - half, y - leg, x_c - from, y);
+      Weld_Band(x_c + from, y - leg, x_c + half, y);
+      Weld_Symbol(x_c - half, y - leg, a_bottom, 1, u);
+      Weld_Symbol(x_c + half, y - leg, a_bottom, 0, u);
+    }
+  }
+  if (a_web > 0.001) {
+    const double y1 = y_t + p.t_fo + trans_o, y2 = y_b - p.t_fu - trans_u;
+    if (y2 > y1 + 0.001) {
+      Weld_Band(x_c - w - leg_w, y1, x_c - w, y2);
+      Weld_Band(x_c + w, y1, x_c + w + leg_w, y2);
+      Weld_Symbol(x_c - w - leg_w, (y1 + y2) / 2.0, a_web, 1, u);
+      Weld_Symbol(x_c + w + leg_w, (y1 + y2) / 2.0, a_web, 0, u);
+    }
+  }
+}
+
+void Draw_Detail_Section(const Steel_Profile_Rec& p, double x_c, double y_t, double u) {
+  if (!std::isfinite(x_c) || !std::isfinite(y_t) || !(u >= 0.001)) return;
+  Steel_Profile_Rec copy = p;
+  Section_Plot_Rec plot;
+  Init_Section_Plot_Rec(&plot);
+  plot.x0 = x_c;
+  plot.y0 = y_t;
+  plot.scale = u;
+  plot.fill_colour = Plot_Colour_Light_Blue;
+  plot.line_weight = 2;
+  plot.outline_colour = Plot_Colour_Black;
+  plot.profile = &copy;
+  Plot_Cross_Section(&plot, nullptr, 0, 0, 0);
+}

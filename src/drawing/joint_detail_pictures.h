@@ -1,0 +1,73 @@
+// What the detail pictures below the joint drawing share: their scale, their frame and
+// preamble, the "Details" heading that opens a row of them, the row's end, and dimension chains
+// run segment by segment along one axis. Lengths are joint millimetres, x to the right and y
+// downward; u is the millimetres drawn on one centimetre of paper.
+#pragma once
+
+#include <cstdio>
+
+#include "profiles/steel_profile.h"
+
+// The preamble every joint picture starts with: record 8, text size 9, line weight 1, solid
+// lines, dimension style 8, black.
+void Write_Joint_Drawing_Preamble();
+
+// The scale of a detail of W × H: the given u when it is 0.001 or more, else the exact fit into
+// avail_w × avail_h cm. False (nothing to draw) when an extent is below 1 mm or a value is not
+// finite; else the factor f (cm per mm) and u = 1/f.
+bool Detail_Scale(double W, double H, double u_given, double avail_w, double avail_h, double* f, double* u);
+
+// A picture of its own at the factor f with the corners (x1, y1) lower left and (x2, y2) upper
+// right: extended records, one group, the preamble.
+void Begin_Detail_Picture(FILE* list, double x1, double y1, double x2, double y2, double f);
+// The group and the picture ended.
+void End_Detail_Picture();
+
+// The space kept for the row of pictures, "Details" with the line prefix and the section's
+// title (none: null), the paragraph ended and the list position stored in slot 1, to which
+// each further picture of the row returns.
+void Write_Detail_Heading(FILE* list, double reserve_cm, const char* section_title);
+// A further picture of the row: back to the stored position at the left margin given.
+void Return_To_Detail_Row(FILE* list, double left_cm);
+// The row ends: margins 0, the position below all that was drawn and half a centimetre up.
+void End_Detail_Row(FILE* list);
+
+// A plate face: filled with the fill colours (picture colour 0 when the fill colour is 0) and
+// outlined in black with weight 2 (grey when the fill colour is 0).
+void Draw_Detail_Plate(double x1, double y1, double x2, double y2, int fill_colour, int fill_code);
+
+// The side's heading title in the frame-corner variants: "B - B" for side 1 of a two-sided
+// joint, "A - A" otherwise; null for every other joint.
+const char* Detail_Section_Title(bool frame_corner_variant, bool two_sided, int side);
+
+// The fillet welds of an I-type member on a plate seen from the front, as grey bands of the leg
+// √2·a with their symbols: over the top flange (when top_outer), under its outstands beside the
+// web, both sides of the web between the flanges' welds, above the bottom flange's outstands and
+// under it. The member's top edge is at (x_c, y_t); a throat not above 0.1 (web 0.001) leaves its
+// bands out; the profile's own web-to-flange transition (root radius or √2·a of its seams) bounds
+// the inner bands.
+void Draw_Member_Weld_Bands(const Steel_Profile_Rec& p, double x_c, double y_t, double a_top, double a_web,
+                            double a_bottom, bool top_outer, double u);
+
+// The member's section drawn into the open picture, its top edge centred at (x_c, y_t), in the
+// web colour with a black outline of weight 2; a copy is drawn, the profile stays as it is.
+void Draw_Detail_Section(const Steel_Profile_Rec& p, double x_c, double y_t, double u);
+
+// A run of dimension segments along x (axis 0) or y (axis 1) at the level (the other
+// coordinate), from start onward (direction −1: towards smaller values); each segment follows
+// the last. Label height 0.1.
+class Detail_Chain {
+ public:
+  Detail_Chain(int axis, double level, double start, double direction = 1.0)
+      : axis_(axis), level_(level), at_(start), direction_(direction < 0.0 ? -1.0 : 1.0) {}
+  // A segment of the length with its label position (−2, 0, 2); a length not above 0.001 or
+  // not finite draws nothing but still moves on by what it is.
+  Detail_Chain& Add(double length, int position);
+  // n segments of the same length.
+  Detail_Chain& Repeat(int n, double length, int position);
+  double At() const { return at_; }
+
+ private:
+  int axis_;
+  double level_, at_, direction_;
+};

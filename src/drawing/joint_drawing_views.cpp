@@ -1,0 +1,79 @@
+#include "drawing/joint_drawing_views.h"
+
+#include <cmath>
+
+#include "drawing/joint_drawing_details.h"
+#include "foundation/numeric_routines.h"
+#include "platform/list_library.h"
+
+namespace {
+
+bool Set_Exists(const Splice_Plate_Set_Rec& set) { return set.has_plates != 0; }
+
+// The plans of the splice-plate sets on one line: top flange, bottom flange, web, each at the
+// pitch P to the right of the one before, starting right of the widest detail view.
+void Splice_Plate_Plans(const Joint_Drawing_Rec& d, double scale, double W, FILE* list) {
+  const Joint_Geometry_Rec& g = *d.g;
+  OLI_setYPositionCM(list, 4, 0.0);
+  OLI_setYPositionCM(list, 1, -0.5);
+  double E_x = 0.0, E_y = 0.0;
+  for (int i = 0; i < 3; ++i) {
+    const Splice_Plate_Set_Rec& set = g.splice_sets[i];
+    if (!Set_Exists(set)) continue;
+    E_x = std::fmax(E_x, set.outer_plate.l);
+    const bool doubled = i != 1 && set.has_inner_plates;
+    E_y = std::fmax(E_y, doubled ? 2.0 * set.outer_plate.b : set.outer_plate.b);
+  }
+  if (!std::isfinite(E_x) || !std::isfinite(E_y)) return;
+  const double f = scale > 0.1 ? 1.0 / d.u : Calc_Drawing_Scale(E_x, E_y, 16.0 / 3.0 - 2.0, 22.0 / 2.0 - 3.0, 1);
+  if (!(f > 0.0) || !std::isfinite(f)) return;
+  const double u_s = 1.0 / f, P = f * E_x + 2.0;
+  OLI_storeYPosition(list, 1);
+  OLI_setMarginsCM(list, 1, W, 0.0);
+  const int order[3] = {0, 2, 1};
+  double margin = W;
+  bool first = true;
+  for (int i : order) {
+    const Splice_Plate_Set_Rec& set = g.splice_sets[i];
+    if (!Set_Exists(set)) continue;
+    if (i == 1 && d.geo.k.flat_bar_web_splice) continue;
+    if (!first) {
+      OLI_restoreYPosition(list, 1);
+      OLI_setMarginsCM(list, 1, margin, 0.0);
+    }
+    Print_Splice_Plate_View(Drawing_Colours.section_rgb, Drawing_Colours.section_colour, &set, u_s, E_x, E_y,
+                            g.splice_gap, i, list, i == 1 ? 2 : 6);
+    margin += P;
+    first = false;
+  }
+  OLI_setMarginsCM(list, 1, 0.0, 0.0);
+  OLI_setYPositionCM(list, 4, 0.0);
+  OLI_setYPositionCM(list, 1, -0.5);
+}
+
+}  // namespace
+
+void Print_Joint_Detail_Views(const Joint_Drawing_Rec& d, double scale, FILE* list) {
+  const Joint_Geometry_Rec& g = *d.g;
+  const Joint_Drawing_Kind_Rec& k = d.geo.k;
+  if (d.selection == 2) return;
+  const double u_d = scale > 0.1 ? d.u : 0.0;
+  for (int i = 0; i < 2; ++i) {
+    const bool own_side = g.side == i || (g.side == Joint_Side_Both && d.selection == i);
+    if (!own_side) continue;
+    const Joint_Side_Rec& side = g.sides[i];
+    const bool second_beam = k.fc2 || k.tj2;
+    const bool replaced_haunch = k.fc3;
+    double W = 0.0;
+    int mode = d.detail >= 2 ? 14 : 6;
+    if (second_beam)
+      mode = 18;
+    else if (replaced_haunch)
+      mode = 22;
+    // The end-plate views stand beside the pictures before them, so the row's width adds up.
+    const double plates = Print_End_Plate_Details(Drawing_Colours.section_rgb, Drawing_Colours.section_colour, &g,
+                                                  W, 0.0, u_d, i, nullptr, list, mode, 0);
+    W += std::fmax(plates, 0.0);
+    if (list != nullptr && side.connection_kind == Connection_Splice_Plates) Splice_Plate_Plans(d, scale, W, list);
+  }
+}

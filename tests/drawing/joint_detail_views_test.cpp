@@ -1,0 +1,360 @@
+// The detail views below the joint drawing read back from their picture records: plate sizes,
+// bolt positions and the chains of e1/p1/e2/p2 to scale, the row numbers for tension at the top
+// and at the bottom, the splice-plate plans and where the rows of pictures stand in the list.
+// Expected values are worked out by hand from the joint's dimensions (mm) and the scale rule
+// N = ⌈100·extent / room⌉ of the fitted pictures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drawing/joint_drawing.h"
+#include "drawing/joint_drawing_details.h"
+#include "example_joints.h"
+#include "foundation/program_globals.h"
+#include "joint/joint_defaults.h"
+#include "list/picture_colours.h"
+#include "list/picture_records.h"
+
+namespace {
+
+std::string Capture(const std::function<void(FILE*)>& write) {
+  FILE* f = std::tmpfile();
+  write(f);
+  std::rewind(f);
+  std::string out;
+  for (int c; (c = std::fgetc(f)) != EOF;) out += static_cast<char>(c);
+  std::fclose(f);
+  return out;
+}
+
+// A text of the pictures at its anchor in mm (paper cm times u), with the RGB it was written in.
+struct Text {
+  double x, y;
+  int r, g, b;
+  std::string text;
+};
+
+std::vector<Text> Texts(const std::string& raw, double u) {
+  std::vector<Text> out;
+  std::istringstream in(raw);
+  std::string line;
+  int r = 0, g = 0, b = 0;
+  while (std::getline(in, line)) {
+    std::istringstream l(line);
+    int code = 0;
+    if (!(l >> code)) continue;
+    if (code == 50) l >> r >> g >> b;
+    if (code != 9 && code != 10) continue;
+    const std::size_t open = line.find('\xAE'), close = line.find('\xAF');
+    if (open == std::string::npos || close == std::string::npos) continue;
+    double x = 0, y = 0;
+    l >> x >> y;
+    out.push_back({x * u, y * u, r, g, b, line.substr(open + 1, close - open - 1)});
+  }
+  return out;
+}
+
+std::multiset<std::string> Labels(const std::vector<Text>& texts) {
+  std::multiset<std::string> out;
+  for (const Text& t : texts) out.insert(t.text);
+  return out;
+}
+
+// Centres (mm) of the filled areas in the bolts' green, rounded to 0.1 mm, each once.
+std::set<std::pair<double, double>> Bolt_Centres(const std::string& raw, double u) {
+  std::set<std::pair<double, double>> out;
+  std::istringstream in(raw);
+  std::string line;
+  int r = 0, g = 0, b = 0;
+  while (std::getline(in, line)) {
+    std::istringstream l(line);
+    int code = 0;
+    if (!(l >> code)) continue;
+    if (code == 50) l >> r >> g >> b;
+    if (code != 18 || !(r == 30 && g == 150 && b == 30)) continue;
+    int n = 0;
+    l >> n;
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (int i = 0; i < n; ++i) {
+      double px = 0, py = 0;
+      l >> px >> py;
+      x0 = std::min(x0, px * u), x1 = std::max(x1, px * u);
+      y0 = std::min(y0, py * u), y1 = std::max(y1, py * u);
+    }
+    out.insert({std::round((x0 + x1) * 5.0) / 10.0, std::round((y0 + y1) * 5.0) / 10.0});
+  }
+  return out;
+}
+
+std::size_t Count(const std::string& s, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
+  return n;
+}
+
+std::vector<double> Left_Margins(const std::string& raw) {
+  std::vector<double> out;
+  std::istringstream in(raw);
+  std::string line;
+  while (std::getline(in, line)) {
+    int mode = 0;
+    double left = 0, right = 0;
+    if (std::sscanf(line.c_str(), "#SETMARGINS %d %lf %lf", &mode, &left, &right) == 3) out.push_back(left);
+  }
+  return out;
+}
+
+class Detail_Views : public ::testing::Test {
+ protected:
+  // The splice-plate example switches the process to its application: each test starts at 153.
+  void SetUp() override {
+    setenv("DATA", JX_DATA_DIR, 1);
+    setenv("JX_APPLICATION_NUMBER", "153", 1);
+    variant_flag_ = Variant_UA_UB_Flag;
+    Variant_UA_UB_Flag = 1;
+  }
+  void TearDown() override {
+    for (Joint_Rec& j : joints_) Free_Joint_Record(&j);
+    unsetenv("JX_APPLICATION_NUMBER");
+    Variant_UA_UB_Flag = variant_flag_;
+  }
+  int variant_flag_ = 1;
+  Joint_Rec& Example(const char* which) {
+    joints_.emplace_back();
+    Joint_Rec& j = joints_.back();
+    EXPECT_EQ(Build_Example_Joint(which, &j, 0, 0), 0) << which;
+    return j;
+  }
+  std::deque<Joint_Rec> joints_;
+};
+
+// The example joint's end plate: HE 280 A beam, plate 20 × 280 × 370 with 80 above and 20 below
+// the beam, rows at e_o 40 and the pitches 90 and 170, e_2 50, M20. Fitted into 16/3 − 2 by
+// 9 cm: N = ⌈100·280/3.333⌉ = 8400 (the width governs over 100·370/9 = 4111), u = 84 mm/cm.
+TEST_F(Detail_Views, End_Plate_Front_View_Rows_Numbered_For_Tension_Top_And_Bottom) {
+  Joint_Rec& j = Example("sketches");
+  const Joint_Geometry_Rec& g = j.geometry;
+  double width = 0;
+  const std::string raw = Capture([&](FILE* f) {
+    width = Print_End_Plate_Details(16, 43, &g, 0, 0, 0.0, 0, nullptr, f, End_Plate_View_Front, 0);
+  });
+  const double u = 84.0;
+  EXPECT_NEAR(width, 280.0 / u + 2.4, 1e-9);
+  EXPECT_EQ(Count(raw, "Details"), 1u);
+  EXPECT_NE(raw.find("#STOREYPOS 1"), std::string::npos);
+  // Two bolts a row at e_2 from the edges, rows 40, 130, 300 below the plate's upper edge.
+  const std::set<std::pair<double, double>> bolts{{50, 40}, {230, 40}, {50, 130}, {230, 130}, {50, 300}, {230, 300}};
+  EXPECT_EQ(Bolt_Centres(raw, u), bolts);
+  const std::vector<Text> texts = Texts(raw, u);
+  // Chains: across e_2, b_p − 2·e_2, e_2 and b_p; down 40, 90, 170, 70 and l_p.
+  const std::multiset<std::string> chains{"50", "180", "50", "280", "40", "90", "170", "70", "370"};
+  std::multiset<std::string> numbers, labels = Labels(texts);
+  for (const std::string& c : chains) {
+    auto at = labels.find(c);
+    ASSERT_NE(at, labels.end()) << c;
+    labels.erase(at);
+  }
+  // Blue 1, 2, 3 from the top at x = −0.15·u, red 3, 2, 1 at b_p + 0.15·u, level with the rows.
+  const double rows[3] = {40, 130, 300};
+  int blue = 0, red = 0;
+  for (const Text& t : texts) {
+    if (t.text.size() != 1) continue;
+    const int k = t.text[0] - '0';
+    if (t.r == 30 && t.g == 30 && t.b == 255 && std::fabs(t.x + 0.15 * u) < 0.01) {
+      EXPECT_NEAR(t.y, rows[k - 1], 0.01) << "blue " << k;
+      ++blue;
+    }
+    if (t.r == 255 && t.g == 50 && t.b == 50 && std::fabs(t.x - (280 + 0.15 * u)) < 0.01) {
+      EXPECT_NEAR(t.y, rows[3 - k], 0.01) << "red " << k;
+      ++red;
+    }
+  }
+  EXPECT_EQ(blue, 3);
+  EXPECT_EQ(red, 3);
+  bool top = false, bottom = false;
+  for (const Text& t : texts) {
+    if (t.text == "oben Zug") top = std::fabs(t.y + 0.05 * u) < 0.01;
+    if (t.text == "unten Zug") bottom = std::fabs(t.y - (370 + 0.05 * u)) < 0.01;
+  }
+  EXPECT_TRUE(top);
+  EXPECT_TRUE(bottom);
+}
+
+// Bolt codes of the rows (four bolts a row, w_2 30): 4 gives the inner and the outer bolt of each
+// half, another positive code one bolt by the position flag, flag 2 none while the pitch stays;
+// a single row is "1" in blue and in red.
+TEST_F(Detail_Views, End_Plate_Bolt_Codes_And_A_Single_Row) {
+  Joint_Rec& j = Example("sketches");
+  Joint_Geometry_Rec& g = j.geometry;
+  Joint_Side_Rec& s = g.sides[0];
+  s.bolts_per_row = 4;
+  s.w_2 = 30.0;
+  s.n_bolt_rows = 3;
+  s.row_bolts[0] = 4, s.row_flags[0] = 1;
+  s.row_bolts[1] = 2, s.row_flags[1] = 2;
+  s.row_bolts[2] = 2, s.row_flags[2] = 0;
+  const double u = 84.0;
+  std::string raw = Capture([&](FILE* f) { Print_End_Plate_Details(16, 43, &g, 0, 0, u, 0, nullptr, f, 2, 0); });
+  // Inner bolts at 140 ± (140 − 50 − 30) = 80/200, outer at 50/230; the third row at 40+90+170.
+  const std::set<std::pair<double, double>> bolts{{50, 40}, {80, 40}, {200, 40}, {230, 40}, {50, 300}, {230, 300}};
+  EXPECT_EQ(Bolt_Centres(raw, u), bolts);
+  s.n_bolt_rows = 1;
+  raw = Capture([&](FILE* f) { Print_End_Plate_Details(16, 43, &g, 0, 0, u, 0, nullptr, f, 2, 0); });
+  int ones = 0;
+  for (const Text& t : Texts(raw, u))
+    if (t.text == "1" && std::fabs(t.y - 40) < 0.01) ++ones;
+  EXPECT_EQ(ones, 2);
+}
+
+// A welded side has no end-plate view even with the front-view bit; without a list the plate,
+// member and bolts go into the open picture at the origin given, without chains or numbers.
+TEST_F(Detail_Views, End_Plate_Welded_Side_And_Inline_Form) {
+  Joint_Rec& j = Example("sketches");
+  Joint_Geometry_Rec& g = j.geometry;
+  const double u = 84.0;
+  g.sides[0].connection_kind = Connection_Welded;
+  std::string raw = Capture([&](FILE* f) { EXPECT_EQ(Print_End_Plate_Details(16, 43, &g, 0, 0, u, 0, nullptr, f, 6, 0), 0.0); });
+  EXPECT_EQ(raw, "");
+  g.sides[0].connection_kind = Connection_End_Plate;
+  raw = Capture([&](FILE* f) { EXPECT_EQ(Print_End_Plate_Details(16, 43, &g, 0, 0, u, 0, nullptr, f, 0, 0), 0.0); });
+  EXPECT_EQ(raw, "");
+  // Inline: the beam's top edge at (1000, 500), so the plate's upper edge is 80 higher.
+  raw = Capture([&](FILE* f) {
+    Begin_Picture(f, 0, 2000, 2000, 0, 1.0 / u, 1.0 / u, 0, nullptr);
+    EXPECT_EQ(Print_End_Plate_Details(16, 43, &g, 1000, 500, u, 0, nullptr, nullptr, 2, 0), 0.0);
+  });
+  const std::set<std::pair<double, double>> bolts{{910, 460}, {1090, 460}, {910, 550}, {1090, 550}, {910, 720}, {1090, 720}};
+  EXPECT_EQ(Bolt_Centres(raw, u), bolts);
+  EXPECT_TRUE(Texts(raw, u).empty());
+}
+
+// A flange set of outer plates 400 × 150 with inner plates 400 × 60, two bolts one behind
+// another (e1 50, p1 70) in one row a side of the web (e2 50), gap 10 between the beams: e11 75.
+Splice_Plate_Set_Rec Flange_Set() {
+  Splice_Plate_Set_Rec set;
+  Init_Splice_Plate_Set(&set, 0);
+  set.has_plates = 1;
+  set.has_inner_plates = 1;
+  set.outer_plate.l = 400, set.outer_plate.b = 150, set.outer_plate.t = 12;
+  set.inner_plate.l = 400, set.inner_plate.b = 60, set.inner_plate.t = 10;
+  for (Splice_Bolt_Pattern_Rec* p : {&set.bolts_left, &set.bolts_right}) {
+    p->n_r1 = 2, p->n_r2 = 1;
+    p->e1 = 50, p->p1 = 70, p->e2 = 50, p->p2 = 0, p->e11 = 75, p->e22 = 100;
+    Set_Fastener_Standard(&p->fastener);
+  }
+  set.w1 = 160, set.w2 = 50;
+  return set;
+}
+
+TEST_F(Detail_Views, Splice_Plate_Plan_Plates_Bolts_And_Chains) {
+  const Splice_Plate_Set_Rec set = Flange_Set();
+  const double u = 50.0;
+  const std::string raw = Capture([&](FILE* f) { Print_Splice_Plate_View(16, 43, &set, u, 400, 300, 10, 0, f, 6); });
+  // Left half at 50 and 120 from the left end, right half at 350 and 280; rows at e2 = 50 and
+  // mirrored at 150 − 50; the inner plates u = 50 below it at 200 … 260 (bolts at 200 + 50) and
+  // 150 + 50 + 150 − 60 = 290 … 350 (bolts at 350 − 50).
+  std::set<std::pair<double, double>> bolts;
+  for (double x : {50.0, 120.0, 280.0, 350.0})
+    for (double y : {50.0, 100.0, 250.0, 300.0}) bolts.insert({x, y});
+  EXPECT_EQ(Bolt_Centres(raw, u), bolts);
+  const std::multiset<std::string> labels = Labels(Texts(raw, u));
+  EXPECT_EQ(labels.count("Obergurt"), 1u);
+  EXPECT_EQ(labels.count("400"), 1u);  // the plate length
+  EXPECT_EQ(labels.count("150"), 1u);  // equal patterns: the width alone on the left
+  // The gap above 0.1 ends the chain with e11: 50, 70, 75; the right chain e2, w2, e2.
+  EXPECT_EQ(labels.count("75"), 1u);
+  EXPECT_EQ(labels.count("160"), 0u);
+  EXPECT_EQ(labels.count("70"), 1u);
+  // 50: e1, the right chain's three, the inner plate's e2; 30 the clear distance 150 − 2·60.
+  EXPECT_EQ(labels.count("50"), 5u);
+  EXPECT_EQ(labels.count("30"), 1u);
+  EXPECT_EQ(labels.count("60"), 1u);
+}
+
+TEST_F(Detail_Views, Splice_Plate_Plan_Without_Gap_Web_And_Edge_Cases) {
+  Splice_Plate_Set_Rec set = Flange_Set();
+  const double u = 50.0;
+  // No gap: the chain runs over both halves with the middle pitch w1.
+  std::string raw = Capture([&](FILE* f) { Print_Splice_Plate_View(16, 43, &set, u, 400, 300, 0.1, 2, f, 6); });
+  std::multiset<std::string> labels = Labels(Texts(raw, u));
+  EXPECT_EQ(labels.count("Untergurt"), 1u);
+  EXPECT_EQ(labels.count("160"), 1u);
+  EXPECT_EQ(labels.count("75"), 0u);
+  // The web: no inner plates, no mirrored bolts.
+  raw = Capture([&](FILE* f) { Print_Splice_Plate_View(16, 43, &set, u, 400, 300, 10, 1, f, 2); });
+  EXPECT_EQ(Bolt_Centres(raw, u).size(), 4u);
+  EXPECT_EQ(Labels(Texts(raw, u)).count("Steg"), 1u);
+  // Only the inner-plate flag: frame, label and chains, no plate and no bolts.
+  set.has_plates = 0;
+  raw = Capture([&](FILE* f) { Print_Splice_Plate_View(16, 43, &set, u, 400, 300, 10, 0, f, 6); });
+  EXPECT_TRUE(Bolt_Centres(raw, u).empty());
+  EXPECT_EQ(Labels(Texts(raw, u)).count("Obergurt"), 1u);
+  // Neither flag, no list or no scale: nothing.
+  set.has_inner_plates = 0;
+  EXPECT_EQ(Capture([&](FILE* f) { Print_Splice_Plate_View(16, 43, &set, u, 400, 300, 10, 0, f, 6); }), "");
+  set.has_plates = 1;
+  EXPECT_EQ(Capture([&](FILE* f) { Print_Splice_Plate_View(16, 43, &set, 0.0005, 400, 300, 10, 0, f, 6); }), "");
+  Print_Splice_Plate_View(16, 43, &set, u, 400, 300, 10, 0, nullptr, 6);
+}
+
+// The detail block of a splice-plate joint: plates 300 long, flanges 120 wide with inner plates
+// (E_y = 2·120 = 240), web 200. Fitted into 16/3 − 2 by 8 cm: N = 100·300/3.333 = 9000 exactly,
+// u_s = 90, P = 300/90 + 2 = 5.333 cm: the plans stand at the margins 0, P and 2P, top flange,
+// bottom flange, web.
+TEST_F(Detail_Views, Splice_Plate_Plans_Side_By_Side) {
+  Joint_Rec& j = Example("splice_plates");
+  Joint_Geometry_Rec& g = j.geometry;
+  for (int i = 0; i < 3; ++i) {
+    Splice_Plate_Set_Rec& set = g.splice_sets[i];
+    set.has_plates = 1;
+    set.has_inner_plates = i != 1;
+    set.outer_plate.l = 300;
+    set.outer_plate.b = i == 1 ? 200 : 120;
+  }
+  const std::string raw = Capture([&](FILE* f) { Print_Joint_Sketch(&j, 0, nullptr, 0.0, -1, f, 1, 0); });
+  const std::size_t top = raw.find("\xAEObergurt\xAF"), bottom = raw.find("\xAEUntergurt\xAF"),
+                    web = raw.find("\xAESteg\xAF");
+  ASSERT_NE(top, std::string::npos);
+  ASSERT_NE(bottom, std::string::npos);
+  ASSERT_NE(web, std::string::npos);
+  EXPECT_LT(top, bottom);
+  EXPECT_LT(bottom, web);
+  const std::vector<double> margins = Left_Margins(raw);
+  const double P = 300.0 / 90.0 + 2.0;
+  std::vector<double> expected{0.0, P, 2.0 * P, 0.0};
+  ASSERT_GE(margins.size(), expected.size());
+  const std::vector<double> last(margins.end() - 4, margins.end());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(last[i], expected[i], 1e-4) << i;  // written with six digits
+  EXPECT_EQ(Count(raw, "#RESTOREYPOS 1"), 2u);
+}
+
+// A two-sided joint drawn whole has no detail views; drawn once per side each call shows its
+// own side's end plate (the left one made 260 wide).
+TEST_F(Detail_Views, Side_Selection_Draws_The_Own_Side) {
+  Joint_Rec& j = Example("two_sided");
+  Joint_Geometry_Rec& g = j.geometry;
+  ASSERT_EQ(g.side, Joint_Side_Both);
+  g.sides[1].end_plate.b = 260.0;
+  auto details = [&](int selection) {
+    const std::string raw = Capture([&](FILE* f) { Print_Joint_Sketch(&j, selection, nullptr, 0.0, -1, f, 1, 0); });
+    const std::size_t end = raw.find("\n -1\n");
+    return end == std::string::npos ? std::string() : raw.substr(end + 5);
+  };
+  EXPECT_EQ(details(2).find("Details"), std::string::npos);
+  const std::string right = details(0), left = details(1);
+  EXPECT_NE(right.find("Details"), std::string::npos);
+  EXPECT_NE(left.find("Details"), std::string::npos);
+  EXPECT_NE(left.find("\xAE" "260\xAF"), std::string::npos);
+  EXPECT_EQ(right.find("\xAE" "260\xAF"), std::string::npos);
+}
+
+}  // namespace
