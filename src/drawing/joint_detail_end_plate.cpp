@@ -30,14 +30,7 @@ bool Horizontal_Plane(const Joint_Geometry_Rec& g) {
 // and flanges taken vertically for an inclined beam.
 Steel_Profile_Rec Member_Behind_Plate(const Joint_Geometry_Rec& g, const Joint_Side_Rec& s, bool face_section) {
   if (!Horizontal_Plane(g)) return face_section ? *Get_Side_Connection_Profile(&s) : s.beam.profile;
-  Steel_Profile_Rec p = g.column;
-  const double c = std::cos(s.beam.theta_b * M_PI / 180.0);
-  if (s.beam.beam_inclined && c > 1e-9) {
-    p.h /= c;
-    p.t_fo /= c;
-    p.t_fu /= c;
-  }
-  return p;
+  return Profile_In_Vertical_Cut(g.column, s.beam);
 }
 
 // Where the plate and the member stand: the plate from y_e over l_p, the member's top edge at
@@ -276,13 +269,7 @@ void Member_View(Detail_Run& run, const Joint_Geometry_Rec& g, const Joint_Side_
 
 // The column side: the column's section with the plate.
 void Column_View(Detail_Run& run, const Joint_Geometry_Rec& g, const Joint_Side_Rec& s) {
-  Steel_Profile_Rec m = g.column;
-  const double c = std::cos(s.beam.theta_b * M_PI / 180.0);
-  if (s.beam.beam_inclined && c > 1e-9) {
-    m.h /= c;
-    m.b_fo /= c;
-    m.b_fu /= c;
-  }
+  const Steel_Profile_Rec m = Profile_In_Vertical_Cut(g.column, s.beam);
   Plate_Frame f = Frame_Of(Plate_Of(g, s), m);
   double u = 0.0;
   if (!Open_View(run, f.W, f.H, &u)) return;

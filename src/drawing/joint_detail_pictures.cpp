@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "drawing/inline_joint_sketch.h"
 #include "foundation/code_page.h"
 #include "foundation/numeric_routines.h"
 #include "foundation/verdict_marks.h"
@@ -13,15 +14,6 @@
 #include "platform/list_library.h"
 #include "sketches/cross_section_plot.h"
 #include "sketches/picture_plates.h"
-
-void Write_Joint_Drawing_Preamble() {
-  Print_To_Stream(Picture_State.stream, " 8 %d\n", 6);
-  Print_To_Stream(Picture_State.stream, " 7 %d\n", 9);
-  Print_To_Stream(Picture_State.stream, " 4 %d\n", 1);
-  Print_To_Stream(Picture_State.stream, " 38 %d %s %d\n", 0, " ", 0);
-  Set_Picture_Dimension_Style(8);
-  Set_Picture_Colour_By_Index(Plot_Colour_Black);
-}
 
 bool Detail_Scale(double W, double H, double u_given, double avail_w, double avail_h, double* f, double* u) {
   if (!std::isfinite(W) || !std::isfinite(H) || !(W >= 1.0) || !(H >= 1.0)) return false;
@@ -40,7 +32,7 @@ void Begin_Detail_Picture(FILE* list, double x1, double y1, double x2, double y2
   Begin_Picture(list, x1, y1, x2, y2, f, f, 0.0, nullptr);
   Set_Picture_Extended_Records(1);
   Begin_Picture_Group();
-  Write_Joint_Drawing_Preamble();
+  Write_Sketch_Picture_Preamble();
 }
 
 void End_Detail_Picture() {
@@ -85,10 +77,13 @@ Detail_Chain& Detail_Chain::Add(double length, int position) {
   const double from = at_;
   at_ += direction_ * length;
   if (!(length > 0.001) || !std::isfinite(level_) || !std::isfinite(from)) return *this;
+  // Lines across run from right to left and lines down from top to bottom, so that the labels
+  // stand above and beside them, inside the picture; position 2 then puts a label that does not
+  // fit to the left (above), −2 to the right (below).
   if (axis_ == 0)
-    Draw_Picture_Dimension(from, level_, at_, level_, 0.1, position);
+    Draw_Picture_Dimension(std::fmax(from, at_), level_, std::fmin(from, at_), level_, 0.1, position);
   else
-    Draw_Picture_Dimension(level_, from, level_, at_, 0.1, position);
+    Draw_Picture_Dimension(level_, std::fmin(from, at_), level_, std::fmax(from, at_), 0.1, position);
   return *this;
 }
 
@@ -111,6 +106,8 @@ void Weld_Symbol(double x, double y, double a, int orientation, double u) {
 }
 }  // namespace
 
+// Each weld is marked once, at its left end, pointing inwards: the right side of every detail
+// carries the depth chains, the space above and below it the width chains and the heading.
 void Draw_Member_Weld_Bands(const Steel_Profile_Rec& p, double x_c, double y_t, double a_top, double a_web,
                             double a_bottom, bool top_outer, double u) {
   if (!std::isfinite(x_c) || !std::isfinite(y_t) || !(p.h > 0.001)) return;
@@ -121,26 +118,24 @@ void Draw_Member_Weld_Bands(const Steel_Profile_Rec& p, double x_c, double y_t, 
     const double leg = Sqrt2 * a_top, half = p.b_fo / 2.0;
     if (top_outer) {
       Weld_Band(x_c - half, y_t - leg, x_c + half, y_t);
-      Weld_Symbol(x_c + half, y_t - leg, a_top, 0, u);
+      Weld_Symbol(x_c - half, y_t - leg, a_top, 2, u);
     }
     const double from = w + trans_o + leg_w, y = y_t + p.t_fo;
     if (half > from + 0.001) {
       Weld_Band(x_c - half, y, x_c - from, y + leg);
       Weld_Band(x_c + from, y, x_c + half, y + leg);
       Weld_Symbol(x_c - half, y + leg, a_top, 2, u);
-      Weld_Symbol(x_c + half, y + leg, a_top, 3, u);
     }
   }
   if (a_bottom > 0.1) {
     const double leg = Sqrt2 * a_bottom, half = p.b_fu / 2.0;
     Weld_Band(x_c - half, y_b, x_c + half, y_b + leg);
-    Weld_Symbol(x_c + half, y_b + leg, a_bottom, 3, u);
+    Weld_Symbol(x_c - half, y_b + leg, a_bottom, 1, u);
     const double from = w + trans_u + leg_w, y = y_b - p.t_fu;
     if (half > from + 0.001) {
       Weld_Band(x_c - half, y - leg, x_c - from, y);
       Weld_Band(x_c + from, y - leg, x_c + half, y);
       Weld_Symbol(x_c - half, y - leg, a_bottom, 1, u);
-      Weld_Symbol(x_c + half, y - leg, a_bottom, 0, u);
     }
   }
   if (a_web > 0.001) {
@@ -149,9 +144,19 @@ void Draw_Member_Weld_Bands(const Steel_Profile_Rec& p, double x_c, double y_t, 
       Weld_Band(x_c - w - leg_w, y1, x_c - w, y2);
       Weld_Band(x_c + w, y1, x_c + w + leg_w, y2);
       Weld_Symbol(x_c - w - leg_w, (y1 + y2) / 2.0, a_web, 1, u);
-      Weld_Symbol(x_c + w + leg_w, (y1 + y2) / 2.0, a_web, 0, u);
     }
   }
+}
+
+Steel_Profile_Rec Profile_In_Vertical_Cut(const Steel_Profile_Rec& p, const Beam_Member_Rec& beam) {
+  Steel_Profile_Rec cut = p;
+  const double c = std::cos(beam.theta_b * M_PI / 180.0);
+  if (beam.beam_inclined && c > 1e-9) {
+    cut.h /= c;
+    cut.t_fo /= c;
+    cut.t_fu /= c;
+  }
+  return cut;
 }
 
 void Draw_Detail_Section(const Steel_Profile_Rec& p, double x_c, double y_t, double u) {

@@ -6,11 +6,8 @@
 
 #include <cstdio>
 
+#include "joint/joint_record.h"
 #include "profiles/steel_profile.h"
-
-// The preamble every joint picture starts with: record 8, text size 9, line weight 1, solid
-// lines, dimension style 8, black.
-void Write_Joint_Drawing_Preamble();
 
 // The scale of a detail of W × H: the given u when it is 0.001 or more, else the exact fit into
 // avail_w × avail_h cm. False (nothing to draw) when an extent is below 1 mm or a value is not
@@ -18,7 +15,7 @@ void Write_Joint_Drawing_Preamble();
 bool Detail_Scale(double W, double H, double u_given, double avail_w, double avail_h, double* f, double* u);
 
 // A picture of its own at the factor f with the corners (x1, y1) lower left and (x2, y2) upper
-// right: extended records, one group, the preamble.
+// right: extended records, one group, the preamble of the joint's pictures.
 void Begin_Detail_Picture(FILE* list, double x1, double y1, double x2, double y2, double f);
 // The group and the picture ended.
 void End_Detail_Picture();
@@ -48,6 +45,10 @@ const char* Detail_Section_Title(bool frame_corner_variant, bool two_sided, int 
 // the inner bands.
 void Draw_Member_Weld_Bands(const Steel_Profile_Rec& p, double x_c, double y_t, double a_top, double a_web,
                             double a_bottom, bool top_outer, double u);
+
+// The profile as a vertical cut meets it beside an inclined beam: depth and flange thicknesses
+// divided by the cosine of the beam's slope (as it is when the beam is not inclined).
+Steel_Profile_Rec Profile_In_Vertical_Cut(const Steel_Profile_Rec& p, const Beam_Member_Rec& beam);
 
 // The member's section drawn into the open picture, its top edge centred at (x_c, y_t), in the
 // web colour with a black outline of weight 2; a copy is drawn, the profile stays as it is.

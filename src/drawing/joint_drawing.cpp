@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "drawing/joint_detail_pictures.h"
+#include "drawing/inline_joint_sketch.h"
 #include "drawing/joint_drawing_geometry.h"
 #include "drawing/joint_drawing_steps.h"
 #include "drawing/joint_drawing_views.h"
@@ -242,7 +242,7 @@ double Print_Joint_Sketch(const Joint_Rec* joint, int side_selection, const void
     }
   }
 
-  Write_Joint_Drawing_Preamble();
+  Write_Sketch_Picture_Preamble();
   if (d.plot_open) {
     Set_Plot_Font(0);
     Set_Plot_Layer(0);

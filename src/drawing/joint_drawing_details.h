@@ -13,10 +13,12 @@ inline constexpr int Cleat_View_Elevation = 2;
 inline constexpr int Cleat_View_Section = 4;
 inline constexpr int Cleat_Lower = 8;
 
-// The flange cleats of one side (0 right, 1 left): inline, the angle's heel at (x0, y0) on the
-// column's face and the beam's flange, with the backing plate and the bolts. Returns the width
-// in centimetres a picture of the elevation view takes, 0 when none was opened (always inline;
-// the pictures of their own come with the detail views below the elevation).
+// The flange cleats of one side (0 right, 1 left). Without a list (u 0.001 or more), into the
+// open picture: the cleat in the elevation's plane with its heel at (x0, y0) on the column's face
+// and the beam's flange, with the backing plate and the bolts; the cleat as seen in the beam's
+// section centred at x0 with the beam flange's face at y0. With a list, the two views as
+// pictures of their own in a row under "Details". Returns the centimetres across the picture of
+// the elevation view takes, 0 when none was opened.
 double Print_Flange_Cleat_Detail(int fill_colour, int fill_code, const Joint_Geometry_Rec* g, double x0, double y0,
                                  double u, int side, FILE* list, int mode);
 
@@ -46,3 +48,18 @@ inline constexpr int Splice_View_Inner_Plates = 4;
 // Nothing without a list, with u below 0.001, or for a set with neither plate flag.
 void Print_Splice_Plate_View(int fill_colour, int fill_code, const Splice_Plate_Set_Rec* set, double u, double E_x,
                              double E_y, double gap, int selector, FILE* list, int options);
+
+// The section through one side's connection as the picture that opens the side's detail row:
+// the beam cut at the face with the column's flange behind it and the welds around it, or the
+// column cut at the beam's flange under a horizontal connection plane. Without a list (u 0.001
+// or more) the member alone goes into the open picture at the origin. Returns the centimetres
+// across its picture takes (scale·W + 2), 0 when it drew none.
+double Print_Connection_Section_Detail(int fill_colour, int fill_code, const Joint_Geometry_Rec* g, double u,
+                                       int side, const void* replacement, FILE* list);
+
+// The end plate of a bolted end-plate splice in the beam of a welded frame corner (variant 1),
+// as a picture titled "Stirnblechstoß" in the side's detail row at the left margin given (cm);
+// without a list (u 0.001 or more) into the open picture, the plate centred at x = left. Returns
+// the centimetres across its picture takes (0 when none).
+double Print_End_Plate_Splice_Detail(int fill_colour, int fill_code, const Joint_Geometry_Rec* g, double left,
+                                     double u, int side, const void* replacement, FILE* list);

@@ -64,7 +64,11 @@ void Print_Joint_Detail_Views(const Joint_Drawing_Rec& d, double scale, FILE* li
     const Joint_Side_Rec& side = g.sides[i];
     const bool second_beam = k.fc2 || k.tj2;
     const bool replaced_haunch = k.fc3;
-    double W = 0.0;
+    const double cleats = Print_Flange_Cleat_Detail(Drawing_Colours.section_rgb, Drawing_Colours.section_colour, &g,
+                                                    0.0, 0.0, u_d, i, list, Cleat_View_Elevation | Cleat_View_Section);
+    const double section = Print_Connection_Section_Detail(Drawing_Colours.web_rgb, Drawing_Colours.web_colour, &g,
+                                                           u_d, i, nullptr, list);
+    double W = std::fmax(std::fmax(cleats, section), 0.0);
     int mode = d.detail >= 2 ? 14 : 6;
     if (second_beam)
       mode = 18;
@@ -74,6 +78,10 @@ void Print_Joint_Detail_Views(const Joint_Drawing_Rec& d, double scale, FILE* li
     const double plates = Print_End_Plate_Details(Drawing_Colours.section_rgb, Drawing_Colours.section_colour, &g,
                                                   W, 0.0, u_d, i, nullptr, list, mode, 0);
     W += std::fmax(plates, 0.0);
+    const bool end_plate_splice = k.fc1 && side.connection_kind == Connection_Welded && side.beam.end_plate_splice;
+    if (end_plate_splice)
+      Print_End_Plate_Splice_Detail(Drawing_Colours.section_rgb, Drawing_Colours.section_colour, &g, W, u_d, i,
+                                    nullptr, list);
     if (list != nullptr && side.connection_kind == Connection_Splice_Plates) Splice_Plate_Plans(d, scale, W, list);
   }
 }

@@ -19,6 +19,7 @@
 #include "drawing/joint_drawing.h"
 #include "drawing/joint_drawing_details.h"
 #include "example_joints.h"
+#include "foundation/code_page.h"
 #include "foundation/program_globals.h"
 #include "joint/joint_defaults.h"
 #include "list/picture_colours.h"
@@ -36,30 +37,43 @@ std::string Capture(const std::function<void(FILE*)>& write) {
   return out;
 }
 
+// Every picture record of the list with the RGB last set before it: its code, the rest of
+// its line to read on, and the whole line.
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+  bool Is(int rr, int gg, int bb) const { return r == rr && g == gg && b == bb; }
+};
+
+void For_Each_Record(const std::string& raw,
+                     const std::function<void(int, std::istringstream&, const std::string&, const Rgb&)>& visit) {
+  std::istringstream in(raw);
+  std::string line;
+  Rgb rgb;
+  while (std::getline(in, line)) {
+    std::istringstream l(line);
+    int code = 0;
+    if (!(l >> code)) continue;
+    if (code == 50) l >> rgb.r >> rgb.g >> rgb.b;
+    visit(code, l, line, rgb);
+  }
+}
+
 // A text of the pictures at its anchor in mm (paper cm times u), with the RGB it was written in.
 struct Text {
   double x, y;
-  int r, g, b;
+  Rgb rgb;
   std::string text;
 };
 
 std::vector<Text> Texts(const std::string& raw, double u) {
   std::vector<Text> out;
-  std::istringstream in(raw);
-  std::string line;
-  int r = 0, g = 0, b = 0;
-  while (std::getline(in, line)) {
-    std::istringstream l(line);
-    int code = 0;
-    if (!(l >> code)) continue;
-    if (code == 50) l >> r >> g >> b;
-    if (code != 9 && code != 10) continue;
+  For_Each_Record(raw, [&](int code, std::istringstream& l, const std::string& line, const Rgb& rgb) {
     const std::size_t open = line.find('\xAE'), close = line.find('\xAF');
-    if (open == std::string::npos || close == std::string::npos) continue;
+    if ((code != 9 && code != 10) || open == std::string::npos || close == std::string::npos) return;
     double x = 0, y = 0;
     l >> x >> y;
-    out.push_back({x * u, y * u, r, g, b, line.substr(open + 1, close - open - 1)});
-  }
+    out.push_back({x * u, y * u, rgb, line.substr(open + 1, close - open - 1)});
+  });
   return out;
 }
 
@@ -72,15 +86,8 @@ std::multiset<std::string> Labels(const std::vector<Text>& texts) {
 // Centres (mm) of the filled areas in the bolts' green, rounded to 0.1 mm, each once.
 std::set<std::pair<double, double>> Bolt_Centres(const std::string& raw, double u) {
   std::set<std::pair<double, double>> out;
-  std::istringstream in(raw);
-  std::string line;
-  int r = 0, g = 0, b = 0;
-  while (std::getline(in, line)) {
-    std::istringstream l(line);
-    int code = 0;
-    if (!(l >> code)) continue;
-    if (code == 50) l >> r >> g >> b;
-    if (code != 18 || !(r == 30 && g == 150 && b == 30)) continue;
+  For_Each_Record(raw, [&](int code, std::istringstream& l, const std::string&, const Rgb& rgb) {
+    if (code != 18 || !rgb.Is(30, 150, 30)) return;
     int n = 0;
     l >> n;
     double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
@@ -91,7 +98,7 @@ std::set<std::pair<double, double>> Bolt_Centres(const std::string& raw, double 
       y0 = std::min(y0, py * u), y1 = std::max(y1, py * u);
     }
     out.insert({std::round((x0 + x1) * 5.0) / 10.0, std::round((y0 + y1) * 5.0) / 10.0});
-  }
+  });
   return out;
 }
 
@@ -169,11 +176,11 @@ TEST_F(Detail_Views, End_Plate_Front_View_Rows_Numbered_For_Tension_Top_And_Bott
   for (const Text& t : texts) {
     if (t.text.size() != 1) continue;
     const int k = t.text[0] - '0';
-    if (t.r == 30 && t.g == 30 && t.b == 255 && std::fabs(t.x + 0.15 * u) < 0.01) {
+    if (t.rgb.Is(30, 30, 255) && std::fabs(t.x + 0.15 * u) < 0.01) {
       EXPECT_NEAR(t.y, rows[k - 1], 0.01) << "blue " << k;
       ++blue;
     }
-    if (t.r == 255 && t.g == 50 && t.b == 50 && std::fabs(t.x - (280 + 0.15 * u)) < 0.01) {
+    if (t.rgb.Is(255, 50, 50) && std::fabs(t.x - (280 + 0.15 * u)) < 0.01) {
       EXPECT_NEAR(t.y, rows[3 - k], 0.01) << "red " << k;
       ++red;
     }
@@ -308,8 +315,8 @@ TEST_F(Detail_Views, Splice_Plate_Plan_Without_Gap_Web_And_Edge_Cases) {
 
 // The detail block of a splice-plate joint: plates 300 long, flanges 120 wide with inner plates
 // (E_y = 2·120 = 240), web 200. Fitted into 16/3 − 2 by 8 cm: N = 100·300/3.333 = 9000 exactly,
-// u_s = 90, P = 300/90 + 2 = 5.333 cm: the plans stand at the margins 0, P and 2P, top flange,
-// bottom flange, web.
+// u_s = 90, P = 300/90 + 2 = 5.333 cm: the plans stand at the margins W, W + P and W + 2P (W the
+// section detail's width), top flange, bottom flange, web.
 TEST_F(Detail_Views, Splice_Plate_Plans_Side_By_Side) {
   Joint_Rec& j = Example("splice_plates");
   Joint_Geometry_Rec& g = j.geometry;
@@ -328,12 +335,15 @@ TEST_F(Detail_Views, Splice_Plate_Plans_Side_By_Side) {
   ASSERT_NE(web, std::string::npos);
   EXPECT_LT(top, bottom);
   EXPECT_LT(bottom, web);
+  // They start right of the beam's section detail, W from the first margin on.
   const std::vector<double> margins = Left_Margins(raw);
   const double P = 300.0 / 90.0 + 2.0;
-  std::vector<double> expected{0.0, P, 2.0 * P, 0.0};
-  ASSERT_GE(margins.size(), expected.size());
+  ASSERT_GE(margins.size(), 4u);
   const std::vector<double> last(margins.end() - 4, margins.end());
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(last[i], expected[i], 1e-4) << i;  // written with six digits
+  EXPECT_GT(last[0], 2.0);
+  EXPECT_NEAR(last[1] - last[0], P, 1e-4);  // written with six digits
+  EXPECT_NEAR(last[2] - last[0], 2.0 * P, 1e-4);
+  EXPECT_EQ(last[3], 0.0);
   EXPECT_EQ(Count(raw, "#RESTOREYPOS 1"), 2u);
 }
 
@@ -355,6 +365,111 @@ TEST_F(Detail_Views, Side_Selection_Draws_The_Own_Side) {
   EXPECT_NE(left.find("Details"), std::string::npos);
   EXPECT_NE(left.find("\xAE" "260\xAF"), std::string::npos);
   EXPECT_EQ(right.find("\xAE" "260\xAF"), std::string::npos);
+}
+
+// The section through the example's connection: the HE 280 A beam (h 270, b 280, t_f 13) cut at
+// the face with the HE 280 A column's flange (280) behind it, 280/4 = 70 left above and below:
+// W = 280, H = 410, N = ⌈100·280/3.333⌉ = 8400 (the width governs), u = 84, width 280/84 + 2.
+TEST_F(Detail_Views, Connection_Section_Extents_Chains_And_Titles) {
+  Joint_Rec& j = Example("sketches");
+  Joint_Geometry_Rec& g = j.geometry;
+  double width = 0;
+  std::string raw = Capture([&](FILE* f) { width = Print_Connection_Section_Detail(5, 34, &g, 0.0, 0, nullptr, f); });
+  EXPECT_NEAR(width, 280.0 / 84.0 + 2.0, 1e-9);
+  EXPECT_EQ(Count(raw, "Details"), 1u);
+  EXPECT_EQ(raw.find("Schnitt"), std::string::npos);
+  std::multiset<std::string> labels = Labels(Texts(raw, 84.0));
+  EXPECT_EQ(labels.count("280"), 2u);  // the member's flange and, whole, the column's
+  EXPECT_EQ(labels.count("13"), 2u);
+  EXPECT_EQ(labels.count("244"), 1u);
+  EXPECT_EQ(labels.count("270"), 1u);
+  // Titles: the frame corner of variant 1 names its cut A - A, variant 2 (the column cut at the
+  // beam's flange) B-B.
+  struct Case {
+    int sub_kind;
+    const char* title;
+  } cases[] = {{1, "(Schnitt A - A)"}, {2, "(Schnitt B-B)"}};
+  for (const Case& c : cases) {
+    g.kind = Joint_Kind_Frame_Corner;
+    g.sub_kind = c.sub_kind;
+    raw = Capture([&](FILE* f) { Print_Connection_Section_Detail(5, 34, &g, 0.0, 0, nullptr, f); });
+    EXPECT_NE(raw.find(c.title), std::string::npos) << c.sub_kind;
+  }
+  // A member below 1 mm draws nothing and gives 0.
+  g.kind = Joint_Kind_Beam_To_Column;
+  for (Steel_Profile_Rec* p : {&g.sides[0].beam.conn_profile, &g.sides[0].beam.profile, &g.column})
+    p->h = p->b_fo = p->b_fu = 0.5;
+  raw = Capture([&](FILE* f) { EXPECT_EQ(Print_Connection_Section_Detail(5, 34, &g, 0.0, 0, nullptr, f), 0.0); });
+  EXPECT_EQ(raw, "");
+}
+
+// The cleat example: L 120 × 12 on an IPE 300 (flange 150 × 10.7) at an HE 300 B (flange 19),
+// 170 long, gap 8, column bolt 60 from the leg's end, e_2 30, two rows on the beam flange at
+// e_t 40 and p_t 50; drawn at u = 50.
+TEST_F(Detail_Views, Flange_Cleat_Pictures_Side_By_Side) {
+  Joint_Rec& j = Example("flange_cleat");
+  const Joint_Geometry_Rec& g = j.geometry;
+  const double u = 50.0, m = g.sides[0].bolts.t_m;
+  double width = 0;
+  std::string raw = Capture([&](FILE* f) { width = Print_Flange_Cleat_Detail(16, 43, &g, 0, 0, u, 0, f, 6); });
+  // View 1: W = t_cf + 2·m + h_a, or b_a when that is more.
+  EXPECT_NEAR(width, std::max(19.0 + 2.0 * m + 120.0, 170.0) / u + 2.0, 1e-6);
+  EXPECT_EQ(Count(raw, "Details"), 1u);
+  EXPECT_EQ(Count(raw, "#SHOWGRAFIC"), 2u);
+  const std::vector<double> margins = Left_Margins(raw);
+  ASSERT_EQ(margins.size(), 2u);
+  EXPECT_NEAR(margins[0], width, 1e-4);  // view 2 beside view 1
+  EXPECT_EQ(margins[1], 0.0);
+  const std::multiset<std::string> labels = Labels(Texts(raw, u));
+  // View 1: rows 40, 50 and the rest 30 to the heel; 120 − 8 = 112 and the gap 8; the column
+  // leg 60 + 60 and 120. View 2: 30, 110, 30; the cleat 170 over the flange 150: 10, 150, 10.
+  for (const char* c : {"40", "50", "112", "8", "110", "150"}) EXPECT_EQ(labels.count(c), 1u) << c;
+  EXPECT_EQ(labels.count("30"), 3u);
+  EXPECT_EQ(labels.count("60"), 2u);
+  EXPECT_EQ(labels.count("120"), 1u);
+  EXPECT_EQ(labels.count("10"), 2u);
+  // Rows: "1" at the column bolt in both views, the beam rows 3 and 2.
+  EXPECT_EQ(labels.count("1"), 2u);
+  EXPECT_EQ(labels.count("3"), 1u);
+  EXPECT_EQ(labels.count("2"), 1u);
+  // View 2 alone opens the row at the margin 0; a side without cleats draws nothing.
+  raw = Capture([&](FILE* f) { EXPECT_EQ(Print_Flange_Cleat_Detail(16, 43, &g, 0, 0, u, 0, f, 4), 0.0); });
+  EXPECT_EQ(Count(raw, "Details"), 1u);
+  EXPECT_EQ(Left_Margins(raw), std::vector<double>{0.0});
+  Joint_Rec& e = Example("sketches");
+  EXPECT_EQ(Capture([&](FILE* f) { EXPECT_EQ(Print_Flange_Cleat_Detail(16, 43, &e.geometry, 0, 0, u, 0, f, 6), 0.0); }),
+            "");
+}
+
+// The end-plate splice of a welded frame corner (variant 1): plate 200 × 300, bolts 40 from its
+// sides, rows at 60 and 60 + 150, in a detail of W = 280 (the column's flange), drawn at u = 50.
+TEST_F(Detail_Views, End_Plate_Splice_Plate_Bolts_And_Chains) {
+  Joint_Rec& j = Example("sketches");
+  Joint_Geometry_Rec& g = j.geometry;
+  Beam_Member_Rec& b = g.sides[0].beam;
+  g.kind = Joint_Kind_Frame_Corner;
+  g.sub_kind = 1;
+  g.sides[0].connection_kind = Connection_Welded;
+  b.end_plate_splice = 1;
+  b.splice_end_plate.b = 200, b.splice_end_plate.l = 300, b.splice_end_plate.t = 20;
+  b.e_2_s = 40, b.e_o_s = 60, b.p_s = 150;
+  b.a_1_s = b.a_2_s = b.a_3_s = 5;
+  const double u = 50.0;
+  std::string raw = Capture([&](FILE* f) { Print_End_Plate_Splice_Detail(16, 43, &g, 4.0, u, 0, nullptr, f); });
+  const std::set<std::pair<double, double>> bolts{{80, 60}, {200, 60}, {80, 210}, {200, 210}};
+  EXPECT_EQ(Bolt_Centres(raw, u), bolts);
+  const std::multiset<std::string> labels = Labels(Texts(raw, u));
+  EXPECT_EQ(labels.count("Stirnblechstoß"_cp), 1u);
+  for (const char* c : {"120", "200", "60", "150", "90", "300"}) EXPECT_EQ(labels.count(c), 1u) << c;
+  EXPECT_EQ(labels.count("40"), 2u);
+  EXPECT_NE(raw.find("#RESTOREYPOS 1"), std::string::npos);
+  EXPECT_EQ(Left_Margins(raw).front(), 4.0);
+  // A bolted side, or a joint that is no frame corner of variant 1, has none.
+  g.sides[0].connection_kind = Connection_End_Plate;
+  EXPECT_EQ(Capture([&](FILE* f) { Print_End_Plate_Splice_Detail(16, 43, &g, 4.0, u, 0, nullptr, f); }), "");
+  g.sides[0].connection_kind = Connection_Welded;
+  g.kind = Joint_Kind_Beam_To_Column;
+  EXPECT_EQ(Capture([&](FILE* f) { Print_End_Plate_Splice_Detail(16, 43, &g, 4.0, u, 0, nullptr, f); }), "");
 }
 
 }  // namespace

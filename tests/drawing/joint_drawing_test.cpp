@@ -472,6 +472,10 @@ TEST_F(Joint_Drawing, Plot_File_Beside_The_List) {
   EXPECT_EQ(spf.rfind("vomr-DrevLin (1.0)A\n1: Träger %s an Stütze\n"_cp, 0), 0u);
   EXPECT_EQ(Count(spf, "*EOI"), 1u);
   EXPECT_EQ(spf.find("stale"), std::string::npos);
+  // The detail views below the drawing go into the list only.
+  EXPECT_NE(with.details.find("oben Zug"), std::string::npos);
+  EXPECT_EQ(spf.find("oben Zug"), std::string::npos);
+  EXPECT_EQ(with.details, without.details);
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder.Path()).parent_path() / "P10001.SPF"));
   // Only the final file is left in the folder.
   int files = 0;
