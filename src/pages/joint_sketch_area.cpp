@@ -3,23 +3,14 @@
 #include <cmath>
 
 #include "joint/joint_geometry.h"
+#include "pages/connection_page_rows.h"
 #include "pages/input_pages.h"
 #include "screen_drawing/screen_sketch.h"
 #include "sheetkit/view_items.h"
 
 namespace {
 
-// A value outside the range (or not a number at all) is brought to the nearest limit; a
-// field that held no number gives the lower one.
-double* Clamp_Into(void* number, double low, double high) {
-  auto* v = static_cast<double*>(number);
-  if (v == nullptr) return v;
-  if (std::isnan(*v) || *v < low) *v = low;
-  if (*v > high) *v = high;
-  return v;
-}
-
-double* Clamp_Length(void* number) { return Clamp_Into(number, 0.0, HUGE_VAL); }
+double* Clamp_Length(void* number) { return Clamp_Number(number, 0.0, HUGE_VAL); }
 
 // The callbacks index the per-side fields; a side out of range falls back to the right one.
 int Page_Side() { return Joint_Page_State.page_side == 1 ? 1 : 0; }
@@ -41,12 +32,12 @@ void Add_Joint_Sketch_Area(int area, int x0, int y0, int x1, int y1, Joint_Geome
   Add_View_Draw_Area(area, x0, y0, x1, y1, geometry, Draw_Joint_Sketch_Callback);
 }
 
-void* Clamp_Beam_Slope(void* number) { return Clamp_Into(number, -85.0, 85.0); }
+void* Clamp_Beam_Slope(void* number) { return Clamp_Number(number, -85.0, 85.0); }
 
-void* Clamp_Contact_Percent(void* number) { return Clamp_Into(number, 0.0, 75.0); }
+void* Clamp_Contact_Percent(void* number) { return Clamp_Number(number, 0.0, 75.0); }
 
 void* On_Haunch_Angle_Edited(void* number) {
-  double* v = Clamp_Into(number, -85.0, 85.0);
+  double* v = Clamp_Number(number, -85.0, 85.0);
   if (v == nullptr) return v;
   const int k = Page_Side();
   Joint_Page_State_Rec& s = Joint_Page_State;

@@ -3,6 +3,8 @@
 #include "foundation/program_globals.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_record.h"
+#include "pages/column_beam_pages.h"
+#include "pages/connection_page.h"
 #include "pages/input_pages.h"
 #include "platform/kwq_identity.h"
 #include "sheetkit/ui_palette.h"

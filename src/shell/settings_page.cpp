@@ -8,6 +8,8 @@
 #include "joint/joint_normalisation.h"
 #include "list/picture_colours.h"
 #include "joint/joint_record.h"
+#include "pages/column_beam_pages.h"
+#include "pages/connection_page.h"
 #include "pages/input_pages.h"
 #include "pages/joint_sketch_area.h"
 #include "profiles/profile_selection.h"
