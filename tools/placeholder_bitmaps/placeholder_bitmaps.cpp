@@ -1,9 +1,11 @@
 // Writes the bitmaps that the window pages draw, as plain placeholders of the names and
 // sizes the pages expect: the toolbar sprites, the small action, work and up-down buttons,
-// the import button sprites, the profile-manager picture and button and the waiting animation. Usage: placeholder_bitmaps DATA-folder
+// the import button sprites, the profile-manager picture and button, the waiting animation, the
+// bolt arrangements of a row and the splice-plate pictures. Usage: placeholder_bitmaps DATA-folder
 #include <cairo.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -266,5 +268,65 @@ int main(int argc, char** argv) {
     ok &= button.Save(dir + "/bmp_t/but_options.bmp");
   }
   ok &= Load_Table_Pictures(dir);
+  {
+    // The bolt arrangements of a row with four bolts (all four, the outer pair, the inner
+    // pair): three pictures of 35 × 13 one above the other, active left, inactive right.
+    Canvas c(70, 39, 255, 255, 255);
+    const double xs[4] = {5.5, 13.5, 21.5, 29.5};
+    const bool shown[3][4] = {{true, true, true, true}, {true, false, false, true}, {false, true, true, false}};
+    for (int column = 0; column < 2; ++column)
+      for (int k = 0; k < 3; ++k) {
+        c.Colour(column == 0 ? 0x808080 : 0xC0C0C0);
+        cairo_rectangle(c.cr, 35 * column + 1.5, 13 * k + 5.5, 32, 2);
+        cairo_stroke(c.cr);
+        for (int b = 0; b < 4; ++b) {
+          c.Colour(!shown[k][b] ? 0xE0E0E0 : column == 0 ? 0x000000 : 0xA0A0A0);
+          cairo_arc(c.cr, 35 * column + xs[b], 13 * k + 6.5, 3, 0, 2 * 3.14159265);
+          cairo_fill(c.cr);
+        }
+      }
+    ok &= c.Save(dir + "/NSRI_list.bmp");
+  }
+  {
+    // The splice plates, schematic: a flange with its outer plate (160 × 114), the inner
+    // plates beside the web (160 × 83) and the web plates on both faces (167 × 109).
+    const int steel = 0xD5D5FF, plate = 0xFFE0B0, edge = 0x000000, bolt = 0x404040;
+    auto bolts = [](Canvas& c, double x, double y0, double y1, int n, int colour) {
+      c.Colour(colour);
+      for (int i = 0; i < n; ++i) {
+        cairo_rectangle(c.cr, x - 2, y0 + (y1 - y0) * i / std::max(n - 1, 1) - 1, 4, 3);
+        cairo_fill(c.cr);
+      }
+    };
+    Canvas flange(160, 114, 255, 255, 255);
+    flange.Box(10, 60, 140, 10, steel, edge);   // the flange
+    flange.Box(76, 70, 8, 40, steel, edge);     // the web below it
+    flange.Box(14, 50, 132, 10, plate, edge);   // the outer plate
+    // Bolts through a flange, seen from the beam's end.
+    auto shanks = [&](Canvas& c, double y, double length) {
+      c.Colour(bolt);
+      for (double x : {30.0, 55.0, 105.0, 130.0}) cairo_rectangle(c.cr, x - 2, y, 4, length);
+      cairo_fill(c.cr);
+    };
+    shanks(flange, 42, 24);
+    flange.Label(80, 20, 11, "Außenlasche", 0x804000);
+    ok &= flange.Save(dir + "/lasche1.bmp");
+    Canvas inner(160, 83, 255, 255, 255);
+    inner.Box(10, 20, 140, 10, steel, edge);
+    inner.Box(76, 30, 8, 50, steel, edge);
+    inner.Box(16, 30, 54, 8, plate, edge);      // the inner plates under the flange
+    inner.Box(90, 30, 54, 8, plate, edge);
+    shanks(inner, 12, 30);
+    inner.Label(80, 62, 11, "Innenlaschen", 0x804000);
+    ok &= inner.Save(dir + "/lasche2.bmp");
+    Canvas web(167, 109, 255, 255, 255);
+    web.Box(20, 8, 127, 8, steel, edge);        // top and bottom flange of the beams
+    web.Box(20, 93, 127, 8, steel, edge);
+    web.Box(81, 16, 5, 77, steel, edge);        // the gap between the beams' webs
+    web.Box(36, 28, 95, 53, plate, edge);       // the web plate
+    for (double x : {50.0, 68.0, 99.0, 117.0}) bolts(web, x, 38, 71, 3, bolt);
+    web.Label(83, 101, 9, "Steglaschen", 0x804000);
+    ok &= web.Save(dir + "/lasche3.bmp");
+  }
   return ok ? 0 : 1;
 }

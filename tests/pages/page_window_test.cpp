@@ -1,0 +1,106 @@
+// The right connection's edits made with the mouse and the keyboard in the program's window on
+// a virtual X server: the page shows the pixels of the same steps scripted headless, and the
+// saved input is the headless one. Waits are long (minutes): the CI machine is slow.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "fixtures/virtual_display.h"
+#include "page_scripts.h"
+#include "shell/interactive_start.h"
+
+namespace {
+
+using namespace page_scripts;
+
+class PageWindow : public Page_Session {
+ protected:
+  void TearDown() override {
+    if (!folder_.empty()) virtual_display::Stop_Background(folder_.string(), "window");
+    server_.Stop();
+    Page_Session::TearDown();
+  }
+  void Start_In_Window() {
+    fs::remove(folder_ / "transcript");
+    // The libraries SDL loads for the window and unloads again leave blocks the leak checker
+    // cannot name a library for; the scripted runs check the program's own memory.
+    virtual_display::Start_Background(
+        folder_.string(), "window",
+        "env -u JX_UI_SCRIPT -u JX_APPLICATION_NUMBER -u WAYLAND_DISPLAY DISPLAY=" + server_.Display_Name() +
+            " ASAN_OPTIONS=detect_leaks=0 JX_UI_TRANSCRIPT='" + (folder_ / "transcript").string() + "' " +
+            reference_deck::Run_Environment(folder_) + " timeout 900 '" + reference_deck::Program().string() +
+            "' P1 5 1 1");
+  }
+  // The program's window, mapped, with the start-up message confirmed; 0 when it does not come.
+  unsigned long Window_Shown() {
+    unsigned long w = 0;
+    if (!virtual_display::Eventually([&] { return (w = server_.Find_Window("Position")) != 0; }, 3000)) return 0;
+    // The example's input is older than the automatic bolt groups of today: the program says
+    // so in a message box at the start, which the user confirms.
+    if (!virtual_display::Eventually(
+            [&] { return Transcript().find("message: Ein verbessertes") != std::string::npos; }, 3000))
+      return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    server_.X("key Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return w;
+  }
+  // Photographs the screen until the rectangle is the headless one (up to a minute).
+  int Differing_From(const std::string& headless, int x, int y, int w, int h) {
+    const std::string shot = (folder_ / "window.png").string();
+    int differ = -1;
+    virtual_display::Eventually(
+        [&] {
+          server_.Screenshot(shot);
+          differ = virtual_display::Differing_Pixels(shot, (folder_ / headless).string(), x, y, w, h);
+          return differ == 0;
+        },
+        600);
+    return differ;
+  }
+  virtual_display::Server server_;
+};
+
+TEST_F(PageWindow, RightConnectionEditsGiveTheHeadlessPageAndInput) {
+  Copy_Example("position", 153);
+  if (const std::string why = server_.Start(folder_.string()); !why.empty()) GTEST_SKIP() << why;
+  Register_Tab_Rec tabs[6];
+  const int count = Get_Register_Tabs(153, tabs);
+  Step tab;
+  for (int i = 0; i < count; ++i)
+    if (tabs[i].code == 10003) tab = Step{(tabs[i].x0 + tabs[i].x1) / 2, 25, ""};
+  ASSERT_GT(tab.x, 0);
+  const std::vector<Step> steps = Right_Connection_Steps();
+  // Headless: the steps, each followed by a photograph of the page, then "speichern und
+  // beenden".
+  const std::string original = File_Text(folder_ / "P1_01.INP");
+  std::string script = "tab 10003\n";
+  for (std::size_t i = 0; i < steps.size(); ++i)
+    script += Script({steps[i]}) + "snapshot " + (folder_ / ("step" + std::to_string(i) + ".png")).string() + "\n";
+  ASSERT_EQ(Run(script + End_And_Save()), 1) << Transcript();
+  const std::string headless = File_Text(folder_ / "P1_01.INP");
+  ASSERT_NE(headless, original);
+  std::ofstream(folder_ / "P1_01.INP", std::ios::binary) << original;
+
+  Start_In_Window();
+  const unsigned long w = Window_Shown();
+  ASSERT_NE(w, 0u) << File_Text(folder_ / "window.log");
+  server_.Click(w, tab.x, tab.y);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    server_.Click(w, steps[i].x, steps[i].y);
+    if (!steps[i].value.empty()) {
+      server_.X("type --delay 60 " + steps[i].value);
+      server_.X("key Return");
+    }
+    // Each edit rebuilds the page: the next click waits until the page is the headless one.
+    ASSERT_EQ(Differing_From("step" + std::to_string(i) + ".png", 0, 0, 1280, 1024), 0) << "after step " << i;
+  }
+  server_.Click(w, End_X, End_Y);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  server_.Click(w, Ok_X, Ok_Y);
+  EXPECT_EQ(virtual_display::Exit_Code(folder_.string(), "window"), "1\n") << File_Text(folder_ / "window.log");
+  EXPECT_EQ(File_Text(folder_ / "P1_01.INP"), headless);
+}
+
+}  // namespace
