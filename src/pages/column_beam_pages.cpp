@@ -34,10 +34,11 @@ struct Middle {
   int line;  // line step
   int sub;   // small step
   int Items() const { return x + 340; }
+  // A hint line stands close under the line before it.
   void Hint(int* y, const char* text, int colour) const {
-    *y += 12 - sub + 6;
+    *y += 14 - line;
     r.Text(x + 360, *y, text, colour, UI_Font_Note);
-    *y += sub - 6;
+    *y += line;
   }
   void Further_Hint(int* y, int further) const {
     const char* hint = Page_Further_Settings_Hint();
@@ -58,7 +59,7 @@ struct Middle {
     char text[120];
     std::snprintf(text, sizeof text, "c    = 0:  %.1lfx%s    %s", 1.5, rolled ? "Rundungsradius" : "Nahtschenkel", where);
     Hint(y, text, UI_Blue);
-    r.Text(x + 367, *y - sub + 8, index, UI_Blue, UI_Font_Note);
+    r.Text(x + 367, *y - line + 2, index, UI_Blue, UI_Font_Note);
   }
 };
 

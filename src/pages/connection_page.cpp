@@ -41,9 +41,10 @@ void Connection_Page_Build::Shown(const char* label, const char* symbol, const c
 }
 
 void Connection_Page_Build::Note(const char* text, int colour, int indent) {
-  y += 12 - sub + 6;
+  // A hint line stands close under the line before it.
+  y += 14 - line;
   r.Text(x + 20 + indent, y, text, colour, UI_Font_Note);
-  y += sub - 6;
+  y += line;
 }
 
 void Connection_Page_Build::Option(const char* label, int* value, bool active) {
@@ -198,10 +199,10 @@ void Haunch(Build& b) {
            "->  Änderung der Voutenhöhe"_cp, UI_Blue);
   b.Number("Höhe der Voute am Anschnitt"_cp, "h", "v", &s.haunch_height[k], "%6.1f", "mm", active,
            On_Haunch_Height_Edited, "->  Änderung des Neigungswinkels"_cp, UI_Blue);
-  b.r.Text(b.x + 100, b.y, s.slope_on[k] ? "(║  ‗ ║  )"_cp : "der Voute", Page_Rows::Colour(b.Editable() && active));
+  b.r.Text(b.x + 104, b.y, s.slope_on[k] ? "(║  ‗ ║  )"_cp : "der Voute", Page_Rows::Colour(b.Editable() && active));
   if (s.slope_on[k]) {
-    b.r.Text(b.x + 114, b.y + 2, "v", Page_Rows::Colour(b.Editable() && active), UI_Font_Note);
-    b.r.Text(b.x + 135, b.y + 2, "b", Page_Rows::Colour(b.Editable() && active), UI_Font_Note);
+    b.r.Text(b.x + 118, b.y + 2, "v", Page_Rows::Colour(b.Editable() && active), UI_Font_Note);
+    b.r.Text(b.x + 139, b.y + 2, "b", Page_Rows::Colour(b.Editable() && active), UI_Font_Note);
   }
   b.Number("Neigungswinkel", "║"_cp, "v", &s.haunch_angle[k], "%6.2f", "°"_cp, active, On_Haunch_Angle_Edited,
            "->  Änderung der Voutenhöhe"_cp, UI_Blue);
@@ -722,7 +723,7 @@ void Web_Panel(Build& b) {
   b.y += b.line;
   b.Number("Übertragungsparameter"_cp, "╗"_cp, "j", &b.s->beta_user, "%6.2f", nullptr, true, Clamp_Non_Negative);
   b.Note("(╗  = 0: automatisch)"_cp, UI_Blue);
-  b.r.Text(b.x + 27, b.y - b.sub + 8, "j", UI_Blue, UI_Font_Note);
+  b.r.Text(b.x + 32, b.y - b.line + 2, "j", UI_Blue, UI_Font_Note);
 }
 
 bool Is_I(const Steel_Profile_Rec& p) { return Is_Double_T_Profile_Class(p.profile_class); }
