@@ -35,7 +35,12 @@ class PageWindow : public Page_Session {
   // The program's window, mapped, with the start-up message confirmed; 0 when it does not come.
   unsigned long Window_Shown() {
     unsigned long w = 0;
-    if (!virtual_display::Eventually([&] { return (w = server_.Find_Window("Position")) != 0; }, 3000)) return 0;
+    // A program that ended (no display reached) ends the wait.
+    if (!virtual_display::Eventually(
+            [&] { return (w = server_.Find_Window("Position")) != 0 || !File_Text(folder_ / "window.rc").empty(); },
+            3000) ||
+        w == 0)
+      return 0;
     // The example's input is older than the automatic bolt groups of today: the program says
     // so in a message box at the start, which the user confirms.
     if (!virtual_display::Eventually(
@@ -85,7 +90,7 @@ TEST_F(PageWindow, RightConnectionEditsGiveTheHeadlessPageAndInput) {
 
   Start_In_Window();
   const unsigned long w = Window_Shown();
-  ASSERT_NE(w, 0u) << File_Text(folder_ / "window.log");
+  ASSERT_NE(w, 0u) << File_Text(folder_ / "window.log") << File_Text(folder_ / "xvfb.log");
   server_.Click(w, tab.x, tab.y);
   for (std::size_t i = 0; i < steps.size(); ++i) {
     server_.Click(w, steps[i].x, steps[i].y);
