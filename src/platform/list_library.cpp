@@ -97,6 +97,18 @@ void OLI_setLayout(FILE* stream, int layout) {
   End_Record(stream);
 }
 
+void OLI_setMarginsChar(FILE* stream, int mode, float left, int right, int a, int b) {
+  if (!Begin_Record(stream)) return;
+  std::fprintf(stream, "#SETMARGINSCHAR %d %.6g %d %d %d\n", mode, static_cast<double>(left), right, a, b);
+  End_Record(stream);
+}
+
+void OLI_resetMaxMargin(FILE* stream) {
+  if (!Begin_Record(stream)) return;
+  std::fprintf(stream, "#RESETMAXMARGIN\n");
+  End_Record(stream);
+}
+
 void OLI_setConvertionFlags(FILE* stream, int flags) {
   if (!Begin_Record(stream)) return;
   std::fprintf(stream, "#SETCONVERSION %d\n", flags);

@@ -12,6 +12,10 @@
 //   #POPMARGINS flags         OLI_popMargins (back to the margins kept last)
 //   #SETLAYOUT layout         OLI_setLayout
 //   #SETCONVERSION flags      OLI_setConvertionFlags
+//   #SETMARGINSCHAR mode left right a b   OLI_setMarginsChar (margins in characters of the
+//                             table font; mode 0x80000: left counted from the right edge of the
+//                             widest table since the last #RESETMAXMARGIN; a and b are carried)
+//   #RESETMAXMARGIN           OLI_resetMaxMargin
 //
 // Numbers are written with "%d" and "%.6g". The paragraph writer tells the library whether
 // the stream stands at a line start (OLI_Set_Line_Start_State); when it does not, the call
@@ -37,6 +41,8 @@ void OLI_pushMargins(FILE* stream);
 void OLI_popMargins(FILE* stream, int flags);
 void OLI_setLayout(FILE* stream, int layout);
 void OLI_setConvertionFlags(FILE* stream, int flags);
+void OLI_setMarginsChar(FILE* stream, int mode, float left, int right, int a, int b);
+void OLI_resetMaxMargin(FILE* stream);
 
 // at_line_start: 1 when the last byte written to the stream ended a line (or nothing was
 // written yet), 0 inside a line.

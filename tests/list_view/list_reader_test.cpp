@@ -66,6 +66,8 @@ TEST(List_Reader, Layout_Records_On_Their_Own_Line_Or_With_An_Argument_Line) {
       {"#RESERVE 3\n", List_Item_Kind::Reserve, 0, 3, 0, ""},
       {"#STOREYPOS 1\n", List_Item_Kind::Store_Y, 1, 0, 0, ""},
       {"#PUSHMARGINS\n", List_Item_Kind::Push_Margins, 0, 0, 0, ""},
+      {"#SETMARGINSCHAR 524289 1.5 7 0 7\n", List_Item_Kind::Margins_Char, 524289, 1.5, 7, ""},
+      {"#RESETMAXMARGIN\n", List_Item_Kind::Reset_Max_Margin, 0, 0, 0, ""},
       {"#POPMARGINS 1048576\n", List_Item_Kind::Pop_Margins, 0, 0, 0, ""},
       {"#RESTOREYPOS\n1\n", List_Item_Kind::Restore_Y, 1, 0, 0, ""},
       {"#BOOKMARK 16 «╬@1. Eingabe»\n"_cp, List_Item_Kind::Bookmark, 16, 0, 0, "╬@1. Eingabe"_cp},

@@ -46,6 +46,8 @@ enum class List_Item_Kind {
   Contents,      // text: the contents entry (position number and title)
   Table,         // index into tables
   Picture,       // index into pictures
+  Margins_Char,  // mode, a = left, b = right, in characters of the table font
+  Reset_Max_Margin,  // forget the widest table drawn so far
 };
 
 struct List_Item_Rec {

@@ -74,7 +74,8 @@ bool Is_Keyword(std::string_view line, std::string_view keyword) {
 
 constexpr std::string_view Layout_Keywords[] = {
     "#SETYPOS", "#SETMARGINS", "#SETFLAGS", "#RESERVE", "#STOREYPOS", "#RESTOREYPOS",
-    "#BOOKMARK", "#SETLAYOUT", "#SETCONVERSION", "#SETCONVERTIONFLAGS", "#PUSHMARGINS", "#POPMARGINS"};
+    "#BOOKMARK", "#SETLAYOUT", "#SETCONVERSION", "#SETCONVERTIONFLAGS", "#PUSHMARGINS", "#POPMARGINS",
+    "#SETMARGINSCHAR", "#RESETMAXMARGIN"};
 
 bool Is_Layout_Record(std::string_view line) {
   for (auto k : Layout_Keywords)
@@ -380,6 +381,12 @@ class List_Reader {
       const auto n = Layout_Numbers(args, 3);
       if (n.size() < 3) return short_record();
       Add(List_Item_Kind::Margins, number, n[1], n[2], List_Int(n[0]));
+    } else if (keyword == "#SETMARGINSCHAR") {
+      const auto n = Layout_Numbers(args, 5);
+      if (n.size() < 3) return short_record();
+      Add(List_Item_Kind::Margins_Char, number, n[1], n[2], List_Int(n[0]));
+    } else if (keyword == "#RESETMAXMARGIN") {
+      Add(List_Item_Kind::Reset_Max_Margin, number);
     } else if (keyword == "#PUSHMARGINS") {
       Add(List_Item_Kind::Push_Margins, number);
     } else if (keyword == "#POPMARGINS") {

@@ -210,6 +210,7 @@ class List_Renderer {
   bool overflow_ = false;
   double margin_left_ = 0, margin_right_ = 0;   // cm
   std::vector<std::pair<double, double>> margin_stack_;
+  double widest_right_ = Area_Left;   // right edge of the widest table since the last reset
   std::array<std::pair<int, double>, 10> slots_{};
   std::array<std::size_t, 10> slot_drawn_{};  // drawn boxes kept when the slot was stored
   std::pair<int, double> block_top_{0, Body_Top};
@@ -334,6 +335,17 @@ class List_Renderer {
       case List_Item_Kind::Margins:
         margin_left_ = std::clamp(item.a, 0.0, 19.0);
         margin_right_ = std::clamp(item.b, 0.0, 15.0);
+        break;
+      case List_Item_Kind::Margins_Char: {
+        // Characters of the table font; a block beside the tables counts from their right edge.
+        const double cw = Mono_Advance(Style_Size(4));
+        const double base = (item.mode & 0x80000) ? widest_right_ - Area_Left : 0.0;
+        margin_left_ = std::clamp((base + std::clamp(item.a, 0.0, 200.0) * cw) / Cm, 0.0, 19.0);
+        margin_right_ = std::clamp(std::clamp(item.b, 0.0, 200.0) * cw / Cm, 0.0, 15.0);
+        break;
+      }
+      case List_Item_Kind::Reset_Max_Margin:
+        widest_right_ = Area_Left;
         break;
       case List_Item_Kind::Push_Margins:
         // A bounded stack: a list that only pushes cannot grow it without end.
@@ -782,6 +794,7 @@ class List_Renderer {
     }
     Table_Frame(t, g, top, head_bottom);
     Mark_Drawn(ink_left, ink_right, top, y_);
+    widest_right_ = std::max(widest_right_, ink_right);
     Advance(Block_Space);
   }
 
