@@ -623,15 +623,18 @@ int Field_Band_Colour_Dark(int p) {
 }
 
 void Draw_Field_Polygon(int x0, int y0, int x1, int y1) {
+  Fill_Field_Polygon_Points(std::clamp(Field_Polygon.count, 0, 64), Field_Polygon.x, Field_Polygon.y, x0, y0, x1, y1);
+}
+
+void Fill_Field_Polygon_Points(int n, const int* xs, const int* ys, int x0, int y0, int x1, int y1) {
   pxFgc(Field_Layout.background_colour);
-  const int n = std::clamp(Field_Polygon.count, 0, 64);
-  if (n > 0) {
-    int xy[128];
+  if (n > 0 && xs != nullptr && ys != nullptr) {
+    std::vector<int> xy(2 * static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-      xy[2 * i] = Field_Polygon.x[i] + x0;
-      xy[2 * i + 1] = Field_Polygon.y[i] + y0;
+      xy[2 * static_cast<std::size_t>(i)] = xs[i] + x0;
+      xy[2 * static_cast<std::size_t>(i) + 1] = ys[i] + y0;
     }
-    pxFill(n, xy);
+    pxFill(n, xy.data());
   }
   pxLine(x0, y0, x1, y1);
 }

@@ -147,6 +147,10 @@ struct Field_Polygon_Rec {
 };
 extern Field_Polygon_Rec Field_Polygon;
 void Draw_Field_Polygon(int x0, int y0, int x1, int y1);
+// The fill of a polygon's n points (relative to the draw area, moved by (x0, y0)) in the
+// layout's background colour, then the line (x0, y0)–(x1, y1): the draw step of Field_Polygon
+// and of every polygon that owns its points.
+void Fill_Field_Polygon_Points(int n, const int* xs, const int* ys, int x0, int y0, int x1, int y1);
 
 // Grade choice lists.
 struct Grade_Choice_List_Rec {

@@ -47,18 +47,16 @@ double Calc_Screen_Distance(double x1, double y1, double x2, double y2) {
 
 void Set_Screen_Line_Switch(int value) { Screen_Line_Switch = value; }
 
-namespace {
-void Map_Round(double x, double y, int* X, int* Y) {
+void World_To_Screen_Pixel(double x, double y, int* X, int* Y) {
   World_To_Screen_Point(&x, &y);
   *X = Round_Half_Away(x);
   *Y = Round_Half_Away(y);
 }
-}  // namespace
 
 void Draw_Screen_Line(double x1, double y1, double x2, double y2) {
   int X1, Y1, X2, Y2;
-  Map_Round(x1, y1, &X1, &Y1);
-  Map_Round(x2, y2, &X2, &Y2);
+  World_To_Screen_Pixel(x1, y1, &X1, &Y1);
+  World_To_Screen_Pixel(x2, y2, &X2, &Y2);
   if (Screen_Line_Switch == 1) Add_View_Line(Field_Layout.area, X1, Y1, X2, Y2, Field_Layout.text_colour);
 }
 
@@ -71,8 +69,8 @@ void Draw_Screen_Rectangle_Outline(double x1, double y1, double x2, double y2) {
 
 void Draw_Screen_Grid_Cell(double x1, double y1, double x2, double y2) {
   int X1, Y1, X2, Y2;
-  Map_Round(x1, y1, &X1, &Y1);
-  Map_Round(x2, y2, &X2, &Y2);
+  World_To_Screen_Pixel(x1, y1, &X1, &Y1);
+  World_To_Screen_Pixel(x2, y2, &X2, &Y2);
   Add_View_Rectangle(Field_Layout.area, X1, Y1, X2, Y2, Field_Layout.background_colour);
 }
 

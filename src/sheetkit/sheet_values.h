@@ -16,6 +16,8 @@ void Set_Screen_Transform(double x0, double y0, double angle, double scale);
 double Get_Screen_Scale();
 void World_To_Screen_Point(double* x, double* y);
 void Screen_To_World_Point(double* x, double* y);
+// The world point mapped and rounded to whole pixels, halves away from zero.
+void World_To_Screen_Pixel(double x, double y, int* X, int* Y);
 double Calc_Screen_Distance(double x1, double y1, double x2, double y2);
 void Set_Screen_Line_Switch(int value);
 void Draw_Screen_Line(double x1, double y1, double x2, double y2);

@@ -65,6 +65,9 @@ View_Item_Rec* Last_Of(int area, int type1, int type2 = -1, int type3 = -1, int 
   return (t == type1 || t == type2 || t == type3 || t == type4 || t == type5) ? a->last_item : nullptr;
 }
 
+// small_value of a draw area whose data go with it.
+constexpr int Owned_Draw_Data = 1;
+
 void Free_Item(View_Item_Rec* it) {
   std::free(it->text);
   std::free(it->second_text);
@@ -72,6 +75,7 @@ void Free_Item(View_Item_Rec* it) {
   if (it->type == VIEW_TEXT_EDITOR) Free_Editor_State(static_cast<Editor_State_Rec*>(it->click_value));
   // A choice list handed over its entry table: it goes with the item.
   if (it->type == VIEW_CHOICE_LIST) std::free(it->data);
+  if (it->type == VIEW_DRAW_AREA && it->small_value == Owned_Draw_Data) std::free(it->data);
   std::free(it);
 }
 
@@ -225,6 +229,15 @@ void Add_View_Draw_Area(int area, int x0, int y0, int x1, int y1, void* data, Vi
   it->data = data;
   it->draw = callback;
   Grow(View_Area(area), std::max(x0, x1) + 10, std::max(y0, y1) + 10);
+}
+
+void Add_View_Owned_Draw_Area(int area, int x0, int y0, int x1, int y1, void* data, View_Draw_Callback callback) {
+  Add_View_Draw_Area(area, x0, y0, x1, y1, data, callback);
+  View_Item_Rec* it = Last_Of(area, VIEW_DRAW_AREA);
+  if (it != nullptr && it->data == data)
+    it->small_value = Owned_Draw_Data;
+  else
+    std::free(data);
 }
 
 void Add_View_Mask(int area, int x, int y, const KWQ_Mask_Rec* mask, int colour) {

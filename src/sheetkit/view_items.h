@@ -62,6 +62,9 @@ void Add_View_Line(int area, int x0, int y0, int x1, int y1, int colour);
 void Add_View_Bitmap(int area, const char* file, int x0, int y0, int x1, int y1, int transparent_colour);
 void Fix_View_Bitmap(int area);
 void Add_View_Draw_Area(int area, int x0, int y0, int x1, int y1, void* data, View_Draw_Callback callback);
+// The same for data the item owns (a block from malloc): freed with the item, or at once when
+// the area takes no item.
+void Add_View_Owned_Draw_Area(int area, int x0, int y0, int x1, int y1, void* data, View_Draw_Callback callback);
 void Add_View_Mask(int area, int x, int y, const KWQ_Mask_Rec* mask, int colour);
 void Add_View_Rotated_Text(int area, int x, int y, const char* text, int font, int colour, int angle);
 void Add_View_Check_Box(int area, int x, int y, const char* label, int font, int colour, int* value,
