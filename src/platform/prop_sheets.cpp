@@ -1,6 +1,7 @@
 #include "platform/prop_sheets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +47,8 @@ struct Element {
   int option = 0;
   int text_x = 0, text_y = 0;
   int action_state = 1;  // buttons: 0 without press animation
+  bool stepped = false;  // number fields with spin limits
+  double step_min = 0, step = 0, step_max = 0;
   std::string comment;   // buttons: the tool tip
 };
 
@@ -524,6 +527,15 @@ int Add_Float_to_PS(int x, int y, int code, const char* format, int active, int 
   return e.id;
 }
 
+void Add_SingleStep_to_Float(int field, double min, double step, double max) {
+  Element* e = Find_Element(field);
+  if (e == nullptr || e->kind != Element_Kind::Float_Field || !(min <= max)) return;
+  e->stepped = true;
+  e->step_min = min;
+  e->step = step;
+  e->step_max = max;
+}
+
 int Add_Text_to_PS(int x, int y, int visible_length, int active, int code, char* text) {
   Sheet* sh = Sheet_With_Room();
   if (sh == nullptr) return -1;
@@ -656,6 +668,19 @@ void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int) {
     pxLine(x1 - 1, y0 + 1, x1 - 1, y1 - 1);
     pxLine(x0 + 1, y1 - 1, x1 - 1, y1 - 1);
   }
+  pxFgc(fg);
+}
+
+void Draw_Funny_Line_to_PS(int style, int x0, int y0, int x1, int y1) {
+  if (style <= 0) return;
+  const int fg = pxQFgc();
+  pxFgc(Nearest_Color_Index(128, 128, 128));
+  pxLine(x0, y0, x1, y1);
+  pxFgc(WHITE_CI);
+  if (y0 == y1)
+    pxLine(x0, y0 + 1, x1, y1 + 1);
+  else
+    pxLine(x0 + 1, y0, x1 + 1, y1);
   pxFgc(fg);
 }
 
@@ -827,6 +852,8 @@ int Edit_Prop_Sheet() {
         if (h->kind == Element_Kind::Float_Field) {
           Element* f = Find_Element(h->id);
           Short_Edit_Float(f->x0, f->y0, f->text.c_str(), f->number);
+          if (f->stepped && f->number != nullptr)
+            *f->number = std::isnan(*f->number) ? f->step_min : std::clamp(*f->number, f->step_min, f->step_max);
           Draw_Field(*f);
         }
         if (h->kind == Element_Kind::Text_Field) {

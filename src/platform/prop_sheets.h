@@ -86,6 +86,9 @@ int Add_Single_Button_to_PS(int x, int y, int active, int code, const char* text
 // A number field of the sheet: a click edits the number in place (Short_Edit_Float) and the
 // sheet editor returns code. width is in characters.
 int Add_Float_to_PS(int x, int y, int code, const char* format, int active, int width, double* value);
+// Spin steps of a number field from min to max; the headless library holds every edited
+// value within min … max (a value that is no number becomes min).
+void Add_SingleStep_to_Float(int field, double min, double step, double max);
 // A text field of the sheet over visible_length characters (holding as many, or the
 // capacity set with Set_Text_Button_to_ScrollMode): a click edits the text in place
 // (Short_Edit_Text) and the sheet editor returns code.
@@ -125,6 +128,9 @@ void Set_Prop_Sheet_Edit_Float_Auto_Mode();
 // Frame and text helpers of the sheets.
 void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int flag);
 void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int style);
+// An etched rule between the two points: a dark line with a light one below (style 4) or
+// beside it; style 0 or less draws nothing.
+void Draw_Funny_Line_to_PS(int style, int x0, int y0, int x1, int y1);
 
 // Scrollable areas whose content the program draws in a callback; offsets are kept within
 // 0 … content − visible.
