@@ -22,7 +22,10 @@ struct Table_Page {
     Begin_Field_Layout(page.area);
     Set_Screen_Transform(0, 0, 0, 1);
   }
-  ~Table_Page() { Field_Layout.area = -1; }
+  ~Table_Page() {
+    Field_Layout.area = -1;
+    Set_Screen_Line_Switch(1);
+  }
   // The text items that show the text.
   std::vector<View_Item_Rec*> Texts(const char* text) const {
     std::vector<View_Item_Rec*> out;

@@ -26,6 +26,7 @@ struct Shape_Page {
   ~Shape_Page() {
     Field_Layout.area = -1;
     Set_Screen_Transform(0, 0, 0, 1);
+    Set_Screen_Line_Switch(1);
   }
   std::vector<View_Item_Rec*> Items(int type) const {
     std::vector<View_Item_Rec*> out;
