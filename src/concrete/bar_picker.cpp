@@ -88,12 +88,8 @@ double Pick_Bar_Area() {
   Set_Comment_to_Button_PS(cancel, "abbrechen");
   const int accept = Add_Single_Button_to_PS(x0 + 179, y0 + 302, 1, 2, nullptr, &SYMBOLIC_OK_RASTER, 0);
   Set_Comment_to_Button_PS(accept, "übernehmen"_cp);
-  Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
-  Set_Prop_Sheet_Edit_Float_Auto_Mode();
-  Activate_Prop_Sheet();
-  pxBuff(buffered);
   int dx = 0, dy = 0;
-  Prop_Sheet_Displacement(&dx, &dy);
+  Activate_Tool_Sheet(cancel, buffered, &dx, &dy);
 
   double result = -1.0;
   int ox = x0, oy = y0;

@@ -93,6 +93,14 @@ void Draw_Field_Text_By_State(int x, int y, const char* text, int font, int stat
   Draw_Field_Text(x, y, text, font, state == -1 ? -6 : state == 0 ? -1 : -9);
 }
 
+void Activate_Tool_Sheet(int pointer_button, int buffer_mode, int* dx, int* dy) {
+  Move_Mouse_Cursor_to_Button_of_PS(pointer_button, 0, 0);
+  Set_Prop_Sheet_Edit_Float_Auto_Mode();
+  Activate_Prop_Sheet();
+  pxBuff(buffer_mode);
+  Prop_Sheet_Displacement(dx, dy);
+}
+
 int Add_Visual_Check_Button(int x, int y, int code) {
   const int button = Add_Single_Button_to_PS(x, y, 1, code, nullptr, &SYMBOLIC_MORE_RASTER, 0);
   Reset_Button_Frame(button);

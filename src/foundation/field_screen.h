@@ -18,6 +18,10 @@ void Fill_Field_Bar(int x, int y, int characters, int colour);
 void Draw_Field_Background_Bar(int x, int y, int characters);
 // Draw_Field_Text with colour -6 for state -1, -1 for state 0 and -9 for any other state.
 void Draw_Field_Text_By_State(int x, int y, const char* text, int font, int state);
+// The last steps of opening a tool sheet: the pointer onto the button, number fields edited at
+// once, the sheet activated, the drawing buffer mode restored and the sheet's displacement
+// bound to (dx, dy).
+void Activate_Tool_Sheet(int pointer_button, int buffer_mode, int* dx, int* dy);
 // The button of the visual check (tool tip "optische Kontrolle"); returns the button.
 int Add_Visual_Check_Button(int x, int y, int code);
 

@@ -9,6 +9,7 @@
 
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
+#include "foundation/field_screen.h"
 #include "foundation/record_fields.h"
 #include "platform/message_box.h"
 #include "platform/native_path.h"
@@ -173,12 +174,8 @@ FILE* Open_File_With_Prompt(int for_writing) {
   Change_Action_State_PS(browse, 0);
   Reset_Button_Frame(browse);
   Snap_Colored_Layout_of_Single_Button(browse);
-  Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
-  Set_Prop_Sheet_Edit_Float_Auto_Mode();
-  Activate_Prop_Sheet();
-  pxBuff(buffered);
   int dx = 0, dy = 0;
-  Prop_Sheet_Displacement(&dx, &dy);
+  Activate_Tool_Sheet(cancel, buffered, &dx, &dy);
   for (;;) {
     const int code = Edit_Prop_Sheet();
     Prop_Sheet_Displacement(&dx, &dy);

@@ -267,6 +267,18 @@ int main(int argc, char** argv) {
     }
     ok &= button.Save(dir + "/bmp_t/but_options.bmp");
   }
+  {
+    // The explanatory pictures of the concrete and reinforcing-steel parameter panes.
+    mkdir((dir + "/tools").c_str(), 0755);
+    Canvas concrete(220, 192, 239, 253, 238);
+    concrete.Box(10, 10, 200, 172, 0xFFFFFF, 0x406040);
+    concrete.Label(110, 96, 14, "f_cd", 0x205020);
+    ok &= concrete.Save(dir + "/tools/bemop_fcd.bmp");
+    Canvas steel(216, 141, 239, 253, 238);
+    steel.Box(10, 10, 196, 121, 0xFFFFFF, 0x404060);
+    steel.Label(108, 70, 14, "f_yk", 0x202050);
+    ok &= steel.Save(dir + "/tools/bemop_fyk.bmp");
+  }
   ok &= Load_Table_Pictures(dir);
   {
     // The bolt arrangements of a row with four bolts (all four, the outer pair, the inner
