@@ -182,9 +182,12 @@ void Update_Graphics_Window() {
   std::snprintf(Graphics_Window_File_Name, sizeof Graphics_Window_File_Name, "%s", name);
   FILE* file = Open_Component_File(suffix.c_str(), "w");
   if (file == nullptr) return;
-  if (Joint_Master.separate_graphics_window)
+  if (Joint_Master.separate_graphics_window) {
+    // The graphics window reads the joint as a project file: in record units.
+    Pack_Page_Flags(&Joint_Master);
     Write_Joint_File(file, &Joint_Master);
-  else
+    Unpack_Page_Flags(&Joint_Master);
+  } else
     std::fprintf(file, " 9999\n");
   std::fclose(file);
   std::snprintf(Graphics_Window_Title, sizeof Graphics_Window_Title, "Position %s: %s", Position_Number,

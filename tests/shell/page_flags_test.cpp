@@ -193,6 +193,28 @@ TEST_F(PageFlagsTest, ExportThenImportGivesTheSameJoint) {
   EXPECT_EQ(Variant_Import_Flag, 0);
 }
 
+// Read again while the page holds kN and cm², the project starts from the record units its
+// file holds: packed, the preload (171 500 N) and the bolt areas (314.16 and 245 mm²) are
+// those of the file.
+TEST_F(PageFlagsTest, ReadingTheProjectAgainStartsFromRecordUnits) {
+  const std::string example = File_Text(fs::path(JX_SOURCE_DIR) / "examples/position/P1_01.INP");
+  std::ofstream(root / "P1_01.INP", std::ios::binary) << example;
+  ASSERT_EQ(Read_Project_File(), 0);
+  Pack_Page_Flags(&Joint_Master);
+  Joint_Side_Rec& side = Joint_Master.geometry.sides[0];
+  Joint_Master.uniform_bolts = 0;
+  side.F_p_C = 171500;
+  side.bolts.user_dimensions = 1, side.bolts.d = 20, side.bolts.delta_d = 2;
+  side.bolts.A = 314.16, side.bolts.A_s = 245;
+  ASSERT_EQ(Save_Project_File(), 0);
+  Unpack_Page_Flags(&Joint_Master);
+  ASSERT_EQ(Read_Project_File(), 0);
+  Pack_Page_Flags(&Joint_Master);
+  EXPECT_NEAR(side.F_p_C, 171500, 1e-6);
+  EXPECT_NEAR(side.bolts.A, 314.16, 1e-6);
+  EXPECT_NEAR(side.bolts.A_s, 245, 1e-6);
+}
+
 // A refused import keeps the joint as it was (before, it was reset to the defaults, which a
 // save then wrote over the position's input).
 TEST_F(PageFlagsTest, ApplicationSplicePlatesRefusesABeamToColumnJoint) {

@@ -25,6 +25,7 @@
 #include "list/list_support.h"
 #include "platform/ui_script.h"
 #include "shell/interactive_start.h"
+#include "shell/page_flags.h"
 #include "shell/print_list.h"
 #include "shell/project_files.h"
 #include "verification/joint_verification.h"
@@ -173,12 +174,15 @@ TEST_F(ShellFilesTest, GraphicsWindowFileAndTemporaryFiles) {
   EXPECT_EQ(std::string(Graphics_Window_File_Name), (root / "P1_03.tmp").string());
 
   Joint_Master.separate_graphics_window = 1;
+  Unpack_Page_Flags(&Joint_Master);  // between page events the pages hold kN and cm²
   Update_Graphics_Window();
   {
-    // The graphics window reads the joint in the project file's layout.
+    // The graphics window reads the joint in the project file's layout and units.
+    Pack_Page_Flags(&Joint_Master);
     FILE* expected = std::fopen((root / "expected").c_str(), "w");
     ASSERT_EQ(Write_Joint_File(expected, &Joint_Master), 0);
     std::fclose(expected);
+    Unpack_Page_Flags(&Joint_Master);
     EXPECT_EQ(File_Text(root / "P1_03.tmp"), File_Text(root / "expected"));
   }
 
