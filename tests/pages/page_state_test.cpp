@@ -29,6 +29,13 @@ class PageState : public ::testing::Test {
     Free_Joint_Record(joint.get());
     Reset_Joint_Page_State();
   }
+  // One page event on side 0: the page filled from the record, the user's edit, the page back.
+  template <typename Edit>
+  void Page_Event(Edit edit) {
+    Side_Record_To_Page(&side, 0);
+    edit();
+    Page_To_Side_Record(&side, 0);
+  }
   std::unique_ptr<Joint_Rec> joint = std::make_unique<Joint_Rec>();
   Joint_Geometry_Rec& g = joint->geometry;
   Joint_Side_Rec& side = g.sides[0];
@@ -117,9 +124,7 @@ TEST_F(PageState, HaunchHeightAndTheSlopeAndHaunchSwitches) {
   s.slope_on[0] = 0;
   Page_To_Side_Record(&side, 0);
   EXPECT_DOUBLE_EQ(side.beam.theta_b, 0);
-  Side_Record_To_Page(&side, 0);
-  s.slope_on[0] = 1;
-  Page_To_Side_Record(&side, 0);
+  Page_Event([&] { s.slope_on[0] = 1; });
   Side_Record_To_Page(&side, 0);
   EXPECT_EQ(s.slope_on[0], 1);
 }
@@ -184,9 +189,7 @@ TEST_F(PageState, ThinStiffenerPlatesAreRaisedTo2_5mm) {
   const double cases[][2] = {{1.2, 2.5}, {0, 0}, {3, 3}};
   for (const auto& c : cases) {
     side.beam.beam_stiffener.t = c[0];
-    Side_Record_To_Page(&side, 0);
-    s.beam_stiffeners_on[0] = 1;
-    Page_To_Side_Record(&side, 0);
+    Page_Event([&] { s.beam_stiffeners_on[0] = 1; });
     EXPECT_DOUBLE_EQ(side.beam.beam_stiffener.t, c[1]) << c[0];
     EXPECT_EQ(side.beam.beam_stiffeners, 1);
   }
@@ -244,13 +247,9 @@ TEST_F(PageState, ALayerThicknessOffTheTableIsKeptUntilOneIsPicked) {
   Page_To_Side_Record(&side, 0);
   EXPECT_DOUBLE_EQ(side.separation_layer.t, 12);
   EXPECT_EQ(side.n_separation_layers, 2);
-  Side_Record_To_Page(&side, 0);
-  s.layer_thickness_index[0] = 3;
-  Page_To_Side_Record(&side, 0);
+  Page_Event([&] { s.layer_thickness_index[0] = 3; });
   EXPECT_DOUBLE_EQ(side.separation_layer.t, 20);
-  Side_Record_To_Page(&side, 0);
-  s.layer_thickness_index[0] = 0;
-  Page_To_Side_Record(&side, 0);
+  Page_Event([&] { s.layer_thickness_index[0] = 0; });
   EXPECT_DOUBLE_EQ(side.separation_layer.t, 5);
 }
 
