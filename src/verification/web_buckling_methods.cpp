@@ -180,7 +180,8 @@ int Plate_Buckling_Part(Steel_Profile_Rec* P, double a, double N, double M, doub
     R.b_fu = out->b_eff_fu;
     Validate_Steel_Profile(&R, nullptr, 0, nullptr);
     if (R.A <= 0.001 || R.I_y <= 0.001) return 1;
-    const double M_r = M + N * (R.z_s - p.z_s);
+    // N acts at the gross centroid: about the reduced section's centroid it adds N·(z_s − z_s').
+    const double M_r = M + N * (p.z_s - R.z_s);
     sigma_u = N / R.A + M_r / R.I_y * (R.h - gross.s_u - R.t_fu - R.z_s);
     sigma_o = N / R.A + M_r / R.I_y * (R.t_fo - R.z_s + gross.s_o);
   }
@@ -304,8 +305,9 @@ int Plate_Buckling_Part(Steel_Profile_Rec* P, double a, double N, double M, doub
     }
   }
 
-  // The check: N at the gross centroid acts with the shift of the effective centroid.
-  const double M_total = M + N * (R.z_s - z_s_eff);
+  // The check: N at the gross centroid acts with the shift e_N of the effective centroid
+  // from the gross one (flanges and web zone together).
+  const double M_total = M + N * (p.z_s - z_s_eff);
   const double u_N = std::fabs(N) > 0.001 ? (N_Rd > 0.001 ? N / N_Rd : -1.0) : 0.0;
   const double u_M = std::fabs(M_total) > 0.001 ? (M_Rd > 0.001 ? std::fabs(M_total) / M_Rd : -1.0) : 0.0;
   if (u_N < -0.5 || u_M < -0.5) {

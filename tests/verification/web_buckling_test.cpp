@@ -15,10 +15,11 @@
 
 namespace {
 
-constexpr int S355 = 2;
+constexpr int S235 = 0, S355 = 2;
 
-// A welded double-T section without profile welds (the straight web is the whole web).
-Steel_Profile_Rec Welded_I(double h, double b, double t_f, double t_w) {
+// A welded double-T section, by default S355 without profile welds (the straight web is the whole web).
+// With a, the profile welds (fillets of throat a) between web and flanges.
+Steel_Profile_Rec Welded_I(double h, double b, double t_f, double t_w, double a = 0.0, int grade = S355) {
   Steel_Profile_Rec p;
   Reset_Steel_Profile(&p);
   p.source = Profile_Source_Parametrised;
@@ -28,8 +29,9 @@ Steel_Profile_Rec Welded_I(double h, double b, double t_f, double t_w) {
   p.b_fo = p.b_fu = b;
   p.t_fo = p.t_fu = t_f;
   p.t_w = t_w;
+  p.a_o = p.a_u = a;
   Init_Material_Rec(&p.material);
-  p.material.grade = S355;
+  p.material.grade = grade;
   Validate_Steel_Profile(&p, nullptr, 0, "");
   return p;
 }
@@ -71,6 +73,33 @@ TEST_F(Web_Buckling, EffectiveSectionOfAWeldedGirder) {
   double quiet = 0.0;
   Check_Web_Buckling_Effective_Section(&p, 0, 1, 0.0, 1200, 0.0, 700e6, 400e3, 1.0, 1.0, 1, &quiet, nullptr, 0, 0);
   EXPECT_DOUBLE_EQ(quiet, u);
+}
+
+// Welded I 500/300/9/7 S235 with 4 mm profile welds (s = 5.66), N_Ed 100 kN, M_Ed 120 kNm (the
+// lower flange in compression), a 369.75 (examples/stiffened, position P2, LK 1): gross A 8774,
+// I_y 39081.76 cm⁴ → σ_u 86.78, σ_o −63.98. Lower flange c = 146.5 − 5.66 = 140.84, c/t 15.65,
+// k_σ 0.578/1.34, λ_p 0.838 → ρ 0.925, b_eff 130.32, flange 278.95 wide: A' 85.85 cm²,
+// z_s' 244.58 (5.42 above the gross centroid), I' 37914.52 cm⁴. N at the gross centroid adds
+// N·5.42 = 0.542 kNm about z_s': web ends −61.45/88.19, ψ −0.697, λ_p 0.575 ≤ 0.851 → ρ 1,
+// no ineffective web zone. W_eff 1484.41 cm³: N_Rd 2017.37 kN, M_Rd 348.84 kNm,
+// η1 = 100/2017.37 + (120 + 0.542)/348.84 = 0.3951 (without e_N 0.3936, ψ −0.695).
+TEST_F(Web_Buckling, AxialForceActsWithTheShiftOfTheEffectiveCentroid) {
+  Steel_Profile_Rec p = Welded_I(500, 300, 9, 7, 4, S235);
+  double u = 0.0;
+  int rc = 0;
+  const std::string list = Captured_List([&](FILE* f) {
+    rc = Check_Web_Buckling_Effective_Section(&p, 0, 1, 0.0, 369.75, 100e3, 120e6, 0.0, 1.0, 1.1, 0, &u, f, 2, 0);
+  });
+  EXPECT_EQ(rc, 0) << list;
+  EXPECT_NEAR(u, 0.3951, 0.0004) << list;
+  EXPECT_NE(list.find("= -0.697"), std::string::npos) << list;  // ψ of the web
+  EXPECT_NE(list.find("= 0.925"), std::string::npos) << list;   // ρ of the lower flange
+  EXPECT_NE(list.find("= 348.84 kNm"), std::string::npos) << list;
+  // Mirrored (upper flange compressed, M negative): the same utilisation.
+  double mirrored = 0.0;
+  Check_Web_Buckling_Effective_Section(&p, 0, 1, 0.0, 369.75, 100e3, -120e6, 0.0, 1.0, 1.1, 0, &mirrored, nullptr, 0,
+                                       0);
+  EXPECT_NEAR(mirrored, u, 1e-9);
 }
 
 // Web plates raise the web for the check only; section values come back as they were.
