@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "batch_run.h"
 #include "example_joints.h"
+#include "list_capture.h"
 #include "joint/joint_defaults.h"
 #include "verification/joint_verification.h"
 
@@ -30,6 +34,44 @@ TEST(StiffenedJoint, LocalChecksOfTheWholeVerification) {
     EXPECT_NEAR(joint.page_results[k].utilisation, 0.937, 0.001) << k;
   }
   EXPECT_EQ(joint.not_all_verified, 0);
+  Free_Joint_Record(&joint);
+}
+
+// The family's frame corner (application 154): the web-buckling check of the column by the
+// effective cross-section; by hand in examples/stiffened/HAND_CALCULATION.md (position P2):
+// η1 = 100/2017.37 + 120.54/348.84 = 0.395 and 120/2017.37 + 90.99/348.84 = 0.320 (η3 0.100);
+// the tension plate's welds govern with 171.50/259.2 = 0.662 and 109.38/259.2 = 0.422.
+TEST(StiffenedJoint, FrameCornerVerifiesTheColumnWebForBuckling) {
+  Batch_Run run;
+  setenv("JX_APPLICATION_NUMBER", "154", 1);
+  Joint_Rec joint{};
+  ASSERT_EQ(Build_Example_Joint("stiffened_corner", &joint, 0, 0), 0);
+  const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&joint, f); });
+  ASSERT_NE(joint.page_results, nullptr);
+  const double u_sc[2] = {0.395, 0.320}, u[2] = {0.662, 0.422};
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(joint.page_results[k].side[0].u_sc, u_sc[k], 0.001) << k;
+    EXPECT_NEAR(joint.page_results[k].utilisation, u[k], 0.001) << k;
+  }
+  EXPECT_EQ(joint.not_all_verified, 0);
+  EXPECT_NE(list.find("Traglasten bezogen auf den reduzierten Querschnitt"), std::string::npos);
+  Free_Joint_Record(&joint);
+}
+
+// The buckling check belongs to frame corners: a beam-to-column joint that asks for it is run
+// without it (the settings page does not offer it there), and its other checks stay.
+TEST(StiffenedJoint, BeamToColumnJointRunsWithoutTheBucklingCheck) {
+  Batch_Run run;
+  Joint_Rec joint{};
+  ASSERT_EQ(Build_Example_Joint("stiffened", &joint, 0, 0), 0);
+  joint.plate_buckling = 1;
+  joint.buckling_method = 1;
+  const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&joint, f); });
+  ASSERT_NE(joint.page_results, nullptr);
+  EXPECT_EQ(list.find("Beulnachweis"), std::string::npos);
+  EXPECT_EQ(joint.page_results[0].side[0].u_sc, 0.0);
+  EXPECT_NEAR(joint.page_results[0].utilisation, 0.937, 0.001);
+  EXPECT_EQ(joint.plate_buckling, 0);
   Free_Joint_Record(&joint);
 }
 

@@ -125,8 +125,10 @@ int Tension_Plate_Corner(Joint_Rec* joint, int wanted) {
   g.column_stiffeners = 1;
   g.column_stiffener.t = 12.0;
   for (Joint_Side_Rec& s : g.sides) {
-    End_Plate_Side(&s, "IPE300", 20.0, 200.0, 0.0, 20.0, 50.0, 60.0, 160.0, 7.0, 5.0);
-    if (std::strcmp(s.beam.profile.name, "IPE300") != 0) return 1;
+    if (Set_Library_Profile(&s.beam.profile, Profile_Class_I, "IPE400") != 0) return 1;
+    s.connection_kind = Connection_Welded;
+    s.welds[0].a = s.welds[2].a = 7.0;
+    s.welds[1].a = 5.0;
   }
   g.t_k = 15.0;
   g.tension_plate = 1;
@@ -276,6 +278,48 @@ int Stiffened(Joint_Rec* joint, int wanted) {
   return 0;
 }
 
+// The frame corner of the stiffened family (application 154, the column ending at the beam):
+// a welded column I 500 × 300, flanges 9, web 7, profile welds 4, S235, with a pair of 20 mm
+// stiffeners at the beam's lower flange, an IPE 400 welded to the column flange (flange welds
+// 7, web welds 5). The column's slender web and wide flanges are verified for plate and shear
+// buckling by the effective cross-section.
+int Stiffened_Corner(Joint_Rec* joint, int wanted) {
+  Joint_Geometry_Rec& g = joint->geometry;
+  g.kind = Joint_Kind_Frame_Corner;
+  g.side = Joint_Side_Right;
+  g.sub_kind = 1;
+  Steel_Profile_Rec& c = g.column;
+  Reset_Steel_Profile(&c);
+  c.source = Profile_Source_Parametrised;
+  c.profile_class = Profile_Class_I;
+  c.rolled = 0;
+  c.symmetric = 1;
+  c.h = 500.0;
+  c.b_fo = c.b_fu = 300.0;
+  c.t_fo = c.t_fu = 9.0;
+  c.t_w = 7.0;
+  c.a_o = c.a_u = 4.0;
+  std::snprintf(c.name, sizeof c.name, "%s", "I 500x300x9x7");
+  Validate_Steel_Profile(&c, nullptr, 0, "");
+  g.column_stiffeners = 1;
+  g.column_stiffener.t = 20.0;
+  g.a_st_f_c = 6.0;
+  g.a_st_w_c = 4.0;
+  g.t_k = 20.0;
+  for (Joint_Side_Rec& s : g.sides) {
+    if (Set_Library_Profile(&s.beam.profile, Profile_Class_I, "IPE400") != 0) return 1;
+    s.connection_kind = Connection_Welded;
+    s.welds[0].a = s.welds[2].a = 7.0;
+    s.welds[1].a = 5.0;
+  }
+  const Combination list[] = {
+      {"LK 1", 0.0, -120.0, 100.0, 0.0, 0.0, 0.0},
+      {"LK 2", -50.0, -100.0, 120.0, 0.0, 0.0, 0.0},
+  };
+  Set_Combinations(joint, list, 2, wanted);
+  return 0;
+}
+
 }  // namespace
 
 int Set_Library_Profile(Steel_Profile_Rec* profile, int profile_class, const char* name) {
@@ -342,7 +386,14 @@ int Build_Example_Joint(const char* which, Joint_Rec* joint, int wanted, int mnv
     joint->elastic_shear_panel_check = 1;
     joint->print_options.results_level = 2;
   }
-  else if (name == "splice_plates")
+  else if (name == "stiffened_corner") {
+    result = Stiffened_Corner(joint, wanted);
+    joint->weld_verification = 1;
+    joint->stiffener_check = 1;
+    joint->plate_buckling = 1;
+    joint->buckling_method = 1;
+    joint->print_options.results_level = 2;
+  } else if (name == "splice_plates")
     result = Splice_Plates(joint, wanted);
   else if (name == "flange_cleat" || name == "haunch" || name == "sketches") {
     result = name == "haunch" ? Haunch(joint, wanted) : name == "sketches" ? Sketches(joint, wanted) : Flange_Cleat(joint, wanted);
