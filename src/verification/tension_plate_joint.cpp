@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "components/bolts_shear_component.h"
+#include "components/component_table.h"
 #include "components/plate_bearing_component.h"
 #include "components/plate_component.h"
 #include "elements/fastener_record.h"
@@ -13,6 +14,7 @@
 #include "list/list_headings.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
+#include "sketches/component_sketches.h"
 #include "verification/local_check_ratio.h"
 
 namespace {
@@ -25,11 +27,17 @@ struct Context {
   int level;
   bool steps;    // "Zwischenergebnisse": component derivations
   int info;      // "zusätzliche Informationen"
+  bool sketches;  // "Erläuterungsskizzen": each component's sketch before its derivation
   bool failed = false;
   double u = 0.0;
   FILE* Check_List() const { return steps ? list : nullptr; }
   FILE* Compute_List() const { return steps && level >= 1 ? list : nullptr; }
   int Detail() const { return level > 1 ? 1 : 0; }
+  // The component's sketch in the running text, framed as the component method frames it.
+  void Sketch(int n, const void* rec) const {
+    if (sketches && steps && list != nullptr && level >= 1)
+      Draw_Component_Sketch(Get_Basic_Component_Operations(n), rec, Dispatcher_Sketch_Frame(n, 0), list);
+  }
   void Take(double v) {
     if (v < -0.001) failed = true;
     else u = std::max(u, v);
@@ -90,6 +98,7 @@ void Shear_Check(Context& c, Gk11_Rec* r, double E, int n, const char* share) {
     c.failed = true;
     return;
   }
+  c.Sketch(11, r);
   if (c.list != nullptr && c.level == 1 && c.steps) Print_List_Text(c.list, "%sAbschertragfähigkeit je Reihe "_cp, Line_Prefix);
   if (Gk11_Compute(r, c.Compute_List(), c.Detail()) != 0) c.failed = true;
   const double F = n > 0 ? std::fabs(E) / n : 0.0;
@@ -133,6 +142,7 @@ void Bearing_Check(Context& c, const Fastener_Rec& f, const Ply& ply, double p2,
       c.failed = true;
       continue;
     }
+    c.Sketch(12, &r);
     if (c.list != nullptr && c.level == 1 && c.steps)
       Print_List_Text(c.list, "%sLochleibungstragfähigkeit Reihe %d "_cp, Line_Prefix, i + 1);
     if (Gk12_Compute(&r, c.Compute_List(), c.Detail()) != 0) c.failed = true;
@@ -167,7 +177,8 @@ void Verify_Tension_Plate_Joint(const Joint_Rec* joint, int side, Load_Case_Resu
   Joint_Side_Result_Rec* b = &result->side[s];
   const Joint_Geometry_Rec& g = joint->geometry;
   const Joint_Side_Rec& js = g.sides[s];
-  Context c{joint, list, level, joint->print_options.intermediate_results != 0, joint->print_options.additional_info};
+  Context c{joint, list, level, joint->print_options.intermediate_results != 0, joint->print_options.additional_info,
+            joint->print_options.sketches != 0};
   b->u_z = 0.0;
   const double N_bt = b->flange_force_t, V_bw = b->web_shear;
   const Steel_Profile_Rec& beam = b->beam_member.profile;
@@ -201,6 +212,7 @@ void Verify_Tension_Plate_Joint(const Joint_Rec* joint, int side, Load_Case_Resu
       Print_Data_Check_Error_Line(list, "");
       c.failed = true;
     } else {
+      c.Sketch(9, &r);
       if (list != nullptr && level >= 2 && c.steps)
         Print_List_Text(list, "%sNettoquerschnitt b╬\\net╬r = b - 2%sd╬\\0╬r = %.1lf mm, t╬\\net╬r = %.1lf mm  mit  d╬\\0╬r = d+úd = %.1lf mm\n"_cp,
                         Line_Prefix, Mult_Dot_Markup, r.b_net, t_z, d0);

@@ -13,7 +13,9 @@
 #include "list/verdict_lines.h"
 #include "profiles/profile_classification.h"
 #include "profiles/profile_section_values.h"
+#include "platform/list_library.h"
 #include "profiles/profile_validation.h"
+#include "verification/effective_section_picture.h"
 #include "verification/local_check_ratio.h"
 #include "verification/web_buckling.h"
 
@@ -159,7 +161,7 @@ double Effective_Flange(const Steel_Profile_Rec& p, bool top, double sigma, doub
 }
 
 int Plate_Buckling_Part(Steel_Profile_Rec* P, double a, double N, double M, double gamma_M0, const Section_Stresses& gross,
-                        FILE* list, int detail, Plate_Part* out) {
+                        FILE* list, int detail, bool picture, Plate_Part* out) {
   const Steel_Profile_Rec& p = *P;
   if (list) Print_List_Text(list, "%s╬_Plattenbeulen\n"_cp, Line_Prefix);
   bool flange_failed = false;
@@ -276,6 +278,17 @@ int Plate_Buckling_Part(Steel_Profile_Rec* P, double a, double N, double M, doub
     const char* N_text = "N╬\\Rd╬r = (f╬\\y╬r%sA╬\\eff╬r) / └╬\\M0╬r = %.2lf kN"_cp;
     const char* M_text = "M╬\\Rd╬r = (f╬\\y╬r%sW╬\\eff╬r) / └╬\\M0╬r = %.2lf kNm"_cp;
     const bool show_N = N_Rd > 0.001, show_M = M_Rd > 0.001;
+    // With the picture the values stand left of it, M_Rd under N_Rd.
+    if (picture) {
+      // Ending the paragraph drops its indent: the derivation keeps it.
+      const double indent = Get_List_Left_Indent();
+      End_List_Paragraph(list);
+      Set_List_Left_Indent(indent);
+      OLI_reserveSpaceCM(list, 5.0);
+      OLI_storeYPosition(list, 1);
+    }
+    List_Indent_Scope beside(picture);
+    const char* between = picture ? "\n%s" : ",  ";
     if (detail >= 1) {
       Print_List_Text(list, "%sTraglasten bezogen auf den reduzierten Querschnitt:\n"_cp, Line_Prefix);
       {
@@ -288,21 +301,34 @@ int Plate_Buckling_Part(Steel_Profile_Rec* P, double a, double N, double M, doub
         if (W_eff > 0.001)
           Print_List_Text(list, "%selastisches Widerstandsmoment W╬\\y,eff╬r = %.2lf cm·\n"_cp, Line_Prefix, W_eff * 1e-3);
       }
-      const double stops[2] = {11.0, 15.5};
+      // Beside the picture the values take the stop behind "Traglasten", one under the other.
+      const double stops[2] = {picture ? Get_List_Left_Indent() + 1.9 : 11.0, 15.5};
       Set_List_Tab_Stops(2, nullptr, stops, 2);
       Print_List_Text(list, "%sTraglasten ╬t"_cp, Line_Prefix);
       if (show_N) Print_List_Text(list, N_text, Mult_Dot_Markup, N_Rd * 1e-3);
-      if (show_N && show_M) Print_List_Text(list, ",  ╬t"_cp);
+      if (show_N && show_M) Print_List_Text(list, picture ? "\n%s╬t"_cp : ",  ╬t"_cp, Line_Prefix);
       if (show_M) Print_List_Text(list, M_text, Mult_Dot_Markup, M_Rd * 1e-6);
       Print_List_Text(list, "\n");
       Reset_List_Tab_Stops();
     } else {
       Print_List_Text(list, "%s", Line_Prefix);
       if (show_N) Print_List_Text(list, N_text, Mult_Dot_Markup, N_Rd * 1e-3);
-      if (show_N && show_M) Print_List_Text(list, ",  ");
+      if (show_N && show_M) Print_List_Text(list, between, Line_Prefix);
       if (show_M) Print_List_Text(list, M_text, Mult_Dot_Markup, M_Rd * 1e-6);
       Print_List_Text(list, "\n");
     }
+  }
+  if (picture && list) {
+    Effective_Section_Rec e;
+    e.b_eff_fo = out->b_eff_fo;
+    e.b_eff_fu = out->b_eff_fu;
+    e.z_s = R.z_s;
+    e.z_s_eff = z_s_eff;
+    e.z_ni = z_ni;
+    e.h_ni = h_ni;
+    e.s_o = gross.s_o;
+    e.s_u = gross.s_u;
+    Draw_Effective_Section_Picture(list, p, e);
   }
 
   // The check: N at the gross centroid acts with the shift e_N of the effective centroid
@@ -481,7 +507,7 @@ int Interaction(Steel_Profile_Rec* P, const Plate_Part& plate, double N, double 
 int Check_Web_Buckling_Effective_Section(Steel_Profile_Rec* P, int n_s, int plate_buckling, double t_s, double a,
                                          double N, double M, double V, double gamma_M0, double gamma_M1,
                                          int shear_buckling, double* utilisation, FILE* list, int detail,
-                                         int /*picture*/) {
+                                         int picture) {
   double local = 0.0;
   if (utilisation == nullptr) utilisation = &local;
   *utilisation = 0.0;
@@ -501,7 +527,7 @@ int Check_Web_Buckling_Effective_Section(Steel_Profile_Rec* P, int n_s, int plat
   double U = 0.0;
   Plate_Part plate;
   if (plate_buckling) {
-    if (Plate_Buckling_Part(P, a, N, M, gamma_M0, gross, list, detail, &plate) != 0) {
+    if (Plate_Buckling_Part(P, a, N, M, gamma_M0, gross, list, detail, picture != 0, &plate) != 0) {
       result = 1;
       if (plate.eta_1 < -0.001) U = -1.0;
       plate = Plate_Part{};

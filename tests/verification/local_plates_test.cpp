@@ -179,6 +179,32 @@ TEST(Tension_Plate, NetSectionBoltsAndBearing) {
   EXPECT_EQ(list.find("\xC3"), std::string::npos) << list;  // code page 850 throughout
 }
 
+// With the explanatory sketches each component shows its sketch before its derivation: the
+// net section (1), the flange bolts in shear (1) and in bearing row by row (3), the end-plate
+// bolts in shear (1) and in bearing (2 rows); the results stay. Without the intermediate
+// results there are no derivations and no sketches.
+TEST(Tension_Plate, SketchesPrecedeTheComponentDerivations) {
+  const auto count = [](const std::string& list, const std::string& what) {
+    int n = 0;
+    for (size_t at = list.find(what); at != std::string::npos; at = list.find(what, at + 1)) ++n;
+    return n;
+  };
+  for (const int steps : {1, 0}) {
+    Tension_Fixture f;
+    f.joint.print_options.intermediate_results = steps;
+    f.joint.print_options.sketches = 1;
+    const std::string list = Captured_List([&](FILE* l) { Verify_Tension_Plate_Joint(&f.joint, 0, &f.first, l, 1); });
+    EXPECT_NEAR(f.first.side[0].u_z, 300.0 / 451.01, 0.665 * 0.005) << list;
+    EXPECT_EQ(count(list, "#SHOWGRAFIC"), steps ? 8 : 0) << list;
+    if (steps) {
+      const size_t row_1 = list.find("Lochleibungstragfähigkeit Reihe 1"_cp);
+      ASSERT_NE(row_1, std::string::npos) << list;
+      EXPECT_LT(list.rfind("#SHOWGRAFIC", row_1), row_1);
+      EXPECT_GT(list.rfind("#SHOWGRAFIC", row_1), list.find("Lochleibungsbeanspruchung"));
+    }
+  }
+}
+
 // A plate no wider than its two holes has no net section: not verifiable, the combination
 // shows it; also without a list.
 TEST(Tension_Plate, NoNetSectionIsNotVerifiable) {

@@ -7,6 +7,7 @@
 
 #include "annex/nad_params.h"
 #include "component_method/joint_lever_arm.h"
+#include "foundation/code_page.h"
 #include "joint/joint_record.h"
 #include "profiles/profile_validation.h"
 #include "verification/list_capture.h"
@@ -100,6 +101,40 @@ TEST_F(Web_Buckling, AxialForceActsWithTheShiftOfTheEffectiveCentroid) {
   Check_Web_Buckling_Effective_Section(&p, 0, 1, 0.0, 369.75, 100e3, -120e6, 0.0, 1.0, 1.1, 0, &mirrored, nullptr, 0,
                                        0);
   EXPECT_NEAR(mirrored, u, 1e-9);
+}
+
+// The effective section drawn beside its values: the values first, then the picture at the
+// stored position with the margin of the picture column, and the list going on below both;
+// the result is that of the check without the picture. The girder above has an ineffective web
+// zone (its rectangle and the two dimensions of the effective web parts), the section of P2 none.
+TEST_F(Web_Buckling, EffectiveSectionPictureBesideItsValues) {
+  struct Case {
+    Steel_Profile_Rec p;
+    double a, N, M, V;
+  };
+  Case cases[] = {{Welded_I(630, 200, 15, 6), 1200, 0.0, 700e6, 400e3},
+                  {Welded_I(500, 300, 9, 7, 4, S235), 369.75, 100e3, 120e6, 0.0}};
+  for (Case& c : cases) {
+    double plain = 0.0, drawn = 0.0;
+    Check_Web_Buckling_Effective_Section(&c.p, 0, 1, 0.0, c.a, c.N, c.M, c.V, 1.0, 1.1, 1, &plain, nullptr, 1, 0);
+    const std::string list = Captured_List([&](FILE* f) {
+      Check_Web_Buckling_Effective_Section(&c.p, 0, 1, 0.0, c.a, c.N, c.M, c.V, 1.0, 1.1, 1, &drawn, f, 1, 1);
+    });
+    EXPECT_DOUBLE_EQ(drawn, plain);
+    const size_t values = list.find("Traglasten bezogen auf den reduzierten Querschnitt");
+    const size_t stored = list.find("#STOREYPOS 1");
+    const size_t picture = list.find("#SHOWGRAFIC");
+    ASSERT_NE(values, std::string::npos) << list;
+    ASSERT_NE(picture, std::string::npos) << list;
+    EXPECT_LT(stored, values);
+    EXPECT_LT(values, list.find("#RESTOREYPOS 1"));
+    EXPECT_LT(list.find("#RESTOREYPOS 1"), picture);
+    EXPECT_LT(list.find("#SETMARGINS 1 9"), picture);
+    EXPECT_GT(list.find("#SETMARGINS 1 0 0", picture), picture);
+    EXPECT_EQ(list.find("#SHOWGRAFIC", picture + 1), std::string::npos) << list;
+    // M_Rd under N_Rd: each on a line of its own beside the picture.
+    EXPECT_EQ(list.find(",  ╬tM╬\\Rd"_cp), std::string::npos) << list;
+  }
 }
 
 // Web plates raise the web for the check only; section values come back as they were.
