@@ -253,6 +253,24 @@ int Sketches(Joint_Rec* joint, int wanted) {
   return 0;
 }
 
+// Transverse column stiffeners of thickness t_st (welds a_st_f to the flanges, a_st_w to the
+// web) and on every side the beam welded to the column flange (flange welds a_f, web welds
+// a_w); 1 when the beam is not in the profile data.
+int Stiffened_Welded_Sides(Joint_Geometry_Rec* g, double t_st, double a_st_f, double a_st_w, const char* beam,
+                           double a_f, double a_w) {
+  g->column_stiffeners = 1;
+  g->column_stiffener.t = t_st;
+  g->a_st_f_c = a_st_f;
+  g->a_st_w_c = a_st_w;
+  for (Joint_Side_Rec& s : g->sides) {
+    if (Set_Library_Profile(&s.beam.profile, Profile_Class_I, beam) != 0) return 1;
+    s.connection_kind = Connection_Welded;
+    s.welds[0].a = s.welds[2].a = a_f;
+    s.welds[1].a = a_w;
+  }
+  return 0;
+}
+
 // HE 300 B column with a pair of 12 mm stiffeners at each beam flange (welds 5 to the flanges,
 // 4 to the web), IPE 300 beam S235 welded to its flange (flange welds 7, web welds 4): beside
 // the component method the welds, the stiffeners and the column web as a shear panel are
@@ -260,16 +278,7 @@ int Sketches(Joint_Rec* joint, int wanted) {
 int Stiffened(Joint_Rec* joint, int wanted) {
   if (One_Sided_Joint(joint, "HE300B") != 0) return 1;
   Joint_Geometry_Rec& g = joint->geometry;
-  g.column_stiffeners = 1;
-  g.column_stiffener.t = 12.0;
-  g.a_st_f_c = 5.0;
-  g.a_st_w_c = 4.0;
-  for (Joint_Side_Rec& s : g.sides) {
-    if (Set_Library_Profile(&s.beam.profile, Profile_Class_I, "IPE300") != 0) return 1;
-    s.connection_kind = Connection_Welded;
-    s.welds[0].a = s.welds[2].a = 7.0;
-    s.welds[1].a = 4.0;
-  }
+  if (Stiffened_Welded_Sides(&g, 12.0, 5.0, 4.0, "IPE300", 7.0, 4.0) != 0) return 1;
   const Combination list[] = {
       {"LK 1", 0.0, -120.0, 100.0, 0.0, 0.0, 0.0},
       {"LK 2", -50.0, -110.0, 80.0, 0.0, 0.0, 0.0},
@@ -301,17 +310,8 @@ int Stiffened_Corner(Joint_Rec* joint, int wanted) {
   c.a_o = c.a_u = 4.0;
   std::snprintf(c.name, sizeof c.name, "%s", "I 500x300x9x7");
   Validate_Steel_Profile(&c, nullptr, 0, "");
-  g.column_stiffeners = 1;
-  g.column_stiffener.t = 20.0;
-  g.a_st_f_c = 6.0;
-  g.a_st_w_c = 4.0;
   g.t_k = 20.0;
-  for (Joint_Side_Rec& s : g.sides) {
-    if (Set_Library_Profile(&s.beam.profile, Profile_Class_I, "IPE400") != 0) return 1;
-    s.connection_kind = Connection_Welded;
-    s.welds[0].a = s.welds[2].a = 7.0;
-    s.welds[1].a = 5.0;
-  }
+  if (Stiffened_Welded_Sides(&g, 20.0, 6.0, 4.0, "IPE400", 7.0, 5.0) != 0) return 1;
   const Combination list[] = {
       {"LK 1", 0.0, -120.0, 100.0, 0.0, 0.0, 0.0},
       {"LK 2", -50.0, -100.0, 120.0, 0.0, 0.0, 0.0},
