@@ -34,7 +34,8 @@ Cut Cut_Of(const Joint_Geometry_Rec& g, const Joint_Side_Rec& s) {
     c.m = *Get_Side_Connection_Profile(&s);
     c.b_o = g.kind == Joint_Kind_Beam_Splice ? 0.0 : g.column.b_fo;
   }
-  c.m = Profile_In_Vertical_Cut(c.m, s.beam);
+  // The beam's face section is already the vertical one; the column is cut along the beam.
+  if (c.column_cut) c.m = Profile_In_Vertical_Cut(c.m, s.beam);
   if (!std::isfinite(c.b_o) || c.b_o < 0.0) c.b_o = 0.0;
   return c;
 }

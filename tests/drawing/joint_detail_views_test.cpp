@@ -21,6 +21,7 @@
 #include "example_joints.h"
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
+#include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
 #include "list/picture_colours.h"
 #include "list/picture_records.h"
@@ -383,6 +384,17 @@ TEST_F(Detail_Views, Connection_Section_Extents_Chains_And_Titles) {
   EXPECT_EQ(labels.count("13"), 2u);
   EXPECT_EQ(labels.count("244"), 1u);
   EXPECT_EQ(labels.count("270"), 1u);
+  // An inclined beam (10°) is cut vertically: h = 270/cos 10° = 274.2, t_f = 13/cos 10° = 13.2,
+  // clear 247.8 (the face section holds these values once).
+  g.sides[0].beam.theta_b = 10.0;
+  Check_Joint_Data(&g, 0, nullptr, 0, 0);
+  ASSERT_TRUE(g.sides[0].beam.beam_inclined);
+  raw = Capture([&](FILE* f) { Print_Connection_Section_Detail(5, 34, &g, 0.0, 0, nullptr, f); });
+  labels = Labels(Texts(raw, 84.0));
+  EXPECT_EQ(labels.count("274"), 1u);
+  EXPECT_EQ(labels.count("247"), 1u);
+  g.sides[0].beam.theta_b = 0.0;
+  Check_Joint_Data(&g, 0, nullptr, 0, 0);
   // Titles: the frame corner of variant 1 names its cut A - A, variant 2 (the column cut at the
   // beam's flange) B-B.
   struct Case {

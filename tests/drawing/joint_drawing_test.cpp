@@ -427,8 +427,8 @@ TEST_F(Joint_Drawing, Joint_Unchanged_For_Every_Kind_And_Variant) {
     for (int selection = 0; selection < 3; ++selection) {
       const Drawing d = Draw(j, selection, 0.0);
       EXPECT_GT(d.result, 0.0) << v.example << " " << v.kind << "/" << v.sub_kind;
-      EXPECT_EQ(d.raw.find("nan"), std::string::npos) << v.example << " " << v.kind << "/" << v.sub_kind;
-      EXPECT_EQ(d.raw.find("inf"), std::string::npos) << v.example << " " << v.kind << "/" << v.sub_kind;
+      EXPECT_EQ((d.raw + d.details).find("nan"), std::string::npos) << v.example << " " << v.kind << "/" << v.sub_kind;
+      EXPECT_EQ((d.raw + d.details).find("inf"), std::string::npos) << v.example << " " << v.kind << "/" << v.sub_kind;
     }
     EXPECT_EQ(text(j), before) << v.example << " " << v.kind << "/" << v.sub_kind;
   }
@@ -439,8 +439,8 @@ TEST_F(Joint_Drawing, Joint_Unchanged_For_Every_Kind_And_Variant) {
 TEST_F(Joint_Drawing, Bad_Geometry_Never_Writes_Non_Finite_Values) {
   {
     const Drawing d = Draw(Haunched(400.0, 90.0), 0, 10.0);
-    EXPECT_EQ(d.raw.find("nan"), std::string::npos);
-    EXPECT_EQ(d.raw.find("inf"), std::string::npos);
+    EXPECT_EQ((d.raw + d.details).find("nan"), std::string::npos);
+    EXPECT_EQ((d.raw + d.details).find("inf"), std::string::npos);
   }
   {
     Joint_Rec& j = Example("sketches");
@@ -448,7 +448,7 @@ TEST_F(Joint_Drawing, Bad_Geometry_Never_Writes_Non_Finite_Values) {
     j.geometry.sides[0].beam.profile.h = std::nan("");
     j.geometry.sides[0].beam.conn_profile.h = std::nan("");
     const Drawing d = Draw(j, 0, 10.0);
-    EXPECT_EQ(d.raw.find("nan"), std::string::npos);
+    EXPECT_EQ((d.raw + d.details).find("nan"), std::string::npos);
   }
   EXPECT_EQ(Print_Joint_Sketch(nullptr, 0, nullptr, 10.0, -1, nullptr, 1, 1), 0.0);
 }
@@ -655,7 +655,7 @@ TEST_F(Joint_Drawing, Frame_Corner_On_The_Column_Head) {
   // The horizontal cut through the column below the drawing, beside "A".
   EXPECT_TRUE(Has_Text(d, "A"));
   EXPECT_TRUE(Has_Text(d, "B"));
-  EXPECT_EQ(d.raw.find("nan"), std::string::npos);
+  EXPECT_EQ((d.raw + d.details).find("nan"), std::string::npos);
 }
 
 // "oben" and "unten" at the detailed level only; the tension plate 15 thick against the beam's
@@ -1120,8 +1120,8 @@ TEST_F(Joint_Drawing, Every_Form_With_Numbers_That_Are_Not_Numbers) {
     s.beam.t_f_v = bad;
     for (int mode : {-1, 0, 1}) {
       const Drawing d = Draw(j, 0, 10.0, 0, 2, mode);
-      EXPECT_EQ(d.raw.find("nan"), std::string::npos) << f.kind << "/" << f.sub_kind << " mode " << mode;
-      EXPECT_EQ(d.raw.find("inf"), std::string::npos) << f.kind << "/" << f.sub_kind << " mode " << mode;
+      EXPECT_EQ((d.raw + d.details).find("nan"), std::string::npos) << f.kind << "/" << f.sub_kind << " mode " << mode;
+      EXPECT_EQ((d.raw + d.details).find("inf"), std::string::npos) << f.kind << "/" << f.sub_kind << " mode " << mode;
     }
   }
 }
