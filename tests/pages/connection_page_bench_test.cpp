@@ -1,7 +1,8 @@
 // Benchmark, not run in CI (disabled): one pass of the right connection page as the edit loop
 // runs it for an end plate with 20 bolt rows (record to page, page build, the sketch drawn by
 // its callback, page to record with the data check), against the 10 ms that keep editing
-// fluent. Run: test_pages --gtest_also_run_disabled_tests --gtest_filter='*Benchmark*'
+// fluent; then each of the four steps alone against the same budget. Run:
+// test_pages --gtest_also_run_disabled_tests --gtest_filter='*Benchmark*'
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -51,6 +52,25 @@ TEST(ConnectionPageBenchmark, DISABLED_APassWithTwentyRows) {
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / Passes;
   std::printf("connection page, 20 bolt rows: %.3f ms per pass; ratio to the %.0f ms budget %.3f\n", ms, Budget_Ms,
               ms / Budget_Ms);
+  // Where the time goes.
+  auto step = [&](const char* what, auto run) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < Passes; ++i) run();
+    const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / Passes;
+    std::printf("  %-40s %.3f ms; ratio %.3f\n", what, t, t / Budget_Ms);
+  };
+  step("page build", [&] {
+    Reset_View_Item_Cells();
+    Clear_Scrollable_View_Area(page.area);
+    int y = 20;
+    Add_Connection_Page(&g, 0, page.area, 10, &y, 22, 18, 1240, 1, 0, 0, 1, 0);
+  });
+  step("sketch (with its transfers and data check)", [&] { Draw_Joint_Sketch_Callback(460, 20, 1240, 800, &g); });
+  // The transfers are paired: each page-to-record follows a record-to-page.
+  step("record to page, page to record, data check", [&] {
+    Joint_Record_To_Page(&g);
+    Page_To_Joint_Record(&g);
+  });
   Free_Joint_Record(&joint);
   Joint_Page_State = Joint_Page_State_Rec{};
   unsetenv("JX_APPLICATION_NUMBER");
