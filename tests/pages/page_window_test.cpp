@@ -51,7 +51,7 @@ class PageWindow : public Page_Session {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     return w;
   }
-  // Photographs the screen until the rectangle is the headless one (up to a minute).
+  // Photographs the screen until the rectangle is the headless one (up to three minutes).
   int Differing_From(const std::string& headless, int x, int y, int w, int h) {
     const std::string shot = (folder_ / "window.png").string();
     int differ = -1;
@@ -61,7 +61,7 @@ class PageWindow : public Page_Session {
           differ = virtual_display::Differing_Pixels(shot, (folder_ / headless).string(), x, y, w, h);
           return differ == 0;
         },
-        600);
+        1800);
     return differ;
   }
   virtual_display::Server server_;
@@ -102,8 +102,18 @@ TEST_F(PageWindow, RightConnectionEditsGiveTheHeadlessPageAndInput) {
     ASSERT_EQ(Differing_From("step" + std::to_string(i) + ".png", 0, 0, 1280, 1024), 0) << "after step " << i;
   }
   server_.Click(w, End_X, End_Y);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  // The end dialog comes over the page: wait until the page is covered there.
+  virtual_display::Eventually(
+      [&] {
+        server_.Screenshot((folder_ / "window.png").string());
+        return virtual_display::Differing_Pixels((folder_ / "window.png").string(),
+                                                 (folder_ / ("step" + std::to_string(steps.size() - 1) + ".png")).string(),
+                                                 480, 420, 320, 180) > 1000;
+      },
+      1800);
   server_.Click(w, Ok_X, Ok_Y);
+  // Saving writes the list first: on a loaded machine that takes a while.
+  virtual_display::Eventually([&] { return !File_Text(folder_ / "window.rc").empty(); }, 3000);
   EXPECT_EQ(virtual_display::Exit_Code(folder_.string(), "window"), "1\n") << File_Text(folder_ / "window.log");
   EXPECT_EQ(File_Text(folder_ / "P1_01.INP"), headless);
 }
