@@ -222,6 +222,32 @@ void pxBTxt(int x0, int y0, int x1, int y1, const char* text, int len, int flags
 
 void pxRTxt(int x, int y, const char* text, int len, int flags) { pxBTxt(x, y, x, y, text, len, flags); }
 
+int pxFitText(int x, int y, int x_limit, const char* text, int len) {
+  const int n = Text_Length(text, len);
+  if (n == 0) return 0;
+  const int room = x_limit - x;
+  const int style = current_font & ~0xFFFF;
+  int cw = 7;
+  Font_Metrics(current_font, &cw, nullptr);
+  // The fonts tried in turn: each narrower than the one before.
+  const int fonts[] = {current_font, style | 4096, style | 4098};
+  int font = current_font;
+  for (const int f : fonts) {
+    int w = 7;
+    Font_Metrics(f, &w, nullptr);
+    if (w > cw) continue;
+    font = f;
+    cw = w;
+    if (n * w <= room) {
+      Draw_Text_At(x, y, text, n, f, 0.0);
+      return n * w;
+    }
+  }
+  const int fit = room > 0 ? std::min(n, room / cw) : 0;
+  if (fit > 0) Draw_Text_At(x, y, text, fit, font, 0.0);
+  return fit * cw;
+}
+
 void Record_Drawn_Texts(int on) {
   recording_texts = on != 0;
   Recorded().clear();

@@ -51,6 +51,11 @@ void pxBTxt(int x0, int y0, int x1, int y1, const char* text, int len, int flags
 std::string Screen_Text_To_Utf8(const char* text, int len);
 // Text placed at a point: pxBTxt with the box (x, y, x, y).
 void pxRTxt(int x, int y, const char* text, int len, int flags);
+// Text at (x, y) that must end before x_limit (its field's edge, the next control's box): in
+// the current font when it fits, else in the narrower text font (7 px) or note font (6 px),
+// else in the note font cut to the characters that fit; never past x_limit. Style bits of the
+// current font are kept. Returns the width drawn in pixels.
+int pxFitText(int x, int y, int x_limit, const char* text, int len);
 
 // For tests: while the record is on (Record_Drawn_Texts(1), which also empties it), every text
 // drawn is kept with its bytes, the left end of its baseline, font, colour and turn (radians).

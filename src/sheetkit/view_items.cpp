@@ -512,6 +512,60 @@ void Draw_View_Image_Button_Sprite(const View_Item_Rec* it, int sprite, int x0, 
                               bg & 0xFF);
 }
 
+// The box a control takes on the page (content coordinates): its own frame or picture beside
+// its baseline; false for items that are no control.
+static bool Control_Box(const View_Item_Rec* it, int* x0, int* y0, int* y1) {
+  switch (it->type) {
+    case VIEW_CHECK_BOX:
+    case VIEW_RADIO_BUTTON: *x0 = it->x0 - 20; *y0 = it->y0 - 10; *y1 = it->y0 + 2; return true;
+    case VIEW_FLOAT_FIELD:
+    case VIEW_TEXT_FIELD:
+    case VIEW_CHOICE_LIST: *x0 = it->x0 - 7; *y0 = it->y0 - 13; *y1 = it->y0 + 5; return true;
+    case VIEW_PICTURE_CHOICE: *x0 = it->x0; *y0 = it->y0; *y1 = it->y0 + it->y1 + 5; return true;
+    case VIEW_IMAGE_BUTTON: *x0 = it->x0; *y0 = it->y0; *y1 = it->y1; return true;
+    default: return false;
+  }
+}
+
+// Where a label at (x, y) in the font must end: before the box of the next control on its line,
+// so that a long label is shrunk or cut rather than written over its neighbour.
+static int Label_Limit(const Scrollable_View_Area_Rec* a, const View_Item_Rec* label, int font) {
+  int h = 14;
+  Font_Metrics(font, nullptr, &h);
+  const int top = label->y0 - h + 3, bottom = label->y0 + 2;
+  int cw = 7;
+  Font_Metrics(font, &cw, nullptr);
+  const int n = label->text != nullptr ? static_cast<int>(std::strlen(label->text)) : 0;
+  int limit = 1 << 28;
+  for (const View_Item_Rec* it = a->first_item; it != nullptr; it = it->next) {
+    if (it == label) continue;
+    int bx0 = 0, by0 = 0, by1 = 0;
+    if (Control_Box(it, &bx0, &by0, &by1)) {
+      if (bx0 > label->x0 && by0 <= bottom && by1 >= top) limit = std::min(limit, bx0 - 2);
+      continue;
+    }
+    if ((it->type != VIEW_TEXT && it->type != VIEW_MARKED_TEXT) || it->text == nullptr || it->x0 <= label->x0) continue;
+    int ocw = 7, oh = 14;
+    Font_Metrics(it->font, &ocw, &oh);
+    if (it->y0 - oh + 3 > bottom || it->y0 + 2 < top) continue;
+    // A text set into the blanks of the label (a subscript in its gap) leaves it whole.
+    const int first = (it->x0 - label->x0) / cw;
+    const int last = std::min(n - 1, (it->x0 + static_cast<int>(std::strlen(it->text)) * ocw - label->x0) / cw);
+    bool under_ink = false;
+    for (int c = first; c <= last && !under_ink; ++c) under_ink = label->text[c] != ' ';
+    if (under_ink) limit = std::min(limit, it->x0 - 4);
+  }
+  return limit;
+}
+
+// A label drawn to its limit; a bold label's second stroke one pixel right stays inside it.
+static void Label_At(int x, int y, int limit, const char* text, bool bold) {
+  if (text == nullptr) return;
+  const int n = static_cast<int>(std::strlen(text));
+  pxFitText(x, y, bold ? limit - 1 : limit, text, n);
+  if (bold) pxFitText(x + 1, y, limit, text, n);
+}
+
 void Draw_View_Area_Items(int sx, int sy, int X0, int Y0, int X1, int Y1, Scrollable_View_Area_Rec* a) {
   if (a == nullptr) return;
   Init_Colours();
@@ -532,13 +586,13 @@ void Draw_View_Area_Items(int sx, int sy, int X0, int Y0, int X1, int Y1, Scroll
       case VIEW_TEXT: {
         if (y < Y0 || y > Y1 + 12 || x > X1) break;
         Pop_RFont(it->font);
+        const int limit = X0 + Label_Limit(a, it, it->font) - sx;
         if (it->x1 == 2 || it->x1 == 3) {
           pxFgc(Channel_Mix(a->background, it->colour, it->x1 == 2 ? 0.35 : 0.1));
-          Text_At(x + 1, y, it->text);
+          Label_At(x + 1, y, limit, it->text, false);
         }
         pxFgc(it->colour);
-        Text_At(x, y, it->text);
-        if (it->x1 == 1) Text_At(x + 1, y, it->text);
+        Label_At(x, y, limit, it->text, it->x1 == 1);
         Push_RFont();
         break;
       }
@@ -586,8 +640,7 @@ void Draw_View_Area_Items(int sx, int sy, int X0, int Y0, int X1, int Y1, Scroll
         if (it->text != nullptr) {
           Pop_RFont(it->font);
           pxFgc(active ? it->colour : grey);
-          Text_At(x, y, it->text);
-          if (it->x1 == 1) Text_At(x + 1, y, it->text);
+          Label_At(x, y, X0 + Label_Limit(a, it, it->font) - sx, it->text, it->x1 == 1);
           Push_RFont();
         }
         const bool on = it->type == VIEW_CHECK_BOX ? (it->value != nullptr && *it->value != 0)

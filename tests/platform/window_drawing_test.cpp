@@ -276,6 +276,50 @@ TEST(TextPlacement, SketchCodesStartCentreHangAndStand) {
   Record_Drawn_Texts(0);
 }
 
+// A label that must end before its neighbour keeps its font while it fits, then takes the
+// narrower text and note fonts, and is cut in the note font when even that is too wide; the
+// style bits of its font stay.
+TEST(TextPlacement, FittedTextShrinksThenCutsBeforeItsLimit) {
+  Init_RFont();
+  struct Case {
+    int font, limit;   // the label "Anschluss" (9 characters) at x 100
+    int drawn_font;
+    const char* drawn;
+  } cases[] = {
+      {4097, 172, 4097, "Anschluss"},                     // 9 × 8 = 72 fits exactly
+      {4097, 171, 4096, "Anschluss"},                     // 9 × 7 = 63
+      {0x10000 | 4097, 163, 0x10000 | 4096, "Anschluss"}, // bold stays bold
+      {4097, 160, 4098, "Anschluss"},                     // 9 × 6 = 54
+      {4096, 154, 4098, "Anschluss"},
+      {4096, 153, 4098, "Anschlus"},                      // 53 px hold 8 characters of 6
+      {4098, 118, 4098, "Ans"},
+      {4098, 105, 4098, ""},                              // no room for one character
+      {4098, 50, 4098, ""},                               // limit left of the text
+  };
+  for (const Case& c : cases) {
+    Record_Drawn_Texts(1);
+    Pop_RFont(c.font);
+    const int width = pxFitText(100, 200, c.limit, "Anschluss", 9);
+    Push_RFont();
+    const std::string expected = c.drawn;
+    if (expected.empty()) {
+      EXPECT_TRUE(Drawn_Texts().empty()) << c.limit;
+      EXPECT_EQ(width, 0) << c.limit;
+      continue;
+    }
+    ASSERT_EQ(Drawn_Texts().size(), 1u) << c.limit;
+    EXPECT_EQ(Drawn_Texts()[0].bytes, expected) << c.limit;
+    EXPECT_EQ(Drawn_Texts()[0].font, c.drawn_font) << c.limit;
+    EXPECT_EQ(Drawn_Texts()[0].x, 100) << c.limit;
+    EXPECT_EQ(Drawn_Texts()[0].y, 200) << c.limit;
+    int cw = 0;
+    Font_Metrics(c.drawn_font, &cw, nullptr);
+    EXPECT_EQ(width, static_cast<int>(expected.size()) * cw) << c.limit;
+    EXPECT_LE(100 + width, c.limit) << c.limit;
+  }
+  Record_Drawn_Texts(0);
+}
+
 // The formula letters of the labels show as Greek letters; the German letters stay code page 850.
 TEST(TextPlacement, FormulaBytesShowAsGreekLetters) {
   EXPECT_EQ(Screen_Text_To_Utf8("\xA3" "a \xBA\xBB\x84", 6), "Δa αβä");

@@ -1,0 +1,170 @@
+// The main sheet of the example position drawn headless, page by page, as the edit loop draws
+// it: every word the window library writes stands clear of every other word and of every
+// control's box, and the register tabs carry their labels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fixtures/temp_folder.h"
+#include "foundation/component_files.h"
+#include "foundation/program_globals.h"
+#include "joint/joint_record.h"
+#include "pages/load_tables.h"
+#include "platform/display_backend.h"
+#include "platform/window_drawing.h"
+#include "sheetkit/view_areas.h"
+#include "sheetkit/view_items.h"
+#include "shell/interactive_start.h"
+#include "shell/page_flags.h"
+#include "shell/project_files.h"
+#include "verification/joint_verification.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Box {
+  int x0, y0, x1, y1;  // inclusive
+  std::string what;
+};
+
+bool Cross(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+bool Inside(const Box& a, const Box& outer) {
+  return a.x0 >= outer.x0 && a.x1 <= outer.x1 && a.y0 >= outer.y0 && a.y1 <= outer.y1;
+}
+
+// The words of the drawn horizontal texts, each with the cell its characters take (the fixed
+// metrics: the ink lies from the top of the cell to two pixels under the baseline). A bold
+// text's second stroke one pixel to the right is the same word.
+std::vector<Box> Drawn_Words() {
+  std::vector<Box> words;
+  for (const Drawn_Text_Rec& d : Drawn_Texts()) {
+    if (d.angle != 0.0) continue;
+    int cw = 7, h = 14;
+    Font_Metrics(d.font, &cw, &h);
+    for (std::size_t i = 0; i < d.bytes.size();) {
+      if (d.bytes[i] == ' ') {
+        ++i;
+        continue;
+      }
+      std::size_t j = i;
+      while (j < d.bytes.size() && d.bytes[j] != ' ') ++j;
+      const int x0 = d.x + static_cast<int>(i) * cw, x1 = d.x + static_cast<int>(j) * cw - 1;
+      Box w{x0, d.y - h + 3, x1, d.y + 2, Screen_Text_To_Utf8(d.bytes.data() + i, static_cast<int>(j - i))};
+      const bool stroke = std::any_of(words.begin(), words.end(), [&](const Box& o) {
+        return o.what == w.what && o.y1 == w.y1 && std::abs(o.x0 - w.x0) <= 1;
+      });
+      if (!stroke) words.push_back(w);
+      i = j;
+    }
+  }
+  return words;
+}
+
+// The controls' boxes on the screen (check and radio pictures, value and choice fields, image
+// buttons) and the drawing areas, whose own texts are the drawings' business.
+void Page_Boxes(int view_area, std::vector<Box>* controls, std::vector<Box>* drawings) {
+  const Scrollable_View_Area_Rec* a = View_Area(view_area);
+  ASSERT_NE(a, nullptr);
+  const int X0 = a->x0 - a->scroll_x, Y0 = a->y0 - a->scroll_y;
+  for (const View_Item_Rec* it = a->first_item; it != nullptr; it = it->next) {
+    const int x = X0 + it->x0, y = Y0 + it->y0;
+    switch (it->type) {
+      case VIEW_CHECK_BOX:
+      case VIEW_RADIO_BUTTON: controls->push_back({x - 20, y - 10, x - 9, y + 1, "box"}); break;
+      case VIEW_FLOAT_FIELD:
+      case VIEW_TEXT_FIELD: {
+        int cw = 7;
+        Font_Metrics(it->font, &cw, nullptr);
+        controls->push_back({x - 7, y - 13, x + 7 + it->small_value * cw, y + 5, "field"});
+        break;
+      }
+      case VIEW_IMAGE_BUTTON: controls->push_back({x, y, X0 + it->x1, Y0 + it->y1, "button"}); break;
+      case VIEW_DRAW_AREA: drawings->push_back({x, y, X0 + it->x1, Y0 + it->y1, "drawing"}); break;
+      default: break;
+    }
+  }
+}
+
+class RegisterPageTexts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path example = fs::path(JX_SOURCE_DIR) / "examples/position";
+    for (const char* name : {"P1_01.INP", "P1_01.TXT"}) fs::copy_file(example / name, fs::path(temp_.Path()) / name);
+    setenv("DATA", JX_DATA_DIR, 1);
+    setenv("EXEC", (fs::path(JX_BINARY_DIR) / "bin").c_str(), 1);
+    unsetenv("JX_APPLICATION_NUMBER");
+    Set_Component_Base_Path((fs::path(temp_.Path()) / "P1").c_str());
+    File_Id = 1;
+    std::snprintf(Project_File_Name, sizeof Project_File_Name, "_01.INP");
+    Variant_UA_UB_Flag = 1;
+    Reset_Page_Flags();
+    Select_Display_Backend(true);
+  }
+  void TearDown() override {
+    Record_Drawn_Texts(0);
+    Reset_Load_Tables();
+    Reset_Page_Flags();
+    Free_Joint_Record(&Joint_Master);
+    Variant_UA_UB_Flag = 0;
+  }
+  Temp_Folder temp_;
+};
+
+TEST_F(RegisterPageTexts, EveryPageWritesItsWordsClearOfEachOtherAndOfTheControls) {
+  Record_Drawn_Texts(1);
+  int view_area = -1, page_area = -1;
+  Open_Main_Sheet(153, &view_area, &page_area);
+
+  // The tabs' labels, each line as the register writes it.
+  const std::vector<Drawn_Text_Rec> sheet_texts = Drawn_Texts();
+  Register_Tab_Rec tabs[6];
+  const int count = Get_Register_Tabs(153, tabs);
+  ASSERT_GT(count, 0);
+  for (int i = 0; i < count; ++i) {
+    const char* label = Get_Register_Tab_Label(tabs[i].code);
+    ASSERT_NE(label, nullptr) << tabs[i].code;
+    std::istringstream lines(label);
+    for (std::string line; std::getline(lines, line);) {
+      const bool found = std::any_of(sheet_texts.begin(), sheet_texts.end(), [&](const Drawn_Text_Rec& d) {
+        return d.bytes == line && d.x >= tabs[i].x0 && d.x <= tabs[i].x1;
+      });
+      EXPECT_TRUE(found) << "tab " << tabs[i].code << ": " << Screen_Text_To_Utf8(line.data(), int(line.size()));
+    }
+  }
+
+  // The results page shows the combinations' results: one silent run first, as its tab does.
+  Pack_Page_Flags(&Joint_Master);
+  Run_Joint_Verification(&Joint_Master, nullptr);
+  Unpack_Page_Flags(&Joint_Master);
+  for (const int page : {1, 2, 3, 4, 5}) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    Current_Register_Page = page;
+    Record_Drawn_Texts(1);
+    Draw_Main_Sheet_Page(page, view_area, page_area, 0, 0);
+    std::vector<Box> controls, drawings;
+    Page_Boxes(view_area, &controls, &drawings);
+    std::vector<Box> words;
+    for (const Box& w : Drawn_Words())
+      if (std::none_of(drawings.begin(), drawings.end(), [&](const Box& d) { return Cross(w, d); })) words.push_back(w);
+    ASSERT_FALSE(words.empty());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      for (std::size_t k = i + 1; k < words.size(); ++k)
+        EXPECT_FALSE(Cross(words[i], words[k])) << '"' << words[i].what << "\" at (" << words[i].x0 << ", "
+                                                << words[i].y1 << ") over \"" << words[k].what << "\" at ("
+                                                << words[k].x0 << ", " << words[k].y1 << ")";
+      for (const Box& c : controls)
+        if (Cross(words[i], c) && !Inside(words[i], c))
+          ADD_FAILURE() << '"' << words[i].what << "\" at (" << words[i].x0 << ", " << words[i].y1 << ") over the "
+                        << c.what << " at (" << c.x0 << ", " << c.y0 << ")";
+    }
+  }
+}
+
+}  // namespace
