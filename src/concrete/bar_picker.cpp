@@ -68,16 +68,6 @@ double Pick_Bar_Area() {
   Bar_Picker_Centre_X = x0 + 109;
   Bar_Picker_Centre_Y = y0 + 165;
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Bew.fläche Stabstahl"_cp, 29, 1);
-  static const char* const labels[Picker_Rows] = {"  6 =", "  8 =", " 10 =", " 12 =", " 14 =",
-                                                  " 16 =", " 20 =", " 25 =", " 28 ="};
-  for (int i = 0; i < Picker_Rows; ++i) {
-    char label[8];
-    std::snprintf(label, sizeof label, "%c%s", Diameter_Sign, labels[i]);
-    Draw_Funny_Text_to_PS(x0 + 68, y0 + 54 + 25 * i, label, 0, 2);
-  }
-  Draw_Funny_Line_to_PS(4, x0 + 80, y0 + 264, x0 + 203, y0 + 264);
-  const char sum_label[] = {Sum_Sign, ' ', '=', '\0'};
-  Draw_Funny_Text_to_PS(x0 + 91, y0 + 283, sum_label, 0, 2);
   for (int i = 0; i < Picker_Rows; ++i) {
     // A changed count returns a code of its own: 1 and 2 are the buttons'.
     const int field = Add_Float_to_PS(x0 + 13, y0 + 42 + 25 * i, Picker_Field_Code, "%2.0f", 1, 10,
@@ -90,6 +80,17 @@ double Pick_Bar_Area() {
   Set_Comment_to_Button_PS(accept, "übernehmen"_cp);
   int dx = 0, dy = 0;
   Activate_Tool_Sheet(cancel, buffered, &dx, &dy);
+  // The labels and the rule on the sheet as it stands: activating it draws it afresh.
+  static const char* const labels[Picker_Rows] = {"  6 =", "  8 =", " 10 =", " 12 =", " 14 =",
+                                                  " 16 =", " 20 =", " 25 =", " 28 ="};
+  for (int i = 0; i < Picker_Rows; ++i) {
+    char label[8];
+    std::snprintf(label, sizeof label, "%c%s", Diameter_Sign, labels[i]);
+    Draw_Funny_Text_to_PS(x0 + 68, y0 + 54 + 25 * i, label, 0, 2);
+  }
+  Draw_Funny_Line_to_PS(4, x0 + 80, y0 + 264, x0 + 203, y0 + 264);
+  const char sum_label[] = {Sum_Sign, ' ', '=', '\0'};
+  Draw_Funny_Text_to_PS(x0 + 91, y0 + 283, sum_label, 0, 2);
 
   double result = -1.0;
   int ox = x0, oy = y0;
