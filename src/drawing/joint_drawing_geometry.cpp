@@ -189,6 +189,10 @@ void Calc_Joint_Drawing_Geometry(const Joint_Rec* joint, int selection, int appl
     if (s.t_s <= 0.1) s.t_s = 0.0;
     s.t_u = side.backing_plate ? Finite(side.filler_plate.t) : 0.0;
     Set_Reach(s, g, k);
+    const double cos_v = std::cos(s.theta_v);
+    if (side.connection_kind == Connection_Welded && !k.splice_plates && !k.horizontal() && !k.diagonal() &&
+        s.haunched && s.t_fv > 0.001 && cos_v > 1e-9)
+      s.band = Finite(s.t_fv / cos_v);
     if (k.has_column) {
       Get_Frame_Corner_Head_Plate(&g, i, 0, &s.head_plate_present, nullptr, &s.head_a_f, &s.head_a_w, &s.head_plate);
       Get_Side_Web_Stiffener_Plate(&g, i, 0, &s.stiffener_present, nullptr, &s.stiffener_a_f, &s.stiffener_a_w,

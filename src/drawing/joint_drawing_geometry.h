@@ -24,6 +24,8 @@
 // - A beam splice draws its two beams as the two sides whatever the selection; a splice-plate
 //   joint draws the first side record's beam left (side 1) and the second's right (side 0),
 //   the stack beginning at y_o.
+// - A welded haunched beam end has a flange band at the face: the haunch flange meeting the
+//   face line over its depth there; a haunch on both edges has it at y_o as well.
 // A divisor of zero (sine, cosine) leaves the element that needs it out; non-finite extents
 // count as no extent.
 #pragma once
@@ -62,6 +64,9 @@ struct Joint_Drawing_Side_Rec {
   double y_o = 0, y_u = 0;
   double h_p = 0, h_p2 = 0, t_p = 0, l_p = 0, t_s = 0, t_u = 0, t_face = 0;
   double a_max = 0;  // largest flange or web throat
+  // The flange band at the face of a welded haunched beam end: the haunch flange's depth on
+  // the face line (t_fv / cos θ_v); 0 when the side has none.
+  double band = 0;
   double reach = 0, room = 0, above = 0, below = 0;
   int head_plate_present = 0;
   Plate_Rec head_plate{};

@@ -62,6 +62,39 @@ void Draw_Face_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s
   }
 }
 
+// The flange band at the face of a welded haunched beam end: the haunch flange's end on the
+// face line at y_edge, reaching into the beam (dir +1 at the lower edge, −1 at the upper edge
+// of a haunch on both edges), filled and outlined heavy; at its corner the welds of throat a
+// with their symbol, and the symbol of the haunch flange's own weld on its face edge.
+void Draw_Face_Band(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double x_p, double y_edge,
+                    double dir, double a) {
+  const double w = s.band, sg = s.sigma, u = d.u, tb = s.theta_b;
+  if (!(w > 0.001)) return;
+  // Away from the face the lower haunch flange rises by tan θ_v, the upper one falls.
+  const double rise = dir * s.tan_v;
+  double* x = Drawing_X;
+  double* y = Drawing_Y;
+  x[0] = x_p, y[0] = y_edge - dir * w;
+  x[1] = x_p, y[1] = y_edge;
+  x[2] = x_p + sg * w, y[2] = y_edge - rise * w;
+  x[3] = x_p + sg * w, y[3] = y[0] - rise * w;
+  Select_Plot(d, 0, 2);
+  Fill_Work_Polygon(0, 4, Drawing_Colours.flange_rgb, Drawing_Colours.flange_colour);
+  Outline_Work_Polygon(0, 4, 2);
+  Select_Plot(d, 1, 1);
+  if (a > 0.001) {
+    const double r1 = Sqrt2 * a, half = std::cos((tb + Quarter) / 2.0);
+    // The right side's starts; the left side mirrors them, the upper band mirrors the lower.
+    double s1 = Mirror_Start(Quarter, Quarter, sg), s2 = Mirror_Start(1.5 * M_PI, tb + Quarter, sg);
+    if (dir < 0.0) s1 = -s1 - Quarter, s2 = -s2 - (tb + Quarter);
+    Draw_Weld_Arc(x_p, y_edge, r1, s1, Quarter);
+    if (half > 1e-9) Draw_Weld_Arc(x_p, y_edge, a / half, s2, tb + Quarter);
+    Draw_Weld_Symbol(true, x_p + sg * r1 / 2.0, y_edge + dir * r1 / 2.0, a, Mirror_Orientation(1, sg), u);
+  }
+  const double a_band = s.beam->a_v;
+  if (a_band > 0.1) Draw_Weld_Symbol(true, x_p, y_edge - dir * w / 2.0, a_band, Mirror_Orientation(0, sg), u);
+}
+
 double Column_Face_Flange(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
   return s.i == 0 ? d.g->column.t_fu : d.g->column.t_fo;
 }
@@ -375,6 +408,20 @@ void Draw_Connection_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
   }
   const double a_o = side.welds[0].a, a_u = side.welds[2].a;
   Draw_Face_Welds(d, s, x_p, s.y_o, s.y_u, a_o, a_u, 1e9, 1e9, false);
+  if (s.band > 0.001) {
+    Draw_Face_Band(d, s, x_p, s.y_u, 1.0, a_u);
+    if (s.beam->haunch_both_sides) Draw_Face_Band(d, s, x_p, s.y_o, -1.0, a_o);
+    Select_Plot(d, 1, 1);
+  }
+  // The web weld at the middle of the face section. A full-penetration butt weld has no fillet
+  // symbol; the frame corner and T-joint forms draw it always, turned by the side.
+  const bool corner_form = g.kind == Joint_Kind_Frame_Corner || g.kind == Joint_Kind_T_Joint;
+  if (corner_form || side.full_penetration != 1) {
+    const double h = Get_Side_Connection_Profile(&side)->h;
+    if (s.c > 1e-9)
+      Draw_Weld_Symbol(true, x_p, s.y_o + h / 2.0 / s.c, side.welds[1].a,
+                       corner_form ? s.i : Mirror_Orientation(3, s.sigma), d.u);
+  }
   if (g.kind == Joint_Kind_Beam_Splice) {
     // The depth of the beam at the butt, beside the right beam's far end: flanges and web.
     const Steel_Profile_Rec* p = Get_Side_Connection_Profile(&side);

@@ -120,6 +120,35 @@ bool Has_Text(const Drawing& d, const std::string& text) {
   return false;
 }
 
+// The texts with their anchor points in mm (records 2 and 9).
+struct Placed_Text {
+  std::string text;
+  double x, y;
+};
+
+std::vector<Placed_Text> Placed_Texts(const Drawing& d) {
+  std::vector<Placed_Text> out;
+  std::istringstream in(d.raw);
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t open = line.find('\xAE'), close = line.rfind('\xAF');
+    if (open == std::string::npos || close == std::string::npos || close < open) continue;
+    std::istringstream l(line.substr(0, open));
+    int code = 0;
+    double x = 0, y = 0;
+    if (!(l >> code >> x >> y) || (code != 2 && code != 9)) continue;
+    out.push_back({line.substr(open + 1, close - open - 1), x * d.result, y * d.result});
+  }
+  return out;
+}
+
+std::vector<Placed_Text> Placed(const Drawing& d, const std::string& text) {
+  std::vector<Placed_Text> out;
+  for (const Placed_Text& t : Placed_Texts(d))
+    if (t.text == text) out.push_back(t);
+  return out;
+}
+
 std::size_t Count(const std::string& s, const std::string& what) {
   std::size_t n = 0;
   for (std::size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
@@ -1159,3 +1188,94 @@ TEST_F(Joint_Drawing, Extra_Profile_Slots_Store_And_Clear) {
 }
 
 }  // namespace
+
+// A welded HE 280 A beam at the HE 280 A column with a haunch under it (L_v 400, θ_v 10°,
+// t_fv 13): the haunch flange meets the face over t_fv / cos 10° = 13.200 mm, a band of that
+// width reaching from the face into the beam and rising along the flange by 13.200·tan 10° =
+// 2.328 mm. At its corner on the face, y_u = y_o + 270 + 400·tan 10°, the lower flange weld
+// a = 4 gives two arcs of leg 4·√2 = 5.657 (the beam horizontal: 4 / cos(π/4) for the second
+// as well), one up along the face towards the column, one down along the face under the band;
+// the haunch flange's own weld a_v = 6 is labelled at the band's face edge.
+TEST_F(Joint_Drawing, Welded_Haunch_Flange_Band_At_The_Face) {
+  Joint_Rec& j = Haunched(400.0, 10.0);
+  Joint_Side_Rec& side = j.geometry.sides[0];
+  side.connection_kind = Connection_Welded;
+  side.beam.a_v = 6.0;
+  const Drawing d = Draw(j, 0, 10.0);
+  ASSERT_DOUBLE_EQ(d.result, 100.0);
+  const double w = 13.0 / std::cos(10 * Deg);
+  const Area* band = nullptr;
+  const std::vector<Area> flanges = Areas_Of(d, 30, 30, 255, 26);
+  for (const Area& a : flanges)
+    if (a.x.size() == 4 && std::fabs(a.x_max() - a.x_min() - w) < 1e-3) band = &a;
+  ASSERT_NE(band, nullptr) << "band " << w << " wide";
+  EXPECT_NEAR(band->y_max() - band->y_min(), w + w * std::tan(10 * Deg), 1e-3);
+  const double x_f = band->x_min(), y_u = band->y_max();
+  // The column's web face ends at the face, the beam's starts there 270 + 70.53 above y_u.
+  const std::vector<Area> webs = Areas_Of(d, 125, 125, 255, 34);
+  ASSERT_NE(Column_Web(webs, 270.0), nullptr);
+  EXPECT_NEAR(Column_Web(webs, 270.0)->x_max(), x_f, 1e-3);
+  const double r = 4.0 * std::sqrt(2.0);
+  const std::vector<Area> arcs = Areas_Of(d, 110, 110, 110, 64);
+  auto arc_to = [&](double x1, double y1, double x2, double y2) {
+    for (const Area& a : arcs)
+      if (a.x.size() == 3 && std::fabs(a.x[0] - x_f) < 1e-3 && std::fabs(a.y[0] - y_u) < 1e-3 &&
+          std::fabs(a.x[1] - x1) < 1e-3 && std::fabs(a.y[1] - y1) < 1e-3 && std::fabs(a.x[2] - x2) < 1e-3 &&
+          std::fabs(a.y[2] - y2) < 1e-3)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(arc_to(x_f, y_u - r, x_f - r, y_u)) << "quarter arc from up to the column";
+  EXPECT_TRUE(arc_to(x_f, y_u + r, x_f + r, y_u)) << "arc from down along the face into the beam";
+  ASSERT_EQ(Placed(d, "a6").size(), 1u);
+  // The double symbol of orientation 0 at (x_f, y_u − w/2): its label at the knee 0.1·u to the
+  // right and 0.3·u above.
+  EXPECT_NEAR(Placed(d, "a6")[0].x, x_f + 10.0, 1e-3);
+  EXPECT_NEAR(Placed(d, "a6")[0].y, y_u - w / 2.0 - 30.0, 1e-3);
+
+  // Without a haunch flange there is no band.
+  Joint_Rec& plain = Haunched(400.0, 10.0);
+  plain.geometry.sides[0].connection_kind = Connection_Welded;
+  plain.geometry.sides[0].beam.t_f_v = 0.0;
+  const Drawing p = Draw(plain, 0, 10.0);
+  for (const Area& a : Areas_Of(p, 30, 30, 255, 26)) EXPECT_GT(std::fabs(a.x_max() - a.x_min() - w), 1e-3);
+}
+
+// The web weld of a welded connection, throat 7 (the flange welds 4), at the middle of the
+// beam's depth on the face, y_o + 270/2: a beam-to-column joint leaves it out for a
+// full-penetration butt weld and draws it, pointing down (orientation 3: label 0.1·u right and
+// 0.3·u below), for a fillet weld; frame corners and T-joints draw it always, turned by the
+// side (orientation 0 on the right side: label 0.3·u above).
+TEST_F(Joint_Drawing, Web_Weld_Symbol_By_Joint_Form) {
+  struct Case {
+    const char* what;
+    int kind, sub_kind, full_penetration;
+    int count;
+    double label_dy;  // from the middle of the depth
+  };
+  const Case cases[] = {
+      {"beam-to-column, butt weld", Joint_Kind_Beam_To_Column, 1, 1, 0, 0.0},
+      {"beam-to-column, fillet weld", Joint_Kind_Beam_To_Column, 1, 0, 1, 30.0},
+      {"frame corner, butt weld", Joint_Kind_Frame_Corner, 1, 1, 1, -30.0},
+      {"T-joint, butt weld", Joint_Kind_T_Joint, 1, 1, 1, -30.0},
+  };
+  for (const Case& c : cases) {
+    Joint_Rec& j = Example("sketches");
+    j.geometry.kind = c.kind;
+    j.geometry.sub_kind = c.sub_kind;
+    Joint_Side_Rec& side = j.geometry.sides[0];
+    side.connection_kind = Connection_Welded;
+    side.full_penetration = c.full_penetration;
+    side.welds[1].a = 7.0;
+    const Drawing d = Draw(j, 0, 10.0);
+    const std::vector<Placed_Text> labels = Placed(d, "a7");
+    ASSERT_EQ(labels.size(), static_cast<std::size_t>(c.count)) << c.what;
+    if (c.count == 0) continue;
+    // The beam's web face starts at the face x_f and its top is y_o.
+    const std::vector<Area> webs = Areas_Of(d, 125, 125, 255, 34);
+    ASSERT_GE(webs.size(), 2u) << c.what;
+    const Area& beam = webs[1];
+    EXPECT_NEAR(labels[0].x, beam.x_min() + 10.0, 1e-3) << c.what;
+    EXPECT_NEAR(labels[0].y, beam.y_min() + 135.0 + c.label_dy, 1e-3) << c.what;
+  }
+}
