@@ -256,6 +256,8 @@ double Print_Joint_Sketch(const Joint_Rec* joint, int side_selection, const void
   for (int s = 0; s < 2; ++s)
     if (d.geo.sides[s].drawn) Draw_Side_Pass(d, d.geo.sides[s]);
   // The section views beside the elevation form the second pass.
+  for (int s = 0; s < 2; ++s)
+    if (d.geo.sides[s].drawn) Draw_Section_View(d, d.geo.sides[s]);
 
   // Closing: the picture once, the plot file once (its close ends the file as well).
   End_Picture_Group();

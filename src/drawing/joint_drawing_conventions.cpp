@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "drawing/joint_drawing_steps.h"
+#include "list/dimension_lines.h"
 #include "list/list_stream.h"
 #include "list/picture_colours.h"
 #include "list/picture_primitives.h"
@@ -81,4 +82,9 @@ void Draw_Weld_Symbol(bool twin, double x, double y, double throat, int orientat
     Plot_Fillet_Weld_Double(x, y, throat, orientation, u, Plot_Colour_Black, 1, Plot_Colour_Black);
   else
     Plot_Fillet_Weld_Single(x, y, throat, orientation, u, Plot_Colour_Black, 1, Plot_Colour_Black);
+}
+
+void Draw_Finite_Dimension(double x1, double y1, double x2, double y2, int position) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  Draw_Picture_Dimension(x1, y1, x2, y2, 0.1, position);
 }

@@ -16,11 +16,6 @@ namespace {
 
 double Pos(double x) { return x > 0.0 ? x : 0.0; }
 
-void Dimension(double x1, double y1, double x2, double y2, int position) {
-  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
-  Draw_Picture_Dimension(x1, y1, x2, y2, 0.1, position);
-}
-
 // The column's flanges, its clear web or axis distance, and its depth, on two lines.
 void Column_Chain(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double y1, double y2) {
   const Joint_Geometry_Rec& g = *d.g;
@@ -31,21 +26,21 @@ void Column_Chain(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, d
   double l_st = g.column_stiffener.l;
   if (l_st < 0.1) l_st = h - t_l - t_r;
   if (s.i == 0) {
-    Dimension(x_f - h, y1, x_f - h + t_l, y1, 2);
-    Dimension(x_f, y1, x_f - t_r, y1, -2);
+    Draw_Finite_Dimension(x_f - h, y1, x_f - h + t_l, y1, 2);
+    Draw_Finite_Dimension(x_f, y1, x_f - t_r, y1, -2);
     if (to_axis)
-      Dimension(x_f - t_r, y1, x_f - (h - z), y1, -2);
+      Draw_Finite_Dimension(x_f - t_r, y1, x_f - (h - z), y1, -2);
     else if (g.column_stiffeners)
-      Dimension(x_f - t_r, y1, x_f - t_r - l_st, y1, -2);
-    Dimension(x_f, y2, x_f - h, y2, 0);
+      Draw_Finite_Dimension(x_f - t_r, y1, x_f - t_r - l_st, y1, -2);
+    Draw_Finite_Dimension(x_f, y2, x_f - h, y2, 0);
   } else {
-    Dimension(x_f + h, y1, x_f + h - t_r, y1, -2);
-    Dimension(x_f, y1, x_f + t_l, y1, 2);
+    Draw_Finite_Dimension(x_f + h, y1, x_f + h - t_r, y1, -2);
+    Draw_Finite_Dimension(x_f, y1, x_f + t_l, y1, 2);
     if (to_axis)
-      Dimension(x_f + t_l, y1, x_f + z, y1, -2);
+      Draw_Finite_Dimension(x_f + t_l, y1, x_f + z, y1, -2);
     else if (g.column_stiffeners)
-      Dimension(x_f + t_l, y1, x_f + t_l + l_st, y1, 2);
-    Dimension(x_f, y2, x_f + h, y2, 0);
+      Draw_Finite_Dimension(x_f + t_l, y1, x_f + t_l + l_st, y1, 2);
+    Draw_Finite_Dimension(x_f, y2, x_f + h, y2, 0);
   }
 }
 
@@ -56,15 +51,15 @@ void Splice_Plate_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Re
   const double u = d.u, gap = g.splice_gap;
   double y = level;
   if (gap > 0.001) {
-    Dimension(x_b + gap / 2.0, y, x_b - gap / 2.0, y, -2);
+    Draw_Finite_Dimension(x_b + gap / 2.0, y, x_b - gap / 2.0, y, -2);
     y += 0.6 * u;
   }
   const bool has_top = top.has_plates && top.outer_plate.t > 0.001;
   const bool has_bottom = bottom.has_plates && bottom.outer_plate.t > 0.001;
   const double l_bottom = has_bottom ? bottom.outer_plate.l : (has_top ? top.outer_plate.l : 0.0);
-  if (l_bottom > 0.001) Dimension(x_b + l_bottom / 2.0, y, x_b - l_bottom / 2.0, y, -2);
+  if (l_bottom > 0.001) Draw_Finite_Dimension(x_b + l_bottom / 2.0, y, x_b - l_bottom / 2.0, y, -2);
   if (has_top && has_bottom && std::fabs(top.outer_plate.l - bottom.outer_plate.l) > 0.2 + 1e-9)
-    Dimension(x_b + top.outer_plate.l / 2.0, -0.3 * u, x_b - top.outer_plate.l / 2.0, -0.3 * u, -2);
+    Draw_Finite_Dimension(x_b + top.outer_plate.l / 2.0, -0.3 * u, x_b - top.outer_plate.l / 2.0, -0.3 * u, -2);
   // The beams' depths beside the splice, split at the web plates.
   const Steel_Profile_Rec &p1 = g.sides[0].beam.profile, &p2 = g.sides[1].beam.profile;
   const double t_o1 = has_top ? top.outer_plate.t : 0.0;
@@ -75,12 +70,12 @@ void Splice_Plate_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Re
   auto chain = [&](double x, double y_top, double depth, double centre) {
     if (!(depth > 0.001)) return;
     if (!web_plates) {
-      Dimension(x, y_top, x, y_top + depth, 0);
+      Draw_Finite_Dimension(x, y_top, x, y_top + depth, 0);
       return;
     }
-    Dimension(x, centre - b2 / 2.0, x, centre + b2 / 2.0, 2);
-    Dimension(x, y_top, x, centre - b2 / 2.0, -2);
-    Dimension(x, centre + b2 / 2.0, x, y_top + depth, 2);
+    Draw_Finite_Dimension(x, centre - b2 / 2.0, x, centre + b2 / 2.0, 2);
+    Draw_Finite_Dimension(x, y_top, x, centre - b2 / 2.0, -2);
+    Draw_Finite_Dimension(x, centre + b2 / 2.0, x, y_top + depth, 2);
   };
   const double y_t2 = s.y_o + (t_o1 > 0.001 ? t_o1 + Pos(f_a1) : dz_T);
   const double centre = y_t2 + p2.z_s - dz + g.splice_web_position;
@@ -141,13 +136,13 @@ void Draw_Dimension_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
     if (d.selection == 2 && s.i == 0 && g.side == Joint_Side_Both && std::fabs(delta) > 0.1) {
       const double x = x_f + 0.6 * u + s.d;
       if (delta > 0.0)
-        Dimension(x, s.y_o, x, s.y_o + delta, -2);
+        Draw_Finite_Dimension(x, s.y_o, x, s.y_o + delta, -2);
       else
-        Dimension(x, s.y_o + delta, x, s.y_o, 2);
+        Draw_Finite_Dimension(x, s.y_o + delta, x, s.y_o, 2);
     }
   }
   const int out = sg > 0 ? -2 : 2;
-  if (s.t_s > 0.1) Dimension(x_f + s.t_s / 2.0, level, x_f - s.t_s / 2.0, level, 2);
+  if (s.t_s > 0.1) Draw_Finite_Dimension(x_f + s.t_s / 2.0, level, x_f - s.t_s / 2.0, level, 2);
   double x = x_f + sg * s.t_s / 2.0;
   const double x_b = x;
   if (side.connection_kind == Connection_Splice_Plates || k.splice_plates) {
@@ -155,7 +150,7 @@ void Draw_Dimension_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
   } else {
     const bool plate = side.connection_kind == Connection_End_Plate && !(k.fc2 || k.fc3 || k.tj2);
     if (plate && s.t_p > 0.001) {
-      Dimension(x, level, x + sg * s.t_p, level, out);
+      Draw_Finite_Dimension(x, level, x + sg * s.t_p, level, out);
       x += sg * s.t_p;
     }
     const Beam_Member_Rec& b = *s.beam;
@@ -166,10 +161,10 @@ void Draw_Dimension_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
         Print_Picture_Text(x_f + sg * u, level, 0, sg > 0 ? 3 : 1, stub ? "Lk = %.1lf mm" : "Lv = %.1lf mm", b.L_v);
         Picture_Text_Size(9);
       } else if (b.L_v > 0.001) {
-        Dimension(x, level, x + sg * b.L_v, level, out);
+        Draw_Finite_Dimension(x, level, x + sg * b.L_v, level, out);
       }
     } else if (side.connection_kind == Connection_Flange_Cleats && side.g_a > 0.001) {
-      Dimension(x, level, x + sg * side.g_a, level, out);
+      Draw_Finite_Dimension(x, level, x + sg * side.g_a, level, out);
     }
   }
   // The separation layer's height beside the plate.
@@ -178,7 +173,7 @@ void Draw_Dimension_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
     double l_s = side.separation_layer.l;
     if (l_s < 0.1) l_s = s.l_p - 2.0 * d_s;
     const double xl = x_f - s.t_s / 2.0 - (1.2 * u + s.t_p), y0 = s.y_o - s.h_p + d_s;
-    if (l_s > 0.001) Dimension(xl, y0, xl, y0 + l_s, 2);
+    if (l_s > 0.001) Draw_Finite_Dimension(xl, y0, xl, y0 + l_s, 2);
   }
   // Angle labels of the beam and of its haunch, half-way along the drawn beam.
   const double D = 0.5 * s.L_r;
@@ -208,7 +203,7 @@ void Draw_Dimension_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
       Select_Plot(d, 2, 0);
       // Just below the flange, clear of its edge line.
       const double fy = Beam_Top_At_Face(d, s) + s.V + s.h_v + 0.3 * u;
-      Dimension(s.x_b, fy, s.x_b + sg * s.L_v, fy - s.L_v * s.tan_v, out);
+      Draw_Finite_Dimension(s.x_b, fy, s.x_b + sg * s.L_v, fy - s.L_v * s.tan_v, out);
     }
   }
   Select_Plot(d, 0, 2);

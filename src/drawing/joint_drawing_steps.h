@@ -53,6 +53,9 @@ void Outline_Work_Polygon(int first, int n, int weight);
 // A fillet weld seen in section: the arc of radius r at the corner, grey with black outline.
 void Draw_Weld_Arc(double x, double y, double r, double start, double sweep);
 void Draw_Weld_Symbol(bool twin, double x, double y, double throat, int orientation, double u);
+// A dimension line with the label size 0.1 and the label position code; left out where a
+// point is not finite.
+void Draw_Finite_Dimension(double x1, double y1, double x2, double y2, int position);
 
 // The left side mirrors the right one: weld-symbol orientations and arc start angles.
 inline int Mirror_Orientation(int orientation, double sigma) { return sigma > 0 ? orientation : orientation ^ 1; }
@@ -100,6 +103,8 @@ void Draw_Splice_Plates(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
 void Draw_System_Lines(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_Dimension_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_Force_Marks(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
+// The second pass: the side's section view beside the elevation with its chains and row numbers.
+void Draw_Section_View(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 // The column's web plates named below the drawing, once, in the column's pass: their count
 // (1 one side, 2 both) and thickness; false when the note is not written here.
 bool Web_Plate_Note_Of_Column(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, int* count, double* t);

@@ -57,6 +57,18 @@ Drawing Draw(const Joint_Rec& joint, int selection, double scale, int plot = 0, 
   return d;
 }
 
+// The elevation alone: the records written before the first section view's label.
+Drawing Elevation(const Drawing& d) {
+  const std::string labels[] = {"\xAESchnitt A-A\xAF", "\xAESchnitt B-B\xAF",
+                                "\xAE" + std::string("Träger links"_cp) + "\xAF"};
+  std::size_t end = d.raw.size();
+  for (const std::string& label : labels) {
+    const std::size_t at = d.raw.find(label);
+    if (at != std::string::npos) end = std::min(end, d.raw.rfind('\n', at) + 1);
+  }
+  return Drawing{d.raw.substr(0, end), d.result};
+}
+
 // One filled area of the picture: its RGB and picture colour and its points in mm (the paper
 // centimetres times the millimetres per centimetre).
 struct Area {
@@ -120,7 +132,7 @@ bool Has_Text(const Drawing& d, const std::string& text) {
   return false;
 }
 
-// The texts with their anchor points in mm (records 2 and 9).
+// The texts with their anchor points in mm (records 2, 9 and the turned 10).
 struct Placed_Text {
   std::string text;
   double x, y;
@@ -136,7 +148,7 @@ std::vector<Placed_Text> Placed_Texts(const Drawing& d) {
     std::istringstream l(line.substr(0, open));
     int code = 0;
     double x = 0, y = 0;
-    if (!(l >> code >> x >> y) || (code != 2 && code != 9)) continue;
+    if (!(l >> code >> x >> y) || (code != 2 && code != 9 && code != 10)) continue;
     out.push_back({line.substr(open + 1, close - open - 1), x * d.result, y * d.result});
   }
   return out;
@@ -273,7 +285,7 @@ TEST_F(Joint_Drawing, Fitted_Scale_Has_No_Label) {
 // the plate's outer face; the flange and web welds are arcs of R = 4·√2 = 5.66 with "a4".
 TEST_F(Joint_Drawing, End_Plate_Beam_And_Welds_To_Scale) {
   Joint_Rec& j = Example("sketches");
-  const Drawing d = Draw(j, 0, 10.0);
+  const Drawing d = Elevation(Draw(j, 0, 10.0));
   ASSERT_DOUBLE_EQ(d.result, 100.0);
   const std::vector<Area> plates = Areas_Of(d, 72, 69, 126, 43);
   ASSERT_EQ(plates.size(), 1u);
@@ -312,11 +324,11 @@ TEST_F(Joint_Drawing, Haunch_Height_And_Cut_At_The_Stub_End) {
         return true;
     return false;
   };
-  const Drawing d400 = Draw(Haunched(400.0, 10.0), 0, 10.0);
+  const Drawing d400 = Elevation(Draw(Haunched(400.0, 10.0), 0, 10.0));
   EXPECT_TRUE(Has_Text(d400, "70"));
   EXPECT_TRUE(Has_Text(d400, "5"));
   EXPECT_TRUE(has_haunch(d400, 400.0, 400.0 * std::tan(10 * Deg))) << "haunch triangle 400 × 70.53";
-  const Drawing d600 = Draw(Haunched(600.0, 10.0), 0, 10.0);
+  const Drawing d600 = Elevation(Draw(Haunched(600.0, 10.0), 0, 10.0));
   EXPECT_FALSE(Has_Text(d600, "105"));
   EXPECT_TRUE(has_haunch(d600, 540.0, 600.0 * std::tan(10 * Deg))) << "haunch cut 540 from the beam's start";
 }
@@ -386,7 +398,7 @@ TEST_F(Joint_Drawing, Splice_Plate_Stack) {
   EXPECT_DOUBLE_EQ(Head(d)[3], -1.2);
   std::vector<std::pair<double, double>> spans;
   double y_o = 1e100;
-  for (const Area& a : Areas_Of(d, 72, 69, 126, 43)) {
+  for (const Area& a : Areas_Of(Elevation(d), 72, 69, 126, 43)) {
     spans.emplace_back(a.y_min(), a.y_max());
     y_o = std::fmin(y_o, a.y_min());
   }
@@ -600,7 +612,7 @@ TEST_F(Joint_Drawing, Welded_Splice_Dimensions_Its_Butt) {
   Joint_Rec& j = Example("beam_splice");
   j.geometry.sides[0].connection_kind = Connection_Welded;
   j.geometry.intermediate_plate.t = 0.0;
-  const Drawing d = Draw(j, 0, 10.0);
+  const Drawing d = Elevation(Draw(j, 0, 10.0));
   EXPECT_TRUE(Has_Text(d, "373"));
   EXPECT_TRUE(Has_Text(d, "13"));
   // Two welds at each flange (outer and inner face), one butt.
@@ -728,7 +740,7 @@ TEST_F(Joint_Drawing, Mitred_Corner_Plates_And_Angle) {
   Joint_Rec& j = Example("sketches");
   j.geometry.kind = Joint_Kind_Frame_Corner;
   j.geometry.sub_kind = 3;
-  const Drawing d = Draw(j, 0, 10.0);
+  const Drawing d = Elevation(Draw(j, 0, 10.0));
   ASSERT_DOUBLE_EQ(d.result, 100.0);
   EXPECT_TRUE(Has_Text(d, "45°"_cp));
   const double e = 20.0 * std::sqrt(2.0);
@@ -812,7 +824,7 @@ TEST_F(Joint_Drawing, Frame_Corner_Column_Ends_Under_Its_Head_Plate) {
   j.geometry.sub_kind = 1;
   j.geometry.head_plate_present = 1;
   j.geometry.t_k = 20.0;
-  const Drawing d = Draw(j, 0, 10.0);
+  const Drawing d = Elevation(Draw(j, 0, 10.0));
   const std::vector<Area> end_plates = Areas_Of(d, 72, 69, 126, 43);
   ASSERT_EQ(end_plates.size(), 1u);
   const std::vector<Area> webs = Areas_Of(d, 125, 125, 255, 34);
@@ -832,7 +844,7 @@ TEST_F(Joint_Drawing, Frame_Corner_Column_Ends_Under_Its_Head_Plate) {
   w.geometry.sub_kind = 1;
   w.geometry.sides[0].connection_kind = Connection_Welded;
   w.geometry.head_plate.t = 0.0;
-  const Drawing welded = Draw(w, 0, 10.0);
+  const Drawing welded = Elevation(Draw(w, 0, 10.0));
   const std::vector<Area> welded_webs = Areas_Of(welded, 125, 125, 255, 34);
   const Area* beam = &welded_webs[1];
   const Area* welded_column = Column_Web(welded_webs, 270.0);
@@ -994,7 +1006,8 @@ TEST_F(Joint_Drawing, Force_Marks_By_Load_Input_Mode) {
 
 namespace {
 
-std::size_t Dimensions(const Drawing& d) { return Count(d.raw, " 13 0.210000\n"); }
+// The dimensions of the elevation.
+std::size_t Dimensions(const Drawing& d) { return Count(Elevation(d).raw, " 13 0.210000\n"); }
 
 // The chains below the elevation. The example (HE 280 A column: flanges 13, depth 270; end
 // plate 20): the column's flanges and its depth, the plate's thickness; column stiffeners add
@@ -1279,3 +1292,251 @@ TEST_F(Joint_Drawing, Web_Weld_Symbol_By_Joint_Form) {
     EXPECT_NEAR(labels[0].y, beam.y_min() + 135.0 + c.label_dy, 1e-3) << c.what;
   }
 }
+
+namespace {
+
+// The view's text labels and the text of the dimension labels (record 10) with their points.
+std::vector<Placed_Text> Labels_Near(const Drawing& d, const std::string& text, double x, double tolerance) {
+  std::vector<Placed_Text> out;
+  for (const Placed_Text& t : Placed_Texts(d))
+    if (t.text == text && std::fabs(t.x - x) < tolerance) out.push_back(t);
+  return out;
+}
+
+// The area of the colour whose extents are w × h (within 0.01 mm).
+const Area* Sized(const std::vector<Area>& areas, double w, double h) {
+  for (const Area& a : areas)
+    if (std::fabs(a.x_max() - a.x_min() - w) < 0.01 && std::fabs(a.y_max() - a.y_min() - h) < 0.01) return &a;
+  return nullptr;
+}
+
+// The example's view "Schnitt A-A" right of the elevation, at 1:10. Behind the cut the HE 280 A
+// column, 280 wide (its flange), from the top of the drawing down to its foot; the end plate
+// 280 × 370 seen from the front, its top 80 above the beam's; the beam's section 280 × 270; M20
+// bolts at the gauge ±(280/2 − e_2 50) = ±90 on the rows 40, 40 + 90 and 40 + 90 + 170 below
+// the plate's top, numbered 1, 2, 3 at 280/2 + 0.2·u = 160 left of the view's axis. The chain
+// to the right of the view runs from edge to edge of the plate through every row and flange
+// face: 40 (row 1), 40 (the beam's top at 80), 13 (the flange), 37 (row 2 at 130), 170 (row 3
+// at 300), 37 (the lower flange's inner face at 80 + 270 − 13 = 337), 13, 20 (the plate's edge).
+TEST_F(Joint_Drawing, Section_View_Of_An_End_Plate) {
+  Joint_Rec& j = Example("sketches");
+  const Drawing d = Draw(j, 0, 10.0);
+  ASSERT_DOUBLE_EQ(d.result, 100.0);
+  const std::vector<Placed_Text> label = Placed(d, "Schnitt A-A");
+  ASSERT_EQ(label.size(), 1u);
+  const double x_v = label[0].x;
+  EXPECT_NEAR(label[0].y, -40.0, 1e-3);
+  EXPECT_TRUE(Placed(d, "Schnitt B-B").empty());
+  const std::vector<Area> webs = Areas_Of(d, 125, 125, 255, 34);
+  const Area* column = nullptr;
+  for (const Area& a : webs)
+    if (std::fabs(a.x_max() - a.x_min() - 280.0) < 1e-3 && std::fabs(a.x_min() + 140.0 - x_v) < 1e-3) column = &a;
+  ASSERT_NE(column, nullptr);
+  EXPECT_NEAR(column->y_min(), 0.0, 1e-3);
+  // The elevation's column stands left of the face, the view right of the beam's stub.
+  const Area* elevation_column = Column_Web(webs, 270.0);
+  ASSERT_NE(elevation_column, nullptr);
+  EXPECT_GT(column->x_min(), elevation_column->x_max() + 270.0);
+  EXPECT_NEAR(column->y_max(), elevation_column->y_max(), 1e-3);
+  const std::vector<Area> plates = Areas_Of(d, 72, 69, 126, 43);
+  const Area* plate = Sized(plates, 280.0, 370.0);
+  ASSERT_NE(plate, nullptr);
+  EXPECT_NEAR(plate->x_min(), x_v - 140.0, 1e-3);
+  const double top = plate->y_min();
+  std::vector<Area> blue;
+  for (const Area& a : Areas(d))
+    if (a.r == 30 && a.g == 30 && a.b == 255 && a.x.size() > 4) blue.push_back(a);
+  const Area* beam = Sized(blue, 280.0, 270.0);
+  ASSERT_NE(beam, nullptr);
+  EXPECT_NEAR(beam->y_min(), top + 80.0, 1e-3);
+  EXPECT_NEAR(beam->x_min(), x_v - 140.0, 1e-3);
+  const double rows[3] = {top + 40.0, top + 130.0, top + 300.0};
+  for (int r = 0; r < 3; ++r) {
+    const std::vector<Placed_Text> n = Labels_Near(d, std::to_string(r + 1), x_v - 160.0, 1e-3);
+    ASSERT_EQ(n.size(), 1u) << "row " << r + 1;
+    EXPECT_NEAR(n[0].y, rows[r], 1e-3) << "row " << r + 1;
+  }
+  // Bolts seen end-on (the bolt front colour) on the gauge lines at the rows' levels.
+  int bolts = 0;
+  const std::vector<Area> fronts = Areas_Of(d, 30, 150, 30, 59);
+  for (const Area& a : fronts) {
+    const double cx = (a.x_min() + a.x_max()) / 2.0, cy = (a.y_min() + a.y_max()) / 2.0;
+    if (std::fabs(std::fabs(cx - x_v) - 90.0) > 1e-3) continue;
+    ++bolts;
+    EXPECT_TRUE(std::fabs(cy - rows[0]) < 1e-3 || std::fabs(cy - rows[1]) < 1e-3 || std::fabs(cy - rows[2]) < 1e-3);
+  }
+  EXPECT_GE(bolts, 6);
+  // The chain's pieces, labelled at their middles (short ones staggered beside the line).
+  struct Piece {
+    const char* text;
+    double middle;
+  };
+  const Piece pieces[] = {{"13", 86.5}, {"37", 111.5}, {"170", 215.0}, {"37", 318.5}, {"13", 343.5}};
+  for (const Piece& p : pieces) {
+    bool found = false;
+    for (const Placed_Text& t : Placed_Texts(d))
+      found = found || (t.text == p.text && t.x > x_v + 100.0 && std::fabs(t.y - (top + p.middle)) < 1e-3);
+    EXPECT_TRUE(found) << p.text << " at " << p.middle;
+  }
+
+}
+
+// The chain below the view: an end plate narrower than the column's flange (200 of 280) is
+// placed in it by 40, 200, 40; one as wide as the flange gives the column's web (t_w 8) there.
+// The second line carries the flange's width 280 in both.
+TEST_F(Joint_Drawing, Section_View_Chain_Below) {
+  Joint_Rec& j = Example("sketches");
+  const Drawing wide = Draw(j, 0, 10.0);
+  Joint_Rec& n = Example("sketches");
+  n.geometry.sides[0].end_plate.b = 200.0;
+  n.geometry.sides[0].e_2 = 50.0;
+  const Drawing narrow = Draw(n, 0, 10.0);
+  // A label below the drawing whose dimension has its middle at x_v + x (a label placed
+  // outside its short dimension stands within 30 mm of it).
+  auto below = [](const Drawing& d, const char* text, double x, double tolerance = 1e-3) {
+    const double x_v = Placed(d, "Schnitt A-A")[0].x;
+    int found = 0;
+    for (const Placed_Text& t : Placed_Texts(d))
+      if (t.text == text && std::fabs(t.x - (x_v + x)) < tolerance && t.y > 0.0) ++found;
+    return found;
+  };
+  EXPECT_EQ(below(narrow, "40", -120.0), 1);
+  EXPECT_EQ(below(narrow, "200", 0.0), 1);
+  EXPECT_EQ(below(narrow, "40", 120.0), 1);
+  EXPECT_EQ(below(wide, "8", 0.0, 30.0), 1);
+  EXPECT_EQ(below(wide, "280", 0.0), 1);
+  EXPECT_EQ(below(narrow, "280", 0.0), 1);
+}
+
+// The rows' numbers are the verification's: a zero pitch ends them, rows whose flags are
+// cleared are not numbered, a single row is "1".
+TEST_F(Joint_Drawing, Section_View_Row_Numbers) {
+  struct Case {
+    const char* what;
+    int rows;
+    double second_pitch;
+    int flag;
+    std::vector<std::string> numbers;
+  };
+  const Case cases[] = {
+      {"three rows", 3, 170.0, 1, {"1", "2", "3"}},
+      {"the second pitch 0", 3, 0.0, 1, {"1", "2"}},
+      {"flags cleared", 3, 170.0, 0, {}},
+      {"one row", 1, 170.0, 1, {"1"}},
+  };
+  for (const Case& c : cases) {
+    Joint_Rec& j = Example("sketches");
+    Joint_Side_Rec& s = j.geometry.sides[0];
+    s.n_bolt_rows = c.rows;
+    s.pitch[1] = c.second_pitch;
+    for (int& f : s.row_flags) f = c.flag;
+    const Drawing d = Draw(j, 0, 10.0);
+    const double x = Placed(d, "Schnitt A-A")[0].x - 160.0;
+    std::vector<std::string> got;
+    for (const Placed_Text& t : Placed_Texts(d))
+      if (std::fabs(t.x - x) < 1e-3) got.push_back(t.text);
+    EXPECT_EQ(got, c.numbers) << c.what;
+  }
+}
+
+// A two-sided joint drawn whole has "Schnitt A-A" right of its column and "Schnitt B-B" left of
+// it; each side drawn alone shows its own view.
+TEST_F(Joint_Drawing, Section_Views_Of_Both_Sides) {
+  Joint_Rec& j = Example("two_sided");
+  j.geometry.side = Joint_Side_Both;
+  j.geometry.sides[1] = j.geometry.sides[0];
+  const Drawing whole = Draw(j, 2, 0.0);
+  ASSERT_EQ(Placed(whole, "Schnitt A-A").size(), 1u);
+  ASSERT_EQ(Placed(whole, "Schnitt B-B").size(), 1u);
+  const std::vector<Area> webs = Areas_Of(whole, 125, 125, 255, 34);
+  const Area* column = Column_Web(webs, j.geometry.column.h);
+  ASSERT_NE(column, nullptr);
+  EXPECT_GT(Placed(whole, "Schnitt A-A")[0].x, column->x_max());
+  EXPECT_LT(Placed(whole, "Schnitt B-B")[0].x, column->x_min());
+  const Drawing right = Draw(j, 0, 0.0), left = Draw(j, 1, 0.0);
+  EXPECT_EQ(Placed(right, "Schnitt A-A").size(), 1u);
+  EXPECT_TRUE(Placed(right, "Schnitt B-B").empty());
+  EXPECT_EQ(Placed(left, "Schnitt B-B").size(), 1u);
+  EXPECT_TRUE(Placed(left, "Schnitt A-A").empty());
+}
+
+// Splice plates on two IPE 300 (flange 150 × 10.7, web 7.1, axis 150 below the top): equal
+// halves give one section "Schnitt A-A": the top set's outer plate 150 × 12 on the stack's top,
+// the beam below it, the web plates 8 × 200 against both faces of the web, centred on the
+// beam's axis 12 + 150 below the stack's top, the bottom plate under the beam. An offset of
+// the beams makes the halves differ: "Träger links" and, right of it, "Träger rechts" in blue
+// 0.6·u above the drawing.
+TEST_F(Joint_Drawing, Section_Views_Of_Splice_Plates) {
+  const Drawing equal = Draw(Splice_Plates(0.0, 400.0, false), 0, 10.0);
+  ASSERT_EQ(Placed(equal, "Schnitt A-A").size(), 1u);
+  EXPECT_TRUE(Placed(equal, "Träger links"_cp).empty());
+  const double x_s = Placed(equal, "Schnitt A-A")[0].x;
+  const std::vector<Area> plates = Areas_Of(equal, 72, 69, 126, 43);
+  const Area* top = nullptr;
+  for (const Area& a : plates)
+    if (std::fabs(a.x_min() - (x_s - 75.0)) < 1e-3 && std::fabs(a.x_max() - a.x_min() - 150.0) < 1e-3 &&
+        std::fabs(a.y_max() - a.y_min() - 12.0) < 1e-3 && (!top || a.y_min() < top->y_min()))
+      top = &a;
+  ASSERT_NE(top, nullptr);
+  const double y_v = top->y_min();
+  int web_plates = 0;
+  for (const Area& a : plates)
+    if (std::fabs(a.x_max() - a.x_min() - 8.0) < 1e-3 && std::fabs(a.y_max() - a.y_min() - 200.0) < 1e-3) {
+      ++web_plates;
+      EXPECT_NEAR(std::fabs((a.x_min() + a.x_max()) / 2.0 - x_s), 3.55 + 4.0, 1e-3);
+      EXPECT_NEAR((a.y_min() + a.y_max()) / 2.0, y_v + 12.0 + 150.0, 1e-3);
+    }
+  EXPECT_EQ(web_plates, 2);
+  bool bottom = false;
+  for (const Area& a : plates)
+    bottom = bottom || (std::fabs(a.x_max() - a.x_min() - 150.0) < 1e-3 && std::fabs(a.y_min() - (y_v + 312.0)) < 1e-3);
+  EXPECT_TRUE(bottom);
+
+  const Drawing differ = Draw(Splice_Plates(20.0, 400.0, false), 0, 10.0);
+  EXPECT_TRUE(Placed(differ, "Schnitt A-A").empty());
+  const std::vector<Placed_Text> left = Placed(differ, "Träger links"_cp), right = Placed(differ, "Träger rechts"_cp);
+  ASSERT_EQ(left.size(), 1u);
+  ASSERT_EQ(right.size(), 1u);
+  EXPECT_GT(right[0].x, left[0].x);
+  EXPECT_NEAR(left[0].y, -60.0, 1e-3);
+}
+
+// The mitred corner's view cuts the beam along the mitre: the HE 280 A beam horizontal at the
+// HE 280 A column has its mitre at γ = atan(270/270) = 45°, so its depth in the view is
+// 270 / cos(90° − 45°) = 381.84 and its flanges 13 / cos 45° = 18.38; no column stands behind.
+TEST_F(Joint_Drawing, Section_View_Of_The_Mitred_Corner) {
+  Joint_Rec& j = Example("sketches");
+  j.geometry.kind = Joint_Kind_Frame_Corner;
+  j.geometry.sub_kind = 3;
+  const Drawing d = Draw(j, 0, 10.0);
+  const double x_v = Placed(d, "Schnitt A-A")[0].x;
+  std::vector<Area> blue;
+  for (const Area& a : Areas(d))
+    if (a.r == 30 && a.g == 30 && a.b == 255 && a.x.size() > 4) blue.push_back(a);
+  const Area* cut = Sized(blue, 280.0, 270.0 / std::cos(45 * Deg));
+  ASSERT_NE(cut, nullptr);
+  EXPECT_NEAR(cut->x_min(), x_v - 140.0, 1e-3);
+  const std::vector<Area> webs = Areas_Of(d, 125, 125, 255, 34);
+  for (const Area& a : webs) EXPECT_GT(std::fabs(a.x_min() - (x_v - 140.0)), 1e-3) << "no column behind the cut";
+}
+
+// A haunched rolled beam: its section and under it the haunch's T-part, as deep as the haunch
+// at the face (400·tan 10° = 70.53) and as wide as the beam's flange (280, the haunch's own
+// flange width not given).
+TEST_F(Joint_Drawing, Section_View_Of_A_Rolled_Haunch) {
+  Joint_Rec& j = Haunched(400.0, 10.0);
+  ASSERT_TRUE(j.geometry.sides[0].beam.profile.rolled);
+  const Drawing d = Draw(j, 0, 10.0);
+  const double x_v = Placed(d, "Schnitt A-A")[0].x;
+  std::vector<Area> blue;
+  for (const Area& a : Areas(d))
+    if (a.r == 30 && a.g == 30 && a.b == 255 && a.x.size() > 4 && std::fabs(a.x_min() - (x_v - 140.0)) < 1e-3)
+      blue.push_back(a);
+  const Area* beam = Sized(blue, 280.0, 270.0);
+  const Area* part = Sized(blue, 280.0, 400.0 * std::tan(10 * Deg));
+  ASSERT_NE(beam, nullptr);
+  ASSERT_NE(part, nullptr);
+  EXPECT_NEAR(part->y_min(), beam->y_max(), 1e-3);
+}
+
+}  // namespace

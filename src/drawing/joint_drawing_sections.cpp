@@ -1,0 +1,574 @@
+// The section views beside the elevation: for each drawn side the view onto its connection as
+// cut by the section line ("Schnitt A-A", "Schnitt B-B"): the column behind the cut, the
+// separation layer, the end plate with its bolts, the cleats, the welds and the beam's section;
+// a splice-plate joint shows the beam with its plate packages (one section per beam when the
+// halves differ, "Träger links", "Träger rechts"). Then the chains below and beside each view
+// and the numbers of the bolt rows, the numbers by which the verification names the rows.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "drawing/joint_drawing_details.h"
+#include "drawing/joint_drawing_steps.h"
+#include "elements/fastener_record.h"
+#include "foundation/code_page.h"
+#include "joint/joint_geometry.h"
+#include "list/picture_colours.h"
+#include "list/picture_primitives.h"
+#include "profiles/profile_validation.h"
+#include "profiles/steel_profile.h"
+#include "sketches/cross_section_plot.h"
+#include "sketches/picture_bolts.h"
+#include "sketches/picture_plates.h"
+
+namespace {
+
+constexpr double Sqrt2 = 1.4142135623730951;
+
+double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
+double Pos(double v) { return v > 0.0 ? v : 0.0; }
+// Bolt counts of a splice pattern, kept to what a drawing can hold.
+int Count(int n) { return n < 0 ? 0 : n > 100 ? 100 : n; }
+
+bool End_Plate(const Joint_Side_Rec& side) { return side.connection_kind == Connection_End_Plate; }
+bool Cleats(const Joint_Side_Rec& side) { return side.connection_kind == Connection_Flange_Cleats; }
+double Flange_Width(const Steel_Profile_Rec& p) { return Finite(std::fmax(p.b_fo, p.b_fu)); }
+
+// The view of one side: its axis, its width, the flange width behind it and its reference
+// level (the beam's top edge at the face, or the top of a splice stack).
+struct Section_View {
+  double x_v = 0, w_v = 0, B = 0, y_v = 0;
+  const Steel_Profile_Rec* beam = nullptr;  // the beam's own profile
+  const Steel_Profile_Rec* face = nullptr;  // the section at the face (the member's second profile)
+};
+
+Section_View View_Of(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+  const Joint_Geometry_Rec& g = *d.g;
+  const Joint_Side_Rec& side = *s.side;
+  Section_View v;
+  v.beam = &s.beam->profile;
+  v.face = Get_Side_Connection_Profile(s.side);
+  v.w_v = std::fmax(Flange_Width(*v.beam), Flange_Width(*v.face));
+  if (d.geo.k.splice_plates) {
+    const Splice_Plate_Set_Rec& web = g.splice_sets[Splice_Set_Web];
+    const double package = web.has_plates ? 2.0 * (Finite(web.outer_plate.t) + Pos(Finite(web.filler_outer))) : 0.0;
+    v.w_v = std::fmax(std::fmax(v.w_v, package + Finite(g.sides[1].beam.profile.t_w)),
+                      Flange_Width(g.sides[1].beam.profile));
+    for (const Splice_Plate_Set_Rec& set : g.splice_sets)
+      if (set.has_plates) v.w_v = std::fmax(v.w_v, Finite(set.outer_plate.b));
+  } else if (End_Plate(side)) {
+    v.w_v = std::fmax(v.w_v, Finite(side.end_plate.b));
+  } else if (Cleats(side)) {
+    v.w_v = std::fmax(v.w_v, Finite(side.b_a));
+  } else if (s.t_s > 0.1) {
+    v.w_v = std::fmax(v.w_v, Finite(side.separation_layer.b));
+  }
+  v.B = d.geo.k.has_column ? Flange_Width(g.column) : Flange_Width(*v.beam);
+  if (d.geo.k.splice_plates) {
+    // The first section stands right beyond the reach, a second one beside it.
+    v.x_v = s.x_f + s.sigma * (s.reach + v.w_v / 2.0);
+    v.y_v = s.y_o;
+    return v;
+  }
+  // The view stands in the middle of the room kept beyond the side's reach.
+  const double room = std::fmax(s.room, std::fmax(v.w_v, v.B));
+  v.x_v = s.x_f + s.sigma * (s.reach + room / 2.0);
+  v.y_v = Beam_Top_At_Face(d, s);
+  if (d.geo.k.fc3 && s.gamma > 0.0) {
+    // The mitre's cut lies lower by what stands on it.
+    const double t = s.t_s > 0.1 ? s.t_s / 2.0 : s.t_p;
+    const double tn = std::tan(s.theta_b + s.gamma);
+    if (std::fabs(tn) > 1e-9) v.y_v += Finite(t / tn);
+  }
+  return v;
+}
+
+// A profile's section into the open picture, its origin at the top middle (a flat bar's at
+// its left face); the blue of flanges seen in section, black outline of weight 2.
+void Plot_Profile(Steel_Profile_Rec* profile, double x, double y, double u, int mirror_y = 0) {
+  if (!std::isfinite(x) || !std::isfinite(y) || !(profile->h > 0.001)) return;
+  Section_Plot_Rec plot;
+  Init_Section_Plot_Rec(&plot);
+  plot.x0 = profile->profile_class == Profile_Class_Flat_Bar ? x - profile->t_w / 2.0 : x;
+  plot.y0 = y;
+  plot.scale = u;
+  plot.fill_colour = Drawing_Colours.flange_rgb;
+  plot.line_weight = 2;
+  plot.outline_colour = Plot_Colour_Black;
+  plot.mirror_y = mirror_y;
+  plot.profile = profile;
+  Plot_Cross_Section(&plot, nullptr, 0, 0, 0);
+}
+
+bool Finite_Corners(double x1, double y1, double x2, double y2) {
+  return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
+}
+
+void Section_Plate(double x1, double y1, double x2, double y2) {
+  if (!Finite_Corners(x1, y1, x2, y2)) return;
+  Plot_Rectangle(x1, y1, x2, y2, Drawing_Colours.section_rgb, Drawing_Colours.section_colour, 1, Plot_Colour_Black);
+}
+
+void Filler(double x1, double y1, double x2, double y2) {
+  if (!Finite_Corners(x1, y1, x2, y2)) return;
+  Plot_Rectangle(x1, y1, x2, y2, Drawing_Colours.plate_rgb, Drawing_Colours.plate_colour, 1, Plot_Colour_Grey);
+}
+
+void Weld_Band(double x1, double y1, double x2, double y2) {
+  if (!Finite_Corners(x1, y1, x2, y2) || std::fabs(x2 - x1) < 0.001 || std::fabs(y2 - y1) < 0.001) return;
+  Plot_Rectangle(x1, y1, x2, y2, Drawing_Colours.radius_rgb, Drawing_Colours.bolt_colour, 1, Plot_Colour_Grey);
+}
+
+// The column seen from the beam behind the cut, from its top (the drawing's top when it runs
+// on) down to T: its flange face, the fillet lines, the outline and its web's hidden faces.
+void Draw_Column_Behind(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, const Section_View& v) {
+  const Joint_Geometry_Rec& g = *d.g;
+  const double T = d.geo.T, B = v.B, xl = v.x_v - B / 2.0, xr = v.x_v + B / 2.0;
+  if (!(B > 0.001)) return;
+  const double top = Column_Ends_At_Connection(d.geo.k) ? Column_Top_At(d, s.x_f - s.sigma * d.geo.h_c / 2.0) : 0.0;
+  if (!std::isfinite(top) || top >= T) return;
+  Select_Plot(d, 0, 2);
+  Drawing_X[0] = xl, Drawing_Y[0] = top;
+  Drawing_X[1] = xr, Drawing_Y[1] = top;
+  Drawing_X[2] = xr, Drawing_Y[2] = T;
+  Drawing_X[3] = xl, Drawing_Y[3] = T;
+  Fill_Work_Polygon(0, 4, Drawing_Colours.web_rgb, Drawing_Colours.web_colour);
+  const double t_w = Finite(g.column.t_w);
+  const double r = Finite(g.column.rolled ? g.column.r : Sqrt2 * std::fmax(g.column.a_o, g.column.a_u));
+  Select_Plot_Line_Type(d, 6, 3);
+  for (const double sg : {-1.0, 1.0}) {
+    const double x = v.x_v + sg * (t_w / 2.0 + r);
+    Draw_Picture_Coloured_Line(x, top, x, T, Drawing_Colours.web_rgb, 1);
+  }
+  Select_Plot_Line_Type(d, 2, 0);
+  Draw_Picture_Coloured_Line(xl, T, xl, top, Plot_Colour_Black, 2);
+  Draw_Picture_Coloured_Line(xl, top, xr, top, Plot_Colour_Black, 2);
+  Draw_Picture_Coloured_Line(xr, top, xr, T, Plot_Colour_Black, 2);
+  Picture_Dash(2, "0.1 0.1");
+  Select_Plot_Line_Type(d, 6, 3);
+  for (const double sg : {-1.0, 1.0})
+    Draw_Picture_Coloured_Line(v.x_v + sg * t_w / 2.0, top, v.x_v + sg * t_w / 2.0, T, Plot_Colour_Blue, 1);
+  Picture_Dash(0, " ");
+  Select_Plot_Line_Type(d, 2, 0);
+}
+
+// The levels of the end plate's bolt rows from its top edge: the first at e_o, each further one
+// a pitch lower; a pitch below 0.001 mm ends the rows.
+std::vector<double> Row_Levels(const Joint_Side_Rec& side, double plate_top) {
+  std::vector<double> rows;
+  const int n = side.n_bolt_rows < 0 ? 0 : std::min(side.n_bolt_rows, Max_Bolt_Rows);
+  double y = plate_top + Finite(side.e_o);
+  for (int r = 0; r < n; ++r) {
+    if (r > 0) {
+      if (!(side.pitch[r - 1] >= 0.001) || !std::isfinite(side.pitch[r - 1])) break;
+      y += side.pitch[r - 1];
+    }
+    rows.push_back(y);
+  }
+  return rows;
+}
+
+double Plate_Top(const Section_View& v, const Joint_Drawing_Side_Rec& s) { return v.y_v - s.h_p; }
+
+// The end plate seen from the beam with its bolts: with four bolts a row each half holds the
+// bolts the row's code gives (4 both, below 1 none, else one, inner when the row's flag is
+// set); with two a row one bolt a half at the gauge, a row marked empty (flag 2) none.
+void Draw_End_Plate_Front(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, const Section_View& v) {
+  const Joint_Side_Rec& side = *s.side;
+  const double b = Finite(side.end_plate.b), l = s.l_p, top = Plate_Top(v, s);
+  if (!(b > 0.001) || !(l > 0.001)) return;
+  Select_Plot(d, 0, 2);
+  Drawing_X[0] = v.x_v - b / 2.0, Drawing_Y[0] = top;
+  Drawing_X[1] = v.x_v + b / 2.0, Drawing_Y[1] = top;
+  Drawing_X[2] = v.x_v + b / 2.0, Drawing_Y[2] = top + l;
+  Drawing_X[3] = v.x_v - b / 2.0, Drawing_Y[3] = top + l;
+  Fill_Work_Polygon(0, 4, Drawing_Colours.section_rgb, Drawing_Colours.section_colour);
+  Outline_Work_Polygon(0, 4, 2);
+  const Fastener_Rec& f = side.bolts;
+  const bool four = side.bolts_per_row == 4;
+  const double inner = b / 2.0 - side.e_2 - (four ? side.w_2 : 0.0), outer = inner + side.w_2;
+  const double washer = f.washers == 2 ? f.d_p / 2.0 : 0.0;
+  auto bolt = [&](double x, double y) {
+    if (std::isfinite(x) && std::isfinite(y))
+      Plot_Bolt_Front_View(x, y, f.d / 2.0, f.e / 2.0, washer, Drawing_Colours.bolt_rgb, Drawing_Colours.bolt_colour,
+                           Plot_Colour_Black, 1);
+  };
+  Select_Plot(d, 1, 1);
+  const std::vector<double> rows = Row_Levels(side, top);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const int code = side.row_bolts[r], flag = side.row_flags[r];
+    if (flag == 2) continue;
+    for (const double sg : {-1.0, 1.0}) {
+      if (!four) {
+        bolt(v.x_v + sg * inner, rows[r]);
+      } else if (code == 4) {
+        bolt(v.x_v + sg * inner, rows[r]);
+        bolt(v.x_v + sg * outer, rows[r]);
+      } else if (code >= 1) {
+        bolt(v.x_v + sg * (flag ? inner : outer), rows[r]);
+      }
+    }
+  }
+  Select_Plot(d, 0, 2);
+}
+
+// The profile drawn as the beam's section in the view: the beam cut along the mitre, a rolled
+// haunched beam's profile as deep as it stands at a column face, the section at the face for a
+// welded haunch, else the beam's own; the haunch's T-part of a rolled haunch in *t_part.
+struct View_Profiles {
+  Steel_Profile_Rec beam{};
+  Steel_Profile_Rec t_part{};
+  bool has_t_part = false;
+  double y_top = 0;   // where the beam's section starts
+  double y_part = 0;  // the T-part's lower edge
+};
+
+void Divide_Depth(Steel_Profile_Rec* p, double c) {
+  p->source = Profile_Source_Parametrised;
+  p->h /= c;
+  p->t_fo /= c;
+  p->t_fu /= c;
+  Validate_Steel_Profile(p, nullptr, 0, "");
+}
+
+View_Profiles Profiles_Of(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, const Section_View& v) {
+  View_Profiles out;
+  const Beam_Member_Rec& b = *s.beam;
+  Copy_Steel_Profile(v.beam, &out.beam);
+  out.y_top = v.y_v;
+  if (d.geo.k.fc3) {
+    const double c = std::cos(M_PI / 2.0 - s.theta_b - s.gamma);
+    if (c > 1e-9 && std::isfinite(c)) Divide_Depth(&out.beam, c);
+    return out;
+  }
+  if (!s.haunched) return out;
+  if (!out.beam.rolled) {
+    Copy_Steel_Profile(v.face, &out.beam);
+    return out;
+  }
+  if (d.geo.k.has_column && s.c > 1e-9 && std::fabs(s.c - 1.0) > 1e-12) Divide_Depth(&out.beam, s.c);
+  if (b.haunch_both_sides) out.y_top += s.h_v;
+  // The haunch's T-part under the beam, from the bundled T-section as a template.
+  if (s.h_v > 0.001 && Set_Default_Profile_T100(&out.t_part) == 0 && out.t_part.profile_class == Profile_Class_T) {
+    out.t_part.source = Profile_Source_Parametrised;
+    out.t_part.h = s.h_v;
+    out.t_part.t_w = Finite(b.t_w_v) > 0.001 ? b.t_w_v : out.beam.t_w;
+    out.t_part.b_fo = out.t_part.b_fu = Finite(b.b_f_v) > 0.001 ? b.b_f_v : out.beam.b_fu;
+    out.t_part.t_fo = out.t_part.t_fu = Finite(b.t_f_v);
+    out.t_part.r = Finite(b.r_v);
+    out.t_part.rolled = b.haunch_rolled;
+    out.t_part.name[0] = '\0';
+    out.has_t_part = out.t_part.t_fo > 0.001 && out.t_part.t_w > 0.001 &&
+                     Validate_Steel_Profile(&out.t_part, nullptr, 0, "") == 0;
+    out.y_part = v.y_v + Finite(v.face->h);
+    if (!(out.y_part > out.y_top + out.beam.h)) out.y_part = out.y_top + out.beam.h + s.h_v;
+  }
+  return out;
+}
+
+// The welds of the beam at the connection seen in section: bands along the flanges' faces and
+// beside the web, their legs a·√2; the web-to-flange transitions as root radii.
+void Draw_Section_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, const Section_View& v,
+                        const Steel_Profile_Rec& p, double y_t) {
+  const Joint_Side_Rec& side = *s.side;
+  if (side.connection_kind != Connection_Welded && !End_Plate(side)) return;
+  const double x = v.x_v, h = p.h, tw = p.t_w / 2.0, y_b = y_t + h;
+  if (!Finite_Corners(x, y_t, h, tw) || !Finite_Corners(p.b_fo, p.b_fu, p.t_fo, p.t_fu)) return;
+  const double r_o = p.rolled ? Finite(p.r) : Sqrt2 * Finite(p.a_o), r_u = p.rolled ? Finite(p.r) : Sqrt2 * Finite(p.a_u);
+  const double l_o = Sqrt2 * Finite(side.welds[0].a), l_w = Sqrt2 * Finite(side.welds[1].a);
+  const double l_u = Sqrt2 * Finite(side.welds[2].a);
+  Select_Plot(d, 1, 1);
+  if (l_o > 0.001) {
+    Weld_Band(x - p.b_fo / 2.0, y_t - l_o, x + p.b_fo / 2.0, y_t);
+    for (const double sg : {-1.0, 1.0})
+      Weld_Band(x + sg * p.b_fo / 2.0, y_t + p.t_fo, x + sg * (tw + r_o), y_t + p.t_fo + l_o);
+  }
+  if (l_u > 0.001) {
+    Weld_Band(x - p.b_fu / 2.0, y_b, x + p.b_fu / 2.0, y_b + l_u);
+    for (const double sg : {-1.0, 1.0})
+      Weld_Band(x + sg * p.b_fu / 2.0, y_b - p.t_fu - l_u, x + sg * (tw + r_u), y_b - p.t_fu);
+  }
+  if (l_w > 0.001)
+    for (const double sg : {-1.0, 1.0})
+      Weld_Band(x + sg * tw, y_t + p.t_fo + r_o, x + sg * (tw + l_w), y_b - p.t_fu - r_u);
+  // Quadrants for y up: under the upper flange 3 (right of the web) and 2, above the lower 0 and 1.
+  Plot_Root_Radius(x + tw, y_t + p.t_fo, r_o, 3, Drawing_Colours.radius_rgb, 1, Plot_Colour_Black);
+  Plot_Root_Radius(x - tw, y_t + p.t_fo, r_o, 2, Drawing_Colours.radius_rgb, 1, Plot_Colour_Black);
+  Plot_Root_Radius(x + tw, y_b - p.t_fu, r_u, 0, Drawing_Colours.radius_rgb, 1, Plot_Colour_Black);
+  Plot_Root_Radius(x - tw, y_b - p.t_fu, r_u, 1, Drawing_Colours.radius_rgb, 1, Plot_Colour_Black);
+  Select_Plot(d, 0, 2);
+}
+
+// A vertical chain through the points in order: the first piece labelled outside (−2), the
+// last (2), the others on the line (0); pieces below 0.01 mm are merged.
+void Vertical_Chain(double x, std::vector<double> ys) {
+  std::sort(ys.begin(), ys.end());
+  std::vector<double> points;
+  for (const double y : ys)
+    if (std::isfinite(y) && (points.empty() || y - points.back() > 0.01)) points.push_back(y);
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const int code = i == 0 ? -2 : i + 2 == points.size() ? 2 : 0;
+    Draw_Finite_Dimension(x, points[i], x, points[i + 1], code);
+  }
+}
+
+// The chains of the view: across below the drawing, along the depth to its right; and the bolt
+// rows' numbers beside the end plate.
+void Draw_View_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, const Section_View& v,
+                      const View_Profiles& vp) {
+  const Joint_Geometry_Rec& g = *d.g;
+  const Joint_Side_Rec& side = *s.side;
+  const double u = d.u, T = d.geo.T, x = v.x_v, B = v.B;
+  const double y1 = T + 0.6 * u, y2 = y1 + 0.6 * u;
+  Select_Plot(d, 2, 0);
+  Set_Picture_Colour_By_Index(Plot_Colour_Black);
+  const double b_p = Finite(side.end_plate.b), b_a = Finite(side.b_a);
+  const double across = End_Plate(side) ? b_p : Cleats(side) ? b_a : 0.0;
+  if (across > 0.001 && across < B - 0.001) {
+    Draw_Finite_Dimension(x - B / 2.0, y1, x - across / 2.0, y1, 2);
+    Draw_Finite_Dimension(x - across / 2.0, y1, x + across / 2.0, y1, 0);
+    Draw_Finite_Dimension(x + across / 2.0, y1, x + B / 2.0, y1, -2);
+  } else {
+    const double t_w = d.geo.k.has_column ? Finite(g.column.t_w) : Finite(v.beam->t_w);
+    if (t_w > 0.001) Draw_Finite_Dimension(x - t_w / 2.0, y1, x + t_w / 2.0, y1, -2);
+  }
+  if (!d.geo.k.fc3 && B > 0.001) Draw_Finite_Dimension(x - B / 2.0, y2, x + B / 2.0, y2, -2);
+
+  double xc = x + std::fmax(std::fmax(Flange_Width(*v.beam), Flange_Width(*v.face)), B) / 2.0 + 0.6 * u;
+  const double y = v.y_v;
+  if (s.haunched && v.beam->rolled) {
+    const double V = Finite(Calc_Beam_Vertical_Depth(s.beam));
+    Draw_Finite_Dimension(xc, y, xc, y + V, 2);
+    if (s.h_v > 0.001) Draw_Finite_Dimension(xc, y + V, xc, y + V + s.h_v, 2);
+    xc += 0.6 * u;
+  }
+  const Steel_Profile_Rec& p = vp.beam;
+  if (End_Plate(side) && !s.haunched) {
+    // From one edge of the plate to the other every change of part or row is one dimension.
+    const double top = Plate_Top(v, s);
+    std::vector<double> ys = {top, top + s.l_p, vp.y_top, vp.y_top + p.t_fo, vp.y_top + p.h - p.t_fu, vp.y_top + p.h};
+    const std::vector<double> rows = Row_Levels(side, top);
+    ys.insert(ys.end(), rows.begin(), rows.end());
+    Vertical_Chain(xc, ys);
+  } else if (Cleats(side)) {
+    const double t_1 = Finite(side.flange_cleat.t_w);
+    if (t_1 > 0.001) {
+      Draw_Finite_Dimension(xc, y - t_1, xc, y, -2);
+      Draw_Finite_Dimension(xc, y + s.V, xc, y + s.V + t_1, 2);
+    }
+  } else if (p.h > 0.001) {
+    Draw_Finite_Dimension(xc, vp.y_top, xc, vp.y_top + p.h, -2);
+  }
+  // The rows' numbers, those of the verification, beside the end plate's left edge.
+  if (End_Plate(side)) {
+    Set_Picture_Colour_By_Index(Plot_Colour_Black);
+    const std::vector<double> rows = Row_Levels(side, Plate_Top(v, s));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      if (side.row_flags[r] != 0) Print_Picture_Text(x - (b_p / 2.0 + 0.2 * u), rows[r], 4, 4, "%d", int(r) + 1);
+  }
+  Select_Plot(d, 0, 2);
+}
+
+// One section of a splice-plate joint: the beam of one half (left: the first side record)
+// with the plate packages, fillers, bolts and their dimensions, the stack from y_v downwards.
+void Draw_Splice_Section(const Joint_Drawing_Rec& d, double x_s, double y_v, bool right, bool flange_width_above) {
+  const Joint_Geometry_Rec& g = *d.g;
+  const double u = d.u, T = d.geo.T;
+  const Splice_Plate_Set_Rec &top = g.splice_sets[0], &web = g.splice_sets[1], &bottom = g.splice_sets[2];
+  Steel_Profile_Rec p{};
+  Copy_Steel_Profile(&g.sides[right ? 1 : 0].beam.profile, &p);
+  const Steel_Profile_Rec& p2 = g.sides[1].beam.profile;
+  auto outer = [](const Splice_Plate_Set_Rec& set) { return set.has_plates ? Finite(set.outer_plate.t) : 0.0; };
+  auto inner = [](const Splice_Plate_Set_Rec& set) {
+    return set.has_plates && set.has_inner_plates ? Finite(set.inner_plate.t) : 0.0;
+  };
+  // Each half shows the fillers on its own side of the splice: the left beam those below
+  // −0.1 mm, the right beam those above 0.001 mm.
+  auto filler = [right](double f) { return right ? (f > 0.001 ? f : 0.0) : (f < -0.1 ? -f : 0.0); };
+  const double t_o1 = outer(top), t_o2 = outer(web), t_o3 = outer(bottom), t_i1 = inner(top), t_i3 = inner(bottom);
+  const double fa1 = t_o1 > 0.001 ? filler(Finite(top.filler_outer)) : 0.0;
+  const double fb1 = t_o1 > 0.001 ? filler(Finite(top.filler_inner)) : 0.0;
+  const double fa3 = t_o3 > 0.001 ? filler(Finite(bottom.filler_outer)) : 0.0;
+  const double fb3 = t_o3 > 0.001 ? filler(Finite(bottom.filler_inner)) : 0.0;
+  const double fa2 = t_o2 > 0.001 ? filler(Finite(web.filler_outer)) : 0.0;
+  const double b1 = Finite(top.outer_plate.b), b3 = Finite(bottom.outer_plate.b), b2 = Finite(web.outer_plate.b);
+  const double bi1 = Finite(top.inner_plate.b), bi3 = Finite(bottom.inner_plate.b);
+  const double tw = p.t_w / 2.0;
+  Select_Plot(d, 0, 2);
+  double y = y_v;
+  if (t_o1 > 0.001) {
+    Section_Plate(x_s - b1 / 2.0, y, x_s + b1 / 2.0, y + t_o1);
+    y += t_o1;
+    if (fa1 > 0.001) Filler(x_s - b1 / 2.0, y, x_s + b1 / 2.0, y + fa1);
+    y += fa1;
+  }
+  const double y_t = y, y_h = y_t + p.h;
+  const double y_i1 = y_t + p.t_fo;
+  if (t_i1 > 0.001)
+    for (const double sg : {-1.0, 1.0}) {
+      const double xe = x_s + sg * b1 / 2.0, xi = xe - sg * bi1;
+      if (fb1 > 0.001) Filler(xe, y_i1, xi, y_i1 + fb1);
+      Section_Plate(xe, y_i1 + fb1, xi, y_i1 + fb1 + t_i1);
+    }
+  Plot_Profile(&p, x_s, y_t, u);
+  if (t_o3 > 0.001) {
+    if (fa3 > 0.001) Filler(x_s - b3 / 2.0, y_h, x_s + b3 / 2.0, y_h + fa3);
+    Section_Plate(x_s - b3 / 2.0, y_h + fa3, x_s + b3 / 2.0, y_h + fa3 + t_o3);
+  }
+  const double y_i3 = y_h - p.t_fu;
+  if (t_i3 > 0.001)
+    for (const double sg : {-1.0, 1.0}) {
+      const double xe = x_s + sg * b3 / 2.0, xi = xe - sg * bi3;
+      if (fb3 > 0.001) Filler(xe, y_i3 - fb3, xi, y_i3);
+      Section_Plate(xe, y_i3 - fb3 - t_i3, xi, y_i3 - fb3);
+    }
+  // The web plates stand where the elevation has them, at the right beam's level.
+  const double dz = g.splice_offset, dz_T = dz + g.sides[0].beam.profile.z_s - p2.z_s;
+  const double y_r = t_o1 > 0.001 ? y_v + t_o1 + Pos(Finite(top.filler_outer)) : y_v + dz_T;
+  const double y_w = y_r + p2.z_s - dz + g.splice_web_position;
+  if (t_o2 > 0.001)
+    for (const double sg : {-1.0, 1.0}) {
+      const double xf = x_s + sg * tw;
+      if (fa2 > 0.001) Filler(xf, y_w - b2 / 2.0, xf + sg * fa2, y_w + b2 / 2.0);
+      Section_Plate(xf + sg * fa2, y_w - b2 / 2.0, xf + sg * (fa2 + t_o2), y_w + b2 / 2.0);
+    }
+
+  // Bolts of each set, with their size once per set.
+  Select_Plot(d, 1, 1);
+  Picture_Text_Size(10);
+  auto side_bolt = [](const Fastener_Rec& f, double x1, double y1, double x2, double y2, int direction) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+    const double head_washer = f.washers == 2 ? f.t_p : 0.0;
+    Plot_Bolt_Side_View(x1, y1, x2, y2, f.d / 2.0, f.e / 2.0, f.t_k, f.t_m, head_washer, f.t_p, f.d_p / 2.0, direction,
+                        Drawing_Colours.bolt_rgb, Drawing_Colours.bolt_colour, 1);
+  };
+  auto pattern = [right](const Splice_Plate_Set_Rec& set) -> const Splice_Bolt_Pattern_Rec& {
+    return right ? set.bolts_right : set.bolts_left;
+  };
+  auto flange_bolts = [&](const Splice_Bolt_Pattern_Rec& pat, double b, double y1, double y2) {
+    for (int j = 0; j < Count(pat.n_r2); ++j) {
+      side_bolt(pat.fastener, x_s + b / 2.0 - pat.e2 - j * pat.p2, y1, x_s + b / 2.0 - pat.e2 - j * pat.p2, y2, 1);
+      side_bolt(pat.fastener, x_s - b / 2.0 + pat.e2 + j * pat.p2, y1, x_s - b / 2.0 + pat.e2 + j * pat.p2, y2, 1);
+    }
+  };
+  Set_Picture_Colour_By_Index(Plot_Colour_Black);
+  if (t_o1 > 0.001) {
+    const Splice_Bolt_Pattern_Rec& pat = pattern(top);
+    const Fastener_Rec& f = pat.fastener;
+    flange_bolts(pat, b1, y_v, y_i1 + fb1 + t_i1);
+    const double washer = f.washers == 2 ? f.t_p : 0.0;
+    Print_Picture_Text(x_s - b1 / 2.0 + pat.e2, y_v - f.t_k - washer, 2, 4, "%s", Get_Bolt_Size_Label(f.size));
+  }
+  if (t_o3 > 0.001) {
+    const Splice_Bolt_Pattern_Rec& pat = pattern(bottom);
+    const Fastener_Rec& f = pat.fastener;
+    const double lower = y_h + fa3 + t_o3;
+    flange_bolts(pat, b3, t_i3 > 0.001 ? y_i3 - fb3 - t_i3 : y_i3, lower);
+    Print_Picture_Text(x_s - b3 / 2.0 + pat.e2, lower + f.t_p + 1.2 * f.t_m, 0, 4, "%s", Get_Bolt_Size_Label(f.size));
+  }
+  if (t_o2 > 0.001) {
+    const Splice_Bolt_Pattern_Rec& pat = pattern(web);
+    const Fastener_Rec& f = pat.fastener;
+    const double half = tw + fa2 + t_o2;
+    for (int j = 0; j < Count(pat.n_r2); ++j) {
+      const double yb = y_w - b2 / 2.0 + pat.e2 + j * pat.p2;
+      side_bolt(f, x_s - half, yb, x_s + half, yb, 0);
+    }
+    const double washer = f.washers == 2 ? f.t_p : 0.0;
+    Print_Picture_Text(x_s - half - f.t_k - washer - 0.2 * u, y_w - b2 / 2.0 + pat.e2, 4, 1, "%s",
+                       Get_Bolt_Size_Label(f.size));
+  }
+  Picture_Text_Size(9);
+
+  // The plate packages beside the section, the flange widths above and below it.
+  Select_Plot(d, 2, 0);
+  Set_Picture_Colour_By_Index(Plot_Colour_Black);
+  const double xd = x_s + std::fmax(p.b_fo, p.b_fu) / 2.0 + 0.72 * u;
+  if (t_o1 > 0.001) {
+    Draw_Finite_Dimension(xd, y_v, xd, y_v + t_o1, -2);
+    if (fa1 > 0.1) Draw_Finite_Dimension(xd, y_v + t_o1, xd, y_t, 0);
+    if (fb1 > 0.1) Draw_Finite_Dimension(xd, y_i1, xd, y_i1 + fb1, 0);
+    if (t_i1 > 0.001) Draw_Finite_Dimension(xd, y_i1 + fb1, xd, y_i1 + fb1 + t_i1, 2);
+  }
+  if (t_o3 > 0.001) {
+    Draw_Finite_Dimension(xd, y_h + fa3, xd, y_h + fa3 + t_o3, 2);
+    if (fa3 > 0.1) Draw_Finite_Dimension(xd, y_h, xd, y_h + fa3, 0);
+    if (fb3 > 0.1) Draw_Finite_Dimension(xd, y_i3 - fb3, xd, y_i3, 0);
+    if (t_i3 > 0.001) Draw_Finite_Dimension(xd, y_i3 - fb3 - t_i3, xd, y_i3 - fb3, -2);
+  }
+  const double y1 = T + 0.6 * u, y2 = y1 + 0.6 * u;
+  if (flange_width_above) Draw_Finite_Dimension(x_s - p.b_fo / 2.0, y_v - 0.3 * u, x_s + p.b_fo / 2.0, y_v - 0.3 * u, -2);
+  Draw_Finite_Dimension(x_s - p.b_fu / 2.0, t_o2 > 0.001 ? y2 : y1, x_s + p.b_fu / 2.0, t_o2 > 0.001 ? y2 : y1, -2);
+  if (t_o2 > 0.001) {
+    if (fa2 > 0.1) Draw_Finite_Dimension(x_s + tw, y1, x_s + tw + fa2, y1, 2);
+    Draw_Finite_Dimension(x_s + tw + fa2, y1, x_s + tw + fa2 + t_o2, y1, -2);
+  }
+  Select_Plot(d, 0, 2);
+}
+
+void Draw_Splice_Sections(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+  const Section_View v = View_Of(d, s);
+  const double u = d.u;
+  if (d.geo.k.symmetric_splice) {
+    Set_Picture_Colour_By_Index(Plot_Colour_Black);
+    Print_Picture_Text(v.x_v, -0.4 * u, 0, 4, "%s", "Schnitt A-A");
+    Draw_Splice_Section(d, v.x_v, v.y_v, true, true);
+    return;
+  }
+  // Unequal halves: the left beam first, the right one beside it.
+  const double x_r = v.x_v + s.sigma * (v.w_v + 0.6 * u);
+  Set_Picture_Colour_By_Index(Plot_Colour_Blue);
+  Print_Picture_Text(v.x_v, -0.6 * u, 2, 4, "%s", "Träger links"_cp);
+  Print_Picture_Text(x_r, -0.6 * u, 2, 4, "%s", "Träger rechts"_cp);
+  Set_Picture_Colour_By_Index(Plot_Colour_Black);
+  Draw_Splice_Section(d, v.x_v, v.y_v, false, false);
+  Draw_Splice_Section(d, x_r, v.y_v, true, true);
+}
+
+}  // namespace
+
+void Draw_Section_View(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+  const Joint_Geometry_Rec& g = *d.g;
+  const Joint_Drawing_Kind_Rec& k = d.geo.k;
+  // One view for each side of the joint's own layout that the selection draws.
+  if (!s.drawn || s.side == nullptr) return;
+  if ((g.side == Joint_Side_Right && s.i == 1) || (g.side == Joint_Side_Left && s.i == 0)) return;
+  if (k.splice_plates) {
+    if (s.i == 0) Draw_Splice_Sections(d, s);
+    return;
+  }
+  const Joint_Side_Rec& side = *s.side;
+  const Section_View v = View_Of(d, s);
+  const double u = d.u;
+  Set_Picture_Colour_By_Index(Plot_Colour_Black);
+  const bool second = s.i == 1 && g.side == Joint_Side_Both;
+  Print_Picture_Text(v.x_v, -0.4 * u, 0, 4, "%s", second ? "Schnitt B-B" : "Schnitt A-A");
+  if (k.has_column && !k.fc3) Draw_Column_Behind(d, s, v);
+  if (side.connection_kind == Connection_Welded && s.t_s > 0.1) {
+    // The separation layer cut across: its width and height beside it.
+    const double b = Finite(side.separation_layer.b) > 0.001 ? side.separation_layer.b : v.w_v;
+    const double d_s = side.e_e > 0.001 ? side.e_e : 10.0;
+    double l = Finite(side.separation_layer.l);
+    if (l < 0.1) l = s.V;
+    const double top = v.y_v + (l < s.V ? d_s : 0.0);
+    Select_Plot(d, 0, 2);
+    Section_Plate(v.x_v - b / 2.0, top, v.x_v + b / 2.0, top + l);
+    Select_Plot(d, 2, 0);
+    Draw_Finite_Dimension(v.x_v - b / 2.0, top - 0.3 * u, v.x_v + b / 2.0, top - 0.3 * u, 0);
+    Draw_Finite_Dimension(v.x_v - b / 2.0 - 0.3 * u, top, v.x_v - b / 2.0 - 0.3 * u, top + l, 0);
+    Select_Plot(d, 0, 2);
+  }
+  if (End_Plate(side) && !k.horizontal()) Draw_End_Plate_Front(d, s, v);
+  if (Cleats(side)) {
+    Print_Flange_Cleat_Detail(Drawing_Colours.section_rgb, Drawing_Colours.section_colour, d.g, v.x_v, v.y_v, u, s.i,
+                              nullptr, Cleat_View_Section);
+    Print_Flange_Cleat_Detail(Drawing_Colours.section_rgb, Drawing_Colours.section_colour, d.g, v.x_v, v.y_v + s.V,
+                              u, s.i, nullptr, Cleat_View_Section | Cleat_Lower);
+  }
+  View_Profiles vp = Profiles_Of(d, s, v);
+  Draw_Section_Welds(d, s, v, vp.beam, vp.y_top);
+  Select_Plot(d, 0, 2);
+  Plot_Profile(&vp.beam, v.x_v, vp.y_top, u);
+  if (vp.has_t_part) Plot_Profile(&vp.t_part, v.x_v, vp.y_part, u, 1);
+  Draw_View_Chains(d, s, v, vp);
+}
