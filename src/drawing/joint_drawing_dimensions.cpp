@@ -1,6 +1,7 @@
 // The dimension chains of the elevation: the column below the drawing, what stands at the face
 // and the haunch or cut length beside it, the splice plates' gap, lengths and vertical chains,
 // the offset of two beam tops, the separation layer, the web-plate note and the angle labels.
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/joint_drawing_steps.h"
@@ -53,6 +54,20 @@ void Splice_Plate_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Re
   if (gap > 0.001) {
     Draw_Finite_Dimension(x_b + gap / 2.0, y, x_b - gap / 2.0, y, -2);
     y += 0.6 * u;
+  }
+  if (d.geo.k.flat_bar_web_splice && web.has_plates) {
+    // The left half's bolt columns from the beam's end to the plate's end, and the plate's
+    // length above the drawing; the halves are equal, the pattern the second one.
+    const Splice_Bolt_Pattern_Rec& p = web.bolts_right;
+    const int n = p.n_r1 < 1 ? 0 : std::min(p.n_r1, 100);
+    const double l2 = web.outer_plate.l, end = x_b - gap / 2.0;
+    double x = x_b - l2 / 2.0 + p.e1 + (n - 1) * p.p1;
+    if (n > 0 && x < end - 0.001) {
+      Draw_Finite_Dimension(end, level, x, level, 0);
+      for (int j = 1; j < n; ++j, x -= p.p1) Draw_Finite_Dimension(x, level, x - p.p1, level, 0);
+      Draw_Finite_Dimension(x, level, x - p.e1, level, 2);
+    }
+    if (l2 > 0.001) Draw_Finite_Dimension(x_b - l2 / 2.0, -0.3 * u, x_b + l2 / 2.0, -0.3 * u, 0);
   }
   const bool has_top = top.has_plates && top.outer_plate.t > 0.001;
   const bool has_bottom = bottom.has_plates && bottom.outer_plate.t > 0.001;

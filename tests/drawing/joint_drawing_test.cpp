@@ -1540,3 +1540,37 @@ TEST_F(Joint_Drawing, Section_View_Of_A_Rolled_Haunch) {
 }
 
 }  // namespace
+
+namespace {
+
+// A web splice of two flat bars 100 × 10 (no flange sets): below the drawing, left of the gap
+// of 10, the left half's bolts from the beam's end: the inner column at 400/2 − 50 − 70 = 80
+// from the splice plane, so 80 − 10/2 = 75 from the beam's end, the pitch 70 and the end
+// distance 50 to the plate's end; the plate's length 400 above the drawing.
+TEST_F(Joint_Drawing, Flat_Bar_Web_Splice_Chain) {
+  Joint_Rec& j = Splice_Plates(0.0, 400.0, false);
+  for (Joint_Side_Rec& s : j.geometry.sides) {
+    ASSERT_EQ(Set_Default_Profile_Flat_100x10(&s.beam.profile), 0);
+    s.beam.conn_profile = s.beam.profile;
+  }
+  j.geometry.splice_sets[0].has_plates = j.geometry.splice_sets[2].has_plates = 0;
+  j.geometry.splice_sets[1].outer_plate.b = 80.0;
+  for (Splice_Bolt_Pattern_Rec* p : {&j.geometry.splice_sets[1].bolts_left, &j.geometry.splice_sets[1].bolts_right}) {
+    p->n_r2 = 1;
+    p->e2 = 40.0;
+  }
+  const Drawing d = Elevation(Draw(j, 0, 10.0));
+  ASSERT_GT(d.result, 0.0);
+  for (const char* t : {"75", "70", "50"}) {
+    const std::vector<Placed_Text> labels = Placed(d, t);
+    EXPECT_EQ(std::count_if(labels.begin(), labels.end(), [](const Placed_Text& p) { return p.y > 0.0; }), 1) << t;
+  }
+  const std::vector<Placed_Text> length = Placed(d, "400");
+  ASSERT_EQ(length.size(), 1u);
+  EXPECT_LT(length[0].y, 0.0);
+  // I-beams spliced the same way get no such chain.
+  const Drawing beams = Elevation(Draw(Splice_Plates(0.0, 400.0, false), 0, 10.0));
+  EXPECT_TRUE(Placed(beams, "75").empty());
+}
+
+}  // namespace
