@@ -212,6 +212,41 @@ void Draw_End_Plate_Front(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_R
   Select_Plot(d, 0, 2);
 }
 
+// The end plate under a beam lying on the column head, cut across: the plate as wide as it is
+// under the beam's lower edge, as thick as it stands along the cut (t_p / cos θ_b), the bolts
+// up through it and the beam's lower flange at the gauge, each with its plate washer when the
+// side has one.
+void Draw_End_Plate_Under_Beam(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, const Section_View& v) {
+  const Joint_Side_Rec& side = *s.side;
+  const double b = Finite(side.end_plate.b);
+  if (!(b > 0.001) || !(s.t_p > 0.001) || !(s.c > 1e-9)) return;
+  const double top = v.y_v + s.V, t = s.t_p / s.c;
+  Select_Plot(d, 0, 2);
+  Drawing_X[0] = v.x_v - b / 2.0, Drawing_Y[0] = top;
+  Drawing_X[1] = v.x_v + b / 2.0, Drawing_Y[1] = top;
+  Drawing_X[2] = v.x_v + b / 2.0, Drawing_Y[2] = top + t;
+  Drawing_X[3] = v.x_v - b / 2.0, Drawing_Y[3] = top + t;
+  Fill_Work_Polygon(0, 4, Drawing_Colours.section_rgb, Drawing_Colours.section_colour);
+  Outline_Work_Polygon(0, 4, 2);
+  const Fastener_Rec& f = side.bolts;
+  const double t_u = s.t_u > 0.1 ? s.t_u : 0.0;
+  const double washer = side.filler_plate.b > 0.1 ? side.filler_plate.b : f.d_p;
+  const double head_washer = f.washers == 2 ? f.t_p : 0.0;
+  const double gauge = b / 2.0 - side.e_2;
+  Select_Plot(d, 1, 1);
+  for (const double sg : {-1.0, 1.0}) {
+    const double x = v.x_v + sg * gauge;
+    if (!std::isfinite(x)) continue;
+    const double y_in = top - s.t_fu - t_u;
+    if (t_u > 0.0)
+      Plot_Rectangle(x - washer / 2.0, y_in, x + washer / 2.0, y_in + t_u, Plot_Colour_Grey, Drawing_Colours.bolt_colour,
+                     1, Plot_Colour_Black);
+    Plot_Bolt_Side_View(x, top + t, x, y_in, f.d / 2.0, f.e / 2.0, f.t_k, f.t_m, head_washer, f.t_p, f.d_p / 2.0, 3,
+                        Drawing_Colours.bolt_rgb, Drawing_Colours.bolt_colour, 1);
+  }
+  Select_Plot(d, 0, 2);
+}
+
 // The profile drawn as the beam's section in the view: the beam cut along the mitre, a rolled
 // haunched beam's profile as deep as it stands at a column face, the section at the face for a
 // welded haunch, else the beam's own; the haunch's T-part of a rolled haunch in *t_part.
@@ -558,7 +593,12 @@ void Draw_Section_View(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec&
     Draw_Finite_Dimension(v.x_v - b / 2.0 - 0.3 * u, top, v.x_v - b / 2.0 - 0.3 * u, top + l, 0);
     Select_Plot(d, 0, 2);
   }
-  if (End_Plate(side) && !k.horizontal()) Draw_End_Plate_Front(d, s, v);
+  if (End_Plate(side)) {
+    if (k.horizontal())
+      Draw_End_Plate_Under_Beam(d, s, v);
+    else
+      Draw_End_Plate_Front(d, s, v);
+  }
   if (Cleats(side)) {
     Print_Flange_Cleat_Detail(Drawing_Colours.section_rgb, Drawing_Colours.section_colour, d.g, v.x_v, v.y_v, u, s.i,
                               nullptr, Cleat_View_Section);

@@ -666,7 +666,7 @@ TEST_F(Joint_Drawing, Frame_Corner_On_The_Column_Head) {
   j.geometry.sub_kind = 2;
   j.geometry.sides[0].stiffener_orientation = 1;
   j.geometry.t_k = 0.0;
-  const Drawing d = Draw(j, 0, 10.0);
+  const Drawing d = Elevation(Draw(j, 0, 10.0));
   ASSERT_DOUBLE_EQ(d.result, 100.0);
   const std::vector<Area> plates = Areas_Of(d, 72, 69, 126, 43);
   ASSERT_EQ(plates.size(), 1u);
@@ -1518,6 +1518,28 @@ TEST_F(Joint_Drawing, Section_View_Of_The_Mitred_Corner) {
   EXPECT_NEAR(cut->x_min(), x_v - 140.0, 1e-3);
   const std::vector<Area> webs = Areas_Of(d, 125, 125, 255, 34);
   for (const Area& a : webs) EXPECT_GT(std::fabs(a.x_min() - (x_v - 140.0)), 1e-3) << "no column behind the cut";
+}
+
+// The frame corner on the column head: its view shows the end plate under the beam cut across,
+// 280 wide and 20 thick under the beam's 270 deep section, with two bolts up through it at the
+// gauge ±(280/2 − 50).
+TEST_F(Joint_Drawing, Section_View_Of_The_Plate_Under_The_Beam) {
+  Joint_Rec& j = Example("sketches");
+  j.geometry.kind = Joint_Kind_Frame_Corner;
+  j.geometry.sub_kind = 2;
+  j.geometry.t_k = 0.0;
+  const Drawing d = Draw(j, 0, 10.0);
+  const double x_v = Placed(d, "Schnitt A-A")[0].x;
+  const std::vector<Area> plates = Areas_Of(d, 72, 69, 126, 43);
+  const Area* plate = Sized(plates, 280.0, 20.0);
+  ASSERT_NE(plate, nullptr);
+  EXPECT_NEAR(plate->x_min(), x_v - 140.0, 1e-3);
+  std::vector<Area> blue;
+  for (const Area& a : Areas(d))
+    if (a.r == 30 && a.g == 30 && a.b == 255 && a.x.size() > 4) blue.push_back(a);
+  const Area* beam = Sized(blue, 280.0, 270.0);
+  ASSERT_NE(beam, nullptr);
+  EXPECT_NEAR(plate->y_min(), beam->y_max(), 1e-3);
 }
 
 // A haunched rolled beam: its section and under it the haunch's T-part, as deep as the haunch
