@@ -119,6 +119,14 @@ void Weld_Band(double x1, double y1, double x2, double y2) {
   Plot_Rectangle(x1, y1, x2, y2, Drawing_Colours.radius_rgb, Drawing_Colours.bolt_colour, 1, Plot_Colour_Grey);
 }
 
+// A rectangle of the view into the work arrays: centred on x, from top down by height.
+void Work_Rectangle(double x, double width, double top, double height) {
+  Drawing_X[0] = x - width / 2.0, Drawing_Y[0] = top;
+  Drawing_X[1] = x + width / 2.0, Drawing_Y[1] = top;
+  Drawing_X[2] = x + width / 2.0, Drawing_Y[2] = top + height;
+  Drawing_X[3] = x - width / 2.0, Drawing_Y[3] = top + height;
+}
+
 // The column seen from the beam behind the cut, from its top (the drawing's top when it runs
 // on) down to T: its flange face, the fillet lines, the outline and its web's hidden faces.
 void Draw_Column_Behind(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, const Section_View& v) {
@@ -128,10 +136,7 @@ void Draw_Column_Behind(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
   const double top = Column_Ends_At_Connection(d.geo.k) ? Column_Top_At(d, s.x_f - s.sigma * d.geo.h_c / 2.0) : 0.0;
   if (!std::isfinite(top) || top >= T) return;
   Select_Plot(d, 0, 2);
-  Drawing_X[0] = xl, Drawing_Y[0] = top;
-  Drawing_X[1] = xr, Drawing_Y[1] = top;
-  Drawing_X[2] = xr, Drawing_Y[2] = T;
-  Drawing_X[3] = xl, Drawing_Y[3] = T;
+  Work_Rectangle(v.x_v, B, top, T - top);
   Fill_Work_Polygon(0, 4, Drawing_Colours.web_rgb, Drawing_Colours.web_colour);
   const double t_w = Finite(g.column.t_w);
   const double r = Finite(g.column.rolled ? g.column.r : Sqrt2 * std::fmax(g.column.a_o, g.column.a_u));
@@ -178,10 +183,7 @@ void Draw_End_Plate_Front(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_R
   const double b = Finite(side.end_plate.b), l = s.l_p, top = Plate_Top(v, s);
   if (!(b > 0.001) || !(l > 0.001)) return;
   Select_Plot(d, 0, 2);
-  Drawing_X[0] = v.x_v - b / 2.0, Drawing_Y[0] = top;
-  Drawing_X[1] = v.x_v + b / 2.0, Drawing_Y[1] = top;
-  Drawing_X[2] = v.x_v + b / 2.0, Drawing_Y[2] = top + l;
-  Drawing_X[3] = v.x_v - b / 2.0, Drawing_Y[3] = top + l;
+  Work_Rectangle(v.x_v, b, top, l);
   Fill_Work_Polygon(0, 4, Drawing_Colours.section_rgb, Drawing_Colours.section_colour);
   Outline_Work_Polygon(0, 4, 2);
   const Fastener_Rec& f = side.bolts;
@@ -222,10 +224,7 @@ void Draw_End_Plate_Under_Beam(const Joint_Drawing_Rec& d, const Joint_Drawing_S
   if (!(b > 0.001) || !(s.t_p > 0.001) || !(s.c > 1e-9)) return;
   const double top = v.y_v + s.V, t = s.t_p / s.c;
   Select_Plot(d, 0, 2);
-  Drawing_X[0] = v.x_v - b / 2.0, Drawing_Y[0] = top;
-  Drawing_X[1] = v.x_v + b / 2.0, Drawing_Y[1] = top;
-  Drawing_X[2] = v.x_v + b / 2.0, Drawing_Y[2] = top + t;
-  Drawing_X[3] = v.x_v - b / 2.0, Drawing_Y[3] = top + t;
+  Work_Rectangle(v.x_v, b, top, t);
   Fill_Work_Polygon(0, 4, Drawing_Colours.section_rgb, Drawing_Colours.section_colour);
   Outline_Work_Polygon(0, 4, 2);
   const Fastener_Rec& f = side.bolts;
