@@ -99,10 +99,6 @@ double Column_Face_Flange(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_R
   return s.i == 0 ? d.g->column.t_fu : d.g->column.t_fo;
 }
 
-bool Tension_Strap(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
-  return d.geo.k.fc1 && d.g->tension_plate && s.side->connection_kind == Connection_End_Plate && s.t_h > 0.1;
-}
-
 // Its length from the column's far side; not given: to the end plate's outer face.
 double Strap_Length(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
   return d.g->l_z > 0.1 ? d.g->l_z : d.geo.h_c + s.t_s / 2.0 + s.t_p;
@@ -187,6 +183,10 @@ void Draw_Head_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s
 }
 
 }  // namespace
+
+bool Tension_Strap(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+  return d.geo.k.fc1 && d.g->tension_plate && s.side->connection_kind == Connection_End_Plate && s.t_h > 0.1;
+}
 
 void Draw_Panel_And_Head_Plates(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
   const Joint_Geometry_Rec& g = *d.g;

@@ -246,6 +246,33 @@ void Draw_End_Plate_Under_Beam(const Joint_Drawing_Rec& d, const Joint_Drawing_S
   Select_Plot(d, 0, 2);
 }
 
+// The tension strap of a bolted frame corner cut across on the beam's upper flange, its bolts
+// at the two gauge lines, the strap's half width and the gauge dimensioned above it.
+void Draw_Strap_In_Section(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, const Section_View& v) {
+  const Joint_Geometry_Rec& g = *d.g;
+  const double b = Finite(g.b_z), e = Finite(g.e_z2), t = s.t_h, u = d.u;
+  if (!(b > 0.001)) return;
+  const double top = v.y_v - t, gauge = b - 2.0 * e;
+  Select_Plot(d, 0, 2);
+  Work_Rectangle(v.x_v, b, top, t);
+  Fill_Work_Polygon(0, 4, Drawing_Colours.plate_rgb, Drawing_Colours.plate_colour);
+  Outline_Work_Polygon(0, 4, 2);
+  const Fastener_Rec& f = g.tension_plate_bolts;
+  const double head_washer = f.washers == 2 ? f.t_p : 0.0;
+  Select_Plot(d, 1, 1);
+  if (gauge > 0.001)
+    for (const double sg : {-1.0, 1.0})
+      Plot_Bolt_Side_View(v.x_v + sg * gauge / 2.0, top, v.x_v + sg * gauge / 2.0, v.y_v + s.t_fo, f.d / 2.0, f.e / 2.0,
+                          f.t_k, f.t_m, head_washer, f.t_p, f.d_p / 2.0, 1, Drawing_Colours.bolt_rgb,
+                          Drawing_Colours.bolt_colour, 1);
+  Select_Plot(d, 2, 0);
+  Set_Picture_Colour_By_Index(Plot_Colour_Black);
+  const double y = top - f.t_k - head_washer - 0.6 * u;
+  Draw_Finite_Dimension(v.x_v - b / 2.0, y, v.x_v, y, -2);
+  if (gauge > 0.001) Draw_Finite_Dimension(v.x_v - gauge / 2.0, y - 0.6 * u, v.x_v + gauge / 2.0, y - 0.6 * u, 2);
+  Select_Plot(d, 0, 2);
+}
+
 // The profile drawn as the beam's section in the view: the beam cut along the mitre, a rolled
 // haunched beam's profile as deep as it stands at a column face, the section at the face for a
 // welded haunch, else the beam's own; the haunch's T-part of a rolled haunch in *t_part.
@@ -604,6 +631,7 @@ void Draw_Section_View(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec&
     Print_Flange_Cleat_Detail(Drawing_Colours.section_rgb, Drawing_Colours.section_colour, d.g, v.x_v, v.y_v + s.V,
                               u, s.i, nullptr, Cleat_View_Section | Cleat_Lower);
   }
+  if (Tension_Strap(d, s)) Draw_Strap_In_Section(d, s, v);
   View_Profiles vp = Profiles_Of(d, s, v);
   Draw_Section_Welds(d, s, v, vp.beam, vp.y_top);
   Select_Plot(d, 0, 2);

@@ -80,6 +80,9 @@ double Head_Plate_Top_At(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Re
 // a_face, the far flange with a_far; symbols at the outer corners.
 void Draw_Column_Head_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double a_face,
                             double a_far, bool twin, int orientation);
+// The tension strap of a bolted frame corner: welded on the column's head, bolted to the beam's
+// upper flange.
+bool Tension_Strap(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 // The side whose pass draws the column: the first drawn one.
 bool Column_Pass(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 

@@ -1542,6 +1542,38 @@ TEST_F(Joint_Drawing, Section_View_Of_The_Plate_Under_The_Beam) {
   EXPECT_NEAR(plate->y_min(), beam->y_max(), 1e-3);
 }
 
+// The tension strap of a bolted frame corner (15 thick, 200 wide, bolts 40 from its edges) cut
+// across on the beam in the view: 200 × 15 on the beam's top, the bolts at ±(200/2 − 40) = ±60.
+TEST_F(Joint_Drawing, Section_View_Of_The_Tension_Strap) {
+  Joint_Rec& j = Example("sketches");
+  Joint_Geometry_Rec& g = j.geometry;
+  g.kind = Joint_Kind_Frame_Corner;
+  g.sub_kind = 1;
+  g.tension_plate = 1;
+  g.t_k = 15.0;
+  g.b_z = 200.0;
+  g.e_z2 = 40.0;
+  g.tension_plate_rows = 1;
+  g.tension_plate_bolts = g.sides[0].bolts;
+  const Drawing d = Draw(j, 0, 10.0);
+  const double x_v = Placed(d, "Schnitt A-A")[0].x;
+  const std::vector<Area> plates = Areas_Of(d, 224, 224, 224, 26);
+  const Area* strap = Sized(plates, 200.0, 15.0);
+  ASSERT_NE(strap, nullptr);
+  EXPECT_NEAR(strap->x_min(), x_v - 100.0, 1e-3);
+  std::vector<Area> blue;
+  for (const Area& a : Areas(d))
+    if (a.r == 30 && a.g == 30 && a.b == 255 && a.x.size() > 4) blue.push_back(a);
+  const Area* beam = Sized(blue, 280.0, 270.0);
+  ASSERT_NE(beam, nullptr);
+  EXPECT_NEAR(strap->y_max(), beam->y_min(), 1e-3);
+  int at_gauge = 0;
+  for (const Area& a : Areas_Of(d, 30, 150, 30, 59))
+    if (std::fabs(std::fabs((a.x_min() + a.x_max()) / 2.0 - x_v) - 60.0) < 1e-3 && a.y_min() < strap->y_min())
+      ++at_gauge;
+  EXPECT_GE(at_gauge, 2);
+}
+
 // A haunched rolled beam: its section and under it the haunch's T-part, as deep as the haunch
 // at the face (400·tan 10° = 70.53) and as wide as the beam's flange (280, the haunch's own
 // flange width not given).
