@@ -1310,6 +1310,14 @@ const Area* Sized(const std::vector<Area>& areas, double w, double h) {
   return nullptr;
 }
 
+// The profiles drawn in section (flange blue outlines of more than four corners).
+std::vector<Area> Sections(const Drawing& d) {
+  std::vector<Area> out;
+  for (const Area& a : Areas(d))
+    if (a.r == 30 && a.g == 30 && a.b == 255 && a.x.size() > 4) out.push_back(a);
+  return out;
+}
+
 // The example's view "Schnitt A-A" right of the elevation, at 1:10. Behind the cut the HE 280 A
 // column, 280 wide (its flange), from the top of the drawing down to its foot; the end plate
 // 280 × 370 seen from the front, its top 80 above the beam's; the beam's section 280 × 270; M20
@@ -1343,9 +1351,7 @@ TEST_F(Joint_Drawing, Section_View_Of_An_End_Plate) {
   ASSERT_NE(plate, nullptr);
   EXPECT_NEAR(plate->x_min(), x_v - 140.0, 1e-3);
   const double top = plate->y_min();
-  std::vector<Area> blue;
-  for (const Area& a : Areas(d))
-    if (a.r == 30 && a.g == 30 && a.b == 255 && a.x.size() > 4) blue.push_back(a);
+  const std::vector<Area> blue = Sections(d);
   const Area* beam = Sized(blue, 280.0, 270.0);
   ASSERT_NE(beam, nullptr);
   EXPECT_NEAR(beam->y_min(), top + 80.0, 1e-3);
@@ -1510,9 +1516,7 @@ TEST_F(Joint_Drawing, Section_View_Of_The_Mitred_Corner) {
   j.geometry.sub_kind = 3;
   const Drawing d = Draw(j, 0, 10.0);
   const double x_v = Placed(d, "Schnitt A-A")[0].x;
-  std::vector<Area> blue;
-  for (const Area& a : Areas(d))
-    if (a.r == 30 && a.g == 30 && a.b == 255 && a.x.size() > 4) blue.push_back(a);
+  const std::vector<Area> blue = Sections(d);
   const Area* cut = Sized(blue, 280.0, 270.0 / std::cos(45 * Deg));
   ASSERT_NE(cut, nullptr);
   EXPECT_NEAR(cut->x_min(), x_v - 140.0, 1e-3);
@@ -1520,58 +1524,54 @@ TEST_F(Joint_Drawing, Section_View_Of_The_Mitred_Corner) {
   for (const Area& a : webs) EXPECT_GT(std::fabs(a.x_min() - (x_v - 140.0)), 1e-3) << "no column behind the cut";
 }
 
-// The frame corner on the column head: its view shows the end plate under the beam cut across,
-// 280 wide and 20 thick under the beam's 270 deep section, with two bolts up through it at the
-// gauge ±(280/2 − 50).
-TEST_F(Joint_Drawing, Section_View_Of_The_Plate_Under_The_Beam) {
-  Joint_Rec& j = Example("sketches");
-  j.geometry.kind = Joint_Kind_Frame_Corner;
-  j.geometry.sub_kind = 2;
-  j.geometry.t_k = 0.0;
-  const Drawing d = Draw(j, 0, 10.0);
-  const double x_v = Placed(d, "Schnitt A-A")[0].x;
-  const std::vector<Area> plates = Areas_Of(d, 72, 69, 126, 43);
-  const Area* plate = Sized(plates, 280.0, 20.0);
-  ASSERT_NE(plate, nullptr);
-  EXPECT_NEAR(plate->x_min(), x_v - 140.0, 1e-3);
-  std::vector<Area> blue;
-  for (const Area& a : Areas(d))
-    if (a.r == 30 && a.g == 30 && a.b == 255 && a.x.size() > 4) blue.push_back(a);
-  const Area* beam = Sized(blue, 280.0, 270.0);
-  ASSERT_NE(beam, nullptr);
-  EXPECT_NEAR(plate->y_min(), beam->y_max(), 1e-3);
-}
-
-// The tension strap of a bolted frame corner (15 thick, 200 wide, bolts 40 from its edges) cut
-// across on the beam in the view: 200 × 15 on the beam's top, the bolts at ±(200/2 − 40) = ±60.
-TEST_F(Joint_Drawing, Section_View_Of_The_Tension_Strap) {
-  Joint_Rec& j = Example("sketches");
-  Joint_Geometry_Rec& g = j.geometry;
-  g.kind = Joint_Kind_Frame_Corner;
-  g.sub_kind = 1;
-  g.tension_plate = 1;
-  g.t_k = 15.0;
-  g.b_z = 200.0;
-  g.e_z2 = 40.0;
-  g.tension_plate_rows = 1;
-  g.tension_plate_bolts = g.sides[0].bolts;
-  const Drawing d = Draw(j, 0, 10.0);
-  const double x_v = Placed(d, "Schnitt A-A")[0].x;
-  const std::vector<Area> plates = Areas_Of(d, 224, 224, 224, 26);
-  const Area* strap = Sized(plates, 200.0, 15.0);
-  ASSERT_NE(strap, nullptr);
-  EXPECT_NEAR(strap->x_min(), x_v - 100.0, 1e-3);
-  std::vector<Area> blue;
-  for (const Area& a : Areas(d))
-    if (a.r == 30 && a.g == 30 && a.b == 255 && a.x.size() > 4) blue.push_back(a);
-  const Area* beam = Sized(blue, 280.0, 270.0);
-  ASSERT_NE(beam, nullptr);
-  EXPECT_NEAR(strap->y_max(), beam->y_min(), 1e-3);
-  int at_gauge = 0;
-  for (const Area& a : Areas_Of(d, 30, 150, 30, 59))
-    if (std::fabs(std::fabs((a.x_min() + a.x_max()) / 2.0 - x_v) - 60.0) < 1e-3 && a.y_min() < strap->y_min())
-      ++at_gauge;
-  EXPECT_GE(at_gauge, 2);
+// Plates on and under the beam in the views of frame corners: on the column head (variant 2)
+// the end plate lies under the beam, cut across 280 wide and 20 thick below its 270 deep
+// section; a bolted corner at the column's face (variant 1) with a tension strap 15 thick and
+// 200 wide has the strap on the beam's top, its bolts at ±(200/2 − e_z2 40) = ±60.
+TEST_F(Joint_Drawing, Section_View_Plates_On_And_Under_The_Beam) {
+  struct Case {
+    const char* what;
+    int sub_kind, strap;
+    int r, g, b, colour;  // the plate's colours
+    double w, h;
+    bool under;
+  };
+  const Case cases[] = {
+      {"end plate under the beam", 2, 0, 72, 69, 126, 43, 280.0, 20.0, true},
+      {"tension strap on the beam", 1, 1, 224, 224, 224, 26, 200.0, 15.0, false},
+  };
+  for (const Case& c : cases) {
+    Joint_Rec& j = Example("sketches");
+    Joint_Geometry_Rec& g = j.geometry;
+    g.kind = Joint_Kind_Frame_Corner;
+    g.sub_kind = c.sub_kind;
+    g.t_k = c.strap ? 15.0 : 0.0;
+    g.tension_plate = c.strap;
+    g.b_z = 200.0;
+    g.e_z2 = 40.0;
+    g.tension_plate_rows = 1;
+    g.tension_plate_bolts = g.sides[0].bolts;
+    const Drawing d = Draw(j, 0, 10.0);
+    const double x_v = Placed(d, "Schnitt A-A")[0].x;
+    const std::vector<Area> plates = Areas_Of(d, c.r, c.g, c.b, c.colour);
+    const Area* plate = Sized(plates, c.w, c.h);
+    ASSERT_NE(plate, nullptr) << c.what;
+    EXPECT_NEAR(plate->x_min(), x_v - c.w / 2.0, 1e-3) << c.what;
+    const std::vector<Area> blue = Sections(d);
+    const Area* beam = Sized(blue, 280.0, 270.0);
+    ASSERT_NE(beam, nullptr) << c.what;
+    if (c.under)
+      EXPECT_NEAR(plate->y_min(), beam->y_max(), 1e-3) << c.what;
+    else
+      EXPECT_NEAR(plate->y_max(), beam->y_min(), 1e-3) << c.what;
+    if (!c.strap) continue;
+    int at_gauge = 0;
+    const std::vector<Area> bolts = Areas_Of(d, 30, 150, 30, 59);
+    for (const Area& a : bolts)
+      if (std::fabs(std::fabs((a.x_min() + a.x_max()) / 2.0 - x_v) - 60.0) < 1e-3 && a.y_min() < plate->y_min())
+        ++at_gauge;
+    EXPECT_GE(at_gauge, 2) << c.what;
+  }
 }
 
 // A haunched rolled beam: its section and under it the haunch's T-part, as deep as the haunch
@@ -1583,9 +1583,8 @@ TEST_F(Joint_Drawing, Section_View_Of_A_Rolled_Haunch) {
   const Drawing d = Draw(j, 0, 10.0);
   const double x_v = Placed(d, "Schnitt A-A")[0].x;
   std::vector<Area> blue;
-  for (const Area& a : Areas(d))
-    if (a.r == 30 && a.g == 30 && a.b == 255 && a.x.size() > 4 && std::fabs(a.x_min() - (x_v - 140.0)) < 1e-3)
-      blue.push_back(a);
+  for (const Area& a : Sections(d))
+    if (std::fabs(a.x_min() - (x_v - 140.0)) < 1e-3) blue.push_back(a);
   const Area* beam = Sized(blue, 280.0, 270.0);
   const Area* part = Sized(blue, 280.0, 400.0 * std::tan(10 * Deg));
   ASSERT_NE(beam, nullptr);
