@@ -191,8 +191,7 @@ double Print_Joint_Sketch(const Joint_Rec* joint, int side_selection, const void
     return Draw_Fallback(failed != nullptr ? *failed : g.sides[0].beam, list);
 
   Calc_Joint_Drawing_Geometry(joint, side_selection, application, &d.geo);
-  const double W = d.geo.W, T = d.geo.T;
-  if (!(W >= 0.001) || !(T >= 0.001) || !std::isfinite(W) || !std::isfinite(T)) return 0.0;
+  if (!(d.geo.W >= 0.001) || !(d.geo.T >= 0.001) || !std::isfinite(d.geo.W) || !std::isfinite(d.geo.T)) return 0.0;
   const Joint_Drawing_Kind_Rec& k = d.geo.k;
 
   // Margin counts in units of 0.6 cm across (n) and above the drawing (m).
@@ -201,11 +200,19 @@ double Print_Joint_Sketch(const Joint_Rec* joint, int side_selection, const void
   if (k.splice_plates || g.tension_plate) m = 3;
   else if (two_sided_view) n = 6;
 
+  // Each side's section view stands this far apart from the beam's end, so that its chains and
+  // row numbers keep clear of the elevation; a fitted scale leaves room for the gaps.
+  constexpr double View_Gap_Cm = 1.2;
+  const int views = (d.geo.sides[0].drawn ? 1 : 0) + (d.geo.sides[1].drawn ? 1 : 0);
   const bool given = scale > 0.001 && std::isfinite(scale);
-  const double f = given ? 0.1 / scale : Calc_Drawing_Scale(W, T, 15.2 - 0.6 * n, 20.8 - 0.6 * m, 1);
+  const double f = given ? 0.1 / scale
+                         : Calc_Drawing_Scale(d.geo.W, d.geo.T, 15.2 - 0.6 * n - views * View_Gap_Cm, 20.8 - 0.6 * m, 1);
   if (!(f > 0.0) || !std::isfinite(f)) return 0.0;
   const double u = 1.0 / f;
   d.u = u;
+  Calc_Joint_Drawing_Geometry(joint, side_selection, application, &d.geo, View_Gap_Cm * u);
+  const double W = d.geo.W, T = d.geo.T;
+  if (!std::isfinite(W) || !std::isfinite(T)) return 0.0;
 
   double D_r = d.geo.D_r;
   double R = 0.0;

@@ -149,7 +149,7 @@ bool Joint_Drawing_Side_Drawn(const Joint_Drawing_Kind_Rec& k, int selection, in
 }
 
 void Calc_Joint_Drawing_Geometry(const Joint_Rec* joint, int selection, int application,
-                                 Joint_Drawing_Geometry_Rec* out) {
+                                 Joint_Drawing_Geometry_Rec* out, double view_gap) {
   if (out == nullptr) return;
   *out = Joint_Drawing_Geometry_Rec{};
   if (joint == nullptr) return;
@@ -298,12 +298,14 @@ void Calc_Joint_Drawing_Geometry(const Joint_Rec* joint, int selection, int appl
 
   // x: left room and reach, the column or splice plane, right reach and room.
   const Joint_Drawing_Side_Rec &R = out->sides[0], &L = out->sides[1];
-  double left = L.drawn ? L.room + L.reach : 0.0;
+  const double gap = std::isfinite(view_gap) && view_gap > 0.0 ? view_gap : 0.0;
+  out->view_gap = gap;
+  double left = L.drawn ? L.room + gap + L.reach : 0.0;
   // A beam over the column head reaches past the column's far side.
   if (R.drawn) left = std::fmax(left, R.back - h_c);
   out->column_x_left = left;
   out->column_x_right = left + h_c;
-  double right = R.drawn ? R.reach + R.room : 0.0;
+  double right = R.drawn ? R.reach + gap + R.room : 0.0;
   if (L.drawn) right = std::fmax(right, L.back - h_c);
   const double W = out->column_x_right + right;
   for (Joint_Drawing_Side_Rec& s : out->sides) {

@@ -5,7 +5,9 @@
 // What the layout fixes beyond the named rules:
 // - x: the left side's section-view room and reach, the column (or the splice plane), the
 //   right side's reach and room, in this order; the column depth is part of no side's reach.
-//   The right-hand reserve D_r is 0: the section-view room lies inside W.
+//   The right-hand reserve D_r is 0: the section-view room lies inside W, apart from the
+//   reach by a gap that the frame gives in paper centimetres (room for the view's chains and
+//   row numbers beside the beams' ends).
 // - The reach of a side: what stands at the face (half the separation layer, the end plate,
 //   the cleat gap or half the splice gap) plus L_r = max(d, √2·largest throat) for a beam
 //   without haunch, or L_v + h/2 for a haunched one, at most up to the stub end.
@@ -91,6 +93,7 @@ struct Joint_Drawing_Side_Rec {
 struct Joint_Drawing_Geometry_Rec {
   Joint_Drawing_Kind_Rec k;
   double W = 0, T = 0, D_r = 0;
+  double view_gap = 0;  // between a side's reach and the room of its section view
   double h_c = 0;  // column depth; 0 without a column
   double column_x_left = 0, column_x_right = 0;
   Joint_Drawing_Side_Rec sides[2];
@@ -100,6 +103,7 @@ struct Joint_Drawing_Geometry_Rec {
 Joint_Drawing_Kind_Rec Decode_Joint_Drawing_Kind(const Joint_Geometry_Rec* g, int application);
 // Which sides the selection draws.
 bool Joint_Drawing_Side_Drawn(const Joint_Drawing_Kind_Rec& k, int selection, int side);
-// All per-side values and the extents; W and T are 0 when nothing can be drawn.
+// All per-side values and the extents; W and T are 0 when nothing can be drawn. view_gap (mm)
+// is kept free between each drawn side's reach and its section view's room.
 void Calc_Joint_Drawing_Geometry(const Joint_Rec* joint, int selection, int application,
-                                 Joint_Drawing_Geometry_Rec* out);
+                                 Joint_Drawing_Geometry_Rec* out, double view_gap = 0.0);

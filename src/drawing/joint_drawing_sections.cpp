@@ -65,14 +65,14 @@ Section_View View_Of(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s
   }
   v.B = d.geo.k.has_column ? Flange_Width(g.column) : Flange_Width(*v.beam);
   if (d.geo.k.splice_plates) {
-    // The first section stands right beyond the reach, a second one beside it.
-    v.x_v = s.x_f + s.sigma * (s.reach + v.w_v / 2.0);
+    // The first section stands right beyond the reach and the gap, a second one beside it.
+    v.x_v = s.x_f + s.sigma * (s.reach + d.geo.view_gap + v.w_v / 2.0);
     v.y_v = s.y_o;
     return v;
   }
-  // The view stands in the middle of the room kept beyond the side's reach.
+  // The view stands in the middle of the room kept beyond the side's reach and the gap.
   const double room = std::fmax(s.room, std::fmax(v.w_v, v.B));
-  v.x_v = s.x_f + s.sigma * (s.reach + room / 2.0);
+  v.x_v = s.x_f + s.sigma * (s.reach + d.geo.view_gap + room / 2.0);
   v.y_v = Beam_Top_At_Face(d, s);
   if (d.geo.k.fc3 && s.gamma > 0.0) {
     // The mitre's cut lies lower by what stands on it.
@@ -405,12 +405,15 @@ void Draw_View_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& 
   }
   const Steel_Profile_Rec& p = vp.beam;
   if (End_Plate(side) && !s.haunched) {
-    // From one edge of the plate to the other every change of part or row is one dimension.
+    // From one edge of the plate to the other every change of part or row is one dimension, on
+    // two lines: the beam's flanges first, the rows beyond them, so that the short flange
+    // pieces never stand next to the rows' labels.
     const double top = Plate_Top(v, s);
-    std::vector<double> ys = {top, top + s.l_p, vp.y_top, vp.y_top + p.t_fo, vp.y_top + p.h - p.t_fu, vp.y_top + p.h};
-    const std::vector<double> rows = Row_Levels(side, top);
-    ys.insert(ys.end(), rows.begin(), rows.end());
-    Vertical_Chain(xc, ys);
+    Vertical_Chain(xc, {top, top + s.l_p, vp.y_top, vp.y_top + p.t_fo, vp.y_top + p.h - p.t_fu, vp.y_top + p.h});
+    std::vector<double> ys = Row_Levels(side, top);
+    ys.push_back(top);
+    ys.push_back(top + s.l_p);
+    Vertical_Chain(xc + 0.6 * u, ys);
   } else if (Cleats(side)) {
     const double t_1 = Finite(side.flange_cleat.t_w);
     if (t_1 > 0.001) {

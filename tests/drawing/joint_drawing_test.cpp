@@ -1015,15 +1015,16 @@ std::size_t Dimensions(const Drawing& d) { return Count(Elevation(d).raw, " 13 0
 // "Lv = 600.0 mm" instead; the beam's slope its angle; the column's web plate its note, once.
 TEST_F(Joint_Drawing, Elevation_Dimension_Chains_And_Labels) {
   Joint_Rec& base = Example("sketches");
-  const Drawing d = Draw(base, 0, 10.0);
+  const Drawing d = Elevation(Draw(base, 0, 10.0));
   for (const char* t : {"13", "270", "20"}) EXPECT_TRUE(Has_Text(d, t)) << t;
   EXPECT_FALSE(Has_Text(d, "244"));
   Joint_Rec stiffened = base;
   stiffened.geometry.column_stiffeners = 1;
   stiffened.geometry.column_stiffener.t = 10.0;
   stiffened.geometry.column_stiffener.l = 0.0;
-  EXPECT_TRUE(Has_Text(Draw(stiffened, 0, 10.0), "244"));
-  const Drawing haunch = Draw(Haunched(400.0, 10.0), 0, 10.0), cut = Draw(Haunched(600.0, 10.0), 0, 10.0);
+  EXPECT_TRUE(Has_Text(Elevation(Draw(stiffened, 0, 10.0)), "244"));
+  const Drawing haunch = Elevation(Draw(Haunched(400.0, 10.0), 0, 10.0));
+  const Drawing cut = Elevation(Draw(Haunched(600.0, 10.0), 0, 10.0));
   EXPECT_TRUE(Has_Text(haunch, "400"));
   EXPECT_TRUE(Has_Text(haunch, "10°"_cp));
   EXPECT_EQ(haunch.raw.find("Lv ="), std::string::npos);
@@ -1322,10 +1323,9 @@ std::vector<Area> Sections(const Drawing& d) {
 // column, 280 wide (its flange), from the top of the drawing down to its foot; the end plate
 // 280 × 370 seen from the front, its top 80 above the beam's; the beam's section 280 × 270; M20
 // bolts at the gauge ±(280/2 − e_2 50) = ±90 on the rows 40, 40 + 90 and 40 + 90 + 170 below
-// the plate's top, numbered 1, 2, 3 at 280/2 + 0.2·u = 160 left of the view's axis. The chain
-// to the right of the view runs from edge to edge of the plate through every row and flange
-// face: 40 (row 1), 40 (the beam's top at 80), 13 (the flange), 37 (row 2 at 130), 170 (row 3
-// at 300), 37 (the lower flange's inner face at 80 + 270 − 13 = 337), 13, 20 (the plate's edge).
+// the plate's top, numbered 1, 2, 3 at 280/2 + 0.2·u = 160 left of the view's axis. The chains
+// to the right of the view run from edge to edge of the plate: first through the flanges'
+// faces, 80 (the beam's top), 13, 270 − 2·13 = 244, 13, 20; then through the rows, 40, 90, 170, 70.
 TEST_F(Joint_Drawing, Section_View_Of_An_End_Plate) {
   Joint_Rec& j = Example("sketches");
   const Drawing d = Draw(j, 0, 10.0);
@@ -1377,7 +1377,7 @@ TEST_F(Joint_Drawing, Section_View_Of_An_End_Plate) {
     const char* text;
     double middle;
   };
-  const Piece pieces[] = {{"13", 86.5}, {"37", 111.5}, {"170", 215.0}, {"37", 318.5}, {"13", 343.5}};
+  const Piece pieces[] = {{"13", 86.5}, {"244", 215.0}, {"13", 343.5}, {"90", 85.0}, {"170", 215.0}};
   for (const Piece& p : pieces) {
     bool found = false;
     for (const Placed_Text& t : Placed_Texts(d))
