@@ -100,6 +100,14 @@ void Plot_Profile(Steel_Profile_Rec* profile, double x, double y, double u, int 
   Plot_Cross_Section(&plot, nullptr, 0, 0, 0);
 }
 
+// A profile whose dimensions are all numbers (the end plate's front view draws it behind the
+// plate).
+bool Finite_Profile(const Steel_Profile_Rec& p) {
+  for (const double v : {p.h, p.t_w, p.b_fo, p.t_fo, p.b_fu, p.t_fu, p.r, p.a_o, p.a_u})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
 bool Finite_Corners(double x1, double y1, double x2, double y2) {
   return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
 }
@@ -174,45 +182,6 @@ std::vector<double> Row_Levels(const Joint_Side_Rec& side, double plate_top) {
 }
 
 double Plate_Top(const Section_View& v, const Joint_Drawing_Side_Rec& s) { return v.y_v - s.h_p; }
-
-// The end plate seen from the beam with its bolts: with four bolts a row each half holds the
-// bolts the row's code gives (4 both, below 1 none, else one, inner when the row's flag is
-// set); with two a row one bolt a half at the gauge, a row marked empty (flag 2) none.
-void Draw_End_Plate_Front(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, const Section_View& v) {
-  const Joint_Side_Rec& side = *s.side;
-  const double b = Finite(side.end_plate.b), l = s.l_p, top = Plate_Top(v, s);
-  if (!(b > 0.001) || !(l > 0.001)) return;
-  Select_Plot(d, 0, 2);
-  Work_Rectangle(v.x_v, b, top, l);
-  Fill_Work_Polygon(0, 4, Drawing_Colours.section_rgb, Drawing_Colours.section_colour);
-  Outline_Work_Polygon(0, 4, 2);
-  const Fastener_Rec& f = side.bolts;
-  const bool four = side.bolts_per_row == 4;
-  const double inner = b / 2.0 - side.e_2 - (four ? side.w_2 : 0.0), outer = inner + side.w_2;
-  const double washer = f.washers == 2 ? f.d_p / 2.0 : 0.0;
-  auto bolt = [&](double x, double y) {
-    if (std::isfinite(x) && std::isfinite(y))
-      Plot_Bolt_Front_View(x, y, f.d / 2.0, f.e / 2.0, washer, Drawing_Colours.bolt_rgb, Drawing_Colours.bolt_colour,
-                           Plot_Colour_Black, 1);
-  };
-  Select_Plot(d, 1, 1);
-  const std::vector<double> rows = Row_Levels(side, top);
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const int code = side.row_bolts[r], flag = side.row_flags[r];
-    if (flag == 2) continue;
-    for (const double sg : {-1.0, 1.0}) {
-      if (!four) {
-        bolt(v.x_v + sg * inner, rows[r]);
-      } else if (code == 4) {
-        bolt(v.x_v + sg * inner, rows[r]);
-        bolt(v.x_v + sg * outer, rows[r]);
-      } else if (code >= 1) {
-        bolt(v.x_v + sg * (flag ? inner : outer), rows[r]);
-      }
-    }
-  }
-  Select_Plot(d, 0, 2);
-}
 
 // The end plate under a beam lying on the column head, cut across: the plate as wide as it is
 // under the beam's lower edge, as thick as it stands along the cut (t_p / cos θ_b), the bolts
@@ -625,8 +594,9 @@ void Draw_Section_View(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec&
   if (End_Plate(side)) {
     if (k.horizontal())
       Draw_End_Plate_Under_Beam(d, s, v);
-    else
-      Draw_End_Plate_Front(d, s, v);
+    else if (Finite_Profile(*v.face) && Finite_Profile(*v.beam))
+      Print_End_Plate_Details(Drawing_Colours.section_rgb, Drawing_Colours.section_colour, d.g, v.x_v, v.y_v, u, s.i,
+                              nullptr, nullptr, End_Plate_View_Front, d.plot_open ? 1 : 0);
   }
   if (Cleats(side)) {
     Print_Flange_Cleat_Detail(Drawing_Colours.section_rgb, Drawing_Colours.section_colour, d.g, v.x_v, v.y_v, u, s.i,

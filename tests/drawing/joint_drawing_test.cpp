@@ -66,7 +66,7 @@ Drawing Elevation(const Drawing& d) {
     const std::size_t at = d.raw.find(label);
     if (at != std::string::npos) end = std::min(end, d.raw.rfind('\n', at) + 1);
   }
-  return Drawing{d.raw.substr(0, end), d.result};
+  return Drawing{d.raw.substr(0, end), "", d.result};
 }
 
 // One filled area of the picture: its RGB and picture colour and its points in mm (the paper
@@ -1338,7 +1338,8 @@ TEST_F(Joint_Drawing, Section_View_Of_An_End_Plate) {
   const std::vector<Area> webs = Areas_Of(d, 125, 125, 255, 34);
   const Area* column = nullptr;
   for (const Area& a : webs)
-    if (std::fabs(a.x_max() - a.x_min() - 280.0) < 1e-3 && std::fabs(a.x_min() + 140.0 - x_v) < 1e-3) column = &a;
+    if (a.x.size() == 4 && std::fabs(a.x_max() - a.x_min() - 280.0) < 1e-3 && std::fabs(a.x_min() + 140.0 - x_v) < 1e-3)
+      column = &a;
   ASSERT_NE(column, nullptr);
   EXPECT_NEAR(column->y_min(), 0.0, 1e-3);
   // The elevation's column stands left of the face, the view right of the beam's stub.
@@ -1521,7 +1522,10 @@ TEST_F(Joint_Drawing, Section_View_Of_The_Mitred_Corner) {
   ASSERT_NE(cut, nullptr);
   EXPECT_NEAR(cut->x_min(), x_v - 140.0, 1e-3);
   const std::vector<Area> webs = Areas_Of(d, 125, 125, 255, 34);
-  for (const Area& a : webs) EXPECT_GT(std::fabs(a.x_min() - (x_v - 140.0)), 1e-3) << "no column behind the cut";
+  for (const Area& a : webs) {
+    if (a.x.size() != 4) continue;
+    EXPECT_GT(std::fabs(a.x_min() - (x_v - 140.0)), 1e-3) << "no column behind the cut";
+  }
 }
 
 // Plates on and under the beam in the views of frame corners: on the column head (variant 2)
