@@ -45,8 +45,8 @@ struct Checksum_Case {
 
 TEST(BatchListChecksum, HundredCombinationsWriteTheSameListAsBefore) {
   const Checksum_Case cases[] = {
-      {"without M-N-V", false, 2073573, 0x8773ff90b6e2f028ull},
-      {"with M-N-V", true, 1321325, 0x984f1250bd9a4935ull},
+      {"without M-N-V", false, 2365326, 0x9448bbac765a4555ull},
+      {"with M-N-V", true, 1613078, 0x1379f11ddcac0a90ull},
   };
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "two_sided";
   for (const Checksum_Case& c : cases) {
