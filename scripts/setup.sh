@@ -7,6 +7,7 @@ packages=(
   libgtest-dev googletest
   libcairo2-dev libpango1.0-dev
   poppler-utils 7zip fonts-dejavu-core time
+  fonts-urw-base35
   libsdl2-dev xvfb xdotool imagemagick
 )
 missing=()

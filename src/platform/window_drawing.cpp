@@ -113,11 +113,23 @@ void Draw_Text_At(double x, double baseline, const char* text, int len, int font
   Font_Metrics(font, &cw, &h);
   cairo_t* cr = Clipped();
   cairo_save(cr);
-  cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  // A sans family of the dialogs' widths; the fixed cells stay the layout's measure, so a
+  // text wider than its cells is narrowed to them and never reaches the next field.
+  cairo_select_font_face(cr, Window_Font_Family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, cw / 0.6);
+  // Advances rounded to whole pixels glyph by glyph would undo the narrowing.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
   Screen_Set_Colour(foreground);
   cairo_translate(cr, x, baseline);
   cairo_rotate(cr, angle);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, utf8.c_str(), &extents);
+  const double cells = static_cast<double>(Text_Length(text, len)) * cw;
+  const double reach = std::max(extents.x_advance, extents.x_bearing + extents.width);
+  if (reach > cells && cells > 0.0) cairo_scale(cr, cells / reach, 1.0);
   cairo_move_to(cr, 0, 0);
   cairo_show_text(cr, utf8.c_str());
   cairo_restore(cr);
@@ -155,6 +167,8 @@ int GetKWQColor(int which) {
   if (which == -21) return Nearest_Color_Index(255, 255, 225);
   return which;
 }
+
+const char* const Window_Font_Family = "Nimbus Sans";
 
 void Init_RFont() {
   current_font = 4096;

@@ -24,6 +24,9 @@ int GetKWQColor(int which);
 // every width is the same on every machine: 4096 and 4099 7 px a character and 14 px high,
 // 4097 8 × 16, 4098 6 × 12, every other font 7 × 14. Style bits above 0xFFFF are ignored.
 void Init_RFont();
+// The family the window's texts are drawn in: Nimbus Sans (Debian fonts-urw-base35), whose
+// widths are Helvetica's and Arial's; each text is drawn inside the cells of its fixed metrics.
+extern const char* const Window_Font_Family;
 // Selects a font, keeping the previous one on a stack.
 void Pop_RFont(int font);
 // Returns to the font before the last Pop_RFont.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cairo.h>
 #include <cstdint>
 #include <string>
@@ -318,6 +319,38 @@ TEST(TextPlacement, FittedTextShrinksThenCutsBeforeItsLimit) {
     EXPECT_LE(100 + width, c.limit) << c.limit;
   }
   Record_Drawn_Texts(0);
+}
+
+// The window's sans letters are not of one width: a text of wide letters is narrowed to the
+// cells of its fixed metrics, so that it never reaches the field after it; narrow letters keep
+// their own widths inside the cells.
+TEST(TextPlacement, SansTextStaysInsideItsCells) {
+  Init_RFont();
+  struct Case {
+    int font;
+    const char* text;
+  } cases[] = {{4096, "WWWWMMMM"}, {4097, "W\x8EHLEN Sie"}, {4098, "MWMWMWMWMWMW"}, {4096, "iiiiiiii"}};
+  for (const Case& c : cases) {
+    pxView(0, 0, 1279, 1023);
+    pxBgc(0xFFFFFF);
+    pxCls();
+    Pop_RFont(c.font);
+    pxFgc(0x000000);
+    const int n = static_cast<int>(std::string(c.text).size());
+    pxText(100, 300, c.text, n);
+    int cw = 0, h = 0;
+    Font_Metrics(c.font, &cw, &h);
+    Push_RFont();
+    int ink = 0, right = -1;
+    for (int y = 300 - h; y <= 300 + 4; ++y)
+      for (int x = 90; x < 100 + n * cw + 20; ++x)
+        if (Pixel(x, y) != 0xFFFFFF) {
+          ++ink;
+          right = std::max(right, x);
+        }
+    EXPECT_GT(ink, 3 * n) << c.text;
+    EXPECT_LE(right, 100 + n * cw) << c.text;
+  }
 }
 
 // The formula letters of the labels show as Greek letters; the German letters stay code page 850.
