@@ -10,22 +10,13 @@
 # ≤ 200 MB at 10 000.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${JX_BUILD_DIR:-build-rel}
-runs=${JX_RUNS:-3}
 counts=${JX_COUNTS:-"1 10 100 1000 10000"}
 if [ ! -x /usr/bin/time ]; then
   echo "bench_combinations: /usr/bin/time is missing (scripts/setup.sh installs the package time)" >&2
   exit 1
 fi
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "${JX_JOBS:-4}" --target jxec3 jxec3-write-example jx_data >/dev/null
-root=$(pwd)
-work="$root/$build/bench-combinations"
-rm -rf "$work" && mkdir -p "$work"
-export EXEC="$root/$build/bin" DATA="$root/$build/DATA" TEMP="$work/temp" DRAM="$work/dram"
-mkdir -p "$TEMP" "$DRAM"
+source scripts/bench_common.sh combinations
 unset JX_APPLICATION_NUMBER
-median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 echo "cores: $(nproc), runs per figure: $runs (median)"
 for mode in plain mnv; do
   echo

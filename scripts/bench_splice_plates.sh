@@ -7,20 +7,9 @@
 # Target (optimised build): 1000 combinations below 2 s.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${JX_BUILD_DIR:-build-rel}
-runs=${JX_RUNS:-3}
 counts=${JX_COUNTS:-"1 100 1000"}
-if [ "$build" = build-rel ]; then
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
-cmake --build "$build" -j "${JX_JOBS:-4}" --target jxec3 jxec3-write-example jx_data >/dev/null
-root=$(pwd)
-work="$root/$build/bench-splice-plates"
-rm -rf "$work" && mkdir -p "$work"
-export EXEC="$root/$build/bin" DATA="$root/$build/DATA" TEMP="$work/temp" DRAM="$work/dram"
+source scripts/bench_common.sh splice-plates
 export JX_APPLICATION_NUMBER=165
-mkdir -p "$TEMP" "$DRAM"
-median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 echo "cores: $(nproc), runs per figure: $runs (median), build: $build"
 printf '%6s  %9s  %9s  %12s\n' n 't(n) [s]' 't(n)/t(1)' 't(n)/(n t(1))'
 t1=""

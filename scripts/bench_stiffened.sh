@@ -8,19 +8,8 @@
 # Target (optimised build): 1000 combinations below 2 s.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${JX_BUILD_DIR:-build-rel}
-runs=${JX_RUNS:-3}
 count=${JX_COUNT:-1000}
-if [ "$build" = build-rel ]; then
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
-cmake --build "$build" -j "${JX_JOBS:-4}" --target jxec3 jxec3-write-example jx_data >/dev/null
-root=$(pwd)
-work="$root/$build/bench-stiffened"
-rm -rf "$work" && mkdir -p "$work"
-export EXEC="$root/$build/bin" DATA="$root/$build/DATA" TEMP="$work/temp" DRAM="$work/dram"
-mkdir -p "$TEMP" "$DRAM"
-median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+source scripts/bench_common.sh stiffened
 
 # The median wall time of the run of position $1 (application $2) on the input file $3.
 timed_run() {
