@@ -166,12 +166,16 @@ void Side_Rows(Table_Rec& t, const Joint_Side_Page_Rec& s) {
   if (Qualifies(s.gk15.u_tt) || Qualifies(s.gk15.u_ts)) Value_Row(t, 140, "Thermische Trennschicht", layer);
 }
 
-// "Gesamt" and the failure line.
-void Ending(Table_Rec& t, int failure_gap) {
+// "Gesamt" and the failure line; a combination the method could not verify names the method,
+// whatever the utilisations.
+void Ending(Table_Rec& t, int failure_gap, bool not_applicable = false) {
   Value_Row(t, 120, "Gesamt", Joint_Master.max_utilisation, 1);
   const double u = Joint_Master.max_utilisation;
   const double tolerance = Joint_Master.print_options.tolerance;
-  if (u < -0.1 || u > 1.0 + tolerance / 100.0 || Joint_Master.not_all_verified)
+  if (not_applicable)
+    Add_View_Text(t.area, t.dx + 120, t.y + failure_gap, "Verfahren nicht anwendbar (s. Druckliste) !!",
+                  UI_Font_Heading, UI_Red, 0);
+  else if (u < -0.1 || u > 1.0 + tolerance / 100.0 || Joint_Master.not_all_verified)
     Add_View_Text(t.area, t.dx + 120, t.y + failure_gap, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"_cp,
                   UI_Font_Heading, UI_Red, 0);
   if (Show_Governing_Case_Request == 1) {
@@ -241,12 +245,17 @@ void Draw_Splice_Results_Page(int area, int dx, int dy, int, int) {
   const int button = Button_Case();
   const bool flat = j.geometry.sides[0].beam.profile.profile_class == 1;
   static const char* const Groups[3] = {"Spannungen im Obergurt", "Spannungen im Steg", "Spannungen im Untergurt"};
+  bool not_applicable = false;
   for (int i = 0; i < count; ++i) {
     const Load_Case_Page_Rec& r = j.page_results[i];
     t.y += Row_Pitch;
     char label[40];
     std::snprintf(label, sizeof label, "Lastkombination %d", i + 1);
-    Value_Row(t, 120, label, r.utilisation, 1);
+    // A beam the stress method cannot take: the failure bar, whatever the other checks gave.
+    const bool method_fails =
+        r.side[0].splice_plate_results.method_not_applicable || r.side[1].splice_plate_results.method_not_applicable;
+    not_applicable = not_applicable || method_fails;
+    Value_Row(t, 120, label, method_fails ? -1.0 : r.utilisation, 1);
     if (i == button) Case_Button(t, 525, 680, 555, i);
     if (count > 5) continue;
     // Block 0 holds the left beam, block 1 the right beam.
@@ -284,5 +293,5 @@ void Draw_Splice_Results_Page(int area, int dx, int dy, int, int) {
     }
   }
   t.y += Row_Pitch;
-  Ending(t, 70);
+  Ending(t, 70, not_applicable);
 }

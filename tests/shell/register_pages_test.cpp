@@ -246,4 +246,29 @@ TEST_F(RegisterPages, SplicePlateVariantHasItsOwnSettingsAndResultsLayout) {
   EXPECT_TRUE(Has(texts, "maßgeb. Lk anzeigen"_cp));
 }
 
+// A beam the splice stress method cannot take: that combination gets the failure bar instead of
+// its percentage, and the page ends naming the method even though every utilisation is small.
+TEST_F(RegisterPages, SplicePageNamesAMethodThatDoesNotApply) {
+  setenv("JX_APPLICATION_NUMBER", "165", 1);
+  Variant_UA_UB_Flag = 0;
+  Reset_Joint_Record(&Joint_Master);
+  Alloc_Load_Set(&Joint_Master.load_set, 2, Load_Mode_Node);
+  Alloc_Load_Case_Page_Results(&Joint_Master);
+  Joint_Master.not_all_verified = 0;
+  Joint_Master.max_utilisation = 0.3;
+  Joint_Master.page_results[0].utilisation = 0.2;
+  Joint_Master.page_results[1].utilisation = 0.37;
+  const std::string method = "Verfahren nicht anwendbar (s. Druckliste) !!";
+  const std::string capacity = "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"_cp;
+  auto texts = Results();
+  EXPECT_FALSE(Has(texts, method));
+  EXPECT_TRUE(Has(texts, "37%"));
+  Joint_Master.page_results[1].side[1].splice_plate_results.method_not_applicable = 1;
+  texts = Results();
+  EXPECT_TRUE(Has(texts, method));
+  EXPECT_FALSE(Has(texts, capacity));
+  EXPECT_TRUE(Has(texts, "20%"));
+  EXPECT_FALSE(Has(texts, "37%"));
+}
+
 }  // namespace
