@@ -94,13 +94,13 @@ constexpr Sketch_Stage Elevation_Stages[] = {
 
 // The front view of one side, in drawing order.
 constexpr Sketch_Stage Front_View_Stages[] = {
-    {Always, nullptr},         // column flange strip, tension plate
-    {Always, nullptr},         // end plate with bolts, cleats, or the weld strip
-    {Welds, nullptr},          // weld strips
-    {Splice_Plates, nullptr},  // section through the splice plates
-    {Always, nullptr},         // beam section, head plates, haunch, stiffeners, ribs
-    {End_Plates, nullptr},     // horizontal end plate
-    {Always, nullptr},         // tension-plate and cleat bolts
+    {Always, Draw_Sketch_Front_Column_Strip},        // column flange strip, tension plate
+    {Always, Draw_Sketch_Front_Connection},          // end plate with bolts, cleats, or the weld strip
+    {Welds, nullptr},                                // weld strips
+    {Splice_Plates, nullptr},                        // section through the splice plates
+    {Always, Draw_Sketch_Front_Members},             // beam section, head plates, haunch, stiffeners, ribs
+    {End_Plates, Draw_Sketch_Front_Horizontal_Plate},  // horizontal end plate
+    {Always, Draw_Sketch_Front_Last_Bolts},          // tension-plate and cleat bolts
     {Always, nullptr},         // dimension chains
     {Splice_Plates, nullptr},  // plan views of the splice plates
 };
@@ -115,7 +115,10 @@ void Run(const Sketch_Stage (&stages)[N], Sketch_Draw_Rec* c) {
 
 void Run_Elevation_Stages(Sketch_Draw_Rec* c) { Run(Elevation_Stages, c); }
 bool Sketch_Beam_Shown(const Sketch_Draw_Rec* c) { return Beam_Shown(*c); }
-void Run_Front_View_Stages(Sketch_Draw_Rec* c) { Run(Front_View_Stages, c); }
+void Run_Front_View_Stages(Sketch_Draw_Rec* c) {
+  const Sketch_Front_View_Guard view(c);
+  Run(Front_View_Stages, c);
+}
 
 void Set_Sketch_Side_Values(Sketch_Draw_Rec* c, int side) {
   const Joint_Side_Rec& s = c->g->sides[side];

@@ -25,6 +25,14 @@ struct Sketch_Draw_Rec {
   int y_t_beam;   // … and for the beam and the later stages
   double L_draw;  // the drawn beam length, mm
   int px[4], py[4];  // the beam outline P0 (top at the face) … P3 (top at the far end)
+  // The front view of the side at hand, set when its pass begins: the view's centre line, the
+  // beam's top in the view (raised for an end plate on an inclined beam at a frame corner or
+  // T-joint of the first kind), and the top before that raise, which the column strip and the
+  // tension plate keep.
+  int x_v, y_v, y_v_column;
+  // The lowest y the drawing used below the area (the plan views of the splice plates), and the
+  // caller's viewport bottom, which they may reach.
+  int y_used, view_y1;
   int R(double mm) const;
 };
 
@@ -111,6 +119,30 @@ double Sketch_Column_Head_Plate_Thickness(const Sketch_Draw_Rec* c, double* a_k,
 // The stages in their order; each runs when its condition holds for the side at hand.
 void Run_Elevation_Stages(Sketch_Draw_Rec* c);
 void Run_Front_View_Stages(Sketch_Draw_Rec* c);
+
+// The front view's placement for the side at hand (x_v, y_v, y_v_column). For the mitred frame
+// corner the beam's section at the face is replaced by the beam cut along the joint line while
+// the guard lives; the guard puts the record's section back, however the side's view ends.
+class Sketch_Front_View_Guard {
+ public:
+  explicit Sketch_Front_View_Guard(Sketch_Draw_Rec* c);
+  ~Sketch_Front_View_Guard();
+  Sketch_Front_View_Guard(const Sketch_Front_View_Guard&) = delete;
+  Sketch_Front_View_Guard& operator=(const Sketch_Front_View_Guard&) = delete;
+
+ private:
+  Steel_Profile_Rec* slot_ = nullptr;
+  Steel_Profile_Rec saved_{};
+};
+// The headplate rule of the view: the thickness t_z of the joint's head-plate and tension-plate
+// block where its plate is drawn for the side at hand, else 0.
+double Sketch_Front_Block_Thickness(const Sketch_Draw_Rec* c);
+// The stages of the front view.
+void Draw_Sketch_Front_Column_Strip(Sketch_Draw_Rec* c);
+void Draw_Sketch_Front_Connection(Sketch_Draw_Rec* c);
+void Draw_Sketch_Front_Members(Sketch_Draw_Rec* c);
+void Draw_Sketch_Front_Horizontal_Plate(Sketch_Draw_Rec* c);
+void Draw_Sketch_Front_Last_Bolts(Sketch_Draw_Rec* c);
 
 // The stages of this part of the sketch.
 void Draw_Sketch_Column(Sketch_Draw_Rec* c);
