@@ -13,6 +13,7 @@
 #include "platform/mouse_keys.h"
 #include "platform/prop_sheets.h"
 #include "platform/screen_image.h"
+#include "platform/screen_lock.h"
 #include "platform/transcript.h"
 #include "platform/ui_script.h"
 #include "platform/window_drawing.h"
@@ -784,6 +785,7 @@ void Display_Fail_Next_Update() { W().fail_next = true; }
 int Display_Present(bool force) {
   Window_State& w = W();
   if (w.texture == nullptr) return 0;
+  const Screen_Drawing_Lock lock;
   const unsigned long generation = Screen_Generation();
   const Uint32 now = SDL_GetTicks();
   if (!force && (generation == w.shown_generation || now - w.last_present < 16)) return 0;

@@ -30,3 +30,11 @@ void Init_Mouse_Move_Restriction(int x0, int y0, int x1, int y1) {
   limit_y0 = std::min(y0, y1);
   limit_y1 = std::max(y0, y1);
 }
+
+namespace {
+int cursor_visible = 1;
+}
+
+void msVisi(int mode) { cursor_visible = mode < 0 ? 0 : 1; }
+
+int Mouse_Cursor_Visible() { return cursor_visible; }

@@ -12,3 +12,8 @@ extern int M_SCROLL;  // wheel steps of the last event
 void Init_Mouse_Position(int x, int y);
 // The rectangle the pointer is kept in.
 void Init_Mouse_Move_Restriction(int x0, int y0, int x1, int y1);
+// Hides (-1) or shows (0) the mouse cursor while the program draws under it; the headless
+// library keeps the state only.
+void msVisi(int mode);
+// 1 while the cursor is shown.
+int Mouse_Cursor_Visible();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/native_path.h"
+#include "platform/screen_lock.h"
 #include "platform/transcript.h"
 #include "platform/window_screen.h"
 
@@ -54,6 +55,7 @@ cairo_surface_t* Screen_Surface() { return The_Screen().surface; }
 
 int Write_Screen_PNG(const char* path) {
   if (path == nullptr || path[0] == '\0') return 1;
+  const Screen_Drawing_Lock lock;
   cairo_surface_flush(Screen_Surface());
   const std::string native = Native_Path(path);
   const bool ok = cairo_surface_write_to_png(Screen_Surface(), native.c_str()) == CAIRO_STATUS_SUCCESS;

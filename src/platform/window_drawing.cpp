@@ -12,6 +12,7 @@
 #include "platform/bitmap_files.h"
 #include "platform/list_view/list_font.h"
 #include "platform/screen_image.h"
+#include "platform/screen_lock.h"
 #include "platform/transcript.h"
 #include "platform/window_screen.h"
 
@@ -103,6 +104,7 @@ int Text_Length(const char* text, int len) {
 // Text from code page 850 bytes, its baseline at (x, baseline), turned by angle; recorded for
 // the tests when the record is on.
 void Draw_Text_At(double x, double baseline, const char* text, int len, int font, double angle) {
+  const Screen_Drawing_Lock lock;
   const std::string utf8 = Utf8(text, len);
   if (utf8.empty()) return;
   if (recording_texts)
@@ -294,6 +296,7 @@ int pxBuff(int state) {
 void pxBgc(int colour_index) { background = colour_index; }
 
 void pxCls() {
+  const Screen_Drawing_Lock lock;
   cairo_t* cr = Clipped();
   Screen_Set_Colour(background);
   cairo_paint(cr);
@@ -304,6 +307,7 @@ void pxSULn(unsigned int pattern) { line_pattern = pattern; }
 void pxSBop(int op) { raster_op = op; }
 
 void pxMask(int x0, int y0, int x1, int y1, const KWQ_Mask_Rec* mask, int) {
+  const Screen_Drawing_Lock lock;
   if (mask == nullptr || mask->bits == nullptr || mask->width <= 0 || mask->height <= 0) return;
   cairo_t* cr = Clipped();
   Screen_Set_Colour(foreground);
@@ -348,6 +352,7 @@ void Write_Screen_Pixels(int x0, int y0, int x1, int y1, const std::uint32_t* in
 }  // namespace
 
 void Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
+  const Screen_Drawing_Lock lock;
   Clip_To_Screen(x0, y0, x1, y1);
   Saved_Rect r{x0, y0, x1, y1, {}};
   if (x0 <= x1 && y0 <= y1) {
@@ -358,16 +363,22 @@ void Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
 }
 
 void Restore_Screen_Rectangle(int x0, int y0, int x1, int y1) {
+  const Screen_Drawing_Lock lock;
   auto& saved = Saved();
   if (saved.empty()) return;
   Normalise(x0, x1);
   Normalise(y0, y1);
-  std::size_t at = saved.size() - 1;
-  for (std::size_t i = saved.size(); i-- > 0;)
-    if (saved[i].x0 == std::max(x0, 0) && saved[i].y0 == std::max(y0, 0)) {
-      at = i;
-      break;
-    }
+  // The latest save of the same rectangle, else of the same corner, else the latest save: two
+  // boxes open at once each get their own screen back.
+  Clip_To_Screen(x0, y0, x1, y1);
+  auto latest = [&](bool whole) {
+    for (std::size_t i = saved.size(); i-- > 0;)
+      if (saved[i].x0 == x0 && saved[i].y0 == y0 && (!whole || (saved[i].x1 == x1 && saved[i].y1 == y1))) return i;
+    return saved.size();
+  };
+  std::size_t at = latest(true);
+  if (at == saved.size()) at = latest(false);
+  if (at == saved.size()) at = saved.size() - 1;
   const Saved_Rect r = std::move(saved[at]);
   saved.erase(saved.begin() + static_cast<long>(at));
   if (!r.pixels.empty()) Write_Screen_Pixels(r.x0, r.y0, r.x1, r.y1, r.pixels.data());
@@ -383,6 +394,7 @@ void pxQSvR(int x0, int y0, int x1, int y1, int* a, int* size) {
 }
 
 void pxSvRc(int x0, int y0, int x1, int y1, void* buffer) {
+  const Screen_Drawing_Lock lock;
   if (buffer == nullptr) return;
   int* head = static_cast<int*>(buffer);
   if (!Clip_To_Screen(x0, y0, x1, y1)) {
@@ -394,6 +406,7 @@ void pxSvRc(int x0, int y0, int x1, int y1, void* buffer) {
 }
 
 void pxStRc(int, int, int, int, const void* buffer) {
+  const Screen_Drawing_Lock lock;
   if (buffer == nullptr) return;
   const int* head = static_cast<const int*>(buffer);
   const int x0 = head[0], y0 = head[1], x1 = head[2], y1 = head[3];
@@ -406,6 +419,7 @@ void pxFgc(int colour_index) { foreground = colour_index; }
 int pxQFgc() { return foreground; }
 
 void pxRect(int x0, int y0, int x1, int y1) {
+  const Screen_Drawing_Lock lock;
   Normalise(x0, x1);
   Normalise(y0, y1);
   cairo_t* cr = Clipped();
@@ -415,6 +429,7 @@ void pxRect(int x0, int y0, int x1, int y1) {
 }
 
 void pxFill(int n, const int* xy) {
+  const Screen_Drawing_Lock lock;
   if (n < 3 || xy == nullptr) return;
   cairo_t* cr = Clipped();
   Screen_Set_Colour(foreground);
@@ -470,6 +485,7 @@ void pxTri(int x0, int y0, int x1, int y1, int x2, int y2) {
 }
 
 void pxCrcl(int cx, int cy, int r) {
+  const Screen_Drawing_Lock lock;
   if (r < 0) return;
   cairo_t* cr = Clipped();
   Screen_Set_Colour(foreground);
@@ -479,6 +495,7 @@ void pxCrcl(int cx, int cy, int r) {
 }
 
 void pxArc(int cx, int cy, int rx, int ry, double a0, double sweep, double turn) {
+  const Screen_Drawing_Lock lock;
   if (rx <= 0 || ry <= 0) return;
   cairo_t* cr = Clipped();
   Screen_Set_Colour(foreground);
@@ -509,6 +526,7 @@ void Xor_Straight_Line(int x0, int y0, int x1, int y1) {
 }  // namespace
 
 void pxLine(int x0, int y0, int x1, int y1) {
+  const Screen_Drawing_Lock lock;
   if (raster_op == 3 && (x0 == x1 || y0 == y1)) {
     Xor_Straight_Line(x0, y0, x1, y1);
     return;
@@ -541,10 +559,14 @@ void pxLine(int x0, int y0, int x1, int y1) {
   cairo_restore(cr);
 }
 
-void pxFlsh() { cairo_surface_flush(Screen_Surface()); }
+void pxFlsh() {
+  const Screen_Drawing_Lock lock;
+  cairo_surface_flush(Screen_Surface());
+}
 
 void pxDrawPartialTransparentDIB(const char* file, int sx0, int sy0, int sx1, int sy1, int x0,
                                  int y0, int x1, int y1, int, int, int r, int g, int b) {
+  const Screen_Drawing_Lock lock;
   Normalise(x0, x1);
   Normalise(y0, y1);
   const Bitmap_Picture* pic = Load_Bitmap_Picture(file);
@@ -665,6 +687,7 @@ double Vector_Text_Width(int n) { return n <= 0 ? 0.0 : n * Vector_Char_Width() 
 void pxSLn(int style) { line_pattern = Style_Pattern(style); }
 
 void pxDot(int x, int y) {
+  const Screen_Drawing_Lock lock;
   cairo_t* cr = Clipped();
   Screen_Set_Colour(foreground);
   cairo_rectangle(cr, x, y, 1, 1);
@@ -672,6 +695,7 @@ void pxDot(int x, int y) {
 }
 
 void pxTkLn(int x0, int y0, int x1, int y1, int width) {
+  const Screen_Drawing_Lock lock;
   if (width <= 1) return pxLine(x0, y0, x1, y1);
   cairo_t* cr = Clipped();
   Screen_Set_Colour(foreground);
@@ -724,6 +748,7 @@ void pxQGTX(const char* text, int len, int* left, int* right) {
 }
 
 void pxGBTt(int x, int y, const char* text, int len, int mode) {
+  const Screen_Drawing_Lock lock;
   const int n = Text_Length(text, len);
   if (n == 0 || text_height <= 0) return;
   const int code = mode >= 200 ? mode - 200 : 0;
