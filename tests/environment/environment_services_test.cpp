@@ -82,17 +82,19 @@ TEST(TextWidth, MeasuredInTheCurrentFont) {
 
 namespace {
 
-// The waiting picture: one still frame, and the screen as it was after the stop.
+// The waiting picture: a frame at once, and the screen as it was after the stop. The point
+// (41, 11) of the frame lies on the placeholder's ring (centre (42, 42), radius 30).
 TEST(WaitAnimation, StartDrawsAFrameAndStopRestoresTheScreen) {
+  setenv("DATA", JX_DATA_DIR, 1);
   pxFgc(Nearest_RGB_Color(10, 200, 10));
   pxRect(0, 0, 300, 300);
-  const std::uint32_t before = Screen_Pixel(100 + 5, 100 + 7);
+  const std::uint32_t before = Screen_Pixel(100 + 41, 100 + 11);
   Start_Wait_Animation(100, 100);
-  EXPECT_NE(Screen_Pixel(100 + 5, 100 + 7), before);
+  EXPECT_NE(Screen_Pixel(100 + 41, 100 + 11), before);
   Stop_Wait_Animation();
-  EXPECT_EQ(Screen_Pixel(100 + 5, 100 + 7), before);
+  EXPECT_EQ(Screen_Pixel(100 + 41, 100 + 11), before);
   Stop_Wait_Animation();  // stopping twice changes nothing
-  EXPECT_EQ(Screen_Pixel(100 + 5, 100 + 7), before);
+  EXPECT_EQ(Screen_Pixel(100 + 41, 100 + 11), before);
 }
 
 }  // namespace

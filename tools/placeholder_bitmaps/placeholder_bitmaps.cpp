@@ -221,6 +221,35 @@ int main(int argc, char** argv) {
     ok &= c.Save(dir + "/Anima1.bmp");
   }
   {
+    // The waiting animation of the screen tools: twelve frames of 84 × 84 at x = 1 + 85k, y = 1,
+    // on the key colour 255, 255, 0 (transparent round the turning ring).
+    Canvas c(1 + 85 * 12, 86, 255, 255, 0);
+    for (int k = 0; k < 12; ++k) {
+      const double cx = 1 + 85 * k + 42, cy = 1 + 42;
+      c.Colour(0xC0C8D8);
+      cairo_set_line_width(c.cr, 9);
+      cairo_arc(c.cr, cx, cy, 30, 0, 2 * 3.14159265);
+      cairo_stroke(c.cr);
+      c.Colour(0x2060C0);
+      const double start = 3.14159265 * 2 * k / 12 - 3.14159265 / 2;
+      cairo_arc(c.cr, cx, cy, 30, start, start + 3.14159265 / 2);
+      cairo_stroke(c.cr);
+      cairo_set_line_width(c.cr, 1);
+    }
+    ok &= c.Save(dir + "/Anima2.bmp");
+  }
+  {
+    // The load picture of the welded lap joint, 290 × 150.
+    Canvas c(290, 150, 255, 255, 255);
+    c.Box(20, 60, 250, 30, 0xD5D5FF, 0x000000);
+    c.Colour(0xC00000);
+    cairo_move_to(c.cr, 10, 75);
+    cairo_line_to(c.cr, 60, 75);
+    cairo_stroke(c.cr);
+    c.Label(145, 30, 12, "Schweißnaht unter Last", 0x202060);
+    ok &= c.Save(dir + "/schweisslast.bmp");
+  }
+  {
     // Twelve frames of 31 × 62 of the sandclock, on the key colour 192, 192, 192.
     Canvas c(31 * 12, 62, 192, 192, 192);
     for (int k = 0; k < 12; ++k) {
