@@ -45,11 +45,6 @@ std::array<Bar_Slot, Progress_Bar_Slots> Bars;
 
 Saved_Screen_Area Cleared_Area;
 
-int Zoom_Steps = 10, Zoom_Delay_Ms = 15;
-// A zoom draws each frame for its delay: steps and delay are held within what stays a short
-// animation, so that no setting can stall the program.
-constexpr int Zoom_Steps_Max = 1000, Zoom_Delay_Max_Ms = 1000;
-
 int Pick_Tolerance = 3;
 
 int Picture_Box_Button_Word = 32;
@@ -174,51 +169,6 @@ void Save_And_Clear_Rectangle(int x0, int y0, int x1, int y1) {
 void Restore_Saved_Rectangle() {
   const Screen_Drawing_Lock lock;
   Cleared_Area.Restore();
-  pxFlsh();
-}
-
-void Set_Zoom_Animation(int steps, int delay_ms) {
-  if (steps < 0) {
-    Zoom_Steps = 10;
-    Zoom_Delay_Ms = 15;
-    return;
-  }
-  Zoom_Steps = std::min(steps, Zoom_Steps_Max);
-  Zoom_Delay_Ms = std::clamp(delay_ms, 0, Zoom_Delay_Max_Ms);
-}
-
-void Zoom_Frame(const int a[4], const int b[4], int i, int n, int out[4]) {
-  for (int c = 0; c < 4; ++c) {
-    // The start and the way held as 32-bit floats, the corner truncated towards zero.
-    const float start = static_cast<float>(a[c]);
-    const float way = static_cast<float>(b[c]) - static_cast<float>(a[c]);
-    out[c] = static_cast<int>(start + static_cast<float>(i) * way / static_cast<float>(n + 1));
-  }
-}
-
-void Animate_Zoom_Rectangle(int x0a, int y0a, int x1a, int y1a, int x0b, int y0b, int x1b, int y1b) {
-  const int n = Zoom_Steps;
-  if (n < 0) return;
-  const int a[4] = {x0a, y0a, x1a, y1a}, b[4] = {x0b, y0b, x1b, y1b};
-  const int old = pxQFgc();
-  pxFgc(100);
-  pxSBop(3);
-  auto sides = [](const int f[4]) {
-    pxLine(f[0], f[1], f[2], f[1]);
-    pxLine(f[2], f[1], f[2], f[3]);
-    pxLine(f[0], f[3], f[2], f[3]);
-    pxLine(f[0], f[1], f[0], f[3]);
-  };
-  for (int i = 0; i <= n; ++i) {
-    int f[4];
-    Zoom_Frame(a, b, i, n, f);
-    sides(f);
-    pxFlsh();
-    KWQSleep(Zoom_Delay_Ms);
-    sides(f);  // drawn again in XOR: removed
-  }
-  pxFgc(old);
-  pxSBop(0);
   pxFlsh();
 }
 

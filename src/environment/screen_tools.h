@@ -1,6 +1,5 @@
 // Small pieces of screen feedback for the dialogs, drawn on the screen directly outside the
-// sheet items: up to six progress bars, a saved and cleared rectangle, a rectangle that zooms
-// from one place to another, a box that shows a picture, a rubber-band rectangle that follows
+// sheet items: up to six progress bars, a saved and cleared rectangle, a box that shows a picture, a rubber-band rectangle that follows
 // the mouse, a pick test near a segment, a reset of a sheet button and the sign of a number.
 #pragma once
 
@@ -48,13 +47,8 @@ const Progress_Bar_Rec* Progress_Bar(int slot);
 void Save_And_Clear_Rectangle(int x0, int y0, int x1, int y1);
 void Restore_Saved_Rectangle();
 
-// Steps and delay of the zoom; a negative number of steps restores 10 steps and 15 ms.
-void Set_Zoom_Animation(int steps, int delay_ms);
-// Frame i of a zoom of n steps from rectangle a to rectangle b (four corners x0, y0, x1, y1):
-// each corner is a + i·(b − a)/(n + 1), so the last frame (i = n) lies one step short of b.
-void Zoom_Frame(const int a[4], const int b[4], int i, int n, int out[4]);
-// Draws the frames of the zoom one after the other in XOR, each shown for the delay.
-void Animate_Zoom_Rectangle(int x0a, int y0a, int x1a, int y1a, int x0b, int y0b, int x1b, int y1b);
+// The zooming rectangle (Set_Zoom_Animation, Animate_Zoom_Rectangle) is the field kit's:
+// foundation/field_screen.h.
 
 void Set_Pick_Tolerance(int pixels);
 int Get_Pick_Tolerance();

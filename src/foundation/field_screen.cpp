@@ -248,27 +248,56 @@ void Get_Icon_Menu_Frame(int* x0, int* y0, int* x1, int* y1) {
   if (y1) *y1 = Menu_Frame[3];
 }
 
-void Animate_Zoom_Rectangle(int fx1, int fy1, int fx2, int fy2, int tx1, int ty1, int tx2, int ty2) {
+namespace {
+int Zoom_Steps = 10, Zoom_Delay_Ms = 15;
+// A zoom draws each frame for its delay: steps and delay are held within what stays a short
+// animation, so that no setting can stall the program.
+constexpr int Zoom_Steps_Max = 1000, Zoom_Delay_Max_Ms = 1000;
+}  // namespace
+
+void Set_Zoom_Animation(int steps, int delay_ms) {
+  if (steps < 0) {
+    Zoom_Steps = 10;
+    Zoom_Delay_Ms = 15;
+    return;
+  }
+  Zoom_Steps = std::min(steps, Zoom_Steps_Max);
+  Zoom_Delay_Ms = std::clamp(delay_ms, 0, Zoom_Delay_Max_Ms);
+}
+
+void Zoom_Frame(const int a[4], const int b[4], int i, int n, int out[4]) {
+  for (int c = 0; c < 4; ++c) {
+    // The start and the way held as 32-bit floats, the corner truncated towards zero.
+    const float start = static_cast<float>(a[c]);
+    const float way = static_cast<float>(b[c]) - static_cast<float>(a[c]);
+    out[c] = static_cast<int>(start + static_cast<float>(i) * way / static_cast<float>(n + 1));
+  }
+}
+
+void Animate_Zoom_Rectangle(int x0a, int y0a, int x1a, int y1a, int x0b, int y0b, int x1b, int y1b) {
+  const int n = Zoom_Steps;
+  if (n < 0) return;
+  const int a[4] = {x0a, y0a, x1a, y1a}, b[4] = {x0b, y0b, x1b, y1b};
   const int old = pxQFgc();
-  pxFgc(1);
+  pxFgc(100);
   pxSBop(3);
-  auto sides = [](int x1, int y1, int x2, int y2) {
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
+  auto sides = [](const int f[4]) {
+    pxLine(f[0], f[1], f[2], f[1]);
+    pxLine(f[2], f[1], f[2], f[3]);
+    pxLine(f[0], f[3], f[2], f[3]);
+    pxLine(f[0], f[1], f[0], f[3]);
   };
-  for (int i = 0; i <= 6; ++i) {
-    const double f = i / 6.0;
-    const int x1 = static_cast<int>(fx1 + f * (tx1 - fx1)), y1 = static_cast<int>(fy1 + f * (ty1 - fy1));
-    const int x2 = static_cast<int>(fx2 + f * (tx2 - fx2)), y2 = static_cast<int>(fy2 + f * (ty2 - fy2));
-    sides(x1, y1, x2, y2);
+  for (int i = 0; i <= n; ++i) {
+    int f[4];
+    Zoom_Frame(a, b, i, n, f);
+    sides(f);
     pxFlsh();
-    KWQSleep(10);
-    sides(x1, y1, x2, y2);
+    KWQSleep(Zoom_Delay_Ms);
+    sides(f);  // drawn again in XOR: removed
   }
   pxFgc(old);
   pxSBop(0);
+  pxFlsh();
 }
 
 int Init_Bit_Set(Bit_Set_Rec* set, int count, int value) {

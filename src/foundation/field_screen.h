@@ -40,8 +40,15 @@ int Show_Icon_Menu(Icon_Menu_Rec menu);
 int Show_Icon_Menu_Column(Icon_Menu_Rec menu);
 // The sheet rectangle of the last menu shown (for callers and checks).
 void Get_Icon_Menu_Frame(int* x0, int* y0, int* x1, int* y1);
-// Seven frames between the two rectangles, each drawn and removed again (XOR).
-void Animate_Zoom_Rectangle(int fx1, int fy1, int fx2, int fy2, int tx1, int ty1, int tx2, int ty2);
+// Steps and delay of the zoom; a negative number of steps restores 10 steps and 15 ms.
+void Set_Zoom_Animation(int steps, int delay_ms);
+// Frame i of a zoom of n steps from rectangle a to rectangle b (four corners x0, y0, x1, y1):
+// each corner is a + i·(b − a)/(n + 1), so the last frame (i = n) lies one step short of b.
+void Zoom_Frame(const int a[4], const int b[4], int i, int n, int out[4]);
+// The frames of the zoom from rectangle a to rectangle b one after the other, each drawn in XOR,
+// shown for the delay and removed again.
+void Animate_Zoom_Rectangle(int x0a, int y0a, int x1a, int y1a, int x0b, int y0b, int x1b, int y1b);
+
 
 struct Bit_Set_Rec {
   int count;

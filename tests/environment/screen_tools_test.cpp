@@ -15,6 +15,7 @@
 #include "environment/wait_animation.h"
 #include "fixtures/screen_pixels.h"
 #include "fixtures/transcript_capture.h"
+#include "foundation/field_screen.h"
 #include "platform/mouse_keys.h"
 #include "platform/prop_sheets.h"
 #include "platform/window_drawing.h"
