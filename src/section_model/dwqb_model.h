@@ -196,6 +196,9 @@ constexpr int DWQB_ENTRY_FROM_END = 0x2;
 constexpr int DWQB_ENTRY_CHAIN_FREE = 0x20000;
 constexpr int DWQB_ENTRY_CHAIN_MULTI = 0x10000;
 constexpr int DWQB_ENTRY_LAST = 0x40000;
+// Set by the continuity of ω over a part on every entry it moved; an entry left without it is
+// still pending (neither node known, or a chain line met at both nodes).
+constexpr int DWQB_ENTRY_DONE = 0x100000;
 
 // Six-value profile: value at s = −1, at s = +1, deviations at s = −0.6, −0.2, 0.2, 0.6.
 struct DWQB_Profile6 { double v[6]; };
@@ -516,6 +519,8 @@ void Eval_DWQB_Line_Outline_Point(const DWQB_Line_Rec* line, double xi, double e
                                   double* z);
 // Outline mode: property records, summary, point operations.
 void Calc_DWQB_Section_Props(const DWQB_Group_Rec* group, const DWQB_Value_Block* val, DWQB_Section_Props_Rec* out);
+// Shear centre, I_ω (0 below 1e-6·A·I_T), the centroid-referred value and r_ω of a value block
+// whose ω carries one constant: r_ω = ∫ω_M (y² + z²) dA / I_ω from its sectorial and strip sums.
 void Calc_DWQB_Shear_Centre(const DWQB_Value_Block* val, DWQB_Shear_Centre_Rec* out);
 int Fill_DWQB_Section_Summary(DWQB_Section_Summary_Rec* out, const DWQB_Group_Rec* root,
                               const DWQB_Section_Props_Rec* props, const DWQB_Shear_Centre_Rec* sc);

@@ -359,6 +359,8 @@ void Part_Cell_Torsion(DWQB_Group_Rec* part, int n_cells_part, Cell_System* cs) 
     if (r->right_cell >= 0) r->psi -= psi[r->right_cell];
     r->M_c = r->psi * r->d_omega;
     r->val.torsion[1] = r->M_c;
+    // The flow per unit twist; the walk over the whole section scales the first to unit torque.
+    r->acc_t[0] = r->acc_t[1] = r->psi;
   }
 }
 
@@ -385,6 +387,7 @@ int _Calc_Part_Warping(DWQB_Group_Rec* part, int /*flags*/) {
     l->result->omega_a = 0.0;
     l->result->omega_e = own_end(l->result);
   }
+  for (int i = 0; i < n; ++i) part->entries[i].flags &= ~DWQB_ENTRY_DONE;
   auto cut = [](const DWQB_Shear_Entry& e) { return (e.flags & DWQB_ENTRY_CHAIN_MULTI) != 0; };
   // The node a cut line is aligned at: its start when walked from the end, else its end.
   auto cut_at_start = [](const DWQB_Shear_Entry& e) {
@@ -398,14 +401,13 @@ int _Calc_Part_Warping(DWQB_Group_Rec* part, int /*flags*/) {
     else set(e.line->start, 0.0);
     break;
   }
-  std::vector<char> done(n, 0);
   int fixed = 0;
   for (bool progress = true; progress;) {
     progress = false;
     for (int i = 0; i < n; ++i) {
-      const DWQB_Shear_Entry& e = part->entries[i];
+      DWQB_Shear_Entry& e = part->entries[i];
       DWQB_Line_Rec* l = e.line;
-      if (done[i] || !l || !l->result) continue;
+      if ((e.flags & DWQB_ENTRY_DONE) || !l || !l->result) continue;
       DWQB_Line_Result_Rec* r = l->result;
       const double dw = own_end(r);
       const bool a = (l->start->mark & KNOWN) != 0, b = (l->end->mark & KNOWN) != 0;
@@ -426,7 +428,7 @@ int _Calc_Part_Warping(DWQB_Group_Rec* part, int /*flags*/) {
         r->omega_a = r->omega_e - dw;
         if (!cut(e)) set(l->start, r->omega_a);
       }
-      done[i] = 1;
+      e.flags |= DWQB_ENTRY_DONE;
       ++fixed;
       progress = true;
     }
@@ -543,6 +545,10 @@ int Visit_DWQB_Line_Warping(void* child, int kind, void* work) {
   if (!child || !work || kind == DWQB_KIND_GROUP) return 1;
   auto* W = static_cast<DWQB_Warping_Walk_Work*>(work);
   const DWQB_Value_Block& v = static_cast<const DWQB_Line_Result_Rec*>(child)->val;
+  Calc_DWQB_Section_Props(nullptr, &v, &W->line_props);
+  const Part_Work strip = Strip_Properties(v);
+  const double aux[5] = {strip.ys, strip.zs, strip.alpha, strip.I1, strip.I2};
+  for (int k = 0; k < 5; ++k) W->line_aux[k] = aux[k];
   const double yP = W->part_ys, zP = W->part_zs;
   const double A = v.strip[0], Sy = v.strip[1], Sz = v.strip[2];
   W->line_A = A;
@@ -638,30 +644,48 @@ int Calc_DWQB_Part_Shear_Flow_Entry(DWQB_Group_Rec* part, void* work) {
   return 1;
 }
 
+namespace {
+
+// The sums of ω − s over a group of area A_g, first moments x (strip order) and ∫ω dA = w.
+void Shift_Sectorial_Sums(double* sect, double s, double A_g, const double* x, double w) {
+  sect[3] += s * (s * A_g - 2.0 * w);
+  sect[0] -= s * A_g;
+  sect[1] -= s * x[1];
+  sect[2] -= s * x[2];
+  sect[4] -= s * x[3];
+  sect[5] -= s * x[4];
+  sect[6] -= s * x[5];
+}
+
+}  // namespace
+
 DWQB_Value_Block* Normalise_DWQB_Group_Warping(DWQB_Value_Block* g, DWQB_Sectorial_Norm_Rec* acc) {
   if (!g || !acc) return acc ? acc->parent : nullptr;
   const double A = g->strip[0];
-  const double c = A != 0.0 ? g->sect[0] / A : 0.0;
-  auto correct = [c](DWQB_Value_Block* v, double A_v, const double* x, double w) {
-    v->sect[3] += c * (c * A_v - 2.0 * w);
-    v->sect[0] -= c * A_v;
-    v->sect[1] -= c * x[1];
-    v->sect[2] -= c * x[2];
-    v->sect[4] -= c * x[3];
-    v->sect[5] -= c * x[4];
-    v->sect[6] -= c * x[5];
-  };
+  double c = A != 0.0 ? g->sect[0] / A : 0.0;
+  if (acc->mode == 1 && A != 0.0)
+    c += acc->pole[0] * (g->strip[1] / A - acc->centre[0]) + acc->pole[1] * (g->strip[2] / A - acc->centre[1]);
+  const double w = g->sect[0];
   // The parent loses what the group's lines lose: the group's own area and first sums.
-  if (acc->parent) correct(acc->parent, A, g->strip, g->sect[0]);
-  correct(g, A, g->strip, g->sect[0]);
+  if (acc->parent) Shift_Sectorial_Sums(acc->parent->sect, c, A, g->strip, w);
+  if (acc->mode == 1) Shift_Sectorial_Sums(acc->sect, c, A, g->strip, w);
+  Shift_Sectorial_Sums(g->sect, c, A, g->strip, w);
   acc->shift.x = 0.0;
   acc->shift.v = c;
   acc->shift.y_r = 0.0;
   acc->shift.z_r = 0.0;
+  if (acc->mode == 1) return acc->parent;
   acc->A += A;
   acc->Sy += g->strip[1];
   acc->Sz += g->strip[2];
   for (int k = 0; k < 7; ++k) acc->sect[k] += g->sect[k];
+  if (A > 0.0) {
+    const Part_Work P = Strip_Properties(*g);
+    acc->Iy += P.Iy;
+    acc->Iz += P.Iz;
+    acc->Iyz += P.Iyz;
+  }
+  ++acc->n_groups;
   return acc->parent;
 }
 
@@ -669,6 +693,33 @@ int Normalise_DWQB_Group_Warping_Checked(DWQB_Group_Rec* group, void* acc) {
   if (!group || !acc) return 1;
   Sum_DWQB_Group_Warping(group);
   Normalise_DWQB_Group_Warping(&group->val, static_cast<DWQB_Sectorial_Norm_Rec*>(acc));
+  return 1;
+}
+
+int Calc_DWQB_Parts_Shear_Centre(const DWQB_Sectorial_Norm_Rec* acc, double* y_M, double* z_M) {
+  if (!acc || !(acc->A > 0.0)) return 0;
+  const double ys = acc->Sy / acc->A, zs = acc->Sz / acc->A;
+  // With w = (z_M, −y_M): ∫ω_M y = ∫ωy + I_z w₀ + I_yz w₁ and ∫ω_M z = ∫ωz + I_yz w₀ + I_y w₁,
+  // B·w = −r with B symmetric; solved along its principal directions.
+  const double r[2] = {acc->sect[1], acc->sect[2]};
+  const double a = acc->Iz, b = acc->Iyz, d = acc->Iy;
+  const double phi = 0.5 * std::atan2(2.0 * b, a - d);
+  const double e[2][2] = {{std::cos(phi), std::sin(phi)}, {-std::sin(phi), std::cos(phi)}};
+  double lambda[2];
+  for (int k = 0; k < 2; ++k)
+    lambda[k] = a * e[k][0] * e[k][0] + 2.0 * b * e[k][0] * e[k][1] + d * e[k][1] * e[k][1];
+  const double big = std::fmax(std::fabs(lambda[0]), std::fabs(lambda[1]));
+  const double w_centroid[2] = {zs, -ys};
+  double w[2] = {0.0, 0.0};
+  for (int k = 0; k < 2; ++k) {
+    const double along = std::fabs(lambda[k]) > 1e-6 * big && big > 0.0
+                             ? -(e[k][0] * r[0] + e[k][1] * r[1]) / lambda[k]
+                             : e[k][0] * w_centroid[0] + e[k][1] * w_centroid[1];
+    w[0] += along * e[k][0];
+    w[1] += along * e[k][1];
+  }
+  if (z_M) *z_M = w[0];
+  if (y_M) *y_M = -w[1];
   return 1;
 }
 
@@ -689,6 +740,17 @@ int Calc_DWQB_Sectorial_Integrals() {
   walk.group_data = &acc;
   walk.entry_data = &acc.shift;
   Walk_DWQB_Parts(&walk);
+  // Parts that warp each by its own constant: the shear centre of their sums, then every part
+  // moved once more so that ω about it has zero mean over the part.
+  double y_M = 0.0, z_M = 0.0;
+  if (acc.n_groups > 1 && Calc_DWQB_Parts_Shear_Centre(&acc, &y_M, &z_M)) {
+    acc.mode = 1;
+    acc.pole[0] = z_M;
+    acc.pole[1] = -y_M;
+    acc.centre[0] = acc.Sy / acc.A;
+    acc.centre[1] = acc.Sz / acc.A;
+    Walk_DWQB_Parts(&walk);
+  }
   Sum_DWQB_Group_Warping(m.root);
   Calc_DWQB_Shear_Centre(&m.root->val, &m.shear_centre);
   return 1;
@@ -819,6 +881,15 @@ int Calc_DWQB_Warping_Walk() {
   root->val.torsion[1] = W.IT_closed;
   root->val.n_cells = W.n_cells;
   for (int k = 0; k < 3; ++k) root->val.K[k] = S.A * W.sums[5 + k];
+  // c = I_T of the section (open and closed-cell terms): the circulating flows per unit twist
+  // become those per unit torque, q = ψ·Gθ' with T = G·I_T·θ'. Without torsional stiffness the
+  // factor is c itself (0), so no flow is left.
+  const double c = root->val.torsion[0] + root->val.torsion[1];
+  double factor = c != 0.0 ? 1.0 / c : c;
+  DWQB_Walk_Rec scale{};
+  scale.shear_entry = Scale_DWQB_Line_Torsion_Flow;
+  scale.entry_data = &factor;
+  Walk_DWQB_Parts(&scale);
   return 1;
 }
 
@@ -835,24 +906,11 @@ int Calc_DWQB_Warping_Shear_Flow() {
   W.I_w = m.shear_centre.v[4];
   // ω about the shear centre of zero mean over the section.
   W.shift = W.y_M * S.zs - W.z_M * S.ys;
-  double rw_num = 0.0;
   for (DWQB_Node_Rec* n = m.node_head; n; n = n->next) n->Sw = 0.0;
   for (int p = 0; p < root->n_children; ++p) {
     auto* part = static_cast<DWQB_Group_Rec*>(root->children[p]);
     if (part->kind != DWQB_KIND_GROUP) continue;
-    for (int i = 0; i < part->n_children; ++i) {
-      auto* r = static_cast<DWQB_Line_Result_Rec*>(part->children[i]);
-      r->omega_shift = W.shift;
-      r->acc_t[0] = r->acc_t[1] = IT != 0.0 ? r->psi / IT : 0.0;
-      const DWQB_Line_Rec* l = r->line;
-      rw_num += Integrate(l, -1.0, 1.0, [&](double s) {
-        double y, z;
-        Eval_DWQB_Geometry_Centre_Point(&l->geo, s, &y, &z);
-        const double wm = Omega_O(l, s) - W.y_M * z + W.z_M * y + W.shift;
-        const double dy = y - W.y_M, dz = z - W.z_M;
-        return wm * (dy * dy + dz * dz) * Thickness(l, s) * Half_Length(l);
-      });
-    }
+    for (int i = 0; i < part->n_children; ++i) static_cast<DWQB_Line_Result_Rec*>(part->children[i])->omega_shift = W.shift;
   }
   DWQB_Walk_Rec walk{};
   walk.shear_entry = Calc_DWQB_Line_Sectorial_Moments;
@@ -860,9 +918,6 @@ int Calc_DWQB_Warping_Shear_Flow() {
   walk.group_data = walk.entry_data = &W;
   for (int p = 0; p < root->n_children; ++p)
     if (!Walk_DWQB_Group(static_cast<DWQB_Group_Rec*>(root->children[p]), &walk)) break;
-  m.shear_centre.v[2] = W.section_min;
-  m.shear_centre.v[3] = W.section_max;
-  m.shear_centre.v[8] = W.I_w > 0.0 ? rw_num / W.I_w : 0.0;
   // The root's sums; the closed-cell torsion and the cell count of the parts are kept.
   const double closed = root->val.torsion[1];
   const int cells = root->val.n_cells;
@@ -878,6 +933,9 @@ int Calc_DWQB_Warping_Shear_Flow() {
   root->val.Fw[0] = W.Fw[0];
   root->val.Fw[1] = W.Fw[1];
   root->val.K_w = IT * W.int_qw2_t;
+  // The record once more from the completed root: with the ω range of the walk, and r_ω from
+  // the root's sums.
+  Calc_DWQB_Root_Shear_Centre(root, &m.shear_centre);
   return 1;
 }
 
@@ -919,6 +977,12 @@ void Calc_DWQB_Shear_Centre(const DWQB_Value_Block* V, DWQB_Shear_Centre_Rec* R)
     Iw_s = U;
   } else {
     Iw_s = U + Iw;
+    // r_ω = ∫ω_M (y² + z²) dA / I_ω with ω_M of zero mean about M: the shear-centre conditions
+    // make the integral the same about the origin and about the centroid.
+    const double Syyy = V->strip[6], Syzz = V->strip[8], Szzz = V->strip[9], Syyz = V->strip[7];
+    if (Iw > 0.0)
+      rw = (V->sect[4] + V->sect[6] - yM * (Syyz + Szzz) - (wbar + ys * zM - zs * yM) * (Syy + Szz) +
+            zM * (Syyy + Syzz)) / Iw;
   }
   R->v[0] = yM;
   R->v[1] = zM;

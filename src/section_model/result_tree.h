@@ -76,6 +76,11 @@ struct DWQB_Warping_Walk_Work {
   // The last line visited: its area and first moments and its second moments about the pole
   // (the part's centroid): Σ(y − y_P)², Σ(y − y_P)(z − z_P), Σ(z − z_P)² dA.
   double line_A, line_Sy, line_Sz, line_Iyy_P, line_Iyz_P, line_Izz_P;
+  // Its property record from the true outline, and five values of its centre-line strip, the
+  // thin-walled line the shear flows run along: centroid y_s, z_s, principal angle α and the
+  // principal moments I_1, I_2.
+  DWQB_Section_Props_Rec line_props;
+  double line_aux[5];
 };
 
 // Part start of the warping walk: the part's centroid, centroidal moments and principal axes
@@ -117,27 +122,49 @@ int Calc_DWQB_Line_Sectorial_Moments(DWQB_Shear_Entry* entry, void* work);
 // Group end: the warping shear flow of a part per unit T_ω (−S_ω/I_ω with its closed-cell
 // circulation) and its line integrals. Always 1.
 int Calc_DWQB_Part_Warping_Shear_Flow(DWQB_Group_Rec* part, void* work);
-// Over all parts: shear centre of the root, the warping shear flow, its sums and r_ω. 1.
+// Over all parts: shear centre of the root, the warping shear flow and its sums, then the
+// shear-centre record once more from the completed root (its ω range and r_ω). 1.
 int Calc_DWQB_Warping_Shear_Flow();
 
 // Accumulator of the sectorial normalisation of the groups: the parent whose sums are
 // corrected with the group's (null: none), the shift handed to the group's entries, and the
-// totals of the normalised groups.
+// totals of the normalised groups: area, first moments, the sum of the groups' own centroidal
+// second moments of the strips (Σ∫(z − z̄_g)², Σ∫(y − ȳ_g)², Σ∫(y − ȳ_g)(z − z̄_g) dA) and
+// the sectorial products.
+// Mode 1 is the corrected walk of a section of several parts, once its shear centre M is
+// known: each part then takes the constant that gives ω about M zero mean over the part, that
+// is its mean ω plus the pole coefficients (z_M, −y_M) times the offset of the part's centroid
+// from the parent's (centre); the totals are corrected, not added again.
 struct DWQB_Sectorial_Norm_Rec {
   DWQB_Value_Block* parent;
   DWQB_Warping_Shift_Rec shift;
   double A, Sy, Sz;
   double sect[7];
+  double Iy, Iz, Iyz;
+  int n_groups;
+  int mode;
+  double pole[2];    // mode 1: z_M, −y_M
+  double centre[2];  // mode 1: the parent's centroid
 };
-// Moves ω of a group to zero mean: its sums (and the parent's) become those of ω − ω̄, the
-// shift ω̄ is left in the accumulator for the entries. Returns the parent's values.
+// Moves ω of a group to zero mean (in mode 1, about the shear centre): its sums (and the
+// parent's) become those of ω − s, the shift s is left in the accumulator for the entries.
+// Returns the parent's values.
 DWQB_Value_Block* Normalise_DWQB_Group_Warping(DWQB_Value_Block* group, DWQB_Sectorial_Norm_Rec* acc);
 // Group step of the walk: the group's sectorial sums gathered, then normalised. Always 1.
 int Normalise_DWQB_Group_Warping_Checked(DWQB_Group_Rec* group, void* acc);
+// The shear centre of a section of several parts from the totals of the zero-mean walk (pole
+// at the origin): ∫ω_M y dA = ∫ω_M z dA = 0 with each part free to warp by its own constant,
+// so the parts' own second moments take the place of the section's. A direction in which the
+// parts have no second moment (parallel straight parts) leaves ω unchanged: that component is
+// the centroid's. 1, or 0 without area.
+int Calc_DWQB_Parts_Shear_Centre(const DWQB_Sectorial_Norm_Rec* acc, double* y_M, double* z_M);
 // Sectorial integrals of every line (closed forms for straight lines of constant thickness,
 // the Gauss rule otherwise), ω of zero mean over every part, the shear-centre record. 1.
 int Calc_DWQB_Sectorial_Integrals();
 // The warping walk over the parts: static moments, shear flows for unit V_y and V_z, cells
 // and continuous ω of every part, then the sectorial integrals; the root's sums with the
-// closed-cell torsion, the cell count and the shear-deformation terms. 1.
+// closed-cell torsion, the cell count and the shear-deformation terms (A times the walk's
+// three energy sums). The sum c of the walk is the section's I_T (open and closed-cell terms):
+// a last walk scales every line's first torsional flow by 1/c (0 when c is 0), from the flow
+// per unit twist to the flow per unit torque. 1.
 int Calc_DWQB_Warping_Walk();

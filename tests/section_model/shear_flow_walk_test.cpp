@@ -531,6 +531,24 @@ TEST_F(Shear_Flow_Walk, LineSecondMomentsAboutThePole) {
     EXPECT_NEAR(W.line_Iyz_P, c.Iyz, 1e-9);
     EXPECT_NEAR(W.line_Izz_P, c.Izz, 1e-9);
   }
+  // A plate from (0, 0) to (6, 8), L = 10, t = 1: its strip has the centroid (3, 4), the
+  // principal angle −atan(3/4) (the axis across the line, within ±45°), I_1 = t L³/12 = 83.33
+  // and I_2 = 0; its outline, the rectangle 10 × 1, the same angle with I_2 = L t³/12.
+  Reset_DWQB_Section();
+  Add_DWQB_Node(1, 0, 0);
+  Add_DWQB_Node(2, 6, 8);
+  Add_DWQB_Plain_Line(1, 1, 2, 1);
+  Calc_DWQB_Section();
+  ASSERT_NE(Result(1), nullptr);
+  {
+    DWQB_Warping_Walk_Work W{};
+    EXPECT_EQ(Visit_DWQB_Line_Warping(Result(1), DWQB_KIND_LINE, &W), 1);
+    const double aux[5] = {3.0, 4.0, -std::atan(0.75), 1000.0 / 12, 0.0};
+    for (int k = 0; k < 5; ++k) EXPECT_NEAR(W.line_aux[k], aux[k], 1e-9) << k;
+    const struct { int pos; double v; } props[] = {
+        {0, 10.0}, {1, 3.0}, {2, 4.0}, {11, -std::atan(0.75)}, {12, 1000.0 / 12}, {13, 10.0 / 12}};
+    for (const auto& c : props) EXPECT_NEAR(W.line_props.v[c.pos], c.v, 1e-9) << c.pos;
+  }
   DWQB_Warping_Walk_Work W{};
   EXPECT_EQ(Visit_DWQB_Line_Warping(nullptr, DWQB_KIND_LINE, &W), 1);
   EXPECT_EQ(Visit_DWQB_Line_Warping(Result(1), DWQB_KIND_LINE, nullptr), 1);
