@@ -172,9 +172,39 @@ bool Open_View(Detail_Run& run, double W, double H, double* u) {
   return true;
 }
 
+// The plot file's layer and pen, when the caller draws into it as well.
+void Plot_Layer_Pen(int plot, int layer, int pen) {
+  if (!plot || !Plot_File_Open()) return;
+  Set_Plot_Layer(layer);
+  Set_Plot_Pen(pen);
+}
+
+// The triangular ribs at the plate's projections seen edge-on: as wide as the rib is thick,
+// centred on the plate, as high as the rib (at most the projection); above the member only
+// where a beam meets a column (elsewhere the rib stands under the beam alone).
+void Draw_Projection_Ribs(const Joint_Geometry_Rec& g, const Joint_Side_Rec& s, const Plate_Frame& f, double h) {
+  if (!s.triangular_rib) return;
+  const Plate_Rec& r = s.rib_plate;
+  const double t = r.t, height = r.b > 0.1 ? r.b : r.l;
+  if (!std::isfinite(t) || !std::isfinite(height) || !(t > 0.001) || !(height > 0.001)) return;
+  auto rib = [&](double y1, double y2) {
+    Plot_Rectangle(f.x_c - t / 2.0, y1, f.x_c + t / 2.0, y2, Drawing_Colours.plate_rgb, Drawing_Colours.plate_colour, 2,
+                   Plot_Colour_Black);
+  };
+  if (g.kind == Joint_Kind_Beam_To_Column && f.h_po > 0.1) rib(f.y_t - std::min(height, f.h_po), f.y_t);
+  if (f.h_pu > 0.1) rib(f.y_t + h, f.y_t + h + std::min(height, f.h_pu));
+}
+
 void Front_View(Detail_Run& run, const Joint_Geometry_Rec& g, const Joint_Side_Rec& s, int side, int plot) {
   const Steel_Profile_Rec m = Member_Behind_Plate(g, s, false);
   Plate_Frame f = Frame_Of(Plate_Of(g, s), m);
+  // A haunched beam on the column head: its T-part stands against the column's section.
+  const Haunch_Offsets haunch = Horizontal_Plane(g) ? Haunch_Offsets_At_Column(g, s, side) : Haunch_Offsets{};
+  if (haunch.top > 0.0 && f.y_t < haunch.top) {
+    const double lift = haunch.top - f.y_t;
+    f.y_t += lift, f.y_e += lift, f.H += lift;
+  }
+  f.H = std::max(f.H, f.y_t + m.h + haunch.bottom);
   double u = 0.0;
   if (!Open_View(run, f.W, f.H, &u)) return;
   double y[Max_Bolt_Rows];
@@ -195,14 +225,19 @@ void Front_View(Detail_Run& run, const Joint_Geometry_Rec& g, const Joint_Side_R
     down.Add(f.y_e + f.l_p - y[n - 1], 2);
   }
   Detail_Chain(1, f.W + 1.2 * u, f.y_e).Add(f.l_p, -2);
-  (void)side;
-  (void)plot;
+  Plot_Layer_Pen(plot, 0, 2);
   Draw_Detail_Plate(x_l, f.y_e, x_l + f.b_p, f.y_e + f.l_p, run.fill_colour, run.fill_code);
   Draw_Layer_Outline(s, f.x_c, f.y_e, f.b_p, f.l_p);
   Draw_Detail_Section(m, f.x_c, f.y_t, u);
+  if (haunch.h_v > 0.0)
+    Draw_Haunch_At_Column(s.beam, m, haunch, f.x_c, f.y_t, u);
+  else
+    Draw_Projection_Ribs(g, s, f, m.h);
+  Plot_Layer_Pen(plot, 2, 0);
   Draw_Row_Bolts(s, f.x_c, f.b_p, y, n);
   // Tension at the top counts the rows from the upper edge (blue), at the bottom from the lower
   // edge (red).
+  Plot_Layer_Pen(plot, 4, 1);
   Picture_Text_Size(9);
   const double x_left = x_l - 0.15 * u, x_right = x_l + f.b_p + 0.15 * u;
   Set_Picture_Colour_By_Index(Plot_Colour_Blue);
@@ -219,10 +254,12 @@ void Front_View(Detail_Run& run, const Joint_Geometry_Rec& g, const Joint_Side_R
   Set_Picture_Colour_By_Index(Plot_Colour_Black);
   Picture_Text_Size(9);
   if (Horizontal_Plane(g)) {
+    Plot_Layer_Pen(plot, 3, 6);
     const double r = 0.05 * u, yc = f.y_t + m.h / 2.0;
     Set_Picture_Colour(64);
     Plot_Filled_Circle(f.x_c, yc, r, 24, Plot_Colour_Black, 64, 1, Plot_Colour_Black);
   }
+  Plot_Layer_Pen(plot, 0, 2);
   End_Detail_Picture();
 }
 

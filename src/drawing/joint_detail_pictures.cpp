@@ -6,12 +6,14 @@
 #include "foundation/code_page.h"
 #include "foundation/numeric_routines.h"
 #include "foundation/verdict_marks.h"
+#include "joint/joint_geometry.h"
 #include "list/dimension_lines.h"
 #include "list/list_stream.h"
 #include "list/picture_colours.h"
 #include "list/picture_primitives.h"
 #include "list/picture_records.h"
 #include "platform/list_library.h"
+#include "profiles/profile_validation.h"
 #include "sketches/cross_section_plot.h"
 #include "sketches/picture_plates.h"
 
@@ -159,7 +161,56 @@ Steel_Profile_Rec Profile_In_Vertical_Cut(const Steel_Profile_Rec& p, const Beam
   return cut;
 }
 
-void Draw_Detail_Section(const Steel_Profile_Rec& p, double x_c, double y_t, double u) {
+bool Build_Haunch_T_Part(const Beam_Member_Rec& b, double h_v, const Steel_Profile_Rec& beam, Steel_Profile_Rec* out) {
+  auto given = [](double v) { return std::isfinite(v) && v > 0.001; };
+  if (!given(h_v) || Set_Default_Profile_T100(out) != 0 || out->profile_class != Profile_Class_T) return false;
+  out->source = Profile_Source_Parametrised;
+  out->h = h_v;
+  out->t_w = given(b.t_w_v) ? b.t_w_v : beam.t_w;
+  out->b_fo = out->b_fu = given(b.b_f_v) ? b.b_f_v : beam.b_fu;
+  out->t_fo = out->t_fu = given(b.t_f_v) ? b.t_f_v : 0.0;
+  out->r = given(b.r_v) ? b.r_v : 0.0;
+  out->a_o = out->a_u = given(b.a_v) ? b.a_v : 0.0;
+  out->rolled = b.haunch_rolled;
+  out->name[0] = '\0';
+  return out->t_fo > 0.001 && given(out->t_w) && given(out->b_fo) && Validate_Steel_Profile(out, nullptr, 0, "") == 0;
+}
+
+bool Cut_Rolled_Haunch(const Beam_Member_Rec& b, double y_top, double face_depth, bool vertical_cut,
+                       Haunch_Cut_Rec* out) {
+  if (!b.beam_haunched || !b.profile.rolled) return false;
+  out->beam = vertical_cut ? Profile_In_Vertical_Cut(b.profile, b) : b.profile;
+  const double h_v = Calc_Haunch_Height(b.L_v, b.beam_inclined ? b.theta_b : 0.0, b.theta_v);
+  out->y_beam = y_top + (b.haunch_both_sides && std::isfinite(h_v) ? h_v : 0.0);
+  out->has_t_part = Build_Haunch_T_Part(b, h_v, out->beam, &out->t_part);
+  out->y_bottom = y_top + (std::isfinite(face_depth) ? face_depth : 0.0);
+  if (out->has_t_part && !(out->y_bottom > out->y_beam + out->beam.h)) out->y_bottom = out->y_beam + out->beam.h + h_v;
+  return true;
+}
+
+Haunch_Offsets Haunch_Offsets_At_Column(const Joint_Geometry_Rec& g, const Joint_Side_Rec& s, int side) {
+  Haunch_Offsets o;
+  const Beam_Member_Rec& b = s.beam;
+  if (!b.beam_haunched) return o;
+  const double h_v = Calc_Haunch_Height(b.L_v, b.beam_inclined ? b.theta_b : 0.0, b.theta_v);
+  if (!std::isfinite(h_v) || !(h_v > 0.001)) return o;
+  o.h_v = h_v;
+  // The column's lower flange faces the right side's beam, its upper flange the left one's.
+  const bool across = g.kind == Joint_Kind_T_Joint;
+  if (across || side == 0) o.bottom = h_v;
+  if (across || side == 1) o.top = h_v;
+  return o;
+}
+
+void Draw_Haunch_At_Column(const Beam_Member_Rec& b, const Steel_Profile_Rec& column, const Haunch_Offsets& o,
+                           double x_c, double y_t, double u) {
+  Steel_Profile_Rec t{};
+  if (!Build_Haunch_T_Part(b, o.h_v, b.profile, &t)) return;
+  if (o.bottom > 0.0) Draw_Detail_Section(t, x_c, y_t + column.h + o.h_v, u, 1);
+  if (o.top > 0.0) Draw_Detail_Section(t, x_c, y_t - o.h_v, u, 0);
+}
+
+void Draw_Detail_Section(const Steel_Profile_Rec& p, double x_c, double y_t, double u, int mirror_y) {
   if (!std::isfinite(x_c) || !std::isfinite(y_t) || !(u >= 0.001)) return;
   Steel_Profile_Rec copy = p;
   Section_Plot_Rec plot;
@@ -170,6 +221,7 @@ void Draw_Detail_Section(const Steel_Profile_Rec& p, double x_c, double y_t, dou
   plot.fill_colour = Plot_Colour_Light_Blue;
   plot.line_weight = 2;
   plot.outline_colour = Plot_Colour_Black;
+  plot.mirror_y = mirror_y;
   plot.profile = &copy;
   Plot_Cross_Section(&plot, nullptr, 0, 0, 0);
 }

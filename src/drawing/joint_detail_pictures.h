@@ -52,7 +52,39 @@ Steel_Profile_Rec Profile_In_Vertical_Cut(const Steel_Profile_Rec& p, const Beam
 
 // The member's section drawn into the open picture, its top edge centred at (x_c, y_t), in the
 // web colour with a black outline of weight 2; a copy is drawn, the profile stays as it is.
-void Draw_Detail_Section(const Steel_Profile_Rec& p, double x_c, double y_t, double u);
+// mirror_y 1: (x_c, y_t) is the lower edge and the section stands upside down above it.
+void Draw_Detail_Section(const Steel_Profile_Rec& p, double x_c, double y_t, double u, int mirror_y = 0);
+
+// The haunch's T-shaped part as a section of its own, on *out: the bundled "T100" as template,
+// then depth h_v, web, flange width and thickness, root radius, seam and rolled flag from the
+// haunch (the beam's web and lower flange width where the haunch gives none). False, *out
+// unusable, when the template is missing or the part has no extent.
+bool Build_Haunch_T_Part(const Beam_Member_Rec& b, double h_v, const Steel_Profile_Rec& beam, Steel_Profile_Rec* out);
+
+// A rolled haunched beam cut at the face in two parts: the beam's own profile (as a vertical
+// cut meets it when the beam is inclined) from y_top, lower by h_v when the haunch runs on both
+// edges, and the haunch's T-part upside down with its flange at face_bottom (not above the
+// beam: then right under it). False for any other beam.
+// A haunched beam on the head of a cut column (its section's top edge at y_t): how far the
+// haunch's T-part stands beyond the column's flanges (at the side's face flange, the lower one
+// for the right side; at both for a beam running across the head) and its depth h_v; and the
+// T-part drawn there, its web against the flange, its flange away from it.
+struct Haunch_Offsets {
+  double top = 0.0, bottom = 0.0, h_v = 0.0;
+};
+Haunch_Offsets Haunch_Offsets_At_Column(const Joint_Geometry_Rec& g, const Joint_Side_Rec& s, int side);
+void Draw_Haunch_At_Column(const Beam_Member_Rec& b, const Steel_Profile_Rec& column, const Haunch_Offsets& o,
+                           double x_c, double y_t, double u);
+
+struct Haunch_Cut_Rec {
+  Steel_Profile_Rec beam{};
+  Steel_Profile_Rec t_part{};
+  bool has_t_part = false;
+  double y_beam = 0;    // the beam part's top edge
+  double y_bottom = 0;  // the T-part's lower edge (its flange's outer face)
+};
+bool Cut_Rolled_Haunch(const Beam_Member_Rec& b, double y_top, double face_depth, bool vertical_cut,
+                       Haunch_Cut_Rec* out);
 
 // A run of dimension segments along x (axis 0) or y (axis 1) at the level (the other
 // coordinate), from start onward (direction −1: towards smaller values); each segment follows

@@ -55,6 +55,19 @@ void Draw_Cut_Stiffeners(const Joint_Geometry_Rec& g, int side, const Steel_Prof
   Draw_Detail_Plate(x_c + w, y1, x_c + w + b, y2, fill_colour, fill_code);
 }
 
+// The head plate continuing the cut column's outer flange in the beam: as thick as it stands
+// there, seen beyond the flange where it is wider.
+void Draw_Cut_Head_Plate(const Joint_Geometry_Rec& g, int side, const Steel_Profile_Rec& m, double x_c, double y_t,
+                         int fill_colour, int fill_code) {
+  int present = 0;
+  Plate_Rec p{};
+  Get_Frame_Corner_Head_Plate(&g, side, 0, &present, nullptr, nullptr, nullptr, &p);
+  if (!present || !(p.t > 0.1) || !(p.b > 0.001)) return;
+  // The outer flange is the upper one for the right side's beam, the lower for the left one's.
+  const double y = side == 0 ? y_t : y_t + m.h - p.t;
+  Draw_Detail_Plate(x_c - p.b / 2.0, y, x_c + p.b / 2.0, y + p.t, fill_colour, fill_code);
+}
+
 }  // namespace
 
 double Print_Connection_Section_Detail(int fill_colour, int fill_code, const Joint_Geometry_Rec* g, double u,
@@ -79,6 +92,17 @@ double Print_Connection_Section_Detail(int fill_colour, int fill_code, const Joi
     bottom = c.b_o / 4.0;
   } else {
     top = bottom = c.b_o / 10.0;
+  }
+  // The haunch's T-part beside the cut column stands in the picture: beyond the flange by its
+  // depth (the T-joint across the head adds it to both spaces, the frame corner keeps its
+  // quarter where that holds the part).
+  const Haunch_Offsets haunch = c.column_cut ? Haunch_Offsets_At_Column(*g, s, side) : Haunch_Offsets{};
+  if (g->kind == Joint_Kind_T_Joint) {
+    top += haunch.top;
+    bottom += haunch.bottom;
+  } else {
+    top = std::max(top, haunch.top);
+    bottom = std::max(bottom, haunch.bottom);
   }
   const double W = std::max(b_m, c.b_o), H = top + m.h + bottom;
   double f = 0.0, k = 0.0;
@@ -114,11 +138,23 @@ double Print_Connection_Section_Detail(int fill_colour, int fill_code, const Joi
                                (g->sub_kind == 1 || g->sub_kind == 2);
     if (s.e_1_prime > 0.1 || welded_corner) Draw_Picture_Coloured_Line(x1, y_from, x2, y_from, Plot_Colour_Black, 2);
   }
-  Draw_Detail_Section(m, x_c, top, k);
-  if (c.column_cut)
+  Haunch_Cut_Rec cut;
+  if (c.column_cut) {
+    Draw_Cut_Head_Plate(*g, side, m, x_c, top, fill_colour, fill_code);
+    Draw_Detail_Section(m, x_c, top, k);
+    Draw_Haunch_At_Column(s.beam, m, haunch, x_c, top, k);
     Draw_Cut_Stiffeners(*g, side, m, x_c, top, Drawing_Colours.section_rgb, Drawing_Colours.section_colour);
-  else
+  } else if (Cut_Rolled_Haunch(s.beam, top, m.h, g->kind != Joint_Kind_Beam_Splice, &cut)) {
+    // A rolled haunch: the beam's own section and the haunch's T-part under it.
+    Draw_Detail_Section(cut.beam, x_c, cut.y_beam, k);
+    if (cut.has_t_part) Draw_Detail_Section(cut.t_part, x_c, cut.y_bottom, k, 1);
     Draw_Member_Weld_Bands(m, x_c, top, s.welds[0].a, s.welds[1].a, s.welds[2].a, true, k);
+  } else {
+    Draw_Detail_Section(m, x_c, top, k);
+    Draw_Member_Weld_Bands(m, x_c, top, s.welds[0].a, s.welds[1].a, s.welds[2].a, true, k);
+  }
+  // The member's web thickness at its lower edge: the one width of the cut no chain gives.
+  Detail_Chain(0, top + m.h + 0.3 * k, x_c - m.t_w / 2.0).Add(m.t_w, -2);
   End_Detail_Picture();
   End_Detail_Row(list);
   return f * W + 2.0;

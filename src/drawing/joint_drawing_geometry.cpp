@@ -190,7 +190,9 @@ void Calc_Joint_Drawing_Geometry(const Joint_Rec* joint, int selection, int appl
     s.t_u = side.backing_plate ? Finite(side.filler_plate.t) : 0.0;
     Set_Reach(s, g, k);
     const double cos_v = std::cos(s.theta_v);
-    if (side.connection_kind == Connection_Welded && !k.splice_plates && !k.horizontal() && !k.diagonal() &&
+    // On the column head the haunch hangs beside the column's face flange: its flange ends on
+    // that face as at a column face; across the head (T-joint) the haunches are drawn as a pair.
+    if (side.connection_kind == Connection_Welded && !k.splice_plates && !k.tj2 && !k.diagonal() &&
         s.haunched && s.t_fv > 0.001 && cos_v > 1e-9)
       s.band = Finite(s.t_fv / cos_v);
     if (k.has_column) {

@@ -27,7 +27,9 @@
 //   joint draws the first side record's beam left (side 1) and the second's right (side 0),
 //   the stack beginning at y_o.
 // - A welded haunched beam end has a flange band at the face: the haunch flange meeting the
-//   face line over its depth there; a haunch on both edges has it at y_o as well.
+//   face line over its depth there; a haunch on both edges has it at y_o as well. On the
+//   column head (frame corner) the face is the column's face flange beside which the haunch
+//   hangs; the T-joint across the head has none.
 // A divisor of zero (sine, cosine) leaves the element that needs it out; non-finite extents
 // count as no extent.
 #pragma once

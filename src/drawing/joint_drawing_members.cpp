@@ -257,6 +257,12 @@ void Draw_Column_Stiffeners(const Joint_Drawing_Rec& d, const Joint_Drawing_Side
   Select_Plot(d, 0, 2);
 }
 
+double Haunch_Face_Top(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+  // On the column head the haunch hangs below the end plate under the beam.
+  if (d.geo.k.fc2 && s.side->connection_kind == Connection_End_Plate && s.c > 1e-9) return s.y_o + s.V + s.t_p / s.c;
+  return s.y_o + s.V + (s.beam->haunch_both_sides ? s.h_v : 0.0);
+}
+
 void Draw_Beam_End(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
   const double u = d.u, sg = s.sigma;
   double* x = Drawing_X;
@@ -268,10 +274,7 @@ void Draw_Beam_End(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) 
   if (own_haunch && s.haunched && std::fabs(cv) > 1e-9 && std::fabs(sd) > 1e-9 && s.L_v > 0.1) {
     const bool both = s.beam->haunch_both_sides != 0;
     const double x1 = s.x_b;
-    double y1 = s.y_o + s.V + (both ? s.h_v : 0.0);
-    // On the column head the haunch hangs below the end plate under the beam.
-    if (d.geo.k.fc2 && s.side->connection_kind == Connection_End_Plate && s.c > 1e-9)
-      y1 = s.y_o + s.V + s.t_p / s.c;
+    const double y1 = Haunch_Face_Top(d, s);
     x[1] = x1, y[1] = y1;
     x[2] = x1, y[2] = y1 + s.h_v;
     x[0] = x[3] = x1 + sg * s.L_v;

@@ -62,39 +62,6 @@ void Draw_Face_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s
   }
 }
 
-// The flange band at the face of a welded haunched beam end: the haunch flange's end on the
-// face line at y_edge, reaching into the beam (dir +1 at the lower edge, −1 at the upper edge
-// of a haunch on both edges), filled and outlined heavy; at its corner the welds of throat a
-// with their symbol, and the symbol of the haunch flange's own weld on its face edge.
-void Draw_Face_Band(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double x_p, double y_edge,
-                    double dir, double a) {
-  const double w = s.band, sg = s.sigma, u = d.u, tb = s.theta_b;
-  if (!(w > 0.001)) return;
-  // Away from the face the lower haunch flange rises by tan θ_v, the upper one falls.
-  const double rise = dir * s.tan_v;
-  double* x = Drawing_X;
-  double* y = Drawing_Y;
-  x[0] = x_p, y[0] = y_edge - dir * w;
-  x[1] = x_p, y[1] = y_edge;
-  x[2] = x_p + sg * w, y[2] = y_edge - rise * w;
-  x[3] = x_p + sg * w, y[3] = y[0] - rise * w;
-  Select_Plot(d, 0, 2);
-  Fill_Work_Polygon(0, 4, Drawing_Colours.flange_rgb, Drawing_Colours.flange_colour);
-  Outline_Work_Polygon(0, 4, 2);
-  Select_Plot(d, 1, 1);
-  if (a > 0.001) {
-    const double r1 = Sqrt2 * a, half = std::cos((tb + Quarter) / 2.0);
-    // The right side's starts; the left side mirrors them, the upper band mirrors the lower.
-    double s1 = Mirror_Start(Quarter, Quarter, sg), s2 = Mirror_Start(1.5 * M_PI, tb + Quarter, sg);
-    if (dir < 0.0) s1 = -s1 - Quarter, s2 = -s2 - (tb + Quarter);
-    Draw_Weld_Arc(x_p, y_edge, r1, s1, Quarter);
-    if (half > 1e-9) Draw_Weld_Arc(x_p, y_edge, a / half, s2, tb + Quarter);
-    Draw_Weld_Symbol(true, x_p + sg * r1 / 2.0, y_edge + dir * r1 / 2.0, a, Mirror_Orientation(1, sg), u);
-  }
-  const double a_band = s.beam->a_v;
-  if (a_band > 0.1) Draw_Weld_Symbol(true, x_p, y_edge - dir * w / 2.0, a_band, Mirror_Orientation(0, sg), u);
-}
-
 double Column_Face_Flange(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
   return s.i == 0 ? d.g->column.t_fu : d.g->column.t_fo;
 }
@@ -183,6 +150,40 @@ void Draw_Head_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s
 }
 
 }  // namespace
+
+// The flange band at the face of a welded haunched beam end: the haunch flange's end on the
+// face line at y_edge, reaching into the beam (dir +1 at the lower edge, −1 at the upper edge
+// of a haunch on both edges), filled and outlined heavy; at its corner the welds of throat a
+// with their symbol, and the symbol of the haunch flange's own weld on its face edge.
+void Draw_Face_Band(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double x_p, double y_edge,
+                    double dir, double a) {
+  const double w = s.band, sg = s.sigma, u = d.u, tb = s.theta_b;
+  if (!(w > 0.001)) return;
+  // Away from the face the lower haunch flange rises by tan θ_v, the upper one falls.
+  const double rise = dir * s.tan_v;
+  double* x = Drawing_X;
+  double* y = Drawing_Y;
+  x[0] = x_p, y[0] = y_edge - dir * w;
+  x[1] = x_p, y[1] = y_edge;
+  x[2] = x_p + sg * w, y[2] = y_edge - rise * w;
+  x[3] = x_p + sg * w, y[3] = y[0] - rise * w;
+  Select_Plot(d, 0, 2);
+  Fill_Work_Polygon(0, 4, Drawing_Colours.flange_rgb, Drawing_Colours.flange_colour);
+  Outline_Work_Polygon(0, 4, 2);
+  Select_Plot(d, 1, 1);
+  if (a > 0.001) {
+    const double r1 = Sqrt2 * a, half = std::cos((tb + Quarter) / 2.0);
+    // The right side's starts; the left side mirrors them, the upper band mirrors the lower.
+    double s1 = Mirror_Start(Quarter, Quarter, sg), s2 = Mirror_Start(1.5 * M_PI, tb + Quarter, sg);
+    if (dir < 0.0) s1 = -s1 - Quarter, s2 = -s2 - (tb + Quarter);
+    Draw_Weld_Arc(x_p, y_edge, r1, s1, Quarter);
+    if (half > 1e-9) Draw_Weld_Arc(x_p, y_edge, a / half, s2, tb + Quarter);
+    Draw_Weld_Symbol(true, x_p + sg * r1 / 2.0, y_edge + dir * r1 / 2.0, a, Mirror_Orientation(1, sg), u);
+  }
+  const double a_band = s.beam->a_v;
+  if (a_band > 0.1) Draw_Weld_Symbol(true, x_p, y_edge - dir * w / 2.0, a_band, Mirror_Orientation(0, sg), u);
+}
+
 
 bool Tension_Strap(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
   return d.geo.k.fc1 && d.g->tension_plate && s.side->connection_kind == Connection_End_Plate && s.t_h > 0.1;

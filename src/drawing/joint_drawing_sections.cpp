@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "drawing/joint_detail_pictures.h"
 #include "drawing/joint_drawing_details.h"
 #include "drawing/joint_drawing_steps.h"
 #include "elements/fastener_record.h"
@@ -276,23 +277,13 @@ View_Profiles Profiles_Of(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_R
     Copy_Steel_Profile(v.face, &out.beam);
     return out;
   }
-  if (d.geo.k.has_column && s.c > 1e-9 && std::fabs(s.c - 1.0) > 1e-12) Divide_Depth(&out.beam, s.c);
-  if (b.haunch_both_sides) out.y_top += s.h_v;
-  // The haunch's T-part under the beam, from the bundled T-section as a template.
-  if (s.h_v > 0.001 && Set_Default_Profile_T100(&out.t_part) == 0 && out.t_part.profile_class == Profile_Class_T) {
-    out.t_part.source = Profile_Source_Parametrised;
-    out.t_part.h = s.h_v;
-    out.t_part.t_w = Finite(b.t_w_v) > 0.001 ? b.t_w_v : out.beam.t_w;
-    out.t_part.b_fo = out.t_part.b_fu = Finite(b.b_f_v) > 0.001 ? b.b_f_v : out.beam.b_fu;
-    out.t_part.t_fo = out.t_part.t_fu = Finite(b.t_f_v);
-    out.t_part.r = Finite(b.r_v);
-    out.t_part.rolled = b.haunch_rolled;
-    out.t_part.name[0] = '\0';
-    out.has_t_part = out.t_part.t_fo > 0.001 && out.t_part.t_w > 0.001 &&
-                     Validate_Steel_Profile(&out.t_part, nullptr, 0, "") == 0;
-    out.y_part = v.y_v + Finite(v.face->h);
-    if (!(out.y_part > out.y_top + out.beam.h)) out.y_part = out.y_top + out.beam.h + s.h_v;
-  }
+  Haunch_Cut_Rec cut;
+  if (!Cut_Rolled_Haunch(b, v.y_v, Finite(v.face->h), d.geo.k.has_column, &cut)) return out;
+  out.beam = cut.beam;
+  out.y_top = cut.y_beam;
+  out.t_part = cut.t_part;
+  out.has_t_part = cut.has_t_part;
+  out.y_part = cut.y_bottom;
   return out;
 }
 

@@ -67,6 +67,12 @@ inline double Mirror_Start(double start, double sweep, double sigma) {
 double Beam_Top_At_Face(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 // The web face of the beam: face top, face bottom, far bottom, far top.
 void Beam_Outline(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double* xs, double* ys);
+// Where the haunch's face edge starts under the beam (its corner at the beam's lower edge).
+double Haunch_Face_Top(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
+// The haunch flange's band on a face line at y_edge (dir +1: at the lower edge), its welds of
+// throat a at the corner and the haunch flange's own weld symbol.
+void Draw_Face_Band(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double x_p, double y_edge,
+                    double dir, double a);
 // A frame corner or T-joint: the column ends at the connection.
 inline bool Column_Ends_At_Connection(const Joint_Drawing_Kind_Rec& k) {
   return k.has_column && (k.fc1 || k.fc2 || k.fc3 || k.tj1 || k.tj2);

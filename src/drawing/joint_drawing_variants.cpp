@@ -222,6 +222,9 @@ void Draw_Variant_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
   Select_Plot(d, 1, 1);
   if (d.geo.k.horizontal()) {
     Draw_Column_Head_Welds(d, s, s.side->welds[2].a, s.side->welds[0].a, true, s.i);
+    // The haunch beside the column's face flange ends there with its flange band.
+    if (s.band > 0.001) Draw_Face_Band(d, s, s.x_b, Haunch_Face_Top(d, s) + s.h_v, 1.0, s.side->welds[2].a);
+    Select_Plot(d, 1, 1);
   } else if (d.geo.k.diagonal() && s.gamma > 0.0) {
     double bx[4], by[4];
     Beam_Outline(d, s, bx, by);

@@ -25,6 +25,7 @@
 #include "joint/joint_defaults.h"
 #include "list/picture_colours.h"
 #include "list/picture_records.h"
+#include "list/plot_file.h"
 
 namespace {
 
@@ -482,6 +483,220 @@ TEST_F(Detail_Views, End_Plate_Splice_Plate_Bolts_And_Chains) {
   g.sides[0].connection_kind = Connection_Welded;
   g.kind = Joint_Kind_Beam_To_Column;
   EXPECT_EQ(Capture([&](FILE* f) { Print_End_Plate_Splice_Detail(16, 43, &g, 4.0, u, 0, nullptr, f); }), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The bounding boxes (mm) of the filled areas of one RGB with at least the given number of
+// points: sections (more than four), plates (four).
+struct Box {
+  double x0, y0, x1, y1;
+  double w() const { return x1 - x0; }
+  double h() const { return y1 - y0; }
+};
+
+std::vector<Box> Boxes(const std::string& raw, double u, int r, int g, int b, std::size_t points) {
+  std::vector<Box> out;
+  For_Each_Record(raw, [&](int code, std::istringstream& l, const std::string&, const Rgb& rgb) {
+    if (code != 18 || !rgb.Is(r, g, b)) return;
+    std::size_t n = 0;
+    l >> n;
+    if (n != points && !(points > 4 && n > 4)) return;
+    Box x{1e9, 1e9, -1e9, -1e9};
+    for (std::size_t i = 0; i < n; ++i) {
+      double px = 0, py = 0;
+      l >> px >> py;
+      x.x0 = std::min(x.x0, px * u), x.x1 = std::max(x.x1, px * u);
+      x.y0 = std::min(x.y0, py * u), x.y1 = std::max(x.y1, py * u);
+    }
+    out.push_back(x);
+  });
+  return out;
+}
+
+// The light blue of the members' sections in the detail pictures.
+std::vector<Box> Member_Sections(const std::string& raw, double u) { return Boxes(raw, u, 125, 125, 255, 5); }
+
+const Box* Box_Of(const std::vector<Box>& boxes, double w, double h) {
+  for (const Box& b : boxes)
+    if (std::fabs(b.w() - w) < 0.01 && std::fabs(b.h() - h) < 0.01) return &b;
+  return nullptr;
+}
+
+// The example's HE 280 A beam with a rolled haunch under it: L_v 400 at 10°, so the haunch's
+// T-part is h_v = 400·tan 10° = 70.53 deep, as wide as the beam's lower flange (280, the
+// haunch giving no width of its own), with the haunch flange 13 thick.
+constexpr double Haunch_Depth = 70.53079;
+
+Joint_Geometry_Rec& Haunch_Under(Joint_Geometry_Rec& g, int side = 0) {
+  Beam_Member_Rec& b = g.sides[side].beam;
+  b.beam_haunched = 1;
+  b.L_v = 400.0;
+  b.theta_v = 10.0;
+  b.t_f_v = 13.0;
+  b.beam_stiffeners = 0;
+  Check_Joint_Data(&g, 0, nullptr, 0, 0);
+  return g;
+}
+
+// The connection section of the haunched beam: the beam's own section 280 × 270 and, right under
+// it, the T-part 280 × 70.53; the section as a whole is the face section, whose web thickness
+// (HE 280 A: 8) the last line under it gives.
+TEST_F(Detail_Views, Connection_Section_Of_A_Rolled_Haunch) {
+  Joint_Rec& j = Example("sketches");
+  Joint_Geometry_Rec& g = Haunch_Under(j.geometry);
+  ASSERT_TRUE(g.sides[0].beam.beam_haunched);
+  ASSERT_NEAR(g.sides[0].beam.conn_profile.h, 270.0 + Haunch_Depth, 0.01);
+  // W = 280 governs: u = 84 (H = 70 + 340.5 + 70 = 480.5 needs 100·480.5/9 = 5339 only).
+  const double u = 84.0;
+  const std::string raw = Capture([&](FILE* f) { Print_Connection_Section_Detail(5, 34, &g, 0.0, 0, nullptr, f); });
+  const std::vector<Box> sections = Member_Sections(raw, u);
+  const Box* beam = Box_Of(sections, 280.0, 270.0);
+  const Box* part = Box_Of(sections, 280.0, Haunch_Depth);
+  ASSERT_NE(beam, nullptr);
+  ASSERT_NE(part, nullptr);
+  EXPECT_NEAR(part->y0, beam->y1, 0.01);
+  // Above the beam b_c/4 = 70 is left for the column's flange.
+  EXPECT_NEAR(beam->y0, 70.0, 0.01);
+  EXPECT_EQ(Labels(Texts(raw, u)).count("8"), 1u);
+  // "T100" missing from the data: the T-part is left out, the beam is drawn.
+  setenv("DATA", "/nonexistent", 1);
+  const std::string without = Capture([&](FILE* f) { Print_Connection_Section_Detail(5, 34, &g, 0.0, 0, nullptr, f); });
+  setenv("DATA", JX_DATA_DIR, 1);
+  EXPECT_NE(Box_Of(Member_Sections(without, u), 280.0, 270.0), nullptr);
+  EXPECT_EQ(Box_Of(Member_Sections(without, u), 280.0, Haunch_Depth), nullptr);
+}
+
+// The column cut at the beam's flange under a horizontal connection plane, the beam haunched:
+// the T-part 70.53 deep stands against the column's flange (HE 280 A: 280 × 270). The frame
+// corner has it at the right side's face flange (the column's lower one) in the space below,
+// at least the part's depth (more than b_b/4 = 70); the T-joint across the head has it at both
+// flanges, each space b_b/10 = 28 plus the part's depth.
+TEST_F(Detail_Views, Column_Cut_With_The_Haunch_Against_It) {
+  struct Case {
+    int kind;
+    double top, bottom;
+    int parts;
+  } cases[] = {{Joint_Kind_Frame_Corner, 0.0, Haunch_Depth, 1}, {Joint_Kind_T_Joint, 28.0 + Haunch_Depth, 28.0 + Haunch_Depth, 2}};
+  for (const Case& c : cases) {
+    Joint_Rec& j = Example("sketches");
+    Joint_Geometry_Rec& g = j.geometry;
+    g.kind = c.kind;
+    g.sub_kind = 2;
+    // The check keeps a haunch on the column head only for a bolted frame corner.
+    g.sides[0].connection_kind = c.kind == Joint_Kind_T_Joint ? Connection_Welded : Connection_End_Plate;
+    Haunch_Under(g);
+    ASSERT_TRUE(g.sides[0].beam.beam_haunched) << c.kind;
+    g.kind = c.kind;
+    g.sub_kind = 2;
+    const double u = 10.0;
+    const std::string raw = Capture([&](FILE* f) { Print_Connection_Section_Detail(5, 34, &g, u, 0, nullptr, f); });
+    const std::vector<Box> sections = Member_Sections(raw, u);
+    const Box* column = Box_Of(sections, 280.0, 270.0);
+    ASSERT_NE(column, nullptr) << c.kind;
+    EXPECT_NEAR(column->y0, c.top, 0.01) << c.kind;
+    int parts = 0;
+    for (const Box& b : sections) {
+      if (std::fabs(b.h() - Haunch_Depth) > 0.01) continue;
+      ++parts;
+      EXPECT_TRUE(std::fabs(b.y0 - column->y1) < 0.01 || std::fabs(b.y1 - column->y0) < 0.01) << c.kind;
+    }
+    EXPECT_EQ(parts, c.parts) << c.kind;
+    // The picture's head: its lower corner 1.6·u below H = top + 270 + bottom.
+    const std::size_t head = raw.find("#SHOWGRAFIC");
+    ASSERT_NE(head, std::string::npos);
+    // After the two title groups and "-1": x1, x2, y1, y2 on paper.
+    std::istringstream in(raw.substr(head));
+    std::string line;
+    for (int i = 0; i < 5; ++i) std::getline(in, line);
+    double x1 = 0, x2 = 0, y1 = 0;
+    std::istringstream(line) >> x1 >> x2 >> y1;
+    EXPECT_NEAR(y1 * u, c.top + 270.0 + c.bottom + 16.0, 0.01) << c.kind;
+  }
+}
+
+// The end plate's front view on the column head with a haunched beam: the T-part against the
+// column's section below it; the view grows to hold it. At the example's beam-to-column joint
+// the triangular ribs at the projections (rib 10 thick, 60 high) stand edge-on, centred on the
+// plate: above the beam the whole 60 in the 80 of the upper projection, below it cut to the
+// 20 of the lower one; a beam splice has only the one below.
+TEST_F(Detail_Views, End_Plate_Front_View_Haunch_Part_And_Ribs) {
+  const double u = 10.0;
+  {
+    Joint_Rec& j = Example("sketches");
+    Joint_Geometry_Rec& g = j.geometry;
+    g.kind = Joint_Kind_Frame_Corner;
+    g.sub_kind = 2;
+    Haunch_Under(g);
+    g.kind = Joint_Kind_Frame_Corner;
+    g.sub_kind = 2;
+    const std::string raw = Capture([&](FILE* f) { Print_End_Plate_Details(16, 43, &g, 0, 0, u, 0, nullptr, f, 2, 0); });
+    const std::vector<Box> sections = Member_Sections(raw, u);
+    const Box* column = Box_Of(sections, 280.0, 270.0);
+    const Box* part = Box_Of(sections, 280.0, Haunch_Depth);
+    ASSERT_NE(column, nullptr);
+    ASSERT_NE(part, nullptr);
+    EXPECT_NEAR(part->y0, column->y1, 0.01);
+  }
+  struct Case {
+    int kind;
+    std::vector<double> heights;
+  } cases[] = {{Joint_Kind_Beam_To_Column, {20.0, 60.0}}, {Joint_Kind_Beam_Splice, {20.0}}};
+  for (const Case& c : cases) {
+    Joint_Rec& j = Example("sketches");
+    Joint_Geometry_Rec& g = j.geometry;
+    g.kind = c.kind;
+    Joint_Side_Rec& s = g.sides[0];
+    s.triangular_rib = 1;
+    s.rib_plate.t = 10.0;
+    s.rib_plate.b = 60.0;
+    s.rib_plate.l = 150.0;
+    const std::string raw = Capture([&](FILE* f) { Print_End_Plate_Details(16, 43, &g, 0, 0, u, 0, nullptr, f, 2, 0); });
+    std::vector<double> heights;
+    for (const Box& b : Boxes(raw, u, 224, 224, 224, 4))
+      if (std::fabs(b.w() - 10.0) < 0.01) {
+        EXPECT_NEAR((b.x0 + b.x1) / 2.0, 140.0, 0.01);
+        // Against the beam's flanges: the beam spans 80 … 350 below the plate's upper edge.
+        EXPECT_TRUE(std::fabs(b.y1 - 80.0) < 0.01 || std::fabs(b.y0 - 350.0) < 0.01);
+        heights.push_back(b.h());
+      }
+    std::sort(heights.begin(), heights.end());
+    ASSERT_EQ(heights.size(), c.heights.size()) << c.kind;
+    for (std::size_t i = 0; i < heights.size(); ++i) EXPECT_NEAR(heights[i], c.heights[i], 0.01) << c.kind;
+  }
+}
+
+// With the plot flag, while a plot file is open, the front view selects the layers and pens of
+// its parts: 0/2 for the plate, 2/0 after it, 4/1 for the row numbers, 3/6 for the centre
+// mark of a column under a horizontal plane; without the flag nothing goes to the plot file.
+TEST_F(Detail_Views, End_Plate_Front_View_Plot_Layers) {
+  Joint_Rec& j = Example("sketches");
+  Joint_Geometry_Rec& g = j.geometry;
+  g.kind = Joint_Kind_Frame_Corner;
+  g.sub_kind = 2;
+  for (const int plot : {1, 0}) {
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    FILE* spf = open_memstream(&buffer, &size);
+    ASSERT_NE(spf, nullptr);
+    Open_Plot_File(spf, 0, 0, 100, 100, 1.0, 0.0, "%s", "Test");
+    const std::size_t header = std::ftell(spf);
+    Capture([&](FILE* f) { Print_End_Plate_Details(16, 43, &g, 0, 0, 10.0, 0, nullptr, f, 2, plot); });
+    std::fflush(spf);
+    const std::string body(buffer + header, size - header);
+    Close_Plot_File();
+    std::free(buffer);
+    std::vector<int> layers;
+    std::istringstream in(body);
+    std::string line;
+    while (std::getline(in, line)) {
+      int l = 0;
+      if (std::sscanf(line.c_str(), "-setlayer %d", &l) == 1) layers.push_back(l);
+    }
+    EXPECT_EQ(layers, plot ? std::vector<int>({0, 2, 4, 3, 0}) : std::vector<int>{}) << plot;
+  }
 }
 
 }  // namespace

@@ -1255,6 +1255,42 @@ TEST_F(Joint_Drawing, Welded_Haunch_Flange_Band_At_The_Face) {
   for (const Area& a : Areas_Of(p, 30, 30, 255, 26)) EXPECT_GT(std::fabs(a.x_max() - a.x_min() - w), 1e-3);
 }
 
+// The welded frame corner on the column head with the same haunch (400 at 10°, flange 13): the
+// haunch hangs beside the column's face flange, so its flange ends on that face in the band
+// 13/cos 10° wide, its lower corner h_v = 400·tan 10° = 70.53 below the beam's lower edge,
+// which the column's top meets.
+TEST_F(Joint_Drawing, Welded_Haunch_Flange_Band_On_The_Column_Head) {
+  Joint_Rec& j = Haunched(400.0, 10.0);
+  j.geometry.kind = Joint_Kind_Frame_Corner;
+  j.geometry.sub_kind = 2;
+  j.geometry.t_k = 0.0;
+  j.geometry.head_plate.t = 0.0;
+  j.geometry.sides[0].connection_kind = Connection_Welded;
+  const Drawing d = Elevation(Draw(j, 0, 10.0));
+  ASSERT_DOUBLE_EQ(d.result, 100.0);
+  const double w = 13.0 / std::cos(10 * Deg);
+  const std::vector<Area> webs = Areas_Of(d, 125, 125, 255, 34);
+  const Area* column = Column_Web(webs, 270.0);
+  ASSERT_NE(column, nullptr);
+  const double x_f = column->x_max();
+  const Area* band = nullptr;
+  const std::vector<Area> flanges = Areas_Of(d, 30, 30, 255, 26);
+  for (const Area& a : flanges)
+    if (a.x.size() == 4 && std::fabs(a.x_max() - a.x_min() - w) < 1e-3 && std::fabs(a.x_min() - x_f) < 1e-3) band = &a;
+  ASSERT_NE(band, nullptr) << "band " << w << " wide at the column's face";
+  EXPECT_NEAR(band->y_max(), column->y_min() + 400.0 * std::tan(10 * Deg), 1e-3);
+  EXPECT_NEAR(band->y_max() - band->y_min(), w + w * std::tan(10 * Deg), 1e-3);
+  // Across the column head (T-joint) the haunches are drawn as a pair, with no band of this kind.
+  j.geometry.kind = Joint_Kind_T_Joint;
+  const Drawing t = Elevation(Draw(j, 0, 10.0));
+  const std::vector<Area> t_webs = Areas_Of(t, 125, 125, 255, 34);
+  const Area* across = Column_Web(t_webs, 270.0);
+  ASSERT_NE(across, nullptr);
+  for (const Area& a : Areas_Of(t, 30, 30, 255, 26))
+    EXPECT_FALSE(a.x.size() == 4 && std::fabs(a.x_max() - a.x_min() - w) < 1e-3 &&
+                 std::fabs(a.x_min() - across->x_max()) < 1e-3);
+}
+
 // The web weld of a welded connection, throat 7 (the flange welds 4), at the middle of the
 // beam's depth on the face, y_o + 270/2: a beam-to-column joint leaves it out for a
 // full-penetration butt weld and draws it, pointing down (orientation 3: label 0.1·u right and
