@@ -158,16 +158,26 @@ void Beam_Outline(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, d
   }
 }
 
-void Draw_Column_Stiffeners(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+bool Column_Stiffener_Levels(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double* top,
+                             double* bottom, double* t) {
   const Joint_Geometry_Rec& g = *d.g;
   const Joint_Drawing_Kind_Rec& k = d.geo.k;
-  if (!k.has_column || g.column_stiffeners == 0 || k.fc2 || k.fc3 || k.tj2) return;
+  if (!k.has_column || g.column_stiffeners == 0 || k.fc2 || k.fc3 || k.tj2) return false;
+  *t = s.stiffener.t > 0.1 ? s.stiffener.t : g.column_stiffener.t;
+  if (s.head_plate_present && s.head_plate.t > 0.1) *t = s.head_plate.t;
+  *top = Beam_Top_At_Face(d, s) + s.t_fo / 2.0;
+  *bottom = s.haunched ? s.y_u - s.t_fv / 2.0 : Beam_Top_At_Face(d, s) + s.V - s.t_fu / 2.0;
+  return true;
+}
+
+void Draw_Column_Stiffeners(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+  const Joint_Geometry_Rec& g = *d.g;
+  double top_level = 0, bottom_level = 0, t = 0;
+  if (!Column_Stiffener_Levels(d, s, &top_level, &bottom_level, &t)) return;
   const double t_face = s.i == 0 ? g.column.t_fu : g.column.t_fo;
   const double x0 = s.x_f - s.sigma * t_face;
   double L_column = g.column_stiffener.l;
   if (L_column <= 0.1) L_column = g.column.h - g.column.t_fo - g.column.t_fu;
-  double t = s.stiffener.t > 0.1 ? s.stiffener.t : g.column_stiffener.t;
-  if (s.head_plate_present && s.head_plate.t > 0.1) t = s.head_plate.t;
   const double a_f = g.a_st_f_c, a_w = g.a_st_w_c;
   // One transverse stiffener at the level y: the plate (following an inclined beam), its
   // thickness dimension and its welds.
@@ -194,8 +204,6 @@ void Draw_Column_Stiffeners(const Joint_Drawing_Rec& d, const Joint_Drawing_Side
     }
     if (a_w > 0.1) Draw_Weld_Symbol(true, x0 - 0.4 * s.sigma * L, y - t_st / 2.0, a_w, Mirror_Orientation(1, s.sigma), d.u);
   };
-  const double top_level = Beam_Top_At_Face(d, s) + s.t_fo / 2.0;
-  const double bottom_level = s.haunched ? s.y_u - s.t_fv / 2.0 : Beam_Top_At_Face(d, s) + s.V - s.t_fu / 2.0;
   for (const double y : {top_level, bottom_level}) stiffener(y, t, L_column, -2);
   // Repeated stiffeners of the side, from the upper flange level down in steps of their
   // distance while they stay inside the column.
@@ -222,7 +230,7 @@ void Draw_Column_Stiffeners(const Joint_Drawing_Rec& d, const Joint_Drawing_Side
   // The diagonal stiffener of the frame corner's web panel, from the column's outer side at
   // the upper flange level to its face at the lower one.
   const Plate_Rec& diag = g.diagonal_stiffener;
-  if (k.fc1 && g.diagonal_stiffeners && diag.t > 0.001 && diag.l > 0.001 && std::isfinite(g.alpha_d)) {
+  if (d.geo.k.fc1 && g.diagonal_stiffeners && diag.t > 0.001 && diag.l > 0.001 && std::isfinite(g.alpha_d)) {
     const double x1 = x0 - s.sigma * L_column;
     const double cx = (x0 + x1) / 2.0, cy = (top_level + bottom_level) / 2.0;
     const double alpha = g.alpha_d * M_PI / 180.0;

@@ -184,11 +184,36 @@ std::vector<double> Row_Levels(const Joint_Side_Rec& side, double plate_top) {
 
 double Plate_Top(const Section_View& v, const Joint_Drawing_Side_Rec& s) { return v.y_v - s.h_p; }
 
-// The end plate under a beam lying on the column head, cut across: the plate as wide as it is
-// under the beam's lower edge, as thick as it stands along the cut (t_p / cos θ_b), the bolts
-// up through it and the beam's lower flange at the gauge, each with its plate washer when the
-// side has one.
-void Draw_End_Plate_Under_Beam(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, const Section_View& v) {
+// The cleats' rows through the column flange, numbered on each cleat from its leg's end as the
+// verification counts a cleat's rows (the cleat in tension is the upper or the lower one by the
+// moment): the upper cleat's leg rises from the beam's top edge y_top, the lower one's hangs
+// from its lower edge y_bottom; the first row e_o from the end, each further one a pitch on,
+// while it stays on the leg. Pairs of level and number.
+std::vector<std::pair<double, int>> Cleat_Rows(const Joint_Side_Rec& side, double y_top, double y_bottom) {
+  std::vector<std::pair<double, int>> rows;
+  const double leg = Finite(side.flange_cleat.b_fo);
+  if (!(leg > 0.001)) return rows;
+  const int n = std::clamp(side.n_bolt_rows, 0, Max_Bolt_Rows);
+  for (const double sg : {1.0, -1.0}) {
+    const double end = sg > 0 ? y_top - leg : y_bottom + leg;
+    double at = Finite(side.e_o);
+    for (int r = 0; r < n; ++r) {
+      if (r > 0) {
+        if (!(side.pitch[r - 1] >= 0.001) || !std::isfinite(side.pitch[r - 1])) break;
+        at += side.pitch[r - 1];
+      }
+      if (!(at < leg)) break;
+      rows.push_back({end + sg * at, r + 1});
+    }
+  }
+  return rows;
+}
+
+// The end plate cut across at the beam's depth: under a beam lying on the column head, and at a
+// haunched beam's end (with the haunch flange's plate at its edge): the plate as wide as it is,
+// as thick as it stands along the cut (t_p / cos θ_b), the bolts up through it and the beam's
+// lower flange at the gauge, each with its plate washer when the side has one.
+void Draw_End_Plate_In_Section(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, const Section_View& v) {
   const Joint_Side_Rec& side = *s.side;
   const double b = Finite(side.end_plate.b);
   if (!(b > 0.001) || !(s.t_p > 0.001) || !(s.c > 1e-9)) return;
@@ -197,6 +222,12 @@ void Draw_End_Plate_Under_Beam(const Joint_Drawing_Rec& d, const Joint_Drawing_S
   Work_Rectangle(v.x_v, b, top, t);
   Fill_Work_Polygon(0, 4, Drawing_Colours.section_rgb, Drawing_Colours.section_colour);
   Outline_Work_Polygon(0, 4, 2);
+  if (s.haunched && !d.geo.k.horizontal() && s.t_fv > 0.001) {
+    const double b_v = Finite(s.beam->b_f_v) > 0.001 ? s.beam->b_f_v : Flange_Width(*v.beam);
+    Work_Rectangle(v.x_v, b_v, top + t, s.t_fv);
+    Fill_Work_Polygon(0, 4, Drawing_Colours.section_rgb, Drawing_Colours.section_colour);
+    Outline_Work_Polygon(0, 4, 2);
+  }
   const Fastener_Rec& f = side.bolts;
   const double t_u = s.t_u > 0.1 ? s.t_u : 0.0;
   const double washer = side.filler_plate.b > 0.1 ? side.filler_plate.b : f.d_p;
@@ -214,6 +245,29 @@ void Draw_End_Plate_Under_Beam(const Joint_Drawing_Rec& d, const Joint_Drawing_S
                         Drawing_Colours.bolt_rgb, Drawing_Colours.bolt_colour, 1);
   }
   Select_Plot(d, 0, 2);
+}
+
+// The column's plates seen in the view: its transverse stiffeners at the beam's flanges on both
+// sides of its web, and the head plate on its top (where no tension strap takes its place).
+void Draw_Column_Plates(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, const Section_View& v) {
+  const Joint_Geometry_Rec& g = *d.g;
+  const double t_w = Finite(g.column.t_w) / 2.0;
+  auto plate = [](double x1, double y1, double x2, double y2) {
+    if (!Finite_Corners(x1, y1, x2, y2) || std::fabs(x2 - x1) < 0.001 || std::fabs(y2 - y1) < 0.001) return;
+    Plot_Rectangle(x1, y1, x2, y2, Drawing_Colours.plate_rgb, Drawing_Colours.plate_colour, 2, Plot_Colour_Black);
+  };
+  Select_Plot(d, 0, 2);
+  double top = 0, bottom = 0, t = 0;
+  if (s.stiffener_present && Column_Stiffener_Levels(d, s, &top, &bottom, &t)) {
+    const double b = Finite(s.stiffener.b) > 0.1 ? s.stiffener.b : v.B / 2.0 - t_w;
+    for (const double y : {top, bottom})
+      for (const double sg : {-1.0, 1.0}) plate(v.x_v + sg * t_w, y - t / 2.0, v.x_v + sg * (t_w + b), y + t / 2.0);
+  }
+  if ((d.geo.k.fc1 || d.geo.k.tj1) && s.t_h > 0.1 && !Tension_Strap(d, s) && s.c > 1e-9) {
+    const double column_top = Column_Top_At(d, s.x_f - s.sigma * d.geo.h_c / 2.0);
+    const double b = Finite(s.head_plate.b) > 0.1 ? s.head_plate.b : v.B;
+    plate(v.x_v - b / 2.0, column_top - s.t_h / s.c, v.x_v + b / 2.0, column_top);
+  }
 }
 
 // The tension strap of a bolted frame corner cut across on the beam's upper flange, its bolts
@@ -383,12 +437,17 @@ void Draw_View_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& 
   } else if (p.h > 0.001) {
     Draw_Finite_Dimension(xc, vp.y_top, xc, vp.y_top + p.h, -2);
   }
-  // The rows' numbers, those of the verification, beside the end plate's left edge.
+  // The rows' numbers, those of the verification, beside the end plate's left edge (or the
+  // cleats').
   if (End_Plate(side)) {
     Set_Picture_Colour_By_Index(Plot_Colour_Black);
     const std::vector<double> rows = Row_Levels(side, Plate_Top(v, s));
     for (std::size_t r = 0; r < rows.size(); ++r)
       if (side.row_flags[r] != 0) Print_Picture_Text(x - (b_p / 2.0 + 0.2 * u), rows[r], 4, 4, "%d", int(r) + 1);
+  } else if (Cleats(side)) {
+    Set_Picture_Colour_By_Index(Plot_Colour_Black);
+    for (const auto& [level, number] : Cleat_Rows(side, y, y + s.V))
+      Print_Picture_Text(x - (b_a / 2.0 + 0.2 * u), level, 4, 4, "%d", number);
   }
   Select_Plot(d, 0, 2);
 }
@@ -582,9 +641,10 @@ void Draw_Section_View(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec&
     Draw_Finite_Dimension(v.x_v - b / 2.0 - 0.3 * u, top, v.x_v - b / 2.0 - 0.3 * u, top + l, 0);
     Select_Plot(d, 0, 2);
   }
+  if (k.has_column && !k.fc3) Draw_Column_Plates(d, s, v);
   if (End_Plate(side)) {
-    if (k.horizontal())
-      Draw_End_Plate_Under_Beam(d, s, v);
+    if (k.horizontal() || s.haunched)
+      Draw_End_Plate_In_Section(d, s, v);
     else if (Finite_Profile(*v.face) && Finite_Profile(*v.beam))
       Print_End_Plate_Details(Drawing_Colours.section_rgb, Drawing_Colours.section_colour, d.g, v.x_v, v.y_v, u, s.i,
                               nullptr, nullptr, End_Plate_View_Front, d.plot_open ? 1 : 0);

@@ -1544,6 +1544,83 @@ TEST_F(Joint_Drawing, Section_Views_Of_Splice_Plates) {
   EXPECT_NEAR(left[0].y, -60.0, 1e-3);
 }
 
+// The column's plates in the view of the example: transverse stiffeners 12 thick at the beam's
+// flanges (their centres 13/2 below the beam's top and above its lower edge), each as wide as
+// the column's outstand beside its web, (280 − 8)/2 = 136, on both sides of the web (8 thick);
+// in plate colours, so that they stand beyond the end plate where the column is wider.
+TEST_F(Joint_Drawing, Section_View_Column_Stiffeners) {
+  Joint_Rec& j = Example("sketches");
+  j.geometry.column_stiffeners = 1;
+  j.geometry.column_stiffener.t = 12.0;
+  j.geometry.column_stiffener.b = 0.0;
+  const Drawing d = Draw(j, 0, 10.0);
+  const double x_v = Placed(d, "Schnitt A-A")[0].x;
+  const std::vector<Area> blue = Sections(d);
+  const Area* beam = Sized(blue, 280.0, 270.0);
+  ASSERT_NE(beam, nullptr);
+  std::vector<std::pair<double, double>> found;
+  for (const Area& a : Areas_Of(d, 224, 224, 224, 26))
+    if (a.x.size() == 4 && std::fabs(a.x_max() - a.x_min() - 136.0) < 1e-3 && std::fabs(a.y_max() - a.y_min() - 12.0) < 1e-3)
+      found.push_back({a.x_min() - x_v, (a.y_min() + a.y_max()) / 2.0 - beam->y_min()});
+  std::sort(found.begin(), found.end());
+  const std::vector<std::pair<double, double>> expected = {{-140.0, 6.5}, {-140.0, 263.5}, {4.0, 6.5}, {4.0, 263.5}};
+  ASSERT_EQ(found.size(), expected.size());
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    EXPECT_NEAR(found[i].first, expected[i].first, 1e-3) << i;
+    EXPECT_NEAR(found[i].second, expected[i].second, 1e-3) << i;
+  }
+  // A welded frame corner at the column's face (variant 1) shows the column's head plate,
+  // 300 × 15, on the column's top, which the beam's upper edge continues.
+  Joint_Rec& corner = Example("sketches");
+  corner.geometry.kind = Joint_Kind_Frame_Corner;
+  corner.geometry.sub_kind = 1;
+  corner.geometry.sides[0].connection_kind = Connection_Welded;
+  corner.geometry.head_plate.t = 15.0;
+  corner.geometry.head_plate.b = 300.0;
+  const Drawing c = Draw(corner, 0, 10.0);
+  const double x_c = Placed(c, "Schnitt A-A")[0].x;
+  const std::vector<Area> c_blue = Sections(c);
+  const Area* c_beam = Sized(c_blue, 280.0, 270.0);
+  ASSERT_NE(c_beam, nullptr);
+  const std::vector<Area> c_plates = Areas_Of(c, 224, 224, 224, 26);
+  const Area* head = nullptr;
+  for (const Area& a : c_plates)
+    if (a.x.size() == 4 && std::fabs(a.x_max() - a.x_min() - 300.0) < 1e-3 && std::fabs(a.x_min() - (x_c - 150.0)) < 1e-3)
+      head = &a;
+  ASSERT_NE(head, nullptr);
+  EXPECT_NEAR(head->y_max() - head->y_min(), 15.0, 1e-3);
+  EXPECT_NEAR(head->y_min(), c_beam->y_min(), 1e-3);
+}
+
+// The cleat example's view numbers the row through the column flange on each cleat (one row a
+// cleat, the verification's row 1 on whichever cleat is in tension): L 120 × 12 legs with the
+// bolt 60 from their ends, so the rows stand 120 − 60 = 60 above the IPE 300's top edge and 60
+// below its lower edge, each "1", at 170/2 + 0.2·u = 105 left of the view's axis (1:10).
+TEST_F(Joint_Drawing, Section_View_Numbers_The_Cleat_Rows) {
+  Joint_Rec& j = Example("flange_cleat");
+  const Joint_Side_Rec& side = j.geometry.sides[0];
+  ASSERT_EQ(side.connection_kind, Connection_Flange_Cleats);
+  ASSERT_NEAR(side.flange_cleat.b_fo, 120.0, 1e-9);
+  ASSERT_NEAR(side.e_o, 60.0, 1e-9);
+  ASSERT_NEAR(side.b_a, 170.0, 1e-9);
+  const Drawing d = Draw(j, 0, 10.0);
+  ASSERT_DOUBLE_EQ(d.result, 100.0);
+  const double x_v = Placed(d, "Schnitt A-A")[0].x;
+  const std::vector<Area> blue = Sections(d);
+  const Area* beam = Sized(blue, 150.0, 300.0);
+  ASSERT_NE(beam, nullptr);
+  const struct {
+    const char* number;
+    double y;
+  } rows[] = {{"1", beam->y_min() - 60.0}, {"1", beam->y_max() + 60.0}};
+  for (const auto& r : rows) {
+    bool at = false;
+    for (const Placed_Text& t : Placed(d, r.number))
+      at = at || (std::fabs(t.x - (x_v - 105.0)) < 1e-3 && std::fabs(t.y - r.y) < 1e-3);
+    EXPECT_TRUE(at) << r.number;
+  }
+}
+
 // The mitred corner's view cuts the beam along the mitre: the HE 280 A beam horizontal at the
 // HE 280 A column has its mitre at γ = atan(270/270) = 45°, so its depth in the view is
 // 270 / cos(90° − 45°) = 381.84 and its flanges 13 / cos 45° = 18.38; no column stands behind.
@@ -1567,23 +1644,27 @@ TEST_F(Joint_Drawing, Section_View_Of_The_Mitred_Corner) {
 // Plates on and under the beam in the views of frame corners: on the column head (variant 2)
 // the end plate lies under the beam, cut across 280 wide and 20 thick below its 270 deep
 // section; a bolted corner at the column's face (variant 1) with a tension strap 15 thick and
-// 200 wide has the strap on the beam's top, its bolts at ±(200/2 − e_z2 40) = ±60.
+// 200 wide has the strap on the beam's top, its bolts at ±(200/2 − e_z2 40) = ±60. At a
+// haunched beam's end (400 at 10°, flange 13) the end plate is cut across in the same way under
+// the beam's own section, the haunch flange's plate 280 × 13 under it, and no front view of
+// the plate (280 × 370) is drawn.
 TEST_F(Joint_Drawing, Section_View_Plates_On_And_Under_The_Beam) {
   struct Case {
     const char* what;
-    int sub_kind, strap;
+    int kind, sub_kind, strap;
     int r, g, b, colour;  // the plate's colours
     double w, h;
-    bool under;
+    bool under, haunched;
   };
   const Case cases[] = {
-      {"end plate under the beam", 2, 0, 72, 69, 126, 43, 280.0, 20.0, true},
-      {"tension strap on the beam", 1, 1, 224, 224, 224, 26, 200.0, 15.0, false},
+      {"end plate under the beam", Joint_Kind_Frame_Corner, 2, 0, 72, 69, 126, 43, 280.0, 20.0, true, false},
+      {"tension strap on the beam", Joint_Kind_Frame_Corner, 1, 1, 224, 224, 224, 26, 200.0, 15.0, false, false},
+      {"end plate at a haunched beam end", Joint_Kind_Beam_To_Column, 0, 0, 72, 69, 126, 43, 280.0, 20.0, true, true},
   };
   for (const Case& c : cases) {
-    Joint_Rec& j = Example("sketches");
+    Joint_Rec& j = c.haunched ? Haunched(400.0, 10.0) : Example("sketches");
     Joint_Geometry_Rec& g = j.geometry;
-    g.kind = Joint_Kind_Frame_Corner;
+    g.kind = c.kind;
     g.sub_kind = c.sub_kind;
     g.t_k = c.strap ? 15.0 : 0.0;
     g.tension_plate = c.strap;
@@ -1604,6 +1685,12 @@ TEST_F(Joint_Drawing, Section_View_Plates_On_And_Under_The_Beam) {
       EXPECT_NEAR(plate->y_min(), beam->y_max(), 1e-3) << c.what;
     else
       EXPECT_NEAR(plate->y_max(), beam->y_min(), 1e-3) << c.what;
+    if (c.haunched) {
+      const Area* flange = Sized(plates, 280.0, 13.0);
+      ASSERT_NE(flange, nullptr) << c.what;
+      EXPECT_NEAR(flange->y_min(), plate->y_max(), 1e-3) << c.what;
+      EXPECT_EQ(Sized(plates, 280.0, 370.0), nullptr) << c.what;
+    }
     if (!c.strap) continue;
     int at_gauge = 0;
     const std::vector<Area> bolts = Areas_Of(d, 30, 150, 30, 59);
