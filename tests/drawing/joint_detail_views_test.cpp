@@ -525,6 +525,19 @@ const Box* Box_Of(const std::vector<Box>& boxes, double w, double h) {
   return nullptr;
 }
 
+// The member's section (280 × 270) in the picture and the haunch's T-part (280 × h_v) right under
+// it; the member's top edge.
+double Expect_T_Part_Under_Member(const std::string& raw, double u, double h_v) {
+  const std::vector<Box> sections = Member_Sections(raw, u);
+  const Box* member = Box_Of(sections, 280.0, 270.0);
+  const Box* part = Box_Of(sections, 280.0, h_v);
+  EXPECT_NE(member, nullptr);
+  EXPECT_NE(part, nullptr);
+  if (member == nullptr || part == nullptr) return 0.0;
+  EXPECT_NEAR(part->y0, member->y1, 0.01);
+  return member->y0;
+}
+
 // The example's HE 280 A beam with a rolled haunch under it: L_v 400 at 10°, so the haunch's
 // T-part is h_v = 400·tan 10° = 70.53 deep, as wide as the beam's lower flange (280, the
 // haunch giving no width of its own), with the haunch flange 13 thick.
@@ -552,14 +565,8 @@ TEST_F(Detail_Views, Connection_Section_Of_A_Rolled_Haunch) {
   // W = 280 governs: u = 84 (H = 70 + 340.5 + 70 = 480.5 needs 100·480.5/9 = 5339 only).
   const double u = 84.0;
   const std::string raw = Capture([&](FILE* f) { Print_Connection_Section_Detail(5, 34, &g, 0.0, 0, nullptr, f); });
-  const std::vector<Box> sections = Member_Sections(raw, u);
-  const Box* beam = Box_Of(sections, 280.0, 270.0);
-  const Box* part = Box_Of(sections, 280.0, Haunch_Depth);
-  ASSERT_NE(beam, nullptr);
-  ASSERT_NE(part, nullptr);
-  EXPECT_NEAR(part->y0, beam->y1, 0.01);
   // Above the beam b_c/4 = 70 is left for the column's flange.
-  EXPECT_NEAR(beam->y0, 70.0, 0.01);
+  EXPECT_NEAR(Expect_T_Part_Under_Member(raw, u, Haunch_Depth), 70.0, 0.01);
   EXPECT_EQ(Labels(Texts(raw, u)).count("8"), 1u);
   // "T100" missing from the data: the T-part is left out, the beam is drawn.
   setenv("DATA", "/nonexistent", 1);
@@ -633,12 +640,7 @@ TEST_F(Detail_Views, End_Plate_Front_View_Haunch_Part_And_Ribs) {
     g.kind = Joint_Kind_Frame_Corner;
     g.sub_kind = 2;
     const std::string raw = Capture([&](FILE* f) { Print_End_Plate_Details(16, 43, &g, 0, 0, u, 0, nullptr, f, 2, 0); });
-    const std::vector<Box> sections = Member_Sections(raw, u);
-    const Box* column = Box_Of(sections, 280.0, 270.0);
-    const Box* part = Box_Of(sections, 280.0, Haunch_Depth);
-    ASSERT_NE(column, nullptr);
-    ASSERT_NE(part, nullptr);
-    EXPECT_NEAR(part->y0, column->y1, 0.01);
+    Expect_T_Part_Under_Member(raw, u, Haunch_Depth);
   }
   struct Case {
     int kind;

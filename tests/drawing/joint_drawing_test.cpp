@@ -1544,6 +1544,25 @@ TEST_F(Joint_Drawing, Section_Views_Of_Splice_Plates) {
   EXPECT_NEAR(left[0].y, -60.0, 1e-3);
 }
 
+// The example's drawing at 1:10 with its view "Schnitt A-A": the view's axis and the top of the
+// HE 280 A beam's section (280 × 270) in it.
+struct Viewed {
+  Drawing d;
+  double x_v = 0, beam_top = 0;
+  bool has_beam = false;
+};
+
+Viewed View_At_Ten(const Joint_Rec& j) {
+  Viewed v;
+  v.d = Draw(j, 0, 10.0);
+  v.x_v = Placed(v.d, "Schnitt A-A")[0].x;
+  const std::vector<Area> blue = Sections(v.d);
+  const Area* beam = Sized(blue, 280.0, 270.0);
+  v.has_beam = beam != nullptr;
+  if (beam) v.beam_top = beam->y_min();
+  return v;
+}
+
 // The column's plates in the view of the example: transverse stiffeners 12 thick at the beam's
 // flanges (their centres 13/2 below the beam's top and above its lower edge), each as wide as
 // the column's outstand beside its web, (280 − 8)/2 = 136, on both sides of the web (8 thick);
@@ -1553,15 +1572,12 @@ TEST_F(Joint_Drawing, Section_View_Column_Stiffeners) {
   j.geometry.column_stiffeners = 1;
   j.geometry.column_stiffener.t = 12.0;
   j.geometry.column_stiffener.b = 0.0;
-  const Drawing d = Draw(j, 0, 10.0);
-  const double x_v = Placed(d, "Schnitt A-A")[0].x;
-  const std::vector<Area> blue = Sections(d);
-  const Area* beam = Sized(blue, 280.0, 270.0);
-  ASSERT_NE(beam, nullptr);
+  const Viewed v = View_At_Ten(j);
+  ASSERT_TRUE(v.has_beam);
   std::vector<std::pair<double, double>> found;
-  for (const Area& a : Areas_Of(d, 224, 224, 224, 26))
+  for (const Area& a : Areas_Of(v.d, 224, 224, 224, 26))
     if (a.x.size() == 4 && std::fabs(a.x_max() - a.x_min() - 136.0) < 1e-3 && std::fabs(a.y_max() - a.y_min() - 12.0) < 1e-3)
-      found.push_back({a.x_min() - x_v, (a.y_min() + a.y_max()) / 2.0 - beam->y_min()});
+      found.push_back({a.x_min() - v.x_v, (a.y_min() + a.y_max()) / 2.0 - v.beam_top});
   std::sort(found.begin(), found.end());
   const std::vector<std::pair<double, double>> expected = {{-140.0, 6.5}, {-140.0, 263.5}, {4.0, 6.5}, {4.0, 263.5}};
   ASSERT_EQ(found.size(), expected.size());
@@ -1577,19 +1593,16 @@ TEST_F(Joint_Drawing, Section_View_Column_Stiffeners) {
   corner.geometry.sides[0].connection_kind = Connection_Welded;
   corner.geometry.head_plate.t = 15.0;
   corner.geometry.head_plate.b = 300.0;
-  const Drawing c = Draw(corner, 0, 10.0);
-  const double x_c = Placed(c, "Schnitt A-A")[0].x;
-  const std::vector<Area> c_blue = Sections(c);
-  const Area* c_beam = Sized(c_blue, 280.0, 270.0);
-  ASSERT_NE(c_beam, nullptr);
-  const std::vector<Area> c_plates = Areas_Of(c, 224, 224, 224, 26);
+  const Viewed c = View_At_Ten(corner);
+  ASSERT_TRUE(c.has_beam);
+  const std::vector<Area> c_plates = Areas_Of(c.d, 224, 224, 224, 26);
   const Area* head = nullptr;
   for (const Area& a : c_plates)
-    if (a.x.size() == 4 && std::fabs(a.x_max() - a.x_min() - 300.0) < 1e-3 && std::fabs(a.x_min() - (x_c - 150.0)) < 1e-3)
+    if (a.x.size() == 4 && std::fabs(a.x_max() - a.x_min() - 300.0) < 1e-3 && std::fabs(a.x_min() - (c.x_v - 150.0)) < 1e-3)
       head = &a;
   ASSERT_NE(head, nullptr);
   EXPECT_NEAR(head->y_max() - head->y_min(), 15.0, 1e-3);
-  EXPECT_NEAR(head->y_min(), c_beam->y_min(), 1e-3);
+  EXPECT_NEAR(head->y_min(), c.beam_top, 1e-3);
 }
 
 // The cleat example's view numbers the row through the column flange on each cleat (one row a
