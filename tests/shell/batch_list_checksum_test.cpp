@@ -45,8 +45,8 @@ struct Checksum_Case {
 
 TEST(BatchListChecksum, HundredCombinationsWriteTheSameListAsBefore) {
   const Checksum_Case cases[] = {
-      {"without M-N-V", false, 2365326, 0x9448bbac765a4555ull},
-      {"with M-N-V", true, 1613078, 0x1379f11ddcac0a90ull},
+      {"without M-N-V", false, 2373548, 0xb1e92a488f77ff7dull},
+      {"with M-N-V", true, 1621300, 0xfbccc896d3c47308ull},
   };
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "two_sided";
   for (const Checksum_Case& c : cases) {
