@@ -70,6 +70,9 @@ int Add_Fastener_Panel(Fastener_Rec* fastener, int area, int x, int* y, int line
 // fastener check (silent) and returns its result.
 void Fastener_Record_To_Panel(Fastener_Rec* fastener);
 int Fastener_Panel_To_Record(Fastener_Rec* fastener);
+// The same for a copy of a fastener that the page shows, as a live sketch draws it: the copy
+// gets record units when the shown one holds page units; the shown one and its state stay.
+int Fastener_Page_Copy_To_Record(const Fastener_Rec* shown, Fastener_Rec* copy);
 // The whole hole length that the panel edits for a slotted hole of this fastener.
 double* Remembered_Hole_Length(const Fastener_Rec* fastener);
 // 1 while the fastener holds page units.

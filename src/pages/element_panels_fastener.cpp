@@ -91,17 +91,32 @@ void Fastener_Record_To_Panel(Fastener_Rec* f) {
   p->page_units = 1;
 }
 
+namespace {
+
+void Page_Units_To_Record(Fastener_Rec* f, const Fastener_Page_Rec& p) {
+  f->A *= 100.0;
+  f->A_s *= 100.0;
+  f->F_pC_user *= 1000.0;
+  if (Is_Slotted(f)) f->extra_clearance = p.hole_length - Hole_Base(f);
+}
+
+}  // namespace
+
 int Fastener_Panel_To_Record(Fastener_Rec* f) {
   if (f == nullptr) return 0;
   Fastener_Page_Rec* p = Find_Fastener_Page(f, false);
   if (p != nullptr && p->page_units) {
-    f->A *= 100.0;
-    f->A_s *= 100.0;
-    f->F_pC_user *= 1000.0;
-    if (Is_Slotted(f)) f->extra_clearance = p->hole_length - Hole_Base(f);
+    Page_Units_To_Record(f, *p);
     p->page_units = 0;
   }
   return Check_Fastener_Rec(f, nullptr, 0);
+}
+
+int Fastener_Page_Copy_To_Record(const Fastener_Rec* shown, Fastener_Rec* copy) {
+  if (copy == nullptr) return 0;
+  const Fastener_Page_Rec* p = shown != nullptr ? Find_Fastener_Page(shown, false) : nullptr;
+  if (p != nullptr && p->page_units) Page_Units_To_Record(copy, *p);
+  return Check_Fastener_Rec(copy, nullptr, 0);
 }
 
 int Add_Fastener_Panel(Fastener_Rec* fastener, int area, int x, int* y, int line_step, int group_step, int,
