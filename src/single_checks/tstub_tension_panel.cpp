@@ -16,6 +16,7 @@
 #include "single_checks/single_panel_common.h"
 #include "single_checks/single_sketches.h"
 #include "single_checks/tstub_compression_panel.h"
+#include "single_checks/tstub_panel_items.h"
 #include "sketches/screen_primitives.h"
 
 double Tstub_Row_Count_Field = 1;
@@ -50,53 +51,17 @@ void Fill_Choice_Tables() {
   Tstub_Procedure_Names[1] = {UI_Black, "2"};
 }
 
-// The items of the panel, with the slot of the current group and the text colour.
-struct Tension_Panel {
-  int area, x, editable;
-  int* slot = nullptr;
-  int colour = 0;
-
-  void Group() {
-    slot = Next_View_Item_Cell(editable ? 1 : 0);
-    colour = editable ? UI_Black : UI_Grey130;
+// A length row of the check parameters with the small notes beneath, 12 px apart; *y moves
+// to the last line.
+void Length(const Tstub_Panel_Items& p, int* y, const char* label, const char* symbol, const char* index,
+            int index_dx, double* value, const char* note, const char* second_note = nullptr) {
+  p.Row(*y, label, symbol, index, index_dx, value, "%6.1f", Clamp_Non_Negative, "mm");
+  for (const char* n : {note, second_note}) {
+    if (n == nullptr) continue;
+    *y += 12;
+    p.Small(0, *y, n);
   }
-  void Text(int dx, int y, const char* text, int font = -1, int text_colour = -1) const {
-    Add_View_Text(area, x + dx, y, text, font < 0 ? UI_Font_Text : font, text_colour < 0 ? colour : text_colour, 0);
-  }
-  void Small(int dx, int y, const char* text, int text_colour = -1) const { Text(dx, y, text, UI_Font_Note, text_colour); }
-  void Bold(int dx, int y, const char* text) const { Text(dx, y, text, UI_Font_Heading); }
-  void Rule(int dx0, int y0, int dx1, int y1, int rule_colour) const {
-    Add_View_Line(area, x + dx0, y0, x + dx1, y1, rule_colour);
-  }
-  void Field(int dx, int y, double* value, const char* format, View_Check_Callback check) const {
-    Add_View_Float_Field(area, x + dx, y, value, format, UI_Font_Text, colour, slot);
-    Set_View_Item_Check_Callback(area, check);
-  }
-  void Check_Box(int dx, int y, const char* label, int* value, int box_colour = -1) const {
-    Add_View_Check_Box(area, x + dx, y, label, UI_Font_Text, box_colour < 0 ? colour : box_colour, value, slot);
-  }
-  void Radio(int dx, int y, const char* label, int option, int* value) const {
-    Add_View_Radio_Button(area, x + dx, y, label, UI_Font_Text, colour, option, value, slot);
-  }
-  // A length row of the check parameters: label, symbol with its subscript, field in mm and
-  // the small note beneath. *y moves to the next row.
-  void Length(int* y, const char* label, const char* symbol, const char* index, int index_dx, double* value,
-              const char* note, const char* second_note = nullptr) const {
-    Text(0, *y, label);
-    Text(190, *y, symbol);
-    if (index != nullptr) Small(index_dx, *y + 2, index);
-    Field(220, *y, value, "%6.1f", Clamp_Non_Negative);
-    Text(285, *y, "mm");
-    if (note != nullptr) {
-      *y += 12;
-      Small(0, *y, note);
-    }
-    if (second_note != nullptr) {
-      *y += 12;
-      Small(0, *y, second_note);
-    }
-  }
-};
+}
 
 }  // namespace
 
@@ -105,7 +70,7 @@ int Add_Tstub_Tension_Panel(Tstub_Tension_Rec* rec, int area, int x, int* y, int
   if (y == nullptr) return 0;
   if (rec == nullptr) return *y;
   Fill_Choice_Tables();
-  Tension_Panel p{area, x, editable};
+  Tstub_Panel_Items p{area, x, editable, 190, 220, 285};
   const bool four = Tstub_Bolts_Per_Row_Choice == 1;
   const int part = rec->part;
   const int y0 = *y;
@@ -252,10 +217,10 @@ int Add_Tstub_Tension_Panel(Tstub_Tension_Rec* rec, int area, int x, int* y, int
     yy += line_step;
     if (part == Tstub_Column_Flange) rec->stiffener.l = rec->flange.l;
     rec->b_st = rec->stiffener.l;
-    p.Length(&yy, "Abstand", "w", nullptr, 0, &rec->w, "der äußeren von der inneren Schraube"_cp);
+    Length(p, &yy, "Abstand", "w", nullptr, 0, &rec->w, "der äußeren von der inneren Schraube"_cp);
     yy += line_step;
   }
-  p.Length(&yy, "Schraubenabstand", "e", nullptr, 0, &rec->e,
+  Length(p, &yy, "Schraubenabstand", "e", nullptr, 0, &rec->e,
            given ? "zum Flanschrand"
                  : part != Tstub_Column_Flange ? "zum seitl. Rand des Stirnblechs" : "zum Flanschrand der Stütze"_cp);
   yy += line_step;
@@ -267,12 +232,12 @@ int Add_Tstub_Tension_Panel(Tstub_Tension_Rec* rec, int area, int x, int* y, int
                        : part == Tstub_Column_Flange ? "zum Steg der Stütze"_cp
                        : part == Tstub_End_Plate     ? "zum Steg des Trägers"_cp
                                                      : "zum Trägerzugflansch"_cp;
-    p.Length(&yy, "Schraubenabstand", "m", nullptr, 0, &rec->m, note);
+    Length(p, &yy, "Schraubenabstand", "m", nullptr, 0, &rec->m, note);
     yy += line_step;
     if (!four && given) {
       next = 19;
     } else if (four || rec->next_to_stiffener) {
-      p.Length(&yy, "Schraubenabstand", "m", "2", 200, &rec->m_2,
+      Length(p, &yy, "Schraubenabstand", "m", "2", 200, &rec->m_2,
                part == Tstub_Column_Flange ? "zur nächsten Stegsteife"_cp : "zum Flansch des Trägers"_cp);
       yy += line_step;
       if (given) next = 18;
@@ -283,18 +248,18 @@ int Add_Tstub_Tension_Panel(Tstub_Tension_Rec* rec, int area, int x, int* y, int
       rec->e_1 = rec->m_1 = 0;
       next = four ? 18 : 19;
     } else {
-      p.Length(&yy, "Schraubenabstand (Endreihe)", "e", "1", 200, &rec->e_1,
+      Length(p, &yy, "Schraubenabstand (Endreihe)", "e", "1", 200, &rec->e_1,
                part != Tstub_Column_Flange ? "zum freien Ende des Anschlussblechs" : "zum freien Ende des Stützenflanschs"_cp,
                part == Tstub_Column_Flange ? "e1 = 0: kein freies Ende vorhanden" : nullptr);
       yy += line_step;
       if (part == Tstub_Extension) {
-        p.Length(&yy, "Schraubenabstand", "m", "1", 200, &rec->m_1, "zum Flansch des Trägers"_cp);
+        Length(p, &yy, "Schraubenabstand", "m", "1", 200, &rec->m_1, "zum Flansch des Trägers"_cp);
         yy += line_step;
       } else {
         rec->m_1 = 0;
       }
       if (rows >= 2) {
-        p.Length(&yy, "Schraubenabstand", "p", nullptr, 0, &rec->p, "zwischen den Reihen");
+        Length(p, &yy, "Schraubenabstand", "p", nullptr, 0, &rec->p, "zwischen den Reihen");
         yy += line_step;
       }
       next = 18;
@@ -303,9 +268,9 @@ int Add_Tstub_Tension_Panel(Tstub_Tension_Rec* rec, int area, int x, int* y, int
   if (next == 18) {
     if (four) {
       if (part == Tstub_Extension)
-        p.Length(&yy, "Schweißnahtdicke"_cp, "a", "st", 198, &rec->a_st, "am Trägerzugflansch"_cp);
+        Length(p, &yy, "Schweißnahtdicke"_cp, "a", "st", 198, &rec->a_st, "am Trägerzugflansch"_cp);
       else
-        p.Length(&yy, "Dicke", "t", "w", 196, &rec->t_w, "des T-Stummelstegs");
+        Length(p, &yy, "Dicke", "t", "w", 196, &rec->t_w, "des T-Stummelstegs");
       yy += line_step;
       next = rec->method == Tstub_Method_Dissertation ? 19 : given ? 20 : 21;
     } else {

@@ -1,0 +1,51 @@
+// The items of the T-stub panels: texts, rules, number fields, boxes and buttons placed
+// relative to the panel's left edge, each group with its own enable slot of the ring and the
+// text colour of an editable (black) or read-only (grey) panel.
+#pragma once
+
+#include "list/picture_colours.h"
+#include "sheetkit/ui_palette.h"
+#include "sheetkit/view_items.h"
+
+struct Tstub_Panel_Items {
+  int area, x, editable;
+  // Columns of a parameter row: symbol, field and unit, from the panel's left edge.
+  int symbol_dx, field_dx, unit_dx;
+  int* slot = nullptr;
+  int colour = 0;
+
+  // A new group: the next slot of the ring, 1 when the panel is editable.
+  void Group() {
+    slot = Next_View_Item_Cell(editable ? 1 : 0);
+    colour = editable ? UI_Black : UI_Grey130;
+  }
+  void Text(int dx, int y, const char* text, int font = -1, int text_colour = -1) const {
+    if (text == nullptr || text[0] == '\0') return;
+    Add_View_Text(area, x + dx, y, text, font < 0 ? UI_Font_Text : font, text_colour < 0 ? colour : text_colour, 0);
+  }
+  void Small(int dx, int y, const char* text, int text_colour = -1) const { Text(dx, y, text, UI_Font_Note, text_colour); }
+  void Bold(int dx, int y, const char* text) const { Text(dx, y, text, UI_Font_Heading); }
+  void Rule(int dx0, int y0, int dx1, int y1, int rule_colour) const {
+    Add_View_Line(area, x + dx0, y0, x + dx1, y1, rule_colour);
+  }
+  void Field(int dx, int y, double* value, const char* format, View_Check_Callback check) const {
+    Add_View_Float_Field(area, x + dx, y, value, format, UI_Font_Text, colour, slot);
+    Set_View_Item_Check_Callback(area, check);
+  }
+  void Check_Box(int dx, int y, const char* label, int* value, int box_colour = -1) const {
+    Add_View_Check_Box(area, x + dx, y, label, UI_Font_Text, box_colour < 0 ? colour : box_colour, value, slot);
+  }
+  void Radio(int dx, int y, const char* label, int option, int* value) const {
+    Add_View_Radio_Button(area, x + dx, y, label, UI_Font_Text, colour, option, value, slot);
+  }
+  // One parameter row: the label at the edge, the symbol with its small subscript 2 px lower,
+  // the field and the unit in their columns.
+  void Row(int y, const char* label, const char* symbol, const char* index, int index_dx, double* value,
+           const char* format, View_Check_Callback check, const char* unit) const {
+    Text(0, y, label);
+    Text(symbol_dx, y, symbol);
+    if (index != nullptr) Small(index_dx, y + 2, index);
+    Field(field_dx, y, value, format, check);
+    Text(unit_dx, y, unit);
+  }
+};
