@@ -81,17 +81,11 @@ int Add_Tstub_Compression_Panel(Tstub_Compression_Rec* rec, int area, int x, int
     p.Group();
     p.Bold(492, yy, "Belastung");
     yy += line_step;
-    p.Text(492, yy, "Bemessungswert der Druckkraft");
-    p.Text(692, yy, "F");
-    p.Small(700, yy + 2, "C,Ed");
-    p.Field(742, yy, &rec->F_C_Ed, "%6.1f", Make_Absolute);
-    p.Text(807, yy, "kN");
+    p.Force_Row(yy, "Bemessungswert der Druckkraft", "C,Ed", 692, &rec->F_C_Ed);
     yy += line_step;
     if (editable) {
       yy += 12;
-      p.Rule(692, yy - line_step + 5, 827, yy - line_step + 5, p.colour);
-      p.Bold(492, yy, "maximale Ausnutzung");
-      Add_Panel_Utilisation_Row(area, x + 692, x + 702, x + 742, yy, rec->U_max, UI_Font_Heading);
+      p.Utilisation(yy, yy - line_step + 5, 692, rec->U_max);
       yy += line_step;
     }
     yy += 5;

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "list/picture_colours.h"
+#include "sheetkit/shell_widgets.h"
 #include "sheetkit/ui_palette.h"
 #include "sheetkit/view_items.h"
+#include "single_checks/single_panel_common.h"
 
 struct Tstub_Panel_Items {
   int area, x, editable;
@@ -37,6 +39,22 @@ struct Tstub_Panel_Items {
   }
   void Radio(int dx, int y, const char* label, int option, int* value) const {
     Add_View_Radio_Button(area, x + dx, y, label, UI_Font_Text, colour, option, value, slot);
+  }
+  // A design force in the load column: its label, the symbol F with its subscript at
+  // symbol_dx, the field and "kN" after it.
+  void Force_Row(int y, const char* label, const char* index, int symbol_dx, double* value) const {
+    Text(492, y, label);
+    Text(symbol_dx, y, "F");
+    Small(symbol_dx + 8, y + 2, index);
+    Field(symbol_dx + 50, y, value, "%6.1f", Make_Absolute);
+    Text(symbol_dx + 115, y, "kN");
+  }
+  // The rule under the forces at rule_y, then "maximale Ausnutzung" and the utilisation row at
+  // y, its symbol at symbol_dx.
+  void Utilisation(int y, int rule_y, int symbol_dx, double U_max) const {
+    Rule(symbol_dx, rule_y, symbol_dx + 135, rule_y, colour);
+    Bold(492, y, "maximale Ausnutzung");
+    Add_Panel_Utilisation_Row(area, x + symbol_dx, x + symbol_dx + 10, x + symbol_dx + 50, y, U_max, UI_Font_Heading);
   }
   // One parameter row: the label at the edge, the symbol with its small subscript 2 px lower,
   // the field and the unit in their columns.

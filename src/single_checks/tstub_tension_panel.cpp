@@ -301,24 +301,18 @@ int Add_Tstub_Tension_Panel(Tstub_Tension_Rec* rec, int area, int x, int* y, int
     p.Bold(492, yy, "Belastung");
     yy += line_step;
     for (int i = 0; i < rows && i < Tstub_Max_Rows; ++i) {
-      p.Text(492, yy, "Bemessungswert der Zugkraft");
+      p.Force_Row(yy, "Bemessungswert der Zugkraft", "t,Ed", 742, &rec->F_t_Ed[i]);
       if (rows > 1) {
         char label[24];
         std::snprintf(label, sizeof label, "in Reihe %d", i + 1);
         p.Text(669, yy, label);
       }
-      p.Text(742, yy, "F");
-      p.Small(750, yy + 2, "t,Ed");
-      p.Field(792, yy, &rec->F_t_Ed[i], "%6.1f", Make_Absolute);
-      p.Text(857, yy, "kN");
       yy += 12;
       p.Small(492, yy, "je Schraube");
       yy += line_step;
     }
     if (editable) {
-      p.Rule(742, yy - line_step + 5, 877, yy - line_step + 5, p.colour);
-      p.Bold(492, yy, "maximale Ausnutzung");
-      Add_Panel_Utilisation_Row(area, x + 742, x + 752, x + 792, yy, rec->U_max, UI_Font_Heading);
+      p.Utilisation(yy, yy - line_step + 5, 742, rec->U_max);
       yy += line_step;
     }
     p.Rule(492, yy, right_x - 10 - x, yy, UI_Grey130);

@@ -12,6 +12,7 @@
 #include "list/picture_colours.h"
 #include "pages/element_panels.h"
 #include "pages/panel_dump.h"
+#include "single_checks/tstub_panel_items.h"
 #include "platform/window_drawing.h"
 #include "sheetkit/page_fixture.h"
 #include "sheetkit/ui_palette.h"
@@ -45,28 +46,8 @@ class TstubCompressionPanel : public ::testing::Test {
     int y = 0;
     return Add_Tstub_Compression_Panel(&rec, area, 0, &y, Line_Step, Small_Step, Right_X, editable);
   }
-  // The items from the top of the second section on, left (x < 472) or right of the rule:
-  // kind, x, y below the section's top, text, active.
-  Lines Column(bool right) const {
-    const View_Item_Rec* head = Find_Text_Item(area, "Nachweisparameter");
-    const int S = head != nullptr ? head->y0 : -1000;
-    const Lines lines = Dump_View_Items(area);
-    Lines out;
-    std::size_t i = 0;
-    for (const View_Item_Rec* it = View_Area(area)->first_item; it != nullptr; it = it->next, ++i) {
-      if (it->y0 < S || it->x0 == 472 || (it->x0 > 472) != right) continue;
-      const std::string kind = lines[i].substr(0, lines[i].find(' '));
-      out.push_back(kind + " " + std::to_string(it->x0) + " " + std::to_string(it->y0 - S) + " " +
-                    (it->text != nullptr ? it->text : "") + " " + (View_Item_Active(it) ? "1" : "0"));
-    }
-    return out;
-  }
-  void Type(double* value, double entry) const {
-    View_Item_Rec* it = Find_Bound_Item(area, VIEW_FLOAT_FIELD, value);
-    ASSERT_NE(it, nullptr);
-    *value = entry;
-    if (it->check != nullptr) it->check(it->number);
-  }
+  Lines Column(bool right) const { return Second_Section_Items(area, right, false); }
+  void Type(double* value, double entry) const { Type_Into_Field(area, value, entry); }
   std::vector<std::string> Sketch_Labels(int x0, int y0, int x1, int y1) {
     Record_Drawn_Texts(1);
     Draw_Tstub_Compression_Sketch(x0, y0, x1, y1, &rec);

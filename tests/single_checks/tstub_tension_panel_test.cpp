@@ -12,6 +12,7 @@
 #include "list/picture_colours.h"
 #include "pages/element_panels.h"
 #include "pages/panel_dump.h"
+#include "single_checks/tstub_panel_items.h"
 #include "platform/window_drawing.h"
 #include "sheetkit/page_fixture.h"
 #include "sheetkit/ui_palette.h"
@@ -24,15 +25,6 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr int Line_Step = 22, Small_Step = 18, Right_X = 1000;
-
-std::string Colour_Name(int colour) {
-  if (colour == UI_Black) return "black";
-  if (colour == UI_Grey130) return "grey";
-  if (colour == UI_Red) return "red";
-  if (colour == UI_Blue) return "blue";
-  if (colour == UI_Green) return "green";
-  return std::to_string(colour);
-}
 
 class TstubTensionPanel : public ::testing::Test {
  protected:
@@ -57,37 +49,10 @@ class TstubTensionPanel : public ::testing::Test {
     int y = 0;
     return Add_Tstub_Tension_Panel(&rec, area, 0, &y, Line_Step, Small_Step, Right_X, editable);
   }
-  int Section_Top() const {
-    const View_Item_Rec* it = Find_Text_Item(area, "Nachweisparameter");
-    return it != nullptr ? it->y0 : -1000;
-  }
-  // The items of one column of the second section: kind, x, y below its top, text, active
-  // and colour (texts, fields and boxes).
-  Lines Column(bool right) const {
-    const int S = Section_Top();
-    const Lines lines = Dump_View_Items(area);
-    Lines out;
-    std::size_t i = 0;
-    for (const View_Item_Rec* it = View_Area(area)->first_item; it != nullptr; it = it->next, ++i) {
-      if (it->y0 < S || (it->x0 >= 472) != right || it->x0 == 472) continue;
-      const std::string kind = lines[i].substr(0, lines[i].find(' '));
-      // A choice list holds its width in characters where other items hold their colour.
-      const bool choice = kind == "choice";
-      const std::string text = choice ? std::to_string(it->extra) : it->text != nullptr ? it->text : "";
-      out.push_back(kind + " " + std::to_string(it->x0) + " " + std::to_string(it->y0 - S) + " " + text + " " +
-                    (View_Item_Active(it) ? "1" : "0") + " " +
-                    (choice ? "w" + std::to_string(it->colour) : Colour_Name(it->colour)));
-    }
-    return out;
-  }
+  int Section_Top() const { return Find_Text_Item(area, "Nachweisparameter")->y0; }
+  Lines Column(bool right) const { return Second_Section_Items(area, right, true); }
   View_Item_Rec* Field_Of(void* value) const { return Find_Bound_Item(area, VIEW_FLOAT_FIELD, value); }
-  // Types a value into the field bound to value, through its value check.
-  void Type(double* value, double entry) const {
-    View_Item_Rec* it = Field_Of(value);
-    ASSERT_NE(it, nullptr);
-    *value = entry;
-    if (it->check != nullptr) it->check(it->number);
-  }
+  void Type(double* value, double entry) const { Type_Into_Field(area, value, entry); }
 
   Page_Fixture page{"end\n"};
   int area = page.area;
@@ -245,11 +210,11 @@ TEST_F(TstubTensionPanel, LoadRowsFollowTheRowCount) {
     const int y = 22 + 34 * i;
     const std::string row = "in Reihe " + std::to_string(i + 1);
     expected.push_back(L("text", 492, y, "Bemessungswert der Zugkraft"));
-    expected.push_back(L("text", 669, y, row.c_str()));
     expected.push_back(L("text", 742, y, "F"));
     expected.push_back(L("text", 750, y + 2, "t,Ed"));
     expected.push_back(L("field", 792, y, "%6.1f"));
     expected.push_back(L("text", 857, y, "kN"));
+    expected.push_back(L("text", 669, y, row.c_str()));
     expected.push_back(L("text", 492, y + 12, "je Schraube"));
   }
   expected.push_back(L("other", 742, 107, "", "black"));

@@ -1,0 +1,50 @@
+// What the tests of the T-stub panels read of a built panel: the items of one column of its
+// second section, and a value typed into a field through the field's value check.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pages/panel_dump.h"
+#include "sheetkit/ui_palette.h"
+
+inline std::string Panel_Colour_Name(int colour) {
+  if (colour == UI_Black) return "black";
+  if (colour == UI_Grey130) return "grey";
+  if (colour == UI_Red) return "red";
+  if (colour == UI_Blue) return "blue";
+  if (colour == UI_Green) return "green";
+  return std::to_string(colour);
+}
+
+// The items from the heading "Nachweisparameter" down, left of the rule at 472 or right of it:
+// kind, x, y below the heading, text (a choice list: its entry count), active, and with
+// with_colour the colour (a choice list: "w" and its width in characters).
+inline std::vector<std::string> Second_Section_Items(int area, bool right, bool with_colour) {
+  const View_Item_Rec* head = Find_Text_Item(area, "Nachweisparameter");
+  const int S = head != nullptr ? head->y0 : -1000;
+  const std::vector<std::string> lines = Dump_View_Items(area);
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  for (const View_Item_Rec* it = View_Area(area)->first_item; it != nullptr; it = it->next, ++i) {
+    if (it->y0 < S || it->x0 == 472 || (it->x0 > 472) != right) continue;
+    const std::string kind = lines[i].substr(0, lines[i].find(' '));
+    const bool choice = kind == "choice";
+    const std::string text = choice ? std::to_string(it->extra) : it->text != nullptr ? it->text : "";
+    std::string line = kind + " " + std::to_string(it->x0) + " " + std::to_string(it->y0 - S) + " " + text + " " +
+                       (View_Item_Active(it) ? "1" : "0");
+    if (with_colour) line += " " + (choice ? "w" + std::to_string(it->colour) : Panel_Colour_Name(it->colour));
+    out.push_back(line);
+  }
+  return out;
+}
+
+// Types entry into the field bound to value and runs the field's value check on it.
+inline void Type_Into_Field(int area, double* value, double entry) {
+  View_Item_Rec* it = Find_Bound_Item(area, VIEW_FLOAT_FIELD, value);
+  ASSERT_NE(it, nullptr);
+  *value = entry;
+  if (it->check != nullptr) it->check(it->number);
+}
