@@ -29,17 +29,8 @@ constexpr int Line_Step = 22, Small_Step = 18, Right_X = 1000;
 class TstubCompressionPanel : public ::testing::Test {
  protected:
   void SetUp() override {
-    Init_UI_Colours();
-    Reset_View_Item_Cells();
-    Set_Panel_Label_Width(0);
-    Single_Component_Rec doc{};
-    Init_Single_Component_Rec(&doc);
-    Set_Single_Component_Example(&doc);
-    Prepare_Tstub_Compression_In_Document(&doc);
-    rec = doc.tstub_compression;
-    rec.partial_factors = nullptr;
-    Free_Single_Component_Rec(&doc);
-    Panel_Sketch_Height = 0;
+    Begin_Panel_Test();
+    rec = Document_Check(true, &Single_Component_Rec::tstub_compression);
   }
   int Build(int editable = 1) {
     Clear_Scrollable_View_Area(area);

@@ -7,8 +7,38 @@
 #include <string>
 #include <vector>
 
+#include "pages/element_panels.h"
 #include "pages/panel_dump.h"
+#include "single_checks/single_component_record.h"
+#include "single_checks/single_panel_common.h"
 #include "sheetkit/ui_palette.h"
+
+// Fresh panel state: palette, enable slots, fastener units, label width, sketch height.
+inline void Begin_Panel_Test() {
+  Init_UI_Colours();
+  Reset_View_Item_Cells();
+  Forget_Fastener_Page_Units();
+  Set_Panel_Label_Width(0);
+  Panel_Sketch_Height = 0;
+}
+
+// One check of the standard document (with its loads for the bundled example), prepared as
+// the document prepares it before a run, without the link to the document's factors.
+template <typename Rec>
+Rec Document_Check(bool example, Rec Single_Component_Rec::*member) {
+  Single_Component_Rec doc{};
+  Init_Single_Component_Rec(&doc);
+  if (example)
+    Set_Single_Component_Example(&doc);
+  else
+    Set_Single_Component_Standard(&doc);
+  Prepare_Tstub_Tension_In_Document(&doc);
+  Prepare_Tstub_Compression_In_Document(&doc);
+  Rec rec = doc.*member;
+  rec.partial_factors = nullptr;
+  Free_Single_Component_Rec(&doc);
+  return rec;
+}
 
 inline std::string Panel_Colour_Name(int colour) {
   if (colour == UI_Black) return "black";

@@ -29,18 +29,8 @@ constexpr int Line_Step = 22, Small_Step = 18, Right_X = 1000;
 class TstubTensionPanel : public ::testing::Test {
  protected:
   void SetUp() override {
-    Init_UI_Colours();
-    Reset_View_Item_Cells();
-    Forget_Fastener_Page_Units();
-    Set_Panel_Label_Width(0);
-    Single_Component_Rec doc{};
-    Init_Single_Component_Rec(&doc);
-    Set_Single_Component_Standard(&doc);
-    Prepare_Tstub_Tension_In_Document(&doc);
-    rec = doc.tstub_tension;
-    rec.partial_factors = nullptr;
-    Free_Single_Component_Rec(&doc);
-    Panel_Sketch_Height = 0;
+    Begin_Panel_Test();
+    rec = Document_Check(false, &Single_Component_Rec::tstub_tension);
   }
 
   // Builds the panel in panel units at (0, 0) and returns its bottom.
