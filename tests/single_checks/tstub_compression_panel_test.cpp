@@ -40,12 +40,7 @@ class TstubCompressionPanel : public ::testing::Test {
   Lines Column(bool right) const { return Second_Section_Items(area, right, false); }
   void Type(double* value, double entry) const { Type_Into_Field(area, value, entry); }
   std::vector<std::string> Sketch_Labels(int x0, int y0, int x1, int y1) {
-    Record_Drawn_Texts(1);
-    Draw_Tstub_Compression_Sketch(x0, y0, x1, y1, &rec);
-    std::vector<std::string> labels;
-    for (const Drawn_Text_Rec& t : Drawn_Texts()) labels.push_back(t.bytes);
-    Record_Drawn_Texts(0);
-    return labels;
+    return Drawn_Sketch_Texts(Draw_Tstub_Compression_Sketch, x0, y0, x1, y1, &rec);
   }
 
   Page_Fixture page{"end\n"};

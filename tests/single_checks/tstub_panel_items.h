@@ -9,6 +9,7 @@
 
 #include "pages/element_panels.h"
 #include "pages/panel_dump.h"
+#include "platform/window_drawing.h"
 #include "single_checks/single_component_record.h"
 #include "single_checks/single_panel_common.h"
 #include "sheetkit/ui_palette.h"
@@ -69,6 +70,17 @@ inline std::vector<std::string> Second_Section_Items(int area, bool right, bool 
     out.push_back(line);
   }
   return out;
+}
+
+// The texts a sketch draws into the area (x0, y0)–(x1, y1), in order.
+inline std::vector<std::string> Drawn_Sketch_Texts(View_Draw_Callback draw, int x0, int y0, int x1, int y1,
+                                                   void* data) {
+  Record_Drawn_Texts(1);
+  draw(x0, y0, x1, y1, data);
+  std::vector<std::string> texts;
+  for (const Drawn_Text_Rec& t : Drawn_Texts()) texts.push_back(t.bytes);
+  Record_Drawn_Texts(0);
+  return texts;
 }
 
 // Types entry into the field bound to value and runs the field's value check on it.

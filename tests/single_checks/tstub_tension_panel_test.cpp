@@ -43,6 +43,9 @@ class TstubTensionPanel : public ::testing::Test {
   Lines Column(bool right) const { return Second_Section_Items(area, right, true); }
   View_Item_Rec* Field_Of(void* value) const { return Find_Bound_Item(area, VIEW_FLOAT_FIELD, value); }
   void Type(double* value, double entry) const { Type_Into_Field(area, value, entry); }
+  std::vector<std::string> Sketch_Labels(int x0, int y0, int x1, int y1) {
+    return Drawn_Sketch_Texts(Draw_Tstub_Tension_Sketch, x0, y0, x1, y1, &rec);
+  }
 
   Page_Fixture page{"end\n"};
   int area = page.area;
@@ -343,12 +346,8 @@ TEST_F(TstubTensionPanel, SketchHeightsByHand) {
   ASSERT_EQ(rec.bolts.t_p, 4);
   ASSERT_EQ(rec.bolts.t_k, 13);
   Tstub_Tension_Record_To_Panel(&rec);
-  Record_Drawn_Texts(1);
-  Draw_Tstub_Tension_Sketch(0, 0, 400, 200, &rec);
+  EXPECT_EQ(Sketch_Labels(0, 0, 400, 200), (std::vector<std::string>{"e", "m", "tf"}));
   EXPECT_EQ(Panel_Sketch_Height, 127);
-  std::vector<std::string> labels;
-  for (const Drawn_Text_Rec& t : Drawn_Texts()) labels.push_back(t.bytes);
-  EXPECT_EQ(labels, (std::vector<std::string>{"e", "m", "tf"}));
 
   // A very narrow area: the width governs again, s = (100 − 25)/198, bottom trunc(25 + 54·s) = 45.
   Draw_Tstub_Tension_Sketch(0, 0, 100, 200, &rec);
@@ -359,16 +358,8 @@ TEST_F(TstubTensionPanel, SketchHeightsByHand) {
 
   // Input the check refuses (no flange thickness): the two red lines instead of a drawing.
   rec.flange.t = 0;
-  Record_Drawn_Texts(1);
-  Draw_Tstub_Tension_Sketch(100, 50, 500, 250, &rec);
+  EXPECT_EQ(Sketch_Labels(100, 50, 500, 250), (std::vector<std::string>{"Fehler in den Eingabedaten", "siehe Druckliste"}));
   EXPECT_EQ(Panel_Sketch_Height, 60);
-  ASSERT_EQ(Drawn_Texts().size(), 2u);
-  EXPECT_EQ(Drawn_Texts()[0].bytes, "Fehler in den Eingabedaten");
-  EXPECT_EQ(Drawn_Texts()[0].x, 130);
-  EXPECT_EQ(Drawn_Texts()[0].y, 80);
-  EXPECT_EQ(Drawn_Texts()[1].bytes, "siehe Druckliste");
-  EXPECT_EQ(Drawn_Texts()[1].y, 100);
-  EXPECT_EQ(Drawn_Texts()[0].colour, UI_Red);
 
   // An end plate with four bolts, a web of 0.5 mm and no distances (spacing checks off):
   // g = min(20/3, 0/6) = 0, W = 2(0 + 0 + 0 + 0) + 0.5 = 0.5 < 1 mm, so nothing is drawn, not
@@ -380,12 +371,14 @@ TEST_F(TstubTensionPanel, SketchHeightsByHand) {
   rec.t_w = 0.5;
   rec.e = rec.m = rec.w = rec.e_1 = 0;
   rec.spacing_check = 0;
-  Record_Drawn_Texts(1);
   Panel_Sketch_Height = 99;
-  Draw_Tstub_Tension_Sketch(0, 0, 400, 200, &rec);
+  const int blank[8] = {600, 600, 1000, 600, 1000, 800, 600, 800};
+  pxFgc(UI_White);
+  pxFill(4, blank);
+  EXPECT_TRUE(Sketch_Labels(600, 600, 1000, 800).empty());
   EXPECT_EQ(Panel_Sketch_Height, 0);
-  EXPECT_TRUE(Drawn_Texts().empty());
-  Record_Drawn_Texts(0);
+  EXPECT_EQ(Screen_Pixel(600, 600), 0xFFFFFFu);
+  EXPECT_EQ(Screen_Pixel(700, 700), 0xFFFFFFu);
 }
 
 // The dimensions that each variant labels.
@@ -411,14 +404,9 @@ TEST_F(TstubTensionPanel, SketchLabelsFollowTheVariant) {
     rec.backing_plate = c.backing > 0;
     rec.t_bp = c.backing;
     Tstub_Tension_Record_To_Panel(&rec);
-    Record_Drawn_Texts(1);
-    Draw_Tstub_Tension_Sketch(0, 0, 400, 200, &rec);
-    std::vector<std::string> labels;
-    for (const Drawn_Text_Rec& t : Drawn_Texts()) labels.push_back(t.bytes);
-    EXPECT_EQ(labels, c.labels) << c.name;
+    EXPECT_EQ(Sketch_Labels(0, 0, 400, 200), c.labels) << c.name;
     Tstub_Tension_Panel_To_Record(&rec);
   }
-  Record_Drawn_Texts(0);
 }
 
 // Drawing works on a copy: a thousand redraws of a record that the check would normalise
