@@ -30,7 +30,8 @@ namespace {
 // The row count that the panel and its sketch take from the field: whole rows, 1 … 20.
 int Shown_Row_Count() {
   const double n = std::trunc(Tstub_Row_Count_Field + 0.1);
-  return n < 1 ? 1 : n > Tstub_Max_Rows ? Tstub_Max_Rows : static_cast<int>(n);
+  if (!(n >= 1)) return 1;  // also a value that is not a number
+  return n > Tstub_Max_Rows ? Tstub_Max_Rows : static_cast<int>(n);
 }
 
 // The rows of the panel into the record: every slot's force in N, the row count, the bolts

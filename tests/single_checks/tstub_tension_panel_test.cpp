@@ -3,6 +3,7 @@
 // and the live sketch's size worked out by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -287,6 +288,16 @@ TEST_F(TstubTensionPanel, FieldsCorrectTypedValues) {
     rows += it->text != nullptr && std::strcmp(it->text, "Bemessungswert der Zugkraft") == 0;
   EXPECT_EQ(rows, 20);
   EXPECT_NE(Field_Of(&rec.F_t_Ed[19]), nullptr);
+
+  // Row counts the field never hands over stay within the 20 slots of the record.
+  for (double field : {std::nan(""), -1e300, 1e300, 20.95}) {
+    Tstub_Row_Count_Field = field;
+    Build();
+    Tstub_Tension_Rec copy = rec;
+    Tstub_Tension_Panel_To_Record(&copy);
+    EXPECT_GE(copy.n_b, 1) << field;
+    EXPECT_LE(copy.n_b, Tstub_Max_Rows) << field;
+  }
 }
 
 // Record → panel → record keeps every force, the fastener and the counts; rows added while
