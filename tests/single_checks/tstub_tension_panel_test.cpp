@@ -190,6 +190,48 @@ TEST_F(TstubTensionPanel, CheckParametersFollowThePartAndTheBolts) {
   }
 }
 
+// The right column of the first section: a backing plate beside the column flange's two bolts
+// (its thickness on the box's line), the tension stiffener with four bolts per row.
+TEST_F(TstubTensionPanel, FlangeColumnShowsBackingPlateOrStiffener) {
+  rec.backing_plate = 1;
+  Tstub_Tension_Record_To_Panel(&rec);
+  Build();
+  const View_Item_Rec* box = Find_Bound_Item(area, VIEW_CHECK_BOX, &rec.backing_plate);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->x0, 512);
+  const View_Item_Rec* t_p = Find_Bound_Item(area, VIEW_FLOAT_FIELD, &rec.t_bp);
+  ASSERT_NE(t_p, nullptr);
+  EXPECT_EQ(t_p->x0, 662);
+  EXPECT_EQ(t_p->y0, box->y0);
+  EXPECT_EQ(Find_Text_Item(area, "mit")->x0, 587);
+  EXPECT_EQ(Find_Text_Item(area, "(Stützenflansch)"_cp)->x0, 602);
+  EXPECT_EQ(Find_Text_Item(area, "Zugsteife"), nullptr);
+  Tstub_Tension_Panel_To_Record(&rec);
+
+  // Four bolts on an end plate: the beam's tension flange with thickness and length, and the
+  // stiffener length the resistance reads follows it.
+  rec.part = Tstub_End_Plate;
+  rec.n_sr = 4;
+  rec.stiffener.l = 180;
+  Tstub_Tension_Record_To_Panel(&rec);
+  Build();
+  EXPECT_EQ(Find_Bound_Item(area, VIEW_CHECK_BOX, &rec.backing_plate), nullptr);
+  EXPECT_NE(Find_Text_Item(area, "(Trägerzugflansch)"_cp), nullptr);
+  EXPECT_NE(Find_Bound_Item(area, VIEW_FLOAT_FIELD, &rec.stiffener.t), nullptr);
+  EXPECT_NE(Find_Bound_Item(area, VIEW_FLOAT_FIELD, &rec.stiffener.l), nullptr);
+  EXPECT_EQ(rec.b_st, 180);
+  EXPECT_NE(Find_Text_Item(area, "(Stirnblech)"), nullptr);
+
+  // On a column flange the stiffener shows its thickness only and takes the flange's length.
+  rec.part = Tstub_Column_Flange;
+  rec.flange.l = 260;
+  Build();
+  EXPECT_NE(Find_Bound_Item(area, VIEW_FLOAT_FIELD, &rec.stiffener.t), nullptr);
+  EXPECT_EQ(Find_Bound_Item(area, VIEW_FLOAT_FIELD, &rec.stiffener.l), nullptr);
+  EXPECT_EQ(rec.stiffener.l, 260);
+  EXPECT_EQ(rec.b_st, 260);
+}
+
 // With loads and three rows: one force row per bolt row, the rule, the utilisation (not yet
 // computed: grey crosses) and the sketch area below a grey rule; no notes before a run.
 TEST_F(TstubTensionPanel, LoadRowsFollowTheRowCount) {
