@@ -33,24 +33,34 @@ struct List_Stream_State_Rec {
 List_Stream_State_Rec List_Stream_State;
 const List_Paragraph_Format_Rec Default_Format{};
 
-// Writes one formatted record line through the registered stdio table (the standard
-// formatter: two exponent digits). Returns the fprintf result; negative is a failure.
+// Writes bytes through the registered stdio table's fwrite entry (the program's own stream
+// functions), or straight to the stream before registration. Returns the byte count, negative
+// on a failure.
+int Write_Bytes(FILE* stream, const char* text, size_t length) {
+  const auto write = KWQ_STDIO_FCT != nullptr && KWQ_STDIO_FCT->fwrite_fct != nullptr ? KWQ_STDIO_FCT->fwrite_fct
+                                                                                       : std::fwrite;
+  return write(text, 1, length, stream) == length ? static_cast<int>(length) : -1;
+}
+
+// Writes one formatted record line (the standard formatter: two exponent digits). A line
+// without conversions is written as it stands; the text is formatted once, never again by the
+// stream. Returns the byte count; negative is a failure.
 __attribute__((format(printf, 2, 3))) int Put(FILE* stream, const char* format, ...) {
+  if (std::strchr(format, '%') == nullptr) return Write_Bytes(stream, format, std::strlen(format));
   char buf[1200];
   va_list args;
   va_start(args, format);
   const int n = std::vsnprintf(buf, sizeof buf, format, args);
   va_end(args);
   if (n < 0 || static_cast<size_t>(n) >= sizeof buf) return -1;
-  if (KWQ_STDIO_FCT != nullptr && KWQ_STDIO_FCT->fprintf_fct != nullptr)
-    return KWQ_STDIO_FCT->fprintf_fct(stream, "%s", buf);
-  return std::fprintf(stream, "%s", buf);
+  return Write_Bytes(stream, buf, static_cast<size_t>(n));
 }
 
+// A piece of a text line; a NUL inside it (a "%c" of 0) ends the piece, as a C string would.
 int Put_Piece(FILE* stream, const char* text, size_t length) {
-  if (KWQ_STDIO_FCT != nullptr && KWQ_STDIO_FCT->fprintf_fct != nullptr)
-    return KWQ_STDIO_FCT->fprintf_fct(stream, "%.*s", static_cast<int>(length), text);
-  return std::fprintf(stream, "%.*s", static_cast<int>(length), text);
+  const void* nul = std::memchr(text, '\0', length);
+  if (nul != nullptr) length = static_cast<size_t>(static_cast<const char*>(nul) - text);
+  return Write_Bytes(stream, text, length);
 }
 
 void Init_State_If_New() {
