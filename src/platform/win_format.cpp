@@ -8,6 +8,8 @@
 #include <cwchar>
 #include <string>
 
+#include "platform/fast_format.h"
+
 namespace {
 
 // Widens a two-digit exponent of a formatted floating-point number to three digits.
@@ -94,7 +96,7 @@ int _vsnprintf(char* buf, std::size_t size, const char* format, va_list args) {
   if (buf != nullptr && size > 0 && Formats_Like_C(format)) {
     va_list ap;
     va_copy(ap, args);
-    const int n = std::vsnprintf(buf, size, format, ap);
+    const int n = Quick_Vsnprintf(buf, size, format, ap);
     va_end(ap);
     if (n < 0) {
       buf[0] = '\0';

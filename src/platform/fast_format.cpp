@@ -1,0 +1,273 @@
+#include "platform/fast_format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The output: bytes up to the last one before the terminator; a field that would pass it
+// marks the whole text as not fitting.
+struct Out {
+  char* p;
+  char* end;  // the place of the terminator at the latest
+  bool full = false;
+  void Put(const char* s, std::size_t n) {
+    if (full || static_cast<std::size_t>(end - p) < n) {
+      full = true;
+      return;
+    }
+    std::memcpy(p, s, n);
+    p += n;
+  }
+  void Fill(char c, int n) {
+    if (n <= 0) return;
+    if (full || end - p < n) {
+      full = true;
+      return;
+    }
+    std::memset(p, c, static_cast<std::size_t>(n));
+    p += n;
+  }
+};
+
+struct Spec {
+  bool left = false, plus = false, space = false, zero = false;
+  int width = 0;
+  int precision = -1;  // none
+};
+
+// A field of a sign (or none), leading zeros of its own (integer precision) and digits, padded
+// to the width: blanks in front, zeros after the sign, or blanks behind.
+void Put_Number(Out& out, const Spec& s, char sign, int inner_zeros, const char* digits, std::size_t n,
+                bool zero_pad) {
+  const int body = (sign != 0 ? 1 : 0) + inner_zeros + static_cast<int>(n);
+  const int pad = s.width > body ? s.width - body : 0;
+  if (!s.left && !zero_pad) out.Fill(' ', pad);
+  if (sign != 0) out.Put(&sign, 1);
+  if (!s.left && zero_pad) out.Fill('0', pad);
+  out.Fill('0', inner_zeros);
+  out.Put(digits, n);
+  if (s.left) out.Fill(' ', pad);
+}
+
+void Put_Integer(Out& out, const Spec& s, char conv, bool negative, std::uint64_t magnitude) {
+  char digits[32];
+  std::size_t n = 0;
+  if (!(s.precision == 0 && magnitude == 0)) {
+    const int base = conv == 'o' ? 8 : (conv == 'x' || conv == 'X') ? 16 : 10;
+    const auto r = std::to_chars(digits, digits + sizeof digits, magnitude, base);
+    n = static_cast<std::size_t>(r.ptr - digits);
+    if (conv == 'X')
+      for (std::size_t i = 0; i < n; ++i)
+        if (digits[i] >= 'a' && digits[i] <= 'f') digits[i] = static_cast<char>(digits[i] - 'a' + 'A');
+  }
+  const bool is_signed = conv == 'd' || conv == 'i';
+  const char sign = !is_signed ? 0 : negative ? '-' : s.plus ? '+' : s.space ? ' ' : 0;
+  const int inner = s.precision > static_cast<int>(n) ? s.precision - static_cast<int>(n) : 0;
+  // A precision turns off zero padding, as in the C formatter.
+  Put_Number(out, s, sign, inner, digits, n, s.zero && !s.left && s.precision < 0);
+}
+
+// False for what the C formatter must do (a number that is not finite).
+bool Put_Float(Out& out, const Spec& s, char conv, double value) {
+  if (!std::isfinite(value)) return false;
+  char digits[400];
+  const int precision = s.precision < 0 ? 6 : s.precision;
+  if (precision > 300) return false;
+  const char lower = static_cast<char>(conv | 0x20);
+  const std::chars_format format = lower == 'f'   ? std::chars_format::fixed
+                                   : lower == 'e' ? std::chars_format::scientific
+                                                  : std::chars_format::general;
+  // %g takes a precision of 0 as 1.
+  const int p = lower == 'g' && precision == 0 ? 1 : precision;
+  const auto r = std::to_chars(digits, digits + sizeof digits, std::fabs(value), format, p);
+  if (r.ec != std::errc()) return false;
+  const std::size_t n = static_cast<std::size_t>(r.ptr - digits);
+  if (conv == 'E' || conv == 'G')
+    for (std::size_t i = 0; i < n; ++i)
+      if (digits[i] == 'e') digits[i] = 'E';
+  const char sign = std::signbit(value) ? '-' : s.plus ? '+' : s.space ? ' ' : 0;
+  Put_Number(out, s, sign, 0, digits, n, s.zero && !s.left);
+  return true;
+}
+
+void Put_Text(Out& out, const Spec& s, const char* text, std::size_t n) {
+  const int pad = s.width > static_cast<int>(n) ? s.width - static_cast<int>(n) : 0;
+  if (!s.left) out.Fill(' ', pad);
+  out.Put(text, n);
+  if (s.left) out.Fill(' ', pad);
+}
+
+int Format(char* buf, std::size_t size, const char* format, va_list ap) {
+  Out out{buf, buf + size - 1};
+  for (const char* f = format; *f != '\0';) {
+    if (*f != '%') {
+      const char* next = std::strchr(f, '%');
+      const std::size_t n = next != nullptr ? static_cast<std::size_t>(next - f) : std::strlen(f);
+      out.Put(f, n);
+      f += n;
+      continue;
+    }
+    ++f;
+    if (*f == '%') {
+      out.Put("%", 1);
+      ++f;
+      continue;
+    }
+    Spec s;
+    for (;; ++f) {
+      if (*f == '-') s.left = true;
+      else if (*f == '+') s.plus = true;
+      else if (*f == ' ') s.space = true;
+      else if (*f == '0') s.zero = true;
+      else if (*f == '#') return Fast_Format_Not_Taken;
+      else break;
+    }
+    if (*f == '*') {
+      const int w = va_arg(ap, int);
+      if (w < 0) {
+        s.left = true;
+        s.width = w == INT32_MIN ? 0 : -w;
+      } else {
+        s.width = w;
+      }
+      ++f;
+    } else {
+      while (*f >= '0' && *f <= '9') {
+        s.width = s.width * 10 + (*f++ - '0');
+        if (s.width > 4096) return Fast_Format_Not_Taken;
+      }
+    }
+    if (*f == '.') {
+      ++f;
+      if (*f == '*') {
+        const int p = va_arg(ap, int);
+        s.precision = p < 0 ? -1 : p;
+        ++f;
+      } else {
+        s.precision = 0;
+        while (*f >= '0' && *f <= '9') {
+          s.precision = s.precision * 10 + (*f++ - '0');
+          if (s.precision > 4096) return Fast_Format_Not_Taken;
+        }
+      }
+    }
+    if (s.width > 4096 || s.precision > 4096) return Fast_Format_Not_Taken;
+    // Length: 0 int, 1 char, 2 short, 3 long, 4 long long, 5 size_t, 6 ptrdiff_t, 7 intmax_t.
+    int length = 0;
+    if (f[0] == 'h' && f[1] == 'h') length = 1, f += 2;
+    else if (f[0] == 'h') length = 2, f += 1;
+    else if (f[0] == 'l' && f[1] == 'l') length = 4, f += 2;
+    else if (f[0] == 'l') length = 3, f += 1;
+    else if (f[0] == 'z') length = 5, f += 1;
+    else if (f[0] == 't') length = 6, f += 1;
+    else if (f[0] == 'j') length = 7, f += 1;
+    else if (f[0] == 'L' || f[0] == 'q') return Fast_Format_Not_Taken;
+    const char conv = *f;
+    if (conv == '\0') return Fast_Format_Not_Taken;
+    ++f;
+    switch (conv) {
+      case 'd': case 'i': {
+        long long v;
+        switch (length) {
+          case 1: v = static_cast<signed char>(va_arg(ap, int)); break;
+          case 2: v = static_cast<short>(va_arg(ap, int)); break;
+          case 3: v = va_arg(ap, long); break;
+          case 4: v = va_arg(ap, long long); break;
+          case 5: v = static_cast<long long>(va_arg(ap, std::ptrdiff_t)); break;
+          case 6: v = va_arg(ap, std::ptrdiff_t); break;
+          case 7: v = va_arg(ap, std::intmax_t); break;
+          default: v = va_arg(ap, int); break;
+        }
+        const std::uint64_t m = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+        Put_Integer(out, s, conv, v < 0, m);
+        break;
+      }
+      case 'u': case 'x': case 'X': case 'o': {
+        std::uint64_t v;
+        switch (length) {
+          case 1: v = static_cast<unsigned char>(va_arg(ap, unsigned)); break;
+          case 2: v = static_cast<unsigned short>(va_arg(ap, unsigned)); break;
+          case 3: v = va_arg(ap, unsigned long); break;
+          case 4: v = va_arg(ap, unsigned long long); break;
+          case 5: v = va_arg(ap, std::size_t); break;
+          case 6: v = static_cast<std::uint64_t>(va_arg(ap, std::ptrdiff_t)); break;
+          case 7: v = va_arg(ap, std::uintmax_t); break;
+          default: v = va_arg(ap, unsigned); break;
+        }
+        Put_Integer(out, s, conv, false, v);
+        break;
+      }
+      case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
+        if (length != 0 && length != 3) return Fast_Format_Not_Taken;
+        if (!Put_Float(out, s, conv, va_arg(ap, double))) return Fast_Format_Not_Taken;
+        break;
+      case 'c': {
+        if (length != 0) return Fast_Format_Not_Taken;
+        const char c = static_cast<char>(va_arg(ap, int));
+        Put_Text(out, s, &c, 1);
+        break;
+      }
+      case 's': {
+        if (length != 0) return Fast_Format_Not_Taken;
+        const char* text = va_arg(ap, const char*);
+        if (text == nullptr) return Fast_Format_Not_Taken;  // the C library's "(null)" rules
+        const std::size_t n = s.precision < 0 ? std::strlen(text)
+                                              : strnlen(text, static_cast<std::size_t>(s.precision));
+        Put_Text(out, s, text, n);
+        break;
+      }
+      default:
+        return Fast_Format_Not_Taken;  // %p, %n, %a and what is unknown
+    }
+    if (out.full) return Fast_Format_Not_Taken;
+  }
+  if (out.full) return Fast_Format_Not_Taken;
+  *out.p = '\0';
+  return static_cast<int>(out.p - buf);
+}
+
+}  // namespace
+
+int Fast_Vsnprintf(char* buf, std::size_t size, const char* format, va_list args) {
+  if (buf == nullptr || size == 0 || format == nullptr) return Fast_Format_Not_Taken;
+  va_list ap;
+  va_copy(ap, args);
+  const int n = Format(buf, size, format, ap);
+  va_end(ap);
+  return n;
+}
+
+int Quick_Vsnprintf(char* buf, std::size_t size, const char* format, va_list args) {
+  const int n = Fast_Vsnprintf(buf, size, format, args);
+  if (n != Fast_Format_Not_Taken) return n;
+  va_list ap;
+  va_copy(ap, args);
+  const int m = std::vsnprintf(buf, size, format, ap);
+  va_end(ap);
+  return m;
+}
+
+int Stream_Vprintf(std::FILE* stream, const char* format, va_list args) {
+  char buf[2048];
+  const int n = format != nullptr ? Fast_Vsnprintf(buf, sizeof buf, format, args) : Fast_Format_Not_Taken;
+  if (n == Fast_Format_Not_Taken) {
+    va_list ap;
+    va_copy(ap, args);
+    const int m = std::vfprintf(stream, format, ap);
+    va_end(ap);
+    return m;
+  }
+  return std::fwrite(buf, 1, static_cast<std::size_t>(n), stream) == static_cast<std::size_t>(n) ? n : -1;
+}
+
+int Stream_Printf(std::FILE* stream, const char* format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  const int n = Stream_Vprintf(stream, format, ap);
+  va_end(ap);
+  return n;
+}

@@ -1,0 +1,25 @@
+// A formatter for the conversions the list lines use, giving exactly the bytes of the C
+// library's vsnprintf, several times faster (numbers are converted by std::to_chars, which
+// rounds as printf does). A format it does not take (the '#' flag, long double, %p, %n, %a,
+// a number that is not finite, a text that does not fit) is left to the C formatter.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstdio>
+
+// What Fast_Vsnprintf returns when the caller must use std::vsnprintf instead; buf is then
+// undefined and args untouched (the function works on its own copy).
+constexpr int Fast_Format_Not_Taken = -2;
+
+// Formats into buf (size bytes, size > 0) and returns the length, always below size, or
+// Fast_Format_Not_Taken.
+int Fast_Vsnprintf(char* buf, std::size_t size, const char* format, va_list args);
+
+// Fast_Vsnprintf where it takes the format, else std::vsnprintf: the result of vsnprintf.
+int Quick_Vsnprintf(char* buf, std::size_t size, const char* format, va_list args);
+
+// vfprintf / fprintf through the fast formatter: the same bytes to the stream and the same
+// result (the byte count, negative on a failure).
+int Stream_Vprintf(std::FILE* stream, const char* format, va_list args);
+int Stream_Printf(std::FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));

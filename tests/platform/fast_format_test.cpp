@@ -1,0 +1,115 @@
+// The fast formatter must give the C library's bytes exactly: every list line goes through it.
+// The oracle is the C library's snprintf itself, over formats of every kind the lists use and
+// numbers chosen where rounding is hardest (exact halves, values that round to zero, carries).
+#include "platform/fast_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace {
+
+struct Result {
+  int n;
+  std::string text;
+};
+
+Result Fast(std::size_t size, const char* format, ...) {
+  char buf[2048];
+  va_list ap;
+  va_start(ap, format);
+  const int n = Fast_Vsnprintf(buf, size, format, ap);
+  va_end(ap);
+  return {n, n >= 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string()};
+}
+
+template <class... T>
+Result C(const char* format, T... v) {
+  char buf[2048];
+  const int n = std::snprintf(buf, sizeof buf, format, v...);
+  return {n, std::string(buf, static_cast<std::size_t>(n))};
+}
+
+template <class... T>
+void Expect_Same(const char* format, T... v) {
+  const Result c = C(format, v...);
+  const Result f = Fast(2048, format, v...);
+  ASSERT_EQ(f.n, c.n) << format;
+  ASSERT_EQ(f.text, c.text) << format;
+}
+
+TEST(Fast_Format, FloatingPointAsTheCLibraryRoundsIt) {
+  const char* formats[] = {"%f",    "%.0f",  "%.1f",   "%.2lf",  "%.3f",  "%10.2f", "%-10.3f|", "%+.2f", "% .1f",
+                           "%08.2f", "%-+9.1f|", "%e",   "%.3e",   "%12.4E", "%g",     "%.6g",     "%.3g",  "%.0g",
+                           "%G",    "%10.4g|", "%.12g", "%.17g",  "%5.0f",  "%.6f",   "%.15f"};
+  std::vector<double> values = {0.0,   -0.0,  0.5,    1.5,   2.5,    -2.5,   0.125, 0.375, -0.125, 1e-7,  -1e-7,
+                                0.005, 0.015, 0.0049, 9.995, 99.995, 999999.5, 1e15, 1e16,  1e21,   1e-300, 123456789.0,
+                                0.1,   0.2,   0.3,    -0.001, 2.675, 1.005, 4.35, 5e-324, 1.7976931348623157e308};
+  std::mt19937_64 random(20261216);
+  std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-12, 15);
+  for (int i = 0; i < 3000; ++i) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+  // Values at a half of the last printed place, where the round-half-even of the exact binary
+  // value decides.
+  for (int k = 0; k < 200; ++k) values.push_back((k + 0.5) / 100.0), values.push_back(-(k + 0.5) / 1000.0);
+  for (const char* format : formats)
+    for (double v : values) Expect_Same(format, v);
+}
+
+TEST(Fast_Format, IntegersTextsAndFlags) {
+  const long long ints[] = {0, 1, -1, 7, -42, 255, 65535, 2147483647LL, -2147483647LL - 1, 123456789012LL};
+  for (long long v : ints) {
+    const int i = static_cast<int>(v);
+    for (const char* f : {"%d", "%5d", "%-5d|", "%05d", "%+d", "% d", "%.3d", "%8.3d", "%-08d|", "%.0d", "%i", "%3i",
+                          "%u", "%x", "%X", "%o", "%08x", "%.4x", "%+u", "%hd", "%hhd", "%hu", "%hhx"})
+      Expect_Same(f, i);
+    for (const char* f : {"%ld", "%lld", "%20lld", "%-20lld|", "%lu", "%llx", "%lX", "%zd", "%zu", "%jd"})
+      Expect_Same(f, v);
+  }
+  for (const char* t : {"", "a", "Lastkombination", "Schnittgr\x94\xE1"})
+    for (const char* f : {"%s", "%10s|", "%-10s|", "%.3s", "%8.2s|", "%-8.0s|", "[%s]"}) Expect_Same(f, t);
+  for (const char* f : {"%c", "%3c", "%-3c|"}) Expect_Same(f, 'x');
+  Expect_Same("%c", 0);  // the NUL byte is written and counted
+  Expect_Same("%*d|%-*d|%.*f|%*.*f", 6, 42, 6, 42, 2, 3.14159, 9, 3, -2.71828);
+  Expect_Same("%*d|", -6, 42);    // a negative width aligns left
+  Expect_Same("%.*f|", -1, 2.5);  // a negative precision is none
+  Expect_Same("100%% %s %d%%", "ok", 5);
+  Expect_Same("  N = %7.2lf kN,  M = %8.2lf kNm  (%s)\n", -123.456, 78.9049, "Lk 1");
+}
+
+TEST(Fast_Format, LeavesToTheCLibraryWhatItDoesNotTakeAndNeverOverruns) {
+  for (const char* f : {"%#x", "%#.3g", "%a", "%p", "%Lf", "%lc", "%ls"})
+    EXPECT_EQ(Fast(2048, f, 1.0).n, Fast_Format_Not_Taken) << f;
+  EXPECT_EQ(Fast(2048, "%n").n, Fast_Format_Not_Taken);
+  EXPECT_EQ(Fast(2048, "%f", INFINITY).n, Fast_Format_Not_Taken);
+  EXPECT_EQ(Fast(2048, "%g", NAN).n, Fast_Format_Not_Taken);
+  EXPECT_EQ(Fast(2048, "%s", static_cast<const char*>(nullptr)).n, Fast_Format_Not_Taken);
+  EXPECT_EQ(Fast(2048, "%").n, Fast_Format_Not_Taken);  // a format cut after its '%'
+  // A text that does not fit, however little: the caller's C formatter cuts it.
+  EXPECT_EQ(Fast(6, "%s", "abcdef").n, Fast_Format_Not_Taken);
+  EXPECT_EQ(Fast(6, "abcdef").n, Fast_Format_Not_Taken);
+  EXPECT_EQ(Fast(6, "%5d", 12345678).n, Fast_Format_Not_Taken);
+  const Result fits = Fast(7, "%s", "abcdef");
+  EXPECT_EQ(fits.n, 6);
+  EXPECT_EQ(fits.text, "abcdef");
+  // Quick_Vsnprintf gives what vsnprintf gives, also where the fast path steps aside.
+  char buf[8];
+  auto quick = [&](const char* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    const int n = Quick_Vsnprintf(buf, sizeof buf, format, ap);
+    va_end(ap);
+    return n;
+  };
+  EXPECT_EQ(quick("%s", "0123456789"), 10);
+  EXPECT_STREQ(buf, "0123456");
+  EXPECT_EQ(quick("%#x", 255), 4);
+  EXPECT_STREQ(buf, "0xff");
+}
+
+}  // namespace
