@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "foundation/code_page.h"
+#include "platform/fast_format.h"
 #include "platform/kwq_stdio.h"
 #include "platform/list_library.h"
 #include "platform/win_format.h"
@@ -50,7 +51,7 @@ __attribute__((format(printf, 2, 3))) int Put(FILE* stream, const char* format, 
   char buf[1200];
   va_list args;
   va_start(args, format);
-  const int n = std::vsnprintf(buf, sizeof buf, format, args);
+  const int n = Quick_Vsnprintf(buf, sizeof buf, format, args);
   va_end(args);
   if (n < 0 || static_cast<size_t>(n) >= sizeof buf) return -1;
   return Write_Bytes(stream, buf, static_cast<size_t>(n));
@@ -512,7 +513,7 @@ int Print_To_Stream(FILE* stream, const char* format, ...) {
   if (stream == nullptr || format == nullptr) return 0;
   va_list args;
   va_start(args, format);
-  const int n = std::vfprintf(stream, format, args);
+  const int n = Stream_Vprintf(stream, format, args);
   va_end(args);
   return n;
 }

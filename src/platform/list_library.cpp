@@ -3,6 +3,7 @@
 #include <map>
 
 #include "foundation/code_page.h"
+#include "platform/fast_format.h"
 #include "platform/text_lines.h"
 #include "platform/transcript.h"
 #include "platform/window_drawing.h"
@@ -32,86 +33,86 @@ void End_Record(FILE* stream) { Line_States()[stream] = 1; }
 
 void OLI_setYPositionCM(FILE* stream, int mode, double cm) {
   if (!Begin_Record(stream)) return;
-  std::fprintf(stream, "#SETYPOS %d %.6g\n", mode, cm);
+  Stream_Printf(stream, "#SETYPOS %d %.6g\n", mode, cm);
   End_Record(stream);
 }
 
 void OLI_reserveSpaceCM(FILE* stream, double cm) {
   if (!Begin_Record(stream)) return;
-  std::fprintf(stream, "#RESERVE %.6g\n", cm);
+  Stream_Printf(stream, "#RESERVE %.6g\n", cm);
   End_Record(stream);
 }
 
 void OLI_setMarginsCM(FILE* stream, int mode, double left_cm, double right_cm) {
   if (!Begin_Record(stream)) return;
-  std::fprintf(stream, "#SETMARGINS %d %.6g %.6g\n", mode, left_cm, right_cm);
+  Stream_Printf(stream, "#SETMARGINS %d %.6g %.6g\n", mode, left_cm, right_cm);
   End_Record(stream);
 }
 
 void OLI_pushMargins(FILE* stream) {
   if (!Begin_Record(stream)) return;
-  std::fprintf(stream, "#PUSHMARGINS\n");
+  Stream_Printf(stream, "#PUSHMARGINS\n");
   End_Record(stream);
 }
 
 void OLI_popMargins(FILE* stream, int flags) {
   if (!Begin_Record(stream)) return;
-  std::fprintf(stream, "#POPMARGINS %d\n", flags);
+  Stream_Printf(stream, "#POPMARGINS %d\n", flags);
   End_Record(stream);
 }
 
 void OLI_storeYPosition(FILE* stream, int slot) {
   if (!Begin_Record(stream)) return;
-  std::fprintf(stream, "#STOREYPOS %d\n", slot);
+  Stream_Printf(stream, "#STOREYPOS %d\n", slot);
   End_Record(stream);
 }
 
 void OLI_restoreYPosition(FILE* stream, int slot) {
   if (!Begin_Record(stream)) return;
-  std::fprintf(stream, "#RESTOREYPOS %d\n", slot);
+  Stream_Printf(stream, "#RESTOREYPOS %d\n", slot);
   End_Record(stream);
 }
 
 void OLI_setBookmark(FILE* stream, int kind, const char* text) {
   if (!Begin_Record(stream)) return;
   if (text == nullptr) {
-    std::fprintf(stream, "#BOOKMARK %d\n", kind);
+    Stream_Printf(stream, "#BOOKMARK %d\n", kind);
   } else {
     std::string t = text;
     for (char& c : t)
       if (c == '\n' || c == '\r') c = ' ';
-    std::fprintf(stream, "#BOOKMARK %d «%s»\n"_cp, kind, t.c_str());
+    Stream_Printf(stream, "#BOOKMARK %d «%s»\n"_cp, kind, t.c_str());
   }
   End_Record(stream);
 }
 
 void OLI_setFlags(FILE* stream, int flags) {
   if (!Begin_Record(stream)) return;
-  std::fprintf(stream, "#SETFLAGS %d\n", flags);
+  Stream_Printf(stream, "#SETFLAGS %d\n", flags);
   End_Record(stream);
 }
 
 void OLI_setLayout(FILE* stream, int layout) {
   if (!Begin_Record(stream)) return;
-  std::fprintf(stream, "#SETLAYOUT %d\n", layout);
+  Stream_Printf(stream, "#SETLAYOUT %d\n", layout);
   End_Record(stream);
 }
 
 void OLI_setMarginsChar(FILE* stream, int mode, float left, int right, int a, int b) {
   if (!Begin_Record(stream)) return;
-  std::fprintf(stream, "#SETMARGINSCHAR %d %.6g %d %d %d\n", mode, static_cast<double>(left), right, a, b);
+  Stream_Printf(stream, "#SETMARGINSCHAR %d %.6g %d %d %d\n", mode, static_cast<double>(left), right, a, b);
   End_Record(stream);
 }
 
 void OLI_resetMaxMargin(FILE* stream) {
   if (!Begin_Record(stream)) return;
-  std::fprintf(stream, "#RESETMAXMARGIN\n");
+  Stream_Printf(stream, "#RESETMAXMARGIN\n");
   End_Record(stream);
 }
 
 void OLI_setConvertionFlags(FILE* stream, int flags) {
   if (!Begin_Record(stream)) return;
-  std::fprintf(stream, "#SETCONVERSION %d\n", flags);
+  Stream_Printf(stream, "#SETCONVERSION %d\n", flags);
   End_Record(stream);
 }
 
