@@ -71,8 +71,9 @@ void Put_Integer(Out& out, const Spec& s, char conv, bool negative, std::uint64_
   Put_Number(out, s, sign, inner, digits, n, s.zero && !s.left && s.precision < 0);
 }
 
-// False for what the C formatter must do (a number that is not finite).
-bool Put_Float(Out& out, const Spec& s, char conv, double value) {
+// False for what the C formatter must do (a number that is not finite). With widen, an
+// exponent of two digits gets a third (1.5e+000), as the run time's formatter writes it.
+bool Put_Float(Out& out, const Spec& s, char conv, double value, bool widen) {
   if (!std::isfinite(value)) return false;
   char digits[400];
   const int precision = s.precision < 0 ? 6 : s.precision;
@@ -85,7 +86,16 @@ bool Put_Float(Out& out, const Spec& s, char conv, double value) {
   const int p = lower == 'g' && precision == 0 ? 1 : precision;
   const auto r = std::to_chars(digits, digits + sizeof digits, std::fabs(value), format, p);
   if (r.ec != std::errc()) return false;
-  const std::size_t n = static_cast<std::size_t>(r.ptr - digits);
+  std::size_t n = static_cast<std::size_t>(r.ptr - digits);
+  if (widen && lower != 'f') {
+    const char* e = static_cast<const char*>(std::memchr(digits, 'e', n));
+    if (e != nullptr && n - static_cast<std::size_t>(e - digits) == 4) {  // "e+dd"
+      const std::size_t at = static_cast<std::size_t>(e - digits) + 2;
+      std::memmove(digits + at + 1, digits + at, n - at);
+      digits[at] = '0';
+      ++n;
+    }
+  }
   if (conv == 'E' || conv == 'G')
     for (std::size_t i = 0; i < n; ++i)
       if (digits[i] == 'e') digits[i] = 'E';
@@ -101,14 +111,14 @@ void Put_Text(Out& out, const Spec& s, const char* text, std::size_t n) {
   if (s.left) out.Fill(' ', pad);
 }
 
-int Format(char* buf, std::size_t size, const char* format, va_list ap) {
+int Format(char* buf, std::size_t size, const char* format, va_list ap, bool widen) {
   Out out{buf, buf + size - 1};
   for (const char* f = format; *f != '\0';) {
     if (*f != '%') {
-      const char* next = std::strchr(f, '%');
-      const std::size_t n = next != nullptr ? static_cast<std::size_t>(next - f) : std::strlen(f);
-      out.Put(f, n);
-      f += n;
+      const char* next = f + 1;
+      while (*next != '\0' && *next != '%') ++next;
+      out.Put(f, static_cast<std::size_t>(next - f));
+      f = next;
       continue;
     }
     ++f;
@@ -203,16 +213,16 @@ int Format(char* buf, std::size_t size, const char* format, va_list ap) {
       }
       case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
         if (length != 0 && length != 3) return Fast_Format_Not_Taken;
-        if (!Put_Float(out, s, conv, va_arg(ap, double))) return Fast_Format_Not_Taken;
+        if (!Put_Float(out, s, conv, va_arg(ap, double), widen)) return Fast_Format_Not_Taken;
         break;
       case 'c': {
-        if (length != 0) return Fast_Format_Not_Taken;
+        if (length != 0 || s.zero) return Fast_Format_Not_Taken;  // zeros before a text: not ours
         const char c = static_cast<char>(va_arg(ap, int));
         Put_Text(out, s, &c, 1);
         break;
       }
       case 's': {
-        if (length != 0) return Fast_Format_Not_Taken;
+        if (length != 0 || s.zero) return Fast_Format_Not_Taken;
         const char* text = va_arg(ap, const char*);
         if (text == nullptr) return Fast_Format_Not_Taken;  // the C library's "(null)" rules
         const std::size_t n = s.precision < 0 ? std::strlen(text)
@@ -232,11 +242,11 @@ int Format(char* buf, std::size_t size, const char* format, va_list ap) {
 
 }  // namespace
 
-int Fast_Vsnprintf(char* buf, std::size_t size, const char* format, va_list args) {
+int Fast_Vsnprintf(char* buf, std::size_t size, const char* format, va_list args, bool wide_exponents) {
   if (buf == nullptr || size == 0 || format == nullptr) return Fast_Format_Not_Taken;
   va_list ap;
   va_copy(ap, args);
-  const int n = Format(buf, size, format, ap);
+  const int n = Format(buf, size, format, ap, wide_exponents);
   va_end(ap);
   return n;
 }

@@ -1,7 +1,8 @@
 // A formatter for the conversions the list lines use, giving exactly the bytes of the C
 // library's vsnprintf, several times faster (numbers are converted by std::to_chars, which
 // rounds as printf does). A format it does not take (the '#' flag, long double, %p, %n, %a,
-// a number that is not finite, a text that does not fit) is left to the C formatter.
+// a number that is not finite, zeros before a text, a text that does not fit) is left to the
+// C formatter.
 #pragma once
 
 #include <cstdarg>
@@ -13,8 +14,9 @@
 constexpr int Fast_Format_Not_Taken = -2;
 
 // Formats into buf (size bytes, size > 0) and returns the length, always below size, or
-// Fast_Format_Not_Taken.
-int Fast_Vsnprintf(char* buf, std::size_t size, const char* format, va_list args);
+// Fast_Format_Not_Taken. With wide_exponents every exponent of %e, %E, %g and %G has at least
+// three digits, as the run time's formatter writes them.
+int Fast_Vsnprintf(char* buf, std::size_t size, const char* format, va_list args, bool wide_exponents = false);
 
 // Fast_Vsnprintf where it takes the format, else std::vsnprintf: the result of vsnprintf.
 int Quick_Vsnprintf(char* buf, std::size_t size, const char* format, va_list args);

@@ -40,52 +40,6 @@ void Pad_Field(std::string& s, int width, bool left, bool zero, bool numeric) {
   }
 }
 
-// True when the C formatter gives exactly what this formatter gives: no exponent to widen,
-// no refused or unknown conversion, no length or flag whose meaning differs. Most list lines
-// qualify and are then formatted in one pass, without building the text piece by piece.
-bool Formats_Like_C(const char* format) {
-  for (const char* p = format; *p != '\0';) {
-    if (*p++ != '%') continue;
-    if (*p == '%') {
-      ++p;
-      continue;
-    }
-    bool zero = false;
-    while (*p != '\0' && std::strchr("-+ #0", *p) != nullptr) zero = zero || *p++ == '0';
-    if (*p == '*') {
-      ++p;
-    } else {
-      while (*p >= '0' && *p <= '9') ++p;
-    }
-    if (*p == '.') {
-      ++p;
-      if (*p == '*') {
-        ++p;
-      } else {
-        int precision = 0;
-        while (*p >= '0' && *p <= '9') precision = std::min(precision * 10 + (*p++ - '0'), 1000);
-        if (precision >= 400) return false;  // a field that the piece buffer would cut
-      }
-    }
-    const char* length = p;
-    while (*p != '\0' && std::strchr("hlLqjzt", *p) != nullptr) ++p;
-    const std::string l(length, p);
-    const char conv = *p;
-    if (conv == '\0') return false;
-    ++p;
-    if (std::strchr("diouxX", conv) != nullptr) {
-      if (!(l.empty() || l == "h" || l == "hh" || l == "l" || l == "ll" || l == "j" || l == "z" || l == "t")) return false;
-    } else if (std::strchr("fFaA", conv) != nullptr) {
-      if (zero || !(l.empty() || l == "l" || l == "L")) return false;  // zeros before "inf" differ
-    } else if (conv == 'c' || conv == 's') {
-      if (zero || !l.empty()) return false;
-    } else {
-      return false;  // exponents to widen, %n and unknown conversions take the long road
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 int _vsnprintf(char* buf, std::size_t size, const char* format, va_list args) {
@@ -93,16 +47,11 @@ int _vsnprintf(char* buf, std::size_t size, const char* format, va_list args) {
     if (buf != nullptr && size > 0) buf[0] = '\0';
     return -1;
   }
-  if (buf != nullptr && size > 0 && Formats_Like_C(format)) {
-    va_list ap;
-    va_copy(ap, args);
-    const int n = Quick_Vsnprintf(buf, size, format, ap);
-    va_end(ap);
-    if (n < 0) {
-      buf[0] = '\0';
-      return -1;
-    }
-    return static_cast<std::size_t>(n) < size ? n : -1;
+  // Most list lines are formatted in one pass; what the fast formatter leaves (a text that
+  // does not fit, a conversion it does not take) is built piece by piece below.
+  if (buf != nullptr && size > 0) {
+    const int n = Fast_Vsnprintf(buf, size, format, args, true);
+    if (n != Fast_Format_Not_Taken) return n;
   }
   va_list ap;
   va_copy(ap, args);

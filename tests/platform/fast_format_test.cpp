@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -59,6 +60,46 @@ TEST(Fast_Format, FloatingPointAsTheCLibraryRoundsIt) {
   for (int k = 0; k < 200; ++k) values.push_back((k + 0.5) / 100.0), values.push_back(-(k + 0.5) / 1000.0);
   for (const char* format : formats)
     for (double v : values) Expect_Same(format, v);
+}
+
+// The run time's formatter: the C library's conversion with its two-digit exponent widened to
+// three, then padded to the width (blanks in front, zeros after the sign, blanks behind).
+TEST(Fast_Format, WideExponentsAreTheCLibrarysWithAThirdDigit) {
+  struct Spec {
+    const char* flags;
+    int width;
+    const char* rest;  // precision and conversion
+  };
+  const Spec specs[] = {{"", 0, "e"},    {"", 0, ".2e"}, {"", 14, ".3E"}, {"-", 12, ".1e"}, {"0", 12, ".2e"},
+                        {"", 0, "g"},    {"", 0, ".3G"}, {"", 10, "g"},   {"+", 0, ".12g"}, {"+0", 15, ".4e"}};
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-120, 120);
+  for (const Spec& spec : specs)
+    for (int i = 0; i < 400; ++i) {
+      const double v = mantissa(random) * std::pow(10.0, exponent(random));
+      const std::string bare_format = std::string("%") + (std::strchr(spec.flags, '+') ? "+" : "") + spec.rest;
+      std::string text = C(bare_format.c_str(), v).text;
+      const std::size_t e = text.find_first_of("eE");
+      if (e != std::string::npos && text.size() - e == 4) text.insert(e + 2, 1, '0');
+      if (static_cast<int>(text.size()) < spec.width) {
+        const std::size_t fill = static_cast<std::size_t>(spec.width) - text.size();
+        if (std::strchr(spec.flags, '-')) text.append(fill, ' ');
+        else if (std::strchr(spec.flags, '0')) text.insert(text[0] == '-' || text[0] == '+' ? 1 : 0, fill, '0');
+        else text.insert(0, fill, ' ');
+      }
+      const std::string format = std::string("%") + spec.flags + (spec.width ? std::to_string(spec.width) : "") + spec.rest;
+      char fast[256];
+      auto run = [&](const char* fmt, ...) {
+        va_list ap;
+        va_start(ap, fmt);
+        const int n = Fast_Vsnprintf(fast, sizeof fast, fmt, ap, true);
+        va_end(ap);
+        return n;
+      };
+      ASSERT_EQ(run(format.c_str(), v), static_cast<int>(text.size())) << format << " " << v;
+      EXPECT_EQ(std::string(fast), text) << format << " " << v;
+    }
 }
 
 TEST(Fast_Format, IntegersTextsAndFlags) {
