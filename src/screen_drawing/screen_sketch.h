@@ -49,3 +49,9 @@ void Set_Sketch_Side_Override(int side, double value, int use_profile, const Ste
 // the connection cannot take, shown as the red failure text; members without extent; an area of
 // 20 px or less).
 int Draw_Joint_Sketch_On_Screen(int x0, int y0, int x1, int y1, double scale, Joint_Geometry_Rec* geometry);
+
+// One flange splice plate in plan, centred on x_centre with its top edge at *y, scale in px per
+// mm, gap the space between the beam ends (mm): the plate, its inner plates' edges, the beam
+// ends and both beams' bolts. *y becomes the plate's bottom edge; an absent set draws nothing
+// and leaves *y.
+void Draw_Splice_Plate_Plan_Screen(int x_centre, int* y, const Splice_Plate_Set_Rec* set, double scale, double gap);

@@ -182,6 +182,8 @@ int Draw_Joint_Sketch_On_Screen(int x0, int y0, int x1, int y1, double scale, Jo
   // inside the area instead of covering the page beside it.
   int vx0, vy0, vx1, vy1;
   pxQVwp(&vx0, &vy0, &vx1, &vy1);
+  c.view_y1 = vy1;
+  c.y_used = c.y1;
   pxView(std::max(c.x0, vx0), std::max(c.y0, vy0), std::min(c.x1, vx1), std::min(c.y1, vy1));
   const auto finish = [&](int height) {
     pxView(vx0, vy0, vx1, vy1);
@@ -197,6 +199,7 @@ int Draw_Joint_Sketch_On_Screen(int x0, int y0, int x1, int y1, double scale, Jo
     Run_Elevation_Stages(&c);
   }
   if (Sketch_Page_Flag == 1) return finish(c.y1 - c.y0);
+  // The plan views of splice plates lie below the area; the page's next items follow them.
   for (int side = 0; side < 2; ++side) {
     if (side == 1 && c.side_field == 0) break;
     if (c.side_field == 1 && side == 0) continue;
@@ -204,5 +207,5 @@ int Draw_Joint_Sketch_On_Screen(int x0, int y0, int x1, int y1, double scale, Jo
     Set_Sketch_Side_Values(&c, side);
     Run_Front_View_Stages(&c);
   }
-  return finish(c.y1 - c.y0);
+  return finish(std::max(c.y1, c.y_used) - c.y0);
 }

@@ -173,7 +173,7 @@ void Draw_Sketch_Front_Connection(Sketch_Draw_Rec* c) {
   }
   if (Kind(c) != Connection_End_Plate) return;
   const double b_p = s.end_plate.b;
-  const double l_p = s.end_plate.l > 0.1 ? s.end_plate.l : s.h_po + face->h + s.h_pu;
+  const double l_p = Sketch_End_Plate_Length(s);
   const int x_l = x_v - c->R(b_p / 2), y_p = y_v - c->R(s.h_po);
   Box(x_l, y_p, x_l + c->R(b_p), y_p + c->R(l_p), c->blue_grey, UI_Black);
   // The bolts end-on; a layout of two bolts per row has one bolt at e2 from each edge.

@@ -63,6 +63,10 @@ void Beam_Splice_Plates(Sketch_Draw_Rec* c, int* bottom_x, int* bottom_y, int* t
 
 }  // namespace
 
+double Sketch_End_Plate_Length(const Joint_Side_Rec& side) {
+  return Length_Or(side.end_plate.l, side.h_po + Sketch_Face_Profile(&side)->h + side.h_pu);
+}
+
 double Sketch_Backing_Thickness(const Sketch_Draw_Rec* c) {
   const Joint_Side_Rec& s = Side(c);
   return s.backing_plate && c->has_column && !c->corner_3 ? s.filler_plate.t : 0.0;
@@ -123,7 +127,7 @@ void Draw_Sketch_End_Plates(Sketch_Draw_Rec* c) {
     xs[1] = xs[0] + d * c->R(t_p), ys[1] = ys[0];
     // Under a bolted tension plate the plate's top follows the beam's slope.
     if (g->tension_plate) ys[0] += c->R(t_p * c->tau);
-    xs[2] = xs[1], ys[2] = ys[1] + c->R(Length_Or(s.end_plate.l, s.h_po + h + s.h_pu));
+    xs[2] = xs[1], ys[2] = ys[1] + c->R(Sketch_End_Plate_Length(s));
     xs[3] = xs[0], ys[3] = ys[2];
     Plate(xs, ys, c->blue_grey);
   }

@@ -38,8 +38,9 @@ bool Ribs(const Sketch_Draw_Rec& c) {
   return Beam_Shown(c) && s.triangular_rib && Kind(c) != Connection_Flange_Cleats && !s.beam.beam_haunched &&
          !s.beam.beam_inclined && !c.corner_2 && !c.corner_3;
 }
+// The splice's plates are the right side's connection; both beams' passes draw their packings.
 bool Splice_Plates(const Sketch_Draw_Rec& c) {
-  return Beam_Shown(c) && c.kind == Joint_Kind_Beam_Splice && Kind(c) == Connection_Splice_Plates;
+  return Beam_Shown(c) && c.kind == Joint_Kind_Beam_Splice && c.g->sides[0].connection_kind == Connection_Splice_Plates;
 }
 bool Beam_End_Plate_Splice(const Sketch_Draw_Rec& c) {
   return Beam_Shown(c) && c.corner_1 && Kind(c) == Connection_Welded && Side(c).beam.end_plate_splice;
@@ -73,13 +74,13 @@ constexpr Sketch_Stage Elevation_Stages[] = {
     {Beam_Shown, Draw_Sketch_Beam_Outline},          // beam outline and fill
     {Beam_Web_Stiffeners, Draw_Sketch_Beam_Web_Stiffeners},
     {Ribs, Draw_Sketch_Ribs},
-    {Splice_Plates, nullptr},                        // splice-plate fillers
+    {Splice_Plates, Draw_Sketch_Splice_Packings},   // splice-plate fillers
     {Beam_Shown, Draw_Sketch_Beam_Bands_And_Lines},  // flange bands, gusset, beam lines
     {Beam_End_Plate_Splice, Draw_Sketch_Beam_End_Plate_Splice},  // the bolted end-plate splice inside the beam
     {Cleats, Draw_Sketch_Cleats},                    // cleat sections, their bolts and backing plates
     {Application_181, Application_181_Hook},         // override section and load arrows
     {Beam_Web_Panel, Draw_Sketch_Beam_Web_Panel_Plate},
-    {Splice_Plates, nullptr},                        // splice plates with their bolts
+    {Splice_Plates, Draw_Sketch_Splice_Plates},     // splice plates with their bolts
     {Intermediate_Plate, Draw_Sketch_Intermediate_Plate},
     {Head_Plate, Draw_Sketch_Head_Plate},            // head plate at the beam end
     {Welds, Draw_Sketch_Connection_Welds},           // weld seams of the connection
@@ -96,13 +97,13 @@ constexpr Sketch_Stage Elevation_Stages[] = {
 constexpr Sketch_Stage Front_View_Stages[] = {
     {Always, Draw_Sketch_Front_Column_Strip},        // column flange strip, tension plate
     {Always, Draw_Sketch_Front_Connection},          // end plate with bolts, cleats, or the weld strip
-    {Welds, nullptr},                                // weld strips
-    {Splice_Plates, nullptr},                        // section through the splice plates
+    {Welds, Draw_Sketch_Front_Welds},                // weld strips
+    {Splice_Plates, Draw_Sketch_Front_Splice_Plates},  // section through the splice plates
     {Always, Draw_Sketch_Front_Members},             // beam section, head plates, haunch, stiffeners, ribs
     {End_Plates, Draw_Sketch_Front_Horizontal_Plate},  // horizontal end plate
     {Always, Draw_Sketch_Front_Last_Bolts},          // tension-plate and cleat bolts
     {Always, nullptr},         // dimension chains
-    {Splice_Plates, nullptr},  // plan views of the splice plates
+    {Splice_Plates, Draw_Sketch_Splice_Plan_Views},  // plan views of the splice plates
 };
 
 template <std::size_t N>

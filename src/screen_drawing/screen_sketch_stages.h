@@ -143,6 +143,16 @@ void Draw_Sketch_Front_Connection(Sketch_Draw_Rec* c);
 void Draw_Sketch_Front_Members(Sketch_Draw_Rec* c);
 void Draw_Sketch_Front_Horizontal_Plate(Sketch_Draw_Rec* c);
 void Draw_Sketch_Front_Last_Bolts(Sketch_Draw_Rec* c);
+void Draw_Sketch_Front_Welds(Sketch_Draw_Rec* c);
+void Draw_Sketch_Front_Splice_Plates(Sketch_Draw_Rec* c);
+// The splice plates in the elevation: each beam's packings in its pass, the plates with their
+// bolts once in the right beam's.
+void Draw_Sketch_Splice_Packings(Sketch_Draw_Rec* c);
+void Draw_Sketch_Splice_Plates(Sketch_Draw_Rec* c);
+// The flange plates in plan below the area with their captions; y_used grows by them.
+void Draw_Sketch_Splice_Plan_Views(Sketch_Draw_Rec* c);
+// The end plate's length along the face: as entered, or the beam's depth with both projections.
+double Sketch_End_Plate_Length(const Joint_Side_Rec& side);
 
 // The stages of this part of the sketch.
 void Draw_Sketch_Column(Sketch_Draw_Rec* c);
