@@ -29,14 +29,11 @@ class Front_Welds : public Screen_Test {
 TEST_F(Front_Welds, WeldedSideShowsEveryStrip) {
   Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Beam_To_Column, 0, 0, Connection_Welded);
   Draw(&g);
-  struct Spot {
-    int x, y;
-    std::uint32_t colour;
-  } spots[] = {{300, 96, Blue_Grey}, {300, 92, White},     {300, 120, Blue_Grey}, {380, 120, White},
+  const Pixel_Spot spots[] = {{300, 96, Blue_Grey}, {300, 92, White},     {300, 120, Blue_Grey}, {380, 120, White},
                {440, 120, Blue_Grey}, {300, 344, Blue_Grey}, {300, 320, Blue_Grey}, {300, 349, White},
                {391, 220, Blue_Grey}, {408, 220, Blue_Grey}, {400, 220, White},     {391, 136, White},
                {391, 140, Blue_Grey}, {391, 300, Blue_Grey}, {391, 304, White},     {530, 96, White}};
-  for (const Spot& s : spots) EXPECT_EQ(P(s.x, s.y), s.colour) << s.x << ", " << s.y;
+  Expect_Spots(spots);
   // A welded beam section: the inner strip runs on to 400 − 5 − R(√2·5) = 388.
   g.sides[0].beam.profile.rolled = 0, g.sides[0].beam.profile.a_o = g.sides[0].beam.profile.a_u = 5;
   Draw(&g);
@@ -54,11 +51,9 @@ TEST_F(Front_Welds, EndPlateLimitsTheStrips) {
   s.end_plate.b = 240, s.end_plate.l = 220, s.h_po = 0, s.h_pu = 0;
   s.welds[0].l_w = 0.0005;
   Draw(&g);
-  EXPECT_EQ(P(300, 96), White);
-  EXPECT_EQ(P(300, 120), Blue_Grey);
-  EXPECT_EQ(P(391, 318), Blue_Grey);
-  EXPECT_EQ(P(391, 322), White);
-  EXPECT_EQ(P(391, 137), White);
+  const Pixel_Spot flush[] = {
+      {300, 96, White}, {300, 120, Blue_Grey}, {391, 318, Blue_Grey}, {391, 322, White}, {391, 137, White}};
+  Expect_Spots(flush);
   s.h_po = 20, s.end_plate.l = 0;  // not entered: the plate spans 20 + 240 + 0
   Draw(&g);
   EXPECT_EQ(P(300, 96), Blue_Grey);

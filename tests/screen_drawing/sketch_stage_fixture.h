@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "fixtures/screen_pixels.h"
@@ -66,6 +67,16 @@ inline Sketch_Draw_Rec Stage_Context(Joint_Geometry_Rec* g, int side, int x_f, i
 }
 
 inline std::uint32_t P(int x, int y) { return Screen_Pixel(x, y); }
+
+// The colour expected at a place of the screen; a table of them is checked in one call.
+struct Pixel_Spot {
+  int x, y;
+  std::uint32_t colour;
+};
+template <std::size_t N>
+void Expect_Spots(const Pixel_Spot (&spots)[N]) {
+  for (const Pixel_Spot& s : spots) EXPECT_EQ(P(s.x, s.y), s.colour) << s.x << ", " << s.y;
+}
 
 class Screen_Test : public ::testing::Test {
  protected:

@@ -131,14 +131,11 @@ TEST_F(Splice_Plates, FrontViewSection) {
   Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 100, 1);
   c.x_v = 400, c.y_v = c.y_v_column = 100;
   Draw_Sketch_Front_Splice_Plates(&c);
-  struct Spot {
-    int x, y;
-    std::uint32_t colour;
-  } spots[] = {{290, 107, Blue_Grey}, {290, 99, White},       {290, 125, Light_Blue}, {290, 362, Blue_Grey},
+  const Pixel_Spot spots[] = {{290, 107, Blue_Grey}, {290, 99, White},       {290, 125, Light_Blue}, {290, 362, Blue_Grey},
                {290, 372, White},     {390, 170, Blue_Grey},  {410, 170, Blue_Grey},  {418, 170, White},
                {400, 235, Light_Blue}, {290, 140, Blue_Grey},  {350, 140, White},      {290, 330, Blue_Grey},
                {350, 330, White}};
-  for (const Spot& s : spots) EXPECT_EQ(P(s.x, s.y), s.colour) << s.x << ", " << s.y;
+  Expect_Spots(spots);
   for (const int x : {485, 315, 435, 365}) {
     EXPECT_EQ(P(x, 124), Green) << x;
     EXPECT_EQ(P(x, 362), Green) << x;
@@ -205,14 +202,11 @@ TEST_F(Splice_Plates, ElevationPlatesAndBolts) {
   EXPECT_TRUE(Bolt_At(290, 195, 15));
   EXPECT_TRUE(Bolt_At(290, 275, 15));
   EXPECT_FALSE(Bolt_At(300, 235, 15));
-  struct Spot {
-    int x, y;
-    std::uint32_t colour;
-  } spots[] = {{235, 107, Blue_Grey}, {660, 107, White},     {235, 140, Blue_Grey}, {235, 125, White},
+  const Pixel_Spot spots[] = {{235, 107, Blue_Grey}, {660, 107, White},     {235, 140, Blue_Grey}, {235, 125, White},
                {235, 362, Blue_Grey}, {235, 330, Blue_Grey}, {235, 372, White},     {605, 125, Green},
                {525, 125, Green},     {195, 125, Green},     {275, 125, Green},     {605, 360, Green},
                {565, 125, White}};
-  for (const Spot& s : spots) EXPECT_EQ(P(s.x, s.y), s.colour) << s.x << ", " << s.y;
+  Expect_Spots(spots);
   // The other beam's pass draws no plates.
   Clear();
   Sketch_Draw_Rec left = Stage_Context(&g, 1, 400, 100, 1);
