@@ -208,3 +208,49 @@ TEST_F(Plastic_Methods, DriverListsTheLoadFactorsAndTheUtilisation) {
     EXPECT_EQ(text.find("Unbekannter Fehler"), std::string::npos) << text;
   }
 }
+
+TEST_F(Plastic_Methods, ImportedPlateRunsTheStrainIteration) {
+  // The plate 20 × 2 cm upright as an imported section of one line (a flat bar of the library
+  // is checked by its closed-form values and never reaches the outline): S235, f_y 235 N/mm²
+  // for t 20 mm, E 210000, no hardening; V_z 200 kN and M_y 20 kNm. η = √3·(200/40)/23.5 =
+  // 0.36852 and m = M_pl/M = 23.5·200/2000 = 2.35 give f = m/√(1 + m²η²) = 1.7764, U = 1/f =
+  // 0.5629 and M_gr = f·20 kNm = 35.53 kNm.
+  const Section_Name_Rec n = Name("BLECH20X2");
+  Section_Input_Rec in;
+  in.descriptor_kind = 5;
+  in.section_type = SECTION_TYPE_IMPORTED;
+  std::FILE* imported = std::tmpfile();
+  ASSERT_NE(imported, nullptr);
+  std::fputs("BLECH20X2\n 1 0 /\n 'Blech 20x2' /\n 2 /\n 1 0 -10 /\n 2 0 10 /\n 1 /\n 1 1 2 2 /\n", imported);
+  Section_Check_Options_Rec o;
+  ASSERT_TRUE(Set_Method_Word(&o, OPT_METHOD, METHOD_STRAIN_ITERATION, METHOD_STRAIN_ITERATION));
+  PLO_Settings_Rec s;
+  s.k_h = 0.0;
+  ASSERT_EQ(Init_Check_PLO_Settings(&s, &o, &in, &n), 4);
+  std::FILE* list = std::tmpfile();
+  ASSERT_NE(list, nullptr);
+  Set_Section_Check_List(list);
+  const Check_Code_Rec code{1, 0};
+  Outputs out;
+  Section_Check_Result_Rec r;
+  const int status = Check_Cross_Section_For_Joint(&code, 0, 0, 200, 0, 20, 0, 0, 0, &in, &n, &o, 1.0, &out.so, &out.su,
+                                                   &out.tau, &out.sv, &out.design, &out.M_gr, &out.ct_i, &out.ct_o,
+                                                   &out.U, 0, 1, imported, nullptr, &r);
+  Set_Section_Check_List(nullptr);
+  const std::string text = Stream_Text(list);
+  std::fclose(list);
+  std::fclose(imported);
+  EXPECT_EQ(status & STATUS_PLASTIC, STATUS_PLASTIC) << std::hex << status;
+  EXPECT_NEAR(DWQB_Value(SV_A), 40.0, 1e-9);
+  PLO_Result_Rec plo;
+  std::memcpy(&plo, r.plo, sizeof plo);
+  EXPECT_TRUE(plo.flags & PLO_Solved);
+  EXPECT_NEAR(plo.f_tau, 1.7764, 0.002);
+  EXPECT_NEAR(plo.U, 0.5629, 0.001);
+  EXPECT_NEAR(out.U, 0.563, 0.001);
+  EXPECT_NEAR(out.M_gr, 35.53, 0.003 * 35.53);
+  const char* lines[] = {"   Lastfaktor der Schubspannungen (plast.): f\xCE\\\xD6,pl\xCEr = 1.776",
+                         "   Ausnutzung (ohne Verw\x94lbungsgleichgewicht):  U\xCE\\\xCC,pl\xCEr = 0.563"};
+  for (const char* line : lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  EXPECT_EQ(text.find("Unbekannter Fehler"), std::string::npos) << text;
+}
