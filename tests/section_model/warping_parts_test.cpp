@@ -155,6 +155,25 @@ TEST_F(Warping_Parts, MirroredPlatesHaveTheShearCentreOnTheAxis) {
   EXPECT_NEAR(Iw[0], Iw[1], 1e-9 * (1 + std::fabs(Iw[0])));
 }
 
+// Upright plates t = 1 at y = 0 (height 10) and y = 10 (height 20), centred on z = 3: ω about
+// M on plate i is (y_i − y_M)(z − 3), so Σ∫ω z dA = 0 gives y_M = Σ y_i I_i / Σ I_i =
+// 10·666.67/750 = 80/9 (the centroid is at 20/3) and I_ω = Σ (y_i − y_M)² I_i = 1800000/243.
+// The plates have no second moment across their direction: z_M is the centroid's.
+TEST_F(Warping_Parts, ParallelPlatesOfUnequalHeight) {
+  Reset_DWQB_Section();
+  Add_DWQB_Node(1, 0, -2);
+  Add_DWQB_Node(2, 0, 8);
+  Add_DWQB_Node(3, 10, -7);
+  Add_DWQB_Node(4, 10, 13);
+  Add_DWQB_Plain_Line(1, 1, 2, 1);
+  Add_DWQB_Plain_Line(2, 3, 4, 1);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  EXPECT_NEAR(DWQB_Value(SV_YS), 20.0 / 3, 1e-9);
+  EXPECT_NEAR(DWQB_Value(SV_YM), 80.0 / 9, 1e-9);
+  EXPECT_NEAR(DWQB_Value(SV_ZM), 3.0, 1e-9);
+  EXPECT_NEAR(DWQB_Value(SV_IW), 1800000.0 / 243, 1e-6);
+}
+
 TEST_F(Warping_Parts, ClosedBoxWalksWithoutAMessage) {
   Enter_Tube(20, 10, 1);
   testing::internal::CaptureStdout();
