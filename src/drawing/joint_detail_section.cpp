@@ -56,13 +56,17 @@ void Draw_Cut_Stiffeners(const Joint_Geometry_Rec& g, int side, const Steel_Prof
 }
 
 // The head plate continuing the cut column's outer flange in the beam: as thick as it stands
-// there, seen beyond the flange where it is wider.
+// there, seen beyond the flange where it is wider; false when there is none.
+bool Cut_Head_Plate(const Joint_Geometry_Rec& g, int side, Plate_Rec* p) {
+  int present = 0;
+  Get_Frame_Corner_Head_Plate(&g, side, 0, &present, nullptr, nullptr, nullptr, p);
+  return present && std::isfinite(p->t) && std::isfinite(p->b) && p->t > 0.1 && p->b > 0.001;
+}
+
 void Draw_Cut_Head_Plate(const Joint_Geometry_Rec& g, int side, const Steel_Profile_Rec& m, double x_c, double y_t,
                          int fill_colour, int fill_code) {
-  int present = 0;
   Plate_Rec p{};
-  Get_Frame_Corner_Head_Plate(&g, side, 0, &present, nullptr, nullptr, nullptr, &p);
-  if (!present || !(p.t > 0.1) || !(p.b > 0.001)) return;
+  if (!Cut_Head_Plate(g, side, &p)) return;
   // The outer flange is the upper one for the right side's beam, the lower for the left one's.
   const double y = side == 0 ? y_t : y_t + m.h - p.t;
   Draw_Detail_Plate(x_c - p.b / 2.0, y, x_c + p.b / 2.0, y + p.t, fill_colour, fill_code);
@@ -104,7 +108,10 @@ double Print_Connection_Section_Detail(int fill_colour, int fill_code, const Joi
     top = std::max(top, haunch.top);
     bottom = std::max(bottom, haunch.bottom);
   }
-  const double W = std::max(b_m, c.b_o), H = top + m.h + bottom;
+  // A head plate wider than the cut column stands inside the picture as well.
+  Plate_Rec head{};
+  const double b_h = c.column_cut && Cut_Head_Plate(*g, side, &head) ? head.b : 0.0;
+  const double W = std::max({b_m, c.b_o, b_h}), H = top + m.h + bottom;
   double f = 0.0, k = 0.0;
   if (!(m.h > 0.001) || !Detail_Scale(W, H, u, Third_Of_Page, Detail_Height, &f, &k)) return 0.0;
   const char* title = nullptr;

@@ -624,6 +624,41 @@ TEST_F(Detail_Views, Column_Cut_With_The_Haunch_Against_It) {
   }
 }
 
+// The welded frame corner on the column head cut through its column: the head plate 320 × 15
+// that continues the column's outer (upper) flange in the beam shows beyond the HE 280 A
+// column's flange (280) by 20 each side, from the section's top edge (no space above it in
+// this corner), in the fill colours behind the section.
+TEST_F(Detail_Views, Column_Cut_Shows_The_Head_Plate) {
+  Joint_Rec& j = Example("sketches");
+  Joint_Geometry_Rec& g = j.geometry;
+  g.kind = Joint_Kind_Frame_Corner;
+  g.sub_kind = 2;
+  g.sides[0].connection_kind = Connection_Welded;
+  g.head_plate.t = 15.0;
+  g.head_plate.b = 320.0;
+  const double u = 10.0;
+  const std::string raw = Capture([&](FILE* f) { Print_Connection_Section_Detail(5, 34, &g, u, 0, nullptr, f); });
+  // The picture holds the plate: W = 320, the section's axis at 160.
+  int plates = 0;
+  for (const Box& b : Boxes(raw, u, 125, 125, 255, 4))
+    if (std::fabs(b.w() - 320.0) < 0.01 && std::fabs(b.h() - 15.0) < 0.01) {
+      ++plates;
+      EXPECT_NEAR(b.x0, 0.0, 0.01);
+      EXPECT_NEAR(b.y0, 0.0, 0.01);
+    }
+  EXPECT_EQ(plates, 1);
+  EXPECT_NE(Box_Of(Member_Sections(raw, u), 280.0, 270.0), nullptr);
+  // Without a thickness of its own it is as thick as the column's flange (13); a bolted corner
+  // without beam stiffeners has none.
+  g.head_plate.t = 0.0;
+  const std::string flange = Capture([&](FILE* f) { Print_Connection_Section_Detail(5, 34, &g, u, 0, nullptr, f); });
+  EXPECT_EQ(Box_Of(Boxes(flange, u, 125, 125, 255, 4), 320.0, 13.0) != nullptr, true);
+  g.sides[0].connection_kind = Connection_End_Plate;
+  g.sides[0].beam.beam_stiffeners = 0;
+  const std::string none = Capture([&](FILE* f) { Print_Connection_Section_Detail(5, 34, &g, u, 0, nullptr, f); });
+  for (const Box& b : Boxes(none, u, 125, 125, 255, 4)) EXPECT_GT(std::fabs(b.w() - 320.0), 0.01);
+}
+
 // The end plate's front view on the column head with a haunched beam: the T-part against the
 // column's section below it; the view grows to hold it. At the example's beam-to-column joint
 // the triangular ribs at the projections (rib 10 thick, 60 high) stand edge-on, centred on the
