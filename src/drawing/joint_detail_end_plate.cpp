@@ -137,11 +137,13 @@ void Width_Chain(double level, double x_c, double b_f, double b_p) {
   }
 }
 
-// The overhangs and the depth beside the view.
-void Depth_Chain(double level, const Plate_Frame& f, double h) {
+// The overhangs and the depth beside the view (with a further piece below the depth, such as
+// the haunch's under the column, when given).
+void Depth_Chain(double level, const Plate_Frame& f, double h, double below = 0.0) {
   Detail_Chain c(1, level, f.y_t);
   if (f.h_po > 0.1) Detail_Chain(1, level, f.y_e).Add(f.h_po, -2);
   c.Add(h, 0);
+  if (below > 0.001) c.Add(below, 0);
   if (f.h_pu > 0.1) c.Add(f.h_pu, 2);
 }
 
@@ -299,7 +301,11 @@ void Member_View(Detail_Run& run, const Joint_Geometry_Rec& g, const Joint_Side_
   Depth_Chain(x, f, m.h);
   const double x_l = f.x_c - f.b_p / 2.0;
   Draw_Detail_Plate(x_l, f.y_e, x_l + f.b_p, f.y_e + f.l_p, run.fill_colour, run.fill_code);
-  Draw_Detail_Section(m, f.x_c, f.y_t, u);
+  // The haunch view cuts through the haunch: the beam's section with the T-part under it.
+  if (haunch)
+    Draw_Face_Section(s.beam, m, f.x_c, f.y_t, u, g.kind != Joint_Kind_Beam_Splice);
+  else
+    Draw_Detail_Section(m, f.x_c, f.y_t, u);
   Draw_Member_Weld_Bands(m, f.x_c, f.y_t, s.welds[0].a, s.welds[1].a, s.welds[2].a, true, u);
   End_Detail_Picture();
 }
@@ -326,7 +332,14 @@ void Column_View(Detail_Run& run, const Joint_Geometry_Rec& g, const Joint_Side_
     else
       Width_Chain(level, f.x_c, m.b_fo, f.b_p);
   }
-  Depth_Chain(f.W + 0.6 * u, f, m.h);
+  // Beside the column the haunch adds its depth as it stands along the column.
+  double h_haunch = 0.0;
+  const double c_b = std::cos(s.beam.theta_b * M_PI / 180.0);
+  if (s.beam.beam_haunched && c_b > 1e-9) {
+    const double h_v = Calc_Haunch_Height(s.beam.L_v, s.beam.beam_inclined ? s.beam.theta_b : 0.0, s.beam.theta_v);
+    if (std::isfinite(h_v) && h_v > 0.001) h_haunch = h_v / (s.beam.beam_inclined ? c_b : 1.0);
+  }
+  Depth_Chain(f.W + 0.6 * u, f, m.h, h_haunch);
   Detail_Chain(1, f.W + 1.2 * u, f.y_e).Add(f.l_p, 0);
   const double x_l = f.x_c - f.b_p / 2.0;
   Draw_Detail_Section(m, f.x_c, f.y_t, u);

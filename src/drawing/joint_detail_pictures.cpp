@@ -210,6 +210,14 @@ void Draw_Haunch_At_Column(const Beam_Member_Rec& b, const Steel_Profile_Rec& co
   if (o.top > 0.0) Draw_Detail_Section(t, x_c, y_t - o.h_v, u, 0);
 }
 
+void Draw_Face_Section(const Beam_Member_Rec& b, const Steel_Profile_Rec& m, double x_c, double y_t, double u,
+                       bool vertical_cut) {
+  Haunch_Cut_Rec cut;
+  if (!Cut_Rolled_Haunch(b, y_t, m.h, vertical_cut, &cut)) return Draw_Detail_Section(m, x_c, y_t, u);
+  Draw_Detail_Section(cut.beam, x_c, cut.y_beam, u);
+  if (cut.has_t_part) Draw_Detail_Section(cut.t_part, x_c, cut.y_bottom, u, 1);
+}
+
 void Draw_Detail_Section(const Steel_Profile_Rec& p, double x_c, double y_t, double u, int mirror_y) {
   if (!std::isfinite(x_c) || !std::isfinite(y_t) || !(u >= 0.001)) return;
   Steel_Profile_Rec copy = p;

@@ -85,6 +85,10 @@ struct Haunch_Cut_Rec {
 };
 bool Cut_Rolled_Haunch(const Beam_Member_Rec& b, double y_top, double face_depth, bool vertical_cut,
                        Haunch_Cut_Rec* out);
+// The member's face section m from (x_c, y_t) drawn as such, or, for a rolled haunched beam, as
+// the beam's own section and the haunch's T-part under it (Cut_Rolled_Haunch).
+void Draw_Face_Section(const Beam_Member_Rec& b, const Steel_Profile_Rec& m, double x_c, double y_t, double u,
+                       bool vertical_cut);
 
 // A run of dimension segments along x (axis 0) or y (axis 1) at the level (the other
 // coordinate), from start onward (direction −1: towards smaller values); each segment follows

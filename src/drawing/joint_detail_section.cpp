@@ -145,19 +145,13 @@ double Print_Connection_Section_Detail(int fill_colour, int fill_code, const Joi
                                (g->sub_kind == 1 || g->sub_kind == 2);
     if (s.e_1_prime > 0.1 || welded_corner) Draw_Picture_Coloured_Line(x1, y_from, x2, y_from, Plot_Colour_Black, 2);
   }
-  Haunch_Cut_Rec cut;
   if (c.column_cut) {
     Draw_Cut_Head_Plate(*g, side, m, x_c, top, fill_colour, fill_code);
     Draw_Detail_Section(m, x_c, top, k);
     Draw_Haunch_At_Column(s.beam, m, haunch, x_c, top, k);
     Draw_Cut_Stiffeners(*g, side, m, x_c, top, Drawing_Colours.section_rgb, Drawing_Colours.section_colour);
-  } else if (Cut_Rolled_Haunch(s.beam, top, m.h, g->kind != Joint_Kind_Beam_Splice, &cut)) {
-    // A rolled haunch: the beam's own section and the haunch's T-part under it.
-    Draw_Detail_Section(cut.beam, x_c, cut.y_beam, k);
-    if (cut.has_t_part) Draw_Detail_Section(cut.t_part, x_c, cut.y_bottom, k, 1);
-    Draw_Member_Weld_Bands(m, x_c, top, s.welds[0].a, s.welds[1].a, s.welds[2].a, true, k);
   } else {
-    Draw_Detail_Section(m, x_c, top, k);
+    Draw_Face_Section(s.beam, m, x_c, top, k, g->kind != Joint_Kind_Beam_Splice);
     Draw_Member_Weld_Bands(m, x_c, top, s.welds[0].a, s.welds[1].a, s.welds[2].a, true, k);
   }
   // The member's web thickness at its lower edge: the one width of the cut no chain gives.

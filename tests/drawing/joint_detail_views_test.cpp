@@ -660,7 +660,7 @@ TEST_F(Detail_Views, Column_Cut_Shows_The_Head_Plate) {
 }
 
 // The end plate's front view on the column head with a haunched beam: the T-part against the
-// column's section below it; the view grows to hold it. At the example's beam-to-column joint
+// column's section below it; the view grows to hold it. The haunch view and the column side. At the example's beam-to-column joint
 // the triangular ribs at the projections (rib 10 thick, 60 high) stand edge-on, centred on the
 // plate: above the beam the whole 60 in the 80 of the upper projection, below it cut to the
 // 20 of the lower one; a beam splice has only the one below.
@@ -676,6 +676,24 @@ TEST_F(Detail_Views, End_Plate_Front_View_Haunch_Part_And_Ribs) {
     g.sub_kind = 2;
     const std::string raw = Capture([&](FILE* f) { Print_End_Plate_Details(16, 43, &g, 0, 0, u, 0, nullptr, f, 2, 0); });
     Expect_T_Part_Under_Member(raw, u, Haunch_Depth);
+  }
+  {
+    // The haunch view cuts through the rolled haunch: the beam's section with the T-part under
+    // it; the column side on the column head adds the haunch's depth (70.53, "70") to its chain
+    // beside the column's 270.
+    Joint_Rec& j = Example("sketches");
+    Joint_Geometry_Rec& g = Haunch_Under(j.geometry);
+    g.sides[0].beam.haunch_rolled = 1;
+    const std::string raw =
+        Capture([&](FILE* f) { Print_End_Plate_Details(16, 43, &g, 0, 0, u, 0, nullptr, f, End_Plate_View_Haunch, 0); });
+    Expect_T_Part_Under_Member(raw, u, Haunch_Depth);
+    g.kind = Joint_Kind_Frame_Corner;
+    g.sub_kind = 2;
+    const std::string column =
+        Capture([&](FILE* f) { Print_End_Plate_Details(16, 43, &g, 0, 0, u, 0, nullptr, f, End_Plate_View_Column, 0); });
+    const std::multiset<std::string> labels = Labels(Texts(column, u));
+    EXPECT_EQ(labels.count("270"), 1u);
+    EXPECT_EQ(labels.count("70"), 1u);
   }
   struct Case {
     int kind;
