@@ -201,7 +201,7 @@ int Add_Tstub_Tension_Panel(Tstub_Tension_Rec* rec, int area, int x, int* y, int
       } else {
         yy += 12;
         p.Check_Box(210, yy + 10, "l     für: Schraubenreihe einzeln betrachtet"_cp, &rec->rows_individually, UI_Black);
-        p.Small(214, yy + 10, "eff");
+        p.Small(214, yy + 12, "eff");
       }
       yy += 12 + line_step;
     }

@@ -77,6 +77,7 @@ TEST_F(TstubTensionPanel, CheckParametersFollowThePartAndTheBolts) {
     const char* name;
     int part, four, given, inner, next_to_stiffener;
     Lines expected;
+    int rows = 1;
   };
   std::vector<Variant> variants;
   const Lines head = {L("text", 0, 0, "Nachweisparameter"), L("check", 20, 22, "Vorgabe der wirksamen Längen"_cp)};
@@ -120,6 +121,29 @@ TEST_F(TstubTensionPanel, CheckParametersFollowThePartAndTheBolts) {
            {"zum freien Ende des Stützenflanschs"_cp, "e1 = 0: kein freies Ende vorhanden"});
     procedure(v, 346);
     variants.push_back({"flange", Tstub_Column_Flange, 0, 0, 0, 0, v});
+  }
+  {
+    // Column flange, three rows: the group's box with the subscript of l_eff in place of the
+    // inner and outer row, and the pitch p after the end-row distance.
+    Lines v = head;
+    part_radios(v, 44, 84, 106);
+    v.insert(v.begin() + 3, L("check", 40, 62, "eine Schraubenreihe neben einer Steife"));
+    v.push_back(L("text", 0, 128, "Anzahl der Schraubenreihen"));
+    v.push_back(L("text", 190, 128, "n"));
+    v.push_back(L("text", 198, 130, "b"));
+    v.push_back(L("field", 220, 128, "%6.0f"));
+    v.push_back(L("text", 285, 128, "> 1: Schraubengruppe"));
+    v.push_back(L("text", 0, 140, "2 Schrauben je Reihe"));
+    v.push_back(L("check", 210, 162, "l     für: Schraubenreihe einzeln betrachtet"_cp));
+    v.push_back(L("text", 214, 164, "eff"));
+    bolts_per_row(v, 186);
+    Length(v, 208, "Schraubenabstand", "e", nullptr, 0, {"zum Flanschrand der Stütze"_cp});
+    Length(v, 242, "Schraubenabstand", "m", nullptr, 0, {"zum Steg der Stütze"_cp});
+    Length(v, 276, "Schraubenabstand (Endreihe)", "e", "1", 200,
+           {"zum freien Ende des Stützenflanschs"_cp, "e1 = 0: kein freies Ende vorhanden"});
+    Length(v, 322, "Schraubenabstand", "p", nullptr, 0, {"zwischen den Reihen"});
+    procedure(v, 356);
+    variants.push_back({"flange, three rows", Tstub_Column_Flange, 0, 0, 0, 0, v, 3});
   }
   {
     // End plate, four bolts, one inner row next to the flange: both boxes, the method, w, m₂
@@ -183,6 +207,7 @@ TEST_F(TstubTensionPanel, CheckParametersFollowThePartAndTheBolts) {
     rec.inner_row = c.inner;
     rec.next_to_stiffener = c.next_to_stiffener;
     rec.load_given = 1;
+    rec.n_b = c.rows;
     Tstub_Tension_Record_To_Panel(&rec);
     Build();
     EXPECT_EQ(Column(false), c.expected) << c.name;
