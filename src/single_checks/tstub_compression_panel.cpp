@@ -54,16 +54,22 @@ int Add_Tstub_Compression_Panel(Tstub_Compression_Rec* rec, int area, int x, int
   yy += line_step;
   p.Row(yy, "Anschlussbeiwert", "╗"_cp, "j", 228, &rec->beta_j, "%6.4f", Clamp_Joint_Coefficient, "");
   yy += line_step;
-  p.Row(yy, "Lastausbreitungsfaktor", "A   /A", "c1", 230, &rec->A_c1_A_c0, "%6.2f", Clamp_At_Least_One, "");
-  p.Small(258, yy + 2, "c0");
+  // The ratio's six character cells stand 3 px left of the symbol column, so that its second
+  // subscript still fits before the field.
+  static const char* const Ratio = "A   /A";
+  p.Text(0, yy, "Lastausbreitungsfaktor");
+  p.Text(217, yy, Ratio);
+  p.Subscript(217, Ratio, 230, yy, "c1");
+  p.Subscript(217, Ratio, 258, yy, "c0");
+  p.Field(280, yy, &rec->A_c1_A_c0, "%6.2f", Clamp_At_Least_One);
   yy += line_step;
   p.Row(yy, "Beton-/Mörteldruckfestigkeit"_cp, "f", "ck", 226, &rec->f_ck, "%6.1f", Clamp_Non_Negative, "N/mm²"_cp);
   yy += line_step;
   p.Row(yy, "zusätzliches Ausbreitungsmaß"_cp, "c", "1", 228, &rec->c_1, "%6.1f", Clamp_Non_Negative, "mm");
   yy += line_step;
   p.Row(yy, "", "c", "2", 228, &rec->c_2, "%6.1f", Clamp_Non_Negative, "mm");
+  p.Small(220, yy + Tstub_Panel_Items::Note_Below_Row, "= 0: wird berechnet");
   yy += 14;
-  p.Small(220, yy, "= 0: wird berechnet");
   yy += line_step;
   p.Row(yy, "Dicke des Stützenblechs"_cp, "t", "s", 226, &rec->t_s, "%6.1f", Clamp_Non_Negative, "mm");
   yy += 14;

@@ -3,13 +3,21 @@
 // text colour of an editable (black) or read-only (grey) panel.
 #pragma once
 
+#include <algorithm>
+#include <cstring>
+
 #include "list/picture_colours.h"
+#include "platform/window_drawing.h"
 #include "sheetkit/shell_widgets.h"
 #include "sheetkit/ui_palette.h"
 #include "sheetkit/view_items.h"
 #include "single_checks/single_panel_common.h"
 
 struct Tstub_Panel_Items {
+  // A note under a parameter row stands this far below the row's line, clear of the field's
+  // box, which the window draws down to 5 px below the line.
+  static constexpr int Note_Below_Row = 15;
+
   int area, x, editable;
   // Columns of a parameter row: symbol, field and unit, from the panel's left edge.
   int symbol_dx, field_dx, unit_dx;
@@ -26,6 +34,25 @@ struct Tstub_Panel_Items {
     Add_View_Text(area, x + dx, y, text, font < 0 ? UI_Font_Text : font, text_colour < 0 ? colour : text_colour, 0);
   }
   void Small(int dx, int y, const char* text, int text_colour = -1) const { Text(dx, y, text, UI_Font_Note, text_colour); }
+  // The small subscript of the text at text_dx, meant for index_dx and 2 px lower. The window
+  // draws texts in character cells of fixed width and cuts a text where another one sets ink
+  // over its letters: the subscript moves on cell by cell until it stands over blanks of the
+  // text or beyond its end.
+  void Subscript(int text_dx, const char* text, int index_dx, int y, const char* index) const {
+    int cw = 7, index_cw = 6;
+    Font_Metrics(UI_Font_Text, &cw, nullptr);
+    Font_Metrics(UI_Font_Note, &index_cw, nullptr);
+    const int n = static_cast<int>(std::strlen(text)), m = static_cast<int>(std::strlen(index));
+    int dx = index_dx;
+    for (int cell = (dx - text_dx) / cw; dx >= text_dx && cell < n; cell = (dx - text_dx) / cw) {
+      const int last = std::min(n - 1, (dx + m * index_cw - text_dx) / cw);
+      bool ink = false;
+      for (int c = cell; c <= last; ++c) ink = ink || text[c] != ' ';
+      if (!ink) break;
+      dx = text_dx + (cell + 1) * cw;
+    }
+    Small(dx, y + 2, index);
+  }
   void Bold(int dx, int y, const char* text) const { Text(dx, y, text, UI_Font_Heading); }
   void Rule(int dx0, int y0, int dx1, int y1, int rule_colour) const {
     Add_View_Line(area, x + dx0, y0, x + dx1, y1, rule_colour);
@@ -45,7 +72,7 @@ struct Tstub_Panel_Items {
   void Force_Row(int y, const char* label, const char* index, int symbol_dx, double* value) const {
     Text(492, y, label);
     Text(symbol_dx, y, "F");
-    Small(symbol_dx + 8, y + 2, index);
+    Subscript(symbol_dx, "F", symbol_dx + 8, y, index);
     Field(symbol_dx + 50, y, value, "%6.1f", Make_Absolute);
     Text(symbol_dx + 115, y, "kN");
   }
@@ -62,7 +89,7 @@ struct Tstub_Panel_Items {
            const char* format, View_Check_Callback check, const char* unit) const {
     Text(0, y, label);
     Text(symbol_dx, y, symbol);
-    if (index != nullptr) Small(index_dx, y + 2, index);
+    if (index != nullptr) Subscript(symbol_dx, symbol, index_dx, y, index);
     Field(field_dx, y, value, format, check);
     Text(unit_dx, y, unit);
   }

@@ -60,7 +60,7 @@ void Length(const Tstub_Panel_Items& p, int* y, const char* label, const char* s
   for (const char* n : {note, second_note}) {
     if (n == nullptr) continue;
     *y += 12;
-    p.Small(0, *y, n);
+    p.Small(0, *y - 12 + Tstub_Panel_Items::Note_Below_Row, n);
   }
 }
 
@@ -97,7 +97,7 @@ int Add_Tstub_Tension_Panel(Tstub_Tension_Rec* rec, int area, int x, int* y, int
       p.Group();
       p.Text(587, yr, "mit");
       p.Text(632, yr, "t");
-      p.Small(638, yr + 2, "p");
+      p.Subscript(632, "t", 638, yr, "p");
       p.Field(662, yr, &rec->t_bp, "%6.1f", Clamp_Non_Negative);
       p.Text(727, yr, "mm");
     }
@@ -138,13 +138,13 @@ int Add_Tstub_Tension_Panel(Tstub_Tension_Rec* rec, int area, int x, int* y, int
     p.Group();
     p.Text(20, yy, "für Modus 1"_cp);
     p.Text(160, yy, "▓ l"_cp);
-    p.Small(178, yy + 2, "eff,1");
+    p.Subscript(160, "▓ l"_cp, 178, yy, "eff,1");
     p.Field(220, yy, &rec->l_eff_1, "%6.1f", Clamp_Non_Negative);
     p.Text(285, yy, "mm");
     yy += line_step;
     p.Text(20, yy, "für Modus 2"_cp);
     p.Text(160, yy, "▓ l"_cp);
-    p.Small(178, yy + 2, "eff,2");
+    p.Subscript(160, "▓ l"_cp, 178, yy, "eff,2");
     p.Field(220, yy, &rec->l_eff_2, "%6.1f", Clamp_Non_Negative);
     p.Text(285, yy, "mm");
     yy += line_step + 12;
@@ -187,7 +187,7 @@ int Add_Tstub_Tension_Panel(Tstub_Tension_Rec* rec, int area, int x, int* y, int
       yy += line_step;
       p.Text(0, yy, "Anzahl der Schraubenreihen");
       p.Text(190, yy, "n");
-      p.Small(198, yy + 2, "b");
+      p.Subscript(190, "n", 198, yy, "b");
       p.Field(220, yy, &Tstub_Row_Count_Field, "%6.0f", Clamp_Bolt_Row_Count);
       p.Text(285, yy, Tstub_Row_Count_Field < 1.1 ? "= 1: Schraubenreihe einzeln" : "> 1: Schraubengruppe");
       rows = Shown_Row_Count();
@@ -200,8 +200,9 @@ int Add_Tstub_Tension_Panel(Tstub_Tension_Rec* rec, int area, int x, int* y, int
         p.Radio(40, yy, "äußere Schraubenreihe"_cp, 0, &rec->inner_row);
       } else {
         yy += 12;
-        p.Check_Box(210, yy + 10, "l     für: Schraubenreihe einzeln betrachtet"_cp, &rec->rows_individually, UI_Black);
-        p.Small(214, yy + 12, "eff");
+        static const char* const Single_Row = "l     für: Schraubenreihe einzeln betrachtet"_cp;
+        p.Check_Box(210, yy + 10, Single_Row, &rec->rows_individually, UI_Black);
+        p.Subscript(210, Single_Row, 214, yy + 10, "eff");
       }
       yy += 12 + line_step;
     }

@@ -55,27 +55,31 @@ std::string L(const char* kind, int x, int y, const std::string& text) {
 }  // namespace
 
 // The check parameters with a line step of 22: β_j, A_c1/A_c0, f_ck, c_1, c_2 with its note,
-// t_s with its note, and b_s for a base plate only.
+// t_s with its note, and b_s for a base plate only. A subscript stands over blanks of its
+// symbol or after its last character cell (7 px), so that the window does not cut the symbol:
+// "ck" and "s" 7 px after their letter, "c0" after the six cells of "A   /A", which stands 3 px
+// left of the symbols so that "c0" ends before the field's box; the note of c_2
+// 15 px below its row, clear of the field's box.
 TEST_F(TstubCompressionPanel, ParametersFollowTheVariant) {
   Lines base = {
       L("text", 0, 0, "Nachweisparameter"),
       L("text", 0, 22, "Anschlussbeiwert"), L("text", 220, 22, "╗"_cp), L("text", 228, 24, "j"),
       L("field", 280, 22, "%6.4f"),
-      L("text", 0, 44, "Lastausbreitungsfaktor"), L("text", 220, 44, "A   /A"), L("text", 230, 46, "c1"),
-      L("field", 280, 44, "%6.2f"), L("text", 258, 46, "c0"),
-      L("text", 0, 66, "Beton-/Mörteldruckfestigkeit"_cp), L("text", 220, 66, "f"), L("text", 226, 68, "ck"),
+      L("text", 0, 44, "Lastausbreitungsfaktor"), L("text", 217, 44, "A   /A"), L("text", 230, 46, "c1"),
+      L("text", 259, 46, "c0"), L("field", 280, 44, "%6.2f"),
+      L("text", 0, 66, "Beton-/Mörteldruckfestigkeit"_cp), L("text", 220, 66, "f"), L("text", 227, 68, "ck"),
       L("field", 280, 66, "%6.1f"), L("text", 345, 66, "N/mm²"_cp),
       L("text", 0, 88, "zusätzliches Ausbreitungsmaß"_cp), L("text", 220, 88, "c"), L("text", 228, 90, "1"),
       L("field", 280, 88, "%6.1f"), L("text", 345, 88, "mm"),
       L("text", 220, 110, "c"), L("text", 228, 112, "2"), L("field", 280, 110, "%6.1f"), L("text", 345, 110, "mm"),
-      L("text", 220, 124, "= 0: wird berechnet"),
-      L("text", 0, 146, "Dicke des Stützenblechs"_cp), L("text", 220, 146, "t"), L("text", 226, 148, "s"),
+      L("text", 220, 125, "= 0: wird berechnet"),
+      L("text", 0, 146, "Dicke des Stützenblechs"_cp), L("text", 220, 146, "t"), L("text", 227, 148, "s"),
       L("field", 280, 146, "%6.1f"), L("text", 345, 146, "mm"),
       L("text", 0, 160, "= Stegdicke des T-Stummels"),
   };
   Lines flange = base;
   for (const Lines::value_type& line :
-       {L("text", 0, 182, "Breite des Stützenblechs"_cp), L("text", 220, 182, "b"), L("text", 226, 184, "s"),
+       {L("text", 0, 182, "Breite des Stützenblechs"_cp), L("text", 220, 182, "b"), L("text", 227, 184, "s"),
         L("field", 280, 182, "%6.1f"), L("text", 345, 182, "mm")})
     base.push_back(line);
 

@@ -56,7 +56,9 @@ class TstubTensionPanel : public ::testing::Test {
 std::string L(const char* kind, int x, int y, const char* text, const char* colour = "black") {
   return std::string(kind) + " " + std::to_string(x) + " " + std::to_string(y) + " " + text + " 1 " + colour;
 }
-// A length row: label, symbol and its subscript, field, unit, then the notes 12 px apart.
+// A length row: label, symbol and its subscript, field, unit, then the notes 12 px apart,
+// each 3 px below its line so that the first stands 15 px below the row, clear of the field's
+// box (5 px below the line in the window).
 void Length(Lines& out, int y, const char* label, const char* symbol, const char* index, int index_x,
             std::vector<const char*> notes) {
   out.push_back(L("text", 0, y, label));
@@ -64,7 +66,7 @@ void Length(Lines& out, int y, const char* label, const char* symbol, const char
   if (index != nullptr) out.push_back(L("text", index_x, y + 2, index));
   out.push_back(L("field", 220, y, "%6.1f"));
   out.push_back(L("text", 285, y, "mm"));
-  for (const char* note : notes) out.push_back(L("text", 0, y += 12, note));
+  for (const char* note : notes) out.push_back(L("text", 0, (y += 12) + 3, note));
 }
 
 }  // namespace
@@ -135,7 +137,7 @@ TEST_F(TstubTensionPanel, CheckParametersFollowThePartAndTheBolts) {
     v.push_back(L("text", 285, 128, "> 1: Schraubengruppe"));
     v.push_back(L("text", 0, 140, "2 Schrauben je Reihe"));
     v.push_back(L("check", 210, 162, "l     für: Schraubenreihe einzeln betrachtet"_cp));
-    v.push_back(L("text", 214, 164, "eff"));
+    v.push_back(L("text", 217, 164, "eff"));  // in the blanks after the label's "l"
     bolts_per_row(v, 186);
     Length(v, 208, "Schraubenabstand", "e", nullptr, 0, {"zum Flanschrand der Stütze"_cp});
     Length(v, 242, "Schraubenabstand", "m", nullptr, 0, {"zum Steg der Stütze"_cp});
@@ -162,7 +164,9 @@ TEST_F(TstubTensionPanel, CheckParametersFollowThePartAndTheBolts) {
     Length(v, 306, "Schraubenabstand", "e", nullptr, 0, {"zum seitl. Rand des Stirnblechs"});
     Length(v, 340, "Schraubenabstand", "m", nullptr, 0, {"zum Steg des Trägers"_cp});
     Length(v, 374, "Schraubenabstand", "m", "2", 200, {"zum Flansch des Trägers"_cp});
-    Length(v, 408, "Dicke", "t", "w", 196, {"des T-Stummelstegs"});
+    // The subscript one character cell (7 px) after its one-letter symbol, not 6: the window's
+    // fixed cells would cut the symbol under it.
+    Length(v, 408, "Dicke", "t", "w", 197, {"des T-Stummelstegs"});
     variants.push_back({"end plate, four bolts", Tstub_End_Plate, 1, 0, 1, 1, v});
   }
   {
@@ -185,12 +189,12 @@ TEST_F(TstubTensionPanel, CheckParametersFollowThePartAndTheBolts) {
     Lines v = head;
     v.push_back(L("text", 20, 44, "für Modus 1"_cp));
     v.push_back(L("text", 160, 44, "▓ l"_cp));
-    v.push_back(L("text", 178, 46, "eff,1"));
+    v.push_back(L("text", 181, 46, "eff,1"));  // after the three cells of "▓ l"
     v.push_back(L("field", 220, 44, "%6.1f"));
     v.push_back(L("text", 285, 44, "mm"));
     v.push_back(L("text", 20, 66, "für Modus 2"_cp));
     v.push_back(L("text", 160, 66, "▓ l"_cp));
-    v.push_back(L("text", 178, 68, "eff,2"));
+    v.push_back(L("text", 181, 68, "eff,2"));
     v.push_back(L("field", 220, 66, "%6.1f"));
     v.push_back(L("text", 285, 66, "mm"));
     bolts_per_row(v, 100);
