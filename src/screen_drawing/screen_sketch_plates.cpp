@@ -31,6 +31,12 @@ double Length_Or(double l, double span) { return l > 0.1 ? l : span; }
 // The row count as the record holds it while it is typed, kept to the pitch array.
 int Rows(int n) { return std::clamp(n, 1, Max_Bolt_Rows); }
 
+void Placed_Row(Sketch_Draw_Rec* c, int x, int y) {
+  if (c->n_rows_placed < 0 || c->n_rows_placed >= Max_Bolt_Rows) return;
+  c->row_x[c->n_rows_placed] = x, c->row_y[c->n_rows_placed] = y;
+  ++c->n_rows_placed;
+}
+
 void Bolt(const Sketch_Draw_Rec* c, const Sketch_Bolt_Pixels& b, int x1, int y1, int x2, int y2, int direction,
           bool exchanged = false) {
   Draw_Bolt_Side_View_Screen(x1, y1, x2, y2, b.r_b, b.r_e, exchanged ? b.m : b.k, exchanged ? b.k : b.m, b.ws2,
@@ -179,6 +185,7 @@ void Draw_Sketch_End_Plate_Bolts(Sketch_Draw_Rec* c) {
   const Joint_Side_Rec& s = Side(c);
   const int d = c->d, n = Rows(s.n_bolt_rows);
   const Sketch_Bolt_Pixels b = Sketch_Bolt_Sizes(c, s.bolts);
+  c->n_rows_placed = 0, c->n_tension_placed = 0;
   const double t_p = s.end_plate.t, t_f = Sketch_Backing_Thickness(c), l_f = s.filler_plate.l;
   const double h = Sketch_Face_Profile(&s)->h;
   if (c->corner_2 || c->t_joint_2) {
@@ -195,6 +202,7 @@ void Draw_Sketch_End_Plate_Bolts(Sketch_Draw_Rec* c) {
                                       d * c->theta, c->light_grey, 1, c->grey);
       }
       Turned_Bolt(c, b, x, y, grip, d * c->theta + 3 * Pi / 2);
+      Placed_Row(c, x, y);
     }
     return;
   }
@@ -208,6 +216,7 @@ void Draw_Sketch_End_Plate_Bolts(Sketch_Draw_Rec* c) {
     for (int i = 0; i < n; ++i) {
       if (i > 0) x += d * c->R(c_f * s.pitch[i - 1]), y += c->R(s_f * s.pitch[i - 1]);
       Turned_Bolt(c, b, x, y, grip, d > 0 ? Pi / 2 - phi : Pi / 2 + phi);
+      Placed_Row(c, x, y);
     }
     return;
   }
@@ -223,6 +232,7 @@ void Draw_Sketch_End_Plate_Bolts(Sketch_Draw_Rec* c) {
     if (t_f > 0.1) Draw_Rectangle_Screen(x_b, y - c->R(l_f / 2), x_c, y + c->R(l_f / 2), c->light_grey, 1, c->grey);
     if (d > 0) Bolt(c, b, x_a, y, x_c, y, 0);
     else Bolt(c, b, x_c, y, x_a, y, 2);
+    Placed_Row(c, x_a, y);
   }
   if ((c->corner_1 || c->t_joint_1) && g->tension_plate && g->tension_plate_rows >= 1) Draw_Tension_Plate_Bolts(c);
 }
@@ -243,9 +253,11 @@ void Draw_Tension_Plate_Bolts(Sketch_Draw_Rec* c) {
   const int e_x = e0_x - d * c->R(t_z * s_a), e_y = e0_y - c->R(t_z * c_a);
   int x = e_x - d * c->R(g->e_z1 * c_a), y = e_y + c->R(g->e_z1 * s_a);
   const int grip = c->R(t_z + s.beam.profile.t_fo);
+  c->tension_end_x = e_x, c->tension_end_y = e_y, c->tension_alpha = alpha, c->n_tension_placed = 0;
   for (int i = 0; i < n; ++i) {
     if (i > 0) x -= d * c->R(c_a * g->p_z[i - 1]), y += c->R(s_a * g->p_z[i - 1]);
     Turned_Bolt(c, b, x, y, grip, d * alpha + Pi / 2);
+    c->tension_x[i] = x, c->tension_y[i] = y, c->n_tension_placed = i + 1;
   }
 }
 

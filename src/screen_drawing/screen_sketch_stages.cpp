@@ -47,6 +47,8 @@ bool Beam_End_Plate_Splice(const Sketch_Draw_Rec& c) {
 }
 bool Cleats(const Sketch_Draw_Rec& c) { return Beam_Shown(c) && Kind(c) == Connection_Flange_Cleats; }
 bool Application_181(const Sketch_Draw_Rec& c) { return c.app == 181; }
+bool Load_Arrows(const Sketch_Draw_Rec& c) { return Application_181(c) && Beam_Shown(c); }
+bool Beam_Over_Column(const Sketch_Draw_Rec& c) { return Beam_Shown(c) && (c.corner_2 || c.t_joint_2); }
 bool Beam_Web_Panel(const Sketch_Draw_Rec& c) {
   return Beam_Shown(c) && (c.corner_2 || c.t_joint_2) && Side(c).beam.n_beam_web_plates > 0;
 }
@@ -86,9 +88,11 @@ constexpr Sketch_Stage Elevation_Stages[] = {
     {Welds, Draw_Sketch_Connection_Welds},           // weld seams of the connection
     {End_Plates, Draw_Sketch_End_Plates},            // end plates and separation layer
     {End_Plates, Draw_Sketch_End_Plate_Bolts},       // bolts, backing plates, tension-plate bolts
-    {End_Plates, nullptr},                           // bolt-row numbers, tension-plate dimensions
+    {End_Plates, Draw_Sketch_Bolt_Numbers},          // bolt-row numbers, tension-plate dimensions
     {Always, Draw_Sketch_System_Lines},              // system lines
-    {Always, nullptr},                               // dimension chains, labels, side labels
+    {Beam_Shown, Draw_Sketch_Elevation_Chains},      // dimension chains and labels
+    {Beam_Over_Column, Draw_Sketch_Side_Labels},     // "links", "rechts"
+    {Load_Arrows, Draw_Sketch_Load_Arrows},          // application 181: loads at the override distance
     {Always, Draw_Sketch_System_Points},             // system points
     {Cleats, nullptr},                               // cleat cross-sections (drawn with the cleats)
 };
@@ -133,4 +137,5 @@ void Set_Sketch_Side_Values(Sketch_Draw_Rec* c, int side) {
   const bool lowered = (c->corner_1 || c->t_joint_1) && s.connection_kind == Connection_End_Plate && s.beam.beam_inclined;
   c->y_t_beam = c->y_t + (lowered ? c->R(c->tau * s.end_plate.t) : 0);
   c->L_draw = Sketch_Side_Extents[side].stub_length;
+  c->n_rows_placed = 0, c->n_tension_placed = 0;
 }

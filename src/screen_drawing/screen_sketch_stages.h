@@ -33,6 +33,14 @@ struct Sketch_Draw_Rec {
   // The lowest y the drawing used below the area (the plan views of the splice plates), and the
   // caller's viewport bottom, which they may reach.
   int y_used, view_y1;
+  // Where the bolt stage placed the end plate's rows and the tension plate's bolts (with the
+  // plate's end and angle they are measured from), for their numbers and dimensions.
+  int n_rows_placed;
+  int row_x[Max_Bolt_Rows], row_y[Max_Bolt_Rows];
+  int n_tension_placed;
+  int tension_x[Max_Bolt_Rows], tension_y[Max_Bolt_Rows];
+  int tension_end_x, tension_end_y;
+  double tension_alpha;
   int R(double mm) const;
 };
 
@@ -177,6 +185,12 @@ void Draw_Sketch_Beam_Web_Panel_Plate(Sketch_Draw_Rec* c);
 void Draw_Sketch_Head_Plate(Sketch_Draw_Rec* c);
 void Draw_Sketch_System_Lines(Sketch_Draw_Rec* c);
 void Draw_Sketch_System_Points(Sketch_Draw_Rec* c);
+// The annotation: side labels, the elevation's dimension chains, the bolt-row numbers with the
+// tension plate's chain, and the load arrows of application 181.
+void Draw_Sketch_Side_Labels(Sketch_Draw_Rec* c);
+void Draw_Sketch_Elevation_Chains(Sketch_Draw_Rec* c);
+void Draw_Sketch_Bolt_Numbers(Sketch_Draw_Rec* c);
+void Draw_Sketch_Load_Arrows(Sketch_Draw_Rec* c);
 // For the front view of the side with the view's centre x and the beam's top y: the beam's
 // section at the connection (the splice's second beam, a rolled beam with its haunch, the beam
 // over the column with its web parts, else the face section), the cleats' rectangles and the
