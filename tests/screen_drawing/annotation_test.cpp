@@ -4,6 +4,7 @@
 // term by term (R(v) rounds s·v to the pixel, .56 and up rounding up).
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -315,4 +316,97 @@ TEST_F(Annotation, LoadArrowsOfApplication181) {
   c.app = 181;
   Draw_Sketch_Load_Arrows(&c);
   EXPECT_EQ(Texts(), (std::vector<std::string>{"HEd", "FEd", "\xA3" "a", "ss"}));
+}
+
+// Front view by hand at 0.5 px/mm, centre x 400, beam top 100, picture bottom 600: b_p 300,
+// e2 40, w2 60. The plate spans 400 ∓ R(75) = 325 … 475; e2 R(20), w2 R(30): "e2" 325→345,
+// "w2" 345→375, "e2" 475→455, "w2" 455→425 at 600 − 35, "bp" 325→475 at 600 − 15. A label
+// of mode 0 starts 3 px a character left of the middle, 2 px above its line. Two bolts a row
+// leave the "w2" out.
+TEST_F(Annotation, FrontViewChainsCrossTheEndPlate) {
+  struct Label {
+    const char* text;
+    int x_a, x_b, y;
+  };
+  const std::vector<Label> four = {{"e2", 325, 345, 565}, {"w2", 345, 375, 565}, {"e2", 475, 455, 565},
+                                   {"w2", 455, 425, 565}, {"bp", 325, 475, 585}};
+  for (const int bolts : {4, 2}) {
+    Joint_Geometry_Rec g = End_Plate_Joint(Joint_Kind_Beam_To_Column, 0, 2);
+    g.sides[0].e_2 = 40, g.sides[0].w_2 = 60, g.sides[0].bolts_per_row = bolts;
+    Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 100, 0.5);
+    Draw_Sketch_Front_View_Chains(&c, 400, 100);
+    std::vector<Label> expected;
+    for (const Label& l : four)
+      if (bolts == 4 || std::string(l.text) != "w2") expected.push_back(l);
+    const std::vector<Drawn_Text_Rec> t = Drawn_Texts();
+    ASSERT_EQ(t.size(), expected.size()) << bolts;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      EXPECT_EQ(t[i].bytes, expected[i].text) << i;
+      EXPECT_EQ(t[i].x, (expected[i].x_a + expected[i].x_b) / 2 - 6) << i;
+      EXPECT_EQ(t[i].y, expected[i].y - 2) << i;
+    }
+    // The bolt lines' extension lines from 555 to 575 and the plate's from 575 to 595.
+    EXPECT_EQ(P(345, 556), 0u);
+    EXPECT_EQ(P(345, 553), White);
+    EXPECT_EQ(P(325, 594), 0u);
+    Clear();
+    Record_Drawn_Texts(1);
+  }
+}
+
+// The mitred corner's plate chain in its front view: with ψ = 90° the cut is square, so the
+// chain is the elevation's (h_p,o 20 → 10 px above the top 100, h 240 → 120 px, h_p,u 10 px);
+// with the joint line along the beam (ψ = 0) there is no cut to measure and the chain is
+// left out. The chain stands 30 and 60 px left of the widest part, b_max = b_p 300: 400 − R(75).
+TEST_F(Annotation, MitredCornerPlateChainAlongTheCut) {
+  Joint_Geometry_Rec g = End_Plate_Joint(Joint_Kind_Frame_Corner, 3, 1);
+  g.column.h = 0;  // no column depth: the joint line's angle is 45° less half the slope
+  Joint_Side_Rec& s = g.sides[0];
+  s.beam.beam_inclined = 1;
+  struct Case {
+    double theta_b;  // ψ = 45° − θ/2 + θ
+    bool drawn;
+  } cases[] = {{90, true}, {-90, false}};
+  for (const Case& k : cases) {
+    s.beam.theta_b = k.theta_b;
+    Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 100, 0.5);
+    c.theta = k.theta_b * 3.14159265358979323846 / 180;
+    c.kappa = std::cos(c.theta), c.sigma = std::sin(c.theta);
+    Record_Drawn_Texts(1);
+    Draw_Sketch_Front_View_Chains(&c, 400, 100);
+    const Drawn_Text_Rec* hpo = Find("hpo");
+    const Drawn_Text_Rec* hpu = Find("hpu");
+    const Drawn_Text_Rec* eo = Find("eo");
+    EXPECT_EQ(Find("bp") != nullptr, true);
+    if (!k.drawn) {
+      EXPECT_EQ(hpo, nullptr);
+      EXPECT_EQ(eo, nullptr);
+      continue;
+    }
+    ASSERT_NE(hpo, nullptr);
+    ASSERT_NE(hpu, nullptr);
+    ASSERT_NE(eo, nullptr);
+    EXPECT_EQ(hpo->x, 325 - 30 + 4);
+    EXPECT_EQ(hpo->y, (90 + 100) / 2 + 3);
+    EXPECT_EQ(hpu->y, (220 + 230) / 2 + 3);
+    EXPECT_EQ(eo->x, 325 - 60 + 4);
+    EXPECT_EQ(Find("eu"), nullptr);  // not in this view
+  }
+}
+
+// The tension plate seen end-on over a level frame corner: b_z 200, e_z,2 30 at 0.5 px/mm
+// give the edges 400 ± 50 and the bolts 400 ± (50 − 15); both "ez2" 10 px over the heads,
+// whose top is 100 − R(10.5) − R(6.25) = 83.
+TEST_F(Annotation, TensionPlateEdgeDistancesInTheFrontView) {
+  Joint_Geometry_Rec g = End_Plate_Joint(Joint_Kind_Frame_Corner, 1, 1);
+  g.tension_plate = 1, g.tension_plate_rows = 2, g.b_z = 200, g.e_z2 = 30, g.head_plate.t = 21;
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 100, 0.5);
+  Draw_Sketch_Front_View_Chains(&c, 400, 100);
+  std::vector<int> xs;
+  for (const Drawn_Text_Rec& t : Drawn_Texts()) {
+    if (t.bytes != "ez2") continue;
+    xs.push_back(t.x);
+    EXPECT_EQ(t.y, 83 - 10 - 2);
+  }
+  EXPECT_EQ(xs, (std::vector<int>{(450 + 435) / 2 - 9, (365 + 350) / 2 - 9}));
 }
