@@ -57,7 +57,8 @@ void Mitre_Plate_Chain(const Sketch_Draw_Rec* c, int x_c, int y_v) {
   const int top = y_v - c->R(h_po);
   Sketch_Vertical_Dimension(x_w - 30, top, y_v, Sketch_Label(Sym::hpo));
   if (std::fabs(sin_psi) >= Smallest_Divisor) {
-    const int bottom = y_v + c->R(face->h / sin_psi);
+    // The beam's own depth along the cut (the view's section may already be the cut one).
+    const int bottom = y_v + c->R(s.beam.profile.h / sin_psi);
     Sketch_Vertical_Dimension(x_w - 30, bottom, bottom + c->R(h_pu), Sketch_Label(Sym::hpu));
   }
   int y = top;
@@ -98,14 +99,16 @@ void Tension_Plate_Edges(const Sketch_Draw_Rec* c, int x_c, int y_v) {
 
 }  // namespace
 
-void Draw_Sketch_Front_View_Chains(const Sketch_Draw_Rec* c, int x_c, int y_v) {
+void Draw_Sketch_Front_View_Chains(const Sketch_Draw_Rec* c, int x_c, int y_v, int y_v_column) {
   const Joint_Side_Rec& s = Side(c);
   Begin_Sketch_Chain();
   if (s.connection_kind == Connection_End_Plate) {
-    if (c->corner_1 && c->g->tension_plate) Tension_Plate_Edges(c, x_c, y_v);
+    if (c->corner_1 && c->g->tension_plate) Tension_Plate_Edges(c, x_c, y_v_column);
     End_Plate_Chain(c, x_c);
     if (c->corner_3) Mitre_Plate_Chain(c, x_c, y_v);
   } else if (s.connection_kind == Connection_Flange_Cleats) {
     Cleat_Chain(c, x_c, y_v);
   }
 }
+
+void Draw_Sketch_Front_Chains(Sketch_Draw_Rec* c) { Draw_Sketch_Front_View_Chains(c, c->x_v, c->y_v, c->y_v_column); }

@@ -106,7 +106,7 @@ constexpr Sketch_Stage Front_View_Stages[] = {
     {Always, Draw_Sketch_Front_Members},             // beam section, head plates, haunch, stiffeners, ribs
     {End_Plates, Draw_Sketch_Front_Horizontal_Plate},  // horizontal end plate
     {Always, Draw_Sketch_Front_Last_Bolts},          // tension-plate and cleat bolts
-    {Always, nullptr},         // dimension chains
+    {Beam_Shown, Draw_Sketch_Front_Chains},          // dimension chains
     {Splice_Plates, Draw_Sketch_Splice_Plan_Views},  // plan views of the splice plates
 };
 

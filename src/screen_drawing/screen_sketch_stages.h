@@ -191,8 +191,10 @@ void Draw_Sketch_Side_Labels(Sketch_Draw_Rec* c);
 void Draw_Sketch_Elevation_Chains(Sketch_Draw_Rec* c);
 void Draw_Sketch_Bolt_Numbers(Sketch_Draw_Rec* c);
 void Draw_Sketch_Load_Arrows(Sketch_Draw_Rec* c);
-// The front view's chains with the view's centre x and the beam's top y.
-void Draw_Sketch_Front_View_Chains(const Sketch_Draw_Rec* c, int x_c, int y_v);
+// The front view's chains with the view's centre x, the beam's top y and the top the column
+// strip and the tension plate keep; the stage takes them from the view's placement.
+void Draw_Sketch_Front_View_Chains(const Sketch_Draw_Rec* c, int x_c, int y_v, int y_v_column);
+void Draw_Sketch_Front_Chains(Sketch_Draw_Rec* c);
 // For the front view of the side with the view's centre x and the beam's top y: the beam's
 // section at the connection (the splice's second beam, a rolled beam with its haunch, the beam
 // over the column with its web parts, else the face section), the cleats' rectangles and the

@@ -334,7 +334,7 @@ TEST_F(Annotation, FrontViewChainsCrossTheEndPlate) {
     Joint_Geometry_Rec g = End_Plate_Joint(Joint_Kind_Beam_To_Column, 0, 2);
     g.sides[0].e_2 = 40, g.sides[0].w_2 = 60, g.sides[0].bolts_per_row = bolts;
     Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 100, 0.5);
-    Draw_Sketch_Front_View_Chains(&c, 400, 100);
+    Draw_Sketch_Front_View_Chains(&c, 400, 100, 100);
     std::vector<Label> expected;
     for (const Label& l : four)
       if (bolts == 4 || std::string(l.text) != "w2") expected.push_back(l);
@@ -373,7 +373,7 @@ TEST_F(Annotation, MitredCornerPlateChainAlongTheCut) {
     c.theta = k.theta_b * 3.14159265358979323846 / 180;
     c.kappa = std::cos(c.theta), c.sigma = std::sin(c.theta);
     Record_Drawn_Texts(1);
-    Draw_Sketch_Front_View_Chains(&c, 400, 100);
+    Draw_Sketch_Front_View_Chains(&c, 400, 100, 100);
     const Drawn_Text_Rec* hpo = Find("hpo");
     const Drawn_Text_Rec* hpu = Find("hpu");
     const Drawn_Text_Rec* eo = Find("eo");
@@ -401,7 +401,7 @@ TEST_F(Annotation, TensionPlateEdgeDistancesInTheFrontView) {
   Joint_Geometry_Rec g = End_Plate_Joint(Joint_Kind_Frame_Corner, 1, 1);
   g.tension_plate = 1, g.tension_plate_rows = 2, g.b_z = 200, g.e_z2 = 30, g.head_plate.t = 21;
   Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 100, 0.5);
-  Draw_Sketch_Front_View_Chains(&c, 400, 100);
+  Draw_Sketch_Front_View_Chains(&c, 400, 100, 100);
   std::vector<int> xs;
   for (const Drawn_Text_Rec& t : Drawn_Texts()) {
     if (t.bytes != "ez2") continue;
