@@ -245,7 +245,8 @@ void Draw_Sketch_Front_Members(Sketch_Draw_Rec* c) {
     // Only an inclined beam has this web part; a stale slope with the flag off draws none.
     if (beam.beam_inclined && beam.theta_b > 0.1) Box(x_v - half, y_w, x_v + half, y_b, c->pale_blue, UI_Black);
   }
-  if (!(c->kind == Joint_Kind_Beam_Splice && Kind(c) == Connection_Splice_Plates))
+  // A splice-plate splice draws its section with the plates, under their bolts.
+  if (!(c->kind == Joint_Kind_Beam_Splice && g->sides[0].connection_kind == Connection_Splice_Plates))
     Draw_Sketch_Front_Beam_Section(c, x_v, y_v);
   // Ribs, edge-on on the axis, where the elevation draws them.
   if (!s.triangular_rib || Kind(c) == Connection_Flange_Cleats || beam.beam_haunched || beam.beam_inclined ||

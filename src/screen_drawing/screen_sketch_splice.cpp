@@ -135,6 +135,8 @@ void Draw_Sketch_Splice_Plates(Sketch_Draw_Rec* c) {
     }
     if (T.t <= 0.001) Plate(c, x0, y_t, x1, y_t + c->R(std::max(v.delta + v.b1->t_fo, v.b0->t_fo)));
   }
+  // The bottom plates take the top plate as counting from 0.1 mm, where the other steps take
+  // 0.001 mm: a top plate between the two leaves them at the beams' offset.
   const int y_L = y_t + c->R(h_1) + Top_Below_Plate(c, v, 0.1);
   if (L.t > 0.001) {
     const int y = y_L + c->R(std::max(L.p, 0.0));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "list/point_transforms.h"
 #include "screen_drawing/sketch_stage_fixture.h"
@@ -172,5 +173,79 @@ TEST_F(Front_View, MitredCornerCutLeavesTheRecordAsItWas) {
   Joint_Geometry_Rec before;
   std::memcpy(&before, &g, sizeof g);
   ASSERT_GT(Draw_Joint_Sketch_On_Screen(0, 0, 800, 600, 0.0, &g), 0);
+  EXPECT_EQ(std::memcmp(&before, &g, sizeof g), 0);
+}
+
+// A beam over the column at a frame corner of the second kind, at 1 px/mm about (400, 100), beam
+// and column HEB 240: the welded side's head plate (t_k = the column's t_f 17 where none is
+// entered, b_k 240) stands behind the level beam from 100 + 17 = 117 down to 340, light grey
+// beside the section's web. The web part between the flanges belongs to an inclined beam only:
+// at 5° it spans from 117 to 100 + R(240·tan 5°) + 17 + 240 − R(240·cos²5°) = 140, pale blue; a
+// slope left in the record with the inclined flag off draws what a level beam draws.
+TEST_F(Front_View, BeamOverTheColumnWebPartOnlyWhenInclined) {
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Frame_Corner, 2, 0, Connection_Welded);
+  const auto draw = [&](double theta, int inclined, double slope) {
+    Clear();
+    g.sides[0].beam.theta_b = theta, g.sides[0].beam.beam_inclined = inclined;
+    Sketch_Draw_Rec c = Stage_Context(&g, 0, 100, 100, 1);
+    c.theta = slope, c.kappa = std::cos(slope), c.sigma = std::sin(slope), c.tau = std::tan(slope);
+    c.x_v = 400, c.y_v = c.y_v_column = 100;
+    Draw_Sketch_Front_Members(&c);
+    std::vector<std::uint32_t> image;
+    for (int y = 90; y < 360; y += 3)
+      for (int x = 270; x < 530; x += 3) image.push_back(P(x, y));
+    return image;
+  };
+  const std::vector<std::uint32_t> level = draw(0, 0, 0);
+  EXPECT_EQ(P(340, 200), Light_Grey);
+  EXPECT_EQ(P(340, 120), Light_Grey);
+  EXPECT_EQ(P(400, 200), Light_Blue);
+  EXPECT_EQ(draw(5, 0, 0), level);
+  draw(5, 1, 5 * Pi / 180);
+  EXPECT_EQ(P(300, 130), Pale_Blue);
+  EXPECT_EQ(P(300, 145), Light_Grey);
+}
+
+// Ribs in the view: a level beam-to-column joint shows the top rib rising l_R 100 above the beam
+// (t_R 10 on the axis: x 395 … 405) and the bottom one under it; flange cleats, a haunched or
+// an inclined beam show none.
+TEST_F(Front_View, RibsOnlyWhereTheElevationHasThem) {
+  struct Case {
+    int connection, haunched, inclined;
+    bool ribs;
+  } cases[] = {{Connection_Welded, 0, 0, true},
+               {Connection_Flange_Cleats, 0, 0, false},
+               {Connection_Welded, 1, 0, false},
+               {Connection_Welded, 0, 1, false}};
+  for (const Case& k : cases) {
+    Clear();
+    Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Beam_To_Column, 0, 0, k.connection);
+    Joint_Side_Rec& s = g.sides[0];
+    s.triangular_rib = 1, s.rib_plate.t = 10, s.rib_plate.l = 100, s.a_R = 4;
+    s.beam.beam_haunched = k.haunched, s.beam.beam_inclined = k.inclined;
+    Sketch_Draw_Rec c = Stage_Context(&g, 0, 100, 150, 1);
+    c.x_v = 400, c.y_v = c.y_v_column = 150;
+    Draw_Sketch_Front_Members(&c);
+    EXPECT_EQ(P(400, 100) == Light_Grey, k.ribs) << k.connection << k.haunched << k.inclined;
+    EXPECT_EQ(P(400, 440) == Light_Grey, k.ribs) << k.connection << k.haunched << k.inclined;
+  }
+}
+
+// A mitred corner whose beam has no depth at the face: the joint line lies along the beam
+// (φ + θ_b = 0), so neither the cut (1/cos(π/2 − 0)) nor the plate's shift (t/tan 0) can be
+// formed; both are left out and the record keeps its section.
+TEST_F(Front_View, MitreCutWithoutDivisorKeepsTheRecord) {
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Frame_Corner, 3, 0, Connection_End_Plate);
+  g.sides[0].beam.profile.h = 0;
+  g.sides[0].h_po = 20;
+  ASSERT_NEAR(Sketch_Mitre_Angle(&g, 0), 0, 1e-12);
+  Joint_Geometry_Rec before;
+  std::memcpy(&before, &g, sizeof g);
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 100, 100, 0.5);
+  {
+    const Sketch_Front_View_Guard view(&c);
+    EXPECT_EQ(c.y_v, 10 + 10);
+    EXPECT_EQ(std::memcmp(&before, &g, sizeof g), 0);
+  }
   EXPECT_EQ(std::memcmp(&before, &g, sizeof g), 0);
 }
