@@ -1,0 +1,26 @@
+// Golden item dumps of the check panels: each dump is compared line by line with its file in
+// tests/single_checks/golden/. With JX_REWRITE_GOLDEN set the files are written instead (read
+// the diff before committing: every line is a position, text or colour of the panel layout).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+inline void Expect_Golden(const std::string& name, const std::vector<std::string>& lines) {
+  const std::string path = std::string(JX_SOURCE_DIR) + "/tests/single_checks/golden/" + name + ".txt";
+  if (std::getenv("JX_REWRITE_GOLDEN") != nullptr) {
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& l : lines) out << l << '\n';
+    return;
+  }
+  std::ifstream in(path, std::ios::binary);
+  ASSERT_TRUE(in.good()) << path;
+  std::vector<std::string> expected;
+  for (std::string l; std::getline(in, l);) expected.push_back(l);
+  EXPECT_EQ(lines.size(), expected.size()) << name;
+  for (std::size_t i = 0; i < lines.size() && i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << name << " line " << i + 1;
+}
