@@ -13,7 +13,11 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-int Px(double mm, double scale) { return Round_To_Pixel(mm * scale); }
+// Pixels of a length; absurd sizes are held to a screen's worth so that no sum overflows.
+int Px(double mm, double scale) {
+  const int p = Round_To_Pixel(mm * scale);
+  return p > 100000 ? 100000 : p < -100000 ? -100000 : p;
+}
 
 void Rectangle(int x0, int y0, int x1, int y1, int fill) {
   const int xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};

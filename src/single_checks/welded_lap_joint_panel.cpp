@@ -55,6 +55,7 @@ struct Layout {
   int Unit_Colour() const { return editable ? Panel_Unit_Grey : Panel_Grey; }
   int* Group(bool active = true) const { return Next_View_Item_Cell(active && editable ? 1 : 0); }
   void Text(int dx, int y, const char* text, int colour, int font = -1) const {
+    if (text == nullptr || text[0] == '\0') return;
     Add_View_Text(area, x + dx, y, text, font < 0 ? UI_Font_Text : font, colour, 0);
   }
   void Small(int dx, int y, const char* text, int colour) const { Text(dx, y + 2, text, colour, UI_Font_Note); }
@@ -79,6 +80,21 @@ struct Load_Row {
   const char* note;
 };
 
+// One load row: label, symbol with its subscript, field and unit; with a note, the note on a
+// small line below (the row returned is that line).
+int Load_Row_Items(const Layout& L, Weld_Connection_Rec* r, int y, const Load_Row& row, const char* unit, int colour,
+                   int* slot, View_Check_Callback check = nullptr) {
+  L.Text(20, y, row.label, colour);
+  L.Text(280, y, row.symbol, colour);
+  L.Small(row.index_dx, y, row.index, colour);
+  L.Field(320, y, &(r->*row.value), "%8.2f", colour, slot, check);
+  L.Text(401, y, unit, L.Unit_Colour());
+  if (row.note == nullptr) return y;
+  y += 12;
+  L.Small(20, y, row.note, colour);
+  return y;
+}
+
 int Internal_Force_Rows(const Layout& L, Weld_Connection_Rec* r, int y, int colour, int* slot) {
   if (Fillet_Or_Butt(r->geometry) && r->geometry.l_w < 0.1) {
     y += L.line_step;
@@ -92,14 +108,7 @@ int Internal_Force_Rows(const Layout& L, Weld_Connection_Rec* r, int y, int colo
       {"Biegemoment parallel zur Nahtachse", "M", "å,Ed"_cp, 290, &Weld_Connection_Rec::M_p_Ed, "kNm", nullptr},
       {"Querkraft senkrecht zur Nahtachse", "V", "ç,Ed"_cp, 288, &Weld_Connection_Rec::V_s_Ed, "kN", nullptr},
   };
-  for (const Load_Row& row : rows) {
-    y += L.line_step;
-    L.Text(20, y, row.label, colour);
-    L.Text(280, y, row.symbol, colour);
-    L.Small(row.index_dx, y, row.index, colour);
-    L.Field(320, y, &(r->*row.value), "%8.2f", colour, slot, nullptr);
-    L.Text(401, y, row.unit, L.Unit_Colour());
-  }
+  for (const Load_Row& row : rows) y = Load_Row_Items(L, r, y + L.line_step, row, row.unit, colour, slot);
   return y + L.line_step;
 }
 
@@ -125,22 +134,11 @@ int Root_Force_Rows(const Layout& L, Weld_Connection_Rec* r, int y, int colour, 
         {"Kraft parallel zur Nahtachse", "F(Í )"_cp, "å"_cp, 299, &Weld_Connection_Rec::F_tau_p, nullptr,
          "in der Nahtfläche"_cp},
     };
-    for (const Load_Row& row : rows) {
-      y += L.line_step;
-      L.Text(20, y, row.label, colour);
-      L.Text(280, y, row.symbol, colour);
-      L.Small(row.index_dx, y, row.index, colour);
-      L.Field(320, y, &(r->*row.value), "%8.2f", colour, slot, nullptr);
-      L.Text(401, y, unit, L.Unit_Colour());
-      y += 12;
-      L.Small(20, y, row.note, colour);
-    }
+    for (const Load_Row& row : rows) y = Load_Row_Items(L, r, y + L.line_step, row, unit, colour, slot);
     return y + L.line_step;
   }
-  L.Text(280, y, "F", colour);
-  L.Small(288, y, "w,Ed", colour);
-  L.Field(320, y, &r->F_w_Ed, "%8.2f", colour, slot, Make_Absolute);
-  L.Text(401, y, unit, L.Unit_Colour());
+  static const Load_Row resultant = {"", "F", "w,Ed", 288, &Weld_Connection_Rec::F_w_Ed, nullptr, nullptr};
+  Load_Row_Items(L, r, y, resultant, unit, colour, slot, Make_Absolute);
   if (!whole) {
     y += 12;
     L.Small(20, y,
@@ -171,15 +169,8 @@ int Stress_Rows(const Layout& L, Weld_Connection_Rec* r, int y, int colour, int*
   };
   bool first = true;
   for (const Load_Row& row : rows) {
-    y += first ? L.line_step : L.line_step - 5;
+    y = Load_Row_Items(L, r, y + (first ? L.line_step : L.line_step - 5), row, "N/mm²"_cp, colour, slot);
     first = false;
-    L.Text(20, y, row.label, colour);
-    L.Text(280, y, row.symbol, colour);
-    L.Small(row.index_dx, y, row.index, colour);
-    L.Field(320, y, &(r->*row.value), "%8.2f", colour, slot, nullptr);
-    L.Text(401, y, "N/mm²"_cp, L.Unit_Colour());
-    y += 12;
-    L.Small(20, y, row.note, colour);
   }
   return y + L.line_step - 5;
 }

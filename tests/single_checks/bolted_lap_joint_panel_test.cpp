@@ -25,15 +25,9 @@ namespace {
 class BoltedPanel : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("DATA", JX_DATA_DIR, 1);  // the annex the other tests of the folder load
-    Init_UI_Colours();
-    Init_RFont();
-    Reset_View_Item_Cells();
-    Forget_Fastener_Page_Units();
-    Clear_Scrollable_View_Area(area);
+    Begin_Panel_Test(area);
     Set_Single_Component_Standard(&doc);
     Link_Bolted_Connection_Partial_Factors(&doc);
-    Panel_Sketch_Height = 0;
   }
   void TearDown() override { Free_Single_Component_Rec(&doc); }
   Bolted_Connection_Rec& rec() { return doc.bolted; }

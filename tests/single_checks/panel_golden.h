@@ -1,6 +1,7 @@
-// Golden item dumps of the check panels: each dump is compared line by line with its file in
-// tests/single_checks/golden/. With JX_REWRITE_GOLDEN set the files are written instead (read
-// the diff before committing: every line is a position, text or colour of the panel layout).
+// What the tests of the check panels share: the common start of a panel test and the golden
+// item dumps, each compared line by line with its file in tests/single_checks/golden/. With
+// JX_REWRITE_GOLDEN set the files are written instead (read the diff before committing: every
+// line is a position, text or colour of the panel layout).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,25 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "list/picture_colours.h"
+#include "pages/element_panels.h"
+#include "platform/window_drawing.h"
+#include "sheetkit/ui_palette.h"
+#include "sheetkit/view_areas.h"
+#include "single_checks/single_panel_common.h"
+
+// The annex the other tests of the folder load, fresh colours, fonts, item cells and fastener
+// page units, an empty area and no sketch height left from before.
+inline void Begin_Panel_Test(int area) {
+  setenv("DATA", JX_DATA_DIR, 1);
+  Init_UI_Colours();
+  Init_RFont();
+  Reset_View_Item_Cells();
+  Forget_Fastener_Page_Units();
+  Clear_Scrollable_View_Area(area);
+  Panel_Sketch_Height = 0;
+}
 
 inline void Expect_Golden(const std::string& name, const std::vector<std::string>& lines) {
   const std::string path = std::string(JX_SOURCE_DIR) + "/tests/single_checks/golden/" + name + ".txt";
