@@ -43,25 +43,75 @@ int Write_Bytes(FILE* stream, const char* text, size_t length) {
   return write(text, 1, length, stream) == length ? static_cast<int>(length) : -1;
 }
 
-// Writes one formatted record line (the standard formatter: two exponent digits). A line
-// without conversions is written as it stands; the text is formatted once, never again by the
-// stream. Returns the byte count; negative is a failure.
-__attribute__((format(printf, 2, 3))) int Put(FILE* stream, const char* format, ...) {
-  if (std::strchr(format, '%') == nullptr) return Write_Bytes(stream, format, std::strlen(format));
-  char buf[1200];
-  va_list args;
-  va_start(args, format);
-  const int n = Quick_Vsnprintf(buf, sizeof buf, format, args);
-  va_end(args);
-  if (n < 0 || static_cast<size_t>(n) >= sizeof buf) return -1;
-  return Write_Bytes(stream, buf, static_cast<size_t>(n));
-}
+// The bytes of one call (records and text lines) gathered and written at once, so a call
+// costs one write however many pieces it has; a record writer of the caller's is handed the
+// stream only after the bytes before it are out. Once a write fails, nothing more is taken.
+class List_Bytes {
+ public:
+  explicit List_Bytes(FILE* stream) : stream_(stream) {}
+  List_Bytes(const List_Bytes&) = delete;
+  List_Bytes& operator=(const List_Bytes&) = delete;
+  ~List_Bytes() { Flush(); }
 
-// A piece of a text line; a NUL inside it (a "%c" of 0) ends the piece, as a C string would.
-int Put_Piece(FILE* stream, const char* text, size_t length) {
-  const void* nul = std::memchr(text, '\0', length);
-  if (nul != nullptr) length = static_cast<size_t>(static_cast<const char*>(nul) - text);
-  return Write_Bytes(stream, text, length);
+  FILE* stream() const { return stream_; }
+
+  bool Add(const char* text, size_t length) {
+    if (failed_) return false;
+    if (length > sizeof buf_ - used_) {
+      if (!Flush()) return false;
+      if (length > sizeof buf_) return Written(Write_Bytes(stream_, text, length) >= 0);
+    }
+    std::memcpy(buf_ + used_, text, length);
+    used_ += length;
+    return true;
+  }
+
+  // One formatted record line (the standard formatter: two exponent digits); a line without
+  // conversions is taken as it stands.
+  __attribute__((format(printf, 2, 3))) bool Put(const char* format, ...) {
+    if (std::strchr(format, '%') == nullptr) return Add(format, std::strlen(format));
+    if (failed_) return false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      if (used_ == sizeof buf_ && !Flush()) return false;
+      const size_t room = sizeof buf_ - used_;
+      va_list args;
+      va_start(args, format);
+      const int n = Quick_Vsnprintf(buf_ + used_, room, format, args);
+      va_end(args);
+      if (n < 0) return false;
+      if (static_cast<size_t>(n) < room) {
+        used_ += static_cast<size_t>(n);
+        return true;
+      }
+      if (used_ == 0 || !Flush()) return false;  // longer than the whole buffer, or no write
+    }
+    return false;
+  }
+
+  // Writes what is gathered; false when this or an earlier write failed.
+  bool Flush() {
+    if (failed_) return false;
+    if (used_ == 0) return true;
+    const size_t length = used_;
+    used_ = 0;
+    return Written(Write_Bytes(stream_, buf_, length) >= 0);
+  }
+
+ private:
+  bool Written(bool ok) {
+    if (!ok) failed_ = true;
+    return ok;
+  }
+
+  FILE* stream_;
+  size_t used_ = 0;
+  bool failed_ = false;
+  char buf_[4096];
+};
+
+// A caller's record writer, called once the bytes before it are written.
+bool Call_Writer(List_Bytes& out, List_Record_Writer writer, void* data) {
+  return out.Flush() && writer(out.stream(), data) != 0;
 }
 
 void Init_State_If_New() {
@@ -111,17 +161,50 @@ List_Paragraph_End_Rec Build_End_Record() {
   return end;
 }
 
-int Write_End_Body(FILE* stream, const List_Paragraph_End_Rec* end, bool final_end) {
+bool Put_End_Body(List_Bytes& out, const List_Paragraph_End_Rec* end, bool final_end) {
   const List_Paragraph_End_Rec none{};
   const List_Paragraph_End_Rec& e = end ? *end : none;
   int32_t flags = e.flags;
   if (e.value != 0.0) flags |= List_End_Value; else flags &= ~List_End_Value;
   if (final_end) flags &= ~List_End_Continues; else flags |= List_End_Continues;
-  if (Put(stream, "0x%x\n", static_cast<unsigned>(flags)) < 0) return -1;
-  if ((flags & List_End_Value) && Put(stream, "%d %.6g\n", List_Unit_Code(e.value_unit), e.value) < 0) return -1;
-  if (final_end && Put(stream, "%d\n", -1) < 0) return -1;
-  return 0;
+  if (!out.Put("0x%x\n", static_cast<unsigned>(flags))) return false;
+  if ((flags & List_End_Value) && !out.Put("%d %.6g\n", List_Unit_Code(e.value_unit), e.value)) return false;
+  return !final_end || out.Put("%d\n", -1);
 }
+
+bool Put_Paragraph_Format(List_Bytes& out, const List_Paragraph_Format_Rec* format, bool with_head) {
+  if (with_head && !out.Put("\n#SHOWPARA\n")) return false;
+  if (format == nullptr) return out.Put("0x0\n4\n");
+  const auto& f = *format;
+  int32_t flags = f.flags & ~Recomputed_Bits;
+  if (f.writer_1) flags |= List_Format_Writer_1;
+  if (f.writer_2) flags |= List_Format_Writer_2;
+  if (f.space_before != 0.0) flags |= List_Format_Space_Before;
+  if (f.indent_left != 0.0 || f.indent_second != 0.0) flags |= List_Format_Indents;
+  if (f.tab_writer) flags |= List_Format_Tabs;
+  if (f.pair_first != 0 || f.pair_second != 0) flags |= List_Format_Pair;
+  if (f.line_factor != 1.0) flags |= List_Format_Line_Factor;
+  if (f.space_extra != 0.0) flags |= List_Format_Space_Extra;
+  if (!out.Put("0x%x\n", static_cast<unsigned>(flags))) return false;
+  if ((flags & List_Format_Writer_1) && !Call_Writer(out, f.writer_1, f.writer_data)) return false;
+  if ((flags & List_Format_Writer_2) && !Call_Writer(out, f.writer_2, f.writer_data)) return false;
+  if (!out.Put("%d\n", f.style)) return false;
+  if ((flags & List_Format_Space_Before) &&
+      !out.Put("%d %.6g\n", List_Unit_Code(f.space_before_unit), f.space_before))
+    return false;
+  if ((flags & List_Format_Indents) && !out.Put("%d %.6g %d %.6g\n", List_Unit_Code(f.indent_left_unit), f.indent_left,
+                                                List_Unit_Code(f.indent_second_unit), f.indent_second))
+    return false;
+  if ((flags & List_Format_Tabs) && !Call_Writer(out, f.tab_writer, f.writer_data)) return false;
+  if ((flags & List_Format_Line_Factor) && !out.Put("%.6g\n", f.line_factor)) return false;
+  if ((flags & List_Format_Space_Extra) &&
+      !out.Put("%d %.6g\n", List_Unit_Code(f.space_extra_unit), f.space_extra))
+    return false;
+  return !(flags & List_Format_Pair) || out.Put("%d %d\n", f.pair_first, f.pair_second);
+}
+
+// 0 when every byte was taken and written, else -1.
+int Done(List_Bytes& out, bool ok) { return out.Flush() && ok ? 0 : -1; }
 
 }  // namespace
 
@@ -139,33 +222,8 @@ int Get_List_Stream_Phase() { return List_Stream_State.phase; }
 
 int Write_List_Paragraph_Format(FILE* stream, const List_Paragraph_Format_Rec* format, int with_head) {
   if (stream == nullptr) return -1;
-  if (with_head && Put(stream, "\n#SHOWPARA\n") < 0) return -1;
-  if (format == nullptr) return Put(stream, "0x0\n4\n") < 0 ? -1 : 0;
-  const auto& f = *format;
-  int32_t flags = f.flags & ~Recomputed_Bits;
-  if (f.writer_1) flags |= List_Format_Writer_1;
-  if (f.writer_2) flags |= List_Format_Writer_2;
-  if (f.space_before != 0.0) flags |= List_Format_Space_Before;
-  if (f.indent_left != 0.0 || f.indent_second != 0.0) flags |= List_Format_Indents;
-  if (f.tab_writer) flags |= List_Format_Tabs;
-  if (f.pair_first != 0 || f.pair_second != 0) flags |= List_Format_Pair;
-  if (f.line_factor != 1.0) flags |= List_Format_Line_Factor;
-  if (f.space_extra != 0.0) flags |= List_Format_Space_Extra;
-  if (Put(stream, "0x%x\n", static_cast<unsigned>(flags)) < 0) return -1;
-  if ((flags & List_Format_Writer_1) && f.writer_1(stream, f.writer_data) == 0) return -1;
-  if ((flags & List_Format_Writer_2) && f.writer_2(stream, f.writer_data) == 0) return -1;
-  if (Put(stream, "%d\n", f.style) < 0) return -1;
-  if ((flags & List_Format_Space_Before) && Put(stream, "%d %.6g\n", List_Unit_Code(f.space_before_unit), f.space_before) < 0)
-    return -1;
-  if ((flags & List_Format_Indents) && Put(stream, "%d %.6g %d %.6g\n", List_Unit_Code(f.indent_left_unit), f.indent_left,
-                            List_Unit_Code(f.indent_second_unit), f.indent_second) < 0)
-    return -1;
-  if ((flags & List_Format_Tabs) && f.tab_writer(stream, f.writer_data) == 0) return -1;
-  if ((flags & List_Format_Line_Factor) && Put(stream, "%.6g\n", f.line_factor) < 0) return -1;
-  if ((flags & List_Format_Space_Extra) && Put(stream, "%d %.6g\n", List_Unit_Code(f.space_extra_unit), f.space_extra) < 0)
-    return -1;
-  if ((flags & List_Format_Pair) && Put(stream, "%d %d\n", f.pair_first, f.pair_second) < 0) return -1;
-  return 0;
+  List_Bytes out(stream);
+  return Done(out, Put_Paragraph_Format(out, format, with_head != 0));
 }
 
 int Write_List_Paragraph_Start(FILE* stream, const List_Paragraph_Format_Rec* format) {
@@ -174,29 +232,31 @@ int Write_List_Paragraph_Start(FILE* stream, const List_Paragraph_Format_Rec* fo
 
 int Write_List_Paragraph_End(FILE* stream, const List_Paragraph_End_Rec* end, int final_end) {
   if (stream == nullptr) return -1;
-  return Write_End_Body(stream, end, final_end != 0);
+  List_Bytes out(stream);
+  return Done(out, Put_End_Body(out, end, final_end != 0));
 }
 
 int Write_List_Format_Change(FILE* stream, const List_Paragraph_End_Rec* end,
                              const List_Paragraph_Format_Rec* format) {
   if (stream == nullptr) return -1;
-  if (Write_End_Body(stream, end, false) < 0) return -1;
-  return Write_List_Paragraph_Format(stream, format, 0);
+  List_Bytes out(stream);
+  return Done(out, Put_End_Body(out, end, false) && Put_Paragraph_Format(out, format, false));
 }
 
 int Write_List_Paragraph_Final_End(FILE* stream, const List_Paragraph_End_Rec* end) {
-  if (stream == nullptr) return -1;
-  return Write_End_Body(stream, end, true);
+  return Write_List_Paragraph_End(stream, end, 1);
 }
 
 int Write_List_Record_End(FILE* stream) {
   if (stream == nullptr) return -1;
-  return Put(stream, "-1\n") < 0 ? -1 : 0;
+  List_Bytes out(stream);
+  return Done(out, out.Put("-1\n"));
 }
 
 int Write_List_End_Of_Text(FILE* stream) {
   if (stream == nullptr) return -1;
-  return Put(stream, "#END_OF_TEXT\n") < 0 ? -1 : 0;
+  List_Bytes out(stream);
+  return Done(out, out.Put("#END_OF_TEXT\n"));
 }
 
 int Write_List_Tab_Record(FILE* stream, int unit_flags, const int* unit_flags_each,
@@ -204,23 +264,57 @@ int Write_List_Tab_Record(FILE* stream, int unit_flags, const int* unit_flags_ea
   if (stream == nullptr) return 0;
   if (count < 0) count = 0;
   if (positions == nullptr) count = 0;
-  if (Put(stream, "0x%x %d\n", 0u, count) < 0) return 0;
-  for (int i = 0; i < count; ++i) {
+  List_Bytes out(stream);
+  bool ok = out.Put("0x%x %d\n", 0u, count);
+  for (int i = 0; ok && i < count; ++i) {
     const int unit = unit_flags_each ? unit_flags_each[i] : unit_flags;
-    if (Put(stream, "%d %.6g\n", List_Unit_Code(unit), positions[i]) < 0) return 0;
+    ok = out.Put("%d %.6g\n", List_Unit_Code(unit), positions[i]);
   }
-  return 1;
+  return Done(out, ok) == 0 ? 1 : 0;
 }
 
 int Write_List_Tab_Interval_Record(FILE* stream, int unit_flags, double interval) {
   if (stream == nullptr) return 0;
   constexpr unsigned Tab_Record_Interval = 0x2;
-  if (Put(stream, "0x%x\n", Tab_Record_Interval) < 0) return 0;
-  if (Put(stream, "%d %.6g\n", List_Unit_Code(unit_flags), interval) < 0) return 0;
-  return 1;
+  List_Bytes out(stream);
+  const bool ok = out.Put("0x%x\n", Tab_Record_Interval) && out.Put("%d %.6g\n", List_Unit_Code(unit_flags), interval);
+  return Done(out, ok) == 0 ? 1 : 0;
 }
 
 // ---- text ------------------------------------------------------------------------------
+
+namespace {
+
+// The records that must come before a text: a paragraph start when none is open, a format
+// change (ending an open line first) when the format was changed since it was written.
+bool Put_Records_Before_Text(List_Bytes& out) {
+  auto& s = List_Stream_State;
+  if (s.phase == List_Phase_Ready) {
+    if (!Put_Paragraph_Format(out, &s.current, true) || !out.Put("-1\n")) return false;
+    s.current.space_before = 0.0;
+    s.written = s.current;
+    s.phase = List_Phase_Line_Start;
+    s.written_serial = 0;
+    s.current_serial = 0;
+    return true;
+  }
+  assert(s.phase == List_Phase_Line_Start || s.phase == List_Phase_In_Line);
+  if (!Formats_Differ(s.current, s.written) && s.current_serial == s.written_serial) return true;
+  if (s.phase == List_Phase_In_Line) {
+    if (!out.Add("\n", 1)) return false;
+    s.phase = List_Phase_Line_Start;
+  }
+  const List_Paragraph_End_Rec end = Build_End_Record();
+  s.current.space_before = 0.0;
+  if (!out.Put("#END_OF_TEXT\n") || !Put_End_Body(out, &end, false) ||
+      !Put_Paragraph_Format(out, &s.current, false) || !out.Put("-1\n"))
+    return false;
+  s.written = s.current;
+  s.written_serial = s.current_serial;
+  return true;
+}
+
+}  // namespace
 
 int Print_List_Text(FILE* stream, const char* format, ...) {
   if (stream == nullptr || format == nullptr) return -1;
@@ -233,50 +327,35 @@ int Print_List_Text(FILE* stream, const char* format, ...) {
 
   auto& s = List_Stream_State;
   if (s.phase == List_Phase_New) Init_State_If_New();
-  // A layout call of the list library ends an open line before its record.
-  if (s.phase == List_Phase_In_Line && OLI_Get_Line_Start_State(stream)) s.phase = List_Phase_Line_Start;
-  if (s.phase == List_Phase_Ready) {
-    if (Write_List_Paragraph_Start(stream, &s.current) < 0) return -1;
-    if (Write_List_Record_End(stream) < 0) return -1;
-    s.current.space_before = 0.0;
-    s.written = s.current;
-    s.phase = List_Phase_Line_Start;
-    s.written_serial = 0;
-    s.current_serial = 0;
-  } else if (s.phase == List_Phase_Line_Start || s.phase == List_Phase_In_Line) {
-    if (Formats_Differ(s.current, s.written) || s.current_serial != s.written_serial) {
-      if (s.phase == List_Phase_In_Line) {
-        if (Put(stream, "\n") < 0) return -1;
-        s.phase = List_Phase_Line_Start;
-      }
-      const List_Paragraph_End_Rec end = Build_End_Record();
-      s.current.space_before = 0.0;
-      if (Write_List_End_Of_Text(stream) < 0) return -1;
-      if (Write_List_Format_Change(stream, &end, &s.current) < 0) return -1;
-      if (Write_List_Record_End(stream) < 0) return -1;
-      s.written = s.current;
-      s.written_serial = s.current_serial;
-    }
-  } else {
+  if (s.phase < List_Phase_Ready || s.phase > List_Phase_In_Line) {
     assert(!"list stream phase out of range");
     return -1;
   }
+  // A layout call of the list library ends an open line before its record.
+  if (s.phase == List_Phase_In_Line && OLI_Get_Line_Start_State(stream)) s.phase = List_Phase_Line_Start;
+  List_Bytes out(stream);
+  if (!Put_Records_Before_Text(out)) return -1;
 
+  // Each line starts with one blank; a NUL inside a line (a "%c" of 0) ends its piece, as a C
+  // string would.
   const size_t length = static_cast<size_t>(n);
   size_t pos = 0;
   while (pos < length) {
     const char* lf = static_cast<const char*>(std::memchr(text + pos, '\n', length - pos));
     const size_t end = lf ? static_cast<size_t>(lf - text) : length;
     if (s.phase != List_Phase_In_Line) {
-      if (Put(stream, " ") < 0) return -1;
+      if (!out.Add(" ", 1)) return -1;
       s.phase = List_Phase_In_Line;
     }
-    if (end > pos && Put_Piece(stream, text + pos, end - pos) < 0) return -1;
+    const void* nul = std::memchr(text + pos, '\0', end - pos);
+    const size_t piece_end = nul ? static_cast<size_t>(static_cast<const char*>(nul) - text) : end;
+    if (!out.Add(text + pos, piece_end - pos)) return -1;
     if (lf == nullptr) break;
-    if (Put(stream, "\n") < 0) return -1;
+    if (!out.Add("\n", 1)) return -1;
     s.phase = List_Phase_Line_Start;
     pos = end + 1;
   }
+  if (!out.Flush()) return -1;
   OLI_Set_Line_Start_State(stream, s.phase != List_Phase_In_Line);
   return 0;
 }
@@ -291,13 +370,14 @@ int End_List_Paragraph(FILE* stream) {
   int result = -1;
   if (stream != nullptr) {
     if (s.phase == List_Phase_In_Line && OLI_Get_Line_Start_State(stream)) s.phase = List_Phase_Line_Start;
+    List_Bytes out(stream);
     if (s.phase == List_Phase_In_Line) {
-      Put(stream, "\n");
+      out.Add("\n", 1);
       s.phase = List_Phase_Line_Start;
     }
     if (s.phase == List_Phase_Line_Start) {
       const List_Paragraph_End_Rec end = Build_End_Record();
-      if (Write_List_End_Of_Text(stream) == 0) result = Write_List_Paragraph_Final_End(stream, &end);
+      result = Done(out, out.Put("#END_OF_TEXT\n") && Put_End_Body(out, &end, true));
     }
     OLI_Set_Line_Start_State(stream, 1);
   }
