@@ -132,16 +132,22 @@ int Check_Fastener_Rec(Fastener_Rec* rec, FILE* list, int popup) {
   }
 
   // 2. Size.
-  char size_label[32];
   if (!rec->user_dimensions && rec->size < 0) {
     report.Fail("Schraubengröße Nr. %d nicht vorhanden"_cp, "%sSchraubengröße Nr. %d nicht vorhanden %s\n"_cp, rec->size);
     return 1;
   }
   const bool table_size = rec->size >= 0 && rec->size < Bolt_Size_Count;
-  std::snprintf(size_label, sizeof size_label, "M%.0lf", table_size ? Bolt_Size_Table[rec->size].d : rec->d);
-  if (injection && !rec->user_dimensions && rec->size < Bolt_Size_M12)
+  // The size as it was given (the table's diameter, or the user's); only a message needs it.
+  const double given_d = table_size ? Bolt_Size_Table[rec->size].d : rec->d;
+  const auto size_label = [given_d](char (&text)[32]) -> const char* {
+    std::snprintf(text, sizeof text, "M%.0lf", given_d);
+    return text;
+  };
+  if (injection && !rec->user_dimensions && rec->size < Bolt_Size_M12) {
+    char label[32];
     report.Fail("Schraubengröße %s nicht zugelassen\n"_cp, "%sSchraubengröße %s nicht zugelassen %s\n"_cp,
-                static_cast<const char*>(size_label));
+                size_label(label));
+  }
 
   // 3. Dimensions from the size table.
   if (!rec->user_dimensions && table_size) {
@@ -228,7 +234,7 @@ int Check_Fastener_Rec(Fastener_Rec* rec, FILE* list, int popup) {
         if (rec->user_dimensions)
           std::snprintf(size_text, sizeof size_text, "d = %.1lf mm", rec->d);
         else
-          std::snprintf(size_text, sizeof size_text, "%s", size_label);
+          size_label(size_text);
         report.Fail("Edelstahl FK %s: Schraubengröße %s nicht zugelassen"_cp,
                     "%sEdelstahl FK %s: Schraubengröße %s nicht zugelassen %s\n"_cp, Get_Bolt_Class_Label(rec->strength_class),
                     static_cast<const char*>(size_text));

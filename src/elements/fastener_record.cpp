@@ -89,13 +89,20 @@ int Read_Fastener_Rec(FILE* file, Fastener_Rec* rec) {
 }
 
 const char* Get_Bolt_Class_Label(int c) {
-  static char buffer[16];
-  buffer[0] = '\0';
-  if (c >= 0 && c <= Bolt_Class_10_9)
-    std::snprintf(buffer, sizeof buffer, "%.1lf", Bolt_Class_Table[c].label);
-  else if (Is_Stainless_Bolt_Class(c))
-    std::snprintf(buffer, sizeof buffer, "%.0lf", Bolt_Class_Table[c].label);
-  return buffer;
+  // The labels of the fixed class table, written once: every bolt line of the list asks again.
+  struct Labels {
+    char text[Bolt_Class_Count][16] = {};
+    Labels() {
+      for (int i = 0; i < Bolt_Class_Count; ++i) {
+        if (i <= Bolt_Class_10_9)
+          std::snprintf(text[i], sizeof text[i], "%.1lf", Bolt_Class_Table[i].label);
+        else if (Is_Stainless_Bolt_Class(i))
+          std::snprintf(text[i], sizeof text[i], "%.0lf", Bolt_Class_Table[i].label);
+      }
+    }
+  };
+  static const Labels labels;
+  return c >= 0 && c < Bolt_Class_Count ? labels.text[c] : "";
 }
 
 const char* Get_Bolt_Size_Label(int size) {

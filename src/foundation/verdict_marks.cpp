@@ -18,83 +18,33 @@ int mark_suppression = 0;
 // A buffer holds a text argument of up to 200 characters with its tags.
 constexpr std::size_t Mark_Size = 320;
 
-const char* Tag(char (&buf)[40], const char* format, int mode) {
-  std::snprintf(buf, sizeof buf, format, mode);
-  return buf;
-}
+// The colour tags and the marks built of them are fixed texts: written out here once, not
+// formatted again on every verdict line.
+#define JX_GREY_TAG "╬{C 1 110 110 110}"
+#define JX_VIOLET_TAG "╬{C 1 165 75 165}"
+#define JX_BLUE_TAG "╬{C 1 40 140 255}"
+#define JX_RED_TAG "╬{C 1 230 0 0}"
+#define JX_RESET_TAG "╬{C 768}"
 
-const char* Mark(char (&buf)[Mark_Size], const char* open_tag, const char* text, bool checked) {
-  if (checked && mark_suppression) return "";
-  std::snprintf(buf, sizeof buf, "%s%s%s", open_tag, text, Get_Colour_Reset_Tag());
-  return buf;
-}
+const char* Checked_Mark(const char* mark) { return mark_suppression ? "" : mark; }
 
 }  // namespace
 
 void Set_Mark_Suppression(int on) { mark_suppression = on; }
 
-const char* Get_Grey_Colour_Tag() {
-  static char buf[40];
-  return Tag(buf, "╬{C %d 110 110 110}"_cp, 1);
-}
+const char* Get_Grey_Colour_Tag() { return JX_GREY_TAG ""_cp; }
+const char* Get_Violet_Colour_Tag() { return JX_VIOLET_TAG ""_cp; }
+const char* Get_Blue_Colour_Tag() { return JX_BLUE_TAG ""_cp; }
+const char* Get_Red_Colour_Tag() { return JX_RED_TAG ""_cp; }
+const char* Get_Colour_Reset_Tag() { return JX_RESET_TAG ""_cp; }
 
-const char* Get_Violet_Colour_Tag() {
-  static char buf[40];
-  return Tag(buf, "╬{C %d 165 75 165}"_cp, 1);
-}
-
-const char* Get_Blue_Colour_Tag() {
-  static char buf[40];
-  return Tag(buf, "╬{C %d 40 140 255}"_cp, 1);
-}
-
-const char* Get_Red_Colour_Tag() {
-  static char buf[40];
-  return Tag(buf, "╬{C %d 230 0 0}"_cp, 1);
-}
-
-const char* Get_Colour_Reset_Tag() {
-  static char buf[40];
-  return Tag(buf, "╬{C %d}"_cp, 768);
-}
-
-const char* Get_Ok_Mark() {
-  static char buf[Mark_Size];
-  return Mark(buf, Get_Blue_Colour_Tag(), "╬Hok"_cp, true);
-}
-
-const char* Get_Not_Ok_Mark() {
-  static char buf[Mark_Size];
-  return Mark(buf, Get_Red_Colour_Tag(), "╬Hnicht ok !!"_cp, true);
-}
-
-const char* Get_EC3_Condition_Mark() {
-  static char buf[Mark_Size];
-  return Mark(buf, Get_Violet_Colour_Tag(), "EC 3-Bedingung !!", true);
-}
-
-const char* Get_Failure_Mark() {
-  static char buf[Mark_Size];
-  return Mark(buf, Get_Red_Colour_Tag(), "╬H!!"_cp, true);
-}
-
-const char* Get_Warning_Mark() {
-  static char buf[Mark_Size];
-  return Mark(buf, Get_Violet_Colour_Tag(), "╬H!!"_cp, true);
-}
-
-const char* Get_Verified_Text() {
-  static char buf[Mark_Size];
-  std::snprintf(buf, sizeof buf, "%sNachweis erbracht%s", Get_Blue_Colour_Tag(), Get_Colour_Reset_Tag());
-  return buf;
-}
-
-const char* Get_Not_Verified_Text() {
-  static char buf[Mark_Size];
-  std::snprintf(buf, sizeof buf, "%sTragfähigkeit nicht gewährleistet !!%s"_cp, Get_Red_Colour_Tag(),
-                Get_Colour_Reset_Tag());
-  return buf;
-}
+const char* Get_Ok_Mark() { return Checked_Mark(JX_BLUE_TAG "╬Hok" JX_RESET_TAG ""_cp); }
+const char* Get_Not_Ok_Mark() { return Checked_Mark(JX_RED_TAG "╬Hnicht ok !!" JX_RESET_TAG ""_cp); }
+const char* Get_EC3_Condition_Mark() { return Checked_Mark(JX_VIOLET_TAG "EC 3-Bedingung !!" JX_RESET_TAG ""_cp); }
+const char* Get_Failure_Mark() { return Checked_Mark(JX_RED_TAG "╬H!!" JX_RESET_TAG ""_cp); }
+const char* Get_Warning_Mark() { return Checked_Mark(JX_VIOLET_TAG "╬H!!" JX_RESET_TAG ""_cp); }
+const char* Get_Verified_Text() { return JX_BLUE_TAG "Nachweis erbracht" JX_RESET_TAG ""_cp; }
+const char* Get_Not_Verified_Text() { return JX_RED_TAG "Tragfähigkeit nicht gewährleistet !!" JX_RESET_TAG ""_cp; }
 
 const char* Get_Failure_Text(const char* text) {
   static char buf[Mark_Size];
