@@ -1,6 +1,7 @@
 #include "list/list_stream.h"
 
 #include <cassert>
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -88,6 +89,11 @@ class List_Bytes {
     return false;
   }
 
+  // "0x%x\n" and "%d\n", the record lines written most, without a pass through the formatter
+  // (std::to_chars writes the digits printf writes).
+  bool Put_Hex_Line(unsigned value) { return Put_Number_Line("0x", value, 16); }
+  bool Put_Int_Line(int value) { return Put_Number_Line("", value, 10); }
+
   // Writes what is gathered; false when this or an earlier write failed.
   bool Flush() {
     if (failed_) return false;
@@ -98,6 +104,16 @@ class List_Bytes {
   }
 
  private:
+  template <typename Number>
+  bool Put_Number_Line(const char* prefix, Number value, int base) {
+    char text[24];
+    const size_t head = std::strlen(prefix);
+    std::memcpy(text, prefix, head);
+    char* end = std::to_chars(text + head, text + sizeof text - 1, value, base).ptr;
+    *end++ = '\n';
+    return Add(text, static_cast<size_t>(end - text));
+  }
+
   bool Written(bool ok) {
     if (!ok) failed_ = true;
     return ok;
@@ -167,9 +183,9 @@ bool Put_End_Body(List_Bytes& out, const List_Paragraph_End_Rec* end, bool final
   int32_t flags = e.flags;
   if (e.value != 0.0) flags |= List_End_Value; else flags &= ~List_End_Value;
   if (final_end) flags &= ~List_End_Continues; else flags |= List_End_Continues;
-  if (!out.Put("0x%x\n", static_cast<unsigned>(flags))) return false;
+  if (!out.Put_Hex_Line(static_cast<unsigned>(flags))) return false;
   if ((flags & List_End_Value) && !out.Put("%d %.6g\n", List_Unit_Code(e.value_unit), e.value)) return false;
-  return !final_end || out.Put("%d\n", -1);
+  return !final_end || out.Add("-1\n", 3);
 }
 
 bool Put_Paragraph_Format(List_Bytes& out, const List_Paragraph_Format_Rec* format, bool with_head) {
@@ -185,10 +201,10 @@ bool Put_Paragraph_Format(List_Bytes& out, const List_Paragraph_Format_Rec* form
   if (f.pair_first != 0 || f.pair_second != 0) flags |= List_Format_Pair;
   if (f.line_factor != 1.0) flags |= List_Format_Line_Factor;
   if (f.space_extra != 0.0) flags |= List_Format_Space_Extra;
-  if (!out.Put("0x%x\n", static_cast<unsigned>(flags))) return false;
+  if (!out.Put_Hex_Line(static_cast<unsigned>(flags))) return false;
   if ((flags & List_Format_Writer_1) && !Call_Writer(out, f.writer_1, f.writer_data)) return false;
   if ((flags & List_Format_Writer_2) && !Call_Writer(out, f.writer_2, f.writer_data)) return false;
-  if (!out.Put("%d\n", f.style)) return false;
+  if (!out.Put_Int_Line(f.style)) return false;
   if ((flags & List_Format_Space_Before) &&
       !out.Put("%d %.6g\n", List_Unit_Code(f.space_before_unit), f.space_before))
     return false;
@@ -277,7 +293,7 @@ int Write_List_Tab_Interval_Record(FILE* stream, int unit_flags, double interval
   if (stream == nullptr) return 0;
   constexpr unsigned Tab_Record_Interval = 0x2;
   List_Bytes out(stream);
-  const bool ok = out.Put("0x%x\n", Tab_Record_Interval) && out.Put("%d %.6g\n", List_Unit_Code(unit_flags), interval);
+  const bool ok = out.Put_Hex_Line(Tab_Record_Interval) && out.Put("%d %.6g\n", List_Unit_Code(unit_flags), interval);
   return Done(out, ok) == 0 ? 1 : 0;
 }
 

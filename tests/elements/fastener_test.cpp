@@ -89,6 +89,11 @@ TEST(BoltTables, ClassesOfEN1993_1_8Table3_1) {
   EXPECT_STREQ(Get_Bolt_Class_Label(0), "4.6");
   EXPECT_STREQ(Get_Bolt_Class_Label(7), "50");
   EXPECT_STREQ(Get_Bolt_Class_Label(-1), "");
+  EXPECT_STREQ(Get_Bolt_Class_Label(Bolt_Class_Count), "");
+  // Two labels in one message (a class and its replacement) are two texts, not one buffer.
+  const char* label_8_8 = Get_Bolt_Class_Label(5);
+  EXPECT_STREQ(Get_Bolt_Class_Label(9), "80");
+  EXPECT_STREQ(label_8_8, "8.8");
   EXPECT_STREQ(Get_Bolt_Size_Label(12), "");
   EXPECT_STREQ(Get_Bolt_Size_Label(11), "M36");
   EXPECT_STREQ(Get_Rivet_Steel_Name(1), "RSt 38");
