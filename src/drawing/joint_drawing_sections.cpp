@@ -137,7 +137,8 @@ void Work_Rectangle(double x, double width, double top, double height) {
 }
 
 // The column seen from the beam behind the cut, from its top (the drawing's top when it runs
-// on) down to T: its flange face, the fillet lines, the outline and its web's hidden faces.
+// on) down to T: its flange face, the fillet lines, the outline and its web's hidden faces; on
+// the column head (frame corner) the face flange's band under the plate.
 void Draw_Column_Behind(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, const Section_View& v) {
   const Joint_Geometry_Rec& g = *d.g;
   const double T = d.geo.T, B = v.B, xl = v.x_v - B / 2.0, xr = v.x_v + B / 2.0;
@@ -164,6 +165,15 @@ void Draw_Column_Behind(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
     Draw_Picture_Coloured_Line(v.x_v + sg * t_w / 2.0, top, v.x_v + sg * t_w / 2.0, T, Plot_Colour_Blue, 1);
   Picture_Dash(0, " ");
   Select_Plot_Line_Type(d, 2, 0);
+  if (d.geo.k.fc2) {
+    // On the column head the beam's plate bears on the column's end: the flange at the
+    // connection face, the one nearest the view, shows there as a band of its thickness across
+    // the flange width, right under the plate.
+    const double t_f = Finite(s.i == 0 ? g.column.t_fu : g.column.t_fo);
+    if (t_f > 0.001)
+      Plot_Rectangle(xl, top, xr, std::fmin(top + t_f, T), Drawing_Colours.flange_rgb, Drawing_Colours.flange_colour, 2,
+                     Plot_Colour_Black);
+  }
 }
 
 // The levels of the end plate's bolt rows from its top edge: the first at e_o, each further one

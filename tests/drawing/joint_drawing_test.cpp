@@ -1451,6 +1451,54 @@ TEST_F(Joint_Drawing, Section_View_Chain_Below) {
   EXPECT_EQ(below(narrow, "280", 0.0), 1);
 }
 
+// The column behind the cut of a frame corner on the column head: the example's beam (HE 280 A,
+// 270 deep) lies on the end plate 280 wide, cut across 20 thick right under the beam; under the
+// plate the column's face flange (the right side's: the profile's lower flange, set to 18 here
+// against 13 for the other) stands as a band 280 (the flange width B) by 18, from the beam's top
+// + 270 + 20 = +290 to +308. A frame corner with the column face as connection plane and a
+// beam-to-column joint have no such band.
+TEST_F(Joint_Drawing, Section_View_Column_Flange_Band_On_The_Column_Head) {
+  struct Case {
+    const char* what;
+    int kind, sub_kind;
+    bool band;
+  };
+  const Case cases[] = {
+      {"frame corner on the column head", Joint_Kind_Frame_Corner, 2, true},
+      {"frame corner at the column face", Joint_Kind_Frame_Corner, 1, false},
+      {"beam to column", Joint_Kind_Beam_To_Column, 1, false},
+  };
+  for (const Case& c : cases) {
+    Joint_Rec& j = Example("sketches");
+    j.geometry.kind = c.kind;
+    j.geometry.sub_kind = c.sub_kind;
+    j.geometry.sides[0].stiffener_orientation = 1;
+    j.geometry.t_k = 0.0;
+    j.geometry.column.t_fu = 18.0;
+    const Drawing d = Draw(j, 0, 10.0);
+    ASSERT_DOUBLE_EQ(d.result, 100.0) << c.what;
+    const std::vector<Placed_Text> label = Placed(d, "Schnitt A-A");
+    ASSERT_EQ(label.size(), 1u) << c.what;
+    const double x_v = label[0].x;
+    std::vector<Area> bands;
+    for (const Area& a : Areas_Of(d, 30, 30, 255, 26))
+      if (a.x.size() == 4 && std::fabs(a.x_min() - (x_v - 140.0)) < 1e-3 && std::fabs(a.x_max() - (x_v + 140.0)) < 1e-3)
+        bands.push_back(a);
+    if (!c.band) {
+      EXPECT_TRUE(bands.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(bands.size(), 1u) << c.what;
+    const std::vector<Area> sections = Sections(d);
+    const Area* beam = nullptr;
+    for (const Area& a : sections)
+      if (std::fabs(a.x_min() - (x_v - 140.0)) < 1e-3 && std::fabs(a.y_max() - a.y_min() - 270.0) < 0.01) beam = &a;
+    ASSERT_NE(beam, nullptr) << c.what;
+    EXPECT_NEAR(bands[0].y_min(), beam->y_min() + 290.0, 1e-3) << c.what;
+    EXPECT_NEAR(bands[0].y_max(), beam->y_min() + 308.0, 1e-3) << c.what;
+  }
+}
+
 // The rows' numbers are the verification's: a zero pitch ends them, rows whose flags are
 // cleared are not numbered, a single row is "1".
 TEST_F(Joint_Drawing, Section_View_Row_Numbers) {
