@@ -174,6 +174,17 @@ TEST_F(TstubCompressionPanel, FieldsCorrectTypedValues) {
   EXPECT_EQ(Find_Text_Item(area, "maximale Ausnutzung"), nullptr);
 }
 
+// Every number field of both variants corrects a negative entry.
+TEST_F(TstubCompressionPanel, EveryFieldChecksItsInput) {
+  for (double c_2 : {0.0, 30.0}) {
+    rec.c_2 = c_2;
+    rec.load_given = 1;
+    rec.doc_selection = 0;
+    Build();
+    EXPECT_TRUE(Fields_Keeping_Negative_Input(area).empty()) << c_2;
+  }
+}
+
 // Record → panel → record keeps the force as a file holds it, and nothing else moves.
 TEST_F(TstubCompressionPanel, ConversionKeepsTheForce) {
   for (double F : {200e3, 0.0, 12345.678, 0.3, 999999.999, 1.9}) {

@@ -83,6 +83,21 @@ inline std::vector<std::string> Drawn_Sketch_Texts(View_Draw_Callback draw, int 
   return texts;
 }
 
+// Types −5 into every number field of the area through its value check and returns the fields
+// that kept a negative value (none when every field checks its input).
+inline std::vector<std::string> Fields_Keeping_Negative_Input(int area) {
+  std::vector<std::string> kept;
+  for (View_Item_Rec* it = View_Area(area)->first_item; it != nullptr; it = it->next) {
+    if (it->type != VIEW_FLOAT_FIELD || it->number == nullptr) continue;
+    const double before = *it->number;
+    *it->number = -5;
+    if (it->check != nullptr) it->check(it->number);
+    if (!(*it->number >= 0)) kept.push_back(std::to_string(it->x0) + " " + std::to_string(it->y0));
+    *it->number = before;
+  }
+  return kept;
+}
+
 // Types entry into the field bound to value and runs the field's value check on it.
 inline void Type_Into_Field(int area, double* value, double entry) {
   View_Item_Rec* it = Find_Bound_Item(area, VIEW_FLOAT_FIELD, value);

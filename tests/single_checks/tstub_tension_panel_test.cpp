@@ -371,6 +371,28 @@ TEST_F(TstubTensionPanel, FieldsCorrectTypedValues) {
   }
 }
 
+// Every number field of every variant corrects a negative entry: no input reaches the record
+// past its field's check.
+TEST_F(TstubTensionPanel, EveryFieldChecksItsInput) {
+  struct Variant {
+    int part, four, given, rows, backing;
+  };
+  for (const Variant v : {Variant{0, 0, 0, 3, 1}, Variant{1, 1, 0, 1, 0}, Variant{2, 0, 0, 1, 0}, Variant{2, 1, 0, 1, 0},
+                          Variant{0, 0, 1, 1, 0}}) {
+    rec.part = v.part;
+    rec.n_sr = v.four ? 4 : 2;
+    rec.l_eff_given = v.given;
+    rec.n_b = v.rows;
+    rec.backing_plate = v.backing;
+    rec.load_given = 1;
+    rec.method = Tstub_Method_Dissertation;
+    Tstub_Tension_Record_To_Panel(&rec);
+    Build();
+    EXPECT_TRUE(Fields_Keeping_Negative_Input(area).empty()) << v.part << " " << v.four << " " << v.given;
+    Tstub_Tension_Panel_To_Record(&rec);
+  }
+}
+
 // Record → panel → record keeps every force, the fastener and the counts; rows added while
 // the panel is open reach the record in N.
 TEST_F(TstubTensionPanel, ConversionsKeepForcesAndCarryAddedRows) {
@@ -489,6 +511,32 @@ TEST_F(TstubTensionPanel, SketchLabelsFollowTheVariant) {
     EXPECT_EQ(Sketch_Labels(0, 0, 400, 200), c.labels) << c.name;
     Tstub_Tension_Panel_To_Record(&rec);
   }
+}
+
+// Four bolts per row on an end plate with no web thickness: the web is drawn 2(t_f − g) wide.
+// By hand (M20: washer 4, head 12.5; e 50, w 60, m 30, t_f 20): g = min(20/3, 30/6) = 5,
+// b_w = 30, W = 2(50 + 30 + 4 + 60) + 30 = 318, H = 2(4 + 12.5) + 20 = 53, s = 375/318 = 1.1792;
+// half = R(375.0)/2 = 187, centre 15 + 187 = 202, B = 187 − R(58.96) − R(70.75) − R(35.38) =
+// 187 − 59 − 71 − 35 = 22, G8 = trunc(4·R(5.90)/5) = 4: the faces at 202 ∓ 18, 184 and 220,
+// between the flange top 10 + R(62.5) − R(23.58) = 49 and 49 − R(9.43) − R(29.48) = 10.
+TEST_F(TstubTensionPanel, FourBoltWebWithoutThicknessFollowsTheFlange) {
+  Check_Fastener_Rec(&rec.bolts, nullptr, 0);
+  ASSERT_EQ(rec.bolts.t_p, 4);
+  ASSERT_EQ(rec.bolts.t_k, 12.5);
+  rec.part = Tstub_End_Plate;
+  rec.n_sr = 4;
+  rec.inner_row = rec.next_to_stiffener = 1;
+  rec.method = Tstub_Method_Handbook;
+  rec.w = 60, rec.m_2 = 40, rec.t_w = 0;
+  Tstub_Tension_Record_To_Panel(&rec);
+  Draw_Tstub_Tension_Sketch(0, 0, 400, 200, &rec);
+  const std::uint32_t web = 0xD5D5FF;
+  EXPECT_EQ(Screen_Pixel(186, 35), web);
+  EXPECT_EQ(Screen_Pixel(218, 35), web);
+  EXPECT_NE(Screen_Pixel(182, 35), web);
+  EXPECT_NE(Screen_Pixel(222, 35), web);
+  EXPECT_EQ(Screen_Pixel(188, 12), web);  // beside the label "tw" above the centre
+  EXPECT_NE(Screen_Pixel(188, 7), web);
 }
 
 // Drawing works on a copy: a thousand redraws of a record that the check would normalise
