@@ -40,6 +40,16 @@ class TstubTensionPanel : public ::testing::Test {
     int y = 0;
     return Add_Tstub_Tension_Panel(&rec, area, 0, &y, Line_Step, Small_Step, Right_X, editable);
   }
+  // The record set to a variant with loads, turned into panel units, and its panel built.
+  void Show(int part, int four, int given, int rows) {
+    rec.part = part;
+    rec.n_sr = four ? 4 : 2;
+    rec.l_eff_given = given;
+    rec.n_b = rows;
+    rec.load_given = 1;
+    Tstub_Tension_Record_To_Panel(&rec);
+    Build();
+  }
   int Section_Top() const { return Find_Text_Item(area, "Nachweisparameter")->y0; }
   Lines Column(bool right) const { return Second_Section_Items(area, right, true); }
   View_Item_Rec* Field_Of(void* value) const { return Find_Bound_Item(area, VIEW_FLOAT_FIELD, value); }
@@ -205,15 +215,9 @@ TEST_F(TstubTensionPanel, CheckParametersFollowThePartAndTheBolts) {
     variants.push_back({"given lengths", Tstub_Column_Flange, 0, 1, 0, 0, v});
   }
   for (const Variant& c : variants) {
-    rec.part = c.part;
-    rec.n_sr = c.four ? 4 : 2;
-    rec.l_eff_given = c.given;
     rec.inner_row = c.inner;
     rec.next_to_stiffener = c.next_to_stiffener;
-    rec.load_given = 1;
-    rec.n_b = c.rows;
-    Tstub_Tension_Record_To_Panel(&rec);
-    Build();
+    Show(c.part, c.four, c.given, c.rows);
     EXPECT_EQ(Column(false), c.expected) << c.name;
     Tstub_Tension_Panel_To_Record(&rec);
   }
@@ -379,15 +383,9 @@ TEST_F(TstubTensionPanel, EveryFieldChecksItsInput) {
   };
   for (const Variant v : {Variant{0, 0, 0, 3, 1}, Variant{1, 1, 0, 1, 0}, Variant{2, 0, 0, 1, 0}, Variant{2, 1, 0, 1, 0},
                           Variant{0, 0, 1, 1, 0}}) {
-    rec.part = v.part;
-    rec.n_sr = v.four ? 4 : 2;
-    rec.l_eff_given = v.given;
-    rec.n_b = v.rows;
     rec.backing_plate = v.backing;
-    rec.load_given = 1;
     rec.method = Tstub_Method_Dissertation;
-    Tstub_Tension_Record_To_Panel(&rec);
-    Build();
+    Show(v.part, v.four, v.given, v.rows);
     EXPECT_TRUE(Fields_Keeping_Negative_Input(area).empty()) << v.part << " " << v.four << " " << v.given;
     Tstub_Tension_Panel_To_Record(&rec);
   }
