@@ -12,16 +12,13 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "fixtures/example_sheet.h"
 #include "fixtures/reference_deck.h"
 #include "fixtures/temp_folder.h"
 #include "foundation/code_page.h"
-#include "foundation/component_files.h"
-#include "foundation/program_globals.h"
-#include "joint/joint_record.h"
-#include "pages/load_tables.h"
-#include "platform/display_backend.h"
 #include "platform/screen_image.h"
 #include "platform/window_drawing.h"
 #include "sheetkit/view_areas.h"
@@ -29,6 +26,7 @@
 #include "shell/interactive_start.h"
 #include "shell/page_flags.h"
 // Last: the X headers define names (None) that the platform headers use.
+#include "fixtures/program_window.h"
 #include "fixtures/virtual_display.h"
 
 namespace {
@@ -46,25 +44,9 @@ class Connection_Sketch_Road : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = temp_.Path();
-    const fs::path example = fs::path(JX_SOURCE_DIR) / "examples/position";
-    for (const char* name : {"P1_01.INP", "P1_01.TXT"}) fs::copy_file(example / name, folder_ / name);
-    setenv("DATA", JX_DATA_DIR, 1);
-    setenv("EXEC", (fs::path(JX_BINARY_DIR) / "bin").c_str(), 1);
-    unsetenv("JX_APPLICATION_NUMBER");
-    Set_Component_Base_Path((folder_ / "P1").c_str());
-    File_Id = 1;
-    std::snprintf(Project_File_Name, sizeof Project_File_Name, "_01.INP");
-    Variant_UA_UB_Flag = 1;
-    Reset_Page_Flags();
-    Select_Display_Backend(true);
+    example_sheet::Prepare(folder_);
   }
-  void TearDown() override {
-    Record_Drawn_Texts(0);
-    Reset_Load_Tables();
-    Reset_Page_Flags();
-    Free_Joint_Record(&Joint_Master);
-    Variant_UA_UB_Flag = 0;
-  }
+  void TearDown() override { example_sheet::Release(); }
   // Opens the program's sheet for the example and finds the settings page's box of the
   // separate graphics window; then draws the right connection page with the box off and
   // returns the sketch's area on the screen.
@@ -145,6 +127,48 @@ TEST_F(Connection_Sketch_Road, RightConnectionShowsItsChainsAndRowNumbers) {
             0);
   // Kept on request for the README's picture of the connection page's sketch.
   if (const char* keep = std::getenv("JX_KEEP_SKETCH_PNG")) fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
+}
+
+// The same connection page in the program's window on a virtual X server: the box on the
+// settings page, then the connection tab; the sketch's area shows the scripted run's pixels.
+class Sketch_Window : public Connection_Sketch_Road {
+ protected:
+  void TearDown() override {
+    virtual_display::Stop_Background(folder_.string(), "window");
+    server_.Stop();
+    Connection_Sketch_Road::TearDown();
+  }
+  virtual_display::Server server_;
+};
+
+TEST_F(Sketch_Window, ConnectionSketchInTheWindowIsTheScriptedOne) {
+  if (const std::string why = server_.Start(folder_.string()); !why.empty()) GTEST_SKIP() << why;
+  const Area area = Draw_Connection_Page();
+  ASSERT_GE(area.x0, 0);
+  ASSERT_GE(toggle_x_, 0);
+  Register_Tab_Rec tabs[6];
+  const int count = Get_Register_Tabs(153, tabs);
+  int tab_x = -1;
+  for (int i = 0; i < count; ++i)
+    if (tabs[i].code == 10003) tab_x = (tabs[i].x0 + tabs[i].x1) / 2;
+  ASSERT_GT(tab_x, 0);
+  const std::string shot = (folder_ / "scripted.png").string();
+  ASSERT_EQ(Scripted_Snapshot(shot), 0) << Transcript();
+  program_window::Start(server_, folder_.string(), 900);
+  const unsigned long w = program_window::Shown(server_, folder_.string(), 3000);
+  ASSERT_NE(w, 0u) << File_Text(folder_ / "window.log") << File_Text(folder_ / "xvfb.log");
+  server_.Click(w, toggle_x_, toggle_y_);
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  server_.Click(w, tab_x, 25);
+  EXPECT_EQ(program_window::Differing_From(server_, folder_.string(), shot, area.x0, area.y0, area.x1 - area.x0 + 1,
+                                           area.y1 - area.y0 + 1, 1800),
+            0);
+  // The end dialog: "ohne Speichern", then OK.
+  for (const auto& [x, y] : {std::pair{1249, 27}, std::pair{570, 527}, std::pair{740, 570}}) {
+    server_.Click(w, x, y);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  }
+  EXPECT_EQ(virtual_display::Exit_Code(folder_.string(), "window"), "0\n") << File_Text(folder_ / "window.log");
 }
 
 }  // namespace

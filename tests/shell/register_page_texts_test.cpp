@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/example_sheet.h"
 #include "fixtures/temp_folder.h"
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
@@ -94,26 +95,8 @@ void Page_Boxes(int view_area, std::vector<Box>* controls, std::vector<Box>* dra
 
 class RegisterPageTexts : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const fs::path example = fs::path(JX_SOURCE_DIR) / "examples/position";
-    for (const char* name : {"P1_01.INP", "P1_01.TXT"}) fs::copy_file(example / name, fs::path(temp_.Path()) / name);
-    setenv("DATA", JX_DATA_DIR, 1);
-    setenv("EXEC", (fs::path(JX_BINARY_DIR) / "bin").c_str(), 1);
-    unsetenv("JX_APPLICATION_NUMBER");
-    Set_Component_Base_Path((fs::path(temp_.Path()) / "P1").c_str());
-    File_Id = 1;
-    std::snprintf(Project_File_Name, sizeof Project_File_Name, "_01.INP");
-    Variant_UA_UB_Flag = 1;
-    Reset_Page_Flags();
-    Select_Display_Backend(true);
-  }
-  void TearDown() override {
-    Record_Drawn_Texts(0);
-    Reset_Load_Tables();
-    Reset_Page_Flags();
-    Free_Joint_Record(&Joint_Master);
-    Variant_UA_UB_Flag = 0;
-  }
+  void SetUp() override { example_sheet::Prepare(temp_.Path()); }
+  void TearDown() override { example_sheet::Release(); }
   Temp_Folder temp_;
 };
 
