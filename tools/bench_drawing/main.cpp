@@ -3,7 +3,8 @@
 // results page after one verification run); with a display (DISPLAY or WAYLAND_DISPLAY) each
 // pass is also shown in the window. Prints the time per pass against the 20 ms that keep the
 // window responsive, and per page against the whole; then the joint sketch of the settings
-// page alone, redrawn as its area's callback does, against 2 ms.
+// page alone, redrawn as its area's callback does, against 2 ms; then the right connection page
+// with its sketch (elevation, front view and labels), redrawn, against 3 ms.
 // Usage: DATA=<build>/DATA EXEC=<build>/bin jxec3-bench-drawing EXAMPLE_FOLDER [passes]
 #include <algorithm>
 #include <array>
@@ -106,6 +107,18 @@ int main(int argc, char** argv) {
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - s0).count() / redraws;
   std::printf("joint sketch redraw: %.3f ms (%d redraws), %.2f of the %.0f ms budget\n", sketch_ms, redraws,
               sketch_ms / Sketch_Budget_Ms, Sketch_Budget_Ms);
+  // The right connection page with its sketch beside it (the separate graphics window off):
+  // elevation, front view and their labels, redrawn as an edited value redraws the page.
+  constexpr double Connection_Budget_Ms = 3.0;
+  Joint_Master.separate_graphics_window = 0;
+  Current_Register_Page = 3;
+  const int page_redraws = passes * 5;
+  const auto p0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < page_redraws; ++i) Draw_Main_Sheet_Page(3, view_area, page_area, 0, 0);
+  const double page_redraw_ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - p0).count() / page_redraws;
+  std::printf("connection page redraw with its sketch: %.3f ms (%d redraws), %.2f of the %.0f ms budget\n",
+              page_redraw_ms, page_redraws, page_redraw_ms / Connection_Budget_Ms, Connection_Budget_Ms);
   Delete_Temp_Files();
   Exit_Grafik_Mode();
   Free_Joint_Record(&Joint_Master);
