@@ -94,6 +94,18 @@ class List_Bytes {
   bool Put_Hex_Line(unsigned value) { return Put_Number_Line("0x", value, 16); }
   bool Put_Int_Line(int value) { return Put_Number_Line("", value, 10); }
 
+  // "%d %.6g\n", a unit code and its value, the same way (std::to_chars with a precision writes
+  // what printf writes); a value that is not finite goes through the formatter.
+  bool Put_Unit_Value_Line(int code, double value) {
+    if (!std::isfinite(value)) return Put("%d %.6g\n", code, value);
+    char text[48];
+    char* end = std::to_chars(text, text + sizeof text, code).ptr;
+    *end++ = ' ';
+    end = std::to_chars(end, text + sizeof text - 1, value, std::chars_format::general, 6).ptr;
+    *end++ = '\n';
+    return Add(text, static_cast<size_t>(end - text));
+  }
+
   // Writes what is gathered; false when this or an earlier write failed.
   bool Flush() {
     if (failed_) return false;
@@ -184,7 +196,7 @@ bool Put_End_Body(List_Bytes& out, const List_Paragraph_End_Rec* end, bool final
   if (e.value != 0.0) flags |= List_End_Value; else flags &= ~List_End_Value;
   if (final_end) flags &= ~List_End_Continues; else flags |= List_End_Continues;
   if (!out.Put_Hex_Line(static_cast<unsigned>(flags))) return false;
-  if ((flags & List_End_Value) && !out.Put("%d %.6g\n", List_Unit_Code(e.value_unit), e.value)) return false;
+  if ((flags & List_End_Value) && !out.Put_Unit_Value_Line(List_Unit_Code(e.value_unit), e.value)) return false;
   return !final_end || out.Add("-1\n", 3);
 }
 
@@ -206,7 +218,7 @@ bool Put_Paragraph_Format(List_Bytes& out, const List_Paragraph_Format_Rec* form
   if ((flags & List_Format_Writer_2) && !Call_Writer(out, f.writer_2, f.writer_data)) return false;
   if (!out.Put_Int_Line(f.style)) return false;
   if ((flags & List_Format_Space_Before) &&
-      !out.Put("%d %.6g\n", List_Unit_Code(f.space_before_unit), f.space_before))
+      !out.Put_Unit_Value_Line(List_Unit_Code(f.space_before_unit), f.space_before))
     return false;
   if ((flags & List_Format_Indents) && !out.Put("%d %.6g %d %.6g\n", List_Unit_Code(f.indent_left_unit), f.indent_left,
                                                 List_Unit_Code(f.indent_second_unit), f.indent_second))
@@ -214,7 +226,7 @@ bool Put_Paragraph_Format(List_Bytes& out, const List_Paragraph_Format_Rec* form
   if ((flags & List_Format_Tabs) && !Call_Writer(out, f.tab_writer, f.writer_data)) return false;
   if ((flags & List_Format_Line_Factor) && !out.Put("%.6g\n", f.line_factor)) return false;
   if ((flags & List_Format_Space_Extra) &&
-      !out.Put("%d %.6g\n", List_Unit_Code(f.space_extra_unit), f.space_extra))
+      !out.Put_Unit_Value_Line(List_Unit_Code(f.space_extra_unit), f.space_extra))
     return false;
   return !(flags & List_Format_Pair) || out.Put("%d %d\n", f.pair_first, f.pair_second);
 }
@@ -284,7 +296,7 @@ int Write_List_Tab_Record(FILE* stream, int unit_flags, const int* unit_flags_ea
   bool ok = out.Put("0x%x %d\n", 0u, count);
   for (int i = 0; ok && i < count; ++i) {
     const int unit = unit_flags_each ? unit_flags_each[i] : unit_flags;
-    ok = out.Put("%d %.6g\n", List_Unit_Code(unit), positions[i]);
+    ok = out.Put_Unit_Value_Line(List_Unit_Code(unit), positions[i]);
   }
   return Done(out, ok) == 0 ? 1 : 0;
 }
@@ -293,7 +305,7 @@ int Write_List_Tab_Interval_Record(FILE* stream, int unit_flags, double interval
   if (stream == nullptr) return 0;
   constexpr unsigned Tab_Record_Interval = 0x2;
   List_Bytes out(stream);
-  const bool ok = out.Put_Hex_Line(Tab_Record_Interval) && out.Put("%d %.6g\n", List_Unit_Code(unit_flags), interval);
+  const bool ok = out.Put_Hex_Line(Tab_Record_Interval) && out.Put_Unit_Value_Line(List_Unit_Code(unit_flags), interval);
   return Done(out, ok) == 0 ? 1 : 0;
 }
 

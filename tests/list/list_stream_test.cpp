@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include <string>
@@ -235,6 +237,26 @@ TEST(ListRecordWriters, OptionalWritersAndPairAreWrittenInPlace) {
   format.writer_2 = nullptr;
   EXPECT_EQ(Write_List_Paragraph_Format(list.stream(), &format, 0), 0);
   EXPECT_EQ(list.take(), "0x201\nW1 d\n4\n3 0\n");
+}
+
+TEST(ListRecordWriters, UnitValuesAreWrittenAsTheCLibraryWritesThem) {
+  // The reference is the C library's "%d %.6g" of each value: the roundings at six digits, the
+  // switch to an exponent, a negative zero, a subnormal and the values that are not finite.
+  const double values[] = {0.3,     1e-7,   -0.5,    123456.5, 1234567.0, 0.000123456789, 999999.5, 1e21,
+                           5e-324, -0.0,   0.1 + 0.2, 2.5e-5,  1e100,     std::nan(""),   -INFINITY};
+  const int units[] = {0x2, 0x1, 0x0};
+  List_Capture list;
+  std::string expected;
+  char line[64];
+  int i = 0;
+  for (double value : values) {
+    const int unit = units[i++ % 3];
+    std::snprintf(line, sizeof line, "%d %.6g\n", List_Unit_Code(unit), value);
+    expected = std::string("0x0 1\n") + line;
+    SCOPED_TRACE(expected);
+    EXPECT_EQ(Write_List_Tab_Record(list.stream(), unit, nullptr, &value, 1), 1);
+    EXPECT_EQ(list.take(), expected);
+  }
 }
 
 TEST(ListRelationSymbols, ComparedInSinglePrecision) {
