@@ -1,7 +1,8 @@
 // Writes the bitmaps that the window pages draw, as plain placeholders of the names and
 // sizes the pages expect: the toolbar sprites, the small action, work and up-down buttons,
 // the import button sprites, the profile-manager picture and button, the waiting animations, the
-// welded lap joint's load picture, the bolt arrangements of a row and the splice-plate pictures. Usage: placeholder_bitmaps DATA-folder
+// welded lap joint's load picture, the bolt arrangements of a row and the splice-plate pictures.
+// Usage: placeholder_bitmaps DATA-folder
 #include <cairo.h>
 #include <sys/stat.h>
 

@@ -1,0 +1,226 @@
+#include "single_checks/single_component_editor.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "foundation/code_page.h"
+#include "list/print_options_dialog.h"
+#include "pages/element_panels.h"
+#include "platform/window_drawing.h"
+#include "sheetkit/modal_sheets.h"
+#include "sheetkit/sheet_fields.h"
+#include "sheetkit/sheet_values.h"
+#include "single_checks/single_component_file.h"
+#include "single_checks/single_component_printout.h"
+#include "single_checks/single_panel_common.h"
+
+namespace {
+
+// Rows of the pages: the distance between field lines, the smaller one inside a group, the
+// left column and the content size of the sheet.
+constexpr int Line_Step = 22, Small_Step = 18, Left = 20;
+constexpr int Content_Width = 640, Content_Height = 620;
+
+// The document the open sheet edits (in panel units while it is open).
+Single_Component_Rec* Editing = nullptr;
+double Last_U_Max = 0.0;
+void* Print_Options_Clicked = nullptr;
+
+// One check page: its tab, its switch in the record, its panel and the two conversions.
+struct Check_Page_Rec {
+  const char* tab;
+  int Single_Component_Rec::*on;
+  int (*build)(Single_Component_Rec* rec, int area, int x, int* y, int right_x);
+  void (*to_panel)(Single_Component_Rec* rec);
+  void (*to_record)(Single_Component_Rec* rec);
+};
+
+// The check pages in the order of the tabs after "Allgemein"; a page whose panel this build
+// does not hold shows a note.
+const Check_Page_Rec Check_Pages[Single_Page_Count - 1] = {
+    {"Schrauben", &Single_Component_Rec::bolted_on, nullptr, nullptr, nullptr},
+    {"Schweißnaht"_cp, &Single_Component_Rec::welded_on, nullptr, nullptr, nullptr},
+    {"T-Stummel Zug", &Single_Component_Rec::tstub_tension_on, nullptr, nullptr, nullptr},
+    {"T-Stummel Druck", &Single_Component_Rec::tstub_compression_on, nullptr, nullptr, nullptr},
+};
+
+void All_To_Panel(Single_Component_Rec* rec) {
+  for (const Check_Page_Rec& p : Check_Pages)
+    if (p.to_panel != nullptr) p.to_panel(rec);
+}
+
+void All_To_Record(Single_Component_Rec* rec) {
+  for (const Check_Page_Rec& p : Check_Pages)
+    if (p.to_record != nullptr) p.to_record(rec);
+}
+
+// The checks run silently on a copy in record units: a run sets inputs of its own (the shared
+// switches, derived lengths), which the edited record must not take.
+double Silent_U_Max(Single_Component_Rec* rec) {
+  All_To_Record(rec);
+  Single_Component_Rec copy{};
+  Copy_Single_Component_Rec(rec, &copy);
+  All_To_Panel(rec);
+  Verify_Single_Component(&copy, nullptr);
+  const double u = copy.U_max;
+  Free_Single_Component_Rec(&copy);
+  return u;
+}
+
+void Draw_General_Page(int area, int) {
+  Single_Component_Rec* rec = Editing;
+  if (rec == nullptr) return;
+  int y = 30;
+  Add_Field_Label_Text_Bold(Left, y, "Nachweise", nullptr);
+  const struct {
+    const char* label;
+    int* value;
+  } switches[] = {
+      {"Schraubenverbindung", &rec->bolted_on},
+      {"Schweißverbindung"_cp, &rec->welded_on},
+      {"T-Stummel mit Zugbeanspruchung", &rec->tstub_tension_on},
+      {"T-Stummel mit Druckbeanspruchung", &rec->tstub_compression_on},
+  };
+  for (const auto& s : switches) {
+    y += Line_Step;
+    Add_Field_Value_Box(Left, y, s.label, s.value, nullptr);
+  }
+  y += Line_Step + Small_Step;
+  Add_Field_Value_Box(Left, y, "mit Bemessungslasten", &rec->with_loads, nullptr);
+  y += Line_Step;
+  Add_Field_Value_Box(Left, y, "einheitliches Material für alle Bauteile"_cp, &rec->common_material, nullptr);
+  y += Line_Step;
+  if (rec->common_material) Add_Material_Panel(&rec->material, area, Left, &y, Line_Step, Small_Step, 0, 1, BLACK_CI, 0);
+  y += Small_Step;
+  Add_Field_Label_Text_Bold(Left, y, "Teilsicherheitsbeiwerte", nullptr);
+  y += Line_Step;
+  Add_Partial_Factor_Panel(&rec->partial_factors, area, Left, &y, Line_Step, 0, 0, 1, 0, 1);
+  y += Small_Step;
+  Add_Field_Click_Text(Left, y, "Ausdrucksteuerung ...", 1, &Print_Options_Clicked, nullptr);
+  if (rec->with_loads) {
+    y += Line_Step + Small_Step;
+    Add_Panel_Utilisation_Row(area, Left, Left + 9, Left + 40, y, Last_U_Max, 4096);
+  }
+}
+
+void Draw_Check_Page(int area, int page) {
+  Single_Component_Rec* rec = Editing;
+  const Check_Page_Rec& p = Check_Pages[page - 1];
+  int y = 20;
+  if (p.build == nullptr) {
+    Add_Field_Label_Text(Left, y + 10, "Die Eingabe dieses Nachweises ist hier nicht enthalten.", nullptr);
+    return;
+  }
+  p.build(rec, area, Left, &y, Content_Width - 10);
+}
+
+// The draw callbacks of the four check pages (the kit passes the area and a table only).
+template <int Page>
+void Draw_Page_Of(int area, int) {
+  Build_Single_Page(area, Page);
+}
+
+void Page_Shown(int) {
+  if (Editing == nullptr) return;
+  for (int page = 1; page < Single_Page_Count; ++page) Set_Sheet_Page_State(page, Single_Page_State(Editing, page));
+  if (Print_Options_Clicked != nullptr) {
+    Print_Options_Clicked = nullptr;
+    Edit_Print_Options(&Editing->print_options);
+    Request_Sheet_Redraw();
+  }
+}
+
+// After each change of the page the utilisation is computed afresh.
+int Page_Change(int, int) {
+  if (Editing != nullptr) Last_U_Max = Silent_U_Max(Editing);
+  return 0;
+}
+
+}  // namespace
+
+void Begin_Single_Page(Single_Component_Rec* rec) {
+  All_To_Panel(rec);
+  Editing = rec;
+}
+
+void End_Single_Page(Single_Component_Rec* rec) {
+  Editing = nullptr;
+  All_To_Record(rec);
+}
+
+void Build_Single_Page(int area, int page) {
+  if (Editing == nullptr || page < 0 || page >= Single_Page_Count) return;
+  if (page == Single_Page_General) Draw_General_Page(area, 0);
+  else Draw_Check_Page(area, page);
+}
+
+void Copy_Single_Component_Rec(const Single_Component_Rec* src, Single_Component_Rec* dst) {
+  if (src == nullptr || dst == nullptr || src == dst) return;
+  Free_Single_Component_Rec(dst);
+  *dst = *src;
+  dst->print_options.preface = nullptr;
+  Copy_Print_Options(&src->print_options, &dst->print_options);
+}
+
+int Single_Page_State(const Single_Component_Rec* rec, int page) {
+  if (rec == nullptr || page < 0 || page >= Single_Page_Count) return 0;
+  if (page == Single_Page_General) return 1;
+  return rec->*(Check_Pages[page - 1].on) != 0 ? 1 : 0;
+}
+
+double Single_Editor_U_Max() { return Last_U_Max; }
+
+int Edit_Single_Component(Single_Component_Rec* rec) {
+  if (rec == nullptr || Editing != nullptr) return 0;
+  Single_Component_Rec before{};
+  Copy_Single_Component_Rec(rec, &before);
+  Begin_Single_Page(rec);
+  Last_U_Max = Silent_U_Max(rec);
+
+  Input_Sheet_Layout_Rec layout;
+  Input_Field_Slot_Rec pages[Single_Page_Count];
+  Init_Input_Sheet_Layout_Rec(&layout);
+  Init_Input_Field_Slots(Single_Page_Count, pages);
+  std::snprintf(layout.title, sizeof layout.title, "%s", "Einzelnachweise nach EN 1993-1-8");
+  layout.content_width = Content_Width;
+  layout.content_height = Content_Height;
+  layout.page_shown = Page_Shown;
+  layout.may_change_page = Page_Change;
+  const Sheet_Page_Draw_Fct draws[Single_Page_Count] = {Draw_Page_Of<0>, Draw_Page_Of<1>, Draw_Page_Of<2>,
+                                                        Draw_Page_Of<3>, Draw_Page_Of<4>};
+  for (int i = 0; i < Single_Page_Count; ++i) {
+    const char* tab = i == 0 ? "Allgemein" : Check_Pages[i - 1].tab;
+    std::snprintf(pages[i].tab_label, sizeof pages[i].tab_label, "%s", tab);
+    pages[i].draw = draws[i];
+    pages[i].state = Single_Page_State(rec, i);
+  }
+  const int result = Show_Paged_Sheet(&layout, Single_Page_Count, pages);
+  End_Single_Page(rec);
+  if (result != 1) {
+    Copy_Single_Component_Rec(&before, rec);
+    Forget_Fastener_Page_Units();
+  }
+  Free_Single_Component_Rec(&before);
+  return result == 1 ? 1 : 0;
+}
+
+int Edit_Single_Component_File(const char* path) {
+  if (path == nullptr || path[0] == '\0') {
+    std::fprintf(stderr, "jxec3-single: keine Eingabedatei angegeben\n");
+    return 2;
+  }
+  Single_Component_Rec rec{};
+  Init_Single_Component_Rec(&rec);
+  if (Load_Single_Component_File(path, &rec) != 0) {
+    Free_Single_Component_Rec(&rec);
+    std::fprintf(stderr, "jxec3-single: Lesefehler: Die Eingabedatei %s kann nicht gelesen werden\n", path);
+    return 2;
+  }
+  int result = Edit_Single_Component(&rec);
+  if (result == 1 && Save_Single_Component_File(path, &rec) != 0) {
+    std::fprintf(stderr, "jxec3-single: Schreibfehler: %s kann nicht geschrieben werden; die alte Datei bleibt\n", path);
+    result = 2;
+  }
+  Free_Single_Component_Rec(&rec);
+  return result;
+}
