@@ -1,0 +1,151 @@
+// The dialog of the stand-alone checks driven by an event script on a copy of the bundled
+// example: confirming saves what was edited, cancelling or a lost session leave the file byte
+// for byte, the pages follow the check switches and the silent run after a change of page gives
+// the maximum utilisation of the example's hand calculation.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "fixtures/temp_folder.h"
+#include "fixtures/transcript_capture.h"
+#include "foundation/memory.h"
+#include "foundation/refresh_mode.h"
+#include "platform/prop_sheets.h"
+#include "platform/window_screen.h"
+#include "sheetkit/modal_sheets.h"
+#include "sheetkit/sheet_fields.h"
+#include "sheetkit/view_areas.h"
+#include "single_checks/single_component_editor.h"
+#include "single_checks/single_component_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Screen points of the page "Allgemein" (the sheet centred on 1280 × 1024): the switch "mit
+// Bemessungslasten", the switch of the bolted check; Enter confirms, Esc cancels.
+constexpr const char* Loads_Switch = "click 346 373\n";
+constexpr const char* Bolted_Switch = "click 346 267\n";
+
+int Session_Ended_With = -1;
+
+class SingleComponentEditor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("DATA", JX_DATA_DIR, 1);
+    saved_refresh_ = Refresh_Mode;
+    Refresh_Mode = 1;  // version notices go nowhere
+    path_ = fs::path(folder_.Path()) / "SC.EIN";
+    fs::copy_file(fs::path(JX_SOURCE_DIR) / "examples/single_component/SC.EIN", path_);
+    original_ = File_Text(path_);
+  }
+  void TearDown() override {
+    KWQ_Reset_Sheets();
+    Refresh_Mode = saved_refresh_;
+  }
+  // Runs the dialog on the copy with the script.
+  int Run(const std::string& script) {
+    KWQ_Reset_Sheets();
+    Reset_View_Area_Slots();
+    Session_Ended_With = -1;
+    KWQ_Set_Session_End_Handler([](int code) { Session_Ended_With = code; });
+    KWQSetCloseFct(nullptr);
+    transcript_.Script(script);
+    Init_Prop_Sheets();
+    Reset_Sheet_Centres();
+    Sheet_Depth = 0;
+    return Edit_Single_Component_File(path_.c_str());
+  }
+  Single_Component_Rec Saved() {
+    Single_Component_Rec rec{};
+    Init_Single_Component_Rec(&rec);
+    EXPECT_EQ(Load_Single_Component_File(path_.c_str(), &rec), 0);
+    return rec;
+  }
+
+  Temp_Folder folder_;
+  Transcript_Capture transcript_;
+  fs::path path_;
+  std::string original_;
+  int saved_refresh_ = 0;
+};
+
+TEST_F(SingleComponentEditor, ConfirmSavesTheEditCancelAndALostSessionLeaveTheFile) {
+  const struct {
+    std::string script;
+    int result;
+    bool changed;
+  } runs[] = {
+      {std::string(Loads_Switch) + "key Enter\n", 1, true},
+      {std::string(Loads_Switch) + "key Esc\n", 0, false},
+      {std::string(Loads_Switch) + "tab 1003\ntab 1000\nkey Esc\n", 0, false},
+      {std::string(Loads_Switch) + "end\n", 0, false},
+  };
+  for (const auto& run : runs) {
+    std::ofstream(path_, std::ios::binary | std::ios::trunc) << original_;
+    EXPECT_EQ(Run(run.script), run.result) << run.script;
+    if (run.changed) {
+      Single_Component_Rec rec = Saved();
+      EXPECT_EQ(rec.with_loads, 0) << run.script;
+      EXPECT_EQ(rec.bolted_on, 1) << run.script;
+      Free_Single_Component_Rec(&rec);
+    } else {
+      EXPECT_EQ(File_Text(path_), original_) << run.script;
+    }
+  }
+  // Nothing but the document is left in its folder (no temporary file of the save).
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(folder_.Path())) files += e.path().filename() != "transcript.txt";
+  EXPECT_EQ(files, 1);
+}
+
+// The example's hand calculation: the base plate governs with U = 200/216.08 = 0.926.
+TEST_F(SingleComponentEditor, TheSilentRunAfterAChangeOfPageGivesTheMaximumUtilisation) {
+  EXPECT_EQ(Run("tab 1003\ntab 1000\nkey Esc\n"), 0);
+  EXPECT_NEAR(Single_Editor_U_Max(), 0.926, 0.0005);
+  // The bolted check switched off: its page is closed, and the run still finds the base plate.
+  EXPECT_EQ(Run(std::string(Bolted_Switch) + "tab 1001\nkey Enter\n"), 1);
+  Single_Component_Rec rec = Saved();
+  EXPECT_EQ(rec.bolted_on, 0);
+  EXPECT_EQ(Single_Page_State(&rec, Single_Page_Bolted), 0);
+  EXPECT_EQ(Single_Page_State(&rec, Single_Page_General), 1);
+  EXPECT_EQ(Single_Page_State(&rec, Single_Page_Tstub_Compression), 1);
+  EXPECT_EQ(Single_Page_State(&rec, Single_Page_Count), 0);
+  EXPECT_NEAR(Single_Editor_U_Max(), 0.926, 0.0005);
+  Free_Single_Component_Rec(&rec);
+}
+
+TEST_F(SingleComponentEditor, ADocumentThatCannotBeReadIsNeitherEditedNorOverwritten) {
+  const std::string garbled = " 0\n 1 1 x\n";
+  std::ofstream(path_, std::ios::binary | std::ios::trunc) << garbled;
+  EXPECT_EQ(Run("key Enter\n"), 2);
+  EXPECT_EQ(File_Text(path_), garbled);
+  EXPECT_EQ(Edit_Single_Component_File(""), 2);
+  // A missing document opens as the standard example and is saved when confirmed.
+  fs::remove(path_);
+  EXPECT_EQ(Run("key Enter\n"), 1);
+  Single_Component_Rec rec = Saved();
+  EXPECT_EQ(rec.with_loads, 1);
+  EXPECT_DOUBLE_EQ(rec.bolted.plate_2.t, 16.0);
+  Free_Single_Component_Rec(&rec);
+}
+
+TEST(SingleComponentCopy, TheCopyOwnsItsOwnPreface) {
+  Single_Component_Rec a{}, b{};
+  Init_Single_Component_Rec(&a);
+  Init_Single_Component_Rec(&b);
+  a.print_options.preface = Dup_String_Memory(__FILE__, __LINE__, "test", "Vorwort");
+  Copy_Single_Component_Rec(&a, &b);
+  ASSERT_NE(b.print_options.preface, nullptr);
+  EXPECT_NE(b.print_options.preface, a.print_options.preface);
+  EXPECT_STREQ(b.print_options.preface, "Vorwort");
+  Free_Single_Component_Rec(&a);
+  EXPECT_STREQ(b.print_options.preface, "Vorwort");
+  Free_Single_Component_Rec(&b);
+}
+
+}  // namespace
