@@ -13,13 +13,15 @@
 #include "single_checks/single_component_file.h"
 #include "single_checks/single_component_printout.h"
 #include "single_checks/single_panel_common.h"
+#include "single_checks/tstub_compression_panel.h"
+#include "single_checks/tstub_tension_panel.h"
 
 namespace {
 
 // Rows of the pages: the distance between field lines, the smaller one inside a group, the
 // left column and the content size of the sheet.
 constexpr int Line_Step = 22, Small_Step = 18, Left = 20;
-constexpr int Content_Width = 640, Content_Height = 620;
+constexpr int Content_Width = 960, Content_Height = 640;
 
 // The document the open sheet edits (in panel units while it is open).
 Single_Component_Rec* Editing = nullptr;
@@ -35,14 +37,41 @@ struct Check_Page_Rec {
   void (*to_record)(Single_Component_Rec* rec);
 };
 
+int Build_Tstub_Tension(Single_Component_Rec* rec, int area, int x, int* y, int right_x) {
+  return Add_Tstub_Tension_Panel(&rec->tstub_tension, area, x, y, Line_Step, Small_Step, right_x, 1);
+}
+void Tstub_Tension_To_Panel(Single_Component_Rec* rec) { Tstub_Tension_Record_To_Panel(&rec->tstub_tension); }
+void Tstub_Tension_To_Record(Single_Component_Rec* rec) { Tstub_Tension_Panel_To_Record(&rec->tstub_tension); }
+
+int Build_Tstub_Compression(Single_Component_Rec* rec, int area, int x, int* y, int right_x) {
+  return Add_Tstub_Compression_Panel(&rec->tstub_compression, area, x, y, Line_Step, Small_Step, right_x, 1);
+}
+void Tstub_Compression_To_Panel(Single_Component_Rec* rec) {
+  Tstub_Compression_Record_To_Panel(&rec->tstub_compression);
+}
+void Tstub_Compression_To_Record(Single_Component_Rec* rec) {
+  Tstub_Compression_Panel_To_Record(&rec->tstub_compression);
+}
+
 // The check pages in the order of the tabs after "Allgemein"; a page whose panel this build
 // does not hold shows a note.
 const Check_Page_Rec Check_Pages[Single_Page_Count - 1] = {
     {"Schrauben", &Single_Component_Rec::bolted_on, nullptr, nullptr, nullptr},
     {"Schweißnaht"_cp, &Single_Component_Rec::welded_on, nullptr, nullptr, nullptr},
-    {"T-Stummel Zug", &Single_Component_Rec::tstub_tension_on, nullptr, nullptr, nullptr},
-    {"T-Stummel Druck", &Single_Component_Rec::tstub_compression_on, nullptr, nullptr, nullptr},
+    {"T-Stummel Zug", &Single_Component_Rec::tstub_tension_on, Build_Tstub_Tension, Tstub_Tension_To_Panel,
+     Tstub_Tension_To_Record},
+    {"T-Stummel Druck", &Single_Component_Rec::tstub_compression_on, Build_Tstub_Compression,
+     Tstub_Compression_To_Panel, Tstub_Compression_To_Record},
 };
+
+// The panels show loads and materials as the two shared switches say: each check's record takes
+// them (with the document's partial factors) as a run does.
+void Share_Switches(Single_Component_Rec* rec) {
+  Link_Bolted_Connection_Partial_Factors(rec);
+  Link_Weld_Connection_Partial_Factors(rec);
+  Prepare_Tstub_Tension_In_Document(rec);
+  Prepare_Tstub_Compression_In_Document(rec);
+}
 
 void All_To_Panel(Single_Component_Rec* rec) {
   for (const Check_Page_Rec& p : Check_Pages)
@@ -62,6 +91,11 @@ double Silent_U_Max(Single_Component_Rec* rec) {
   Copy_Single_Component_Rec(rec, &copy);
   All_To_Panel(rec);
   Verify_Single_Component(&copy, nullptr);
+  // Each panel shows the utilisation of its check from this run.
+  rec->bolted.U_max = copy.bolted.U_max;
+  rec->welded.U_max = copy.welded.U_max;
+  rec->tstub_tension.U_max = copy.tstub_tension.U_max;
+  rec->tstub_compression.U_max = copy.tstub_compression.U_max;
   const double u = copy.U_max;
   Free_Single_Component_Rec(&copy);
   return u;
@@ -120,8 +154,12 @@ void Draw_Page_Of(int area, int) {
   Build_Single_Page(area, Page);
 }
 
-void Page_Shown(int) {
+void Page_Shown(int page) {
   if (Editing == nullptr) return;
+  Share_Switches(Editing);
+  // A check page places what follows its sketch by the height the sketch took when it was
+  // drawn: the page is built a second time in each pass, after its sketch was drawn.
+  if (page != Single_Page_General) Request_Sheet_Redraw();
   for (int page = 1; page < Single_Page_Count; ++page) Set_Sheet_Page_State(page, Single_Page_State(Editing, page));
   if (Print_Options_Clicked != nullptr) {
     Print_Options_Clicked = nullptr;
@@ -139,6 +177,7 @@ int Page_Change(int, int) {
 }  // namespace
 
 void Begin_Single_Page(Single_Component_Rec* rec) {
+  Share_Switches(rec);
   All_To_Panel(rec);
   Editing = rec;
 }
@@ -193,6 +232,7 @@ int Edit_Single_Component(Single_Component_Rec* rec) {
     std::snprintf(pages[i].tab_label, sizeof pages[i].tab_label, "%s", tab);
     pages[i].draw = draws[i];
     pages[i].state = Single_Page_State(rec, i);
+    pages[i].vertical_slider = 1;
   }
   const int result = Show_Paged_Sheet(&layout, Single_Page_Count, pages);
   End_Single_Page(rec);

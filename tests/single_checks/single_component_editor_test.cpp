@@ -28,8 +28,12 @@ namespace fs = std::filesystem;
 
 // Screen points of the page "Allgemein" (the sheet centred on 1280 × 1024): the switch "mit
 // Bemessungslasten", the switch of the bolted check; Enter confirms, Esc cancels.
-constexpr const char* Loads_Switch = "click 346 373\n";
-constexpr const char* Bolted_Switch = "click 346 267\n";
+constexpr const char* Loads_Switch = "click 186 363\n";
+constexpr const char* Bolted_Switch = "click 186 257\n";
+// The T-stub page: the row count, then the force fields of rows 1 … 3 once there are three rows;
+// forces are typed in kN.
+constexpr const char* Tstub_Three_Rows =
+    "tab 1003\nclick 419 464\nvalue 3\nclick 993 357\nvalue 100\nclick 993 392\nvalue 80\nclick 993 425\nvalue 60\n";
 
 int Session_Ended_With = -1;
 
@@ -101,6 +105,24 @@ TEST_F(SingleComponentEditor, ConfirmSavesTheEditCancelAndALostSessionLeaveTheFi
   int files = 0;
   for (const auto& e : fs::directory_iterator(folder_.Path())) files += e.path().filename() != "transcript.txt";
   EXPECT_EQ(files, 1);
+}
+
+// The main road: the T-stub from one row to three with 100, 80 and 60 kN, confirmed, is saved in
+// N (100 000, 80 000, 60 000); the same edits cancelled leave the file byte for byte.
+TEST_F(SingleComponentEditor, TstubRowsAndForcesTypedInKilonewtonAreSavedInNewton) {
+  EXPECT_EQ(Run(std::string(Tstub_Three_Rows) + "key Esc\n"), 0);
+  EXPECT_EQ(File_Text(path_), original_);
+  EXPECT_EQ(Run(std::string(Tstub_Three_Rows) + "key Enter\n"), 1);
+  Single_Component_Rec rec = Saved();
+  EXPECT_EQ(rec.tstub_tension.n_b, 3);
+  EXPECT_DOUBLE_EQ(rec.tstub_tension.F_t_Ed[0], 100000.0);
+  EXPECT_DOUBLE_EQ(rec.tstub_tension.F_t_Ed[1], 80000.0);
+  EXPECT_DOUBLE_EQ(rec.tstub_tension.F_t_Ed[2], 60000.0);
+  // Everything else of the T-stub as it was: its flange plate and distances.
+  EXPECT_DOUBLE_EQ(rec.tstub_tension.e, 50.0);
+  EXPECT_DOUBLE_EQ(rec.tstub_tension.m, 30.0);
+  EXPECT_EQ(rec.tstub_compression_on, 1);
+  Free_Single_Component_Rec(&rec);
 }
 
 // The example's hand calculation: the base plate governs with U = 200/216.08 = 0.926.

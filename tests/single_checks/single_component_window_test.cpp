@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 
 // Screen points of the dialog centred on 1280 × 1024: the tab "T-Stummel Zug" and "Abbruch";
 // the rectangle of its title, tabs and page above the button row, whose look follows the mouse.
-constexpr int Tab_X = 771, Tab_Y = 195;
-constexpr int Cancel_X = 327, Cancel_Y = 865;
-constexpr int Page_X = 300, Page_Y = 135, Page_W = 680, Page_H = 715;
+constexpr int Tab_X = 786, Tab_Y = 185;
+constexpr int Cancel_X = 167, Cancel_Y = 876;
+constexpr int Page_X = 150, Page_Y = 135, Page_W = 980, Page_H = 712;
 
 class SingleComponentWindow : public ::testing::Test {
  protected:
