@@ -4,9 +4,11 @@
 // CI machine is slow.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "fixtures/reference_deck.h"
 #include "fixtures/temp_folder.h"
@@ -77,8 +79,18 @@ TEST_F(SingleComponentWindow, ThePageChosenWithTheMouseIsTheHeadlessOneAndCancel
     return differ;
   };
   ASSERT_EQ(differing_from(general), 0) << "the first page";
-  server_.Click(w, Tab_X, Tab_Y);
-  const int differ = differing_from(tstub);
+  // The window may take the first click for its focus: the tab is clicked again until its page
+  // comes (choosing the shown page again changes nothing).
+  int differ = -1;
+  virtual_display::Eventually(
+      [&] {
+        server_.Click(w, Tab_X, Tab_Y);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        server_.Screenshot(shot);
+        differ = virtual_display::Differing_Pixels(shot, tstub, Page_X, Page_Y, Page_W, Page_H);
+        return differ == 0;
+      },
+      300);
   EXPECT_EQ(differ, 0);
   server_.Click(w, Cancel_X, Cancel_Y);
   EXPECT_EQ(virtual_display::Exit_Code(folder_.string(), "window"), "0\n") << File_Text(folder_ / "window.log");
