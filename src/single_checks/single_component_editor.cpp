@@ -12,9 +12,11 @@
 #include "sheetkit/sheet_values.h"
 #include "single_checks/single_component_file.h"
 #include "single_checks/single_component_printout.h"
+#include "single_checks/bolted_lap_joint_panel.h"
 #include "single_checks/single_panel_common.h"
 #include "single_checks/tstub_compression_panel.h"
 #include "single_checks/tstub_tension_panel.h"
+#include "single_checks/welded_lap_joint_panel.h"
 
 namespace {
 
@@ -37,6 +39,18 @@ struct Check_Page_Rec {
   void (*to_record)(Single_Component_Rec* rec);
 };
 
+int Build_Bolted(Single_Component_Rec* rec, int area, int x, int* y, int right_x) {
+  return Add_Bolted_Connection_Panel(&rec->bolted, area, x, y, Line_Step, Small_Step, right_x, 1);
+}
+void Bolted_To_Panel(Single_Component_Rec* rec) { Bolted_Connection_Record_To_Panel(&rec->bolted); }
+void Bolted_To_Record(Single_Component_Rec* rec) { Bolted_Connection_Panel_To_Record(&rec->bolted); }
+
+int Build_Welded(Single_Component_Rec* rec, int area, int x, int* y, int right_x) {
+  return Add_Weld_Connection_Panel(&rec->welded, area, x, y, Line_Step, Small_Step, right_x, 1);
+}
+void Welded_To_Panel(Single_Component_Rec* rec) { Weld_Connection_Record_To_Panel(&rec->welded); }
+void Welded_To_Record(Single_Component_Rec* rec) { Weld_Connection_Panel_To_Record(&rec->welded); }
+
 int Build_Tstub_Tension(Single_Component_Rec* rec, int area, int x, int* y, int right_x) {
   return Add_Tstub_Tension_Panel(&rec->tstub_tension, area, x, y, Line_Step, Small_Step, right_x, 1);
 }
@@ -56,8 +70,8 @@ void Tstub_Compression_To_Record(Single_Component_Rec* rec) {
 // The check pages in the order of the tabs after "Allgemein"; a page whose panel this build
 // does not hold shows a note.
 const Check_Page_Rec Check_Pages[Single_Page_Count - 1] = {
-    {"Schrauben", &Single_Component_Rec::bolted_on, nullptr, nullptr, nullptr},
-    {"Schweißnaht"_cp, &Single_Component_Rec::welded_on, nullptr, nullptr, nullptr},
+    {"Schrauben", &Single_Component_Rec::bolted_on, Build_Bolted, Bolted_To_Panel, Bolted_To_Record},
+    {"Schweißnaht"_cp, &Single_Component_Rec::welded_on, Build_Welded, Welded_To_Panel, Welded_To_Record},
     {"T-Stummel Zug", &Single_Component_Rec::tstub_tension_on, Build_Tstub_Tension, Tstub_Tension_To_Panel,
      Tstub_Tension_To_Record},
     {"T-Stummel Druck", &Single_Component_Rec::tstub_compression_on, Build_Tstub_Compression,
