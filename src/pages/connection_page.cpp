@@ -801,8 +801,10 @@ int Add_Connection_Page(Joint_Geometry_Rec* g, int side, int area, int x, int* y
   b.uniform_steel = g->uniform_steel_grade_applied;
   b.uniform_bolts = g->uniform_bolts_applied;
   b.full = full;
-  b.x = separate_window ? x + 20 : x;
-  b.column_width = separate_window ? 400 : 450;
+  // The check boxes and radio buttons stand left of their labels: the column starts 20 px in,
+  // so that they lie inside the page; beside the sketch it still ends at x + 450.
+  b.x = x + 20;
+  b.column_width = separate_window ? 400 : 430;
   if (page_type == 3) b.xs = 200, b.xv = 230, b.xu = 295;
   b.top = *y;
   b.y = *y;
@@ -829,7 +831,8 @@ int Add_Connection_Page(Joint_Geometry_Rec* g, int side, int area, int x, int* y
   Sketch(b, x + width);
 
   const int bottom = std::max(b.y, b.first_column_bottom);
-  if (!full) Add_View_Line(area, x + b.column_width - 5, b.top, x + b.column_width - 5, bottom, UI_Grey130);
+  const int rule_x = x + (separate_window ? 400 : 450) - 5;
+  if (!full) Add_View_Line(area, rule_x, b.top, rule_x, bottom, UI_Grey130);
   Add_View_Line(area, x + width - 20, bottom, x + width - 10, bottom, UI_Grey224);
   Next_View_Item_Cell(editable ? 1 : 0);
   UI_Grey160 = saved_unit_colour;

@@ -291,6 +291,24 @@ TEST_F(ConnectionPage, TheSketchStandsBesideTheItemsUnlessTheSeparateWindowShows
   for (const View_Item_Rec* it : page_items::All(area())) EXPECT_NE(it->type, VIEW_DRAW_AREA);
 }
 
+// Check boxes and radio buttons are drawn 20 px left of their labels: beside the sketch as in
+// the separate window's layout, each box must lie inside the page (right of its x = 10), where
+// it was cut off by the page's edge before.
+TEST_F(ConnectionPage, EveryBoxStandsInsideThePageInBothLayouts) {
+  for (int kind : {Connection_Welded, Connection_End_Plate, Connection_Flange_Cleats})
+    for (int separate_window : {0, 1}) {
+      side().connection_kind = kind;
+      Build(0, 0, 1, separate_window);
+      int boxes = 0;
+      for (const View_Item_Rec* it : page_items::All(area()))
+        if (it->type == VIEW_CHECK_BOX || it->type == VIEW_RADIO_BUTTON) {
+          ++boxes;
+          EXPECT_GE(it->x0 - 20, 10) << (it->text ? it->text : "") << " kind " << kind << " window " << separate_window;
+        }
+      EXPECT_GT(boxes, 3);
+    }
+}
+
 class SpliceSection : public ConnectionPage {
  protected:
   void SetUp() override {
