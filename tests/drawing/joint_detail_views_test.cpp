@@ -577,7 +577,7 @@ TEST_F(Detail_Views, Connection_Section_Of_A_Rolled_Haunch) {
 }
 
 // The column cut at the beam's flange under a horizontal connection plane, the beam haunched:
-// the T-part 70.53 deep stands against the column's flange (HE 280 A: 280 × 270). The frame
+// the T-part stands against the column's flange (HE 280 A: 280 × 270), 70.53 deep. The frame
 // corner has it at the right side's face flange (the column's lower one) in the space below,
 // at least the part's depth (more than b_b/4 = 70); the T-joint across the head has it at both
 // flanges, each space b_b/10 = 28 plus the part's depth.
