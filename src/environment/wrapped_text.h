@@ -1,20 +1,12 @@
-// A free remark of the engineer written into the verification list or onto a sheet line by
-// line, each line broken at its last blank before it would be wider than the wrap width.
+// Breaking a text into lines of the current font that fit a width in pixels, for the list's
+// paragraphs and the sheets' view texts alike.
 #pragma once
 
-#include <cstdio>
+#include <functional>
+#include <string>
 
-// The line width in pixels of the current font for Print_Wrapped_Text; 600 at start, always
-// above 0; the two user-comment writers set it.
-extern int Wrap_Width_Limit;
-
-// Explicit line feeds are kept, an empty line is written as " \n", every line ends with a line
-// feed; a word longer than the width is cut where it overflows. Nothing for an empty text.
-void Print_Wrapped_Text(FILE* stream, const char* text);
-// The same lines, measured in font with the given width, as view texts of the area from *y
-// on; *y grows by step for every line, empty ones included.
-void Add_Wrapped_View_Text(int area, int x, int width, int* y, const char* text, int font, int colour, int step);
-// The remark as a paragraph of its own, 675 pixels wide; beside a logo picture 1.4 cm in and
-// 600 pixels wide. Nothing for a null or empty text or one that is a single blank or line feed.
-void Print_User_Comment(FILE* stream, const char* text);
-void Print_User_Comment_With_Logo(FILE* stream, const char* text);
+// Calls line for every line of the text, an empty string for an empty line. Explicit line
+// feeds are kept; a line is broken at its last blank before it would be wider than limit
+// (the blank stays at its end), a word longer than the width is cut where it overflows.
+// Nothing for a null text; a limit below 1 counts as 1.
+void Wrap_Text_Lines(const char* text, int limit, const std::function<void(const std::string&)>& line);

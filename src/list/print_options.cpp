@@ -5,7 +5,7 @@
 
 #include "foundation/memory.h"
 #include "environment/out_of_memory.h"
-#include "environment/wrapped_text.h"
+#include "list/wrapped_list_text.h"
 #include "foundation/code_page.h"
 #include "foundation/record_fields.h"
 #include "list/list_stream.h"

@@ -21,7 +21,7 @@
 #include "elements/partial_factors.h"
 #include "environment/tool_launch.h"
 #include "list/print_options.h"
-#include "list/print_options_dialog.h"
+#include "sheetkit/print_options_dialog.h"
 #include "sheetkit/end_dialogs.h"
 #include "sheetkit/icon_bar.h"
 #include "sheetkit/ui_palette.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "foundation/code_page.h"
-#include "list/print_options_dialog.h"
+#include "sheetkit/print_options_dialog.h"
 #include "pages/element_panels.h"
 #include "platform/window_drawing.h"
 #include "sheetkit/modal_sheets.h"

@@ -25,9 +25,9 @@ constexpr Layer_Entry Layer_Table[] = {
     {"foundation/", 1, 0},
     {"environment/exchange/", 5, 0},
     {"annex/sheets/", 5, 0},
-    {"list/", 2, 0},
-    {"sheetkit/", 2, 0},
     {"environment/", 2, 0},
+    {"list/", 2, 1},
+    {"sheetkit/", 2, 2},
     {"annex/", 3, 0},
     {"profile_data/", 3, 1},
     {"general_section/", 3, 2},
@@ -88,9 +88,16 @@ std::vector<Include_Rec> Includes_Of(const fs::path& root, const fs::path& file)
   return out;
 }
 
+// The levels whose folders are ordered among themselves; the others hold folders side by side.
+bool Ordered_Level(int level) { return level >= 2 && level <= 4; }
+
 bool Goes_Up(const Layer_Rec& from, const Layer_Rec& to) {
   if (to.level != from.level) return to.level > from.level;
-  return from.level == 3 && to.order > from.order;
+  return Ordered_Level(from.level) && to.order > from.order;
+}
+
+std::string Layer_Name(const Layer_Rec& l) {
+  return "L" + std::to_string(l.level) + (Ordered_Level(l.level) ? "." + std::to_string(l.order) : std::string());
 }
 
 }  // namespace
@@ -144,10 +151,7 @@ std::vector<std::string> Check_Include_Layers(const std::string& root_name,
         continue;
       }
       if (!Goes_Up(from, to)) continue;
-      problems.push_back(where + ": goes up from L" + std::to_string(from.level) +
-                         (from.level == 3 ? "." + std::to_string(from.order) : std::string()) + " to L" +
-                         std::to_string(to.level) +
-                         (to.level == 3 ? "." + std::to_string(to.order) : std::string()));
+      problems.push_back(where + ": goes up from " + Layer_Name(from) + " to " + Layer_Name(to));
     }
   }
   for (const auto& [key, used] : exception_used)

@@ -36,10 +36,10 @@ TEST(IncludeLayers, TableOrder) {
   };
   const Case cases[] = {
       {"platform/prop_sheets.h", 0, 0},  {"foundation/code_page.h", 0, 0}, {"foundation/memory.h", 1, 0},
-      {"sheetkit/view_items.h", 2, 0},   {"annex/nad_params.h", 3, 0},     {"annex/sheets/nad_selection.h", 5, 0},
+      {"sheetkit/view_items.h", 2, 2},   {"annex/nad_params.h", 3, 0},     {"annex/sheets/nad_selection.h", 5, 0},
       {"profile_data/profile_table.h", 3, 1}, {"elements/weld_geometry.h", 3, 4}, {"joint/joint_record.h", 3, 7},
       {"general_section/xmasque_section.h", 3, 2}, {"section_model/dwqb_model.h", 3, 3},
-      {"environment/text_width.h", 2, 0}, {"environment/exchange/x.h", 5, 0}, {"app/main.cpp", 6, 0},
+      {"environment/text_width.h", 2, 0}, {"list/list_stream.h", 2, 1}, {"environment/exchange/x.h", 5, 0}, {"app/main.cpp", 6, 0},
       {"nowhere/x.h", -1, 0},
   };
   for (const Case& c : cases) {
@@ -79,14 +79,20 @@ TEST_F(PlantedTree, DownwardIncludesPass) {
 
 TEST_F(PlantedTree, UpwardIncludesAreNamedWithTheirLine) {
   // The foundation reaching into the list, the annex into the elements (the order inside
-  // L3), the list into the shell.
+  // L3), the list into the shell, the environment's services into the list and the list into
+  // the sheet kit (the order inside L2).
   Put("src/foundation/memory.h", "#pragma once\n#include \"platform/window.h\"\n#include \"list/list_stream.h\"\n");
   Put("src/annex/nad_params.h", "#include \"list/list_stream.h\"\n#include \"elements/plate_record.h\"\n");
   Put("src/list/list_file.cpp", "// the head\n#include \"shell/entry.cpp\"\n");
+  Put("src/sheetkit/view_items.h", "#pragma once\n");
+  Put("src/environment/wrapped_text.cpp", "#include \"list/list_stream.h\"\n");
+  Put("src/list/print_options.cpp", "#include \"sheetkit/view_items.h\"\n");
   EXPECT_EQ(Check(), (std::vector<std::string>{
                          "src/annex/nad_params.h:2 includes \"elements/plate_record.h\": goes up from L3.0 to L3.4",
-                         "src/foundation/memory.h:3 includes \"list/list_stream.h\": goes up from L1 to L2",
-                         "src/list/list_file.cpp:2 includes \"shell/entry.cpp\": goes up from L2 to L6",
+                         "src/environment/wrapped_text.cpp:1 includes \"list/list_stream.h\": goes up from L2.0 to L2.1",
+                         "src/foundation/memory.h:3 includes \"list/list_stream.h\": goes up from L1 to L2.1",
+                         "src/list/list_file.cpp:2 includes \"shell/entry.cpp\": goes up from L2.1 to L6",
+                         "src/list/print_options.cpp:1 includes \"sheetkit/view_items.h\": goes up from L2.1 to L2.2",
                      }));
 }
 

@@ -1,4 +1,4 @@
-#include "environment/user_comment.h"
+#include "sheetkit/user_comment.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -5,8 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "environment/user_comment.h"
-#include "environment/wrapped_text.h"
+#include "sheetkit/user_comment.h"
+#include "list/wrapped_list_text.h"
+#include "sheetkit/wrapped_view_text.h"
 #include "list/list_stream.h"
 #include "sheetkit/page_fixture.h"
 

@@ -1,9 +1,9 @@
-#include "list/print_options_dialog.h"
+#include "sheetkit/print_options_dialog.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "environment/user_comment.h"
+#include "sheetkit/user_comment.h"
 #include "foundation/code_page.h"
 #include "foundation/memory.h"
 #include "environment/out_of_memory.h"

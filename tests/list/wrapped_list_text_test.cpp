@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "environment/wrapped_text.h"
+#include "list/wrapped_list_text.h"
 #include "list/list_stream.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The dialog "Ausdrucksteuerung": the tolerance field's check, OK and "abbrechen", the detail
 // state and the preface handler.
-#include "list/print_options_dialog.h"
+#include "sheetkit/print_options_dialog.h"
 
 #include <gtest/gtest.h>
 
