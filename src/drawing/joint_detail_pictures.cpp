@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "drawing/inline_joint_sketch.h"
+#include "sketches/inline_joint_sketch.h"
 #include "foundation/code_page.h"
 #include "foundation/numeric_routines.h"
 #include "foundation/verdict_marks.h"

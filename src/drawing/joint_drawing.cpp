@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "drawing/inline_joint_sketch.h"
+#include "sketches/inline_joint_sketch.h"
 #include "drawing/joint_drawing_geometry.h"
 #include "drawing/joint_drawing_steps.h"
 #include "drawing/joint_drawing_views.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/inline_joint_sketch.h"
+#include "sketches/inline_joint_sketch.h"
 #include "foundation/code_page.h"
 #include "list/dimension_lines.h"
 #include "list/list_stream.h"

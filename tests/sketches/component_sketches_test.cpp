@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/inline_joint_sketch.h"
+#include "sketches/inline_joint_sketch.h"
 #include "elements/element_test_support.h"
 #include "list/picture_colours.h"
 #include "list/picture_test_records.h"

@@ -1,4 +1,4 @@
-#include "drawing/inline_joint_sketch.h"
+#include "sketches/inline_joint_sketch.h"
 
 #include <gtest/gtest.h>
 

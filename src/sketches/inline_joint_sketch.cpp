@@ -1,4 +1,4 @@
-#include "drawing/inline_joint_sketch.h"
+#include "sketches/inline_joint_sketch.h"
 
 #include "foundation/code_page.h"
 #include "foundation/numeric_routines.h"
