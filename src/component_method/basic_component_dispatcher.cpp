@@ -17,7 +17,7 @@
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
 #include "platform/list_library.h"
-#include "sketches/component_sketches.h"
+#include "components/component_sketches.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "foundation/verdict_marks.h"
 #include "profiles/profile_section_values.h"
 #include "profiles/profile_validation.h"
-#include "sketches/component_sketches.h"
+#include "components/component_sketches.h"
 
 using namespace Gk_Markup;
 namespace Sym = Gk_Symbol;

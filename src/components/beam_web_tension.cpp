@@ -11,7 +11,7 @@
 #include "foundation/record_version.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
-#include "sketches/component_sketches.h"
+#include "components/component_sketches.h"
 
 using namespace Gk_Markup;
 namespace Sym = Gk_Symbol;

@@ -23,7 +23,7 @@
 #include "platform/message_box.h"
 #include "profiles/profile_validation.h"
 #include "profiles/steel_profile.h"
-#include "sketches/component_sketches.h"
+#include "components/component_sketches.h"
 
 namespace {
 

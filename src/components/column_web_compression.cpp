@@ -11,7 +11,7 @@
 #include "joint/web_plate_rules.h"
 #include "profiles/plate_classification.h"
 #include "profiles/profile_validation.h"
-#include "sketches/component_sketches.h"
+#include "components/component_sketches.h"
 
 using namespace Gk_Markup;
 namespace Sym = Gk_Symbol;

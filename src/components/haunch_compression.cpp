@@ -13,7 +13,7 @@
 #include "profiles/plate_classification.h"
 #include "profiles/profile_section_values.h"
 #include "profiles/profile_validation.h"
-#include "sketches/component_sketches.h"
+#include "components/component_sketches.h"
 
 using namespace Gk_Markup;
 namespace Sym = Gk_Symbol;

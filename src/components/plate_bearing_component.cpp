@@ -8,7 +8,7 @@
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
 #include "platform/message_box.h"
-#include "sketches/component_sketches.h"
+#include "components/component_sketches.h"
 
 using namespace Gk_Markup;
 

@@ -10,7 +10,7 @@
 #include "elements/partial_factors.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
-#include "sketches/component_sketches.h"
+#include "components/component_sketches.h"
 
 using namespace Gk_Markup;
 namespace Sym = Gk_Symbol;

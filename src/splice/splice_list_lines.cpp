@@ -7,7 +7,7 @@
 #include "components/plate_bearing_component.h"
 #include "joint/splice_plate_set.h"
 #include "list/verdict_lines.h"
-#include "sketches/component_sketches.h"
+#include "components/component_sketches.h"
 
 #include <cstdio>
 #include <string>

@@ -14,7 +14,7 @@
 #include "list/list_headings.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
-#include "sketches/component_sketches.h"
+#include "components/component_sketches.h"
 #include "verification/local_check_ratio.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "elements/element_test_support.h"
 #include "list/picture_colours.h"
 #include "list/picture_test_records.h"
-#include "sketches/component_sketches.h"
-#include "sketch_test_support.h"
+#include "components/component_sketches.h"
+#include "sketches/sketch_test_support.h"
 
 namespace {
 

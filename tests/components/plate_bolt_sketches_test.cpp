@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "sketches/component_sketches.h"
+#include "components/component_sketches.h"
 #include "sketches/fastener_drawings.h"
-#include "sketch_test_support.h"
+#include "sketches/sketch_test_support.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "sketches/component_sketches.h"
-#include "sketch_test_support.h"
+#include "components/component_sketches.h"
+#include "sketches/sketch_test_support.h"
 
 namespace {
 

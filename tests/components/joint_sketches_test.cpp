@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "sketches/component_sketches.h"
-#include "sketch_test_support.h"
+#include "components/component_sketches.h"
+#include "sketches/sketch_test_support.h"
 
 namespace {
 

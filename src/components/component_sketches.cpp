@@ -1,4 +1,4 @@
-#include "sketches/component_sketches.h"
+#include "components/component_sketches.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "list/picture_primitives.h"
 #include "list/picture_records.h"
 #include "profiles/profile_validation.h"
-#include "sketches/gk_sketch_parts.h"
+#include "components/gk_sketch_parts.h"
 #include "sketches/picture_plates.h"
 
 using namespace sketch;

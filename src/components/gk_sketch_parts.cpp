@@ -1,4 +1,4 @@
-#include "sketches/gk_sketch_parts.h"
+#include "components/gk_sketch_parts.h"
 
 #include "foundation/code_page.h"
 #include "list/dimension_lines.h"
@@ -7,7 +7,7 @@
 #include "list/picture_primitives.h"
 #include "list/picture_records.h"
 #include "profiles/profile_validation.h"
-#include "sketches/component_sketches.h"
+#include "components/component_sketches.h"
 #include "sketches/cross_section_plot.h"
 #include "sketches/picture_bolts.h"
 #include "sketches/picture_plates.h"

@@ -8,9 +8,9 @@
 #include "list/picture_colours.h"
 #include "list/picture_primitives.h"
 #include "profiles/profile_validation.h"
-#include "sketches/component_sketches.h"
+#include "components/component_sketches.h"
 #include "sketches/cross_section_plot.h"
-#include "sketches/gk_sketch_parts.h"
+#include "components/gk_sketch_parts.h"
 #include "sketches/picture_bolts.h"
 #include "sketches/picture_plates.h"
 
