@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // 0 computed without failure, not applicable, not required or without its prerequisite (each
 // reported in the list); nonzero when the check failed or the computation reported a failure.

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 void Calc_Beta_And_Web_Stresses(const Joint_Geometry_Rec* geometry, int side, int n, Load_Case_Result_Rec* results,
                                 int check_haunch_beam_connection, double gamma_M0, FILE* list, int detail);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // Centroid of the tension bolt rows above the centre of compression (end plates only). A side
 // is selected by its index (0 right, 1 left; any other value counts as 0); without a block the

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // lim F_t,Rd of each row: 0.95 times the tension resistance of the row's own bolts (1.9 F_t,Rd
 // for a row of two), cleared at the start of each assembly and filled when component 10 was

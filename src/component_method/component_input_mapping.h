@@ -6,7 +6,7 @@
 
 #include "components/component_records.h"
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // What every fill reads.
 struct Component_Fill_Source {

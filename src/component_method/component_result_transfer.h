@@ -6,7 +6,7 @@
 #pragma once
 
 #include "components/component_records.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // Bits 0–19 of the side's failed_flags: component N computed for the side.
 unsigned Get_Component_Bits(const Joint_Side_Result_Rec* block);

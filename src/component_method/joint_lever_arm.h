@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // Set by local checks around their lever-arm queries: an end plate with three or more tension
 // rows then takes the approximation with one or two rows.

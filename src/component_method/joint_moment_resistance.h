@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // The three lines that open an assembly with the M-N-V interaction.
 void Print_MNV_Interaction_Notes(FILE* list);

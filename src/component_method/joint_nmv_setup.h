@@ -7,7 +7,7 @@
 #pragma once
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // 0 when computed or not applicable, 1 when it failed (the block then holds what was
 // written before the failure).

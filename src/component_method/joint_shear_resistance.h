@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // bending: the bending step ran (one result group of the summary). 0, or 1 when a check failed.
 int Calc_Joint_Shear_Step(Joint_Rec* joint, int side, Joint_Side_Result_Rec* block, FILE* list, int detail,

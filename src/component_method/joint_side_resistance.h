@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // The fixed order in which the components are tested and run (4 before 3 and 5 before 8:
 // these take the effective lengths of those).

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 inline constexpr double Infinite_Stiffness = 1e20;
 

@@ -13,7 +13,7 @@
 #include "sheetkit/view_items.h"
 #include "shell/print_list.h"
 #include "shell/register_pages.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 int Show_Governing_Case_Request = 0;
 

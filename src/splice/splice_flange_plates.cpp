@@ -17,9 +17,9 @@
 #include "profiles/plate_classification.h"
 #include "splice/bolt_group_shear.h"
 #include "splice/splice_list_lines.h"
-#include "splice/splice_results.h"
+#include "results/splice_results.h"
 #include "splice/splice_section_stresses.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "profiles/steel_profile.h"
 #include "splice/splice_flange_plates.h"
 #include "splice/splice_load_split.h"
-#include "splice/splice_results.h"
+#include "results/splice_results.h"
 #include "splice/splice_section_stresses.h"
 #include "splice/splice_web_plates.h"
-#include "verification/cut_section_checks.h"
-#include "verification/result_records.h"
+#include "results/cut_section_checks.h"
+#include "results/result_records.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "list/list_stream.h"
 #include "platform/list_library.h"
 #include "splice/splice_joint_verification.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 namespace {
 

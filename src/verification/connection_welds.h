@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // label: the member word ("Träger" when null); level: the results level; sketches: the
 // explanatory-sketches switch. 1 when the weld check failed (the weld group reported a

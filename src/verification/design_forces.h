@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "verification/cut_forces.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // What the design forces need of the working joint for one side (angles in radians, lengths
 // mm, forces N). The switches are read and, by the 5 % rule, changed.

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // Writes u_intermediate_plate into both side-0 blocks and raises their and the combinations'
 // utilisation. Returns 1 when a check could not be made, else 0.

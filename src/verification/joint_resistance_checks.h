@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // The failure bit of a joint check that could not be computed.
 inline constexpr uint32_t Joint_Check_Failed_Bit = 0x1;

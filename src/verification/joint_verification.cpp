@@ -42,7 +42,7 @@
 #include "splice/splice_joint_verification.h"
 #include "splice/splice_utilisation_table.h"
 #include "verification/calc_model_transform.h"
-#include "verification/cut_section_checks.h"
+#include "results/cut_section_checks.h"
 #include "verification/design_forces.h"
 #include "verification/intermediate_plate.h"
 #include "verification/tension_plate_joint.h"

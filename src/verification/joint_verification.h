@@ -10,7 +10,7 @@
 
 #include "joint/joint_record.h"
 
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // The working models of the last verification run (the results page and the drawings read
 // them until the next run).

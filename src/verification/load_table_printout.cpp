@@ -10,7 +10,7 @@
 #include "list/list_file.h"
 #include "list/list_stream.h"
 #include "platform/list_library.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 namespace {
 

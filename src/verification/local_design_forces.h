@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // V_c,w,Ed = (M_d − M_d2)/z + (V_c2 − V_c1)/2, signed; 0 without a result or for a beam
 // splice. Prints its derivation when list is given and detail ≥ 1.

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // 1 when the check could not be computed, else 0.
 int Verify_Partial_Forces(Joint_Rec* joint, int side, Load_Case_Result_Rec* result, FILE* list, int level);

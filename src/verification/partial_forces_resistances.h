@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // F_Rd ≥ 0; 0 for a component the side did not compute and for a force it does not have. The
 // one-line derivation is printed when list is given and F_Rd > 0.001.

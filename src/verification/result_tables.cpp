@@ -17,7 +17,7 @@
 #include "platform/kwq_identity.h"
 #include "platform/list_library.h"
 #include "verification/cut_forces.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 #include "verification/verification_notes.h"
 
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // The values of the last panel verified, for the tests and the printout.
 struct Shear_Panel_Values_Rec {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // Combination k (0-based) into the full record, which the caller clears first; also the
 // lever arms of β, from its two side models.

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // Failure bits of one call.
 inline constexpr uint32_t Side_Failed_Joint_Check = 0x1;

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // One side of one load combination: writes u_z (−1 when a check could not be made) and
 // raises the combination's utilisation.

@@ -10,7 +10,7 @@
 
 #include "joint/joint_record.h"
 #include "profiles/steel_profile.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // One panel of the profile's web (the profile is changed during the call by the web plates
 // and restored at its end). n_s web plates of thickness t_s (below 0.001: the web's own); a

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // The stiffener forces of a side: tension (N_R,t), intermediate (N_R,z) and diagonal (N_R,dg)
 // positive in tension, compression (N_R,c) and the beam rib's (N_R,b) positive in compression.

@@ -9,7 +9,7 @@
 #include "components/component_records.h"
 #include "components/component_table.h"
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 namespace component_fixture {
 

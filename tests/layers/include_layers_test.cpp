@@ -40,6 +40,8 @@ TEST(IncludeLayers, TableOrder) {
       {"profile_data/profile_table.h", 3, 1}, {"elements/weld_geometry.h", 3, 4}, {"joint/joint_record.h", 3, 7},
       {"general_section/xmasque_section.h", 3, 2}, {"section_model/dwqb_model.h", 3, 3},
       {"environment/text_width.h", 2, 0}, {"list/list_stream.h", 2, 1}, {"environment/exchange/x.h", 5, 0}, {"app/main.cpp", 6, 0},
+      {"results/result_records.h", 4, 0}, {"sketches/screen_primitives.h", 4, 2},
+      {"component_method/joint_nmv.h", 4, 6}, {"verification/side_verifications.h", 4, 8},
       {"nowhere/x.h", -1, 0},
   };
   for (const Case& c : cases) {
@@ -105,9 +107,24 @@ TEST_F(PlantedTree, TheJointIncludesNothingAbove) {
   Put("src/joint/load_table.cpp", "#include \"verification/result.h\"\n");
   Put("src/elements/bolts.h", "#include \"splice/splice_check.h\"\n");
   EXPECT_EQ(Check(), (std::vector<std::string>{
-                         "src/elements/bolts.h:1 includes \"splice/splice_check.h\": goes up from L3.4 to L4",
-                         "src/joint/joint_record.h:2 includes \"splice/splice_check.h\": goes up from L3.7 to L4",
-                         "src/joint/load_table.cpp:1 includes \"verification/result.h\": goes up from L3.7 to L4",
+                         "src/elements/bolts.h:1 includes \"splice/splice_check.h\": goes up from L3.4 to L4.7",
+                         "src/joint/joint_record.h:2 includes \"splice/splice_check.h\": goes up from L3.7 to L4.7",
+                         "src/joint/load_table.cpp:1 includes \"verification/result.h\": goes up from L3.7 to L4.8",
+                     }));
+}
+
+TEST_F(PlantedTree, TheResultFloorOrdersItsFolders) {
+  // The verification may call the splice, not the splice the verification; the component
+  // sketches live with the components, not the components' types with the sketches.
+  Put("src/verification/result.h", "#pragma once\n");
+  Put("src/results/result_records.h", "#include \"joint/joint_record.h\"\n");
+  Put("src/splice/splice_check.h", "#include \"results/result_records.h\"\n#include \"verification/result.h\"\n");
+  Put("src/verification/driver.cpp", "#include \"splice/splice_check.h\"\n");
+  Put("src/components/component_table.h", "#pragma once\n");
+  Put("src/sketches/screen_primitives.h", "#include \"components/component_table.h\"\n");
+  EXPECT_EQ(Check(), (std::vector<std::string>{
+                         "src/sketches/screen_primitives.h:1 includes \"components/component_table.h\": goes up from L4.2 to L4.4",
+                         "src/splice/splice_check.h:2 includes \"verification/result.h\": goes up from L4.7 to L4.8",
                      }));
 }
 

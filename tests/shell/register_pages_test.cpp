@@ -15,7 +15,7 @@
 #include "sheetkit/page_fixture.h"
 #include "shell/page_flags.h"
 #include "shell/register_pages.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "foundation/refresh_mode.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 #include "joint/project_file.h"
 #include "list/list_support.h"
 #include "platform/ui_script.h"

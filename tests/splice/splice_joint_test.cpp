@@ -9,7 +9,7 @@
 #include "splice/splice_joint_verification.h"
 #include "splice/splice_utilisation_table.h"
 #include "splice_fixture.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 namespace {
 

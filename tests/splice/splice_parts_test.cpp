@@ -14,7 +14,7 @@
 #include "splice/splice_section_stresses.h"
 #include "splice/splice_web_plates.h"
 #include "splice_fixture.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 namespace {
 

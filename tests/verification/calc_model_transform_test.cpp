@@ -7,7 +7,7 @@
 #include "joint/joint_defaults.h"
 #include "joint/load_set.h"
 #include "verification/calc_model_transform.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 #include "list_capture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "joint/joint_defaults.h"
 #include "list/list_stream.h"
 #include "verification/load_table_printout.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 namespace {
 

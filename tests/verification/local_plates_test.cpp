@@ -12,7 +12,7 @@
 #include "profiles/profile_validation.h"
 #include "verification/intermediate_plate.h"
 #include "verification/list_capture.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 #include "verification/tension_plate_joint.h"
 
 namespace {

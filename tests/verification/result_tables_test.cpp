@@ -7,7 +7,7 @@
 #include "foundation/verdict_marks.h"
 #include "joint/joint_defaults.h"
 #include "joint/load_set.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 #include "list/list_stream.h"
 #include "verification/result_tables.h"
 #include "list_capture.h"

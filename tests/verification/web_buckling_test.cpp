@@ -11,7 +11,7 @@
 #include "joint/joint_record.h"
 #include "profiles/profile_validation.h"
 #include "verification/list_capture.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 #include "verification/web_buckling.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "example_joints.h"
 #include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 struct Welded_Joint {
   Batch_Run run;

@@ -9,8 +9,8 @@
 #include "profile_data/profile_data_fixture.h"
 #include "profiles/profile_validation.h"
 #include "profiles/steel_profile.h"
-#include "verification/cut_section_checks.h"
-#include "list_capture.h"
+#include "results/cut_section_checks.h"
+#include "verification/list_capture.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "elements/weld_geometry.h"
 #include "joint/joint_record.h"
-#include "splice/splice_results.h"
+#include "results/splice_results.h"
 
 // The blocks of the basic components, written by the component method from the component
 // records and read by the assembly and the local checks. Each block opens with the values the

@@ -5,7 +5,7 @@
 #include "foundation/memory.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 #include <cstring>
 #include <initializer_list>

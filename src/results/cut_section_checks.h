@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "joint/joint_record.h"
-#include "verification/result_records.h"
+#include "results/result_records.h"
 
 // 0 when every cut was checked; 1 when a cut could not be verified (the side's and the
 // combination's utilisation are then -1).

@@ -1,4 +1,4 @@
-#include "verification/cut_section_checks.h"
+#include "results/cut_section_checks.h"
 
 #include <cmath>
 
