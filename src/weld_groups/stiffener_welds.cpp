@@ -104,10 +104,22 @@ int Weld_Resistance(int weld_kind, double a, double t_1, const Material_Rec* mat
   return 0;
 }
 
+// The force per unit length across a fillet weld of the standard geometry (opening 90°) meets
+// the throat plane at half the opening angle: F_σ⊥ = F·sin(θ/2), F_τ⊥ = F·cos(θ/2).
+void Split_Across_Fillet(double F_across, double* F_sigma, double* F_tau_s) {
+  Weld_Geometry_Rec weld;
+  Set_Weld_Geometry_Standard(&weld);
+  const double phi = 0.5 * weld.theta * 0.017453292519943295;
+  *F_sigma = F_across * std::sin(phi);
+  *F_tau_s = F_across * std::cos(phi);
+}
+
 // One weld by the directional method under forces per unit length of that weld (N/m): across
-// its axis F_σ, along it F_τ. 1 when the connection reports invalid input or a failure.
+// its axis F_across, along it F_along. Across a fillet weld the force splits on the throat into
+// σ⊥ and τ⊥; a butt weld welded through takes it whole as σ⊥. 1 when the connection reports
+// invalid input or a failure.
 int Directional_Weld(int weld_kind, int sides, double a, double t_1, const Material_Rec* material_1, double t_2,
-                     const Material_Rec* material_2, double gamma_M2, double F_sigma, double F_tau, FILE* list,
+                     const Material_Rec* material_2, double gamma_M2, double F_across, double F_along, FILE* list,
                      int level, double* u_max) {
   Partial_Factor_Rec factors;
   Init_Partial_Factor_Rec(&factors);
@@ -119,9 +131,13 @@ int Directional_Weld(int weld_kind, int sides, double a, double t_1, const Mater
   conn.options = Weld_Opt_Directional;
   conn.verify = 1;
   conn.load_kind = Weld_Load_Weld_Forces;
-  conn.F_sigma_s = F_sigma;
-  conn.F_tau_s = 0.0;
-  conn.F_tau_p = F_tau;
+  if (weld_kind == 2) {
+    conn.F_sigma_s = F_across;
+    conn.F_tau_s = 0.0;
+  } else {
+    Split_Across_Fillet(F_across, &conn.F_sigma_s, &conn.F_tau_s);
+  }
+  conn.F_tau_p = F_along;
   conn.partial_factors = &factors;
   const int failed = Verify_Weld_Connection(&conn, list, level, 0, "");
   if (!failed && conn.U_max > *u_max) *u_max = conn.U_max;
@@ -354,23 +370,27 @@ int Verify_Triangular_Rib_Welds(const Steel_Profile_Rec* profile, int kind, int 
       const double across_force = weld.at_flange ? F_R : H, along_force = weld.at_flange ? H : F_R;
       const char* across_name = weld.at_flange ? "F" : "H";
       const char* along_name = weld.at_flange ? "H" : "F";
-      double F_sigma = across ? 1000.0 * across_force / (2.0 * length) : 0.0;
+      double F_across = across ? 1000.0 * across_force / (2.0 * length) : 0.0;
       double F_tau = 1000.0 * along_force / (2.0 * length);
       if (full || brief) {
         Print_List_Text(list, "%s", Line_Prefix);
         Print_List_Text(list, across ? "Bemessungsgrößen:  "_cp : "Bemessungsgröße:  "_cp);
-        if (across)
-          Print_List_Text(list, "F╬\Ed╬r(╠╬\%s╬r) = %s / (2%s%s) = %.2lf kN/m,  "_cp, Index_Letter_S, across_name,
-                          Mult_Dot_Markup, length_name, F_sigma * 0.001);
-        Print_List_Text(list, "F╬\Ed╬r(Í╬\%s╬r) = %s / (2%s%s) = %.2lf kN/m"_cp, Index_Letter_P, along_name,
+        if (across) {
+          double F_sigma = 0.0, F_tau_s = 0.0;
+          Split_Across_Fillet(F_across, &F_sigma, &F_tau_s);
+          Print_List_Text(list, "F╬\\Ed╬r(╠╬\\%s╬r) = F╬\\Ed╬r(Í╬\\%s╬r) = %s / (2%s%s%s2╬/1/2╬r) = %.2lf kN/m,  "_cp,
+                          Index_Letter_S, Index_Letter_S, across_name, Mult_Dot_Markup, length_name, Mult_Dot_Markup,
+                          F_sigma * 0.001);
+        }
+        Print_List_Text(list, "F╬\\Ed╬r(Í╬\\%s╬r) = %s / (2%s%s) = %.2lf kN/m"_cp, Index_Letter_P, along_name,
                         Mult_Dot_Markup, length_name, F_tau * 0.001);
       }
       if (full || brief) {
         if (brief) Print_List_Text(list, ",  %s = %.1lf mm", length_name, length);
         Print_List_Text(list, "\n");
       }
-      contact_line(&F_sigma, &F_tau);
-      if (Directional_Weld(0, 1, weld.a, t_R, rib_material, weld.t_2, member_material, gamma_M2, F_sigma, F_tau, list,
+      contact_line(&F_across, &F_tau);
+      if (Directional_Weld(0, 1, weld.a, t_R, rib_material, weld.t_2, member_material, gamma_M2, F_across, F_tau, list,
                            level, &U_max))
         result = 1;
     }
@@ -456,12 +476,22 @@ int Verify_Compression_Stiffener_Welds(const Steel_Profile_Rec* profile, int kin
     // The design value per weld, with the force (short) or the width (full) behind it.
     const auto design_line = [&](const char* force_format) {
       Print_List_Text(list, "%s", Line_Prefix);
-      if (directional)
-        Print_List_Text(list, "Bemessungsgröße:  F╬\\Ed╬r(╠╬\\%s╬r) = "_cp, Index_Letter_S);
-      else
-        Print_List_Text(list, "Bemessungsgröße:  F╬\\Ed╬r = "_cp);
-      if (fillet) Print_List_Text(list, "0.5%s", Mult_Dot_Markup);
-      Print_List_Text(list, "F / b╬\\z╬r = %.2lf kN/m"_cp, F_Ed * 0.001);
+      if (directional && fillet) {
+        // Across a fillet weld the force per length splits on the throat at 45°.
+        double F_sigma = 0.0, F_tau_s = 0.0;
+        Split_Across_Fillet(F_Ed, &F_sigma, &F_tau_s);
+        Print_List_Text(list, "Bemessungsgrößen:  F╬\\Ed╬r(╠╬\\%s╬r) = F╬\\Ed╬r(Í╬\\%s╬r) = "_cp, Index_Letter_S,
+                        Index_Letter_S);
+        Print_List_Text(list, "0.5%sF / (b╬\\z╬r%s2╬/1/2╬r) = %.2lf kN/m"_cp, Mult_Dot_Markup, Mult_Dot_Markup,
+                        F_sigma * 0.001);
+      } else {
+        if (directional)
+          Print_List_Text(list, "Bemessungsgröße:  F╬\\Ed╬r(╠╬\\%s╬r) = "_cp, Index_Letter_S);
+        else
+          Print_List_Text(list, "Bemessungsgröße:  F╬\\Ed╬r = "_cp);
+        if (fillet) Print_List_Text(list, "0.5%s", Mult_Dot_Markup);
+        Print_List_Text(list, "F / b╬\\z╬r = %.2lf kN/m"_cp, F_Ed * 0.001);
+      }
       if (brief)
         Print_List_Text(list, force_format, F_w * 0.001);
       else

@@ -15,7 +15,8 @@ namespace {
 // flanges) verified as a whole; the values by hand in examples/stiffened/HAND_CALCULATION.md:
 // U_m = 105/147.67 and 90.77/147.67 (the beam flange in compression governs the joint, the
 // column web in tension of the welded side is computed without the bolt rows' flange widths),
-// the welds 0.702 and 0.690, the compression stiffener 0.573 and 0.574, the shear panel 0.937.
+// the welds 0.702 and 0.690, the compression stiffener's flange welds (the force across each
+// fillet weld on its throat at 45°) 0.590 and 0.591, the shear panel 0.937.
 TEST(StiffenedJoint, LocalChecksOfTheWholeVerification) {
   Batch_Run run;
   Joint_Rec joint{};
@@ -24,7 +25,7 @@ TEST(StiffenedJoint, LocalChecksOfTheWholeVerification) {
   ASSERT_NE(joint.page_results, nullptr);
   const struct {
     double u_m, u_sb, u_ss, u_sw;
-  } hand[2] = {{105.0 / 147.67, 0.702, 0.573, 0.937}, {90.77 / 147.67, 0.690, 0.574, 0.937}};
+  } hand[2] = {{105.0 / 147.67, 0.702, 0.590, 0.937}, {90.77 / 147.67, 0.690, 0.591, 0.937}};
   for (int k = 0; k < 2; ++k) {
     const Joint_Side_Page_Rec& s = joint.page_results[k].side[0];
     EXPECT_NEAR(s.u_m, hand[k].u_m, 0.002) << k;
@@ -40,7 +41,9 @@ TEST(StiffenedJoint, LocalChecksOfTheWholeVerification) {
 // The family's frame corner (application 154): the web-buckling check of the column by the
 // effective cross-section; by hand in examples/stiffened/HAND_CALCULATION.md (position P2):
 // η1 = 100/2017.37 + 120.54/348.84 = 0.395 and 120/2017.37 + 90.99/348.84 = 0.320 (η3 0.100);
-// the tension plate's welds govern with 171.50/259.2 = 0.662 and 109.38/259.2 = 0.422.
+// the tension plate's fillet welds govern, the force across each weld on its throat at 45°:
+// σ⊥ = τ⊥ = 686.00/(√2·4) = 121.27, √(4·121.27²) = 242.54/360 = 0.674, and 437.53 kN/m:
+// 77.34 → 154.69/360 = 0.430.
 TEST(StiffenedJoint, FrameCornerVerifiesTheColumnWebForBuckling) {
   Batch_Run run;
   setenv("JX_APPLICATION_NUMBER", "154", 1);
@@ -48,7 +51,7 @@ TEST(StiffenedJoint, FrameCornerVerifiesTheColumnWebForBuckling) {
   ASSERT_EQ(Build_Example_Joint("stiffened_corner", &joint, 0, 0), 0);
   const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&joint, f); });
   ASSERT_NE(joint.page_results, nullptr);
-  const double u_sc[2] = {0.395, 0.320}, u[2] = {0.662, 0.422};
+  const double u_sc[2] = {0.395, 0.320}, u[2] = {0.674, 0.430};
   for (int k = 0; k < 2; ++k) {
     EXPECT_NEAR(joint.page_results[k].side[0].u_sc, u_sc[k], 0.001) << k;
     EXPECT_NEAR(joint.page_results[k].utilisation, u[k], 0.001) << k;

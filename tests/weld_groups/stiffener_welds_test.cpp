@@ -151,4 +151,57 @@ TEST(Stiffener_Welds, Each_Stiffener_Weld_Takes_Its_Own_Share) {
   EXPECT_EQ(Verify_Compression_Stiffener_Welds(&column, 0, 0, INFINITY, &bare, 0, 0, 0, 1.0, 1.25, &U, nullptr, 0), 1);
 }
 
+// The directional method across a fillet weld (EN 1993-1-8 4.5.3.2, opening 90°): the force
+// per length across the weld acts on the throat at 45°, σ⊥ = τ⊥ = F_w/(√2·a); f_1w,d = 360/
+// (0.8·1.25) = 360, f_2w,d = 0.9·360/1.25 = 259.2. HE 300 B S235 (b 300, t_w 11, r 27).
+// Rib weld to the flange (two ribs t 12, b 144.5, l 262, r_R = 1.5·27 = 40.5, a 5): F_R =
+// 0.5·F·(300 − 11 − 54)/300, b_1 = 104, e_F = 92.5, e_H = 262, H = 92.5·F_R/262; per weld
+// F_w = F_R/208, τ∥ = H/(208·5), σ_1 = √(4σ⊥² + 3τ∥²):
+//   F 366.23 kN: F_R 143.44 kN, F_w 689.62 N/mm, σ⊥ = τ⊥ = 97.53, τ∥ 48.69 → σ_1 212.51, U 0.590
+//   F 640 kN:    F_R 250.67 kN, F_w 1205.13 N/mm, σ⊥ = τ⊥ = 170.43, τ∥ 85.09 → σ_1 371.36, U 1.032
+// Stiffener weld to the flange (plate 140 × 20, double fillet a 5, tension): F_w = F·235/300,
+// per weld 0.5·F_w/140, τ∥ = 0, σ_1 = 2σ⊥; the plate 140·20·235 = 658 kN:
+//   F 300 kN: 839.29 N/mm, σ⊥ = τ⊥ = 118.69 → σ_1 237.39, U 0.659 (plate 0.456)
+//   F 500 kN: 1398.81 N/mm, σ⊥ = τ⊥ = 197.82 → σ_1 395.64, U 1.099 (plate 0.760)
+// (taking the force as σ⊥ alone gave 0.449 and 0.777.)
+TEST(Stiffener_Welds, Force_Across_A_Fillet_Weld_Acts_On_The_Throat_At_45_Degrees) {
+  element_test::Use_Annex(0);
+  const Steel_Profile_Rec column = I_Profile(300, 300, 11, 19, 27, 1, S235, Profile_Class_H);
+  struct Case {
+    bool rib;
+    double F_kN, sigma, U;
+  };
+  const Case cases[] = {
+      {true, 366.23, 97.53, 0.590},
+      {true, 640, 170.43, 1.032},
+      {false, 300, 118.69, 0.659},
+      {false, 500, 197.82, 1.099},
+  };
+  for (const Case& k : cases) {
+    double U = -1;
+    List_Capture list;
+    int failed = 0;
+    if (k.rib) {
+      const Plate_Rec rib = Rib_Plate(12, 144.5, 262);
+      failed = Verify_Triangular_Rib_Welds(&column, 0, 0, 1, k.F_kN * 1000, 2, &rib, 0, 5, 0, 0, 1.0, 1.25, &U, nullptr,
+                                           list, 2);
+    } else {
+      const Plate_Rec stiffener = Rib_Plate(20, 140, 208);
+      failed = Verify_Compression_Stiffener_Welds(&column, 0, 1, k.F_kN * 1000, &stiffener, 0, 5, 0, 1.0, 1.25, &U, list, 2);
+    }
+    EXPECT_EQ(failed, 0) << list.Text();
+    EXPECT_NEAR(U, k.U, 0.0006) << k.F_kN << "\n" << list.Text();
+    char stresses[120];
+    snprintf(stresses, sizeof stresses, "╠╬\\s╬r = %.2f N/mm², Í╬\\s╬r = %.2f N/mm²", k.sigma, k.sigma);
+    EXPECT_TRUE(Has(list.Text(), Utf8_To_Cp850(stresses))) << list.Text();
+    EXPECT_EQ(U > 1.0, k.U > 1.0);
+  }
+  // A butt weld welded through keeps σ⊥ = F/t: 500·10³/(140·20) = 178.57 N/mm², no τ⊥.
+  const Plate_Rec stiffener = Rib_Plate(20, 140, 208);
+  double U = -1;
+  List_Capture list;
+  EXPECT_EQ(Verify_Compression_Stiffener_Welds(&column, 0, 1, 500e3, &stiffener, 1, 5, 0, 1.0, 1.25, &U, list, 2), 0);
+  EXPECT_TRUE(Has(list.Text(), "Spannungen auf der wirksamen Nahtfläche:  ╠╬\\s╬r = 178.57 N/mm²\n"_cp)) << list.Text();
+}
+
 }  // namespace
