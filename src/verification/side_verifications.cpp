@@ -171,14 +171,27 @@ int Verify_Load_Case_Side(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
 
   // 4. Welds of the connection (not for flange cleats).
   const Weld_Geometry_Rec* w = b->model_welds;
-  if (joint->weld_verification && g.sides[0].connection_kind != Connection_Flange_Cleats &&
-      (w[0].a >= 0.1 || w[1].a >= 0.1 || w[2].a >= 0.1)) {
+  const bool any_weld = w[0].a >= 0.1 || w[1].a >= 0.1 || w[2].a >= 0.1;
+  // A beam welded to the column, to the other beam or to its end plate holds by these welds
+  // alone: without any of them it is not connected, and its weld check cannot pass.
+  const bool needs_welds = js.connection_kind == Connection_Welded || js.connection_kind == Connection_End_Plate;
+  if (joint->weld_verification && g.sides[0].connection_kind != Connection_Flange_Cleats && (any_weld || needs_welds)) {
     if (list != nullptr) {
       End_List_Paragraph(list);
       Print_List_Heading(list, List_Heading_Level, "Nachweis der Schweißnähte am %sprofil"_cp, member);
       if (level > 0) Add_List_Paragraph_Space(0.3);
     }
-    if (Verify_Connection_Welds(joint, s, result, label, list, level, sketches) != 0) bits |= Side_Failed_Welds;
+    if (!any_weld) {
+      if (list != nullptr)
+        Print_List_Text(list, "%swirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar %s\n"_cp, Line_Prefix,
+                        Get_Failure_Mark());
+      b->u_sb = -1.0;
+      b->utilisation = -1.0;
+      result->utilisation = -1.0;
+      bits |= Side_Failed_Welds;
+    } else if (Verify_Connection_Welds(joint, s, result, label, list, level, sketches) != 0) {
+      bits |= Side_Failed_Welds;
+    }
   }
 
   // 5. Separation layer and intermediate plate: side 0 only.

@@ -295,12 +295,26 @@ TEST(SideVerifications, SummaryOfTheSide) {
     EXPECT_EQ(f.result.utilisation, -1.0);
   }
   {
-    // The weld option with every throat below 0.1 mm prints no weld heading.
-    Side_Fixture f;
-    f.joint.weld_verification = 1;
-    for (auto& w : f.result.side[0].model_welds) w.a = 0.05;
-    const std::string list = Captured_List([&](FILE* s) { Verify_Load_Case_Side(&f.joint, 0, &f.result, 0, nullptr, s, 1, 0); });
-    EXPECT_FALSE(Has(list, "Nachweis der Schweißnähte"_cp)) << list;
+    // The weld option with every throat below 0.1 mm: a beam on its end plate (or welded) is not
+    // connected, its weld check fails with its line; a beam on splice plates needs no welds of
+    // its own and gets no weld heading.
+    for (int kind : {Connection_End_Plate, Connection_Welded, Connection_Splice_Plates}) {
+      Side_Fixture f;
+      f.joint.weld_verification = 1;
+      f.joint.geometry.sides[0].connection_kind = kind;
+      for (auto& w : f.result.side[0].model_welds) w.a = 0.05;
+      uint32_t bits = 0;
+      int rc = 0;
+      const std::string list =
+          Captured_List([&](FILE* s) { rc = Verify_Load_Case_Side(&f.joint, 0, &f.result, 0, nullptr, s, 1, 0, &bits); });
+      const bool needs_welds = kind != Connection_Splice_Plates;
+      EXPECT_EQ(Has(list, "Nachweis der Schweißnähte"_cp), needs_welds) << kind << list;
+      EXPECT_EQ(Has(list, "wirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar"_cp), needs_welds) << kind << list;
+      EXPECT_EQ(Has(list, "Fehler bei Berechnung der Schweißnähte"_cp), needs_welds) << kind << list;
+      EXPECT_EQ(bits, needs_welds ? Side_Failed_Welds : 0u) << kind;
+      EXPECT_EQ(rc, needs_welds ? 1 : 0) << kind;
+      EXPECT_EQ(f.result.utilisation, needs_welds ? -1.0 : 0.0) << kind;
+    }
   }
 }
 
