@@ -8,6 +8,7 @@
 #include "elements/plate_record.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
+#include "joint/joint_geometry.h"
 #include "list/list_stream.h"
 #include "profiles/profile_classification.h"
 
@@ -90,7 +91,8 @@ void Calc_Beta(const Joint_Geometry_Rec* g, int side, Load_Case_Result_Rec* resu
 
 // Whether the column stiffeners lie at the flange that matters for component n (2: the
 // compression flange, 3 and 4: the tension flange, 1: both), decided for each component on
-// its own flange; without stiffeners, or with a plate too thin to be one, they do not count.
+// its own flange; without stiffeners, with a plate too thin to be one or without the welds to
+// the flanges that pass its force, they do not count.
 void Calc_Stiffener_Flag(const Joint_Geometry_Rec* g, int side, int n, Joint_Side_Result_Rec* block, FILE* list,
                          int detail) {
   const Joint_Side_Rec* s = &g->sides[side];
@@ -98,7 +100,7 @@ void Calc_Stiffener_Flag(const Joint_Geometry_Rec* g, int side, int n, Joint_Sid
   int32_t& flag = block->transfer.column_stiffeners_effective;
   const bool had_flag = flag != 0;
   flag = 0;
-  if (g->column_stiffeners && !Check_Value_In_Open_Range_0_2_5(t_st)) {
+  if (Column_Stiffeners_Count(g)) {
     const Steel_Profile_Rec* p = Get_Model_Beam_Profile(block);
     const double tol = t_st > 0.1 ? 3.0 * t_st : 1.5 * (s->beam.profile.t_fo + s->beam.profile.t_fu);
     double delta = 0.0;

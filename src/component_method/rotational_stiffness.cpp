@@ -10,6 +10,7 @@
 #include "elements/fastener_record.h"
 #include "elements/steel_grades.h"
 #include "foundation/verdict_marks.h"
+#include "joint/joint_geometry.h"
 #include "joint/web_plate_rules.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
@@ -122,6 +123,7 @@ double Calc_Component_Stiffness_Coefficient(const Joint_Geometry_Rec* g, int sid
   const bool bolted = s->connection_kind != Connection_Welded;
   const bool cleats = s->connection_kind == Connection_Flange_Cleats;
   const bool stiffened = g->column_stiffeners > 0;
+  const bool stiffeners_count = Column_Stiffeners_Count(g);
   const int r = std::clamp(row, 0, Max_Bolt_Rows - 1);
   const double d_c = g->column.d_w;
   FILE* out = detail >= 1 ? list : nullptr;
@@ -159,7 +161,7 @@ double Calc_Component_Stiffness_Coefficient(const Joint_Geometry_Rec* g, int sid
       return k;
     }
     case 2: {
-      if (stiffened && g->stiffeners_at_all_flanges) {
+      if (stiffeners_count && g->stiffeners_at_all_flanges) {
         K_Line(out, detail, 2, "", Infinite_Stiffness, "  (ausgesteift)");
         return Infinite_Stiffness;
       }
@@ -178,7 +180,7 @@ double Calc_Component_Stiffness_Coefficient(const Joint_Geometry_Rec* g, int sid
         if (b->bolts_per_tension_row[r] < 1) return 0.0;
         b_eff = b->gk4.l_eff_cf[r];
       } else {
-        if (stiffened && g->stiffeners_at_all_flanges) {
+        if (stiffeners_count && g->stiffeners_at_all_flanges) {
           K_Line(out, detail, 3, "", Infinite_Stiffness, "  (ausgesteift)");
           return Infinite_Stiffness;
         }

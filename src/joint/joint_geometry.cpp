@@ -164,6 +164,11 @@ void Get_Side_Web_Stiffener_Plate(const Joint_Geometry_Rec* g, int side, int fla
   Set(c, g->c_st_c);
 }
 
+bool Column_Stiffeners_Count(const Joint_Geometry_Rec* g) {
+  return g != nullptr && g->column_stiffeners >= 1 && !Check_Value_In_Open_Range_0_2_5(g->column_stiffener.t) &&
+         g->a_st_f_c > 0.1;
+}
+
 double Calc_T_Joint_System_Line_Angle(const Joint_Geometry_Rec* g, int flag) {
   if (!g || flag != 0 || g->kind != Joint_Kind_T_Joint || g->sub_kind != 1 || g->side != Joint_Side_Both) return 0.0;
   double y = g->top_edge_offset;

@@ -22,6 +22,9 @@ void Get_Frame_Corner_Head_Plate(const Joint_Geometry_Rec* geometry, int side, i
                                  double* a_f, double* a_w, Plate_Rec* plate);
 void Get_Side_Web_Stiffener_Plate(const Joint_Geometry_Rec* geometry, int side, int flag, int* present, double* c,
                                   double* a_f, double* a_w, Plate_Rec* plate);
+// The column's transverse stiffeners count as stiffeners only when they are there, at least
+// 2.5 mm thick and welded to the flanges, through which they take their force.
+bool Column_Stiffeners_Count(const Joint_Geometry_Rec* geometry);
 // Radians.
 double Calc_T_Joint_System_Line_Angle(const Joint_Geometry_Rec* geometry, int flag);
 double Calc_Haunched_Beam_End_Position(const Joint_Side_Rec* side, double x);

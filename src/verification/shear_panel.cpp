@@ -162,7 +162,7 @@ void Column_Panel(Panel* p, int s, Shear_Panel_Values_Rec* v) {
     else
       Print_List_Text(list, "Nachweis der Stegsteifen erforderlich %s\n", Get_Warning_Mark());
   };
-  if (!(g.column_stiffeners >= 1 && !diagonal)) {
+  if (!(Column_Stiffeners_Count(&g) && !diagonal)) {
     if (diagonal) {
       if (list) {
         Print_List_Text(list, "%sKraftübertragung durch Diagonalsteifen  ê  Schubfeldnachweis nicht erforderlich %s\n"_cp,

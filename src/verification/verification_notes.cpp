@@ -8,6 +8,7 @@
 #include "elements/plate_record.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
+#include "joint/joint_geometry.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
 #include "platform/kwq_identity.h"
@@ -201,6 +202,8 @@ Notes Decide_Notes(const Joint_Rec& j, int application) {
         return (s.beam.beam_stiffeners && Thin(s.beam.beam_stiffener.t)) || (s.triangular_rib && Thin(s.rib_plate.t));
       }))
     n.Add(Style::Plain, "Stegsteifen mit Blechdicken < 2.5 mm werden ignoriert.\n");
+  if (!splice && g.column_stiffeners > 0 && !Thin(g.column_stiffener.t) && !Column_Stiffeners_Count(&g))
+    n.Add(Style::Plain, "Stegsteifen ohne Schweißnähte an den Flanschen werden ignoriert.\n"_cp);
   if (((beam_to_column && g.side == Joint_Side_Both) || (t_joint && g.sub_kind == 1)) && g.column_stiffeners > 0 &&
       g.stiffeners_at_all_flanges)
     n.Add(Style::Plain, "Die zusätzlichen Stegsteifen in Höhe der inneren Trägerflansche werden nicht nachgewiesen.\n"_cp);

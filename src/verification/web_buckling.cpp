@@ -154,7 +154,7 @@ int Verify_Web_Buckling(Joint_Rec* joint, int side, Load_Case_Result_Rec* result
     Title(list, detail, "Stütze"_cp, "nsteg", reduced_stress);
     List_Indent_Scope part(list != nullptr && detail >= 2);
     Steel_Profile_Rec& col = g.column;
-    if (g.column_stiffeners == 0) {
+    if (!Column_Stiffeners_Count(&g)) {
       if (g.diagonal_stiffeners) {
         if (list != nullptr) {
           Print_List_Text(list, "%sKraftübertragung durch Diagonalsteifen  ê  Beulnachweis nicht erforderlich %s\n"_cp,

@@ -159,7 +159,9 @@ int Verify_Web_Stiffeners(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
   const bool HV = BEAM.beam_haunched != 0;
   const bool HP = g.head_plate_present != 0;
   const bool BEAMRIB = joint->check_haunch_beam_connection && HV && BEAM.beam_stiffeners;
-  const bool STIFF = (has_column && g.column_stiffeners >= 1) || (CORNER1 && welded);
+  // Stiffeners that are ignored (too thin, not welded to the flanges) take no force.
+  const bool column_stiffeners = Column_Stiffeners_Count(&g);
+  const bool STIFF = (has_column && column_stiffeners) || (CORNER1 && welded);
   if (!BEAMRIB && !STIFF && !b->triangular_rib) return 0;
 
   Context c{joint, b, list, D, 0, 0, joint->weld_method == 0, std::min(js.contact_share, 0.75)};
@@ -354,7 +356,6 @@ int Verify_Web_Stiffeners(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
     Copy_Plate_Rec(&g.diagonal_stiffener, &diagonal.plate);
     diagonal.present = g.diagonal_stiffeners ? 1 : 0;
 
-    const bool column_stiffeners = g.column_stiffeners >= 1;
     const bool do_c = (column_stiffeners || (CORNER1 && MF)) && std::fabs(f.N_R_c) > Force_Threshold &&
                       !Thin(compression_plate.plate);
     const bool do_t = (column_stiffeners || (CORNER1 && welded)) && std::fabs(f.N_R_t) > Force_Threshold &&

@@ -103,6 +103,8 @@ TEST(Beta_Web_Stresses, Stiffener_Flag_Per_Component_Flange) {
   f.g->column_stiffeners = 1;
   f.g->stiffener_full_height = 1;
   f.g->column_stiffener.t = 12.0;
+  f.g->a_st_f_c = 5.0;
+  f.g->a_st_w_c = 4.0;
   f.g->u_st_c = 200.0;
   f.g->d_st_c = 193.25;
   struct Step { int n; int mirrored; int flag; };
@@ -113,6 +115,11 @@ TEST(Beta_Web_Stresses, Stiffener_Flag_Per_Component_Flange) {
     EXPECT_EQ(f.Block().transfer.column_stiffeners_effective, s.flag) << s.n << " " << s.mirrored;
   }
   f.g->column_stiffener.t = 2.0;  // a plate in 0.001 … 2.499 is no stiffener
+  Calc_Beta_And_Web_Stresses(f.g.get(), 0, 2, f.results.get(), 0, 1.0, nullptr, 0);
+  EXPECT_EQ(f.Block().transfer.column_stiffeners_effective, 0);
+  // Nor is a plate without welds to the flanges (a web weld alone passes no flange force).
+  f.g->column_stiffener.t = 12.0;
+  f.g->a_st_f_c = 0.0;
   Calc_Beta_And_Web_Stresses(f.g.get(), 0, 2, f.results.get(), 0, 1.0, nullptr, 0);
   EXPECT_EQ(f.Block().transfer.column_stiffeners_effective, 0);
 }

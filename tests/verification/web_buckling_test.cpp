@@ -206,6 +206,7 @@ struct Side_Fixture {
     g.column_stiffeners = 1;
     Init_Plate_Rec(&g.column_stiffener);
     g.column_stiffener.t = 20;
+    g.a_st_f_c = g.a_st_w_c = 5;
     g.d_st_c = 1220;  // a = 1220 − (20 + 20)/2 = 1200
     g.sides[0].connection_kind = Connection_Welded;
     Beam_Member_Rec& m = result.side[0].beam_member;

@@ -16,7 +16,7 @@ struct Welded_Joint {
   Load_Case_Result_Rec result{};
 
   // Flange welds a_f, web welds a_w; stiffener pairs of thickness t_st at both beam flanges
-  // when t_st > 0.
+  // (welds 5 to the column flanges, 4 to the web) when t_st > 0.
   explicit Welded_Joint(double a_f = 7.0, double a_w = 4.0, double t_st = 0.0) {
     Reset_Joint_Record(&joint);
     joint.checks_active = 1;
@@ -31,6 +31,8 @@ struct Welded_Joint {
     if (t_st > 0.0) {
       g.column_stiffeners = 1;
       g.column_stiffener.t = t_st;
+      g.a_st_f_c = 5.0;
+      g.a_st_w_c = 4.0;
     }
     for (Joint_Side_Rec& s : g.sides) {
       Set_Library_Profile(&s.beam.profile, Profile_Class_I, "IPE300");
