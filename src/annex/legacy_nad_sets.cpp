@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include "annex/nad_ec0_params.h"
 #include "annex/nad_file.h"
+#include "annex/nad_notice.h"
 #include "annex/nad_params.h"
 #include "annex/nad_text_io.h"
 #include "environment/text_services.h"
@@ -124,13 +126,87 @@ bool Load_Factors_Equal(const Legacy_Load_Factors_Rec& a, const Legacy_Load_Fact
   return true;
 }
 
-// The same annex: equal parameters, or both sets of a national annex in one of their parts.
+// How many values of the EC3 parts, in the order of their field lists, a block of the
+// version carries: an older block holds fewer, and only what both hold can be compared.
+std::size_t EC3_1_Values(int version) {
+  constexpr std::size_t counts[] = {3, 6, 7, 8, 14, 24};
+  if (version < 0) return counts[0];
+  return counts[version < 5 ? version : 5];
+}
+std::size_t EC3_8_Values(int version) {
+  if (version <= 1) return 6;
+  return version == 2 ? 8 : version == 3 ? 12 : 13;
+}
+
+template <class Rec, std::size_t N>
+bool Leading_Fields_Equal(const Rec& a, const Rec& b, const NAD_Param_Field<Rec> (&fields)[N], std::size_t count) {
+  Rec x = a;
+  Rec y = b;
+  for (std::size_t i = 0; i < count && i < N; ++i) {
+    const NAD_Param_Field<Rec>& f = fields[i];
+    if (f.value ? !(std::fabs(*f.value(x) - *f.value(y)) <= Factor_Tolerance) : *f.flag(x) != *f.flag(y)) return false;
+  }
+  return true;
+}
+
+bool EC3_Values_Equal(const NAD_EC3_Params_Rec& a, const NAD_EC3_Params_Rec& b) {
+  if (a.code != b.code) return false;
+  const std::size_t n1 = std::min(EC3_1_Values(a.ec3_1.version), EC3_1_Values(b.ec3_1.version));
+  const std::size_t n8 = std::min(EC3_8_Values(a.ec3_8.version), EC3_8_Values(b.ec3_8.version));
+  return Leading_Fields_Equal(a.ec3_1, b.ec3_1, NAD_EC3_1_Fields, n1) &&
+         Leading_Fields_Equal(a.ec3_8, b.ec3_8, NAD_EC3_8_Fields, n8);
+}
+
+// The same annex only with the same values: a set that merely also belongs to a national annex
+// may hold other factors, and taking it would replace the project's own without a word.
 bool Same_Set(const Legacy_NAD_Set_Rec& a, const Legacy_NAD_Set_Rec& b) {
-  if (Compare_NAD_EC2_Params(&a.ec2, &b.ec2) == 0 && Compare_NAD_EC3_Params(&a.ec3, &b.ec3) == 0 &&
-      Compare_NAD_EC5_Params(&a.ec5, &b.ec5) == 0 && Load_Factors_Equal(a.load_factors, b.load_factors))
-    return true;
-  return (a.ec2.code != 0 && b.ec2.code != 0) || (a.ec3.code != 0 && b.ec3.code != 0) ||
-         (a.ec5.code != 0 && b.ec5.code != 0);
+  return Compare_NAD_EC2_Params(&a.ec2, &b.ec2) == 0 && EC3_Values_Equal(a.ec3, b.ec3) &&
+         Compare_NAD_EC5_Params(&a.ec5, &b.ec5) == 0 && Load_Factors_Equal(a.load_factors, b.load_factors);
+}
+
+// The parameters the last old project stored, for telling the user what the selected annex
+// holds otherwise.
+Legacy_NAD_Set_Rec Project_Set{};
+bool Project_Set_Read = false;
+
+struct Named_Factor {
+  const char* name;
+  double* (*value)(NAD_EC3_Params_Rec&);
+  int ec3_1_version;  // the EC3-1 block version from which an old block carries it; -1: EC3-8
+};
+
+const Named_Factor Joint_Factors[] = {
+    {"gM0", [](NAD_EC3_Params_Rec& r) { return &r.ec3_1.gamma_M0; }, 0},
+    {"gM1", [](NAD_EC3_Params_Rec& r) { return &r.ec3_1.gamma_M1; }, 0},
+    {"gM2", [](NAD_EC3_Params_Rec& r) { return &r.ec3_1.gamma_M2; }, 0},
+    {"gM0,acc", [](NAD_EC3_Params_Rec& r) { return &r.ec3_1.gamma_M0_acc; }, 1},
+    {"gM1,acc", [](NAD_EC3_Params_Rec& r) { return &r.ec3_1.gamma_M1_acc; }, 1},
+    {"gM2,acc", [](NAD_EC3_Params_Rec& r) { return &r.ec3_1.gamma_M2_acc; }, 1},
+    {"gM,fi", [](NAD_EC3_Params_Rec& r) { return &r.ec3_1.gamma_M_fi; }, 3},
+    {"gM3", [](NAD_EC3_Params_Rec& r) { return &r.ec3_8.gamma_M3; }, -1},
+    {"gM4", [](NAD_EC3_Params_Rec& r) { return &r.ec3_8.gamma_M4; }, -1},
+    {"gM5", [](NAD_EC3_Params_Rec& r) { return &r.ec3_8.gamma_M5; }, -1},
+    {"gM6,ser", [](NAD_EC3_Params_Rec& r) { return &r.ec3_8.gamma_M6_ser; }, -1},
+    {"gM7", [](NAD_EC3_Params_Rec& r) { return &r.ec3_8.gamma_M7; }, -1},
+    {"gM3,ser", [](NAD_EC3_Params_Rec& r) { return &r.ec3_8.gamma_M3_ser; }, -1},
+};
+
+// The old layout's load factors as the EN 1990 record of the active set holds them.
+Legacy_Load_Factors_Rec Load_Factors_Of(const NAD_EC0_Params_Rec& ec0) {
+  Legacy_Load_Factors_Rec f{};
+  const NAD_Factor_Pair* groups[4] = {ec0.building_persistent, ec0.building_accidental, ec0.building_seismic,
+                                      ec0.building_sls_fatigue};
+  for (int g = 0; g < 4; ++g)
+    for (int i = 0; i < NAD_Building_Actions; ++i) {
+      f.pairs[g * NAD_Building_Actions + i][0] = groups[g][i].sup;
+      f.pairs[g * NAD_Building_Actions + i][1] = groups[g][i].inf;
+    }
+  for (int i = 0; i < NAD_Building_Psi_Rows; ++i) {
+    f.psi[i][0] = ec0.building_psi[i].psi0;
+    f.psi[i][1] = ec0.building_psi[i].psi1;
+    f.psi[i][2] = ec0.building_psi[i].psi2;
+  }
+  return f;
 }
 
 }  // namespace
@@ -139,18 +215,7 @@ void Init_Legacy_Load_Factors(Legacy_Load_Factors_Rec* factors) {
   if (!factors) return;
   NAD_EC0_Params_Rec ec0;
   Init_NAD_EC0_Params(&ec0);
-  const NAD_Factor_Pair* groups[4] = {ec0.building_persistent, ec0.building_accidental, ec0.building_seismic,
-                                      ec0.building_sls_fatigue};
-  for (int g = 0; g < 4; ++g)
-    for (int i = 0; i < NAD_Building_Actions; ++i) {
-      factors->pairs[g * NAD_Building_Actions + i][0] = groups[g][i].sup;
-      factors->pairs[g * NAD_Building_Actions + i][1] = groups[g][i].inf;
-    }
-  for (int i = 0; i < NAD_Building_Psi_Rows; ++i) {
-    factors->psi[i][0] = ec0.building_psi[i].psi0;
-    factors->psi[i][1] = ec0.building_psi[i].psi1;
-    factors->psi[i][2] = ec0.building_psi[i].psi2;
-  }
+  *factors = Load_Factors_Of(ec0);
 }
 
 int Read_Legacy_Load_Factors(FILE* file, Legacy_Load_Factors_Rec* factors) {
@@ -260,6 +325,9 @@ int Read_Project_Legacy_NAD(FILE* file) {
   local->origin = Legacy_Origin_Project;
   Set_Name(local->name, sizeof local->name, Local_Name, sizeof local->name - 1);
   Read_Legacy_NAD_Block(file, local);
+  Project_Set = *local;
+  Project_Set.prev = Project_Set.next = nullptr;
+  Project_Set_Read = true;
   for (Legacy_NAD_Set_Rec* s = Legacy_NAD_Sets.head; s && s != local; s = s->next) {
     if (!Same_Set(*s, *local)) continue;
     Remove(local);
@@ -281,4 +349,47 @@ void Reset_Legacy_NAD_Sets() {
   }
   Legacy_NAD_Sets = {};
   Safeguard_Reported = false;
+  Project_Set = {};
+  Project_Set_Read = false;
+}
+
+std::string Project_Legacy_NAD_Differences() {
+  if (!Project_Set_Read) return "";
+  NAD_EC3_Params_Rec active = *Get_NAD_EC3_Params();
+  NAD_EC3_Params_Rec stored = Project_Set.ec3;
+  std::string named;
+  for (const Named_Factor& f : Joint_Factors) {
+    if (f.ec3_1_version > stored.ec3_1.version) continue;
+    double& now = *f.value(active);
+    const double before = *f.value(stored);
+    if (std::fabs(now - before) <= Factor_Tolerance) continue;
+    char row[96];
+    std::snprintf(row, sizeof row, "%s%s = %.2f (im Projekt %.2f)", named.empty() ? "" : ", ", f.name, now, before);
+    named += row;
+    // Named once: what else differs is looked for with this factor set aside.
+    now = before;
+  }
+  Legacy_NAD_Set_Rec in_force = Project_Set;
+  in_force.ec2 = *Get_NAD_EC2_Params();
+  in_force.ec3 = active;
+  in_force.ec5 = *Get_NAD_EC5_Params();
+  in_force.load_factors = Load_Factors_Of(*Get_NAD_EC0_Params());
+  // The annex code and the versions are the loaded file's; the values decide.
+  in_force.ec2.code = Project_Set.ec2.code;
+  in_force.ec3.code = stored.code;
+  in_force.ec3.ec3_1.version = stored.ec3_1.version;
+  in_force.ec3.ec3_8.version = stored.ec3_8.version;
+  in_force.ec5.code = Project_Set.ec5.code;
+  const bool others = !Same_Set(in_force, Project_Set);
+  if (named.empty() && !others) return "";
+  return named.empty() ? std::string("weitere Beiwerte") : named + (others ? ", weitere Beiwerte" : "");
+}
+
+void Warn_If_Project_Legacy_NAD_Differs() {
+  const std::string differences = Project_Legacy_NAD_Differences();
+  if (differences.empty()) return;
+  const std::string text = std::string("Das Projekt hat eigene Beiwerte des nationalen Anhangs gespeichert.\n"
+                                       "Es gilt \"") +
+                           Get_NAD_Name() + "\" mit anderen Werten: " + differences + ".";
+  NAD_Warning(text.c_str());
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "annex/nad_ec2_params.h"
 #include "annex/nad_ec3_params.h"
@@ -71,6 +72,13 @@ void Init_Legacy_Load_Factors(Legacy_Load_Factors_Rec* factors);
 int Read_Project_Legacy_NAD(FILE* file);
 // The current set's name, "*** unbekannt ***" without one.
 const char* Get_Project_Legacy_NAD_Name();
+
+// After the project's annex has been selected: what the active set holds otherwise than the old
+// project stored ("gM2 = 1.25 (im Projekt 1.40)", "weitere Beiwerte" for the values not named),
+// "" when it holds the same or no old project was read.
+std::string Project_Legacy_NAD_Differences();
+// The user is told of those differences in one warning.
+void Warn_If_Project_Legacy_NAD_Differs();
 
 // Forgets the list and the once-per-process report (the state at program start).
 void Reset_Legacy_NAD_Sets();

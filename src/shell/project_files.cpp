@@ -109,9 +109,11 @@ int Fail_Batch_Read(const std::string& input) {
 }
 
 void Read_NAD_Block(FILE* file) {
-  if (Read_Project_Legacy_NAD(file))
+  if (Read_Project_Legacy_NAD(file)) {
     Select_NAD_By_Name(Get_Project_Legacy_NAD_Name());
-  else
+    // The old project's own factors are not carried over: the user is told what now differs.
+    Warn_If_Project_Legacy_NAD_Differs();
+  } else
     Warn_If_NAD_Replaced(Read_Project_NAD_Name(file), Get_Requested_NAD_Name());
 }
 

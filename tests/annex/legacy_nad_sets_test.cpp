@@ -8,6 +8,7 @@
 #include <string>
 
 #include "annex/nad_file.h"
+#include "annex/nad_notice.h"
 #include "annex/nad_params.h"
 #include "annex_test_support.h"
 #include "legacy_test_support.h"
@@ -137,6 +138,92 @@ TEST_F(Legacy, OldProjectsFindTheirAnnexByValue) {
   EXPECT_EQ(Read_Project_Legacy_NAD(plain), 0);
   std::fclose(plain);
   EXPECT_EQ(Read_Project_Legacy_NAD(nullptr), 0);
+}
+
+// A set of a national annex (EC3 code 1) with its own joint factors.
+Old_Set Coded_Set(double gamma_M0, double gamma_M2) {
+  Old_Set s = Standard_Set();
+  s.ec3.code = 1;
+  s.ec3.ec3_1.gamma_M0 = gamma_M0;
+  s.ec3.ec3_1.gamma_M2 = gamma_M2;
+  return s;
+}
+
+// Only equal values make two sets the same: a project of a national annex whose factors no
+// set holds is no longer taken for the first set that also belongs to one.
+TEST_F(Legacy, OnlyEqualValuesMatch) {
+  const std::string north = "#NAD 3 \xAENord\xAF\n" + Blocks(Coded_Set(1.00, 1.25));
+  // An old EC3-1 block of version 1 holds only the six factors of steel.
+  const std::string short_block = [] {
+    Old_Set s = Coded_Set(1.00, 1.25);
+    std::string blocks = Blocks(s);
+    const std::string from = " EC3-1 Parameter\n 5";
+    const std::size_t at = blocks.find(from);
+    EXPECT_NE(at, std::string::npos);
+    const std::size_t end = blocks.find(" EC3-8 Parameter", at);
+    return blocks.replace(at, end - at, " EC3-1 Parameter\n 1 1.000000 1.000000 1.250000 1.000000 1.000000 1.250000\n");
+  }();
+  const struct {
+    const char* what;
+    std::string definitions;
+    std::string project;
+    const char* name;
+  } cases[] = {
+      {"stricter factors, other set of an annex", north, Blocks(Coded_Set(1.10, 1.40)), "lokale Definitionen"},
+      {"stricter factors, no old file", "", Blocks(Coded_Set(1.10, 1.40)), "lokale Definitionen"},
+      {"equal factors", north, Blocks(Coded_Set(1.00, 1.25)), "Nord"},
+      {"the factors an older block holds are equal", north, short_block, "Nord"},
+      {"the recommended values", north, Blocks(Standard_Set()), "EC-Standardparameter"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset_Legacy_NAD_Sets();
+    std::filesystem::remove(folders.dram() / "NADs-EC2.DEF");
+    if (!c.definitions.empty()) Write_Text(folders.dram() / "NADs-EC2.DEF", c.definitions);
+    FILE* project = Text_File("Projekt\nACTIV_NAD_EC2\n" + c.project);
+    EXPECT_EQ(Read_Project_Legacy_NAD(project), 1);
+    std::fclose(project);
+    EXPECT_STREQ(Get_Project_Legacy_NAD_Name(), c.name);
+  }
+}
+
+TEST_F(Legacy, TheAnnexInForceNamesWhatDiffersFromTheProject) {
+  NAD_Params_Rec set = {};
+  Init_NAD_Params_German_Annex(&set);
+  Write_Text(folders.data() / "NAD" / "Deutschland.NAD", Written([&](FILE* f) { Write_NAD_File(f, &set); }));
+  Free_NAD_Params(&set);
+  Old_Set german = German_Set();
+  Old_Set stricter = German_Set();
+  stricter.ec3.ec3_1.gamma_M0 = 1.10;
+  stricter.ec3.ec3_1.gamma_M2 = 1.40;
+  Old_Set other_concrete = German_Set();
+  other_concrete.ec2.alpha_cc = 0.7;
+  const struct {
+    const char* what;
+    Old_Set project;
+    const char* differences;
+  } cases[] = {
+      {"the German values", german, ""},
+      // The German annex's gamma_M0 1.00 and gamma_M2 1.25 stand in for the project's.
+      {"stricter factors", stricter, "gM0 = 1.00 (im Projekt 1.10), gM2 = 1.25 (im Projekt 1.40)"},
+      {"another value", other_concrete, "weitere Beiwerte"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset_Legacy_NAD_Sets();
+    FILE* project = Text_File("Projekt\nACTIV_NAD_EC2\n" + Blocks(c.project));
+    EXPECT_EQ(Read_Project_Legacy_NAD(project), 1);
+    std::fclose(project);
+    EXPECT_EQ(Load_NAD_By_Name(Get_Project_Legacy_NAD_Name()), 0);
+    EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+    EXPECT_EQ(Project_Legacy_NAD_Differences(), c.differences);
+    const int warnings = NAD_Warning_Count();
+    Warn_If_Project_Legacy_NAD_Differs();
+    EXPECT_EQ(NAD_Warning_Count() - warnings, *c.differences ? 1 : 0);
+  }
+  // Without an old project nothing is said.
+  Reset_Legacy_NAD_Sets();
+  EXPECT_EQ(Project_Legacy_NAD_Differences(), "");
 }
 
 TEST_F(Legacy, LoadedListStartsAtTheGermanSet) {
