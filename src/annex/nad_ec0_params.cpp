@@ -1,6 +1,7 @@
 #include "annex/nad_ec0_params.h"
 
 #include <cmath>
+#include <string>
 
 #include "annex/nad_file.h"
 #include "annex/nad_notice.h"
@@ -140,29 +141,47 @@ void Fill_Groups(const Action_Defaults* rows, int count, NAD_Factor_Pair* persis
   }
 }
 
-// Factors for actions and combination factors may be 0 (a favourable variable action): only
-// finiteness is required.
-bool Read_Double(FILE* file, double* value) { return NAD_Read_Number(file, value); }
+// Factors for actions and combination factors may be 0 (a favourable variable action); they
+// keep the ranges the annex sheet takes.
+bool Read_Action_Factor(FILE* file, double* value, const char* label) {
+  const std::string what = std::string("Teilsicherheitsbeiwert der Einwirkung \"") + label + "\"";
+  return NAD_Read_Bounded(file, value, 0.0, NAD_Action_Factor_High, what.c_str());
+}
+bool Read_Combination_Factor(FILE* file, double* value, const char* label, double low = 0.0) {
+  const std::string what = std::string("Kombinationsbeiwert \"") + label + "\"";
+  return NAD_Read_Bounded(file, value, low, NAD_Combination_Factor_High, what.c_str());
+}
 
-bool Read_Pairs(FILE* file, NAD_Factor_Pair* pairs, int count) {
+bool Read_Pairs(FILE* file, NAD_Factor_Pair* pairs, int count, const Action_Defaults* rows) {
   for (int i = 0; i < count; ++i)
-    if (!Read_Double(file, &pairs[i].sup) || !Read_Double(file, &pairs[i].inf)) return false;
+    if (!Read_Action_Factor(file, &pairs[i].sup, rows[i].label) ||
+        !Read_Action_Factor(file, &pairs[i].inf, rows[i].label))
+      return false;
   return true;
 }
 
-bool Read_Triples(FILE* file, NAD_Bridge_Psi* rows, int count) {
-  for (int i = 0; i < count; ++i)
-    if (!Read_Double(file, &rows[i].psi0) || !Read_Double(file, &rows[i].psi1) || !Read_Double(file, &rows[i].psi2))
+// The factor-a rows of the railway table mark it by a negative psi1.
+bool Is_Railway_Factor_A_Row(const Bridge_Psi_Defaults* rows, int i) {
+  return rows == Railway_Bridge_Psi && (i == 0 || i == 1 || i == 8);
+}
+
+bool Read_Triples(FILE* file, NAD_Bridge_Psi* psi, int count, const Bridge_Psi_Defaults* rows) {
+  for (int i = 0; i < count; ++i) {
+    const double low_1 = Is_Railway_Factor_A_Row(rows, i) ? -NAD_Combination_Factor_High : 0.0;
+    if (!Read_Combination_Factor(file, &psi[i].psi0, rows[i].label) ||
+        !Read_Combination_Factor(file, &psi[i].psi1, rows[i].label, low_1) ||
+        !Read_Combination_Factor(file, &psi[i].psi2, rows[i].label))
       return false;
+  }
   return true;
 }
 
 // A bridge group of an older section has no "Fußgängerverkehr" pair: it takes that of road traffic.
 bool Read_Bridge_Group(FILE* file, NAD_Factor_Pair* pairs, bool has_footbridge) {
-  if (has_footbridge) return Read_Pairs(file, pairs, NAD_Bridge_Actions);
-  if (!Read_Pairs(file, pairs, 7)) return false;
+  if (has_footbridge) return Read_Pairs(file, pairs, NAD_Bridge_Actions, Bridge_Actions);
+  if (!Read_Pairs(file, pairs, 7, Bridge_Actions)) return false;
   pairs[7] = pairs[6];
-  return Read_Pairs(file, pairs + 8, NAD_Bridge_Actions - 8);
+  return Read_Pairs(file, pairs + 8, NAD_Bridge_Actions - 8, Bridge_Actions + 8);
 }
 
 void Write_Pairs(FILE* file, const NAD_Factor_Pair* pairs, int count) {
@@ -232,15 +251,20 @@ int Read_NAD_EC0_Params(FILE* file, NAD_EC0_Params_Rec* rec, int new_format) {
     if (Spool_To_Section_Line(file, " Lastfaktoren", "#NAD", &block_version) != 1) return 1;
   }
   // Every value the section's version carries is required: a section cut short fails.
-  if (!Read_Pairs(file, rec->building_persistent, NAD_Building_Actions)) return 1;
+  if (!Read_Pairs(file, rec->building_persistent, NAD_Building_Actions, Building_Actions)) return 1;
   if (block_version > 0) {
-    if (!Read_Pairs(file, rec->building_accidental, NAD_Building_Actions) ||
-        !Read_Pairs(file, rec->building_seismic, NAD_Building_Actions) ||
-        !Read_Pairs(file, rec->building_sls_fatigue, NAD_Building_Actions))
+    if (!Read_Pairs(file, rec->building_accidental, NAD_Building_Actions, Building_Actions) ||
+        !Read_Pairs(file, rec->building_seismic, NAD_Building_Actions, Building_Actions) ||
+        !Read_Pairs(file, rec->building_sls_fatigue, NAD_Building_Actions, Building_Actions))
       return 1;
   }
-  for (auto& row : rec->building_psi)
-    if (!Read_Double(file, &row.psi0) || !Read_Double(file, &row.psi1) || !Read_Double(file, &row.psi2)) return 1;
+  for (int i = 0; i < NAD_Building_Psi_Rows; ++i) {
+    NAD_Building_Psi& row = rec->building_psi[i];
+    const char* label = Building_Psi[i].label;
+    if (!Read_Combination_Factor(file, &row.psi0, label) || !Read_Combination_Factor(file, &row.psi1, label) ||
+        !Read_Combination_Factor(file, &row.psi2, label))
+      return 1;
+  }
   rec->version = 2;
   int version = 0;
   if (!NAD_Read_Number(file, &version)) return 1;
@@ -256,15 +280,15 @@ int Read_NAD_EC0_Params(FILE* file, NAD_EC0_Params_Rec* rec, int new_format) {
       !Read_Bridge_Group(file, rec->bridge_seismic, has_footbridge) ||
       !Read_Bridge_Group(file, rec->bridge_sls_fatigue, has_footbridge))
     return 1;
-  if (!Read_Triples(file, rec->road_bridge_psi, NAD_Road_Bridge_Rows) ||
-      !Read_Triples(file, rec->footbridge_psi, NAD_Footbridge_Rows) ||
-      !Read_Triples(file, rec->railway_bridge_psi, NAD_Railway_Bridge_Rows))
+  if (!Read_Triples(file, rec->road_bridge_psi, NAD_Road_Bridge_Rows, Road_Bridge_Psi) ||
+      !Read_Triples(file, rec->footbridge_psi, NAD_Footbridge_Rows, Footbridge_Psi) ||
+      !Read_Triples(file, rec->railway_bridge_psi, NAD_Railway_Bridge_Rows, Railway_Bridge_Psi))
     return 1;
   for (double& a : rec->railway_alpha)
-    if (!Read_Double(file, &a)) return 1;
+    if (!NAD_Read_Bounded(file, &a, 0.0, NAD_Combination_Factor_High, "Faktor a der Eisenbahnbrücken"_cp)) return 1;
   if (version >= 5) {
-    for (auto& row : rec->building_psi)
-      if (!Read_Double(file, &row.psi2E)) return 1;
+    for (int i = 0; i < NAD_Building_Psi_Rows; ++i)
+      if (!Read_Combination_Factor(file, &rec->building_psi[i].psi2E, Building_Psi[i].label)) return 1;
   }
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "annex/nad_file.h"
 #include "annex/nad_norms.h"
@@ -287,8 +288,13 @@ struct Section_Writer {
 };
 
 // The partial factors of the four design situations, pairwise (γ_c, γ_s).
-void Factor_Pairs(NAD_Value_Reader& in, double (&c)[NAD_EC2_Situations], double (&s)[NAD_EC2_Situations]) {
-  for (int i = 0; i < NAD_EC2_Situations; ++i) in.Factor(&c[i]).Factor(&s[i]);
+void Factor_Pairs(NAD_Value_Reader& in, double (&c)[NAD_EC2_Situations], double (&s)[NAD_EC2_Situations],
+                  const char* structure) {
+  for (int i = 0; i < NAD_EC2_Situations; ++i) {
+    const std::string situation = std::string(structure) + " (" + NAD_EC2_Situation_Names[i] + ")";
+    in.Factor(&c[i], ("Teilsicherheitsbeiwert gc" + situation).c_str())
+        .Factor(&s[i], ("Teilsicherheitsbeiwert gs" + situation).c_str());
+  }
 }
 
 // A run of non-blank characters of at most 511; a longer one is malformed.
@@ -512,10 +518,11 @@ int Read_NAD_EC2_Params(FILE* file, NAD_EC2_Params_Rec* rec) {
       Skip_Word(in);
       Skip_Word(in);
     } else {
-      in.Factor(&r.gamma_c_sls).Factor(&r.gamma_s_sls);
+      in.Factor(&r.gamma_c_sls, "Teilsicherheitsbeiwert gc (Gebrauchstauglichkeit)")
+          .Factor(&r.gamma_s_sls, "Teilsicherheitsbeiwert gs (Gebrauchstauglichkeit)");
     }
     in(&r.as_min_column_limit)(&r.as_min_beam_limit);
-    Factor_Pairs(in, r.gamma_c, r.gamma_s);
+    Factor_Pairs(in, r.gamma_c, r.gamma_s, "");
     in(&r.selector)(&r.code).All(r.surface_nu)(&r.alpha_lcc)(&r.alpha_lct);
   }
   if (v >= 8) in(&r.hsc_class)(&r.k_hsc_section);
@@ -531,7 +538,7 @@ int Read_NAD_EC2_Params(FILE* file, NAD_EC2_Params_Rec* rec) {
   }
   if (v >= 16) in(&r.k1_stress)(&r.k2_stress)(&r.k3_stress)(&r.k4_stress)(&r.k5_stress);
   if (v >= 17) {
-    Factor_Pairs(in, r.gamma_c_bridge, r.gamma_s_bridge);
+    Factor_Pairs(in, r.gamma_c_bridge, r.gamma_s_bridge, " Brücken"_cp);
     in(&r.r_sup_pre)(&r.r_inf_pre)(&r.r_sup_post)(&r.r_inf_post);
   }
   if (v >= 18) in(&r.theta_0_denominator);

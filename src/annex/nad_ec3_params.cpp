@@ -5,10 +5,25 @@
 #include "annex/nad_file.h"
 #include "annex/nad_notice.h"
 #include "annex/nad_text_io.h"
+#include "foundation/code_page.h"
 
 namespace {
 
 constexpr double Value_Tolerance = 0.0001;
+
+// The six joint factors in file order.
+struct Joint_Factor {
+  double NAD_EC3_8_Params_Rec::*value;
+  const char* what;
+};
+const Joint_Factor Joint_Factors[] = {
+    {&NAD_EC3_8_Params_Rec::gamma_M3, "Teilsicherheitsbeiwert gM3"},
+    {&NAD_EC3_8_Params_Rec::gamma_M4, "Teilsicherheitsbeiwert gM4"},
+    {&NAD_EC3_8_Params_Rec::gamma_M5, "Teilsicherheitsbeiwert gM5"},
+    {&NAD_EC3_8_Params_Rec::gamma_M6_ser, "Teilsicherheitsbeiwert gM6,ser"},
+    {&NAD_EC3_8_Params_Rec::gamma_M7, "Teilsicherheitsbeiwert gM7"},
+    {&NAD_EC3_8_Params_Rec::gamma_M3_ser, "Teilsicherheitsbeiwert gM3,ser"},
+};
 
 }  // namespace
 
@@ -115,14 +130,16 @@ int Read_NAD_EC3_1_Params(FILE* file, NAD_EC3_1_Params_Rec* rec) {
   if (!NAD_Section_Version_Readable(version, NAD_EC3_1_Version, "EC3-1")) return 1;
   rec->version = version;
   // Every value the version carries is required: a block cut short is a failed read.
-  if (!NAD_Read_Factor(file, &rec->gamma_M0) || !NAD_Read_Factor(file, &rec->gamma_M1) ||
-      !NAD_Read_Factor(file, &rec->gamma_M2))
+  if (!NAD_Read_Factor(file, &rec->gamma_M0, "Teilsicherheitsbeiwert gM0") ||
+      !NAD_Read_Factor(file, &rec->gamma_M1, "Teilsicherheitsbeiwert gM1") ||
+      !NAD_Read_Factor(file, &rec->gamma_M2, "Teilsicherheitsbeiwert gM2"))
     return 1;
-  if (version > 0 && (!NAD_Read_Factor(file, &rec->gamma_M0_acc) || !NAD_Read_Factor(file, &rec->gamma_M1_acc) ||
-                      !NAD_Read_Factor(file, &rec->gamma_M2_acc)))
+  if (version > 0 && (!NAD_Read_Factor(file, &rec->gamma_M0_acc, "Teilsicherheitsbeiwert gM0 (außergewöhnlich)"_cp) ||
+                      !NAD_Read_Factor(file, &rec->gamma_M1_acc, "Teilsicherheitsbeiwert gM1 (außergewöhnlich)"_cp) ||
+                      !NAD_Read_Factor(file, &rec->gamma_M2_acc, "Teilsicherheitsbeiwert gM2 (außergewöhnlich)"_cp)))
     return 1;
   if (version > 1 && !NAD_Read_Number(file, &rec->apply_f_general_case)) return 1;
-  if (version > 2 && !NAD_Read_Factor(file, &rec->gamma_M_fi)) return 1;
+  if (version > 2 && !NAD_Read_Factor(file, &rec->gamma_M_fi, "Teilsicherheitsbeiwert gM,fi")) return 1;
   if (version > 3 && !(NAD_Read_Number(file, &rec->lambda_LT0) && NAD_Read_Number(file, &rec->beta) &&
                        NAD_Read_Number(file, &rec->f_given) && NAD_Read_Number(file, &rec->f) &&
                        NAD_Read_Number(file, &rec->kc_from_table) && NAD_Read_Number(file, &rec->kc)))
@@ -143,16 +160,14 @@ int Read_NAD_EC3_8_Params(FILE* file, NAD_EC3_8_Params_Rec* rec) {
   int version = 0;
   if (!NAD_Read_Number(file, &version) || version < 0) return 1;
   if (!NAD_Section_Version_Readable(version, NAD_EC3_8_Version, "EC3-8")) return 1;
-  double* joint_factors[] = {&rec->gamma_M3,     &rec->gamma_M4, &rec->gamma_M5,
-                             &rec->gamma_M6_ser, &rec->gamma_M7, &rec->gamma_M3_ser};
-  for (double* d : joint_factors)
-    if (!NAD_Read_Factor(file, d)) return 1;
+  for (const Joint_Factor& f : Joint_Factors)
+    if (!NAD_Read_Factor(file, &(rec->*f.value), f.what)) return 1;
   if (version > 1 && !(NAD_Read_Number(file, &rec->shear_lag_note) && NAD_Read_Number(file, &rec->eta))) return 1;
   if (version > 2) {
     for (double& d : rec->gamma_Mf)
-      if (!NAD_Read_Factor(file, &d)) return 1;
+      if (!NAD_Read_Factor(file, &d, "Teilsicherheitsbeiwert gMf")) return 1;
   }
-  if (version > 3 && !NAD_Read_Factor(file, &rec->gamma_M_ser)) return 1;
+  if (version > 3 && !NAD_Read_Factor(file, &rec->gamma_M_ser, "Teilsicherheitsbeiwert gM,ser")) return 1;
   rec->version = version;
   return 0;
 }
@@ -171,10 +186,8 @@ int Read_NAD_EC3_Params(FILE* file, NAD_EC3_Params_Rec* rec, int new_format) {
       if (Spool_To_Section_Line(file, " EC3-8 Parameter", "#NAD", nullptr) != 1) return 1;
       if (!NAD_Read_Number(file, &rec->code)) return 1;
       if (Read_NAD_EC3_1_Params(file, &rec->ec3_1) != 0) return 1;
-      double* factors[6] = {&rec->ec3_8.gamma_M3,     &rec->ec3_8.gamma_M4, &rec->ec3_8.gamma_M5,
-                            &rec->ec3_8.gamma_M6_ser, &rec->ec3_8.gamma_M7, &rec->ec3_8.gamma_M3_ser};
-      for (double* d : factors)
-        if (!NAD_Read_Factor(file, d)) return 1;
+      for (const Joint_Factor& f : Joint_Factors)
+        if (!NAD_Read_Factor(file, &(rec->ec3_8.*f.value), f.what)) return 1;
       return 0;
     }
     rec->code = code;

@@ -3,6 +3,7 @@
 #include "annex/nad_file.h"
 #include "annex/nad_notice.h"
 #include "annex/nad_text_io.h"
+#include "foundation/code_page.h"
 
 namespace {
 
@@ -181,16 +182,27 @@ int Read_NAD_EC5_Params(FILE* file, NAD_EC5_Params_Rec* rec, int new_format) {
   if (v >= 3) {
     // The first two are the solid-timber and glulam factors of old sections, which the
     // factors of line 13 replace.
-    in.Ignored().Ignored()(&r.gamma_M_lvl_plywood_osb)(&r.gamma_M_particleboard)(&r.gamma_M_hard_fibreboard)(
-        &r.gamma_M_medium_fibreboard);
-    in(&r.gamma_M_mdf)(&r.gamma_M_soft_fibreboard)(&r.gamma_M_connections)(&r.gamma_M_punched_plates).Ignored();
-    in(&r.gamma_M_steel_in_connections)(&r.gamma_M_gypsum)(&r.use_table_na4);
+    in.Ignored().Ignored();
+    in.Factor(&r.gamma_M_lvl_plywood_osb, "Teilsicherheitsbeiwert gM Furnierschichtholz, Sperrholz, OSB")
+        .Factor(&r.gamma_M_particleboard, "Teilsicherheitsbeiwert gM Spanplatten")
+        .Factor(&r.gamma_M_hard_fibreboard, "Teilsicherheitsbeiwert gM harte Faserplatten")
+        .Factor(&r.gamma_M_medium_fibreboard, "Teilsicherheitsbeiwert gM mittelharte Faserplatten");
+    in.Factor(&r.gamma_M_mdf, "Teilsicherheitsbeiwert gM MDF-Platten")
+        .Factor(&r.gamma_M_soft_fibreboard, "Teilsicherheitsbeiwert gM poröse Faserplatten"_cp)
+        .Factor(&r.gamma_M_connections, "Teilsicherheitsbeiwert gM Verbindungen")
+        .Factor(&r.gamma_M_punched_plates, "Teilsicherheitsbeiwert gM Nagelplatten")
+        .Ignored();
+    in.Factor(&r.gamma_M_steel_in_connections, "Teilsicherheitsbeiwert gM Stahl in Verbindungen")
+        .Factor(&r.gamma_M_gypsum, "Teilsicherheitsbeiwert gM Gipsplatten")(&r.use_table_na4);
   }
   if (v >= 4) in(&r.use_table_na15);
   if (v >= 5) in(&r.threaded_rods_na);
   if (v >= 6) in(&r.ltb_na)(&r.fasteners_simplified_na);
   if (v >= 7) {
-    in(&r.kmod_na1_index_b)(&r.gamma_M_solid_timber)(&r.gamma_M_glulam)(&r.gamma_M_accidental);
+    in(&r.kmod_na1_index_b)
+        .Factor(&r.gamma_M_solid_timber, "Teilsicherheitsbeiwert gM Vollholz")
+        .Factor(&r.gamma_M_glulam, "Teilsicherheitsbeiwert gM Brettschichtholz")
+        .Factor(&r.gamma_M_accidental, "Teilsicherheitsbeiwert gM Holz (außergewöhnlich)"_cp);
     for (int sc = 0; sc < 3; ++sc)
       for (int ld = 0; ld < 5; ++ld) in(&r.k_mod[ld][sc]);
     in(&r.k_def[0])(&r.k_def[1])(&r.k_def[2]);
@@ -199,7 +211,7 @@ int Read_NAD_EC5_Params(FILE* file, NAD_EC5_Params_Rec* rec, int new_format) {
   }
   if (v >= 8) in(&r.k_cr_rule)(&r.k_cr_solid_glulam)(&r.k_cr_other);
   if (v >= 9) in(&r.w_net_fin_combination);
-  if (v >= 10) in(&r.reserved_switch)(&r.gamma_M_fire);
+  if (v >= 10) in(&r.reserved_switch).Factor(&r.gamma_M_fire, "Teilsicherheitsbeiwert gM,fi Holz");
   // The switches of the German annex's rules came one by one; older sections of a national
   // annex apply them all.
   for (int i = 0; i < 4; ++i) {
@@ -213,7 +225,7 @@ int Read_NAD_EC5_Params(FILE* file, NAD_EC5_Params_Rec* rec, int new_format) {
   else
     Set_K_Shape_By_Code(rec);
   if (v >= 16) in(&r.ltb_glulam_factor);
-  if (v >= 17) in(&r.gamma_M_clt);
+  if (v >= 17) in.Factor(&r.gamma_M_clt, "Teilsicherheitsbeiwert gM Brettsperrholz");
   return in.ok ? 0 : -1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "annex/nad_notice.h"
 #include "annex/nad_text_io.h"
+#include "foundation/code_page.h"
 
 namespace {
 
@@ -49,9 +50,17 @@ int Read_NAD_EC6_Params(FILE* file, NAD_EC6_Params_Rec* rec) {
   rec->code = code;
   if (version <= 0) return 0;
   if (!NAD_Section_Version_Readable(version, NAD_EC6_Version, "EC6")) return 1;
-  double* factors[] = {&rec->gamma_M_persistent, &rec->gamma_M_accidental, &rec->gamma_M_seismic, &rec->gamma_M_sls};
-  for (double* d : factors)
-    if (!NAD_Read_Factor(file, d)) return 1;
+  const struct {
+    double* value;
+    const char* what;
+  } factors[] = {
+      {&rec->gamma_M_persistent, "Teilsicherheitsbeiwert gM Mauerwerk (ständig/vorübergehend)"_cp},
+      {&rec->gamma_M_accidental, "Teilsicherheitsbeiwert gM Mauerwerk (außergewöhnlich)"_cp},
+      {&rec->gamma_M_seismic, "Teilsicherheitsbeiwert gM Mauerwerk (Erdbeben)"},
+      {&rec->gamma_M_sls, "Teilsicherheitsbeiwert gM Mauerwerk (Gebrauchstauglichkeit)"},
+  };
+  for (const auto& f : factors)
+    if (!NAD_Read_Factor(file, f.value, f.what)) return 1;
   return 0;
 }
 
@@ -109,18 +118,30 @@ int Read_NAD_EC9_Params(FILE* file, NAD_EC9_Params_Rec* rec) {
   // Every value the version carries is required: a section cut short fails.
   if (version <= 3) {
     // Older sections have one factor for cross-sections and members.
-    if (!NAD_Read_Factor(file, &rec->gamma_M0) || !NAD_Read_Factor(file, &rec->gamma_M2)) return 1;
+    if (!NAD_Read_Factor(file, &rec->gamma_M0, "Teilsicherheitsbeiwert gM0 Aluminium") ||
+        !NAD_Read_Factor(file, &rec->gamma_M2, "Teilsicherheitsbeiwert gM2 Aluminium"))
+      return 1;
     rec->gamma_M1 = rec->gamma_M0;
   } else {
-    if (!NAD_Read_Factor(file, &rec->gamma_M0) || !NAD_Read_Factor(file, &rec->gamma_M1) ||
-        !NAD_Read_Factor(file, &rec->gamma_M2))
+    if (!NAD_Read_Factor(file, &rec->gamma_M0, "Teilsicherheitsbeiwert gM0 Aluminium") ||
+        !NAD_Read_Factor(file, &rec->gamma_M1, "Teilsicherheitsbeiwert gM1 Aluminium") ||
+        !NAD_Read_Factor(file, &rec->gamma_M2, "Teilsicherheitsbeiwert gM2 Aluminium"))
       return 1;
   }
-  if (!NAD_Read_Factor(file, &rec->gamma_Mp)) return 1;
+  if (!NAD_Read_Factor(file, &rec->gamma_Mp, "Teilsicherheitsbeiwert gMp Aluminium")) return 1;
   if (version <= 1) return 0;
-  double* joints[] = {&rec->gamma_Mw, &rec->gamma_Ms_ser, &rec->gamma_Ms_ult, &rec->gamma_Ma, &rec->gamma_Mp_ser};
-  for (double* d : joints)
-    if (!NAD_Read_Factor(file, d)) return 1;
+  const struct {
+    double* value;
+    const char* what;
+  } joints[] = {
+      {&rec->gamma_Mw, "Teilsicherheitsbeiwert gMw Aluminium"},
+      {&rec->gamma_Ms_ser, "Teilsicherheitsbeiwert gMs,ser Aluminium"},
+      {&rec->gamma_Ms_ult, "Teilsicherheitsbeiwert gMs,ult Aluminium"},
+      {&rec->gamma_Ma, "Teilsicherheitsbeiwert gMa Aluminium"},
+      {&rec->gamma_Mp_ser, "Teilsicherheitsbeiwert gMp,ser Aluminium"},
+  };
+  for (const auto& f : joints)
+    if (!NAD_Read_Factor(file, f.value, f.what)) return 1;
   if (version <= 2) return 0;
   return NAD_Read_Number(file, &rec->c_eq_6_15) ? 0 : 1;
 }

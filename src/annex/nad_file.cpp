@@ -100,6 +100,7 @@ int Read_NAD_File(FILE* file, NAD_Params_Rec* set) {
 
 int Load_NAD_File(int n, const char* base_name, NAD_Params_Rec* set) {
   if (!set) return 0;
+  NAD_Forget_Refused_Value();
   std::string path;
   if (n != 0) {
     path = User_NAD_File_Path(n);

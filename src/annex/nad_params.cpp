@@ -217,9 +217,12 @@ int Load_Active_NAD() {
     Fallback_In_Force = 1;
     if (Unreadable_Warned == Active_NAD_Name) return loaded;
     Unreadable_Warned = Active_NAD_Name;
-    char text[400];
-    std::snprintf(text, sizeof text, "%s%s%s", "Der nationale Anhang \"", Active_NAD_Name,
-                  "\" kann nicht gelesen werden.\nEs gelten die EC-Standardparameter.");
+    // A value out of its range is named, so that the user knows what to mend in the annex.
+    const std::string refused = NAD_Refused_Value();
+    char text[600];
+    std::snprintf(text, sizeof text, "%s%s%s%s%s", "Der nationale Anhang \"", Active_NAD_Name,
+                  "\" kann nicht gelesen werden", refused.empty() ? "" : (": " + refused).c_str(),
+                  ".\nEs gelten die EC-Standardparameter.");
     NAD_Warning(text);
   }
   return loaded;

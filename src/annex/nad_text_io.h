@@ -26,14 +26,28 @@ bool NAD_Read_Number(FILE* file, Number* value) {
   *value = read;
   return true;
 }
-// A partial factor: a finite number above 0 (a factor of 0 or less would make a resistance
-// infinite or negative); otherwise unreadable as above.
-inline bool NAD_Read_Factor(FILE* file, double* value) {
-  double read = 0.0;
-  if (!Scan_Value(file, &read) || !(read > 0.0)) return false;
-  *value = read;
-  return true;
+// The range of a partial factor of a resistance (gamma_M of steel, aluminium, timber and
+// masonry, gamma_c, gamma_s): every published annex lies within it, masonry reaching 3.0. A
+// factor below would raise a resistance above its characteristic value, one far above it
+// only shows a typing error.
+inline constexpr double NAD_Resistance_Factor_Low = 1.0;
+inline constexpr double NAD_Resistance_Factor_High = 3.0;
+// The ranges of the EN 1990 values, as the annex sheet takes them: factors for actions 0 to
+// 10, combination factors 0 to 1.
+inline constexpr double NAD_Action_Factor_High = 10.0;
+inline constexpr double NAD_Combination_Factor_High = 1.0;
+
+// A number from low to high (what, e.g. "Teilsicherheitsbeiwert gM2", names it); otherwise
+// unreadable as above. A finite number outside the range is noted for the loader's warning
+// (the first since NAD_Forget_Refused_Value).
+bool NAD_Read_Bounded(FILE* file, double* value, double low, double high, const char* what);
+// A partial factor of a resistance, within the range above.
+inline bool NAD_Read_Factor(FILE* file, double* value, const char* what) {
+  return NAD_Read_Bounded(file, value, NAD_Resistance_Factor_Low, NAD_Resistance_Factor_High, what);
 }
+// "Teilsicherheitsbeiwert gM2 = 0.01 liegt nicht zwischen 1.00 und 3.00", or "".
+const char* NAD_Refused_Value();
+void NAD_Forget_Refused_Value();
 
 // The numbers of a section one after the other through the readers above; after the first that
 // cannot be read nothing more is read and ok stays false.
@@ -51,8 +65,8 @@ struct NAD_Value_Reader {
     for (double& v : values) (*this)(&v);
     return *this;
   }
-  NAD_Value_Reader& Factor(double* value) {
-    ok = ok && NAD_Read_Factor(file, value);
+  NAD_Value_Reader& Factor(double* value, const char* what) {
+    ok = ok && NAD_Read_Factor(file, value, what);
     return *this;
   }
   NAD_Value_Reader& Ignored() {

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "annex/nad_notice.h"
 #include "annex/nad_params.h"
 #include "annex_test_support.h"
+#include "fixtures/transcript_capture.h"
 
 using annex_test::Scratch_Folders;
 using annex_test::Text_File;
@@ -117,6 +119,54 @@ TEST(NadFile, SectionsInAnyOrderAndOnlyTheNameLine) {
 // partial factor of 0 or less, a garbled number or a section cut short makes the file
 // unreadable, and the set keeps what it held (before, such values went into the set, and a
 // garbled one ended the EC3 section silently with the rest at the recommended values).
+// The ends of the ranges are values of published annexes: gamma_M of masonry 3.0, gamma_M of
+// steel 1.0, a favourable action's factor 0 and combination factors 0 and 1.
+TEST(NadFile, FactorsAtTheEndsOfTheirRangesAreRead) {
+  NAD_Params_Rec german = {};
+  Init_NAD_Params_German_Annex(&german);
+  german.ec6.gamma_M_persistent = 3.0;
+  german.ec3.ec3_1.gamma_M2 = 1.0;
+  german.ec0.building_persistent[0].inf = 0.0;
+  german.ec0.building_psi[0].psi0 = 1.0;
+  german.ec0.building_psi[0].psi2 = 0.0;
+  german.ec0.bridge_persistent[0].sup = 10.0;
+  Read_Result r = Read_Text(Written_Set(german));
+  EXPECT_EQ(r.recognised, 1);
+  EXPECT_DOUBLE_EQ(r.set.ec6.gamma_M_persistent, 3.0);
+  EXPECT_DOUBLE_EQ(r.set.ec3.ec3_1.gamma_M2, 1.0);
+  EXPECT_DOUBLE_EQ(r.set.ec0.bridge_persistent[0].sup, 10.0);
+  // The railway rows whose negative psi1 marks the factor a keep it.
+  EXPECT_LT(r.set.ec0.railway_bridge_psi[0].psi1, 0.0);
+  Free_NAD_Params(&r.set);
+  Free_NAD_Params(&german);
+}
+
+// An implausible factor makes the annex unreadable; the one warning names it, and the
+// recommended values are used.
+TEST(NadFile, TheWarningOfAnImplausibleFactorNamesIt) {
+  Scratch_Folders folders;
+  NAD_Params_Rec set = {};
+  Init_NAD_Params_German_Annex(&set);
+  set.kind = 7;
+  std::snprintf(set.name, sizeof set.name, "%s", "Probe");
+  set.ec3.ec3_1.gamma_M2 = 0.01;
+  Write_Text(folders.dram() / "NADS" / "1.NAD", Written_Set(set));
+  Free_NAD_Params(&set);
+  const int before = NAD_Warning_Count();
+  Transcript_Capture transcript;
+  EXPECT_EQ(Load_NAD_By_Name("Probe"), 0);
+  EXPECT_EQ(Load_NAD_By_Name("Probe"), 0);
+  const std::string said = transcript.Text();
+  EXPECT_EQ(NAD_Warning_Count() - before, 1);
+  EXPECT_NE(said.find("Der nationale Anhang \"Probe\" kann nicht gelesen werden: Teilsicherheitsbeiwert gM2 = 0.01 "
+                      "liegt nicht zwischen 1.00 und 3.00."),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("EC-Standardparameter"), std::string::npos) << said;
+  EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M2, 1.25);
+  EXPECT_EQ(NAD_Active_Set_Is_Fallback(), 1);
+}
+
 TEST(NadFile, AFileWithAnUnusableNumberOrACutSectionIsNotRead) {
   NAD_Params_Rec german = {};
   Init_NAD_Params_German_Annex(&german);
@@ -156,6 +206,22 @@ TEST(NadFile, AFileWithAnUnusableNumberOrACutSectionIsNotRead) {
                              " 0.000000 1.150000 1.500000 1.150000 1.500000 1.150000 1.300000 1.000000\n")},
       {"EC2 reserve no number", with(" 3.000000 0.000000 0.750000", " 3.000000 abc 0.750000")},
       {"EC2 reserve overlong", with(" 3.000000 0.000000 0.750000", " 3.000000 " + std::string(600, '7') + " 0.750000")},
+      // A resistance's partial factor outside 1.0 … 3.0, an action's factor outside 0 … 10 and
+      // a combination factor outside 0 … 1 (the annex sheet's ranges).
+      {"gamma_M2 0.01", with(gamma_M1 + "1.250000", gamma_M1 + "0.01")},
+      {"gamma_M2 1e300", with(gamma_M1 + "1.250000", gamma_M1 + "1e300")},
+      {"gamma_M0 0.99", with(gamma_M1, " 5 0.99 1.100000 ")},
+      {"gamma_M3 3.01", with(" 4 1.250000 1.000000", " 4 3.01 1.000000")},
+      {"EC2 gamma_c 0.5", with(" 1.500000 1.150000 1.500000 1.150000 1.500000 1.150000 1.300000 1.000000\n",
+                               " 0.500000 1.150000 1.500000 1.150000 1.500000 1.150000 1.300000 1.000000\n")},
+      {"EC2 gamma_s 9", with(" 1.500000 1.150000 1.500000 1.150000 1.500000 1.150000 1.300000 1.000000\n",
+                             " 1.500000 9.000000 1.500000 1.150000 1.500000 1.150000 1.300000 1.000000\n")},
+      {"EC6 masonry 3.5", with("\n\n#EC6\n 1\n 1\n 1.500000", "\n\n#EC6\n 1\n 1\n 3.500000")},
+      {"EC9 aluminium 0.5", with("\n\n#EC9\n 4\n 1\n 1.100000", "\n\n#EC9\n 4\n 1\n 0.500000")},
+      {"EC5 timber 0.8", with(" 1.30 1.30 1.00\n", " 0.80 1.30 1.00\n")},
+      {"EC0 action factor 12", with("\n\n#EC0\n 1.35", "\n\n#EC0\n 12.00")},
+      {"EC0 action factor negative", with("\n\n#EC0\n 1.35 1.00", "\n\n#EC0\n 1.35 -0.10")},
+      {"EC0 combination factor 1.7", with(" 0.70 0.50 0.30\n", " 1.70 0.50 0.30\n")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

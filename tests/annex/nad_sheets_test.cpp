@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "annex/app_registry.h"
+#include "annex/sheets/nad_ec2_ec5_sheets.h"
 #include "annex/nad_params.h"
 #include "fixtures/transcript_capture.h"
 #include "nad_print_test_support.h"
@@ -117,6 +120,59 @@ TEST(NadDisplayOptions, CancelKeepsTheMaskButNotTheFlag) {
   EXPECT_EQ(Edit_Display_Options_Sheet(), 0);
   EXPECT_EQ(App_Registry.found, 0);  // the radio buttons act at once
   EXPECT_EQ(App_Registry.current_mask, 8);
+}
+
+}  // namespace
+
+namespace {
+
+// A typed partial factor of a resistance outside 1.0 … 3.0 is refused as the annex file
+// refuses it: the field keeps what it showed; a value inside is taken.
+TEST_F(NadParameterSheets, ResistanceFactorsOutsideTheirRangeAreRefused) {
+  folders_.Application(153, "");  // no entry: every section
+  NAD_EC3_Params_Rec ec3;
+  Init_NAD_EC3_Params(&ec3);
+  NAD_EC6_Params_Rec ec6;
+  Init_NAD_EC6_Params(&ec6);
+  NAD_EC9_Params_Rec ec9;
+  Init_NAD_EC9_Params(&ec9);
+  NAD_EC2_Params_Rec ec2;
+  Init_NAD_EC2_Defaults(&ec2);
+  NAD_EC5_Params_Rec ec5;
+  Init_NAD_EC5_Params(&ec5);
+  const auto ec3_sheet = [&](int area) { Draw_NAD_EC3_Sheet(area, &ec3, 1); };
+  const auto ec6_sheet = [&](int area) { Draw_NAD_EC6_Sheet(area, &ec6, 1); };
+  const auto ec9_sheet = [&](int area) { Draw_NAD_EC9_Sheet(area, &ec9, 1); };
+  const auto ec2_sheet = [&](int area) { Draw_NAD_EC2_Sheet(area, &ec2, 1); };
+  const auto ec5_sheet = [&](int area) { Draw_NAD_EC5_Sheet(area, &ec5, 1); };
+  const struct {
+    const char* what;
+    std::function<void(int)> draw;
+    double* value;
+    double typed, kept;
+  } cases[] = {
+      {"gM2 0.01", ec3_sheet, &ec3.ec3_1.gamma_M2, 0.01, 1.25},
+      {"gM2 1e300", ec3_sheet, &ec3.ec3_1.gamma_M2, 1e300, 1.25},
+      {"gM2 1.40", ec3_sheet, &ec3.ec3_1.gamma_M2, 1.40, 1.40},
+      {"gM3 0.99", ec3_sheet, &ec3.ec3_8.gamma_M3, 0.99, 1.25},
+      {"gMf 4", ec3_sheet, &ec3.ec3_8.gamma_Mf[3], 4.0, 1.35},
+      {"masonry 3.0", ec6_sheet, &ec6.gamma_M_persistent, 3.0, 3.0},
+      {"masonry 3.5", ec6_sheet, &ec6.gamma_M_persistent, 3.5, 3.0},
+      {"aluminium nan", ec9_sheet, &ec9.gamma_M1, NAN, 1.1},
+      {"gc 0.5", ec2_sheet, &ec2.gamma_c[0], 0.5, 1.5},
+      {"gs 1.0", ec2_sheet, &ec2.gamma_s[0], 1.0, 1.0},
+      {"timber 0", ec5_sheet, &ec5.gamma_M_connections, 0.0, 1.3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.draw(area_);
+    const View_Item_Rec* it = annex_test::Field_Of(area_, c.value);
+    ASSERT_NE(it, nullptr);
+    ASSERT_NE(it->check, nullptr);
+    *c.value = c.typed;
+    it->check(c.value);
+    EXPECT_DOUBLE_EQ(*c.value, c.kept);
+  }
 }
 
 }  // namespace

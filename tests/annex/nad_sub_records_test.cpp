@@ -196,15 +196,15 @@ TEST(NadEc9Params, OlderVersionsKeepWhatTheyLack) {
     int failed;
   } cases[] = {
       // Version 3: one factor for cross-sections and members.
-      {"version 3", " 3\n 0\n 1.15 1.3 1.2 1.3 1.2 1.3 3.5 1.1 1.4\n", 1.15, 1.15, 1.3, 1.2, 1.3, 1.4, 0},
-      {"version 2", " 2\n 0\n 1.15 1.3 1.2 1.3 1.2 1.3 3.5 1.1 9\n", 1.15, 1.15, 1.3, 1.2, 1.3, 1.2, 0},
+      {"version 3", " 3\n 0\n 1.15 1.3 1.2 1.3 1.2 1.3 2.5 1.1 1.4\n", 1.15, 1.15, 1.3, 1.2, 1.3, 1.4, 0},
+      {"version 2", " 2\n 0\n 1.15 1.3 1.2 1.3 1.2 1.3 2.5 1.1 9\n", 1.15, 1.15, 1.3, 1.2, 1.3, 1.2, 0},
       {"version 1", " 1\n 0\n 1.15 1.3 1.2 1.3\n", 1.15, 1.15, 1.3, 1.2, 1.25, 1.2, 0},
-      {"version 4", " 4\n 0\n 1.0 1.05 1.3 1.2 1.3 1.2 1.3 3.5 1.1 1.4\n", 1.0, 1.05, 1.3, 1.2, 1.3, 1.4, 0},
+      {"version 4", " 4\n 0\n 1.0 1.05 1.3 1.2 1.3 1.2 1.3 2.5 1.1 1.4\n", 1.0, 1.05, 1.3, 1.2, 1.3, 1.4, 0},
       {"version 0", " 0\n 1\n 1.0 1.05\n", 1.1, 1.1, 1.25, 1.25, 1.25, 1.2, 0},
       {"cut", " 4\n 0\n 1.0 1.05", 1.0, 1.05, 1.25, 1.25, 1.25, 1.2, 1},
       {"newer version", " 5\n 0\n 2 2 2 2 2\n", 1.1, 1.1, 1.25, 1.25, 1.25, 1.2, 1},
-      {"factor 0", " 4\n 0\n 1.0 1.05 1.3 0 1.3 1.2 1.3 3.5 1.1 1.4\n", 1.0, 1.05, 1.3, 1.25, 1.25, 1.2, 1},
-      {"inf", " 4\n 0\n 1.0 1.05 1.3 1.2 1.3 1.2 1.3 3.5 1.1 inf\n", 1.0, 1.05, 1.3, 1.2, 1.3, 1.2, 1},
+      {"factor 0", " 4\n 0\n 1.0 1.05 1.3 0 1.3 1.2 1.3 2.5 1.1 1.4\n", 1.0, 1.05, 1.3, 1.25, 1.25, 1.2, 1},
+      {"inf", " 4\n 0\n 1.0 1.05 1.3 1.2 1.3 1.2 1.3 2.5 1.1 inf\n", 1.0, 1.05, 1.3, 1.2, 1.3, 1.2, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -249,7 +249,8 @@ void Expect_Each_Listed_Value_Travels(const NAD_Param_Field<Rec> (&fields)[N], R
     Rec defaults;
     init(&defaults);
     Rec rec = defaults;
-    *fields[i].value(rec) += 0.5;
+    // Changed within the range the reader takes of a partial factor (up to 3.0).
+    *fields[i].value(rec) += *fields[i].value(rec) <= 2.5 ? 0.5 : -0.5;
     const std::string text = Written([&](FILE* f) { write(f, &rec); });
     Rec back;
     FILE* file = Text_File(text);

@@ -65,12 +65,20 @@ TEST(RefreshBadAnnex, AnUnusableUserAnnexGivesTheRecommendedValuesWithOneWarning
   const struct {
     const char* what;
     std::string annex;
+    const char* named;  // what the warning names, "" for none
   } cases[] = {
-      {"gamma_M1 nan", Replaced(nord, gamma_M1, " 5 1.000000 nan ")},
-      {"gamma_M1 inf", Replaced(nord, gamma_M1, " 5 1.000000 inf ")},
-      {"gamma_M1 0", Replaced(nord, gamma_M1, " 5 1.000000 0.000000 ")},
-      {"gamma_M1 garbled", Replaced(nord, gamma_M1, " 5 1.000000 1.1x0000 ")},
-      {"EC3 section cut", nord.substr(0, nord.find(" EC3-8 Parameter\n 4 1.250000 ") + 28)},
+      {"gamma_M1 nan", Replaced(nord, gamma_M1, " 5 1.000000 nan "), ""},
+      {"gamma_M1 inf", Replaced(nord, gamma_M1, " 5 1.000000 inf "), ""},
+      {"gamma_M1 0", Replaced(nord, gamma_M1, " 5 1.000000 0.000000 "),
+       "Teilsicherheitsbeiwert gM1 = 0 liegt nicht zwischen 1.00 und 3.00"},
+      {"gamma_M1 garbled", Replaced(nord, gamma_M1, " 5 1.000000 1.1x0000 "), ""},
+      {"EC3 section cut", nord.substr(0, nord.find(" EC3-8 Parameter\n 4 1.250000 ") + 28), ""},
+      // Implausible factors of a resistance: gamma_M2 0.01 verified the joint at a hundredth of
+      // its resistance, 1e300 was printed with 310 digits.
+      {"gamma_M2 0.01", Replaced(nord, gamma_M1 + "1.250000", gamma_M1 + "0.010000"),
+       "Teilsicherheitsbeiwert gM2 = 0.01 liegt nicht zwischen 1.00 und 3.00"},
+      {"gamma_M2 1e300", Replaced(nord, gamma_M1 + "1.250000", gamma_M1 + "1e300"),
+       "Teilsicherheitsbeiwert gM2 = 1e+300 liegt nicht zwischen 1.00 und 3.00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -78,6 +86,7 @@ TEST(RefreshBadAnnex, AnUnusableUserAnnexGivesTheRecommendedValuesWithOneWarning
     p.folder.Write("dram/NADS/1.NAD", c.annex);
     EXPECT_EQ(p.Run(), 1) << p.folder.Read("err");
     EXPECT_EQ(Occurrences(p.Transcript(), Unreadable), 1) << p.Transcript();
+    EXPECT_NE(p.Transcript().find(c.named), std::string::npos) << p.Transcript();
     EXPECT_EQ(Occurrences(p.Transcript(), "warning:"), 1) << p.Transcript();
     const std::string list = p.List();
     EXPECT_NE(list.find("NA: EC-Standardparameter"), std::string::npos);

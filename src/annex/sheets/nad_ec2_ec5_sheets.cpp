@@ -126,8 +126,8 @@ void Factor_Rows(EC2_Page& pg, double* gamma_c, double* gamma_s) {
   pg.y = Add_NAD_EC2_Sheet_Row(pg.area, pg.y, 16, "", "", "Bemessungssituation:", Font_Text);
   const char* situations[4] = {"ständig und vorübergehend"_cp, "Ermüdung"_cp, "Erdbeben", "außergewöhnlich"_cp};
   for (int i = 0; i < (On2(1) ? 4 : 1); ++i) {
-    Add_View_Float_Field(pg.area, 96, pg.y + 10, &gamma_c[i], "%5.2f", Font_Text, Colours.black, &EC2_Sheet_Editable);
-    Add_View_Float_Field(pg.area, 146, pg.y + 10, &gamma_s[i], "%5.2f", Font_Text, Colours.black, &EC2_Sheet_Editable);
+    Add_Resistance_Factor_Field(pg.area, 96, pg.y + 10, &gamma_c[i], "%5.2f", &EC2_Sheet_Editable);
+    Add_Resistance_Factor_Field(pg.area, 146, pg.y + 10, &gamma_s[i], "%5.2f", &EC2_Sheet_Editable);
     pg.y = Add_NAD_EC2_Sheet_Row(pg.area, pg.y, 16, "", "", situations[i], Font_Text);
   }
 }
@@ -182,8 +182,8 @@ int Buildings(EC2_Page& pg, NAD_EC2_Params_Rec& r) {
     Block(pg, "2.4.2.4", {"Teilsicherheitsbeiwerte für"_cp, "Beton und Betonstahl", "im Grenzzustand der Tragfähigkeit"_cp});
     pg.y = Add_NAD_EC2_Sheet_Row(pg.area, pg.y, 16, "(1)", "", "", Font_Clause);
     Factor_Rows(pg, r.gamma_c, r.gamma_s);
-    Add_View_Float_Field(pg.area, 96, pg.y + 10, &r.gamma_c_sls, "%5.2f", Font_Text, Colours.black, &EC2_Sheet_Editable);
-    Add_View_Float_Field(pg.area, 146, pg.y + 10, &r.gamma_s_sls, "%5.2f", Font_Text, Colours.black, &EC2_Sheet_Editable);
+    Add_Resistance_Factor_Field(pg.area, 96, pg.y + 10, &r.gamma_c_sls, "%5.2f", &EC2_Sheet_Editable);
+    Add_Resistance_Factor_Field(pg.area, 146, pg.y + 10, &r.gamma_s_sls, "%5.2f", &EC2_Sheet_Editable);
     pg.y = Add_NAD_EC2_Sheet_Row(pg.area, pg.y, 16, "(2)", "", "im Grenzzustand der", Font_Clause);
     pg.y = Add_NAD_EC2_Sheet_Row(pg.area, pg.y, 16, "", "", "Gebrauchstauglichkeit"_cp, Font_Text);
   }
@@ -480,7 +480,7 @@ void* Kcr_Mirror_Changed(void* value) {
 int Gamma_M_Row(int area, int y, const char* clause, double* value, const char* explanation) {
   Add_View_Text(area, 67, y + 10, "└"_cp, Font_Clause, Colours.black, 0);
   Add_View_Text(area, 75, y + 12, "M", Font_Text, Colours.black, 0);
-  Add_View_Float_Field(area, 136, y + 10, value, "%5.2f", Font_Text, Colours.black, &EC5_Editable);
+  Add_Resistance_Factor_Field(area, 136, y + 10, value, "%5.2f", &EC5_Editable);
   return Add_NAD_EC5_Sheet_Row(area, y, 16, clause, "", explanation, Font_Clause);
 }
 
@@ -579,12 +579,12 @@ int EC5_Section(int area, int y, int p, NAD_EC5_Params_Rec& r) {
     case 1:
       top = y;
       y = Picture(area, 8, y, 5);
-      Field5(area, 300, top + 50, &r.gamma_M_solid_timber, "%4.2f");
-      Field5(area, 300, top + 70, &r.gamma_M_glulam, "%4.2f");
-      Field5(area, 300, top + 100, &r.gamma_M_accidental, "%4.2f");
+      Add_Resistance_Factor_Field(area, 300, top + 50, &r.gamma_M_solid_timber, "%4.2f", &EC5_Editable);
+      Add_Resistance_Factor_Field(area, 300, top + 70, &r.gamma_M_glulam, "%4.2f", &EC5_Editable);
+      Add_Resistance_Factor_Field(area, 300, top + 100, &r.gamma_M_accidental, "%4.2f", &EC5_Editable);
       top = y;
       y = Picture(area, 4, y, 8);
-      Field5(area, 300, top + 70, &r.gamma_M_fire, "%4.2f");
+      Add_Resistance_Factor_Field(area, 300, top + 70, &r.gamma_M_fire, "%4.2f", &EC5_Editable);
       break;
     case 2:
       Add_View_Text(area, 10, y + 12, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):", Font_Explanation,

@@ -33,4 +33,8 @@ int Section_Head(int area, int y, const char* title, int* open);
 // "Kapitel", "Parameter", "Erläuterung" and the line below them; answers the y below.
 int Column_Titles(int area, int y);
 
+// The number field of a resistance's partial factor: a typed value outside the range the annex
+// file takes (1.0 to 3.0) or no number at all leaves the value the field showed.
+void Add_Resistance_Factor_Field(int area, int x, int y, double* value, const char* format, int* editable);
+
 }  // namespace nad_sheet

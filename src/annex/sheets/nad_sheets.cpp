@@ -1,10 +1,12 @@
 #include "annex/sheets/nad_sheets.h"
 
 #include <string>
+#include <vector>
 
 #include "annex/app_registry.h"
 #include "annex/nad_ec3_print.h"
 #include "annex/nad_ec6_ec9_print.h"
+#include "annex/nad_text_io.h"
 #include "annex/sheets/nad_sheet_parts.h"
 #include "foundation/code_page.h"
 #include "platform/prop_sheets.h"
@@ -48,6 +50,41 @@ int Section_Head(int area, int y, const char* title, int* open) {
   return y + 24;
 }
 
+namespace {
+
+// The factor fields drawn so far with the value each showed last.
+struct Shown_Factor {
+  double* value;
+  double shown;
+};
+std::vector<Shown_Factor> Shown_Factors;
+
+void* Check_Resistance_Factor(void* number) {
+  auto* v = static_cast<double*>(number);
+  for (Shown_Factor& f : Shown_Factors) {
+    if (f.value != v) continue;
+    if (*v >= NAD_Resistance_Factor_Low && *v <= NAD_Resistance_Factor_High)
+      f.shown = *v;
+    else
+      *v = f.shown;
+    break;
+  }
+  return number;
+}
+
+}  // namespace
+
+void Add_Resistance_Factor_Field(int area, int x, int y, double* value, const char* format, int* editable) {
+  Add_View_Float_Field(area, x, y, value, format, Font_Text, Colours.black, editable);
+  Set_View_Item_Check_Callback(area, Check_Resistance_Factor);
+  for (Shown_Factor& f : Shown_Factors)
+    if (f.value == value) {
+      f.shown = *value;
+      return;
+    }
+  Shown_Factors.push_back({value, *value});
+}
+
 int Column_Titles(int area, int y) {
   Band_Row(area, y, 6, "", "", "", Font_Clause);
   Add_View_Text(area, 10, y + 22, "Kapitel", Font_Title, Colours.black, 0);
@@ -77,7 +114,7 @@ int Gamma_Row(int area, int y, const char* index, double* value, const char* exp
   Band_Row(area, y, 16, "", "", explanation, Font_Text);
   Add_View_Text(area, 67, y + 10, "└"_cp, Font_Clause, Colours.black, 0);
   Add_View_Text(area, 75, y + 12, index, Font_Text, Colours.black, 0);
-  Add_View_Float_Field(area, 136, y + 10, value, "%5.2f", Font_Text, Colours.black, editable);
+  Add_Resistance_Factor_Field(area, 136, y + 10, value, "%5.2f", editable);
   return y + 16;
 }
 
@@ -209,9 +246,8 @@ int EC3_Part_2(int area, NAD_EC3_8_Params_Rec& p, int y) {
       for (int r = 0; r < 2; ++r) {
         Add_View_Text(area, 67, y + 10, "└"_cp, Font_Clause, Colours.black, 0);
         Add_View_Text(area, 75, y + 12, "Mf", Font_Text, Colours.black, 0);
-        Add_View_Float_Field(area, 90, y + 10, &p.gamma_Mf[r], "%5.2f", Font_Text, Colours.black, &EC3_Editable);
-        Add_View_Float_Field(area, 150, y + 10, &p.gamma_Mf[r + 2], "%5.2f", Font_Text, Colours.black,
-                             &EC3_Editable);
+        Add_Resistance_Factor_Field(area, 90, y + 10, &p.gamma_Mf[r], "%5.2f", &EC3_Editable);
+        Add_Resistance_Factor_Field(area, 150, y + 10, &p.gamma_Mf[r + 2], "%5.2f", &EC3_Editable);
         y = Add_NAD_Sheet_Row(area, y, 16, "", "", rows[r], Font_Text);
       }
     }
@@ -273,19 +309,16 @@ int Draw_NAD_EC6_Sheet(int area, NAD_EC6_Params_Rec* rec, int editable) {
       Add_View_Text(area, 75, y + 12, "M", Font_Text, Colours.black, 0);
       y = Add_NAD_EC6_Sheet_Row(area, y, 16, "(1)", "", "Bemessungssituation:", Font_Clause);
       Add_View_Line(area, 67, y - 2, 190, y - 2, Colours.grey);
-      Add_View_Float_Field(area, 136, y + 10, &rec->gamma_M_persistent, "%5.2f", Font_Text, Colours.black,
-                           &EC6_Editable);
+      Add_Resistance_Factor_Field(area, 136, y + 10, &rec->gamma_M_persistent, "%5.2f", &EC6_Editable);
       y = Add_NAD_EC6_Sheet_Row(area, y, 16, "", "", "ständig und vorübergehend"_cp, Font_Text);
       if (EC6_Print_Sections[1]) {
-        Add_View_Float_Field(area, 136, y + 10, &rec->gamma_M_accidental, "%5.2f", Font_Text, Colours.black,
-                             &EC6_Editable);
+        Add_Resistance_Factor_Field(area, 136, y + 10, &rec->gamma_M_accidental, "%5.2f", &EC6_Editable);
         y = Add_NAD_EC6_Sheet_Row(area, y, 16, "", "", "außergewöhnlich"_cp, Font_Text);
-        Add_View_Float_Field(area, 136, y + 10, &rec->gamma_M_seismic, "%5.2f", Font_Text, Colours.black,
-                             &EC6_Editable);
+        Add_Resistance_Factor_Field(area, 136, y + 10, &rec->gamma_M_seismic, "%5.2f", &EC6_Editable);
         y = Add_NAD_EC6_Sheet_Row(area, y, 16, "", "", "Erdbeben", Font_Text);
       }
       y = Add_NAD_EC6_Sheet_Row(area, y, 16, "2.4.4", "", "Materialsicherheitsbeiwert", Font_Clause);
-      Add_View_Float_Field(area, 136, y + 10, &rec->gamma_M_sls, "%5.2f", Font_Text, Colours.black, &EC6_Editable);
+      Add_Resistance_Factor_Field(area, 136, y + 10, &rec->gamma_M_sls, "%5.2f", &EC6_Editable);
       Add_NAD_EC6_Sheet_Row(area, y, 16, "", "", "im Grenzzustand der Gebrauchstaugl.", Font_Text);
     }
   }
