@@ -1,11 +1,13 @@
 #include "list/list_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
@@ -58,11 +60,46 @@ char* Get_Application_Folder_Number(char out[2]) {
 namespace {
 char List_Buffer[1 << 18];
 FILE* List_Buffer_Stream = nullptr;  // the open list that writes through List_Buffer
+
+// A list being written: its new file beside the list's name and that name.
+struct Open_List {
+  FILE* stream;
+  std::string temporary;
+  std::string target;
+};
+std::vector<Open_List> Open_Lists;
 }  // namespace
+
+FILE* Open_List_Target() {
+  const char* name = Get_Component_File_Name(List_File_Name);
+  if (name == nullptr) return nullptr;
+  const std::string target = Native_Path(name);
+  // A folder or FIFO in place of the list is not the list: it stays, and the list fails. A
+  // link there (to the input, say) is replaced by the list, never written through.
+  struct stat st {};
+  if (lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return nullptr;
+  std::string temporary = target + ".XXXXXX";
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) return nullptr;
+  fchmod(fd, 0644);
+  FILE* stream = fdopen(fd, "w");
+  if (stream == nullptr) {
+    close(fd);
+    unlink(temporary.c_str());
+    return nullptr;
+  }
+  Open_Lists.push_back({stream, temporary, target});
+  return stream;
+}
+
+void Discard_Open_Lists() {
+  for (const Open_List& list : Open_Lists) unlink(list.temporary.c_str());
+  Open_Lists.clear();
+}
 
 FILE* Open_List_File(const char* position_number, const char* title, int no_page_break,
                      double reserved_space, int numbering_off) {
-  FILE* stream = Open_Regular_Component_File_For_Writing(List_File_Name);
+  FILE* stream = Open_List_Target();
   if (stream == nullptr) return nullptr;
   // A run of thousands of combinations writes hundreds of megabytes: the list's own large
   // buffer keeps it to four write calls per megabyte. Only one list is open at a time; a second
@@ -112,10 +149,20 @@ int Close_List_File(FILE* stream) {
   if (stream == nullptr) return 0;
   End_List_Paragraph(stream);
   OLI_Forget_Stream(stream);
-  const bool failed = std::fflush(stream) != 0 || std::ferror(stream) != 0;
-  const int closed = std::fclose(stream);
+  bool failed = std::fflush(stream) != 0 || std::ferror(stream) != 0;
+  failed |= std::fclose(stream) != 0;
   if (stream == List_Buffer_Stream) List_Buffer_Stream = nullptr;
-  return closed != 0 || failed ? EOF : 0;
+  for (auto list = Open_Lists.begin(); list != Open_Lists.end(); ++list) {
+    if (list->stream != stream) continue;
+    // Only a list written whole takes the name; a failed one leaves no file of its own.
+    if (failed || std::rename(list->temporary.c_str(), list->target.c_str()) != 0) {
+      unlink(list->temporary.c_str());
+      failed = true;
+    }
+    Open_Lists.erase(list);
+    break;
+  }
+  return failed ? EOF : 0;
 }
 
 const char* Get_Path_Folder(const char* path) {

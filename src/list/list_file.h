@@ -6,11 +6,19 @@
 
 #include <cstdio>
 
-// NULL when the list cannot be opened as a regular file (a folder or FIFO in its place).
+// NULL when the list cannot be opened (see Open_List_Target).
 FILE* Open_List_File(const char* position_number, const char* title, int no_page_break,
                      double reserved_space, int numbering_off);
-// 0 when every byte of the list reached the file, EOF on any write or close error.
+// 0 when every byte of the list reached the file and it took the list's name, EOF on any
+// write, close or rename error.
 int Close_List_File(FILE* stream);
+// The bare stream of the list: a new file (mode 0644) beside the list's name that
+// Close_List_File renames over that name, so that a failed write leaves no cut list and a
+// link in the list's place is replaced, never written through. NULL when it cannot be made or
+// a folder or FIFO stands in the list's place.
+FILE* Open_List_Target();
+// Removes the new files of the lists still open (a stop for want of memory).
+void Discard_Open_Lists();
 
 // The two code letters of the running variant ("UA" for 153 …, "??" outside 150 … 181).
 char* Get_Application_Code_Letters(char out[2]);

@@ -6,6 +6,7 @@
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
+#include "list/list_file.h"
 #include "list/list_stream.h"
 #include "platform/list_library.h"
 #include "platform/message_box.h"
@@ -117,7 +118,7 @@ int Write_Guillemet_Text(FILE* file, const char* text) {
 }
 
 FILE* Open_List_File_Plain(const char* position_number, const char* title, int no_page_break) {
-  FILE* stream = Open_Regular_Component_File_For_Writing(List_File_Name);
+  FILE* stream = Open_List_Target();
   if (stream == nullptr) return nullptr;
   if (no_page_break == 0) std::fprintf(stream, "#NEWPAGE\n");
   OLI_setFlags(stream, 896);

@@ -55,6 +55,7 @@ void Report_List_Not_Written() {
 }  // namespace
 
 void Remove_List_And_Temp_Files() {
+  Discard_Open_Lists();
   Remove_Regular_Component_File(List_File_Name);
   Delete_Temp_Files();
 }

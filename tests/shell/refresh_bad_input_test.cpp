@@ -185,4 +185,37 @@ TEST(RefreshBadInput, ListThatCannotBeWrittenIsAFailure) {
   }
 }
 
+// A link in the list's place pointing at the input: the run wrote the list through it and the
+// input was lost. Now the list replaces the link, and the input stays as it was; the list is
+// readable as before (mode 0644) and no file of the writing is left beside it.
+TEST(RefreshBadInput, ALinkInPlaceOfTheListLeavesTheInputAlone) {
+  const fs::path example = fs::path(JX_SOURCE_DIR) / "examples";
+  const struct {
+    const char* what;
+    const char* program;
+    const char* arguments;
+    const char* input;
+    fs::path source;
+    const char* list;
+  } cases[] = {
+      {"position", "jxec3", "P1 5 1 1 -refresh", "P1_01.INP", example / "position" / "P1_01.INP", "P1_01.OLI"},
+      {"stand-alone checks", "jxec3-single", "SC.EIN -refresh", "SC.EIN", example / "single_component" / "SC.EIN",
+       "SC_01.OLI"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Temp_Folder folder;
+    const std::string input = File_Text(c.source);
+    folder.Write(c.input, input);
+    fs::create_symlink(c.input, folder.File(c.list));
+    EXPECT_EQ(Run_Jxec3(folder.Path(), c.arguments, "", 60, c.program), 1) << folder.Read("err");
+    EXPECT_EQ(folder.Read(c.input), input);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.File(c.list))));
+    EXPECT_NE(folder.Read(c.list).find("#CONTENTS"), std::string::npos);
+    EXPECT_EQ(fs::status(folder.File(c.list)).permissions(), fs::perms(0644));
+    for (const auto& e : fs::directory_iterator(folder.Path()))
+      EXPECT_EQ(e.path().filename().string().find(std::string(c.list) + "."), std::string::npos) << e.path();
+  }
+}
+
 }  // namespace
