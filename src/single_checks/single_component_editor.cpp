@@ -1,11 +1,16 @@
 #include "single_checks/single_component_editor.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "foundation/code_page.h"
 #include "sheetkit/print_options_dialog.h"
 #include "pages/element_panels.h"
+#include "platform/message_box.h"
 #include "platform/window_drawing.h"
 #include "sheetkit/modal_sheets.h"
 #include "sheetkit/sheet_fields.h"
@@ -188,6 +193,19 @@ int Page_Change(int, int) {
   return 0;
 }
 
+// The document as its file would hold it.
+std::string Document_Text(const Single_Component_Rec* rec) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  FILE* file = open_memstream(&buffer, &size);
+  if (file == nullptr) return {};
+  Write_Single_Component_Rec(file, rec);
+  std::fclose(file);
+  std::string text(buffer != nullptr ? buffer : "", size);
+  std::free(buffer);
+  return text;
+}
+
 }  // namespace
 
 void Begin_Single_Page(Single_Component_Rec* rec) {
@@ -229,6 +247,10 @@ int Edit_Single_Component(Single_Component_Rec* rec) {
   Copy_Single_Component_Rec(rec, &before);
   Begin_Single_Page(rec);
   Last_U_Max = Silent_U_Max(rec);
+  // The document as the sheet shows it before any change: the way through the panels and
+  // back settles some stored values (a bolt count of 0 per row shows as 2), which an OK
+  // without any change must not store.
+  const std::string shown = Document_Text(rec);
 
   Input_Sheet_Layout_Rec layout;
   Input_Field_Slot_Rec pages[Single_Page_Count];
@@ -249,14 +271,29 @@ int Edit_Single_Component(Single_Component_Rec* rec) {
     pages[i].vertical_slider = 1;
   }
   const int result = Show_Paged_Sheet(&layout, Single_Page_Count, pages);
+  const bool unchanged = Document_Text(rec) == shown;
   End_Single_Page(rec);
-  if (result != 1) {
+  if (result != 1 || unchanged) {
     Copy_Single_Component_Rec(&before, rec);
     Forget_Fastener_Page_Units();
   }
   Free_Single_Component_Rec(&before);
   return result == 1 ? 1 : 0;
 }
+
+namespace {
+
+// A failed save is told in a box as well: the sheet's user does not see standard error.
+void Report_Save_Failure(const char* path) {
+  std::fprintf(stderr, "jxec3-single: Schreibfehler: %s kann nicht geschrieben werden; die alte Datei bleibt\n", path);
+  Init_Message();
+  Set_Message_Title("Schreibfehler");
+  Fill_Message((std::string("Die Datei ") + path + " kann nicht geschrieben werden.").c_str());
+  Fill_Message("Die alte Datei bleibt erhalten.");
+  Draw_Message();
+}
+
+}  // namespace
 
 int Edit_Single_Component_File(const char* path) {
   if (path == nullptr || path[0] == '\0') {
@@ -270,9 +307,13 @@ int Edit_Single_Component_File(const char* path) {
     std::fprintf(stderr, "jxec3-single: Lesefehler: Die Eingabedatei %s kann nicht gelesen werden\n", path);
     return 2;
   }
+  const std::string loaded = Document_Text(&rec);
+  const bool existed = access(path, F_OK) == 0;
   int result = Edit_Single_Component(&rec);
-  if (result == 1 && Save_Single_Component_File(path, &rec) != 0) {
-    std::fprintf(stderr, "jxec3-single: Schreibfehler: %s kann nicht geschrieben werden; die alte Datei bleibt\n", path);
+  // An OK that changed nothing leaves the file as it is (a new document is written).
+  const bool changed = !existed || Document_Text(&rec) != loaded;
+  if (result == 1 && changed && Save_Single_Component_File(path, &rec) != 0) {
+    Report_Save_Failure(path);
     result = 2;
   }
   Free_Single_Component_Rec(&rec);

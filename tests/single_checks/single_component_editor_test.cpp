@@ -107,6 +107,35 @@ TEST_F(SingleComponentEditor, ConfirmSavesTheEditCancelAndALostSessionLeaveTheFi
   EXPECT_EQ(files, 1);
 }
 
+// OK without any change rewrote a field of the example (line 63: the bolts per row, stored 0,
+// came back as 2): now the file stays byte for byte, and a changed one is saved as before.
+TEST_F(SingleComponentEditor, AnUnchangedDialogWritesNothing) {
+  const auto line = [](const std::string& text, int n) {
+    std::size_t at = 0;
+    for (int k = 1; k < n; ++k) at = text.find('\n', at) + 1;
+    return text.substr(at, text.find('\n', at) - at);
+  };
+  ASSERT_EQ(line(original_, 63), " 1 0 0.000000 0.000000 0.000000 2 0.000000 0");
+  const auto time = fs::last_write_time(path_);
+  EXPECT_EQ(Run("key Enter\n"), 1);
+  EXPECT_EQ(File_Text(path_), original_);
+  EXPECT_EQ(fs::last_write_time(path_), time);
+  EXPECT_EQ(Run("tab 1003\ntab 1000\nkey Enter\n"), 1);
+  EXPECT_EQ(File_Text(path_), original_);
+  EXPECT_EQ(Run(std::string(Loads_Switch) + "key Enter\n"), 1);
+  EXPECT_NE(File_Text(path_), original_);
+}
+
+// A save that fails is told in a message box, not on standard error alone; the exit is 2.
+TEST_F(SingleComponentEditor, AFailedSaveIsToldInABox) {
+  path_ = fs::path(folder_.Path()) / "missing" / "SC.EIN";
+  EXPECT_EQ(Run("key Enter\n"), 2);
+  const std::string said = transcript_.Text();
+  EXPECT_NE(said.find("message: "), std::string::npos) << said;
+  EXPECT_NE(said.find("SC.EIN kann nicht geschrieben werden"), std::string::npos) << said;
+  EXPECT_FALSE(fs::exists(path_));
+}
+
 // The main road: the T-stub from one row to three with 100, 80 and 60 kN, confirmed, is saved in
 // N (100 000, 80 000, 60 000); the same edits cancelled leave the file byte for byte.
 TEST_F(SingleComponentEditor, TstubRowsAndForcesTypedInKilonewtonAreSavedInNewton) {
