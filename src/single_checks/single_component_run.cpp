@@ -12,11 +12,13 @@
 
 namespace {
 
-// The path without its extension (a dot after the last folder separator).
+// The path without its extension: a dot in the file name after its first character, so that
+// ".EIN" and "d/.EIN" are names without an extension alike.
 std::string Base_Of(const std::string& path) {
   const size_t slash = path.find_last_of('/');
+  const size_t name = slash == std::string::npos ? 0 : slash + 1;
   const size_t dot = path.find_last_of('.');
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash + 1)) return path.substr(0, dot);
+  if (dot != std::string::npos && dot > name) return path.substr(0, dot);
   return path;
 }
 

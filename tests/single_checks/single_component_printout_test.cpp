@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "annex/nad_ec2_params.h"
@@ -168,6 +169,26 @@ TEST_F(SingleComponentRun, BatchRoadWritesTheListBesideTheFile) {
   EXPECT_EQ(Run_Single_Component_File(doc.c_str()), 2);
 }
 
+
+// One rule names the list: the document's name without its extension, a leading dot being no
+// extension (".EIN" wrote "_01.OLI", while "d/.EIN" wrote "d/.EIN_01.OLI").
+TEST_F(SingleComponentRun, TheListIsNamedByOneRule) {
+  Temp_Folder folder;
+  std::filesystem::create_directories(folder.File("d"));
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder.Path());
+  const struct {
+    const char* document;
+    const char* list;
+  } cases[] = {{".EIN", ".EIN_01.OLI"}, {"d/.EIN", "d/.EIN_01.OLI"}, {"d/Bauteil.EIN", "d/Bauteil_01.OLI"},
+               {"d/Bauteil", "d/Bauteil_01.OLI"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run_Single_Component_File(c.document), 1) << c.document;
+    EXPECT_TRUE(std::filesystem::is_regular_file(c.list)) << c.document;
+  }
+  EXPECT_FALSE(std::filesystem::exists("_01.OLI"));
+  std::filesystem::current_path(before);
+}
 
 TEST_F(SingleComponentRun, InputEchoesShowDesignValuesOnlyWithTheAdditionalInformation) {
   Prepare_Tstub_Tension_In_Document(&rec_);
