@@ -136,6 +136,8 @@ int Write_Xmasque_Law(FILE* stream, const Xmasque_Law_Rec* law) {
   const char* name = law->name ? law->name : "???";
   // A name the reader could not take back is not written.
   if (!Writable_Name(name)) return 0;
+  // Nor a partner factor whose number the reader would refuse.
+  if (law->partner && !(std::fabs(law->partner_factor) <= Xmasque_Max_Partner_Factor)) return 0;
   if (!Write_Xmasque_Element_Header(stream, &law->header)) return 0;
   const int flags = law->kind | Xmasque_Text_Count_Follows | (law->partner ? Xmasque_Text_Partner_Follows : 0);
   if (!Put(std::fprintf(stream, "%d %c%s%c\n", flags, kOpen, name, kClose))) return 0;

@@ -313,7 +313,7 @@ int Set_Xmasque_Law_Params(Xmasque_Section_Rec* section, Xmasque_Law_Rec* law, c
 }
 
 int Set_Xmasque_Law_Partner(Xmasque_Law_Rec* law, Xmasque_Law_Rec* partner, double factor) {
-  if (!law || !std::isfinite(factor)) return 0;
+  if (!law || !(std::fabs(factor) <= Xmasque_Max_Partner_Factor)) return 0;
   if (law->partner) Release_Xmasque_Element_Reference(&law->partner->header);
   law->partner = nullptr;
   law->partner_internal = 0;

@@ -1,7 +1,9 @@
 // The text format of a general section: write → read → write, and files that must be refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "general_section/section_fixtures.h"
@@ -151,6 +153,49 @@ TEST(SectionText, WriterRefusesNamesTheReaderCannotTakeAndNullArguments) {
   EXPECT_EQ(Write_Xmasque_Section(f, s), 0);
   EXPECT_EQ(std::ftell(f), 0);
   std::fclose(f);
+}
+
+// A partner factor of 1e308 was written as a number of 309 digits, reported as written, and
+// refused by the reader: such a factor is refused where it is set, by the writer and by the
+// reader alike; one within the range goes through the text and back.
+TEST(SectionText, PartnerFactorsTheReaderCannotTakeAreNeitherSetNorWritten) {
+  Xmasque_Law_Params p;
+  Make_Steel_Law_Params(210000, 235, 0, 0, &p);
+  const struct {
+    double factor;
+    bool taken;
+  } cases[] = {{1e308, false}, {-1e51, false}, {1e50, true}, {-0.25, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.factor);
+    fixtures::Section s;
+    Xmasque_Law_Rec* partner = fixtures::Add_Law(s, 2, p);
+    Xmasque_Law_Rec* law = fixtures::Add_Law(s, 2, p);
+    EXPECT_EQ(Set_Xmasque_Law_Partner(law, partner, c.factor), c.taken ? 1 : 0);
+    // Set behind the setter's back, the writer refuses it all the same.
+    Set_Xmasque_Law_Partner(law, partner, 0.5);
+    law->partner_factor = c.factor;
+    char* buf = nullptr;
+    std::size_t len = 0;
+    FILE* f = open_memstream(&buf, &len);
+    const int written = Write_Xmasque_Section(f, s);
+    std::fclose(f);
+    const std::string text(buf, len);
+    std::free(buf);
+    EXPECT_EQ(written, c.taken ? 1 : 0);
+    if (!c.taken) continue;
+    Xmasque_Section_Rec* back = Read_Text(text);
+    ASSERT_NE(back, nullptr);
+    EXPECT_NEAR(Get_Xmasque_Law(back, 1)->partner_factor, c.factor, std::fabs(c.factor) * 1e-6);
+    Free_Xmasque_Section(back);
+  }
+  // The reader refuses the long number as well; the same text with a short one is read.
+  const auto text = [](const std::string& factor) {
+    return "Q 1 1\n0\n0\n2\nM 1 1\n4194306 \xAEX\xAF 0\nM 2 2\n12582914 \xAEY\xAF 0\n " + factor + " 1\n0\n";
+  };
+  EXPECT_EQ(Read_Text(text(std::string(309, '9') + ".000000")), nullptr);
+  Xmasque_Section_Rec* short_factor = Read_Text(text("0.500000"));
+  ASSERT_NE(short_factor, nullptr);
+  Free_Xmasque_Section(short_factor);
 }
 
 TEST(SectionText, ListingNamesEveryElement) {
