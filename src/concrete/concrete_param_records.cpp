@@ -50,7 +50,11 @@ int Read_Concrete_Fields(Concrete_Param_Rec* r) {
   if (!r->lightweight) r->rho = 2200;
   if (Skip_Versioned_Value('d', 0) != 0) return 1;
   if (Read_Versioned_Value(&r->e_automatic, 'i', 1.2, 1) != 0) return 1;
-  return Read_Versioned_Value(&r->E_cm, 'd', 1.1, Get_Concrete_Param_Default_Ecm(r->f_ck, r->lightweight, r->rho));
+  if (Read_Versioned_Value(&r->E_cm, 'd', 1.1, Get_Concrete_Param_Default_Ecm(r->f_ck, r->lightweight, r->rho)) != 0)
+    return 1;
+  // A strength, density or modulus of 0 or less is no concrete: every design value from it
+  // would be 0, negative or infinite.
+  return r->f_ck > 0 && r->rho > 0 && r->E_cm > 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -102,6 +106,8 @@ int Read_Rebar_Param_Rec(Rebar_Param_Rec* rec) {
   for (double* d : {&r.f_yk, &r.f_tk, &r.eps_su, &r.E_s})
     if (!failed && Read_Versioned_Value(d, 'd', 0, 0) != 0) failed = 1;
   if (!failed && Skip_Versioned_Value('d', 0) != 0) failed = 1;
+  // Strengths and the modulus of a steel are above 0, as the concrete's are.
+  if (!failed && !(r.f_yk > 0 && r.f_tk > 0 && r.E_s > 0)) failed = 1;
   End_Version_Block();
   if (failed) return 1;
   *rec = r;

@@ -75,6 +75,9 @@ bool Read_Token(FILE* file, char* buf, std::size_t capacity, bool number) {
 bool Read_Double(FILE* file, double* out) {
   char buf[Number_Token_Capacity];
   if (!Read_Token(file, buf, sizeof buf, true)) return false;
+  // Decimal numbers only, as the writer writes them: strtod would take "0x1p4" as well.
+  const char* digits = buf[0] == '-' || buf[0] == '+' ? buf + 1 : buf;
+  if (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) return false;
   char* end = nullptr;
   errno = 0;
   const double v = std::strtod(buf, &end);

@@ -115,6 +115,12 @@ TEST(ConcreteParamRecords, BadRecordsChangeNothing) {
       " 1.0  # Datenversionsnummer\n 1.2 # Strukturversionsnummer\n C30/37 nan 0.85 -0.002 -0.0035 2 0 2200 0 1 3e7\n",
       // empty after the data version
       " 1.0  # Datenversionsnummer\n",
+      // a hexadecimal number, which the writer never writes
+      " 1.0  # Datenversionsnummer\n 1.2 # Strukturversionsnummer\n C30/37 0x7530 0.85 -0.002 -0.0035 2 0 2200 0 1 3e7\n",
+      // a strength of 0 or less, a modulus of 0
+      " 1.0  # Datenversionsnummer\n 1.2 # Strukturversionsnummer\n C30/37 0 0.85 -0.002 -0.0035 2 0 2200 0 1 3e7\n",
+      " 1.0  # Datenversionsnummer\n 1.2 # Strukturversionsnummer\n C30/37 -1 0.85 -0.002 -0.0035 2 0 2200 0 1 3e7\n",
+      " 1.0  # Datenversionsnummer\n 1.2 # Strukturversionsnummer\n C30/37 30000 0.85 -0.002 -0.0035 2 0 2200 0 0 0\n",
   };
   for (const char* text : bad) {
     Data_File f(text);
@@ -141,6 +147,15 @@ TEST(ConcreteParamRecords, BadRecordsChangeNothing) {
   EXPECT_EQ(Read_Rebar_Param_Rec(&s), 0);
   EXPECT_EQ(std::strlen(s.name), sizeof s.name - 1);
   EXPECT_EQ(s.E_s, 2e8);
+  // A steel of strength 0 or in hexadecimal is refused as the concrete is.
+  for (const char* steel : {" B500B 0 525000 0.025 2e8 0\n", " B500B 0x1p19 525000 0.025 2e8 0\n",
+                            " B500B 500000 525000 0.025 -2e8 0\n"}) {
+    Data_File f(std::string(" 1.0  # Datenversionsnummer\n 1.0 # Strukturversionsnummer\n") + steel);
+    ASSERT_EQ(f.Begin_Read(), 0);
+    Rebar_Param_Rec t{};
+    EXPECT_EQ(Read_Rebar_Param_Rec(&t), 1) << steel;
+    EXPECT_EQ(Get_Version_Level(), 0) << steel;
+  }
   // A steel record newer than its reader (1.0).
   Data_File newer(" 1.0  # Datenversionsnummer\n 1.1 # Strukturversionsnummer\n B500B 500000 525000 0.025 2e8 0\n");
   ASSERT_EQ(newer.Begin_Read(), 0);
