@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "sketches/inline_joint_sketch.h"
@@ -59,6 +60,8 @@ Sketch_File_Target Open_Sketch_File() {
   std::string pattern = t.final_path + ".XXXXXX";
   const int fd = mkstemp(pattern.data());
   if (fd >= 0) {
+    // mkstemp makes the file for its owner alone; the plot file is read as the list is.
+    fchmod(fd, 0644);
     t.file = fdopen(fd, "w");
     if (t.file == nullptr) {
       close(fd);

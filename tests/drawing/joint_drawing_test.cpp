@@ -513,6 +513,8 @@ TEST_F(Joint_Drawing, Plot_File_Beside_The_List) {
   EXPECT_EQ(spf.rfind("vomr-DrevLin (1.0)A\n1: Träger %s an Stütze\n"_cp, 0), 0u);
   EXPECT_EQ(Count(spf, "*EOI"), 1u);
   EXPECT_EQ(spf.find("stale"), std::string::npos);
+  // Readable as the list is (mode 0644), not by its owner alone.
+  EXPECT_EQ(std::filesystem::status(folder.File("P10001.SPF")).permissions(), std::filesystem::perms(0644));
   // The detail views below the drawing go into the list only.
   EXPECT_NE(with.details.find("oben Zug"), std::string::npos);
   EXPECT_EQ(spf.find("oben Zug"), std::string::npos);
