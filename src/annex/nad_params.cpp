@@ -36,6 +36,9 @@ std::string Unreadable_Warned;
 
 char Display_Name[160];
 
+// Set once the user has been told that not every user annex file is offered.
+bool Too_Many_Warned = false;
+
 // The name the last Load_NAD_By_Name was asked for.
 std::string Requested_NAD_Name;
 
@@ -166,7 +169,10 @@ const char* Build_NAD_List() {
     if (!file) break;
     if (NAD_List_Count >= NAD_List_Capacity) {
       std::fclose(file);
-      NAD_Warning("Zu viele benutzerdefinierte nationale Anhänge: weitere Dateien werden nicht angeboten"_cp);
+      // The list is built again at every selection: the user is told once.
+      if (!Too_Many_Warned)
+        NAD_Warning("Zu viele benutzerdefinierte nationale Anhänge: weitere Dateien werden nicht angeboten"_cp);
+      Too_Many_Warned = true;
       break;
     }
     char header[200];
@@ -344,6 +350,7 @@ void Reset_NAD_Module() {
   EC1_Table_Definitions_Pending = 1;
   Fallback_In_Force = 0;
   Unreadable_Warned.clear();
+  Too_Many_Warned = false;
   Reset_Germany_NAD_EC2_Params();
   Reset_Legacy_NAD_Sets();
 }

@@ -193,3 +193,23 @@ TEST(NadActiveSet, ListHoldsAtMostThreeHundredAnnexes) {
 }
 
 }  // namespace
+
+namespace {
+
+// More user annex files than the list holds: the list is built again at every selection, and
+// the warning that not every file is offered came at each build. It comes once.
+TEST(NadActiveSet, TooManyUserAnnexesAreToldOnce) {
+  Scratch_Folders folders;
+  Write_Built_In_Files(folders);
+  for (int n = 1; n <= NAD_List_Capacity - 1; ++n)
+    Write_Text(folders.dram() / "NADS" / (std::to_string(n) + ".NAD"),
+               "NAD/Version 1\n\n 5 \xAE" "Anhang " + std::to_string(n) + "\xAF 0\n");
+  const int before = NAD_Warning_Count();
+  Build_NAD_List();
+  EXPECT_EQ(NAD_List_Count, NAD_List_Capacity);
+  Build_NAD_List();
+  Load_NAD_By_Name("Anhang 7");
+  EXPECT_EQ(NAD_Warning_Count() - before, 1);
+}
+
+}  // namespace
