@@ -88,6 +88,14 @@ FILE* Open_List_Target() {
     unlink(temporary.c_str());
     return nullptr;
   }
+  // A list closed without Close_List_File left its entry: the same stream address now is
+  // this list's.
+  for (auto list = Open_Lists.begin(); list != Open_Lists.end(); ++list)
+    if (list->stream == stream) {
+      unlink(list->temporary.c_str());
+      Open_Lists.erase(list);
+      break;
+    }
   Open_Lists.push_back({stream, temporary, target});
   return stream;
 }

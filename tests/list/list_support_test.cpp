@@ -136,6 +136,12 @@ TEST_F(ErrorListTest, PlainListFileHead) {
   std::fclose(list);
   const std::string text = File_Text(root / "P1_03.OLI");
   EXPECT_EQ(text, "#NEWPAGE\n#SETFLAGS 896\n#SETLAYOUT 4115\n#CONTENTS\n POS. 12: Riegel\n");
+  // Written in place, it refuses a link at the list's name: the file behind it stays.
+  std::filesystem::remove(root / "P1_03.OLI");
+  std::ofstream(root / "P1_03.INP") << "Eingabe\n";
+  std::filesystem::create_symlink("P1_03.INP", root / "P1_03.OLI");
+  EXPECT_EQ(Open_List_File_Plain("12", "Riegel", 0), nullptr);
+  EXPECT_EQ(File_Text(root / "P1_03.INP"), "Eingabe\n");
 }
 
 TEST(ListErrorBoxes, ReturnTheirCodes) {
