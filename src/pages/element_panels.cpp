@@ -6,6 +6,7 @@
 #include "foundation/code_page.h"
 #include "pages/element_panels_support.h"
 #include "platform/kwq_identity.h"
+#include "platform/window_drawing.h"
 #include "sheetkit/shell_widgets.h"
 
 using namespace panel_parts;
@@ -94,9 +95,8 @@ const Factor_Row Factor_Rows[] = {
     {10, 0x800, "Beanspruchbarkeit von Bauteilen im Brandfall", "Brandfall", "M,fi", &Partial_Factor_Rec::gamma_M_fi},
 };
 
-// Assumed widths of the label font and of a leader dot, for the dotted leaders.
-constexpr int Label_Char_Width = 6;
-constexpr int Dot_Width = 4;
+// The longest index of a factor row ("M3,ser", "M6,ser").
+constexpr int Longest_Index = 6;
 
 }  // namespace
 
@@ -107,10 +107,20 @@ int Add_Partial_Factor_Panel(Partial_Factor_Rec* factors, int area, int x, int* 
   const int L = label_mode, M = row_mask;
   const int shift = (CurOb_Application_Number() & 0xFFFF) == 145 ? 92 : 0;
   Text(area, x, *y, "Materialsicherheit", UI_Black, UI_Font_Heading);
-  if (shift) Text(area, x + 130, *y, "für Anschlüsse"_cp, UI_Black, UI_Font_Heading);
+  // "(", the box and "genormt)" follow the title in the window's fixed cells: the box's picture
+  // stands 20 px left of its label and must not cover the parenthesis or the title's last
+  // letters (a bold title's second stroke one pixel further).
+  int heading_cw = 7;
+  Font_Metrics(UI_Font_Heading, &heading_cw, nullptr);
+  int title_end = x + 18 * heading_cw + 1;
+  if (shift) {
+    Text(area, x + 130, *y, "für Anschlüsse"_cp, UI_Black, UI_Font_Heading);
+    title_end = x + 130 + 14 * heading_cw + 1;
+  }
+  const int paren_x = title_end + 6;
   int* box_slot = Slot(enabled);
-  Text(area, x + 140 + shift, *y, "(", enabled ? UI_Black : UI_Grey192);
-  Check_Box(area, x + 155 + shift, *y, "genormt)", enabled ? UI_Black : UI_Grey192, &factors->genormt, box_slot);
+  Text(area, paren_x, *y, "(", enabled ? UI_Black : UI_Grey192);
+  Check_Box(area, paren_x + 30, *y, "genormt)", enabled ? UI_Black : UI_Grey192, &factors->genormt, box_slot);
   const bool editable = enabled && factors->genormt == 0;
   int* slot = Slot(editable);
   // Annex values (not editable) stand out in blue beside long labels.
@@ -127,6 +137,15 @@ int Add_Partial_Factor_Panel(Partial_Factor_Rec* factors, int area, int x, int* 
     field_x = x + (narrow ? 360 : 385);
     unit_x = x + (narrow ? 425 : 450);
   }
+  // Beside long labels the longest index stands between the γ and the field's box (7 px left
+  // of the field) in the window's cells: the field and its unit move right as far as needed.
+  int text_cw = 7, index_cw = 6;
+  Font_Metrics(UI_Font_Text, &text_cw, nullptr);
+  Font_Metrics(UI_Font_Note, &index_cw, nullptr);
+  if (L != 0) {
+    const int room = gamma_x + (text_cw + 1) + Longest_Index * index_cw + 9 - field_x;
+    if (room > 0) field_x += room, unit_x += room;
+  }
   gamma_x += shift, field_x += shift, unit_x += shift;
   *y += line_step + (L == 0 ? 5 : 0);
   const int label_colour = enabled ? UI_Black : UI_Grey192;
@@ -136,8 +155,9 @@ int Add_Partial_Factor_Panel(Partial_Factor_Rec* factors, int area, int x, int* 
     if (label != nullptr) {
       Text(area, x + shift, *y, label, label_colour);
       if (L >= 1) {
-        const int start = x + shift + Label_Char_Width * static_cast<int>(std::strlen(label)) + 4;
-        const int dots = (gamma_x - 10 - start) / Dot_Width;
+        // The leader's dots take the cells of the label font, as the label's letters do.
+        const int start = x + shift + text_cw * static_cast<int>(std::strlen(label)) + 4;
+        const int dots = (gamma_x - 10 - start) / text_cw;
         if (dots > 0) {
           char leader[128];
           const int n = dots < static_cast<int>(sizeof leader) - 1 ? dots : static_cast<int>(sizeof leader) - 1;

@@ -84,9 +84,11 @@ int Add_Weld_Panel(Weld_Geometry_Rec* weld, int area, int x, int* y, int line_st
     *y += line_step;
     if (T == 0 && w.kind == Weld_Fillet) {
       Check_Box(area, x + 20, *y, "Schweißnaht voll ausgeführt"_cp, L, &w.full_length, slot);
+      // The indices stand in the blanks after each "l" (the window's cells are 7 px): a text
+      // set over a letter of the note would cut the note there.
       Text(area, x + 230, *y, "(l     = l  )", L);
-      Index(area, x + 237, *y, "eff", L);
-      Index(area, x + 272, *y, "w", L);
+      Index(area, x + 230 + 2 * 7, *y, "eff", L);
+      Index(area, x + 230 + 10 * 7, *y, "w", L);
       *y += line_step;
     } else {
       w.full_length = 1;
@@ -102,8 +104,8 @@ int Add_Weld_Panel(Weld_Geometry_Rec* weld, int area, int x, int* y, int line_st
     Text(area, x, *y, "wirksame Nahtdicke", L);
     if (w.theta < 0.1) {
       Text(area, symbol_x, *y, "a = min(t  ,t  )", L);
-      Index(area, symbol_x + 63, *y, "1", L);
-      Index(area, symbol_x + 82, *y, "2", L);
+      Index(area, symbol_x + 9 * 7, *y, "1", L);
+      Index(area, symbol_x + 13 * 7, *y, "2", L);
     } else {
       Text(area, symbol_x, *y, "a = t", L);
       Index(area, symbol_x + 35, *y, "2", L);

@@ -64,8 +64,14 @@ cairo_t* Clipped() {
   return cr;
 }
 
-// The screen fonts show the formula letters Δ, α and β at the bytes that the list font gives
-// them (labels of the joint sketch carry these bytes); every other byte is code page 850.
+// A byte that the list font shows as a formula symbol instead of its code page 850 letter.
+bool Symbol_Byte(unsigned char b) {
+  return b >= 0x80 && List_Font_Code_Point(b) != cp850_detail::High_Half[b - 0x80];
+}
+
+// The screen fonts show the formula symbols at the bytes the list font gives them (γ, ≤, ⊥,
+// ∥, Σ, the opening angle, …: the panels write a symbol as the same byte the list prints), so
+// that a window and the list of the same check read alike; every other byte is code page 850.
 std::string Utf8(const char* text, int len) {
   if (text == nullptr || len <= 0) return "";
   std::size_t n = 0;
@@ -74,7 +80,7 @@ std::string Utf8(const char* text, int len) {
   std::size_t run = 0;
   for (std::size_t i = 0; i <= n; ++i) {
     const unsigned char b = i < n ? static_cast<unsigned char>(text[i]) : 0;
-    if (i < n && b != 0xA3 && b != 0xBA && b != 0xBB) continue;
+    if (i < n && !Symbol_Byte(b)) continue;
     out += Platform_Cp850_To_Utf8(std::string_view(text + run, i - run));
     if (i < n) Append_Utf8_Code_Point(out, List_Font_Code_Point(b));
     run = i + 1;
@@ -127,13 +133,31 @@ void Draw_Text_At(double x, double baseline, const char* text, int len, int font
   Screen_Set_Colour(foreground);
   cairo_translate(cr, x, baseline);
   cairo_rotate(cr, angle);
-  cairo_text_extents_t extents;
-  cairo_text_extents(cr, utf8.c_str(), &extents);
-  const double cells = static_cast<double>(Text_Length(text, len)) * cw;
-  const double reach = std::max(extents.x_advance, extents.x_bearing + extents.width);
-  if (reach > cells && cells > 0.0) cairo_scale(cr, cells / reach, 1.0);
-  cairo_move_to(cr, 0, 0);
-  cairo_show_text(cr, utf8.c_str());
+  // The pages lay out in cells: a gap of two or more blanks keeps a place for a subscript or
+  // lines up what follows ("U     =", "A   /A"), so each piece after a gap starts at its own
+  // cell, not where the narrower blanks of the font would end; a piece wider than its cells
+  // is narrowed to them.
+  const std::size_t n = static_cast<std::size_t>(Text_Length(text, len));
+  const auto gap_at = [&](std::size_t i) { return text[i] == ' ' && i + 1 < n && text[i + 1] == ' '; };
+  for (std::size_t i = 0; i < n;) {
+    std::size_t end = i;
+    while (end < n && !gap_at(end)) ++end;
+    const std::string piece = Utf8(text + i, static_cast<int>(end - i));
+    if (!piece.empty()) {
+      cairo_save(cr);
+      cairo_translate(cr, static_cast<double>(i) * cw, 0.0);
+      cairo_text_extents_t extents;
+      cairo_text_extents(cr, piece.c_str(), &extents);
+      const double cells = static_cast<double>(end - i) * cw;
+      const double reach = std::max(extents.x_advance, extents.x_bearing + extents.width);
+      if (reach > cells && cells > 0.0) cairo_scale(cr, cells / reach, 1.0);
+      cairo_move_to(cr, 0, 0);
+      cairo_show_text(cr, piece.c_str());
+      cairo_restore(cr);
+    }
+    i = end;
+    while (i < n && text[i] == ' ') ++i;
+  }
   cairo_restore(cr);
 }
 std::vector<int>& Font_Stack() {

@@ -49,8 +49,9 @@ void pxText(int x, int y, const char* text, int len);
 // baseline y0 + font height − 3). So 17 starts a label at a point, centred on its height; 18
 // centres it on the point; 10 hangs it centred below the point; 34 stands it centred on it.
 void pxBTxt(int x0, int y0, int x1, int y1, const char* text, int len, int flags);
-// What a screen text of code page 850 bytes shows, in UTF-8 (the bytes 0xA3, 0xBA, 0xBB as
-// Δ, α, β, the list font's formula letters).
+// What a screen text of code page 850 bytes shows, in UTF-8: the list font's formula symbols
+// at their bytes (0xA3 Δ, 0xBA α, 0xBB β, 0xC0 γ, 0xF3 ≤, 0x87 ⊥, 0x86 ∥, 0xB2 Σ, …), every
+// other byte its code page 850 letter.
 std::string Screen_Text_To_Utf8(const char* text, int len);
 // Text placed at a point: pxBTxt with the box (x, y, x, y).
 void pxRTxt(int x, int y, const char* text, int len, int flags);

@@ -213,23 +213,27 @@ int Fastener_Parameters(const Layout& L, Bolted_Connection_Rec* r, int y) {
     Choice(L, 310, y, 4, &r->slip_class, slip, Slip_Class_Text, All_Black);
     y += L.line_step;
     const bool net = r->shear_category == Shear_Category_C;
+    // The long label, shrunk to the note font, ends 4 px before the symbol.
     L.Row(y, 20, "Nettoquerschnitt im kritischen Schnitt", "A", "net", &r->A_net, "%8.3f", "cm²"_cp, net, black,
-          Clamp_Non_Negative, 250, 260, 294, 375);
+          Clamp_Non_Negative, 252, 260, 294, 375);
     y += L.line_step;
   }
   Add_View_Check_Box(L.area, L.x + 40, y, "Loch-/Randabstände nicht überprüfen"_cp, UI_Font_Text, Panel_Black,
                      &r->distances_unchecked, L.Slot(category));
   y += L.line_step;
   if (r->forces_given) {
+    // The forces' symbols stand 5 px left of the column above, so that "v,Ed,ser" ends before
+    // the field's box; the subscript of "Σ F" follows the F's cell.
     L.Heading(0, y, f.kind == Fastener_Rivet ? "Belastung je Niet" : "Belastung je Schraube");
     y += L.line_step;
-    L.Row(y, 0, "Abscherkraft im GZT", "F", "v,Ed", &r->F_v_Ed, "%6.1f", "kN", category, black, Make_Absolute);
+    L.Row(y, 0, "Abscherkraft im GZT", "F", "v,Ed", &r->F_v_Ed, "%6.1f", "kN", category, black, Make_Absolute, 245,
+          253);
     y += L.line_step;
     L.Row(y, 0, "Abscherkraft im GZG", "F", "v,Ed,ser", &r->F_v_Ed_ser, "%6.1f", "kN",
-          r->shear_category == Shear_Category_B, black, Make_Absolute);
+          r->shear_category == Shear_Category_B, black, Make_Absolute, 245, 253);
     y += L.line_step;
     L.Row(y, 0, "Summe aller Abscherkräfte"_cp, "▓ F"_cp, "v,Ed", &r->sum_F_v_Ed, "%6.1f", "kN",
-          r->shear_category == Shear_Category_C, black, Make_Absolute, 250, 270);
+          r->shear_category == Shear_Category_C, black, Make_Absolute, 245, 266);
     y += L.line_step;
   }
   return y;
@@ -246,11 +250,13 @@ int Tension_Block(const Layout& L, Bolted_Connection_Rec* r, int y) {
       const bool tension = r->tension_category > 0;
       L.Heading(492, y, f.kind == Fastener_Rivet ? "Belastung je Niet" : "Belastung je Schraube");
       y += L.line_step;
-      L.Row(y, 492, "Zugkraft", "F", "t,Ed", &r->F_t_Ed, "%6.1f", "kN", tension, Panel_Black, Make_Absolute, 742,
-            750, 802, 867);
+      // As on the left: the symbols 5 px left of the column, so that "t,Ed,ser" ends before the
+      // field's box.
+      L.Row(y, 492, "Zugkraft", "F", "t,Ed", &r->F_t_Ed, "%6.1f", "kN", tension, Panel_Black, Make_Absolute, 737,
+            745, 802, 867);
       y += L.line_step;
       L.Row(y, 492, "Zugkraft im GZG", "F", "t,Ed,ser", &r->F_t_Ed_ser, "%6.1f", "kN",
-            tension && r->shear_category == Shear_Category_B, Panel_Black, Make_Absolute, 742, 750, 802, 867);
+            tension && r->shear_category == Shear_Category_B, Panel_Black, Make_Absolute, 737, 745, 802, 867);
       y += L.line_step;
     }
     if (f.kind == Fastener_Bolt) r->block_tearing = 0, r->angle = 0;

@@ -15,6 +15,7 @@
 #include "sheetkit/modal_sheets.h"
 #include "sheetkit/sheet_fields.h"
 #include "sheetkit/sheet_values.h"
+#include "sheetkit/ui_palette.h"
 #include "single_checks/single_component_file.h"
 #include "single_checks/single_component_printout.h"
 #include "single_checks/bolted_lap_joint_panel.h"
@@ -28,7 +29,7 @@ namespace {
 // Rows of the pages: the distance between field lines, the smaller one inside a group, the
 // left column and the content size of the sheet.
 constexpr int Line_Step = 22, Small_Step = 18, Left = 20;
-constexpr int Content_Width = 960, Content_Height = 640;
+constexpr int Content_Width = 960, Content_Height = 640, Side_Margin = 24;
 
 // The document the open sheet edits (in panel units while it is open).
 Single_Component_Rec* Editing = nullptr;
@@ -152,7 +153,7 @@ void Draw_General_Page(int area, int) {
   Add_Field_Click_Text(Left, y, "Ausdrucksteuerung ...", 1, &Print_Options_Clicked, nullptr);
   if (rec->with_loads) {
     y += Line_Step + Small_Step;
-    Add_Panel_Utilisation_Row(area, Left, Left + 9, Left + 40, y, Last_U_Max, 4096);
+    Add_Panel_Utilisation_Row(area, Left, Left + 9, Left + 50, y, Last_U_Max, 4096);
   }
 }
 
@@ -243,6 +244,9 @@ double Single_Editor_U_Max() { return Last_U_Max; }
 
 int Edit_Single_Component(Single_Component_Rec* rec) {
   if (rec == nullptr || Editing != nullptr) return 0;
+  // The panels and sketches draw with the screen palette: its colours and its note and
+  // heading fonts (unset, every entry would be black in the text font).
+  Init_UI_Colours();
   Single_Component_Rec before{};
   Copy_Single_Component_Rec(rec, &before);
   Begin_Single_Page(rec);
@@ -259,6 +263,9 @@ int Edit_Single_Component(Single_Component_Rec* rec) {
   std::snprintf(layout.title, sizeof layout.title, "%s", "Einzelnachweise nach EN 1993-1-8");
   layout.content_width = Content_Width;
   layout.content_height = Content_Height;
+  // The side margins hold the button row's pictures inside the frame ("OK" stands 23 px left
+  // of the right margin and is 40 px wide); the tabs and pages keep their places.
+  layout.left = layout.right = Side_Margin;
   layout.page_shown = Page_Shown;
   layout.may_change_page = Page_Change;
   const Sheet_Page_Draw_Fct draws[Single_Page_Count] = {Draw_Page_Of<0>, Draw_Page_Of<1>, Draw_Page_Of<2>,

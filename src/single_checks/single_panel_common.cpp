@@ -26,7 +26,9 @@ int Add_Panel_Utilisation_Row(int area, int x_symbol, int x_index, int x_value, 
   char text[64];
   const int colour = Panel_Utilisation_Text(U_max, text, sizeof text);
   const int label = colour == Panel_Grey ? Panel_Grey : Panel_Black;
-  Add_View_Text(area, x_symbol, y, "U      =", font, label, 0);
+  // Five cells for the subscript: the "=" ends before the value, which stands 50 px right of
+  // the symbol.
+  Add_View_Text(area, x_symbol, y, "U     =", font, label, 0);
   Add_View_Text(area, x_index, y + 2, "max", font, label, 0);
   Add_View_Text(area, x_value, y, text, font, colour, 0);
   return colour;

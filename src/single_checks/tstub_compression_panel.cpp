@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "environment/wrapped_text.h"
 #include "foundation/code_page.h"
 #include "list/point_transforms.h"
 #include "pages/element_panels.h"
@@ -100,10 +101,18 @@ int Add_Tstub_Compression_Panel(Tstub_Compression_Rec* rec, int area, int x, int
   }
   p.Group();
   if (rec->U_max > 0.01) {
-    p.Small(492, yy, "Das Modell des äquivalenten T-Stummels mit Druckbeanspruchung dient zur Bemessung"_cp, UI_Blue);
-    p.Small(492, yy + 14, "- einer Fußplatte mit Biegung aufgrund der Lagerpressung"_cp, UI_Blue);
-    p.Small(492, yy + 26, "- von Beton und/oder Mörtelfüllung unter der Lagerpressung"_cp, UI_Blue);
-    yy += 26 + line_step;
+    // Each note wraps at the column's right edge (one cell short of it: the wrapper does not
+    // measure a line's last character); the list under the first one stands 2 px apart.
+    static const char* const Notes[3] = {
+        "Das Modell des äquivalenten T-Stummels mit Druckbeanspruchung dient zur Bemessung"_cp,
+        "- einer Fußplatte mit Biegung aufgrund der Lagerpressung"_cp,
+        "- von Beton und/oder Mörtelfüllung unter der Lagerpressung"_cp};
+    int ny = yy;
+    for (int i = 0; i < 3; ++i) {
+      Add_Wrapped_View_Text(area, x + 492, right_x - 16 - (x + 492), &ny, Notes[i], UI_Font_Note, UI_Blue, 12);
+      if (i == 0) ny += 2;
+    }
+    yy = ny - 12 + line_step;
   }
 
   yy = std::max(y_left, yy);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "environment/wrapped_text.h"
 #include "foundation/code_page.h"
 #include "list/picture_colours.h"
 #include "list/point_transforms.h"
@@ -328,11 +329,14 @@ int Add_Tstub_Tension_Panel(Tstub_Tension_Rec* rec, int area, int x, int* y, int
         "Das Modell des äquivalenten T-Stummels mit Zugbeanspruchung dient zur Bemessung"_cp,
         "- eines Stützenflanschs mit Biegebeanspruchung"_cp, "- eines Stirnblechs mit Biegebeanspruchung",
         "- eines Flanschwinkels mit Biegebeanspruchung", "- einer Fußplatte mit Biegebeanspruchung aus Zug"_cp};
+    // Each note wraps at the column's right edge (one cell short of it: the wrapper does not
+    // measure a line's last character); the list under the first one stands 2 px apart.
+    int ny = yy;
     for (int i = 0; i < 5; ++i) {
-      p.Small(492, yy, Notes[i], UI_Blue);
-      if (i < 4) yy += i == 0 ? 14 : 12;
+      Add_Wrapped_View_Text(area, x + 492, right_x - 16 - (x + 492), &ny, Notes[i], UI_Font_Note, UI_Blue, 12);
+      if (i == 0) ny += 2;
     }
-    yy += line_step;
+    yy = ny - 12 + line_step;
   }
   if (four) Add_Tstub_Four_Bolt_Note(area, x + 492, &yy, line_step, UI_Blue);
 

@@ -70,6 +70,8 @@ struct Layout {
   void Grey_Line(int x0, int y0, int x1, int y1) const { Add_View_Line(area, x0, y0, x1, y1, Panel_Grey); }
 };
 
+// A symbol stands at x + 280 unless its row gives another place; its subscript ends before the
+// field's box (7 px left of the field at x + 320) in the window's cells.
 struct Load_Row {
   const char* label;
   const char* symbol;
@@ -78,6 +80,7 @@ struct Load_Row {
   double Weld_Connection_Rec::*value;
   const char* unit;
   const char* note;
+  int symbol_dx = 280;
 };
 
 // One load row: label, symbol with its subscript, field and unit; with a note, the note on a
@@ -85,7 +88,7 @@ struct Load_Row {
 int Load_Row_Items(const Layout& L, Weld_Connection_Rec* r, int y, const Load_Row& row, const char* unit, int colour,
                    int* slot, View_Check_Callback check = nullptr) {
   L.Text(20, y, row.label, colour);
-  L.Text(280, y, row.symbol, colour);
+  L.Text(row.symbol_dx, y, row.symbol, colour);
   L.Small(row.index_dx, y, row.index, colour);
   L.Field(320, y, &(r->*row.value), "%8.2f", colour, slot, check);
   L.Text(401, y, unit, L.Unit_Colour());
@@ -98,15 +101,16 @@ int Load_Row_Items(const Layout& L, Weld_Connection_Rec* r, int y, const Load_Ro
 int Internal_Force_Rows(const Layout& L, Weld_Connection_Rec* r, int y, int colour, int* slot) {
   if (Fillet_Or_Butt(r->geometry) && r->geometry.l_w < 0.1) {
     y += L.line_step;
+    // The subscript in the blanks after the "l" (cell 17 of the text's 7 px cells).
     L.Text(20, y, "Schweißnahtlänge l  = 0  ê  kein Nachweis !!"_cp, Panel_Red);
-    L.Small(132, y, "w", Panel_Red);
+    L.Small(20 + 18 * 7, y, "w", Panel_Red);
   }
   static const Load_Row rows[] = {
-      {"Normalkraft", "N", "Ed", 290, &Weld_Connection_Rec::N_Ed, "kN", nullptr},
-      {"Biegemoment senkrecht zur Nahtachse", "M", "ç,Ed"_cp, 290, &Weld_Connection_Rec::M_s_Ed, "kNm", nullptr},
-      {"Querkraft parallel zur Nahtachse", "V", "å,Ed"_cp, 288, &Weld_Connection_Rec::V_p_Ed, "kN", nullptr},
-      {"Biegemoment parallel zur Nahtachse", "M", "å,Ed"_cp, 290, &Weld_Connection_Rec::M_p_Ed, "kNm", nullptr},
-      {"Querkraft senkrecht zur Nahtachse", "V", "ç,Ed"_cp, 288, &Weld_Connection_Rec::V_s_Ed, "kN", nullptr},
+      {"Normalkraft", "N", "Ed", 287, &Weld_Connection_Rec::N_Ed, "kN", nullptr},
+      {"Biegemoment senkrecht zur Nahtachse", "M", "ç,Ed"_cp, 287, &Weld_Connection_Rec::M_s_Ed, "kNm", nullptr},
+      {"Querkraft parallel zur Nahtachse", "V", "å,Ed"_cp, 287, &Weld_Connection_Rec::V_p_Ed, "kN", nullptr},
+      {"Biegemoment parallel zur Nahtachse", "M", "å,Ed"_cp, 287, &Weld_Connection_Rec::M_p_Ed, "kNm", nullptr},
+      {"Querkraft senkrecht zur Nahtachse", "V", "ç,Ed"_cp, 287, &Weld_Connection_Rec::V_s_Ed, "kN", nullptr},
   };
   for (const Load_Row& row : rows) y = Load_Row_Items(L, r, y + L.line_step, row, row.unit, colour, slot);
   return y + L.line_step;
@@ -127,17 +131,18 @@ int Root_Force_Rows(const Layout& L, Weld_Connection_Rec* r, int y, int colour, 
   const char* unit = whole ? "kN" : "kN/m";
   if (directional && g.kind != Weld_Plug) {
     static const Load_Row rows[] = {
-        {"Kraft senkrecht zur Nahtachse", "F(╠ )"_cp, "ç"_cp, 299, &Weld_Connection_Rec::F_sigma_s, nullptr,
-         "senkrecht zur Nahtfläche"_cp},
-        {"Kraft senkrecht zur Nahtachse", "F(Í )"_cp, "ç"_cp, 299, &Weld_Connection_Rec::F_tau_s, nullptr,
-         "in der Nahtfläche"_cp},
-        {"Kraft parallel zur Nahtachse", "F(Í )"_cp, "å"_cp, 299, &Weld_Connection_Rec::F_tau_p, nullptr,
-         "in der Nahtfläche"_cp},
+        // "F(σ )" takes five cells up to the field's box; its subscript fills the blank.
+        {"Kraft senkrecht zur Nahtachse", "F(╠ )"_cp, "ç"_cp, 297, &Weld_Connection_Rec::F_sigma_s, nullptr,
+         "senkrecht zur Nahtfläche"_cp, 276},
+        {"Kraft senkrecht zur Nahtachse", "F(Í )"_cp, "ç"_cp, 297, &Weld_Connection_Rec::F_tau_s, nullptr,
+         "in der Nahtfläche"_cp, 276},
+        {"Kraft parallel zur Nahtachse", "F(Í )"_cp, "å"_cp, 297, &Weld_Connection_Rec::F_tau_p, nullptr,
+         "in der Nahtfläche"_cp, 276},
     };
     for (const Load_Row& row : rows) y = Load_Row_Items(L, r, y + L.line_step, row, unit, colour, slot);
     return y + L.line_step;
   }
-  static const Load_Row resultant = {"", "F", "w,Ed", 288, &Weld_Connection_Rec::F_w_Ed, nullptr, nullptr};
+  static const Load_Row resultant = {"", "F", "w,Ed", 287, &Weld_Connection_Rec::F_w_Ed, nullptr, nullptr};
   Load_Row_Items(L, r, y, resultant, unit, colour, slot, Make_Absolute);
   if (!whole) {
     y += 12;
@@ -156,15 +161,15 @@ int Stress_Rows(const Layout& L, Weld_Connection_Rec* r, int y, int colour, int*
     y += 12;
     const int blue = L.editable ? Panel_Blue : colour;
     L.Small(20, y, "l    nicht relevant", blue);
-    L.Small(23, y + 2, "w", blue);
+    L.Small(26, y + 2, "w", blue);  // in the blanks after the "l" (6 px cells)
     y -= 5;
   }
   static const Load_Row rows[] = {
-      {"Spannung senkrecht zur Nahtachse", "╠"_cp, "ç,Ed"_cp, 288, &Weld_Connection_Rec::sigma_s, nullptr,
+      {"Spannung senkrecht zur Nahtachse", "╠"_cp, "ç,Ed"_cp, 287, &Weld_Connection_Rec::sigma_s, nullptr,
        "senkrecht zur Nahtfläche"_cp},
-      {"Spannung senkrecht zur Nahtachse", "Í"_cp, "ç,Ed"_cp, 288, &Weld_Connection_Rec::tau_s, nullptr,
+      {"Spannung senkrecht zur Nahtachse", "Í"_cp, "ç,Ed"_cp, 287, &Weld_Connection_Rec::tau_s, nullptr,
        "in der Nahtfläche"_cp},
-      {"Spannung parallel zur Nahtachse", "Í"_cp, "å,Ed"_cp, 288, &Weld_Connection_Rec::tau_p, nullptr,
+      {"Spannung parallel zur Nahtachse", "Í"_cp, "å,Ed"_cp, 287, &Weld_Connection_Rec::tau_p, nullptr,
        "in der Nahtfläche"_cp},
   };
   bool first = true;
@@ -299,9 +304,14 @@ int Add_Weld_Connection_Panel(Weld_Connection_Rec* rec, int area, int x, int* y,
   Add_View_Draw_Area(area, x + 492, S, right_x - 10, S + 200, rec, Draw_Welded_Lap_Joint_Sketch);
   int y_s = S + Panel_Sketch_Height;
   if (Fillet_Or_Butt(g) && rec->load_kind == Weld_Load_Forces) {
-    Add_View_Rectangle(area, x + 647, y_s - 10, x + 937, y_s + 140, Panel_White);
-    Add_View_Bitmap(area, "schweisslast.bmp", x + 647, y_s - 10, x + 937, y_s + 140, -1);
-    y_s += 150;
+    // The picture of the load directions stands under the sketch, clear of its frame, and
+    // inside the column: at most 10 px from the area's right edge.
+    constexpr int Load_Picture_Width = 290, Load_Picture_Height = 150;
+    const int left = std::min(x + 647, right_x - 10 - Load_Picture_Width);
+    const int top = y_s + 5;
+    Add_View_Rectangle(area, left, top, left + Load_Picture_Width, top + Load_Picture_Height, Panel_White);
+    Add_View_Bitmap(area, "schweisslast.bmp", left, top, left + Load_Picture_Width, top + Load_Picture_Height, -1);
+    y_s = top + Load_Picture_Height;
   }
   const int end = std::max(row, y_s + line_step);
   L.Grey_Line(x + 472, S, x + 472, end - line_step);

@@ -102,15 +102,16 @@ TEST_F(ElementPanels, RoundPlateHasOneDiameterRowAndItsLengthFollows) {
 }
 
 // γM5 alone with short labels: no label, γ at x + 165 with its index 8 px on, the field at
-// x + 200; the first row one line step and 5 px below the title.
+// x + 200; the first row one line step and 5 px below the title. "(" and the box follow the
+// title's 18 bold cells of 7 px (126 + 1 px) 6 px on, the box's picture clear of the "(".
 TEST_F(ElementPanels, PartialFactorRowMaskHollowSectionsAlone) {
   Partial_Factor_Rec f{};
   f.gamma_M5 = 1.0;
   int y = 40;
   Add_Partial_Factor_Panel(&f, area, 0, &y, 22, 0, 0, 1, 0x1000, 0);
   EXPECT_EQ(y, 40 + 27 + 22);
-  const Lines expected = {Line("text", 0, 40, "Materialsicherheit", 1), Line("text", 140, 40, "(", 1),
-                          Line("check", 155, 40, "genormt)", 1), Line("text", 165, 67, "└"_cp, 1),
+  const Lines expected = {Line("text", 0, 40, "Materialsicherheit", 1), Line("text", 133, 40, "(", 1),
+                          Line("check", 163, 40, "genormt)", 1), Line("text", 165, 67, "└"_cp, 1),
                           Line("text", 173, 69, "M5", 1), Line("field", 200, 67, "%6.2f", 1)};
   EXPECT_EQ(Dump(), expected);
 }
@@ -128,7 +129,9 @@ TEST_F(ElementPanels, PartialFactorsFromTheAnnexAreInertAndBlueBesideLongLabels)
       ++fields;
       EXPECT_FALSE(View_Item_Active(it));
       EXPECT_EQ(it->colour, mode == 1 ? UI_Blue : UI_Black);
-      EXPECT_EQ(it->x0, mode == 1 ? 385 : 200);
+      // Beside long labels the field stands 3 px right of x + 385, so that "M3,ser" fits
+      // between the γ at x + 335 and the field's box.
+      EXPECT_EQ(it->x0, mode == 1 ? 388 : 200);
     }
     EXPECT_EQ(fields, 10);  // the standard rows: all but γM5
     EXPECT_EQ(Has_Text("Beanspruchbarkeit von Querschnitten"), mode == 1);

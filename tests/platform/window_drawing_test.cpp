@@ -353,9 +353,12 @@ TEST(TextPlacement, SansTextStaysInsideItsCells) {
   }
 }
 
-// The formula letters of the labels show as Greek letters; the German letters stay code page 850.
+// The formula bytes of the labels show as the list font's symbols; the German letters stay
+// code page 850.
 TEST(TextPlacement, FormulaBytesShowAsGreekLetters) {
   EXPECT_EQ(Screen_Text_To_Utf8("\xA3" "a \xBA\xBB\x84", 6), "Δa αβä");
+  // γM0, "≤ 1", M⊥, V∥, Σ l and the umlauts and ß of a German label beside them.
+  EXPECT_EQ(Screen_Text_To_Utf8("\xC0M0 \xF3 1 \x87\x86 \xB2 l \x94\x81\xE1", 18), "γM0 ≤ 1 ⊥∥ Σ l öüß");
   EXPECT_EQ(Screen_Text_To_Utf8("\xBA\0zz", 4), "α");
   EXPECT_EQ(Screen_Text_To_Utf8(nullptr, 3), "");
 }

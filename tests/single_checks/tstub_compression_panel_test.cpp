@@ -121,7 +121,7 @@ TEST_F(TstubCompressionPanel, LoadAndUtilisation) {
                       L("text", 807, 22, "kN"),
                       L("other", 692, 39, ""),
                       L("text", 492, 56, "maximale Ausnutzung"),
-                      L("text", 692, 56, "U      ="),
+                      L("text", 692, 56, "U     ="),
                       L("text", 702, 58, "max"),
                       L("text", 742, 56, c.text),
                       L("other", 492, 83, "")};

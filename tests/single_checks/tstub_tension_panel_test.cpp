@@ -288,7 +288,7 @@ TEST_F(TstubTensionPanel, LoadRowsFollowTheRowCount) {
   }
   expected.push_back(L("other", 742, 107, "", "black"));
   expected.push_back(L("text", 492, 124, "maximale Ausnutzung"));
-  expected.push_back(L("text", 742, 124, "U      =", "grey"));
+  expected.push_back(L("text", 742, 124, "U     =", "grey"));
   expected.push_back(L("text", 752, 126, "max", "grey"));
   expected.push_back(L("text", 792, 124, "XXXXXX", "grey"));
   expected.push_back(L("other", 492, 146, "", "grey"));

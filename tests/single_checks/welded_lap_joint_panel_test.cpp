@@ -270,7 +270,7 @@ TEST_F(WeldedPanel, UtilisationOverThePanels) {
       const View_Item_Rec* value = Find_Text_Item(area, c.text.c_str());
       ASSERT_NE(value, nullptr) << c.U << " panel " << panel;
       EXPECT_EQ(value->colour, c.colour);
-      const View_Item_Rec* label = Find_Text_Item(area, "U      =");
+      const View_Item_Rec* label = Find_Text_Item(area, "U     =");
       ASSERT_NE(label, nullptr);
       EXPECT_EQ(label->colour, c.colour == Panel_Grey ? Panel_Grey : Panel_Black);
     }
