@@ -138,6 +138,8 @@ int Spawn(int mode, const char* program, const char* const* argv, const char* ou
 
 int KWQSpawnv(int mode, const char* program, const char* const* argv) { return Spawn(mode, program, argv, nullptr); }
 
+int KWQ_Program_Installed(const char* program) { return Resolve_In_Exec(program).empty() ? 0 : 1; }
+
 int KWQSpawnv_To_File(const char* program, const char* const* argv, const char* output) {
   if (output == nullptr || output[0] == '\0') return -1;
   return Spawn(0, program, argv, output);

@@ -13,6 +13,9 @@ int KWQSpawnv(int mode, const char* program, const char* const* argv);
 // The same, waiting, with the program's standard output written to the output file (created
 // or overwritten); the program's exit code, or -1 when it cannot be started.
 int KWQSpawnv_To_File(const char* program, const char* const* argv, const char* output);
+// 1 when KWQSpawnv would find the program by the same rules (inside EXEC, an executable file),
+// else 0; nothing is started and nothing is written to the transcript.
+int KWQ_Program_Installed(const char* program);
 // 1 once the process has ended (or the handle is unknown), 0 while it runs; word (may be
 // null) receives the exit code once it has ended.
 int CheckKWQProcess(int handle, int* word);

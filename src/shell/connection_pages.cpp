@@ -10,6 +10,7 @@
 #include "sheetkit/ui_palette.h"
 #include "sheetkit/view_items.h"
 #include "list/picture_colours.h"
+#include "shell/project_files.h"
 #include "shell/register_pages.h"
 
 namespace {
@@ -58,7 +59,7 @@ void Draw_Right_Connection_Page(int area, int dx, int dy, int right) {
   }
   int y = dy + 20;
   Add_Connection_Page(&g, 0, area, dx + 10, &y, 22, 18, right - dx - 40, 1, frame, variant,
-                      Joint_Master.further_settings, Joint_Master.separate_graphics_window);
+                      Joint_Master.further_settings, Separate_Graphics_Window_Shown());
 }
 
 void Draw_Left_Connection_Page(int area, int dx, int dy, int right) {
@@ -79,5 +80,5 @@ void Draw_Left_Connection_Page(int area, int dx, int dy, int right) {
   const int frame = application == 154 || g.kind == 2 || g.kind == 3 ? 1 : 0;
   int y = dy + 20;
   Add_Connection_Page(&g, 1, area, dx + 10, &y, 22, 18, right - dx - 40, 1, frame, 0, Joint_Master.further_settings,
-                      Joint_Master.separate_graphics_window);
+                      Separate_Graphics_Window_Shown());
 }

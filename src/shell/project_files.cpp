@@ -218,10 +218,26 @@ void Show_Graphics_Window_Process(const char* file_name, const char* title, int 
       return;
     }
   }
+  // Without the program there is nothing to start: the pages then draw the sketch themselves.
+  if (!Graphics_Window_Installed(application)) return;
+  const std::string program = Graphics_Window_Program(application);
+  const char* argv[] = {program.c_str(), file_name, title, nullptr};
+  Graphics_Window_Process = KWQSpawnv(2, program.c_str(), argv);
+}
+
+std::string Graphics_Window_Program(int application) {
   char program[600];
   std::snprintf(program, sizeof program, "%s\\plax_%-d.exe", CurOb_Programpath(), application);
-  const char* argv[] = {program, file_name, title, nullptr};
-  Graphics_Window_Process = KWQSpawnv(2, program, argv);
+  return Native_Path(program);
+}
+
+int Graphics_Window_Installed(int application) {
+  return KWQ_Program_Installed(Graphics_Window_Program(application).c_str());
+}
+
+int Separate_Graphics_Window_Shown() {
+  return Joint_Master.separate_graphics_window && Graphics_Window_Installed(CurOb_Application_Number() & 0xFFFF) ? 1
+                                                                                                                : 0;
 }
 
 int Save_Project_File() {

@@ -2,6 +2,8 @@
 // of the internal-forces import information, the data file of the separate graphics window.
 #pragma once
 
+#include <string>
+
 // Process handle of the graphics window started last, -1 before.
 extern int Graphics_Window_Process;
 extern char Graphics_Window_File_Name[288];
@@ -18,6 +20,14 @@ void Delete_Temp_Files();
 // Writes the graphics-window file and shows the graphics window.
 void Update_Graphics_Window();
 void Show_Graphics_Window_Process(const char* file_name, const char* title, int application);
+// The graphics-window program of the application ("plax_153.exe" in the program folder) in
+// the platform's form, and 1 when it is installed there.
+std::string Graphics_Window_Program(int application);
+int Graphics_Window_Installed(int application);
+// The joint's switch "Bildschirmgrafik im separaten Fenster anzeigen" as the pages follow it:
+// on only where the separate window can be shown, so that without the program the pages draw
+// the joint sketch themselves.
+int Separate_Graphics_Window_Shown();
 // Writes the joint record and the annex block to the input file: into a new file beside it
 // that then replaces it, so that a failed write leaves the previous file whole. 0 when saved.
 int Save_Project_File();

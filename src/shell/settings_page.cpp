@@ -19,6 +19,7 @@
 #include "sheetkit/ui_palette.h"
 #include "sheetkit/view_items.h"
 #include "shell/page_flags.h"
+#include "shell/project_files.h"
 #include "shell/register_pages.h"
 
 namespace {
@@ -51,6 +52,22 @@ void Separator(int area, int dx, int y, int right) { Add_View_Line(area, dx + 20
 bool Band_Button(int area, int x0, int x1, int bx, int y, int* pressed, const char* label) {
   Add_View_Rectangle(area, x0, y - 16, x1, y + 6, UI_Pale_Yellow);
   return Add_Action_Button(area, bx, y, pressed, label, 0) != nullptr;
+}
+
+// The switch of the separate graphics window. Without the window's program it shows off and
+// greyed with the reason beneath it, and the page draws the joint sketch; the joint keeps its
+// value for a place where the program is installed. Returns the y below.
+int Window_Switch(int area, int x, int y, int application) {
+  const char* label = "Bildschirmgrafik im separaten Fenster anzeigen";
+  if (Graphics_Window_Installed(application)) {
+    Check(area, x, y, label, &Joint_Master.separate_graphics_window);
+    return y + Row;
+  }
+  static int shown_off = 0;
+  shown_off = 0;
+  Check(area, x, y, label, &shown_off, &UI_Inactive_Flag);
+  Note_Text(area, x + 20, y + Note, "nicht verfügbar: das Grafikfenster ist nicht installiert"_cp, UI_Brown_Alt);
+  return y + Row + Note;
 }
 
 void Title(int area, int dy, const char* letters) {
@@ -358,12 +375,11 @@ void Draw_Standard_Layout(int area, int dx, int dy, int right, int application) 
       Check(area, x + 20, y, "Gleichgewichtskontrolle", &j.equilibrium_check);
       y += Row;
     }
-    Check(area, x + 20, y, "Bildschirmgrafik im separaten Fenster anzeigen", &j.separate_graphics_window);
-    y += Row;
+    y = Window_Switch(area, x + 20, y, application);
   }
   // Scope at the left, below the joint type.
   Scope_Block(area, dx, &cy, application);
-  if (Variant_UA_UB_Flag && !j.separate_graphics_window)
+  if (Variant_UA_UB_Flag && !Separate_Graphics_Window_Shown())
     Add_Joint_Sketch_Area(area, dx + 30, cy + 10, dx + 450, cy + 10 + 460, &g);
   Add_View_Line(area, right - 60, dy + 5, right - 55, dy + 5, UI_Grey224);
 }
@@ -408,8 +424,7 @@ void Draw_Splice_Layout(int area, int dx, int dy, int right) {
   Radio(area, x + 40, ry, "Nachweisverfahren 'Elastisch-Elastisch'", 0, &j.plastic_method);
   ry += Row;
   Separator(area, x - 10, ry - 14, right);
-  Check(area, x + 20, ry, "Bildschirmgrafik im separaten Fenster anzeigen", &j.separate_graphics_window);
-  ry += Row;
+  ry = Window_Switch(area, x + 20, ry, 165);
   y = std::max(y, ry);
   Separator(area, dx, y, right);
   y += Row;
@@ -428,7 +443,7 @@ void Draw_Splice_Layout(int area, int dx, int dy, int right) {
     Edit_Profile_Selection(&g.sides[1].beam.profile, area, dx + 70, &y, Row, Sub_Row, 0, 1,
                            first_allowed ? allowed : flat_only, 0, 1, 0, 26, 0, nullptr);
   }
-  if (!j.separate_graphics_window) Add_Joint_Sketch_Area(area, dx + 30, y + 10, dx + 450, y + 10 + 460, &g);
+  if (!Separate_Graphics_Window_Shown()) Add_Joint_Sketch_Area(area, dx + 30, y + 10, dx + 450, y + 10 + 460, &g);
 }
 
 }  // namespace

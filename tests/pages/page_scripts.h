@@ -76,7 +76,7 @@ class Page_Session : public ::testing::Test {
     File_Id = 1;
     std::snprintf(Project_File_Name, sizeof Project_File_Name, "_01.INP");
     setenv("DATA", JX_DATA_DIR, 1);
-    setenv("EXEC", (fs::path(JX_BINARY_DIR) / "bin").c_str(), 1);
+    setenv("EXEC", Exec_Folder().c_str(), 1);
     setenv("JX_APPLICATION_NUMBER", std::to_string(application_).c_str(), 1);
     Force_Import_Tool_State = -1;
     Refresh_Mode = 0;
@@ -85,6 +85,19 @@ class Page_Session : public ::testing::Test {
     Init_New_Joint_Record(&Joint_Master);
     ASSERT_EQ(Read_Project_File(), 0);
     Settle();
+  }
+  // The program folder of the sessions: the examples' separate graphics window installed (a
+  // stand-in that ends at once), so that the pages keep the layout without the sketch, whose
+  // fields all lie on the screen.
+  std::string Exec_Folder() const {
+    const fs::path exec = folder_ / "exec";
+    const fs::path window = exec / ("plax_" + std::to_string(application_) + ".exe");
+    if (!fs::exists(window)) {
+      fs::create_directories(exec);
+      std::ofstream(window) << "#!/bin/sh\nexit 0\n";
+      fs::permissions(window, fs::perms::owner_all);
+    }
+    return exec.string();
   }
   // What the program does after an edit: page to record, normalisation, record to page.
   static void Settle() {
@@ -132,7 +145,7 @@ class Page_Session : public ::testing::Test {
     std::ofstream(folder_ / "script") << script;
     return reference_deck::Run_Jxec3(folder_, "P1 5 1 1",
                                      "JX_UI_SCRIPT='" + (folder_ / "script").string() + "' JX_APPLICATION_NUMBER=" +
-                                         std::to_string(application_));
+                                         std::to_string(application_) + " EXEC='" + Exec_Folder() + "'");
   }
   static std::string End_And_Save() {
     return "click " + std::to_string(End_X) + " " + std::to_string(End_Y) + "\nclick " + std::to_string(Ok_X) + " " +

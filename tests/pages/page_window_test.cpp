@@ -29,7 +29,8 @@ class PageWindow : public Page_Session {
         folder_.string(), "window",
         "env -u JX_UI_SCRIPT -u JX_APPLICATION_NUMBER -u WAYLAND_DISPLAY DISPLAY=" + server_.Display_Name() +
             " ASAN_OPTIONS=detect_leaks=0 JX_UI_TRANSCRIPT='" + (folder_ / "transcript").string() + "' " +
-            reference_deck::Run_Environment(folder_) + " timeout 900 '" + reference_deck::Program().string() +
+            reference_deck::Run_Environment(folder_) + " EXEC='" + Exec_Folder() + "' timeout 900 '" +
+            reference_deck::Program().string() +
             "' P1 5 1 1");
   }
   // The program's window, mapped, with the start-up message confirmed; 0 when it does not come.

@@ -3,10 +3,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "fixtures/temp_folder.h"
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
 #include "joint/joint_defaults.h"
@@ -14,6 +16,7 @@
 #include "pages/load_tables.h"
 #include "sheetkit/page_fixture.h"
 #include "shell/page_flags.h"
+#include "shell/project_files.h"
 #include "shell/register_pages.h"
 #include "results/result_records.h"
 
@@ -133,6 +136,66 @@ TEST_F(RegisterPages, ConnectionAndColumnPagesSayWhenTheyDoNotApply) {
   EXPECT_FALSE(Has(column(), "Parameter nicht erforderlich"));
   g.sides[0].connection_kind = Connection_Splice_Plates;
   EXPECT_TRUE(Has(column(), "Parameter nicht erforderlich"));
+}
+
+// With "Bildschirmgrafik im separaten Fenster anzeigen" on, the settings page and the connection
+// page draw the joint sketch themselves while the window's program is not installed, and show
+// the switch off and greyed with the reason; the joint keeps its value. Once the program is
+// there the switch is live, the pages leave the sketch to the window, and the window is
+// started by the program's path in the platform's form.
+TEST_F(RegisterPages, WithoutTheGraphicsWindowProgramThePagesDrawTheSketch) {
+  Temp_Folder exec;
+  setenv("EXEC", exec.Path().c_str(), 1);
+  const std::string label = "Bildschirmgrafik im separaten Fenster anzeigen";
+  const std::string reason = "nicht verfügbar: das Grafikfenster ist nicht installiert"_cp;
+  Joint_Master.separate_graphics_window = 1;
+  for (const bool installed : {false, true}) {
+    SCOPED_TRACE(installed ? "installed" : "missing");
+    if (installed) {
+      exec.Write("plax_153.exe", "#!/bin/sh\nexit 0\n");
+      std::filesystem::permissions(exec.File("plax_153.exe"), std::filesystem::perms::owner_all);
+    }
+    struct Page {
+      const char* name;
+      void (*draw)(int area, int dx, int dy, int right);
+    } const pages[] = {{"settings", Draw_Settings_Page}, {"right connection", Draw_Right_Connection_Page}};
+    for (const Page& p : pages) {
+      SCOPED_TRACE(p.name);
+      Page_Fixture page("end\n");
+      Clear_Scrollable_View_Area(page.area);
+      p.draw(page.area, 0, 0, 1279);
+      bool sketch = false, note = false;
+      const View_Item_Rec* box = nullptr;
+      for (const View_Item_Rec* it = View_Area(page.area)->first_item; it != nullptr; it = it->next) {
+        sketch |= it->type == VIEW_DRAW_AREA;
+        if (it->text != nullptr && it->text == label) box = it;
+        note |= it->text != nullptr && it->text == reason;
+      }
+      Reset_Load_Tables();
+      EXPECT_EQ(sketch, !installed);
+      if (p.draw != Draw_Settings_Page) continue;
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(*box->active, installed ? 1 : 0);
+      EXPECT_EQ(*box->value, installed ? 1 : 0);
+      EXPECT_EQ(note, !installed);
+    }
+    EXPECT_EQ(Joint_Master.separate_graphics_window, 1);
+    Graphics_Window_Process = -1;
+    setenv("JX_UI_TRANSCRIPT", exec.File("transcript").c_str(), 1);  // the page fixture takes it away
+    const std::string before = exec.Read("transcript");
+    Show_Graphics_Window_Process("P1_01.tmp", "Position~1:~Riegel", 153);
+    const std::string transcript = exec.Read("transcript").substr(before.size());
+    if (installed) {
+      EXPECT_EQ(transcript, "spawn: " + exec.File("plax_153.exe") + " P1_01.tmp Position~1:~Riegel\n");
+      EXPECT_GE(Graphics_Window_Process, 0);
+    } else {
+      EXPECT_EQ(transcript, "");  // nothing to start, nothing refused
+      EXPECT_EQ(Graphics_Window_Process, -1);
+    }
+  }
+  Graphics_Window_Process = -1;
+  unsetenv("JX_UI_TRANSCRIPT");
+  unsetenv("EXEC");
 }
 
 TEST_F(RegisterPages, LoadsPageWithoutTheToolOffersNoImportAndSpliceVariantWorksInNodeMode) {
