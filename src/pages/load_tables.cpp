@@ -1,16 +1,21 @@
 #include "pages/load_tables.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "environment/out_of_memory.h"
 #include "foundation/memory.h"
 #include "foundation/program_globals.h"
+#include "foundation/code_page.h"
 #include "foundation/string_helpers.h"
 #include "joint/joint_record.h"
 #include "pages/load_environment_import.h"
+#include "pages/load_table_sketch.h"
 #include "pages/load_text_import.h"
+#include "platform/window_drawing.h"
 #include "sheetkit/input_tables.h"
 #include "sheetkit/shell_widgets.h"
 #include "sheetkit/ui_palette.h"
@@ -205,50 +210,105 @@ Picture_Joint Picture_Joint_Of(const Load_Table_Params_Rec* p, Table_Kind kind) 
   return Variant_UA_UB_Flag ? Pic_Right_UA : Pic_Right;
 }
 
-struct Picture_Rec {
-  std::string header;
-  std::string picture;
+// Where the sign sketch goes: its rectangle on the page (left, top – right, bottom).
+struct Sketch_Place_Rec {
+  Load_Sketch_Joint joint;
   int x0, y0, x1, y1;
 };
 
-Picture_Rec Table_Pictures(const Load_Table_Params_Rec* p, Table_Kind kind, int for_mode_4) {
-  const std::string stem = kind == Kind_Face   ? "EC3_anschlusslasten"
-                           : kind == Kind_Node ? "EC3_knotenlasten"
-                                               : "EC3_lasten";
+Sketch_Place_Rec Sketch_Place(const Load_Table_Params_Rec* p, Table_Kind kind) {
   const bool left = p->side == Joint_Side_Left;
-  Picture_Rec r{"", "", 570, 260, 940, 630};
-  std::string suffix;
   switch (Picture_Joint_Of(p, kind)) {
-    case Pic_Right_UA: suffix = "0"; break;
-    case Pic_Right: suffix = "_einfach"; break;
-    case Pic_Left: suffix = "1"; break;
-    case Pic_Both: suffix = "2"; break;
-    case Pic_T: suffix = "3"; break;
-    case Pic_Splice: suffix = "_stoss"; break;
-    case Pic_Splice_Plate:
-      return {"EC3_knotenlasten_stoss2.bmp", "EC3_knotenlasten_stoss2_pic.bmp", 650, 460, 930, 630};
-    case Pic_Diag:
-      r = {stem + "_diag.bmp", stem + (left ? "_diag_2_pic.bmp" : "_diag_pic.bmp"), 600, 360, 910, 580};
-      if (for_mode_4) r.picture = stem + (left ? "_diag_3_pic.bmp" : "_diag_1_pic.bmp");
-      return r;
+    case Pic_Right_UA:
+    case Pic_Right: return {Load_Sketch_Joint::Right_Beam, 570, 260, 940, 630};
+    case Pic_Left: return {Load_Sketch_Joint::Left_Beam, 570, 260, 940, 630};
+    case Pic_Both: return {Load_Sketch_Joint::Both_Beams, 570, 260, 940, 630};
+    case Pic_T: return {Load_Sketch_Joint::T_Joint, 570, 260, 940, 630};
+    case Pic_Splice: return {Load_Sketch_Joint::Splice, 570, 260, 940, 630};
+    case Pic_Splice_Plate: return {Load_Sketch_Joint::Splice, 650, 460, 930, 630};
+    case Pic_Diag: return {left ? Load_Sketch_Joint::Left_Corner : Load_Sketch_Joint::Corner, 600, 360, 910, 580};
     case Pic_Corner:
-      r = {stem + "_ecke2.bmp", stem + (left ? "_ecke2_2_pic.bmp" : "_ecke2_pic.bmp"), 510, 260, 940, 630};
-      if (kind == Kind_Node) r.x0 = 570;
-      if (for_mode_4) r.picture = stem + (left ? "_ecke2_3_pic.bmp" : "_ecke2_1_pic.bmp");
-      return r;
+      return {left ? Load_Sketch_Joint::Left_Corner : Load_Sketch_Joint::Corner, kind == Kind_Node ? 570 : 510, 260,
+              940, 630};
   }
-  // The right side without the frame variants has its header "_einfach" but the picture "_pic".
-  const std::string picture_suffix = suffix == "_einfach" ? "" : suffix;
-  r.header = stem + suffix + ".bmp";
-  r.picture = stem + picture_suffix + (for_mode_4 ? "_1_pic.bmp" : "_pic.bmp");
-  return r;
+  return {Load_Sketch_Joint::Right_Beam, 570, 260, 940, 630};
 }
 
-void Draw_Table_Pictures(const Load_Table_Params_Rec* p, Table_Kind kind, int for_mode_4, int area, int x, int y) {
-  const Picture_Rec pic = Table_Pictures(p, kind, for_mode_4);
-  Add_View_Bitmap(area, pic.header.c_str(), x, y, x + Load_Table_Width(p), y + Load_Table_First_Row_Offset(p) - 5,
-                  -1);
-  Add_View_Bitmap(area, pic.picture.c_str(), pic.x0, pic.y0, pic.x1, pic.y1, -1);
+// The caption of a member's cells: the beams and columns as the joint has them.
+const char* Member_Caption(const Load_Table_Params_Rec* p, int member) {
+  const bool corner = p->corner_variant > 0;
+  const bool two_beams = !corner && (p->side == Joint_Side_Both || p->t_variant > 0);
+  switch (member) {
+    case 0: return two_beams ? "Träger rechts"_cp : "Träger"_cp;
+    case 1: return two_beams || (!corner && p->side == Joint_Side_Left) ? "Träger links"_cp : "Kragarm";
+    case 2: return p->t_variant > 0 ? "Stütze"_cp : "Stütze unten"_cp;
+    default: return "Stütze oben"_cp;
+  }
+}
+
+int Text_Width(const char* text) {
+  int cw = 7;
+  Font_Metrics(UI_Font_Text, &cw, nullptr);
+  return cw * static_cast<int>(std::strlen(text));
+}
+
+void Centred_Text(int area, int centre, int y, const char* text) {
+  Add_View_Text(area, centre - Text_Width(text) / 2, y, text, UI_Font_Text, UI_Black, 0);
+}
+
+// The header row over the cells: on each line of the rows, the member's caption over its cells
+// with a rule under it, and the force with its unit over each cell; "Bezeichnung" over the name.
+void Draw_Table_Header(const Load_Table_Params_Rec* p, int area, int x, int y) {
+  Init_UI_Colours();
+  const int width = Load_Table_Width(p), bottom = y + Load_Table_First_Row_Offset(p) - 6;
+  Add_View_Rectangle(area, x, y, x + width, bottom, UI_Grey224);
+  Add_View_Line(area, x, y, x + width, y, UI_Grey130);
+  Add_View_Line(area, x, y, x, bottom, UI_Grey130);
+  Add_View_Line(area, x + width, y, x + width, bottom, UI_Grey130);
+  Load_Row_Cells_Rec cells;
+  Get_Load_Row_Cells(p, &cells);
+  // The fields' boxes: from 7 px before a cell to 7 px after its eight characters.
+  int cw = 7;
+  Font_Metrics(UI_Font_Text, &cw, nullptr);
+  const int field = 8 * cw + 14;
+  const int line_step = cells.lines > 1 ? 41 : 0;
+  const int caption_dy = cells.lines > 1 ? 17 : 24, symbol_dy = cells.lines > 1 ? 35 : 50;
+  static const char* const Forces[3] = {"N [kN]", "M [kNm]", "V [kN]"};
+  int column[2] = {0, 0};
+  for (int i = 0; i < cells.count;) {
+    const int line = cells.line[i], member = cells.value[i] / 3;
+    const int first = column[line];
+    int k = i;
+    for (; k < cells.count && cells.line[k] == line && cells.value[k] / 3 == member; ++k) {
+      const int cx = x + 5 + First_Cell_Dx + Cell_Pitch * column[line]++;
+      Centred_Text(area, cx - 7 + field / 2, y + symbol_dy + line_step * line, Forces[cells.value[k] % 3]);
+    }
+    const int gx0 = x + 5 + First_Cell_Dx + Cell_Pitch * first - 7;
+    const int gx1 = x + 5 + First_Cell_Dx + Cell_Pitch * (column[line] - 1) - 7 + field;
+    const int cy = y + caption_dy + line_step * line;
+    Centred_Text(area, (gx0 + gx1) / 2, cy, Member_Caption(p, member));
+    Add_View_Line(area, gx0, cy + 5, gx1, cy + 5, UI_Grey130);
+    i = k;
+  }
+  Add_View_Text(area, x + 5 + First_Cell_Dx + Cell_Pitch * cells.first_line_count, y + symbol_dy, "Bezeichnung",
+                UI_Font_Text, UI_Black, 0);
+}
+
+// The sign sketch of the table's convention below the table's last row (the append row
+// included), so that no row ever covers it; its width is that of its place on the page.
+void Draw_Sign_Sketch(const Load_Table_Params_Rec* p, Table_Kind kind, int for_mode_4, int area, int table) {
+  const Sketch_Place_Rec place = Sketch_Place(p, kind);
+  int y0 = place.y0;
+  if (table >= 0 && table < Input_Table_Count && Input_Table_Slots[table].in_use) {
+    const Input_Table_Rec& t = Input_Table_Slots[table];
+    y0 = std::max(y0, t.y + (t.row_count + 1) * t.row_height + 20);
+  }
+  auto* rec = static_cast<Load_Sketch_Rec*>(std::malloc(sizeof(Load_Sketch_Rec)));
+  if (rec == nullptr) Abort_Out_Of_Memory();
+  rec->joint = place.joint;
+  rec->statics = kind == Kind_Node || for_mode_4 ? 1 : 0;
+  const int height = Load_Sign_Sketch_Height(place.joint, place.x1 - place.x0);
+  Add_View_Owned_Draw_Area(area, place.x0, y0, place.x1, y0 + height, rec, Draw_Load_Sign_Sketch);
 }
 
 // The create operation of every table.
@@ -257,15 +317,17 @@ void Create_Table(Load_Set_Rec* set, int mode, int side, int corner_variant, int
   if (y == nullptr) return;
   const Table_Kind kind = Kind_Of_Mode(mode);
   const Load_Table_Params_Rec p = Params_Of(side, corner_variant, splice_kind, t_variant);
-  Draw_Table_Pictures(&p, kind, mode == Load_Mode_Face_Statics, area, x, *y);
+  Draw_Table_Header(&p, area, x, *y);
   int* slot = Slot_Of_Mode(mode);
-  if (*slot >= 0 && Remembered[kind].valid && Remembered[kind].params == p) return;
-  if (*slot >= 0) Store_Table(set, slot, mode);
-  const Load_Case_Rec* cases = set != nullptr ? Get_Load_Mode_Cases(set, mode) : nullptr;
-  const int count = set != nullptr ? set->count : 0;
-  *slot = Build_Table(kind, &p, area, x, *y + Load_Table_First_Row_Offset(&p), count, cases);
-  Remembered[kind].valid = true;
-  Remembered[kind].params = p;
+  if (*slot < 0 || !Remembered[kind].valid || !(Remembered[kind].params == p)) {
+    if (*slot >= 0) Store_Table(set, slot, mode);
+    const Load_Case_Rec* cases = set != nullptr ? Get_Load_Mode_Cases(set, mode) : nullptr;
+    const int count = set != nullptr ? set->count : 0;
+    *slot = Build_Table(kind, &p, area, x, *y + Load_Table_First_Row_Offset(&p), count, cases);
+    Remembered[kind].valid = true;
+    Remembered[kind].params = p;
+  }
+  Draw_Sign_Sketch(&p, kind, mode == Load_Mode_Face_Statics, area, *slot);
 }
 
 void Activate(int table) {

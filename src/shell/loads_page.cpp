@@ -1,11 +1,15 @@
 // Register page 4: where and in which sign convention the internal forces are given, the
 // imports, and the load table of the chosen mode.
+#include <algorithm>
+#include <cstring>
+
 #include "environment/tool_launch.h"
 #include "foundation/code_page.h"
 #include "joint/joint_record.h"
 #include "joint/load_set.h"
 #include "pages/load_tables.h"
 #include "platform/kwq_identity.h"
+#include "platform/window_drawing.h"
 #include "sheetkit/shell_widgets.h"
 #include "sheetkit/ui_palette.h"
 #include "sheetkit/view_items.h"
@@ -95,13 +99,25 @@ void Draw_Loads_Page(int area, int dx, int dy, int right) {
     Add_View_Text(area, dx + 467, y, "(EC3-KoS)", UI_Font_Text, UI_Black, 0);
     if (set.mode == Load_Mode_Plane_EC3) Sign_Note(area, x, &y, EC3_Note);
   }
-  // Import row.
+  // Import row. The texts and buttons follow each other left to right from their places, each
+  // moved on where the text before it is wider in the window's font, so that none lies under
+  // the next picture or button.
   y += 30;
+  int cw = 7;
+  Font_Metrics(UI_Font_Text, &cw, nullptr);
+  auto width = [cw](const char* text) { return cw * static_cast<int>(std::strlen(text)); };
+  int next = dx;
   if ((set.mode == Load_Mode_Node || set.mode == Load_Mode_Face_Statics) && tool) {
-    Add_View_Text(area, dx + 10, y, "Schnittgrößen aus       Bauteil importieren"_cp, UI_Font_Text, UI_Black, 0);
-    Add_View_Bitmap(area, "SniJX.bmp", dx + 120, y - 14, dx + 175, y + 4, -1);
-    Add_View_Image_Button(area, dx + 255, y - 22, 51, 33, "SniGrImportButton.bmp", 0, UI_White, 0,
+    const char* before = "Schnittgrößen aus"_cp;
+    const char* after = "Bauteil importieren";
+    Add_View_Text(area, dx + 10, y, before, UI_Font_Text, UI_Black, 0);
+    const int picture = std::max(dx + 120, dx + 10 + width(before) + cw);
+    Add_View_Bitmap(area, "SniJX.bmp", picture, y - 14, picture + 55, y + 4, -1);
+    Add_View_Text(area, picture + 55 + cw, y, after, UI_Font_Text, UI_Black, 0);
+    const int button = std::max(dx + 255, picture + 55 + cw + width(after) + 8);
+    Add_View_Image_Button(area, button, y - 22, 51, 33, "SniGrImportButton.bmp", 0, UI_White, 0,
                           Force_Import_Source_Text(), 1, &Load_Import_Requests.environment, &UI_Active_Flag);
+    next = button + 51 + 16;
     if (!corner_3) {
       const bool upper_column = g.kind == Joint_Kind_Beam_To_Column && application != 153 && application != 154;
       Add_View_Check_Box(area, dx + 30, y + 22, upper_column ? "einschl. Stütze oben"_cp : "einschl. Kragarm",
@@ -113,13 +129,19 @@ void Draw_Loads_Page(int area, int dx, int dy, int right) {
     Load_Import_Requests.environment = 0;
   }
   if (tool) {
-    Add_View_Text(area, dx + 370, y, "Schnittgrößen aus Text-Datei einlesen"_cp, UI_Font_Text, UI_Black, 0);
-    Add_View_Image_Button(area, dx + 605, y - 22, 51, 36, "SniGrImportButton.bmp", 76, UI_White, 0,
+    const char* text_file = "Schnittgrößen aus Text-Datei einlesen"_cp;
+    const char* clear = "Tabelle löschen"_cp;
+    const int text_x = std::max(dx + 370, next);
+    Add_View_Text(area, text_x, y, text_file, UI_Font_Text, UI_Black, 0);
+    const int text_button = std::max(dx + 605, text_x + width(text_file) + 8);
+    Add_View_Image_Button(area, text_button, y - 22, 51, 36, "SniGrImportButton.bmp", 76, UI_White, 0,
                           "Schnittgrößen\naus Text-Datei\neinlesen"_cp, 1, &Load_Import_Requests.text_file,
                           &UI_Active_Flag);
-    Add_View_Text(area, dx + 710, y, "Tabelle löschen"_cp, UI_Font_Text, UI_Black, 0);
-    Add_View_Image_Button(area, dx + 810, y - 22, 51, 36, "SniGrImportButton.bmp", 36, UI_White, 0,
-                          "Tabelle löschen"_cp, 1, &Load_Import_Requests.clear, &UI_Active_Flag);
+    const int clear_x = std::max(dx + 710, text_button + 51 + 16);
+    Add_View_Text(area, clear_x, y, clear, UI_Font_Text, UI_Black, 0);
+    Add_View_Image_Button(area, std::max(dx + 810, clear_x + width(clear) + 8), y - 22, 51, 36,
+                          "SniGrImportButton.bmp", 36, UI_White, 0, clear, 1, &Load_Import_Requests.clear,
+                          &UI_Active_Flag);
     y += 22;
   } else {
     Load_Import_Requests.text_file = 0;

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "fixtures/temp_folder.h"
+#include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
-#include "platform/bitmap_files.h"
+#include "pages/load_table_sketch.h"
+#include "platform/window_drawing.h"
 #include "sheetkit/input_tables.h"
 #include "sheetkit/page_fixture.h"
 #include "sheetkit/shell_widgets.h"
@@ -252,58 +255,125 @@ TEST(LoadTables, AFrameCornerOfVariantThreeKeepsTheHiddenValues) {
   EXPECT_DOUBLE_EQ(p.set.node_cases[0].b2[2], 9000.0);
 }
 
-TEST(LoadTables, PicturesByTableAndJointExistWithTheirSizes) {
+TEST(LoadTables, HeaderNamesEveryCellAndTheSignSketchStandsBelowTheRows) {
   const struct {
     int mode;  // 0, 4 face, 1 node, 2 plane
     Load_Table_Params_Rec p;
     int ua;
-    const char* header;
-    const char* picture;
-    int x0, y0, x1, y1;
+    std::vector<std::string> captions;  // one per member group, in screen order
+    Load_Sketch_Joint joint;
+    int statics;
+    int x0, x1;
   } cases[] = {
-      {1, Params(0), 1, "EC3_knotenlasten0.bmp", "EC3_knotenlasten0_pic.bmp", 570, 260, 940, 630},
-      {0, Params(0), 0, "EC3_anschlusslasten_einfach.bmp", "EC3_anschlusslasten_pic.bmp", 570, 260, 940, 630},
-      {4, Params(0), 0, "EC3_anschlusslasten_einfach.bmp", "EC3_anschlusslasten_1_pic.bmp", 570, 260, 940, 630},
-      {2, Params(2), 1, "EC3_lasten2.bmp", "EC3_lasten2_pic.bmp", 570, 260, 940, 630},
-      {1, Params(0, 0, 3), 0, "EC3_knotenlasten_stoss2.bmp", "EC3_knotenlasten_stoss2_pic.bmp", 650, 460, 930, 630},
-      {0, Params(0, 0, 3), 0, "EC3_anschlusslasten_stoss.bmp", "EC3_anschlusslasten_stoss_pic.bmp", 570, 260, 940, 630},
-      {2, Params(1, 3), 1, "EC3_lasten_diag.bmp", "EC3_lasten_diag_2_pic.bmp", 600, 360, 910, 580},
-      {4, Params(1, 3), 1, "EC3_anschlusslasten_diag.bmp", "EC3_anschlusslasten_diag_3_pic.bmp", 600, 360, 910, 580},
-      {1, Params(0, 1), 1, "EC3_knotenlasten_ecke2.bmp", "EC3_knotenlasten_ecke2_pic.bmp", 570, 260, 940, 630},
-      {4, Params(0, 2), 1, "EC3_anschlusslasten_ecke2.bmp", "EC3_anschlusslasten_ecke2_1_pic.bmp", 510, 260, 940, 630},
-      {4, Params(0, 0, 0, 1), 1, "EC3_anschlusslasten3.bmp", "EC3_anschlusslasten3_1_pic.bmp", 570, 260, 940, 630},
+      {1, Params(0), 1, {"Träger"_cp, "Stütze unten"_cp, "Stütze oben"_cp}, Load_Sketch_Joint::Right_Beam, 1, 570, 940},
+      {0, Params(0), 0, {"Träger"_cp, "Stütze unten"_cp, "Stütze oben"_cp}, Load_Sketch_Joint::Right_Beam, 0, 570, 940},
+      {4, Params(1), 1, {"Träger links"_cp, "Stütze unten"_cp, "Stütze oben"_cp}, Load_Sketch_Joint::Left_Beam, 1, 570,
+       940},
+      {2, Params(2), 1,
+       {"Träger rechts"_cp, "Stütze unten"_cp, "Träger links"_cp, "Stütze oben"_cp}, Load_Sketch_Joint::Both_Beams, 0,
+       570, 940},
+      {4, Params(0, 0, 0, 1), 1, {"Träger rechts"_cp, "Stütze"_cp, "Träger links"_cp}, Load_Sketch_Joint::T_Joint, 1,
+       570, 940},
+      {1, Params(0, 0, 3), 0, {"Träger"_cp}, Load_Sketch_Joint::Splice, 1, 650, 930},
+      {0, Params(0, 0, 1), 0, {"Träger"_cp}, Load_Sketch_Joint::Splice, 0, 570, 940},
+      {2, Params(1, 3), 1, {"Träger"_cp}, Load_Sketch_Joint::Left_Corner, 0, 600, 910},
+      {1, Params(0, 1), 1, {"Träger"_cp, "Kragarm"}, Load_Sketch_Joint::Corner, 1, 570, 940},
+      {4, Params(0, 2), 1, {"Träger"_cp, "Kragarm"}, Load_Sketch_Joint::Corner, 1, 510, 940},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.captions[0] + " mode " + std::to_string(c.mode));
     Flag_Guard flag(c.ua);
-    Load_Page p("end\n");
+    Load_Page p("end\n", 3);
     Clear_Scrollable_View_Area(p.page.area);
     int y = 10;
     const Load_Table_Params_Rec& q = c.p;
-    if (c.mode == 1) Create_Node_Load_Table(&p.set, q.side, q.corner_variant, q.splice_kind, q.t_variant, p.page.area, 0, &y);
-    else if (c.mode == 2)
-      Create_Connection_Plane_Load_Table(&p.set, q.side, q.corner_variant, q.splice_kind, q.t_variant, p.page.area, 0, &y);
-    else
+    if (c.mode == 1) {
+      Create_Node_Load_Table(&p.set, q.side, q.corner_variant, q.splice_kind, q.t_variant, p.page.area, 0, &y);
+      Activate_Node_Load_Table();
+    } else if (c.mode == 2) {
+      Create_Connection_Plane_Load_Table(&p.set, q.side, q.corner_variant, q.splice_kind, q.t_variant, p.page.area, 0,
+                                         &y);
+      Activate_Connection_Plane_Load_Table();
+    } else {
       Create_Joint_Face_Load_Table(&p.set, q.side, q.corner_variant, q.splice_kind, q.t_variant, c.mode == 4,
                                    p.page.area, 0, &y);
-    const auto bitmaps = Items(p.page.area, VIEW_BITMAP);
-    ASSERT_EQ(bitmaps.size(), 2u) << c.header;
-    EXPECT_STREQ(bitmaps[0]->text, c.header);
-    EXPECT_STREQ(bitmaps[1]->text, c.picture);
-    const int width = Load_Table_Width(&q), high = Load_Table_First_Row_Offset(&q) - 5;
-    EXPECT_EQ(bitmaps[0]->x1 - bitmaps[0]->x0, width);
-    EXPECT_EQ(bitmaps[0]->y0, 10);
-    EXPECT_EQ(bitmaps[0]->y1, 10 + high);
-    EXPECT_EQ(bitmaps[1]->x0, c.x0);
-    EXPECT_EQ(bitmaps[1]->y0, c.y0);
-    EXPECT_EQ(bitmaps[1]->x1, c.x1);
-    EXPECT_EQ(bitmaps[1]->y1, c.y1);
-    // The generated placeholders have the sizes the page draws them at.
-    Bitmap_Picture header, picture;
-    ASSERT_TRUE(Read_Bmp_File(std::string(JX_DATA_DIR) + "/" + c.header, header)) << c.header;
-    ASSERT_TRUE(Read_Bmp_File(std::string(JX_DATA_DIR) + "/" + c.picture, picture)) << c.picture;
-    EXPECT_EQ(header.width, width) << c.header;
-    EXPECT_EQ(header.height, high) << c.header;
-    EXPECT_EQ(picture.width, c.x1 - c.x0) << c.picture;
-    EXPECT_EQ(picture.height, c.y1 - c.y0) << c.picture;
+      Activate_Joint_Face_Load_Table(c.mode == 4);
+    }
+    EXPECT_TRUE(Items(p.page.area, VIEW_BITMAP).empty());
+    // Each cell of the first row has the heading of its force right above it, within the
+    // cell's width and above the row; the members' captions come in the order of the cells.
+    const int first_row = 10 + Load_Table_First_Row_Offset(&q);
+    std::vector<const View_Item_Rec*> cells;
+    Load_Row_Cells_Rec expected;
+    Get_Load_Row_Cells(&q, &expected);
+    const int row_height = expected.lines * 22;
+    for (const View_Item_Rec* f : Items(p.page.area, VIEW_FLOAT_FIELD))
+      if (f->y0 < first_row + row_height) cells.push_back(f);
+    ASSERT_EQ(static_cast<int>(cells.size()), expected.count);
+    std::vector<std::string> captions;
+    int headings = 0;
+    for (const View_Item_Rec* t : Items(p.page.area, VIEW_TEXT)) {
+      const std::string text = t->text;
+      if (text == "Bezeichnung") continue;
+      const bool force = text == "N [kN]" || text == "M [kNm]" || text == "V [kN]";
+      if (!force) {
+        if (t->y0 < first_row) captions.push_back(text);
+        continue;
+      }
+      // Two-line rows have two tiers of headings, the lower one for the second line.
+      const int x1 = t->x0 + 7 * static_cast<int>(text.size());
+      const int tier = expected.lines > 1 && t->y0 > 10 + 45 ? 1 : 0;
+      EXPECT_LT(t->y0, first_row - 5) << text;
+      int under = 0;
+      for (int i = 0; i < expected.count; ++i) {
+        const View_Item_Rec* f = cells[i];
+        const char force_letter = "NMV"[expected.value[i] % 3];
+        if (t->x0 >= f->x0 - 7 && x1 <= f->x0 + 63 && text[0] == force_letter && tier == expected.line[i]) ++under;
+      }
+      EXPECT_EQ(under, 1) << text << " at " << t->x0 << ", " << t->y0;
+      ++headings;
+    }
+    EXPECT_EQ(headings, expected.count);
+    EXPECT_EQ(captions, c.captions);
+    // The sketch: of the table's joint and convention, at its place across the page, below the
+    // three rows and the append row.
+    const auto areas = Items(p.page.area, VIEW_DRAW_AREA);
+    ASSERT_EQ(areas.size(), 1u);
+    const auto* sketch = static_cast<const Load_Sketch_Rec*>(areas[0]->data);
+    EXPECT_EQ(sketch->joint, c.joint);
+    EXPECT_EQ(sketch->statics, c.statics);
+    EXPECT_EQ(areas[0]->x0, c.x0);
+    EXPECT_EQ(areas[0]->x1, c.x1);
+    EXPECT_GE(areas[0]->y0, first_row + 4 * row_height);
+    EXPECT_EQ(areas[0]->y1 - areas[0]->y0, Load_Sign_Sketch_Height(c.joint, c.x1 - c.x0));
+  }
+}
+
+// The sketch draws the letters of the forces on the beam's side of the node (right of it for a
+// beam on the right, left of it for one on the left) and the axes' letters, all inside its area.
+TEST(LoadTables, SignSketchLabelsTheForcesOnTheBeamsSide) {
+  Page_Fixture page("end\n");
+  for (const Load_Sketch_Joint joint : {Load_Sketch_Joint::Right_Beam, Load_Sketch_Joint::Left_Beam}) {
+    Load_Sketch_Rec rec{joint, 1};
+    const int x0 = 100, y0 = 100, x1 = 470, y1 = 100 + Load_Sign_Sketch_Height(joint, 370);
+    Record_Drawn_Texts(1);
+    Draw_Load_Sign_Sketch(x0, y0, x1, y1, &rec);
+    std::string letters;
+    int n_x = 0, m_x = 0;
+    for (const Drawn_Text_Rec& d : Drawn_Texts()) {
+      letters += d.bytes;
+      EXPECT_GE(d.x, x0);
+      EXPECT_LE(d.x + 8, x1);
+      EXPECT_GT(d.y - 16, y0);
+      EXPECT_LE(d.y, y1);
+      if (d.bytes == "N") n_x = d.x;
+      if (d.bytes == "M") m_x = d.x;
+    }
+    Record_Drawn_Texts(0);
+    std::sort(letters.begin(), letters.end());
+    EXPECT_EQ(letters, "MNVxz");
+    // N stands at the arrow's far end, M beside the node: N is the one away from the column.
+    if (joint == Load_Sketch_Joint::Right_Beam) EXPECT_GT(n_x, m_x);
+    else EXPECT_LT(n_x, m_x);
   }
 }

@@ -13,6 +13,7 @@
 
 #include "fixtures/example_sheet.h"
 #include "fixtures/temp_folder.h"
+#include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
 #include "joint/joint_record.h"
@@ -87,6 +88,7 @@ void Page_Boxes(int view_area, std::vector<Box>* controls, std::vector<Box>* dra
         break;
       }
       case VIEW_IMAGE_BUTTON: controls->push_back({x, y, X0 + it->x1, Y0 + it->y1, "button"}); break;
+      case VIEW_BITMAP: controls->push_back({x, y, X0 + it->x1, Y0 + it->y1, "picture"}); break;
       case VIEW_DRAW_AREA: drawings->push_back({x, y, X0 + it->x1, Y0 + it->y1, "drawing"}); break;
       default: break;
     }
@@ -137,6 +139,16 @@ TEST_F(RegisterPageTexts, EveryPageWritesItsWordsClearOfEachOtherAndOfTheControl
     for (const Box& w : Drawn_Words())
       if (std::none_of(drawings.begin(), drawings.end(), [&](const Box& d) { return Cross(w, d); })) words.push_back(w);
     ASSERT_FALSE(words.empty());
+    if (page == 4) {
+      // The load table's header names its cells: the members as the joint has them and the
+      // force of each cell with its unit.
+      for (const char* heading : {"Träger", "Stütze unten", "Stütze oben", "N [kN]", "M [kNm]", "V [kN]", "Bezeichnung"}) {
+        const std::string line = Utf8_To_Cp850(heading);
+        EXPECT_TRUE(std::any_of(Drawn_Texts().begin(), Drawn_Texts().end(),
+                                [&](const Drawn_Text_Rec& d) { return d.bytes == line; }))
+            << heading;
+      }
+    }
     for (std::size_t i = 0; i < words.size(); ++i) {
       for (std::size_t k = i + 1; k < words.size(); ++k)
         EXPECT_FALSE(Cross(words[i], words[k])) << '"' << words[i].what << "\" at (" << words[i].x0 << ", "

@@ -78,44 +78,6 @@ struct Canvas {
   }
 };
 
-// The load tables' header pictures (as wide as the table, as high as the room above the
-// first row) and explanatory pictures (the size of their rectangle on the page).
-bool Load_Table_Pictures(const std::string& dir) {
-  struct Joint {
-    const char* suffix;
-    int width, height;
-  };
-  const Joint headers[] = {{"0", 1130, 65},  {"_einfach", 955, 65}, {"1", 1130, 65},    {"2", 875, 83},
-                           {"3", 875, 83},   {"_stoss", 630, 65},   {"_diag", 785, 65}, {"_ecke2", 785, 65}};
-  const Joint pictures[] = {{"0_pic", 370, 370},      {"_pic", 370, 370},        {"1_pic", 370, 370},
-                            {"2_pic", 370, 370},      {"3_pic", 370, 370},       {"_stoss_pic", 370, 370},
-                            {"_diag_pic", 310, 220},  {"_diag_2_pic", 310, 220}, {"_ecke2_pic", 430, 370},
-                            {"_ecke2_2_pic", 430, 370}};
-  const Joint mode_4[] = {{"0_1_pic", 370, 370},      {"_1_pic", 370, 370},      {"1_1_pic", 370, 370},
-                          {"2_1_pic", 370, 370},      {"3_1_pic", 370, 370},     {"_stoss_1_pic", 370, 370},
-                          {"_diag_1_pic", 310, 220},  {"_diag_3_pic", 310, 220}, {"_ecke2_1_pic", 430, 370},
-                          {"_ecke2_3_pic", 430, 370}};
-  bool ok = true;
-  auto write = [&](const std::string& name, int w, int h) {
-    Canvas c(w, h, 255, 255, 255);
-    c.Box(0, 0, w, h, 0xF4F4EC, 0x808080);
-    c.Label(w / 2.0, h / 2.0, 11, name.c_str(), 0x203060);
-    ok &= c.Save(dir + "/" + name + ".bmp");
-  };
-  for (const char* stem : {"EC3_anschlusslasten", "EC3_knotenlasten", "EC3_lasten"}) {
-    for (const Joint& j : headers) write(std::string(stem) + j.suffix, j.width, j.height);
-    for (const Joint& j : pictures) {
-      // The node table draws the frame-corner picture into a narrower rectangle.
-      const bool node_corner = std::string(stem) == "EC3_knotenlasten" && std::string(j.suffix).rfind("_ecke2", 0) == 0;
-      write(std::string(stem) + j.suffix, node_corner ? 370 : j.width, j.height);
-    }
-  }
-  for (const Joint& j : mode_4) write(std::string("EC3_anschlusslasten") + j.suffix, j.width, j.height);
-  write("EC3_knotenlasten_stoss2", 630, 65);
-  write("EC3_knotenlasten_stoss2_pic", 280, 170);
-  return ok;
-}
-
 // A row label of the annex's printout as picture text: without the list's markup, in UTF-8.
 std::string Picture_Text(const char* cp850) {
   std::string plain;
@@ -404,7 +366,6 @@ int main(int argc, char** argv) {
     steel.Label(108, 70, 14, "f_yk", 0x202050);
     ok &= steel.Save(dir + "/tools/bemop_fyk.bmp");
   }
-  ok &= Load_Table_Pictures(dir);
   ok &= Load_Factor_Pictures(dir);
   {
     // The bolt arrangements of a row with four bolts (all four, the outer pair, the inner
