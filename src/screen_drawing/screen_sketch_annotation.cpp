@@ -1,5 +1,6 @@
 #include "screen_drawing/screen_sketch_annotation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -82,16 +83,96 @@ const char* Format_Sketch_Pitch(Sketch_Label_Text& out, Sketch_Symbol pattern, i
   return out;
 }
 
-void Begin_Sketch_Chain() { pxFgc(UI_Black); }
+namespace {
 
-void Sketch_Tick(int x, int y) { pxTkLn(x - 10, y, x + 10, y, 1); }
+// What the labels of a chain block keep clear of: the lines measured across (the beam's edges,
+// flanges and system line, the chains' ticks) and the labels placed before. Nothing of it
+// survives the block.
+struct Label_Line {
+  int x_a, y_a, x_b, y_b;
+};
+struct Label_Box {
+  int x0, y0, x1, y1;
+};
+constexpr int Max_Label_Obstacles = 96;
+Label_Line label_lines[Max_Label_Obstacles];
+int label_line_count = 0;
+Label_Box label_boxes[Max_Label_Obstacles];
+int label_box_count = 0;
+
+bool Crosses(const Label_Line& l, const Label_Box& b) {
+  const int x0 = std::max(std::min(l.x_a, l.x_b), b.x0), x1 = std::min(std::max(l.x_a, l.x_b), b.x1);
+  if (x0 > x1) return false;
+  double ya = l.y_a, yb = l.y_b;
+  if (l.x_b != l.x_a) {
+    const double slope = static_cast<double>(l.y_b - l.y_a) / (l.x_b - l.x_a);
+    ya = l.y_a + slope * (x0 - l.x_a), yb = l.y_a + slope * (x1 - l.x_a);
+  }
+  return std::min(ya, yb) <= b.y1 && std::max(ya, yb) >= b.y0;
+}
+
+bool Clear(const Label_Box& b) {
+  for (int i = 0; i < label_line_count; ++i)
+    if (Crosses(label_lines[i], b)) return false;
+  for (int i = 0; i < label_box_count; ++i) {
+    const Label_Box& o = label_boxes[i];
+    if (b.x0 <= o.x1 && o.x0 <= b.x1 && b.y0 <= o.y1 && o.y0 <= b.y1) return false;
+  }
+  return true;
+}
+
+void Keep_Box(const Label_Box& b) {
+  if (label_box_count < Max_Label_Obstacles) label_boxes[label_box_count++] = b;
+}
+
+// The cell a label of font 4096 takes with its baseline at y: 7 px a character, from 11 px
+// above the baseline to 2 px below it.
+Label_Box Label_Cell(int x, int y, const char* label) {
+  return {x, y - 11, x + 7 * static_cast<int>(std::strlen(label)) - 1, y + 2};
+}
+
+}  // namespace
+
+void Begin_Sketch_Chain() {
+  pxFgc(UI_Black);
+  label_line_count = 0;
+  label_box_count = 0;
+}
+
+void Add_Sketch_Label_Line(int x_a, int y_a, int x_b, int y_b) {
+  if (label_line_count < Max_Label_Obstacles) label_lines[label_line_count++] = {x_a, y_a, x_b, y_b};
+}
+
+void Sketch_Tick(int x, int y) {
+  pxTkLn(x - 10, y, x + 10, y, 1);
+  Add_Sketch_Label_Line(x - 10, y, x + 10, y);
+}
 
 void Sketch_Upright(int x, int y_a, int y_b) { pxTkLn(x, y_a, x, y_b, 1); }
 
+// The label right of the line: at its middle where that is clear of the lines it lies across
+// and of the labels before it, else moved along the span (its cell between the two ticks),
+// else just beyond the nearer clear end of the span; where nothing is clear, at the middle.
 void Sketch_Vertical_Dimension(int x, int y_a, int y_b, const char* label) {
-  Draw_Screen_Dimension(x, y_a, x, y_b, label, 1);
+  Draw_Screen_Dimension(x, y_a, x, y_b, nullptr, 1);
+  const int top = std::min(y_a, y_b), bottom = std::max(y_a, y_b);
   Sketch_Tick(x, y_a);
   Sketch_Tick(x, y_b);
+  if (label == nullptr || label[0] == '\0') return;
+  const int lx = x + 4, middle = (y_a + y_b) / 2 + 3;
+  int place = middle;
+  bool found = false;
+  // Inside the span: the cell from 2 px under the upper tick to 2 px over the lower one.
+  const int first = top + 14, last = bottom - 5;
+  for (int step = 0; !found && first <= last && step <= bottom - top; ++step)
+    for (const int y : {middle + step, middle - step})
+      if (!found && y >= first && y <= last && Clear(Label_Cell(lx, y, label))) place = y, found = true;
+  // Beyond the span's ends, the nearer clear place first.
+  for (int step = 0; !found && step <= 24; ++step)
+    for (const int y : {bottom + 14 + step, top - 5 - step})
+      if (!found && Clear(Label_Cell(lx, y, label))) place = y, found = true;
+  pxText(lx, place, label, static_cast<int>(std::strlen(label)));
+  Keep_Box(Label_Cell(lx, place, label));
 }
 
 void Sketch_Horizontal_Dimension(int y, int x_a, int x_b, const char* label, bool extension_lines) {

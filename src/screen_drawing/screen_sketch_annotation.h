@@ -32,13 +32,17 @@ using Sketch_Label_Text = char[32];
 const char* Format_Sketch_Number(Sketch_Label_Text& out, int n);
 const char* Format_Sketch_Pitch(Sketch_Label_Text& out, Sketch_Symbol pattern, int i);
 
-// Black 1 px lines for a chain block.
+// Black 1 px lines for a chain block; the block's labels start with nothing to keep clear of.
 void Begin_Sketch_Chain();
+// A line that the labels of the block's vertical chains keep clear of (a beam edge, a flange,
+// a system line); the chains' own ticks are added as they are drawn.
+void Add_Sketch_Label_Line(int x_a, int y_a, int x_b, int y_b);
 // A tick across a vertical chain: horizontal, 20 px, centred on x.
 void Sketch_Tick(int x, int y);
 // An upright line from y_a to y_b (an extension line, a tick across a horizontal chain).
 void Sketch_Upright(int x, int y_a, int y_b);
-// A vertical dimension with a tick at each end, its label right of the line.
+// A vertical dimension with a tick at each end, its label right of the line, clear of the
+// block's lines and labels (see Add_Sketch_Label_Line).
 void Sketch_Vertical_Dimension(int x, int y_a, int y_b, const char* label);
 // A horizontal dimension; with extension lines (20 px, centred on y) when asked.
 void Sketch_Horizontal_Dimension(int y, int x_a, int x_b, const char* label, bool extension_lines = true);

@@ -213,6 +213,15 @@ void Draw_Sketch_Elevation_Chains(Sketch_Draw_Rec* c) {
   const Joint_Side_Rec& s = Side(c);
   const int d = c->d, y_t = c->y_t_beam, gap = Sketch_Half_Gap(c);
   Begin_Sketch_Chain();
+  // The beam's edges, the inner faces of its flanges and its system line run across the
+  // vertical chains: their labels stand clear of them.
+  const Steel_Profile_Rec* face = Sketch_Face_Profile(&s);
+  const int t_o = c->R(face->t_fo), t_u = c->R(face->t_fu), z = c->R(face->z_s);
+  Add_Sketch_Label_Line(c->px[0], c->py[0], c->px[3], c->py[3]);
+  Add_Sketch_Label_Line(c->px[0], c->py[0] + t_o, c->px[3], c->py[3] + t_o);
+  Add_Sketch_Label_Line(c->px[0], c->py[0] + z, c->px[3], c->py[3] + z);
+  Add_Sketch_Label_Line(c->px[1], c->py[1] - t_u, c->px[2], c->py[2] - t_u);
+  Add_Sketch_Label_Line(c->px[1], c->py[1], c->px[2], c->py[2]);
   switch (s.connection_kind) {
     case Connection_End_Plate: {
       if (c->kind == Joint_Kind_Beam_To_Column && s.e_1_prime > 0.1) {

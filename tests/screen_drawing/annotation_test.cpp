@@ -32,6 +32,17 @@ class Annotation : public Screen_Test {
       if (t.bytes == bytes) return &t;
     return nullptr;
   }
+  // The label of a vertical dimension from top to bottom, where its span cannot hold it clear
+  // of the ticks: its cell (11 px above the baseline to 2 px below) takes neither tick's row
+  // and lies within 16 px of the span.
+  static void Expect_Beside(const Drawn_Text_Rec* t, int top, int bottom) {
+    ASSERT_NE(t, nullptr);
+    const int y0 = t->y - 11, y1 = t->y + 2;
+    EXPECT_FALSE(y0 <= top && top <= y1) << t->bytes;
+    EXPECT_FALSE(y0 <= bottom && bottom <= y1) << t->bytes;
+    EXPECT_GE(y0, top - 16) << t->bytes;
+    EXPECT_LE(y1, bottom + 16) << t->bytes;
+  }
 };
 
 // End plate 20 thick with h_p,o = h_p,u = 20, e_o 40 and pitches of 60 under an HEB 240 beam.
@@ -155,7 +166,8 @@ TEST_F(Annotation, EachConnectionKindLabelsItsOwnFields) {
 // chain at 10 + R(0.5·(1000 − 300)) − 70 = 290, the left one at 10 + R(0.5·200) + 50 = 160.
 // Beam top 100, h_p,o 20: plate top 90; rows at 90 + R(20) = 110 and 110 + R(30) = 140; beam
 // bottom 100 + R(120) = 220, plate bottom 230. A vertical label stands 4 px right of its line
-// and 3 px below the middle.
+// and 3 px below the middle where its span holds it (p1-2, eu); the short spans of hpo, hpu
+// and eo (10 and 20 px) have theirs beside them, clear of their ticks.
 TEST_F(Annotation, VerticalChainsStandInTheGapBeforeTheFrontView) {
   struct Case {
     int side, x;
@@ -169,14 +181,16 @@ TEST_F(Annotation, VerticalChainsStandInTheGapBeforeTheFrontView) {
     const int x2 = k.x + (k.side == 0 ? 30 : -30);
     struct Label {
       const char* text;
-      int x, y;
-    } labels[] = {{"hpo", k.x, (90 + 100) / 2}, {"hpu", k.x, (220 + 230) / 2}, {"eo", x2, (90 + 110) / 2},
-                  {"p1-2", x2, (110 + 140) / 2}, {"eu", x2, (140 + 230) / 2}};
+      int x, top, bottom;
+      bool middle;
+    } labels[] = {{"hpo", k.x, 90, 100, false}, {"hpu", k.x, 220, 230, false}, {"eo", x2, 90, 110, false},
+                  {"p1-2", x2, 110, 140, true}, {"eu", x2, 140, 230, true}};
     for (const Label& l : labels) {
       const Drawn_Text_Rec* t = Find(l.text);
       ASSERT_NE(t, nullptr) << l.text;
       EXPECT_EQ(t->x, l.x + 4) << l.text << " side " << k.side;
-      EXPECT_EQ(t->y, l.y + 3) << l.text << " side " << k.side;
+      if (l.middle) EXPECT_EQ(t->y, (l.top + l.bottom) / 2 + 3) << l.text << " side " << k.side;
+      else Expect_Beside(t, l.top, l.bottom);
     }
     // The ticks at the ends of hpo: 20 px across the line.
     EXPECT_EQ(P(k.x - 10, 90), 0u);
@@ -191,6 +205,51 @@ TEST_F(Annotation, VerticalChainsStandInTheGapBeforeTheFrontView) {
   Draw_Sketch_Elevation_Chains(&c);
   ASSERT_NE(Find("hpo"), nullptr);
   EXPECT_EQ(Find("hpo")->x, 10 + 500 - 70 + 4);
+}
+
+// The chain labels stand clear of the lines they lie across. The HEB 240 beam at 0.5 px/mm:
+// top 100, the top flange's inner face 100 + R(8.5) = 108, the system line 100 + R(120) = 160,
+// the bottom flange's inner face 220 − 8 = 212, the bottom 220. The plate from 90 to 230 with
+// e_o 10 and pitches 40 and 180: rows at 95, 115 and 205, so that the middles of p1-2, p2-3
+// and eu (105, 160, 217) fall on the beam's lines; hpo and hpu (10 px) are too short to hold
+// their labels. No label cell takes a line's row or a tick's row of its column, and none
+// takes another's cell.
+TEST_F(Annotation, ChainLabelsStandClearOfTheBeamLinesAndOfTheTicks) {
+  Set_Fit(0, 0);
+  Joint_Geometry_Rec g = End_Plate_Joint(Joint_Kind_Beam_To_Column, 0, 3);
+  g.sides[0].e_o = 10, g.sides[0].pitch[0] = 40, g.sides[0].pitch[1] = 180;
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 300, 100, 0.5);
+  c.px[0] = 300, c.py[0] = 100, c.px[1] = 300, c.py[1] = 220, c.px[2] = 800, c.py[2] = 220, c.px[3] = 800,
+  c.py[3] = 100;
+  Record_Drawn_Texts(1);
+  Draw_Sketch_Elevation_Chains(&c);
+  const int x1 = 290, x2 = 320;  // the chains' columns, as above
+  const int beam_lines[] = {100, 108, 160, 212, 220};
+  const struct {
+    const char* text;
+    int x;
+    std::vector<int> ticks;
+  } labels[] = {{"hpo", x1, {90, 100}},   {"hpu", x1, {220, 230}},           {"eo", x2, {90, 95, 115, 205, 230}},
+                {"p1-2", x2, {90, 95, 115, 205, 230}}, {"p2-3", x2, {90, 95, 115, 205, 230}},
+                {"eu", x2, {90, 95, 115, 205, 230}}};
+  std::vector<const Drawn_Text_Rec*> placed;
+  for (const auto& l : labels) {
+    const Drawn_Text_Rec* t = Find(l.text);
+    ASSERT_NE(t, nullptr) << l.text;
+    EXPECT_EQ(t->x, l.x + 4) << l.text;
+    const int y0 = t->y - 11, y1 = t->y + 2;
+    for (const int y : beam_lines) EXPECT_FALSE(y0 <= y && y <= y1) << l.text << " on the beam's line at " << y;
+    for (const int y : l.ticks) EXPECT_FALSE(y0 <= y && y <= y1) << l.text << " on the tick at " << y;
+    for (const Drawn_Text_Rec* o : placed) {
+      const bool apart = t->x + 7 * int(t->bytes.size()) <= o->x || o->x + 7 * int(o->bytes.size()) <= t->x ||
+                         y1 < o->y - 11 || o->y + 2 < y0;
+      EXPECT_TRUE(apart) << l.text << " over " << o->bytes;
+    }
+    placed.push_back(t);
+  }
+  // p2-3 has room in its 90 px: it stays within its span.
+  EXPECT_GT(Find("p2-3")->y - 11, 115);
+  EXPECT_LT(Find("p2-3")->y + 2, 205);
 }
 
 // The beams' offset Δv is dimensioned on the settings page of a two-sided joint only, beside
@@ -208,10 +267,11 @@ TEST_F(Annotation, BeamOffsetOnlyOnTheSettingsPage) {
       EXPECT_EQ(t, nullptr);
       continue;
     }
-    // x = 300 − R(0.4·0.5·240) = 252, from 100 down by R(20) = 20.
+    // x = 300 − R(0.4·0.5·240) = 252, from 100 down by R(20) = 20: the label inside.
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->x, 252 + 4);
-    EXPECT_EQ(t->y, 110 + 3);
+    EXPECT_GT(t->y - 11, 100);
+    EXPECT_LT(t->y + 2, 120);
   }
 }
 
@@ -387,8 +447,8 @@ TEST_F(Annotation, MitredCornerPlateChainAlongTheCut) {
     ASSERT_NE(hpu, nullptr);
     ASSERT_NE(eo, nullptr);
     EXPECT_EQ(hpo->x, 325 - 30 + 4);
-    EXPECT_EQ(hpo->y, (90 + 100) / 2 + 3);
-    EXPECT_EQ(hpu->y, (220 + 230) / 2 + 3);
+    Expect_Beside(hpo, 90, 100);
+    Expect_Beside(hpu, 220, 230);
     EXPECT_EQ(eo->x, 325 - 60 + 4);
     EXPECT_EQ(Find("eu"), nullptr);  // not in this view
   }
