@@ -150,16 +150,16 @@ void Sketch_Tick(int x, int y) {
 
 void Sketch_Upright(int x, int y_a, int y_b) { pxTkLn(x, y_a, x, y_b, 1); }
 
-// The label right of the line: at its middle where that is clear of the lines it lies across
+// The label right of the line (left of it for d < 0): at its middle where that is clear of the lines it lies across
 // and of the labels before it, else moved along the span (its cell between the two ticks),
 // else just beyond the nearer clear end of the span; where nothing is clear, at the middle.
-void Sketch_Vertical_Dimension(int x, int y_a, int y_b, const char* label) {
+void Sketch_Vertical_Dimension(int x, int y_a, int y_b, const char* label, int d) {
   Draw_Screen_Dimension(x, y_a, x, y_b, nullptr, 1);
   const int top = std::min(y_a, y_b), bottom = std::max(y_a, y_b);
   Sketch_Tick(x, y_a);
   Sketch_Tick(x, y_b);
   if (label == nullptr || label[0] == '\0') return;
-  const int lx = x + 4, middle = (y_a + y_b) / 2 + 3;
+  const int lx = d < 0 ? x - 4 - 7 * static_cast<int>(std::strlen(label)) : x + 4, middle = (y_a + y_b) / 2 + 3;
   int place = middle;
   bool found = false;
   // Inside the span: the cell from 2 px under the upper tick to 2 px over the lower one.

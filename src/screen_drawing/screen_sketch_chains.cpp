@@ -28,22 +28,23 @@ bool Labelled_Haunch(const Joint_Side_Rec& s) {
 }
 
 // The x of the side's vertical chains: in the gap before the side's front view on a connection
-// page, inside the drawing's end on the settings page.
+// page, inside the drawing's end on the settings page; 70 px from it on either side, so that
+// the left side's labels, written left of their lines, have the room the right side's have.
 int Reference_X(const Sketch_Draw_Rec* c) {
   const bool views = Sketch_Page_Flag != 1;
   if (c->side == 0) return c->x0 + 10 + c->R(Sketch_Fit.W - (views ? Sketch_Fit.F0 : 0)) - 70;
-  return c->x0 + 10 + c->R(views ? Sketch_Fit.F1 : 0) + 50;
+  return c->x0 + 10 + c->R(views ? Sketch_Fit.F1 : 0) + 70;
 }
 
 // "eo", the pitches and, when asked, "eu" down a vertical chain from y; returns the last row's y.
 int Row_Chain(const Sketch_Draw_Rec* c, int x, int y) {
   const Joint_Side_Rec& s = Side(c);
-  Sketch_Vertical_Dimension(x, y, y + c->R(Value(c, Sym::eo)), Sketch_Label(Sym::eo));
+  Sketch_Vertical_Dimension(x, y, y + c->R(Value(c, Sym::eo)), Sketch_Label(Sym::eo), c->d);
   y += c->R(s.e_o);
   Sketch_Label_Text label;
   for (int i = 1; i < Rows(s.n_bolt_rows); ++i) {
     const int next = y + c->R(s.pitch[i - 1]);
-    Sketch_Vertical_Dimension(x, y, next, Format_Sketch_Pitch(label, Sym::pitch, i));
+    Sketch_Vertical_Dimension(x, y, next, Format_Sketch_Pitch(label, Sym::pitch, i), c->d);
     y = next;
   }
   return y;
@@ -69,11 +70,23 @@ int Vertical_End_Plate(const Sketch_Draw_Rec* c) {
   if (c->app == 181)
     x = d > 0 ? c->x_f - c->R(g->column.t_fu) - 2 * c->R(m) - 50 : c->x_f + c->R(g->column.t_fo) + 2 * c->R(m) + 40;
   const int top = y_t - c->R(Value(c, Sym::hpo)), bottom = y_t + c->R(h) + c->R(Value(c, Sym::hpu));
+  // The rows' column follows: its ticks reach toward this column's labels, which keep clear.
+  {
+    const int x2 = x + 30 * d;
+    int y = top + c->R(s.e_o);
+    Add_Sketch_Label_Line(x2 - 10, top, x2 + 10, top);
+    Add_Sketch_Label_Line(x2 - 10, y, x2 + 10, y);
+    for (int i = 1; i < Rows(s.n_bolt_rows); ++i) {
+      y += c->R(s.pitch[i - 1]);
+      Add_Sketch_Label_Line(x2 - 10, y, x2 + 10, y);
+    }
+    Add_Sketch_Label_Line(x2 - 10, bottom, x2 + 10, bottom);
+  }
   // A bolted tension plate covers the plate's top.
-  if (!g->tension_plate) Sketch_Vertical_Dimension(x, top, y_t, Sketch_Label(Sym::hpo));
-  Sketch_Vertical_Dimension(x, y_t + c->R(h), bottom, Sketch_Label(Sym::hpu));
+  if (!g->tension_plate) Sketch_Vertical_Dimension(x, top, y_t, Sketch_Label(Sym::hpo), d);
+  Sketch_Vertical_Dimension(x, y_t + c->R(h), bottom, Sketch_Label(Sym::hpu), d);
   const int last = Row_Chain(c, x + 30 * d, top);
-  Sketch_Vertical_Dimension(x + 30 * d, last, bottom, Sketch_Label(Sym::eu));
+  Sketch_Vertical_Dimension(x + 30 * d, last, bottom, Sketch_Label(Sym::eu), d);
   // Under the plate: its thickness, then the haunch along the beam.
   const int y_u = bottom;
   const int x_a = c->x_f + d * gap, x_b = x_a + d * c->R(Value(c, Sym::tp));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -161,17 +162,18 @@ TEST_F(Annotation, EachConnectionKindLabelsItsOwnFields) {
   }
 }
 
-// The vertical chains of a connection page stand 70 px before the right front view and 50 px
+// The vertical chains of a connection page stand 70 px before the right front view and 70 px
 // after the left one, the rows' column 30 px further from the face. At 0.5 px/mm: the right
-// chain at 10 + R(0.5·(1000 − 300)) − 70 = 290, the left one at 10 + R(0.5·200) + 50 = 160.
+// chain at 10 + R(0.5·(1000 − 300)) − 70 = 290, the left one at 10 + R(0.5·200) + 70 = 180.
 // Beam top 100, h_p,o 20: plate top 90; rows at 90 + R(20) = 110 and 110 + R(30) = 140; beam
 // bottom 100 + R(120) = 220, plate bottom 230. A vertical label stands 4 px right of its line
-// and 3 px below the middle where its span holds it (p1-2, eu); the short spans of hpo, hpu
+// (on the left side it ends 4 px before it, 7 px a character) and 3 px below the middle where
+// its span holds it (p1-2, eu); the short spans of hpo, hpu
 // and eo (10 and 20 px) have theirs beside them, clear of their ticks.
 TEST_F(Annotation, VerticalChainsStandInTheGapBeforeTheFrontView) {
   struct Case {
     int side, x;
-  } cases[] = {{0, 290}, {1, 160}};
+  } cases[] = {{0, 290}, {1, 180}};
   for (const Case& k : cases) {
     Set_Fit(0, k.side);
     Joint_Geometry_Rec g = End_Plate_Joint(Joint_Kind_Beam_To_Column, 0, 2);
@@ -188,7 +190,8 @@ TEST_F(Annotation, VerticalChainsStandInTheGapBeforeTheFrontView) {
     for (const Label& l : labels) {
       const Drawn_Text_Rec* t = Find(l.text);
       ASSERT_NE(t, nullptr) << l.text;
-      EXPECT_EQ(t->x, l.x + 4) << l.text << " side " << k.side;
+      const int width = 7 * static_cast<int>(std::strlen(l.text));
+      EXPECT_EQ(t->x, k.side == 0 ? l.x + 4 : l.x - 4 - width) << l.text << " side " << k.side;
       if (l.middle) EXPECT_EQ(t->y, (l.top + l.bottom) / 2 + 3) << l.text << " side " << k.side;
       else Expect_Beside(t, l.top, l.bottom);
     }

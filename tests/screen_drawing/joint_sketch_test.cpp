@@ -147,6 +147,22 @@ TEST_F(Joint_Sketch, ConnectionPageOfATwoSidedJointDrawsOnlyItsSide) {
   EXPECT_EQ(P(Sketch_Fit.x_f[0] + 20, Sketch_Fit.y_t[0] + 100), Pale_Blue);
 }
 
+// Each connection page of a two-sided joint draws the other side first and its own side last,
+// so that the column the other side draws again never covers the page's side: its system point
+// (red, where the beam's system line meets the column's) shows on the right page as on the left.
+TEST_F(Joint_Sketch, ConnectionPageOfATwoSidedJointDrawsItsOwnSideOnTop) {
+  Joint_Geometry_Rec g = Welded_Joint(2);
+  for (const int side : {0, 1}) {
+    Clear();
+    Init_Screen_Sketch_Context(0, side);
+    ASSERT_GT(Draw_Joint_Sketch_On_Screen(0, 0, 700, 460, 0.0, &g), 0);
+    int red = 0;
+    for (int y = 0; y <= 460; ++y)
+      for (int x = 0; x <= 700; ++x) red += P(x, y) == Red;
+    EXPECT_GT(red, 0) << "side " << side;
+  }
+}
+
 TEST_F(Joint_Sketch, ClassesTheConnectionCannotTakeShowTheFailureText) {
   // A two-sided beam splice whose beams are both library tubes: both names, 40 px lower.
   Joint_Geometry_Rec g = Welded_Joint(2);
