@@ -37,6 +37,15 @@ void Force_Pen(int colour) {
   Print_To_Stream(Picture_State.stream, " 4 %d\n", 3);
 }
 
+void Force_Label(double x, double y, int vertical, int horizontal, const char* label) {
+  Begin_Picture_Group();
+  Set_Picture_Colour(55);
+  Print_To_Stream(Picture_State.stream, " 13 %lf\n", 0.22);
+  Print_To_Stream(Picture_State.stream, " 8 %d\n", 6);
+  Print_Picture_Text_Rotated_Aligned(x, y, vertical, horizontal, "%s", label ? label : "");
+  End_Picture_Group();
+}
+
 void Labelled_Arrow_Pair(double x_left, double x_right, double y, double L, double scale, const char* label) {
   Draw_Picture_Axis_Arrow(x_left, y, -L, "");
   Draw_Picture_Axis_Arrow(x_left - 0.2 * scale, y, 0, label);

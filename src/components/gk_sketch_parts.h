@@ -32,6 +32,9 @@ void Force_Pen(int colour = Red);
 // left, one with its tip at x_right and its shaft L to the right, each label 0.2 cm beyond its
 // tip; black afterwards.
 void Labelled_Arrow_Pair(double x_left, double x_right, double y, double L, double scale, const char* label);
+// The label of a force arrow alone, in the arrows' colour and size, with the alignment codes of
+// Print_Picture_Text (vertical 0 baseline, 2 top, 4 middle; horizontal 1 right, 3 left, 4 centre).
+void Force_Label(double x, double y, int vertical, int horizontal, const char* label);
 // A rectangle filled with one of the eight fill styles, without outline unless told.
 void Styled_Rectangle(double x1, double y1, double x2, double y2, int style, int line_weight = -1,
                       int line_colour = -1);

@@ -226,7 +226,9 @@ int Gk20_Draw_Sketch(const Gk20_Rec* r, FILE* list, double s, double x0, double 
   if (beam_check && cut) {
     const double xb = xF + L_v - cut_len / 2;
     Draw_Picture_Axis_Arrow_Inline(xb, y2 - t_fb, L, "");
-    Draw_Picture_Axis_Arrow_Inline(xb, y2 + t_fv, -L, "Fcw");
+    // Beside the arrow's lower half: below its tail lies the chain under the haunch's end.
+    Draw_Picture_Axis_Arrow_Inline(xb, y2 + t_fv, -L, "");
+    Force_Label(xb + 0.1 * s, y2 + t_fv + 0.7 * L, 4, 3, "Fcw");
   }
   Set_Picture_Colour_By_Index(Black);
   return 1;

@@ -171,7 +171,14 @@ int Gk5_Draw_Sketch(const Gk5_Rec* r, FILE* list, double scale, double x0, doubl
   Force_Pen();
   const double L = std::max(0.4 * b_fc, 0.6 * scale), yA = n > 1 ? y_row[0] + r->p[0] / 2 : n > 0 ? y_row[0] : yE + r->e_1;
   const double tip_l = xF - 0.1 * b_fc - L, tip_r = xP + 0.1 * b_fc + L;
-  Labelled_Arrow_Pair(tip_l, tip_r, yA, L, scale, "Fep");
+  // The labels stand where no other label is: the left one beyond its arrow's head, between the
+  // bolt labels of the rows above and below; the right one under the middle of its arrow, short
+  // of the chain of the rows beyond the head.
+  Draw_Picture_Axis_Arrow(tip_l, yA, -L, "");
+  Draw_Picture_Axis_Arrow(tip_r, yA, L, "");
+  Force_Label(tip_l - 0.1 * scale, yA, 4, 1, "Fep");
+  Force_Label(tip_r - L / 2, yA + 0.05 * scale, 2, 4, "Fep");
+  Set_Picture_Colour_By_Index(Black);
   return 1;
 }
 

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "drawing/joint_drawing_steps.h"
 #include "list/dimension_lines.h"
@@ -12,6 +14,15 @@
 Joint_Drawing_Colours Drawing_Colours{};
 double Drawing_X[12];
 double Drawing_Y[12];
+
+namespace {
+// The places taken by the weld symbols of the current drawing (flag and label), in drawing
+// millimetres: a later symbol turns its flag to a free side.
+struct Symbol_Box {
+  double x0, y0, x1, y1;
+};
+std::vector<Symbol_Box> Weld_Symbol_Boxes;
+}  // namespace
 
 void Fill_Joint_Drawing_Colours() {
   Joint_Drawing_Colours& c = Drawing_Colours;
@@ -30,6 +41,7 @@ void Fill_Joint_Drawing_Colours() {
   c.brown_rgb = Plot_Colour_Brown;
   c.brown_colour = List_Colour_26;
   for (int i = 0; i < 12; ++i) Drawing_X[i] = Drawing_Y[i] = 0.0;
+  Weld_Symbol_Boxes.clear();
 }
 
 void Select_Plot(const Joint_Drawing_Rec& d, int layer, int pen) {
@@ -78,10 +90,57 @@ void Draw_Weld_Arc(double x, double y, double r, double start, double sweep) {
 
 void Draw_Weld_Symbol(bool twin, double x, double y, double throat, int orientation, double u) {
   if (!(throat > 0.001) || !std::isfinite(x) || !std::isfinite(y)) return;
+  const double d = 0.1 * u, len = throat > 9.45 ? 6 * d : 5 * d;
+  // The flag of orientation o from the point (px, py): its knee d beside it (right for 0 and
+  // 3), above it for 0 and 1 (3·d for a twin symbol), 3·d below it for 2 and 3; the flag runs
+  // len on from the knee with the label under it and the triangles 2·d above and below it.
+  const auto knee_of = [&](int o, double* kx, double* ky) {
+    *kx = (o == 0 || o == 3 ? 1 : -1) * d;
+    *ky = o <= 1 ? -(twin ? 3 * d : d) : 3 * d;
+  };
+  const auto box_of = [&](int o, double stretch) {
+    double kx, ky;
+    knee_of(o, &kx, &ky);
+    const int dir = kx > 0 ? 1 : -1;
+    const double px = x + kx * (1 + stretch), py = y + ky * (1 + stretch);
+    return Symbol_Box{std::min(px, px + dir * len), py - 2 * d, std::max(px, px + dir * len), py + 2 * d};
+  };
+  const auto free = [&](const Symbol_Box& b) {
+    const double touch = 0.02 * u;
+    for (const Symbol_Box& o : Weld_Symbol_Boxes)
+      if (std::min(b.x1, o.x1) - std::max(b.x0, o.x0) > touch && std::min(b.y1, o.y1) - std::max(b.y0, o.y0) > touch)
+        return false;
+    return true;
+  };
+  // Where an earlier symbol stands, the flag turns to the other side, reaches further out along
+  // its own leader, or turns to the other edge.
+  double stretch = 0;
+  if (orientation >= 0 && orientation <= 3 && !free(box_of(orientation, 0))) {
+    const int o = orientation;
+    const struct {
+      int o;
+      double stretch;
+    } tries[] = {{o ^ 1, 0}, {o, 1}, {o ^ 1, 1}, {o ^ 3, 0}, {o ^ 2, 0}, {o, 2}, {o ^ 1, 2}, {o ^ 3, 1}, {o ^ 2, 1}};
+    for (const auto& t : tries)
+      if (free(box_of(t.o, t.stretch))) {
+        orientation = t.o;
+        stretch = t.stretch;
+        break;
+      }
+  }
+  if (orientation >= 0 && orientation <= 3) Weld_Symbol_Boxes.push_back(box_of(orientation, stretch));
+  double sx = x, sy = y;
+  if (stretch > 0) {
+    double kx, ky;
+    knee_of(orientation, &kx, &ky);
+    sx = x + kx * stretch;
+    sy = y + ky * stretch;
+    Draw_Picture_Coloured_Line(x, y, sx, sy, Plot_Colour_Black, 1);
+  }
   if (twin)
-    Plot_Fillet_Weld_Double(x, y, throat, orientation, u, Plot_Colour_Black, 1, Plot_Colour_Black);
+    Plot_Fillet_Weld_Double(sx, sy, throat, orientation, u, Plot_Colour_Black, 1, Plot_Colour_Black);
   else
-    Plot_Fillet_Weld_Single(x, y, throat, orientation, u, Plot_Colour_Black, 1, Plot_Colour_Black);
+    Plot_Fillet_Weld_Single(sx, sy, throat, orientation, u, Plot_Colour_Black, 1, Plot_Colour_Black);
 }
 
 void Draw_Finite_Dimension(double x1, double y1, double x2, double y2, int position) {

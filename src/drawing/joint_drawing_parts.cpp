@@ -481,9 +481,9 @@ void Draw_Connection_Label(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
   } else if (d.g->kind == Joint_Kind_Beam_Splice) {
     Print_Picture_Text(s.x_f, T + 1.2 * u, 2, 4, "%s", text);
   } else {
-    const bool low = !s.haunched && (s.i == 1 || side.connection_kind == Connection_Welded ||
-                                     Flange_Weld_Faces_Apply(d, s));
-    const double h = low ? 1.2 * u : 0.0;
+    // Below the lowest dimension line, whose labels stand above it (a label that does not fit
+    // between its ticks moves further up): the label crosses neither.
+    const double h = 1.3 * u;
     if (s.i == 0)
       Print_Picture_Text(s.x_f + 0.2 * u, T + h, 2, 3, "%s", text);
     else

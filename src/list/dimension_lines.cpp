@@ -127,10 +127,22 @@ double Draw_Picture_Dimension_Core(double x1, double y1, double x2, double y2, d
   }
   Print_Picture_Text_Rotated(ax, ay, main_text);
   if (sub && sub[0]) {
-    const double u = S.handedness * 0.4 * k * 2.1 * h / S.scale_x;
-    const double v = 0.25 * 2.1 * h / S.scale_y;
-    Print_To_Stream(S.stream, " 13 %lf\n", 0.75 * 2.1 * h);
-    Print_Picture_Text_Turned(ax + ca * u - sa * v, ay + sa * u + ca * v, sub);
+    // The small tenths stand raised against the right end of their own number as it is read:
+    // a label that the list viewer turns by half a turn to keep it readable (one whose angle
+    // lies past the vertical) is read the other way along its line. The small label is centred
+    // on its place, so that the turn leaves it there.
+    double reading = S.text_angle - S.rotation;
+    const double turn = std::remainder(reading * 180.0 / M_PI, 360.0);
+    if (turn > 90.001 || turn < -89.999) reading += M_PI;
+    const double size = 2.1 * h, digit = 0.636;
+    const double along = digit * size * (0.5 * k + 0.75 * 0.5 * Text_Length(sub)) + 0.05 * size;
+    const double raise = 0.35 * size;
+    // From the paper (y up) into the picture's units.
+    const double px = std::cos(reading) * along - std::sin(reading) * raise;
+    const double py = std::sin(reading) * along + std::cos(reading) * raise;
+    const double bx = ax + px / S.scale_x, by = ay + (S.y_reversed ? -py : py) / S.scale_y;
+    Print_To_Stream(S.stream, " 13 %lf\n", 0.75 * size);
+    Print_Picture_Text_Rotated(bx, by, sub);
   }
   End_Picture_Group();
   return result;

@@ -218,6 +218,27 @@ void Print_Picture_Include(FILE* stream, const char* symbol_name, double width, 
   Print_To_Stream(stream, "-1\n");
 }
 
+void Print_Picture_Include_Captioned(FILE* stream, const char* symbol_name, double width, double height,
+                                     const char* caption, double band) {
+  if (stream == nullptr || symbol_name == nullptr || symbol_name[0] == '\0') return;
+  if (width < 1.0 || height < 0.5) return;
+  if (caption == nullptr || caption[0] == '\0' || !(band > 0.0)) {
+    Print_Picture_Include(stream, symbol_name, width, height);
+    return;
+  }
+  const double total = height + band;
+  Print_To_Stream(stream, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
+  Print_To_Stream(stream, "-1\n");
+  Print_To_Stream(stream, "0 %lf 0 %lf\n", width, total);
+  Print_To_Stream(stream, "27 0 %lf %%FONT%%\\%s.ocm\n", total, symbol_name);
+  // The picture's y runs up: the caption hangs from just below the symbol, in the size of the
+  // list's body text.
+  const double y = band - 0.1;
+  Print_To_Stream(stream, " 7 %d\n", 4);
+  Print_To_Stream(stream, " 9 %lf %lf %lf %lf %d \xAE%s\xAF\n", width / 2, y, width / 2, y, 226, caption);
+  Print_To_Stream(stream, "-1\n");
+}
+
 void Print_List_Item_Separated(FILE* stream, int index, int per_line, const char* text) {
   if (stream == nullptr || text == nullptr || text[0] == '\0') return;
   if (per_line <= 0) per_line = 3;

@@ -30,6 +30,10 @@ const char* Get_Path_Folder(const char* path);
 int Copy_Text_File(const char* source, const char* destination);
 
 void Print_Picture_Include(FILE* stream, const char* symbol_name, double width, double height);
+// The same symbol with its caption centred under it, in the text font, in a band of band cm
+// that the picture adds below the symbol.
+void Print_Picture_Include_Captioned(FILE* stream, const char* symbol_name, double width, double height,
+                                     const char* caption, double band);
 void Print_List_Item_Separated(FILE* stream, int index, int per_line, const char* text);
 
 // Cells, written into a line that Print_List_Text has begun.

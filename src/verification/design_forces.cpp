@@ -203,15 +203,15 @@ void Print_Force_Pictures(FILE* list, const Joint_Rec& j, const Beam_Member_Rec&
     for (const Picture& p : row) {
       OLI_setMarginsCM(to, 1, x, 0.0);
       OLI_restoreYPosition(to, 1);
-      Print_Picture_Include(to, ("schnittgroessen_" + p.code).c_str(), p.width, 3.5);
-      if (captions) {
-        OLI_setYPositionCM(to, 1, 0.3);
-        std::fprintf(to, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n %s\n#END_OF_TEXT\n", p.caption);
-        OLI_setYPositionCM(to, 1, -0.6);
-      }
+      // A caption belongs to its picture, centred under it: the pictures of a row are equally
+      // high, so the text after the row starts below all captions.
+      if (captions)
+        Print_Picture_Include_Captioned(to, ("schnittgroessen_" + p.code).c_str(), p.width, 3.5, p.caption, 0.5);
+      else
+        Print_Picture_Include(to, ("schnittgroessen_" + p.code).c_str(), p.width, 3.5);
       x += p.width;
     }
-    OLI_setYPositionCM(to, 1, -0.5);
+    if (!captions) OLI_setYPositionCM(to, 1, -0.5);
     OLI_setMarginsCM(to, 1, 0.0, 0.0);
   };
   if (!written.valid || written.captions != captions || !same_row(written.row)) {

@@ -75,7 +75,9 @@ TEST_F(Dimensions, OneHorizontalDimensionRecordByRecord) {
             " 10 125.020000 0.160000 125.020000 0.160000 210 «250»\n"
             " 13 0.157500\n"
             " 14 0.000000 0\n"
-            " 3 125.272000 0.212500 « »\n"
+            // The small label centred against the main one's right end, raised:
+            // 0.636·0.21·(3/2 + 0.75/2) + 0.05·0.21 along, 0.35·0.21 up.
+            " 10 125.280925 0.233500 125.280925 0.233500 210 « »\n"
             " 31\n 53\n"_cp);
 }
 
@@ -94,6 +96,34 @@ TEST_F(Dimensions, MainAndSubLabels) {
     ASSERT_EQ(labels.size(), 2u) << c.length;
     EXPECT_EQ(labels[0], c.main) << c.length;
     EXPECT_EQ(labels[1], c.sub) << c.length;
+  }
+}
+
+// In a picture whose y runs down (the joint drawing) a vertical dimension reads upwards on the
+// paper whichever way its line was drawn (the viewer turns a label past the vertical by half a
+// turn): the tenths of 12.7 stand above the "12", raised towards its left, never below it.
+TEST_F(Dimensions, SmallLabelFollowsItsNumberAsItIsRead) {
+  for (const bool downwards : {true, false}) {
+    SCOPED_TRACE(downwards ? "line drawn down" : "line drawn up");
+    Picture_State = Picture_State_Rec{};
+    Begin_Picture(file_, 0, 1000, 3000, 0, 1, 1, 0, nullptr);
+    Restart();
+    if (downwards)
+      Draw_Picture_Dimension(10, 0, 10, 12.7, 0.1, 0);
+    else
+      Draw_Picture_Dimension(10, 12.7, 10, 0, 0.1, 0);
+    const std::string text = Written();
+    double main_x = 0, main_y = 0, sub_x = 0, sub_y = 0;
+    const std::size_t m = text.find(" 10 "), s = text.find(" 10 ", m + 1);
+    ASSERT_NE(s, std::string::npos) << text;
+    ASSERT_EQ(std::sscanf(text.c_str() + m, " 10 %lf %lf", &main_x, &main_y), 2);
+    ASSERT_EQ(std::sscanf(text.c_str() + s, " 10 %lf %lf", &sub_x, &sub_y), 2);
+    EXPECT_NE(text.find("«12»"_cp, m), std::string::npos);
+    EXPECT_NE(text.find("«7»"_cp, s), std::string::npos);
+    // Half of "12" and half of the small "7" along: 0.636·0.21·(1 + 0.375) + 0.0105 above;
+    // raised by 0.35·0.21 to the left of the reading line.
+    EXPECT_NEAR(main_y - sub_y, 0.636 * 0.21 * 1.375 + 0.0105, 1e-6);
+    EXPECT_NEAR(main_x - sub_x, 0.35 * 0.21, 1e-6);
   }
 }
 
