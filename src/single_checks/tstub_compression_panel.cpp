@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "environment/wrapped_text.h"
+#include "sheetkit/wrapped_view_text.h"
 #include "foundation/code_page.h"
 #include "list/point_transforms.h"
 #include "pages/element_panels.h"

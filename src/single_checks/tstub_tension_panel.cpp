@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "environment/wrapped_text.h"
+#include "sheetkit/wrapped_view_text.h"
 #include "foundation/code_page.h"
 #include "list/picture_colours.h"
 #include "list/point_transforms.h"
