@@ -73,10 +73,12 @@ double Force_Scale(const double F[4], const double reference[4]) {
 
 }  // namespace
 
-int Solve_Xmasque_Limit_State(Xmasque_Section_Rec* section, const double F[4], double factor,
-                              const Xmasque_Solver_Control* control, Xmasque_Limit_State_Rec* result, int flags,
-                              double ut) {
-  if (!section || !F || !result) return 0;
+namespace {
+
+// The limit state by the direct solve, the plane search and the bracketing of load factors.
+int Solve_Limit_State_Roads(Xmasque_Section_Rec* section, const double F[4], double factor,
+                            const Xmasque_Solver_Control* control, Xmasque_Limit_State_Rec* result, int flags,
+                            double ut) {
   result->lambda = -1.0;
   double reference[4], yr = 0.0, zr = 0.0;
   Calc_Limit_State_Reference_Values(section, F, factor, reference, &yr, &zr);
@@ -204,6 +206,67 @@ int Solve_Xmasque_Limit_State(Xmasque_Section_Rec* section, const double F[4], d
   result->lambda *= s;
   result->iterations = total;
   return 0;
+}
+
+// Whether the resultants of a state point in the direction of the target, all four components
+// (moments taken about the reference point of the target) within the tolerance.
+bool Points_Along_Target(Xmasque_Section_Rec* section, const double F[4], double factor, double tolerance,
+                         const Xmasque_Limit_State_Rec& state) {
+  double reference[4], yr = 0.0, zr = 0.0;
+  Calc_Limit_State_Reference_Values(section, F, factor, reference, &yr, &zr);
+  Xmasque_Resultants R{};
+  if (!Calc_Xmasque_Resultants(section, &state.plane, factor, &R)) return false;
+  const double v[4] = {R.N, R.My - zr * R.N, R.Mz + yr * R.N, R.R3};
+  const double t[4] = {F[0], F[1] - zr * F[0], F[2] + yr * F[0], F[3]};
+  const double nv = Norm4(v), nt = Norm4(t);
+  if (!(nv > 0.0) || !(nt > 0.0)) return false;
+  double d = 0.0;
+  for (int i = 0; i < 4; ++i) d += (v[i] / nv - t[i] / nt) * (v[i] / nv - t[i] / nt);
+  return std::sqrt(d) <= tolerance;
+}
+
+}  // namespace
+
+int Solve_Xmasque_Limit_State(Xmasque_Section_Rec* section, const double F[4], double factor,
+                              const Xmasque_Solver_Control* control, Xmasque_Limit_State_Rec* result, int flags,
+                              double ut) {
+  if (!section || !F || !result) return 0;
+  const bool warping = Has_Xmasque_Active_Prestrain(section) != 0;
+  const Xmasque_Limit_State_Rec start = *result;
+  int found = Solve_Limit_State_Roads(section, F, factor, control, result, flags, ut);
+  if (!warping || (flags & 2)) return found;
+  // With the warping strains among the unknowns the equations also hold on states whose plane
+  // and warping strains cancel over whole walls: partly elastic, such a state carries less than
+  // the fully plastic one in the same direction (a channel under M_z alone settled on a neutral
+  // axis 10° askew). Every state found is in equilibrium within the strain limits, a lower bound
+  // of the limit, so the larger load factor wins: that of the plane strains alone when their
+  // state keeps the warping component of the target too, else of the warping solve started
+  // from it.
+  Xmasque_Limit_State_Rec plain = start;
+  const int mode = Get_Xmasque_Mode_Flags();
+  Set_Xmasque_Mode_Flags(mode & ~Xmasque_Mode_Prestrain);
+  const int plain_found = Solve_Limit_State_Roads(section, F, factor, control, &plain, flags, ut);
+  Set_Xmasque_Mode_Flags(mode);
+  if (!plain_found || !std::isfinite(plain.lambda) || plain.lambda < 0.0) return found;
+  plain.plane.x3 = 0.0;
+  const double tolerance = control ? control->tolerance : 0.0001;
+  Xmasque_Limit_State_Rec candidate = plain;
+  bool valid = Points_Along_Target(section, F, factor, std::max(tolerance, 1e-9), plain);
+  if (valid) {
+    candidate.resultants = {};
+    Calc_Xmasque_Resultants(section, &plain.plane, factor, &candidate.resultants);
+  } else {
+    candidate.plane = plain.plane;
+    valid = Solve_Limit_State_Roads(section, F, factor, control, &candidate, flags | 1, ut) &&
+            std::isfinite(candidate.lambda) && candidate.lambda >= 0.0;
+  }
+  if (!valid) return found;
+  if (!found || candidate.lambda > result->lambda) {
+    candidate.iterations += result->iterations + plain.iterations;
+    *result = candidate;
+    found = 1;
+  }
+  return found;
 }
 
 int Solve_Xmasque_Limit_State_Scaled(Xmasque_Section_Rec* section, const double F[4], double factor,

@@ -6,6 +6,7 @@
 #include "general_section/limit_state_solves.h"
 #include "general_section/resultant_integration.h"
 #include "general_section/strain_planes.h"
+#include "general_section/strain_states.h"
 #include "section_model/result_tree.h"
 
 namespace {
@@ -270,6 +271,45 @@ int Build_DWQB_General_Section(const Xmasque_Law_Params* law) {
   return ok;
 }
 
+namespace {
+
+// The fully plastic state with N = 0 whose curvature lies along the bending direction of the
+// current frame (plane angle π/2 or 3π/2, the sign that bends the right way): the limit strain
+// planes of that direction, from the one with the far side at rest to the one with both sides
+// at their limit strains and on to the near side at rest, are searched for N = 0 by bisection.
+bool Parallel_Axis_Limit(Xmasque_Section_Rec* S, double f, Xmasque_Polar_Strain_Plane* plane, double* lambda) {
+  bool found = false;
+  for (double angle : {M_PI / 2, 3 * M_PI / 2}) {
+    auto N_At = [&](double t, Xmasque_Polar_Strain_Plane* P, Xmasque_Resultants* R) {
+      const Xmasque_Limit_Request q{angle, t};
+      *R = {};
+      return Calc_Xmasque_Limit_Strain_Plane(S, &q, P) && Calc_Xmasque_Resultants(S, P, 1.0, R);
+    };
+    Xmasque_Polar_Strain_Plane P;
+    Xmasque_Resultants R;
+    double lo = 5.0, hi = 33.0;
+    if (!N_At(lo, &P, &R)) continue;
+    const double N_lo = R.N;
+    if (!N_At(hi, &P, &R) || !(N_lo < 0.0) || !(R.N > 0.0)) continue;
+    for (int i = 0; i < 100 && hi - lo > 1e-12; ++i) {
+      const double t = (lo + hi) / 2;
+      if (!N_At(t, &P, &R)) break;
+      if (R.N > 0.0) hi = t;
+      else lo = t;
+    }
+    if (!N_At((lo + hi) / 2, &P, &R)) continue;
+    const double l = R.My / f;
+    if (l > 0.0 && (!found || l > *lambda)) {
+      *plane = P;
+      *lambda = l;
+      found = true;
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
 int Calc_DWQB_Plastic_Limit_Pair(Xmasque_Section_Rec* S, DWQB_Plastic_Limit_Rec* positive,
                                  DWQB_Plastic_Limit_Rec* negative, double f, double y_ref, double z_ref, double theta) {
   for (DWQB_Plastic_Limit_Rec* B : {positive, negative})
@@ -310,8 +350,22 @@ void Calc_DWQB_Direction_Plastic_Limit(Xmasque_Section_Rec* S, DWQB_Plastic_Limi
   const Xmasque_Solver_Control control{1e-6, 100};
   Xmasque_Limit_State_Rec L{};
   L.plane = {M_PI / 2, 0.0, 0.01, 0.0};
-  if (f > 0.0 && std::isfinite(f) && Solve_Xmasque_Limit_State_Scaled(S, F, 1.0, &control, &L, negative ? 0 : 1) &&
-      std::isfinite(L.lambda)) {
+  bool solved = f > 0.0 && std::isfinite(f) && Solve_Xmasque_Limit_State_Scaled(S, F, 1.0, &control, &L, negative ? 0 : 1) &&
+                std::isfinite(L.lambda);
+  // With the other moment free the equations leave the direction of the neutral axis open, and
+  // the solve stopped wherever it got to (a welded T 1.1 % low for one sign). The largest moment
+  // with N = 0 is carried with the curvature along the bending direction itself, the neutral
+  // axis parallel to the axis of bending.
+  if (!negative && f > 0.0 && std::isfinite(f)) {
+    Xmasque_Polar_Strain_Plane P;
+    double lambda;
+    if (Parallel_Axis_Limit(S, f, &P, &lambda) && (!solved || lambda > L.lambda)) {
+      L.plane = P;
+      L.lambda = lambda;
+      solved = true;
+    }
+  }
+  if (solved) {
     B[3] = 1e6 * L.lambda;
     double axis[3];
     Strain_Plane_To_Neutral_Axis(S, &L.plane, axis);

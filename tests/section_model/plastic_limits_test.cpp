@@ -7,6 +7,7 @@
 #include "general_section/law_evaluation.h"
 #include "section_model/dwqb_model.h"
 #include "section_model/outline_general_section.h"
+#include "section_model/plastic_limit_state.h"
 #include "section_model/plastic_limits.h"
 #include "plastic_oracle.h"
 #include "section_shapes.h"
@@ -130,4 +131,59 @@ TEST_F(Plastic_Limits, OutlineBecomesOneGroupAndPolygonPerLine) {
   S = Get_DWQB_General_Section(0);
   EXPECT_EQ(Count_Xmasque_Groups(S), 3);
   EXPECT_EQ(Get_Xmasque_Node(S, Count_Xmasque_Nodes(S) - 1)->header.number, Count_Xmasque_Nodes(S));
+}
+
+TEST_F(Plastic_Limits, BothSignsReachThePlasticModulusOfAChannelAndATee) {
+  // Exact rigid-plastic moduli by hand, equal-area axis and first moments of the parts (cm):
+  // UPN 200 with parallel flanges (b 7.5, t_w 0.85, t_f 1.15, root radius 1.15, toe radius 0.6),
+  // bending about z, the web at y = 6.65 … 7.5: A = 17.25 + 15.045 + 2·(1 − π/4)(1.15² − 0.6²)
+  // = 32.708, the axis at y = 6.6823; the flange strips give 1.15·(c² + (7.5 − c)²) = 52.120,
+  // the web 17.7·((c − 6.65)² + (7.5 − c)²)/2 = 5.927, the root spandrels (centroid
+  // (10 − 3π)/(12 − 3π)·r from their corner) +0.164 and the rounded toes −1.012: 57.199 cm³.
+  // Welded T, flange 25 × 2, web 20 × 1 below it, bending about y: A = 70, the axis 1.4 below
+  // the top in the flange: 25·1.4·0.7 + 25·0.6·0.3 + 20·10.6 = 241.0 cm³. The law of the limits
+  // keeps the solved moduli a little below: its hardening by 0.03 %, its elastic core about the
+  // axis (ε_y = 1.02 ‰; with the far fibre at ε_u = 150 ‰ the T's flange top reaches only
+  // 1.4/20.6 of it, so the core in the 25 cm flange is 2.8 mm deep) by 0.07 % more.
+  struct Case { const char* name; void (*enter)(); int block; double W; };
+  const Case cases[] = {
+      {"UPN 200", [] { Enter_Rolled_Channel(20, 7.5, 0.85, 1.15, 1.15, 0.6); }, 1, 57.199},
+      {"welded T", [] {
+         Reset_DWQB_Section();
+         Add_DWQB_Node(1, -12.5, 0);
+         Add_DWQB_Node(2, 0, 0);
+         Add_DWQB_Node(3, 12.5, 0);
+         Add_DWQB_Node(4, 0, -21);
+         Add_DWQB_Plain_Line(1, 1, 2, 2);
+         Add_DWQB_Plain_Line(2, 2, 3, 2);
+         Add_DWQB_Plain_Line(3, 2, 4, 1);
+       }, 0, 241.0},
+  };
+  for (const Case& c : cases) {
+    c.enter();
+    ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK) << c.name;
+    DWQB_Plastic_Limits_Rec L;
+    ASSERT_EQ(Calc_DWQB_Plastic_Limits(&L), 1) << c.name;
+    const double positive = W(L, c.block), negative = W(L, c.block + 4);
+    EXPECT_NEAR(positive, negative, 0.001 * c.W) << c.name;
+    for (double w : {positive, negative}) {
+      EXPECT_LE(w, c.W * 1.00001) << c.name;
+      EXPECT_GE(w, c.W * 0.9985) << c.name;
+    }
+  }
+  // The limit state of the check under M_z alone (the channel's warping among the unknowns),
+  // S235 without hardening: M_pl,z = 23.5·57.199 kNcm for either sign.
+  Enter_Rolled_Channel(20, 7.5, 0.85, 1.15, 1.15, 0.6);
+  ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+  constexpr PLO_Law_Rec S235{0.0, 23.5, 21000.0, 150.0, 0.0, 0.0, 1.0};
+  for (double M : {100.0, -100.0}) {
+    const double F[8] = {0, 0, 0, 0, 0, M, 0, 0};
+    PLO_Result_Rec r;
+    PLO_Group_Results* groups = nullptr;
+    ASSERT_EQ(Calc_DWQB_PLO_Limit_State(F, &S235, nullptr, &r, &groups), 1) << M;
+    const double W_z = r.f_sigma * std::fabs(M) / 23.5;
+    EXPECT_LE(W_z, 57.199 * 1.00001) << M;
+    EXPECT_GE(W_z, 57.199 * 0.999) << M;
+    Free_PLO_Group_Results(&groups);
+  }
 }

@@ -86,3 +86,58 @@ inline void Enter_Angle(double t) {
   Add_DWQB_Plain_Line(1, 1, 2, t);
   Add_DWQB_Plain_Line(2, 2, 3, t);
 }
+
+// Rolled sections as the profile library enters them (cm): centre-line nodes, root radius r at
+// the junctions, toe radius r2 at the inner corners of the free ends (r3 at the tee's stem toe).
+// Fillet radii of a line: start left, start right, end left, end right.
+inline void Rolled_Line(int n, int a, int b, double t, double sl, double sr, double el, double er) {
+  DWQB_Line_Param_Rec p{t, t, 0, 0, 0, sl, sr, el, er};
+  Add_DWQB_Line(n, 0, a, b, &p);
+}
+
+inline void Enter_Rolled_I(double h, double b, double tw, double tf, double r) {
+  Reset_DWQB_Section();
+  Add_DWQB_Node(1, b, tf / 2);
+  Add_DWQB_Node(2, b / 2, tf / 2);
+  Add_DWQB_Node(3, 0, tf / 2);
+  Add_DWQB_Node(4, b, h - tf / 2);
+  Add_DWQB_Node(5, b / 2, h - tf / 2);
+  Add_DWQB_Node(6, 0, h - tf / 2);
+  Rolled_Line(1, 1, 2, tf, 0, 0, 0, r);
+  Rolled_Line(2, 3, 2, tf, 0, 0, r, 0);
+  Rolled_Line(3, 2, 5, tw, r, r, r, r);
+  Rolled_Line(4, 4, 5, tf, 0, 0, r, 0);
+  Rolled_Line(5, 6, 5, tf, 0, 0, 0, r);
+}
+
+inline void Enter_Rolled_Channel(double h, double b, double tw, double tf, double r, double r2) {
+  Reset_DWQB_Section();
+  const double L = b - tw / 2;
+  Add_DWQB_Node(1, 0, tf / 2);
+  Add_DWQB_Node(2, L, tf / 2);
+  Add_DWQB_Node(3, L, h - tf / 2);
+  Add_DWQB_Node(4, 0, h - tf / 2);
+  Rolled_Line(1, 1, 2, tf, r2, 0, r, 0);
+  Rolled_Line(2, 2, 3, tw, r, 0, r, 0);
+  Rolled_Line(3, 3, 4, tf, r, 0, r2, 0);
+}
+
+inline void Enter_Rolled_Angle(double a, double t, double r, double r2) {
+  Reset_DWQB_Section();
+  Add_DWQB_Node(1, a - t / 2, 0);
+  Add_DWQB_Node(2, a - t / 2, a - t / 2);
+  Add_DWQB_Node(3, 0, a - t / 2);
+  Rolled_Line(1, 1, 2, t, r2, 0, r, 0);
+  Rolled_Line(2, 2, 3, t, r, 0, r2, 0);
+}
+
+inline void Enter_Rolled_T(double h, double b, double tw, double tf, double r, double r2, double r3) {
+  Reset_DWQB_Section();
+  Add_DWQB_Node(1, b, tf / 2);
+  Add_DWQB_Node(2, b / 2, tf / 2);
+  Add_DWQB_Node(3, 0, tf / 2);
+  Add_DWQB_Node(4, b / 2, h);
+  Rolled_Line(1, 1, 2, tf, 0, r2, 0, r);
+  Rolled_Line(2, 3, 2, tf, r2, 0, r, 0);
+  Rolled_Line(3, 2, 4, tw, r, r, r3, r3);
+}
