@@ -5,11 +5,14 @@
 // the file holds that many: the example's own first, then copies of them with smaller forces
 // (the benchmark of scripts/bench_combinations.sh); "mnv" switches the M-N-V interaction on.
 // A published joint (examples/published/NAME) is written with the national annex it is
-// verified with.
+// verified with. The user's annexes (DRAM) play no part: the writer runs on an empty user
+// folder of its own, so that the file is the same on every machine.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "example_joints.h"
 #include "published_joints.h"
@@ -25,6 +28,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: DATA=... jxec3-write-example two_sided|beam_splice|splice_plates|welded_splice|tension_plate|stiffened_corner|flange_cleat|haunch|sketches|stiffened|published/NAME OUTPUT.INP [combinations [mnv]]\n");
     return 2;
   }
+  const char* tmp = std::getenv("TMPDIR");
+  std::string dram = std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") + "/jxec3-write-example-XXXXXX";
+  if (mkdtemp(dram.data()) == nullptr) {
+    std::fprintf(stderr, "cannot make a temporary folder %s\n", dram.c_str());
+    return 1;
+  }
+  setenv("DRAM", dram.c_str(), 1);
   const int wanted = argc > 3 ? std::atoi(argv[3]) : 0;
   const bool mnv = argc > 4 && std::strcmp(argv[4], "mnv") == 0;
   const bool published = Is_Published_Joint(argv[1]);
@@ -52,5 +62,7 @@ int main(int argc, char** argv) {
     }
   }
   Free_Joint_Record(&joint);
+  std::error_code ignored;
+  std::filesystem::remove_all(dram, ignored);
   return result;
 }
