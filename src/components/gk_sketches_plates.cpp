@@ -270,8 +270,12 @@ int Gk6_Draw_Sketch(const Gk6_Rec* r, FILE* list, double scale, double x0, doubl
   // 9. The cleat forces.
   Force_Pen();
   const double L = std::max(0.1 * b_a, 0.6 * scale);
-  Draw_Picture_Axis_Arrow(xB - (f.t_p + f.t_k + 0.1 * b_a + L), y_b1, -L, "Fa");
-  Draw_Picture_Axis_Arrow(xF + L2 + L / 2, yL - r->t_2a / 2, L, "Fa");
+  // The labels beyond the arrows' heads: at their tails stand the bolt's head and the leg.
+  const double x_a = xB - (f.t_p + f.t_k + 0.1 * b_a + L), x_b = xF + L2 + L / 2;
+  Draw_Picture_Axis_Arrow(x_a, y_b1, -L, "");
+  Draw_Picture_Axis_Arrow(x_b, yL - r->t_2a / 2, L, "");
+  Force_Label(x_a - 0.1 * scale, y_b1, 4, 1, "Fa");
+  Force_Label(x_b + 0.1 * scale, yL - r->t_2a / 2, 4, 3, "Fa");
   Set_Picture_Colour_By_Index(Black);
   return 1;
 }

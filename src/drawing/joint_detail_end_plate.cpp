@@ -248,13 +248,14 @@ void Front_View(Detail_Run& run, const Joint_Geometry_Rec& g, const Joint_Side_R
   Set_Picture_Colour_By_Index(Plot_Colour_Red);
   for (int r = 0; r < n; ++r)
     if (std::isfinite(y[r])) Print_Picture_Text(x_right, y[r], 4, 4, "%d", n - r);
-  Picture_Text_Size(10);
+  // The two words in the size of the numbers, beside the view on the white paper: above its
+  // upper left corner and below its lower right one, clear of the plate's edges and of the
+  // chains further below.
   Set_Picture_Colour_By_Index(Plot_Colour_Blue);
-  Print_Picture_Text(x_left, f.y_e - 0.05 * u, 2, 3, "%s", "oben Zug");
+  Print_Picture_Text(x_left, -0.1 * u, 0, 3, "%s", "oben Zug");
   Set_Picture_Colour_By_Index(Plot_Colour_Red);
-  Print_Picture_Text(x_right, f.y_e + f.l_p + 0.05 * u, 0, 1, "%s", "unten Zug");
+  Print_Picture_Text(x_right, f.H + 0.1 * u, 2, 1, "%s", "unten Zug");
   Set_Picture_Colour_By_Index(Plot_Colour_Black);
-  Picture_Text_Size(9);
   if (Horizontal_Plane(g)) {
     Plot_Layer_Pen(plot, 3, 6);
     const double r = 0.05 * u, yc = f.y_t + m.h / 2.0;

@@ -236,6 +236,7 @@ double Print_Joint_Sketch(const Joint_Rec* joint, int side_selection, const void
 
   Init_Plot_Colour_Table();
   Fill_Joint_Drawing_Colours();
+  Begin_Drawing_Labels();
 
   Begin_Picture(list, -0.4 * u, T + 1.8 * u, R + (0.6 * n + 0.4) * u, -0.6 * (m - 1) * u, f, f, 0.0, nullptr);
   Set_Picture_Extended_Records(1);

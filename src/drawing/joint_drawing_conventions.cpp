@@ -9,6 +9,7 @@
 #include "list/picture_primitives.h"
 #include "list/picture_records.h"
 #include "list/plot_file.h"
+#include "sketches/picture_bolts.h"
 #include "sketches/picture_plates.h"
 
 Joint_Drawing_Colours Drawing_Colours{};
@@ -22,6 +23,16 @@ struct Symbol_Box {
   double x0, y0, x1, y1;
 };
 std::vector<Symbol_Box> Weld_Symbol_Boxes;
+// The symbols of a side wait for its bolts, so that their flags can keep clear of them.
+struct Pending_Weld_Symbol {
+  bool twin;
+  double x, y, throat;
+  int orientation;
+  double u;
+};
+std::vector<Pending_Weld_Symbol> Pending_Weld_Symbols;
+
+void Place_Weld_Symbol(bool twin, double x, double y, double throat, int orientation, double u);
 }  // namespace
 
 void Fill_Joint_Drawing_Colours() {
@@ -41,7 +52,12 @@ void Fill_Joint_Drawing_Colours() {
   c.brown_rgb = Plot_Colour_Brown;
   c.brown_colour = List_Colour_26;
   for (int i = 0; i < 12; ++i) Drawing_X[i] = Drawing_Y[i] = 0.0;
+}
+
+void Begin_Drawing_Labels() {
   Weld_Symbol_Boxes.clear();
+  Pending_Weld_Symbols.clear();
+  Clear_Drawn_Bolt_Areas();
 }
 
 void Select_Plot(const Joint_Drawing_Rec& d, int layer, int pen) {
@@ -90,6 +106,22 @@ void Draw_Weld_Arc(double x, double y, double r, double start, double sweep) {
 
 void Draw_Weld_Symbol(bool twin, double x, double y, double throat, int orientation, double u) {
   if (!(throat > 0.001) || !std::isfinite(x) || !std::isfinite(y)) return;
+  Pending_Weld_Symbols.push_back({twin, x, y, throat, orientation, u});
+}
+
+void Draw_Pending_Weld_Symbols(const Joint_Drawing_Rec& d) {
+  std::vector<Pending_Weld_Symbol> pending;
+  pending.swap(Pending_Weld_Symbols);
+  if (pending.empty()) return;
+  Select_Plot(d, 1, 1);
+  Picture_Text_Size(9);
+  for (const Pending_Weld_Symbol& p : pending) Place_Weld_Symbol(p.twin, p.x, p.y, p.throat, p.orientation, p.u);
+  Set_Picture_Colour_By_Index(Plot_Colour_Black);
+  Select_Plot(d, 0, 2);
+}
+
+namespace {
+void Place_Weld_Symbol(bool twin, double x, double y, double throat, int orientation, double u) {
   const double d = 0.1 * u, len = throat > 9.45 ? 6 * d : 5 * d;
   // The flag of orientation o from the point (px, py): its knee d beside it (right for 0 and
   // 3), above it for 0 and 1 (3·d for a twin symbol), 3·d below it for 2 and 3; the flag runs
@@ -110,9 +142,12 @@ void Draw_Weld_Symbol(bool twin, double x, double y, double throat, int orientat
     for (const Symbol_Box& o : Weld_Symbol_Boxes)
       if (std::min(b.x1, o.x1) - std::max(b.x0, o.x0) > touch && std::min(b.y1, o.y1) - std::max(b.y0, o.y0) > touch)
         return false;
+    for (const Drawn_Bolt_Area& o : Drawn_Bolt_Areas())
+      if (std::min(b.x1, o.x1) - std::max(b.x0, o.x0) > touch && std::min(b.y1, o.y1) - std::max(b.y0, o.y0) > touch)
+        return false;
     return true;
   };
-  // Where an earlier symbol stands, the flag turns to the other side, reaches further out along
+  // Where an earlier symbol or a bolt stands, the flag turns to the other side, reaches further out along
   // its own leader, or turns to the other edge.
   double stretch = 0;
   if (orientation >= 0 && orientation <= 3 && !free(box_of(orientation, 0))) {
@@ -142,6 +177,8 @@ void Draw_Weld_Symbol(bool twin, double x, double y, double throat, int orientat
   else
     Plot_Fillet_Weld_Single(sx, sy, throat, orientation, u, Plot_Colour_Black, 1, Plot_Colour_Black);
 }
+
+}  // namespace
 
 void Draw_Finite_Dimension(double x1, double y1, double x2, double y2, int position) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;

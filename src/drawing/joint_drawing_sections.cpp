@@ -621,6 +621,8 @@ void Draw_Splice_Sections(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_R
 }  // namespace
 
 void Draw_Section_View(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+  // The elevation's weld symbols, now that all its bolts are drawn.
+  Draw_Pending_Weld_Symbols(d);
   const Joint_Geometry_Rec& g = *d.g;
   const Joint_Drawing_Kind_Rec& k = d.geo.k;
   // One view for each side of the joint's own layout that the selection draws.

@@ -191,12 +191,24 @@ void Draw_System_Lines(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec&
     // 1.6·u rather than u beyond the plate: the letters then stand clear of the weld labels,
     // which reach 0.7·u from the plate.
     const bool flat = k.horizontal();
-    const double x_m = s.x_f + sg * (d_p + 1.6 * u);
+    double x_m = s.x_f + sg * (d_p + 1.6 * u);
     const double h_p2 = flat ? 0.0 : s.h_p2, h_p = flat ? 0.0 : s.h_p;
     double y1 = s.y_u + 0.2 * u + h_p2 + d_p * s.tan_b;
     if (flat && s.haunched) y1 += s.L_v * s.tan_v;
     const double y2 = s.y_o - 0.2 * u - h_p;
-    Draw_Picture_Centre_Line_Symbol(x_m, y1, x_m, y2, second ? 0.2 : -0.2 * sg, second ? "B" : "A", second ? "B" : "A");
+    // The mark moves on along the beam while a letter would stand on a bolt (the cleats' bolts
+    // through the flanges reach beyond it). The letters stand 2.7 times the view offset (in
+    // cm) beside the line's ends, on the side the view is seen from.
+    const double view = second ? 0.2 : -0.2 * sg;
+    const auto on_bolt = [&](double x) {
+      const double xl = x + 2.7 * view * u;
+      for (const double y : {y1, y2})
+        for (const Drawn_Bolt_Area& b : Drawn_Bolt_Areas())
+          if (xl + 0.2 * u > b.x0 && xl - 0.2 * u < b.x1 && y + 0.2 * u > b.y0 && y - 0.2 * u < b.y1) return true;
+      return false;
+    };
+    for (int step = 0; step < 20 && on_bolt(x_m); ++step) x_m += sg * 0.2 * u;
+    Draw_Picture_Centre_Line_Symbol(x_m, y1, x_m, y2, view, second ? "B" : "A", second ? "B" : "A");
   }
   if (k.horizontal()) {
     // The horizontal cut through the column below the drawing.

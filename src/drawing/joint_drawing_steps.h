@@ -39,6 +39,9 @@ struct Joint_Drawing_Rec {
 };
 
 void Fill_Joint_Drawing_Colours();
+// Forgets the weld symbols and bolts of the drawing before: called once at a drawing's start
+// (the detail views drawn into it fill the colours again and keep them).
+void Begin_Drawing_Labels();
 
 // Shared helpers of the steps.
 void Select_Plot(const Joint_Drawing_Rec& d, int layer, int pen);
@@ -52,7 +55,10 @@ void Fill_Work_Polygon(int first, int n, int rgb, int colour);
 void Outline_Work_Polygon(int first, int n, int weight);
 // A fillet weld seen in section: the arc of radius r at the corner, grey with black outline.
 void Draw_Weld_Arc(double x, double y, double r, double start, double sweep);
+// A weld symbol of the elevation waits until Draw_Pending_Weld_Symbols draws them all, after the
+// bolts of both sides: its flag turns to the side that no earlier flag and no bolt takes.
 void Draw_Weld_Symbol(bool twin, double x, double y, double throat, int orientation, double u);
+void Draw_Pending_Weld_Symbols(const Joint_Drawing_Rec& d);
 // A dimension line with the label size 0.1 and the label position code; left out where a
 // point is not finite.
 void Draw_Finite_Dimension(double x1, double y1, double x2, double y2, int position);

@@ -1,5 +1,6 @@
 #include "sketches/picture_bolts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -9,6 +10,43 @@
 #include "list/picture_records.h"
 #include "list/point_transforms.h"
 #include "sketches/picture_plates.h"
+
+namespace {
+
+std::vector<Drawn_Bolt_Area> Bolt_Areas;
+
+// Collects the extent of what one bolt draws (the picture's bounds, widened by every filled
+// piece) and gives the picture its bounds back widened by the bolt.
+class Bolt_Extent {
+ public:
+  Bolt_Extent() {
+    for (int i = 0; i < 4; ++i) saved_[i] = Picture_State.bounds[i];
+    Picture_State.bounds[0] = Picture_State.bounds[1] = 1e100;
+    Picture_State.bounds[2] = Picture_State.bounds[3] = -1e100;
+  }
+  ~Bolt_Extent() {
+    double* b = Picture_State.bounds;
+    if (b[0] <= b[2] && b[1] <= b[3]) {
+      // A drawing is cleared at its start; a run of sketches without one keeps a bounded list.
+      if (Bolt_Areas.size() >= 4096) Bolt_Areas.clear();
+      Bolt_Areas.push_back({b[0], b[1], b[2], b[3]});
+    }
+    b[0] = std::min(b[0], saved_[0]);
+    b[1] = std::min(b[1], saved_[1]);
+    b[2] = std::max(b[2], saved_[2]);
+    b[3] = std::max(b[3], saved_[3]);
+  }
+  Bolt_Extent(const Bolt_Extent&) = delete;
+  Bolt_Extent& operator=(const Bolt_Extent&) = delete;
+
+ private:
+  double saved_[4];
+};
+
+}  // namespace
+
+const std::vector<Drawn_Bolt_Area>& Drawn_Bolt_Areas() { return Bolt_Areas; }
+void Clear_Drawn_Bolt_Areas() { Bolt_Areas.clear(); }
 
 namespace {
 
@@ -200,6 +238,7 @@ int Bolt_Side_View_Layout_Of(double x1, double y1, double x2, double y2, double 
 
 void Plot_Bolt_Side_View(double x1, double y1, double x2, double y2, double f, double g, double h, double l, double m,
                          double o, double r, int direction, int colour, int fill_code, int mode) {
+  const Bolt_Extent extent;
   Begin_Picture_Group();
   Set_Picture_Colour_By_Index(colour);
   Set_Picture_Colour(fill_code);
@@ -230,6 +269,7 @@ void Plot_Bolt_Side_View(double x1, double y1, double x2, double y2, double f, d
 
 void Plot_Bolt_Side_View_Rotated(double x, double y, double grip, double f, double g, double h, double l, double m,
                                  double o, double r, double angle, int colour, int fill_code, int mode) {
+  const Bolt_Extent extent;
   const int outline = Outline_Of(mode, colour), washer = mode >= 0 ? Washer_Brown : colour;
   auto turn = [&](int n, double* xs, double* ys) {
     for (int i = 0; i < n; ++i) Rotate_One_Point_About(&xs[i], &ys[i], x, y, angle);
@@ -296,6 +336,7 @@ void Plot_Circle(double x, double y, double r, int fill_colour, int fill_code, i
 
 void Plot_Bolt_Front_View(double x, double y, double r_dashed, double r_hex, double r_circle, int fill_colour,
                           int fill_code, int line_colour, int line_weight) {
+  const Bolt_Extent extent;
   const int F = fill_colour < 0 ? 0 : fill_colour;
   if (r_circle > 0.1)
     Plot_Circle_Polygon(line_colour < 0 ? F : line_colour, 59, line_weight, x, y, r_circle,

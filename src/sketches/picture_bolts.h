@@ -3,6 +3,16 @@
 // draws black outlines and brown washers, mode < 0 everything in the bolt's colour.
 #pragma once
 
+#include <vector>
+
+// The boxes (drawing units: x and y from, x and y to) of the bolts drawn since the areas were
+// last cleared, for the labels of a drawing to keep clear of.
+struct Drawn_Bolt_Area {
+  double x0, y0, x1, y1;
+};
+const std::vector<Drawn_Bolt_Area>& Drawn_Bolt_Areas();
+void Clear_Drawn_Bolt_Areas();
+
 // (x1, y1), (x2, y2): the bolt axis at the outer faces of the clamped plates; directions 0 and
 // 2 along x, 1 and 3 along y.
 void Plot_Bolt_Side_View(double x1, double y1, double x2, double y2, double d_half, double w_half, double head_height,

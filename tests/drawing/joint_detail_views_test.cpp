@@ -189,10 +189,12 @@ TEST_F(Detail_Views, End_Plate_Front_View_Rows_Numbered_For_Tension_Top_And_Bott
   }
   EXPECT_EQ(blue, 3);
   EXPECT_EQ(red, 3);
+  // "oben Zug" stands on the paper above the view (its baseline 0.1·u above the plate's upper
+  // edge), "unten Zug" hangs below it (from 0.1·u below the lower edge at 370): neither on the plate.
   bool top = false, bottom = false;
   for (const Text& t : texts) {
-    if (t.text == "oben Zug") top = std::fabs(t.y + 0.05 * u) < 0.01;
-    if (t.text == "unten Zug") bottom = std::fabs(t.y - (370 + 0.05 * u)) < 0.01;
+    if (t.text == "oben Zug") top = std::fabs(t.y + 0.1 * u) < 0.01;
+    if (t.text == "unten Zug") bottom = std::fabs(t.y - (370 + 0.1 * u)) < 0.01;
   }
   EXPECT_TRUE(top);
   EXPECT_TRUE(bottom);

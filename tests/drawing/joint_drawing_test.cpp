@@ -1244,9 +1244,9 @@ TEST_F(Joint_Drawing, Welded_Haunch_Flange_Band_At_The_Face) {
   EXPECT_TRUE(arc_to(x_f, y_u - r, x_f - r, y_u)) << "quarter arc from up to the column";
   EXPECT_TRUE(arc_to(x_f, y_u + r, x_f + r, y_u)) << "arc from down along the face into the beam";
   ASSERT_EQ(Placed(d, "a6").size(), 1u);
-  // The double symbol at (x_f, y_u − w/2) would take orientation 0, its label at the knee 0.1·u
-  // to the right and 0.3·u above; the beam's lower flange weld "a4", drawn before it, holds that
-  // place, so the flag turns to the column's side: its label 0.2·u left of the face, 0.6·u above.
+  // The double symbol of orientation 0 at (x_f, y_u − w/2) would have its label at the knee
+  // 0.1·u to the right and 0.3·u above, where the flags of the beam's lower flange welds stand:
+  // it turns to the left, its leader reaching twice as far (0.2·u left, 0.6·u up).
   EXPECT_NEAR(Placed(d, "a6")[0].x, x_f - 20.0, 1e-3);
   EXPECT_NEAR(Placed(d, "a6")[0].y, y_u - w / 2.0 - 60.0, 1e-3);
 

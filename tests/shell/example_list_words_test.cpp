@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -75,11 +74,6 @@ std::vector<std::string> Overlapping_Pairs(const std::vector<Word>& words) {
   return out;
 }
 
-// The examples whose joints are being redrawn (their plates and bolts placed anew): their lists
-// are read again when the new geometry has landed. The tension plate's bolt numbers lie on the
-// weld label of the column head.
-const std::set<std::string> Awaiting_Redraw = {"tension_plate"};
-
 std::string Name_Of(const fs::path& position) {
   const std::string parent = position.parent_path().filename().string();
   return (parent == "published" ? "published_" : "") + position.filename().string();
@@ -90,8 +84,6 @@ class Example_List_Words : public ::testing::TestWithParam<fs::path> {};
 TEST_P(Example_List_Words, NoWordOfTheRenderedListLiesOverAnother) {
   if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils are not installed";
   const fs::path position = GetParam();
-  if (Awaiting_Redraw.count(position.filename().string()))
-    GTEST_SKIP() << position.filename() << " is awaiting its redraw";
   const std::vector<Deck_Run> runs = Read_Deck(position / "DECK");
   ASSERT_FALSE(runs.empty()) << position << "/DECK names no run";
   for (const Deck_Run& run : runs) {
