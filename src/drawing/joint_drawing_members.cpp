@@ -485,10 +485,13 @@ void Draw_Column_Body(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& 
     char name[Profile_Name_Size + 1];
     std::snprintf(name, sizeof name, "%s", g.column.name);
     if (Trim_Blanks(name)) {
-      // Beside the column's outer edge, away from the drawn beam.
+      // Beside the column's outer edge, away from the drawn beam; where the other side's beam
+      // and end plate are drawn there too, on the column's web face inside that flange.
       const double x2 = sg > 0 ? xl : xr;
+      const bool both = d.geo.sides[0].drawn && d.geo.sides[1].drawn;
+      const double t_far = sg > 0 ? t_l : t_r;
       Set_Picture_Colour_By_Index(Plot_Colour_Black);
-      Print_Picture_Text_Vertical(x2 - 0.15 * sg * d.u, T - 0.5 * d.u, name);
+      Print_Picture_Text_Vertical(both ? x2 + sg * (t_far + 0.15 * d.u) : x2 - 0.15 * sg * d.u, T - 0.5 * d.u, name);
     }
   }
 }

@@ -360,9 +360,12 @@ void Draw_Layer_And_Bolts(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_R
           Plot_Rectangle(xa, y - half, xb, y + half, Drawing_Colours.radius_rgb, Drawing_Colours.bolt_colour, 1,
                          Plot_Colour_Black);
         }
-        Plot_Bolt_Side_View(s.x_f + sg * (s.t_s / 2.0 + s.t_p), y, s.x_f - sg * (s.t_s / 2.0 + back + t_u), y,
-                            f.d / 2.0, f.e / 2.0, f.t_k, f.t_m, washer_head, f.t_p, f.d_p / 2.0, sg > 0 ? 0 : 2,
-                            Drawing_Colours.bolt_rgb, Drawing_Colours.bolt_colour, 1);
+        // Head on the plate's outer face, nut behind the column flange. Drawn along −x (the left
+        // side) the side view takes the nut's face first.
+        const double x_head = s.x_f + sg * (s.t_s / 2.0 + s.t_p), x_nut = s.x_f - sg * (s.t_s / 2.0 + back + t_u);
+        Plot_Bolt_Side_View(sg > 0 ? x_head : x_nut, y, sg > 0 ? x_nut : x_head, y, f.d / 2.0, f.e / 2.0, f.t_k,
+                            f.t_m, washer_head, f.t_p, f.d_p / 2.0, sg > 0 ? 0 : 2, Drawing_Colours.bolt_rgb,
+                            Drawing_Colours.bolt_colour, 1);
       }
       Select_Plot(d, 0, 2);
     }

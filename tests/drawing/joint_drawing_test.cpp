@@ -642,6 +642,15 @@ TEST_F(Joint_Drawing, Two_Sided_Selections_And_Their_Margins) {
   EXPECT_TRUE(Has_Text(both, "B"));
   EXPECT_EQ(both.raw.find("S235,M20"), std::string::npos);
   EXPECT_NE(right.raw.find("S235,M20"), std::string::npos);
+  // The left side is the mirror image of the right one: its bolts too reach from the head
+  // outside the end plate to the nut and bolt end behind the column flange, as far across.
+  auto bolt_span = [](const Drawing& d) {
+    double lo = 1e100, hi = -1e100;
+    for (const Area& a : Areas_Of(Elevation(d), 30, 150, 30, 59)) lo = std::min(lo, a.x_min()), hi = std::max(hi, a.x_max());
+    return hi - lo;
+  };
+  EXPECT_GT(bolt_span(right), 0.0);
+  EXPECT_NEAR(bolt_span(left), bolt_span(right), 1e-3);
 }
 
 }  // namespace

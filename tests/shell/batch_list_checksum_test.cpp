@@ -47,9 +47,9 @@ struct Checksum_Case {
 
 TEST(BatchListChecksum, HundredCombinationsWriteTheSameListAsBefore) {
   const Checksum_Case cases[] = {
-      {"without M-N-V", false, false, 2355189, 0x4696dadfe9ba1cceull},
-      {"with M-N-V", true, false, 1602941, 0xdd2ea6eebe9e41f9ull},
-      {"with M-N-V, timings reported", true, true, 1602941, 0xdd2ea6eebe9e41f9ull},
+      {"without M-N-V", false, false, 2355329, 0xdba327f672503d0aull},
+      {"with M-N-V", true, false, 1603081, 0x622ff6913d8615c5ull},
+      {"with M-N-V, timings reported", true, true, 1603081, 0x622ff6913d8615c5ull},
   };
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "two_sided";
   for (const Checksum_Case& c : cases) {
