@@ -253,10 +253,7 @@ void Wait_View_Area_Event(int area) {
   if (a->wants_right_click) mask |= 0x8;
   if (a->wants_keys || Any_Short_Key()) mask |= 0x10000;
   if (a->stop_flag != nullptr) mask |= 0x40000000;
-  for (;;) {
-    if (a->stop_flag != nullptr && *a->stop_flag != 0) return;
-    GetKWQMessage(&msg, mask);
-    if (KWQ_Session_Ended()) return;
+  const auto pointer_inside = [a] {
     Screen_Rect in = Screen_Of(a);
     int sx, sy;
     Offsets(a, sx, sy);
@@ -265,7 +262,16 @@ void Wait_View_Area_Event(int area) {
       in = {r.x0 + a->sensitive_x0 - sx, r.y0 + a->sensitive_y0 - sy, r.x0 + a->sensitive_x1 - sx,
             r.y0 + a->sensitive_y1 - sy};
     }
-    if (!Inside(M_XPOS, M_YPOS, in.x0, in.y0, in.x1, in.y1)) return;
+    return Inside(M_XPOS, M_YPOS, in.x0, in.y0, in.x1, in.y1);
+  };
+  // A pointer that has left the area already (an earlier wait took the move out of it) leaves
+  // the next event to the sheet: a press on a register tab right after the move must reach it.
+  if (!pointer_inside()) return;
+  for (;;) {
+    if (a->stop_flag != nullptr && *a->stop_flag != 0) return;
+    GetKWQMessage(&msg, mask);
+    if (KWQ_Session_Ended()) return;
+    if (!pointer_inside()) return;
     if (Wait_Ends(a)) return;
     // Hovering over image buttons and click areas with a cursor or label.
     for (View_Item_Rec* it = a->first_item; it != nullptr; it = it->next) {
@@ -285,7 +291,7 @@ void Wait_View_Area_Event(int area) {
       for (;;) {
         GetKWQMessage(&msg, mask);
         if (KWQ_Session_Ended()) return;
-        if (!Inside(M_XPOS, M_YPOS, x0, y0, x1, y1) || !Inside(M_XPOS, M_YPOS, in.x0, in.y0, in.x1, in.y1)) break;
+        if (!Inside(M_XPOS, M_YPOS, x0, y0, x1, y1) || !pointer_inside()) break;
         if (Wait_Ends(a)) {
           ended = true;
           break;

@@ -154,6 +154,17 @@ TEST_F(SingleComponentEditor, TstubRowsAndForcesTypedInKilonewtonAreSavedInNewto
   Free_Single_Component_Rec(&rec);
 }
 
+// A tab clicked right after the pointer left the page (no pause between the move and the
+// press) shows its page: the three rows typed there are saved.
+TEST_F(SingleComponentEditor, ATabClickedRightAfterLeavingThePageShowsItsPage) {
+  const std::string rows = std::string(Tstub_Three_Rows).substr(std::string("tab 1003\n").size());
+  EXPECT_EQ(Run("move 600 500\nmove 786 185\nclick 786 185\n" + rows + "key Enter\n"), 1);
+  Single_Component_Rec rec = Saved();
+  EXPECT_EQ(rec.tstub_tension.n_b, 3);
+  EXPECT_DOUBLE_EQ(rec.tstub_tension.F_t_Ed[2], 60000.0);
+  Free_Single_Component_Rec(&rec);
+}
+
 // The example's hand calculation: the base plate governs with U = 200/216.08 = 0.926.
 TEST_F(SingleComponentEditor, TheSilentRunAfterAChangeOfPageGivesTheMaximumUtilisation) {
   EXPECT_EQ(Run("tab 1003\ntab 1000\nkey Esc\n"), 0);
