@@ -8,6 +8,7 @@
 #include "platform/kwq_identity.h"
 #include "platform/window_drawing.h"
 #include "sheetkit/shell_widgets.h"
+#include "sheetkit/wrapped_view_text.h"
 
 using namespace panel_parts;
 
@@ -176,8 +177,23 @@ int Add_Partial_Factor_Panel(Partial_Factor_Rec* factors, int area, int x, int* 
   return *y;
 }
 
-int Add_Tstub_Four_Bolt_Note(int area, int x, int* y, int line_step, int colour) {
+int Add_Tstub_Four_Bolt_Note(int area, int x, int* y, int line_step, int colour, int width) {
   if (y == nullptr) return 0;
+  if (width > 0) {
+    // The paragraph's last line, then one line step to the next paragraph or the end.
+    int line = *y;
+    Add_Wrapped_View_Text(area, x, width, &line,
+                          "Im EC 3-1-8 ist nur das Modell des äquivalenten T-Stummels mit zwei Schrauben je "
+                          "Schraubenreihe beschrieben."_cp,
+                          UI_Font_Text, colour, 18);
+    line += line_step - 18;
+    Add_Wrapped_View_Text(area, x, width, &line,
+                          "Die Erweiterung auf vier Schrauben je Reihe basiert auf verschiedenen Veröffentlichungen "
+                          "und wird unter Beachtung der jeweiligen Randbedingungen durchgeführt."_cp,
+                          UI_Font_Text, colour, 18);
+    *y = line - 18 + line_step;
+    return *y;
+  }
   Text(area, x, *y, "Im EC 3-1-8 ist nur das Modell des äquivalenten T-Stummels mit"_cp, colour);
   Text(area, x, *y + 18, "zwei Schrauben je Schraubenreihe beschrieben.", colour);
   const int y2 = *y + line_step + 18;

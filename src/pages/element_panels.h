@@ -38,7 +38,9 @@ int Add_Partial_Factor_Panel(Partial_Factor_Rec* factors, int area, int x, int* 
                              int enabled, int row_mask, int label_mode);
 
 // Five lines on the T-stub model with four bolts per row.
-int Add_Tstub_Four_Bolt_Note(int area, int x, int* y, int line_step, int colour);
+// With a width above 0 each of the note's two paragraphs is wrapped at that width (a column
+// narrower than the fixed lines), the lines 18 px apart as those.
+int Add_Tstub_Four_Bolt_Note(int area, int x, int* y, int line_step, int colour, int width = 0);
 
 // Material: grade list, "Vorgabe" and, with it, the user strengths; mask 0x04 E, 0x02 β_w,
 // 0x80 α_T. The uniform form shows the strengths of all three thickness ranges.

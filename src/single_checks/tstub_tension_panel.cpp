@@ -338,7 +338,7 @@ int Add_Tstub_Tension_Panel(Tstub_Tension_Rec* rec, int area, int x, int* y, int
     }
     yy = ny - 12 + line_step;
   }
-  if (four) Add_Tstub_Four_Bolt_Note(area, x + 492, &yy, line_step, UI_Blue);
+  if (four) Add_Tstub_Four_Bolt_Note(area, x + 492, &yy, line_step, UI_Blue, right_x - 16 - (x + 492));
 
   yy = std::max(y_left2, yy);
   p.Rule(472, S, 472, yy - line_step, UI_Grey130);

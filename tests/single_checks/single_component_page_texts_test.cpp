@@ -230,4 +230,26 @@ TEST_F(SingleComponentPageTexts, EveryPageWritesItsWordsClearOfEachOtherAndShows
   }
 }
 
+// Four bolts a row: the T-stub page adds the stiffener and the note on the model, which wraps
+// at the column's edge like the others.
+TEST_F(SingleComponentPageTexts, TheFourBoltTstubPageWrapsItsNotes) {
+  End_Single_Page(&rec_);
+  rec_.tstub_tension.n_sr = 4;
+  Begin_Single_Page(&rec_);
+  constexpr int X0 = 160, Y0 = 210, Width = 960, Height = 640, Slider = 17;
+  const int area = Create_Scrollable_View_Area(X0, Y0, X0 + Width, Y0 + Height, 0, 1);
+  ASSERT_GE(area, 0);
+  for (const double scrolled : {0.0, 1.0}) {
+    SCOPED_TRACE("scrolled " + std::to_string(scrolled));
+    Draw(area, Single_Page_Tstub_Tension, scrolled);
+    const std::vector<Box> words = Check_View(area, X0 + Width - Slider);
+    if (scrolled == 0.0) {
+      EXPECT_TRUE(Has_Word_With(words, "Zugsteife"));
+    } else {
+      EXPECT_TRUE(Has_Word_With(words, "Randbedingungen"));
+    }
+  }
+  Delete_Scrollable_View_Area(area);
+}
+
 }  // namespace
