@@ -470,261 +470,283 @@ int Solve_Joint_NMV_Kept(Joint_NMV_Model* model, const Joint_NMV_Input_Rec* in, 
   return ok;
 }
 
-static int Solve_Through(Joint_NMV_Model* model, const Joint_NMV_Input_Rec* in, Joint_NMV_Result_Rec* r, bool* reused) {
-  if (!r) return 0;
-  Clear_Joint_NMV_Result(r);
+// Steps 1 to 3 of a solve: the input checked, the forces and status bits set, the elements
+// activated. False when the solve ends here, with *result what it returns.
+static bool Prepare_Joint_NMV_Solve(Solve_State* s, const Joint_NMV_Input_Rec* in, Joint_NMV_Result_Rec* r, int* result) {
   // 1. Input.
-  if (!in) return Error(r, NMV_Bad_Input);
+  *result = 1;
+  if (!in) return *result = Error(r, NMV_Bad_Input), false;
   if (Count(in->n_t) != r->n_t || Count(in->n_c) != r->n_c || Count(in->n_tg) != r->n_tg ||
       Count(in->n_cg) != r->n_cg)
-    return Error(r, NMV_Bad_Input);
-  if (r->n_t == 0 && r->n_c == 0) return 1;
+    return *result = Error(r, NMV_Bad_Input), false;
+  if (r->n_t == 0 && r->n_c == 0) return false;
   // 2. Forces and the status bits.
-  Solve_State s;
-  s.in = in;
-  s.r = r;
+  s->in = in;
+  s->r = r;
   r->dN = in->dN, r->dM = in->dM, r->dV = in->dV, r->N0 = in->N0, r->M0 = in->M0, r->V0 = in->V0;
-  s.dN = in->dN, s.dM = in->dM, s.dV = in->dV, s.N0 = in->N0, s.M0 = in->M0, s.V0 = in->V0;
-  if (s.dV < 0.0) {
-    s.dV = -s.dV;
-    s.V0 = -s.V0;
-    s.v_sign = -1.0;
+  s->dN = in->dN, s->dM = in->dM, s->dV = in->dV, s->N0 = in->N0, s->M0 = in->M0, s->V0 = in->V0;
+  if (s->dV < 0.0) {
+    s->dV = -s->dV;
+    s->V0 = -s->V0;
+    s->v_sign = -1.0;
   }
-  s.tol = std::max(in->tolerance, 0.0);
-  const bool N_fixed = std::fabs(s.dN) <= s.tol, M_fixed = std::fabs(s.dM) <= s.tol;
+  s->tol = std::max(in->tolerance, 0.0);
+  const bool N_fixed = std::fabs(s->dN) <= s->tol, M_fixed = std::fabs(s->dM) <= s->tol;
   r->status = in->options;
   if (N_fixed && M_fixed) r->status |= NMV_Status_No_NM;
   if (N_fixed && !M_fixed) r->status |= NMV_Status_Only_M;
   if (M_fixed && !N_fixed) r->status |= NMV_Status_Only_N;
-  if (std::fabs(s.dV) <= s.tol) r->status |= NMV_Status_No_V | NMV_Status_V_Fixed;
+  if (std::fabs(s->dV) <= s->tol) r->status |= NMV_Status_No_V | NMV_Status_V_Fixed;
   // 3. Activation.
   r->dir = in->dir >= 0 ? 1 : -1;
   r->z_na = in->z_na;
   if (Bit(in->options, NMV_Option_Axis) && Bit(in->options, NMV_Option_Axis_Auto)) {
     double z_na = 0.0;
     int dir = 1, status = 0;
-    if (!jointNMV_Neutral_Axis_Elastic(in, 1e-6, &z_na, &dir, &status)) return Error(r, NMV_Numerical_Failure);
+    if (!jointNMV_Neutral_Axis_Elastic(in, 1e-6, &z_na, &dir, &status))
+      return *result = Error(r, NMV_Numerical_Failure), false;
     r->z_na = z_na;
     r->dir = dir;
   }
-  Activate(s);
+  Activate(*s);
   if (r->active_t + r->active_c == 0) r->status |= NMV_Status_No_NM;
   if (r->active_v == 0) r->status |= NMV_Status_No_V;
-  s.no_NM = Bit(r->status, NMV_Status_No_NM);
-  s.no_V = Bit(r->status, NMV_Status_No_V);
-  s.only_M = Bit(r->status, NMV_Status_Only_M);
-  s.only_N = Bit(r->status, NMV_Status_Only_N);
+  s->no_NM = Bit(r->status, NMV_Status_No_NM);
+  s->no_V = Bit(r->status, NMV_Status_No_V);
+  s->only_M = Bit(r->status, NMV_Status_Only_M);
+  s->only_N = Bit(r->status, NMV_Status_Only_N);
   // A varying force that no active element can carry allows no load at all.
-  if (r->active_t + r->active_c == 0 && !(N_fixed && M_fixed)) return No_Carrier(r);
-  if (s.no_NM && r->active_v == 0 && std::fabs(s.dV) > s.tol) return No_Carrier(r);
-  if (s.no_NM || s.no_V) r->status |= NMV_Status_No_Interaction;
-  s.no_interaction = Bit(r->status, NMV_Status_No_Interaction);
-  if (s.no_NM && s.no_V) return 1;
+  if (r->active_t + r->active_c == 0 && !(N_fixed && M_fixed)) return *result = No_Carrier(r), false;
+  if (s->no_NM && r->active_v == 0 && std::fabs(s->dV) > s->tol) return *result = No_Carrier(r), false;
+  if (s->no_NM || s->no_V) r->status |= NMV_Status_No_Interaction;
+  s->no_interaction = Bit(r->status, NMV_Status_No_Interaction);
+  return !(s->no_NM && s->no_V);
+}
 
-  // 4. Columns.
-  Joint_NMV_Model own;
-  Joint_NMV_Model* m = model ? model : &own;
-  auto done = [&](int error) {
-    if (!model) Release_Model(&own);
-    if (error != NMV_Ok) return Error(r, error);
-    return 1;
-  };
-  lprec* lp_now = nullptr;  // the programme being built or updated
-  NMV_Kept_Programme* k = nullptr;
-  auto fail = [&](int error) {
-    Drop_Programme(k);
-    return done(error);
-  };
-  const int n_t = r->n_t, n_c = r->n_c;
-  if (!Grow(&m->index, &m->index_size, sizeof(int) * (2 * std::size_t(n_t) + n_c + 1))) return done(NMV_Out_Of_Memory);
-  std::fill_n(m->index, 2 * std::size_t(n_t) + n_c + 1, 0);
-  s.col_t = m->index;
-  s.col_c = m->index + n_t;
-  s.col_v = m->index + n_t + n_c;
+// 4. Columns: one per active element force, numbered from 1 into the model's index block.
+static void Number_Joint_NMV_Columns(Solve_State* s, int* index) {
+  const int n_t = s->r->n_t, n_c = s->r->n_c;
+  std::fill_n(index, 2 * std::size_t(n_t) + n_c + 1, 0);
+  s->col_t = index;
+  s->col_c = index + n_t;
+  s->col_v = index + n_t + n_c;
   int columns = 0;
-  if (!s.no_NM) {
+  if (!s->no_NM) {
     for (int i = 0; i < n_t; ++i)
-      if (Tension_On(s, i)) s.col_t[i] = ++columns;
+      if (Tension_On(*s, i)) s->col_t[i] = ++columns;
     for (int j = 0; j < n_c; ++j)
-      if (Compression_On(s, j)) s.col_c[j] = ++columns;
+      if (Compression_On(*s, j)) s->col_c[j] = ++columns;
   }
-  if (!s.no_V)
+  if (!s->no_V)
     for (int i = 0; i < n_t; ++i)
-      if (Shear_On(s, i)) s.col_v[i] = ++columns;
-  s.columns = columns;
+      if (Shear_On(*s, i)) s->col_v[i] = ++columns;
+  s->columns = columns;
+}
+
+// The largest active group: the longest sparse row a group writes.
+static int Largest_Joint_NMV_Group(const Solve_State& s) {
+  const Joint_NMV_Input_Rec* in = s.in;
+  const Joint_NMV_Result_Rec* r = s.r;
   int max_group = 0;
   for (int k = 0; k < r->n_tg; ++k)
     if (!r->off_tg[k]) max_group = std::max(max_group, in->tg[k].last - in->tg[k].first + 1);
   for (int k = 0; k < r->n_cg; ++k)
     if (!r->off_cg[k]) max_group = std::max(max_group, in->cg[k].last - in->cg[k].first + 1);
-  const std::size_t entries = std::size_t(max_group) + 2 * std::size_t(columns) + 4;
-  if (!Grow(&m->buffer, &m->buffer_size, entries * (sizeof(REAL) + sizeof(int)))) return done(NMV_Out_Of_Memory);
-  std::fill_n(m->buffer, entries * (sizeof(REAL) + sizeof(int)), char(0));
-  REAL* row = reinterpret_cast<REAL*>(m->buffer);
-  int* colno = reinterpret_cast<int*>(m->buffer + entries * sizeof(REAL));
+  return max_group;
+}
 
-  // 5. Objective: the load factor of the internal forces projected on the load direction.
+// The rows of a programme are written by one generator in three passes: the plan (the
+// programme's structure, compared with the kept one's), the build of a new programme, the
+// update of the kept one. The writer holds what the passes share.
+enum class Row_Pass { Plan, Build, Update };
+
+struct NMV_Row_Writer {
+  const Solve_State* s = nullptr;
+  Joint_NMV_Model* m = nullptr;
+  lprec* lp = nullptr;  // the programme being built or updated
+  REAL* row = nullptr;
+  int* colno = nullptr;
+  Row_Pass pass = Row_Pass::Plan;
+  int row_no = 0;
+  double Y = 0.001;  // the largest lever arm of an active element, at least 1 mm
+};
+
+// A row l between the reference row and the pivot that the linearisation ties to the reference.
+static bool Linear_Row_On(const Solve_State& s, int l) {
+  const Joint_NMV_Input_Rec* in = s.in;
+  const int k_lin = in->k_lin;
+  return s.linear && !s.no_NM && l != k_lin && s.col_t[l] && On_Pivot_Side(in->t[l].z, in->t[k_lin].z, in->z0);
+}
+
+// Entry k of a row: column col[k] (k + 1 where col is null) with the value v[k].
+static bool Plan_Row(NMV_Row_Writer* w, int type, double rhs, int count, const int* col, const REAL* v) {
+  Joint_NMV_Model* m = w->m;
+  if (!Key_Push(m, type) || !Key_Push(m, 0)) return false;
+  const std::size_t at = m->plan_used - 1;
+  int n = 0;
+  for (int k = 0; k < count; ++k) {
+    const int c = col ? col[k] : k + 1;
+    if (!Stored_Alike(v[k])) m->plan_exact = false;
+    if (v[k] == 0.0) continue;
+    if (!Key_Push(m, c)) return false;
+    ++n;
+  }
+  m->plan[at] = n;
+  if (!Stored_Alike(rhs)) m->plan_rhs_exact = false;
+  return true;
+}
+
+static bool Update_Row(NMV_Row_Writer* w, double rhs, int count, const int* col, const REAL* v) {
+  ++w->row_no;
+  for (int k = 0; k < count; ++k) {
+    const int c = col ? col[k] : k + 1;
+    if (v[k] != 0.0 && !set_mat(w->lp, w->row_no, c, v[k])) return false;
+  }
+  return set_rh(w->lp, w->row_no, rhs) != FALSE;
+}
+
+// A row of count entries in row and colno.
+static bool Sparse_Row(NMV_Row_Writer* w, int count, int type, double rhs) {
+  if (w->pass == Row_Pass::Plan) return Plan_Row(w, type, rhs, count, w->colno, w->row);
+  if (w->pass == Row_Pass::Build) return add_constraintex(w->lp, count, w->row, w->colno, type, rhs) != FALSE;
+  return Update_Row(w, rhs, count, w->colno, w->row);
+}
+
+// A row over every column, row[1 ..].
+static bool Full_Row(NMV_Row_Writer* w, int type, double rhs) {
+  const int columns = w->s->columns;
+  if (w->pass == Row_Pass::Plan) return Plan_Row(w, type, rhs, columns, nullptr, w->row + 1);
+  if (w->pass == Row_Pass::Build) return add_constraint(w->lp, w->row, type, rhs) != FALSE;
+  return Update_Row(w, rhs, columns, nullptr, w->row + 1);
+}
+
+static void Clear_Full_Row(NMV_Row_Writer* w) { std::fill_n(w->row, w->s->columns + 1, 0.0); }
+
+// 5. Objective: the load factor of the internal forces projected on the load direction.
+static bool Set_Joint_NMV_Objective(NMV_Row_Writer* w) {
+  const Solve_State& s = *w->s;
+  const Joint_NMV_Input_Rec* in = s.in;
+  const int n_t = s.r->n_t, n_c = s.r->n_c;
+  REAL* row = w->row;
   const double dN_obj = s.only_M ? 0.0 : s.dN;
   const double dM_obj = s.only_N ? 0.0 : s.dM;
   const double D = dN_obj * dN_obj + dM_obj * dM_obj + (s.no_V ? 0.0 : s.dV * s.dV);
   const double u = D > 0.0 ? 1.0 / D : 0.0;
-  auto clear_full = [&]() { std::fill_n(row, columns + 1, 0.0); };
-  auto objective = [&]() {
-    clear_full();
-    for (int i = 0; i < n_t; ++i)
-      if (s.col_t[i]) row[s.col_t[i]] = u * (dN_obj + dM_obj * in->t[i].z);
-    for (int j = 0; j < n_c; ++j)
-      if (s.col_c[j]) row[s.col_c[j]] = -u * (dN_obj + dM_obj * in->c[j].z);
-    for (int i = 0; i < n_t; ++i)
-      if (s.col_v[i]) row[s.col_v[i]] = u * s.dV;
-    return set_obj_fn(lp_now, row) != FALSE;
-  };
-  auto bounds = [&]() {
-    for (int i = 0; i < n_t; ++i)
-      if (s.col_t[i] && !set_upbo(lp_now, s.col_t[i], in->t[i].FtR)) return false;
-    for (int j = 0; j < n_c; ++j)
-      if (s.col_c[j] && !set_upbo(lp_now, s.col_c[j], in->c[j].FcR)) return false;
-    for (int i = 0; i < n_t; ++i)
-      if (s.col_v[i] && !set_upbo(lp_now, s.col_v[i], in->t[i].FvR)) return false;
-    return true;
-  };
-
-  // 6. Rows, written by one generator in three passes: the plan (the programme's structure,
-  // compared with the kept one's), the build of a new programme, the update of the kept one.
-  double Y = 0.001;
+  Clear_Full_Row(w);
   for (int i = 0; i < n_t; ++i)
-    if (s.col_t[i]) Y = std::max(Y, std::fabs(in->t[i].z));
+    if (s.col_t[i]) row[s.col_t[i]] = u * (dN_obj + dM_obj * in->t[i].z);
   for (int j = 0; j < n_c; ++j)
-    if (s.col_c[j]) Y = std::max(Y, std::fabs(in->c[j].z));
-  const int k_lin = in->k_lin;
-  auto linear_rows = [&](auto&& emit) {
-    if (!s.linear || s.no_NM) return true;
-    const double z_k = in->t[k_lin].z, z0 = in->z0;
-    for (int l = 0; l < n_t; ++l) {
-      if (l == k_lin || !s.col_t[l] || !On_Pivot_Side(in->t[l].z, z_k, z0)) continue;
-      if (!emit(l)) return false;
+    if (s.col_c[j]) row[s.col_c[j]] = -u * (dN_obj + dM_obj * in->c[j].z);
+  for (int i = 0; i < n_t; ++i)
+    if (s.col_v[i]) row[s.col_v[i]] = u * s.dV;
+  return set_obj_fn(w->lp, row) != FALSE;
+}
+
+static bool Set_Joint_NMV_Bounds(NMV_Row_Writer* w) {
+  const Solve_State& s = *w->s;
+  const Joint_NMV_Input_Rec* in = s.in;
+  const int n_t = s.r->n_t, n_c = s.r->n_c;
+  for (int i = 0; i < n_t; ++i)
+    if (s.col_t[i] && !set_upbo(w->lp, s.col_t[i], in->t[i].FtR)) return false;
+  for (int j = 0; j < n_c; ++j)
+    if (s.col_c[j] && !set_upbo(w->lp, s.col_c[j], in->c[j].FcR)) return false;
+  for (int i = 0; i < n_t; ++i)
+    if (s.col_v[i] && !set_upbo(w->lp, s.col_v[i], in->t[i].FvR)) return false;
+  return true;
+}
+
+// 6. The rows in the writer's pass; Count_Joint_NMV_Rows counts the same rows.
+static bool Emit_Joint_NMV_Rows(NMV_Row_Writer* w) {
+  const Solve_State& s = *w->s;
+  const Joint_NMV_Input_Rec* in = s.in;
+  const Joint_NMV_Result_Rec* r = s.r;
+  const int n_t = r->n_t, n_c = r->n_c, k_lin = in->k_lin;
+  const double Y = w->Y;
+  REAL* row = w->row;
+  int* colno = w->colno;
+  // 6.1, 6.2 Groups.
+  auto groups = [&](const NMV_Group* g, int count, const int32_t* off, const int* col) {
+    for (int k = 0; k < count; ++k) {
+      if (off[k]) continue;
+      int n = 0;
+      for (int i = g[k].first; i <= g[k].last; ++i)
+        if (col[i]) row[n] = 1.0, colno[n++] = col[i];
+      if (!Sparse_Row(w, n, LE, g[k].FR)) return false;
     }
     return true;
   };
-  enum class Pass { Plan, Build, Update };
-  Pass pass = Pass::Plan;
-  int row_no = 0;
-  auto plan_row = [&](int type, double rhs, int count, auto&& entry) {
-    if (!Key_Push(m, type) || !Key_Push(m, 0)) return false;
-    const std::size_t at = m->plan_used - 1;
-    int n = 0;
-    for (int k = 0; k < count; ++k) {
-      int c;
-      double v;
-      entry(k, &c, &v);
-      if (!Stored_Alike(v)) m->plan_exact = false;
-      if (v == 0.0) continue;
-      if (!Key_Push(m, c)) return false;
-      ++n;
+  if (!s.no_NM && (!groups(in->tg, r->n_tg, r->off_tg, s.col_t) || !groups(in->cg, r->n_cg, r->off_cg, s.col_c)))
+    return false;
+  // 6.3 Tension and shear of one row, EN 1993-1-8 Table 3.4.
+  if (!s.no_interaction) {
+    for (int i = 0; i < n_t; ++i) {
+      if (!Interaction_On(s, i) || !s.col_t[i] || !s.col_v[i]) continue;
+      const NMV_Tension_Element& e = in->t[i];
+      row[0] = e.FtR != 0.0 ? in->c_t / e.FtR : 0.0, colno[0] = s.col_t[i];
+      row[1] = e.FvR != 0.0 ? in->c_v / e.FvR : 0.0, colno[1] = s.col_v[i];
+      if (!Sparse_Row(w, 2, LE, 1.0)) return false;
     }
-    m->plan[at] = n;
-    if (!Stored_Alike(rhs)) m->plan_rhs_exact = false;
-    return true;
-  };
-  auto update_row = [&](double rhs, int count, auto&& entry) {
-    ++row_no;
-    for (int k = 0; k < count; ++k) {
-      int c;
-      double v;
-      entry(k, &c, &v);
-      if (v != 0.0 && !set_mat(lp_now, row_no, c, v)) return false;
+  }
+  // 6.4, 6.5 The internal N and M on the load path.
+  if (!s.no_NM) {
+    Clear_Full_Row(w);
+    double a_N = 0.0, a_M = 0.0, rhs = 0.0, scale = 1.0;
+    if (s.only_M) {
+      a_N = 1.0, rhs = s.N0;
+    } else if (s.only_N) {
+      a_M = 1.0, rhs = s.M0;
+    } else {
+      a_N = s.dM, a_M = -s.dN, rhs = s.dM * s.N0 - s.dN * s.M0;
+      scale = 1.0 / std::sqrt(s.dM * s.dM + (s.dN * Y) * (s.dN * Y));
     }
-    return set_rh(lp_now, row_no, rhs) != FALSE;
-  };
-  auto sparse = [&](int count, int type, double rhs) {
-    auto entry = [&](int k, int* c, double* v) { *c = colno[k], *v = row[k]; };
-    if (pass == Pass::Plan) return plan_row(type, rhs, count, entry);
-    if (pass == Pass::Build) return add_constraintex(lp_now, count, row, colno, type, rhs) != FALSE;
-    return update_row(rhs, count, entry);
-  };
-  auto full = [&](int type, double rhs) {
-    auto entry = [&](int k, int* c, double* v) { *c = k + 1, *v = row[k + 1]; };
-    if (pass == Pass::Plan) return plan_row(type, rhs, columns, entry);
-    if (pass == Pass::Build) return add_constraint(lp_now, row, type, rhs) != FALSE;
-    return update_row(rhs, columns, entry);
-  };
-  auto emit_rows = [&]() {
-    // 6.1, 6.2 Groups.
-    auto groups = [&](const NMV_Group* g, int count, const int32_t* off, const int* col) {
-      for (int k = 0; k < count; ++k) {
-        if (off[k]) continue;
-        int n = 0;
-        for (int i = g[k].first; i <= g[k].last; ++i)
-          if (col[i]) row[n] = 1.0, colno[n++] = col[i];
-        if (!sparse(n, LE, g[k].FR)) return false;
-      }
-      return true;
-    };
-    if (!s.no_NM && (!groups(in->tg, r->n_tg, r->off_tg, s.col_t) || !groups(in->cg, r->n_cg, r->off_cg, s.col_c)))
-      return false;
-    // 6.3 Tension and shear of one row, EN 1993-1-8 Table 3.4.
-    if (!s.no_interaction) {
-      for (int i = 0; i < n_t; ++i) {
-        if (!Interaction_On(s, i) || !s.col_t[i] || !s.col_v[i]) continue;
-        const NMV_Tension_Element& e = in->t[i];
-        row[0] = e.FtR != 0.0 ? in->c_t / e.FtR : 0.0, colno[0] = s.col_t[i];
-        row[1] = e.FvR != 0.0 ? in->c_v / e.FvR : 0.0, colno[1] = s.col_v[i];
-        if (!sparse(2, LE, 1.0)) return false;
-      }
+    for (int i = 0; i < n_t; ++i)
+      if (s.col_t[i]) row[s.col_t[i]] = scale * (a_N + a_M * in->t[i].z);
+    for (int j = 0; j < n_c; ++j)
+      if (s.col_c[j]) row[s.col_c[j]] = -scale * (a_N + a_M * in->c[j].z);
+    if (!Full_Row(w, EQ, scale * rhs)) return false;
+  }
+  // 6.6 V on the load path as well.
+  if (!s.no_V && !s.no_NM) {
+    Clear_Full_Row(w);
+    double scale, v_coef, rhs;
+    bool moment = s.only_M;
+    if (!moment) {
+      scale = 1.0 / std::sqrt(s.dN * s.dN + s.dV * s.dV);
+      v_coef = -s.dN;
+      rhs = s.dV * s.N0 - s.dN * s.V0;
+    } else {
+      scale = 1.0 / std::sqrt(s.dM * s.dM + (s.dV * Y) * (s.dV * Y));
+      v_coef = -s.dM;
+      rhs = s.dV * s.M0 - s.dM * s.V0;
     }
-    // 6.4, 6.5 The internal N and M on the load path.
-    if (!s.no_NM) {
-      clear_full();
-      double a_N = 0.0, a_M = 0.0, rhs = 0.0, scale = 1.0;
-      if (s.only_M) {
-        a_N = 1.0, rhs = s.N0;
-      } else if (s.only_N) {
-        a_M = 1.0, rhs = s.M0;
-      } else {
-        a_N = s.dM, a_M = -s.dN, rhs = s.dM * s.N0 - s.dN * s.M0;
-        scale = 1.0 / std::sqrt(s.dM * s.dM + (s.dN * Y) * (s.dN * Y));
-      }
-      for (int i = 0; i < n_t; ++i)
-        if (s.col_t[i]) row[s.col_t[i]] = scale * (a_N + a_M * in->t[i].z);
-      for (int j = 0; j < n_c; ++j)
-        if (s.col_c[j]) row[s.col_c[j]] = -scale * (a_N + a_M * in->c[j].z);
-      if (!full(EQ, scale * rhs)) return false;
+    for (int i = 0; i < n_t; ++i)
+      if (s.col_t[i]) row[s.col_t[i]] = scale * s.dV * (moment ? in->t[i].z : 1.0);
+    for (int j = 0; j < n_c; ++j)
+      if (s.col_c[j]) row[s.col_c[j]] = -scale * s.dV * (moment ? in->c[j].z : 1.0);
+    for (int i = 0; i < n_t; ++i)
+      if (s.col_v[i]) row[s.col_v[i]] = scale * v_coef;
+    if (!Full_Row(w, EQ, scale * rhs)) return false;
+  }
+  // 6.7 The rows between the reference row and the pivot stay within the triangle through it.
+  const bool stiff = Bit(in->options, NMV_Option_Linear_Stiff);
+  for (int l = 0; l < n_t; ++l) {
+    if (!Linear_Row_On(s, l)) continue;
+    const double z_k = in->t[k_lin].z, z_l = in->t[l].z, z0 = in->z0;
+    if ((z0 - z_k) * (z0 - z_l) <= 0.0) {
+      row[0] = 1.0, colno[0] = s.col_t[l];
+      if (!Sparse_Row(w, 1, EQ, 0.0)) return false;
+      continue;
     }
-    // 6.6 V on the load path as well.
-    if (!s.no_V && !s.no_NM) {
-      clear_full();
-      double scale, v_coef, rhs;
-      bool moment = s.only_M;
-      if (!moment) {
-        scale = 1.0 / std::sqrt(s.dN * s.dN + s.dV * s.dV);
-        v_coef = -s.dN;
-        rhs = s.dV * s.N0 - s.dN * s.V0;
-      } else {
-        scale = 1.0 / std::sqrt(s.dM * s.dM + (s.dV * Y) * (s.dV * Y));
-        v_coef = -s.dM;
-        rhs = s.dV * s.M0 - s.dM * s.V0;
-      }
-      for (int i = 0; i < n_t; ++i)
-        if (s.col_t[i]) row[s.col_t[i]] = scale * s.dV * (moment ? in->t[i].z : 1.0);
-      for (int j = 0; j < n_c; ++j)
-        if (s.col_c[j]) row[s.col_c[j]] = -scale * s.dV * (moment ? in->c[j].z : 1.0);
-      for (int i = 0; i < n_t; ++i)
-        if (s.col_v[i]) row[s.col_v[i]] = scale * v_coef;
-      if (!full(EQ, scale * rhs)) return false;
-    }
-    // 6.7 The rows between the reference row and the pivot stay within the triangle through it.
-    const bool stiff = Bit(in->options, NMV_Option_Linear_Stiff);
-    return linear_rows([&](int l) {
-      const double z_k = in->t[k_lin].z, z_l = in->t[l].z, z0 = in->z0;
-      if ((z0 - z_k) * (z0 - z_l) <= 0.0) {
-        row[0] = 1.0, colno[0] = s.col_t[l];
-        return sparse(1, EQ, 0.0);
-      }
-      row[0] = std::fabs(z0 - z_k) * (stiff ? in->t[k_lin].K : 1.0), colno[0] = s.col_t[l];
-      row[1] = -std::fabs(z0 - z_l) * (stiff ? in->t[l].K : 1.0), colno[1] = s.col_t[k_lin];
-      return sparse(2, LE, 0.0);
-    });
-  };
+    row[0] = std::fabs(z0 - z_k) * (stiff ? in->t[k_lin].K : 1.0), colno[0] = s.col_t[l];
+    row[1] = -std::fabs(z0 - z_l) * (stiff ? in->t[l].K : 1.0), colno[1] = s.col_t[k_lin];
+    if (!Sparse_Row(w, 2, LE, 0.0)) return false;
+  }
+  return true;
+}
+
+static int Count_Joint_NMV_Rows(const Solve_State& s) {
+  const Joint_NMV_Result_Rec* r = s.r;
+  const int n_t = r->n_t;
   int rows = 0;
   for (int k = 0; k < r->n_tg; ++k) rows += !r->off_tg[k] && !s.no_NM;
   for (int k = 0; k < r->n_cg; ++k) rows += !r->off_cg[k] && !s.no_NM;
@@ -732,61 +754,16 @@ static int Solve_Through(Joint_NMV_Model* model, const Joint_NMV_Input_Rec* in, 
     for (int i = 0; i < n_t; ++i) rows += Interaction_On(s, i) && s.col_t[i] && s.col_v[i];
   if (!s.no_NM) rows += 1;  // equilibrium row of N or M (or both on the load path)
   if (!s.no_V && !s.no_NM) rows += 1;
-  linear_rows([&](int) { return ++rows > 0; });
+  for (int l = 0; l < n_t; ++l) rows += Linear_Row_On(s, l);
+  return rows;
+}
 
-  // The plan: columns, rows and every row's type and columns.
-  m->plan_used = 0;
-  m->plan_exact = m->plan_rhs_exact = true;
-  if (!Key_Push(m, columns) || !Key_Push(m, rows) || !emit_rows()) return done(NMV_Out_Of_Memory);
-  k = m->plan_rhs_exact && m->plan_exact ? Find_Programme(m) : nullptr;
-  if (k) {
-    // The kept programme takes this one's numbers, unscaled, and is put back into the state a
-    // new programme starts its solve in: scaling computed anew, the starting basis, no
-    // factorisation, no pricing weights, no counts of earlier solves.
-    lp_now = k->lp;
-    unscale(lp_now);
-    pass = Pass::Update;
-    if (!bounds() || !objective() || !emit_rows()) return fail(NMV_Solver_Failed);
-    Restore_Fresh_State(k);
-    ++m->reuses;
-    *reused = true;
-  } else {
-    k = Free_Programme(m);
-    Choose_Lp_Solve_Routines();
-    k->lp = lp_now = make_lp(0, columns);
-    if (!lp_now) return done(NMV_Out_Of_Memory);
-    set_maxim(lp_now);
-    set_verbose(lp_now, 1);
-    pass = Pass::Build;
-    if (!bounds()) return fail(NMV_Solver_Failed);
-    set_add_rowmode(lp_now, TRUE);
-    if (!objective()) return fail(NMV_Solver_Failed);
-    if (!resize_lp(lp_now, rows, columns)) return fail(NMV_Solver_Failed);
-    if (!emit_rows()) return fail(NMV_Solver_Failed);
-    set_add_rowmode(lp_now, FALSE);
-    Keep_Fresh_State(m, k);
-  }
-  k->last_use = ++m->uses;
-
-  // 7. Solve.
-  const int status = solve(lp_now);
-  if (status != OPTIMAL) Drop_Programme(k);  // a failed solve leaves nothing for the next
-  switch (status) {
-    case OPTIMAL: break;
-    case INFEASIBLE: return done(NMV_Infeasible);
-    case UNBOUNDED: return done(NMV_Unbounded);
-    case DEGENERATE: return done(NMV_Degenerate);
-    case NUMFAILURE:
-    case ACCURACYERROR: return done(NMV_Numerical_Failure);
-    case NOMEMORY: return done(NMV_Out_Of_Memory);
-    default: return done(NMV_Solver_Failed);
-  }
-  lprec* lp = lp_now;
-  // 8. The solution. A load factor that is not positive allows no load: U = 10^10.
-  r->lambda = get_objective(lp);
-  r->U = r->lambda > 1e-12 ? 1.0 / r->lambda : 1e10;
-  if (!get_variables(lp, row)) return fail(NMV_Solver_Failed);
-  auto value = [&](int column) { return column ? double(row[column - 1]) : 0.0; };
+// Steps 8 to 11: the element forces and utilisations from the solved programme's variables.
+static void Read_Joint_NMV_Solution(const Solve_State& s, const REAL* variables) {
+  const Joint_NMV_Input_Rec* in = s.in;
+  Joint_NMV_Result_Rec* r = s.r;
+  const int n_t = r->n_t, n_c = r->n_c;
+  auto value = [&](int column) { return column ? double(variables[column - 1]) : 0.0; };
   double sum_zt = 0.0, sum_zc = 0.0;
   for (int i = 0; i < n_t; ++i) {
     if (!s.col_t[i]) continue;
@@ -859,6 +836,100 @@ static int Solve_Through(Joint_NMV_Model* model, const Joint_NMV_Input_Rec* in, 
   };
   group_use(in->tg, r->n_tg, r->F_t, n_t, r->U_tg);
   group_use(in->cg, r->n_cg, r->F_c, n_c, r->U_cg);
+}
+
+static int Solve_Through(Joint_NMV_Model* model, const Joint_NMV_Input_Rec* in, Joint_NMV_Result_Rec* r, bool* reused) {
+  if (!r) return 0;
+  Clear_Joint_NMV_Result(r);
+  Solve_State s;
+  int result = 1;
+  if (!Prepare_Joint_NMV_Solve(&s, in, r, &result)) return result;
+
+  // 4. Columns and the row buffer.
+  Joint_NMV_Model own;
+  Joint_NMV_Model* m = model ? model : &own;
+  auto done = [&](int error) {
+    if (!model) Release_Model(&own);
+    if (error != NMV_Ok) return Error(r, error);
+    return 1;
+  };
+  NMV_Kept_Programme* k = nullptr;
+  auto fail = [&](int error) {
+    Drop_Programme(k);
+    return done(error);
+  };
+  const int n_t = r->n_t, n_c = r->n_c;
+  if (!Grow(&m->index, &m->index_size, sizeof(int) * (2 * std::size_t(n_t) + n_c + 1))) return done(NMV_Out_Of_Memory);
+  Number_Joint_NMV_Columns(&s, m->index);
+  const int columns = s.columns;
+  const std::size_t entries = std::size_t(Largest_Joint_NMV_Group(s)) + 2 * std::size_t(columns) + 4;
+  if (!Grow(&m->buffer, &m->buffer_size, entries * (sizeof(REAL) + sizeof(int)))) return done(NMV_Out_Of_Memory);
+  std::fill_n(m->buffer, entries * (sizeof(REAL) + sizeof(int)), char(0));
+  NMV_Row_Writer w;
+  w.s = &s;
+  w.m = m;
+  w.row = reinterpret_cast<REAL*>(m->buffer);
+  w.colno = reinterpret_cast<int*>(m->buffer + entries * sizeof(REAL));
+  for (int i = 0; i < n_t; ++i)
+    if (s.col_t[i]) w.Y = std::max(w.Y, std::fabs(in->t[i].z));
+  for (int j = 0; j < n_c; ++j)
+    if (s.col_c[j]) w.Y = std::max(w.Y, std::fabs(in->c[j].z));
+  const int rows = Count_Joint_NMV_Rows(s);
+
+  // 6. The plan: columns, rows and every row's type and columns.
+  m->plan_used = 0;
+  m->plan_exact = m->plan_rhs_exact = true;
+  w.pass = Row_Pass::Plan;
+  if (!Key_Push(m, columns) || !Key_Push(m, rows) || !Emit_Joint_NMV_Rows(&w)) return done(NMV_Out_Of_Memory);
+  k = m->plan_rhs_exact && m->plan_exact ? Find_Programme(m) : nullptr;
+  if (k) {
+    // The kept programme takes this one's numbers, unscaled, and is put back into the state a
+    // new programme starts its solve in: scaling computed anew, the starting basis, no
+    // factorisation, no pricing weights, no counts of earlier solves.
+    w.lp = k->lp;
+    unscale(w.lp);
+    w.pass = Row_Pass::Update;
+    if (!Set_Joint_NMV_Bounds(&w) || !Set_Joint_NMV_Objective(&w) || !Emit_Joint_NMV_Rows(&w)) return fail(NMV_Solver_Failed);
+    Restore_Fresh_State(k);
+    ++m->reuses;
+    *reused = true;
+  } else {
+    k = Free_Programme(m);
+    Choose_Lp_Solve_Routines();
+    k->lp = w.lp = make_lp(0, columns);
+    if (!w.lp) return done(NMV_Out_Of_Memory);
+    set_maxim(w.lp);
+    set_verbose(w.lp, 1);
+    w.pass = Row_Pass::Build;
+    if (!Set_Joint_NMV_Bounds(&w)) return fail(NMV_Solver_Failed);
+    set_add_rowmode(w.lp, TRUE);
+    if (!Set_Joint_NMV_Objective(&w)) return fail(NMV_Solver_Failed);
+    if (!resize_lp(w.lp, rows, columns)) return fail(NMV_Solver_Failed);
+    if (!Emit_Joint_NMV_Rows(&w)) return fail(NMV_Solver_Failed);
+    set_add_rowmode(w.lp, FALSE);
+    Keep_Fresh_State(m, k);
+  }
+  k->last_use = ++m->uses;
+
+  // 7. Solve.
+  lprec* lp = w.lp;
+  const int status = solve(lp);
+  if (status != OPTIMAL) Drop_Programme(k);  // a failed solve leaves nothing for the next
+  switch (status) {
+    case OPTIMAL: break;
+    case INFEASIBLE: return done(NMV_Infeasible);
+    case UNBOUNDED: return done(NMV_Unbounded);
+    case DEGENERATE: return done(NMV_Degenerate);
+    case NUMFAILURE:
+    case ACCURACYERROR: return done(NMV_Numerical_Failure);
+    case NOMEMORY: return done(NMV_Out_Of_Memory);
+    default: return done(NMV_Solver_Failed);
+  }
+  // 8. The solution. A load factor that is not positive allows no load: U = 10^10.
+  r->lambda = get_objective(lp);
+  r->U = r->lambda > 1e-12 ? 1.0 / r->lambda : 1e10;
+  if (!get_variables(lp, w.row)) return fail(NMV_Solver_Failed);
+  Read_Joint_NMV_Solution(s, w.row);
   return done(NMV_Ok);
 }
 
