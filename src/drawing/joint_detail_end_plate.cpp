@@ -302,8 +302,9 @@ void Member_View(Detail_Run& run, const Joint_Geometry_Rec& g, const Joint_Side_
   Depth_Chain(x, f, m.h);
   const double x_l = f.x_c - f.b_p / 2.0;
   Draw_Detail_Plate(x_l, f.y_e, x_l + f.b_p, f.y_e + f.l_p, run.fill_colour, run.fill_code);
-  // The haunch view cuts through the haunch: the beam's section with the T-part under it.
-  if (haunch)
+  // A haunched beam shows its own section with the haunch's T-part under it, the haunch view
+  // as cut through the haunch.
+  if (haunch || s.beam.beam_haunched)
     Draw_Face_Section(s.beam, m, f.x_c, f.y_t, u, g.kind != Joint_Kind_Beam_Splice);
   else
     Draw_Detail_Section(m, f.x_c, f.y_t, u);

@@ -152,7 +152,9 @@ double Print_Connection_Section_Detail(int fill_colour, int fill_code, const Joi
     Draw_Cut_Stiffeners(*g, side, m, x_c, top, Drawing_Colours.section_rgb, Drawing_Colours.section_colour);
   } else {
     Draw_Face_Section(s.beam, m, x_c, top, k, g->kind != Joint_Kind_Beam_Splice);
-    Draw_Member_Weld_Bands(m, x_c, top, s.welds[0].a, s.welds[1].a, s.welds[2].a, true, k);
+    // Only a welded beam end or an end plate has welds at the cut; splice plates are bolted.
+    if (s.connection_kind == Connection_Welded || s.connection_kind == Connection_End_Plate)
+      Draw_Member_Weld_Bands(m, x_c, top, s.welds[0].a, s.welds[1].a, s.welds[2].a, true, k);
   }
   // The member's web thickness at its lower edge: the one width of the cut no chain gives.
   Detail_Chain(0, top + m.h + 0.3 * k, x_c - m.t_w / 2.0).Add(m.t_w, -2);

@@ -151,7 +151,8 @@ void Write_Scale_Label(const Joint_Drawing_Rec& d, int m, double n) {
   Set_Picture_Colour_By_Index(Plot_Colour_Black);
 }
 
-void Draw_Side_Pass(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+// The members and the connection of a side.
+void Draw_Side_Members(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
   Draw_Column_Body(d, s);
   Draw_Column_Stiffeners(d, s);
   Draw_Beam_End(d, s);
@@ -166,6 +167,10 @@ void Draw_Side_Pass(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s)
   Draw_Connection_Welds(d, s);
   Draw_Flange_Cleats(d, s);
   Draw_Connection_Label(d, s);
+}
+
+// What lies over the members of a side: splice plates, system lines, chains and force marks.
+void Draw_Side_Overlay(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
   Draw_Splice_Plates(d, s);
   Draw_System_Lines(d, s);
   Draw_Dimension_Chains(d, s);
@@ -264,8 +269,15 @@ double Print_Joint_Sketch(const Joint_Rec* joint, int side_selection, const void
 
   if (given) Write_Scale_Label(d, m, scale);
 
-  for (int s = 0; s < 2; ++s)
-    if (d.geo.sides[s].drawn) Draw_Side_Pass(d, d.geo.sides[s]);
+  // The splice plates cover both beam ends: both beams are drawn before them.
+  for (int s = 0; s < 2; ++s) {
+    if (!d.geo.sides[s].drawn) continue;
+    Draw_Side_Members(d, d.geo.sides[s]);
+    if (!k.splice_plates) Draw_Side_Overlay(d, d.geo.sides[s]);
+  }
+  if (k.splice_plates)
+    for (int s = 0; s < 2; ++s)
+      if (d.geo.sides[s].drawn) Draw_Side_Overlay(d, d.geo.sides[s]);
   // The section views beside the elevation form the second pass.
   for (int s = 0; s < 2; ++s)
     if (d.geo.sides[s].drawn) Draw_Section_View(d, d.geo.sides[s]);

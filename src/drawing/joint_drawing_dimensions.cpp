@@ -96,16 +96,17 @@ void Splice_Plate_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Re
   const double centre = y_t2 + p2.z_s - dz + g.splice_web_position;
   const double y_t1 = y_t2 - dz_T;
   const bool differ = Compare_Steel_Profiles(&p1, &p2) == 0 || std::fabs(dz_T) > 0.1;
-  if (differ) chain(s.x_f - (0.3 * u + s.d), y_t1, p1.h, centre);
-  chain(s.x_f + 0.6 * u + s.d, y_t2, p2.h, centre);
+  if (differ) chain(s.x_f - (0.3 * u + s.reach), y_t1, p1.h, centre);
+  chain(s.x_f + 0.6 * u + s.reach, y_t2, p2.h, centre);
 }
 
-// An angle in whole degrees beside a short reference line.
-void Angle_Label(const Joint_Drawing_Side_Rec& s, double x, double y, double degrees, int vertical, double u) {
+// An angle in whole degrees beside a short reference line, its text `drop` below the line.
+void Angle_Label(const Joint_Drawing_Side_Rec& s, double x, double y, double degrees, int vertical, double u,
+                 double drop = 0.0) {
   if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(degrees)) return;
   Draw_Picture_Coloured_Line(x, y, x + s.sigma * 0.5 * u, y, Plot_Colour_Black, 1);
   Set_Picture_Colour_By_Index(Plot_Colour_Black);
-  Print_Picture_Text(x, y, vertical, s.sigma > 0 ? 3 : 1, "%d°"_cp, Round_To_Pixel(degrees));
+  Print_Picture_Text(x, y + drop, vertical, s.sigma > 0 ? 3 : 1, "%d°"_cp, Round_To_Pixel(degrees));
 }
 
 }  // namespace
@@ -210,9 +211,11 @@ void Draw_Dimension_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
       hy += s.h_v;
     }
     const double deg = s.theta_v * 180.0 / M_PI;
-    int vertical = 0;
-    if (deg < -0.1) hy -= s.t_fu, vertical = 2;
-    Angle_Label(s, hx, hy, deg, vertical, u);
+    // The reference line starts on the haunch's lower edge; the text hangs below it, outside
+    // the haunch flange, and below the flange's length dimension where that is drawn.
+    double drop = s.haunch_longer ? 0.05 * u : 0.4 * u;
+    if (deg < -0.1) hy -= s.t_fu, drop = 0.0;
+    Angle_Label(s, hx, hy, deg, 2, u, drop);
     // The haunch flange's length along its lower edge, from the face to the haunch's end.
     if (!s.haunch_longer) {
       Select_Plot(d, 2, 0);

@@ -50,6 +50,20 @@ void Set_Reach(Joint_Drawing_Side_Rec& s, const Joint_Geometry_Rec& g, const Joi
   const double a = std::fmax(std::fmax(side.welds[0].a, side.welds[2].a), side.welds[1].a);
   s.a_max = Finite(a);
   s.L_r = std::fmax(s.d, Sqrt2 * s.a_max);
+  if (k.splice_plates) {
+    // The beams reach beyond the longest plate by half their depth: room for their names.
+    double l = 0.0;
+    for (const Splice_Plate_Set_Rec& set : g.splice_sets)
+      if (set.has_plates) l = std::fmax(l, Finite(set.outer_plate.l));
+    s.L_r = std::fmax(s.L_r, l / 2.0 - Finite(g.splice_gap) / 2.0 + 0.5 * s.d);
+  }
+  if (k.fc1 && g.tension_plate && side.connection_kind == Connection_End_Plate && Finite(g.t_k) > 0.1) {
+    // The beam reaches beyond the tension strap's free end, which lies its length from the
+    // column's far flange.
+    const double t_far = s.i == 0 ? g.column.t_fo : g.column.t_fu;
+    const double over = Finite(g.l_z) - (Finite(g.column.h) - Finite(t_far) / 2.0) - s.t_s / 2.0 - s.t_p;
+    s.L_r = std::fmax(s.L_r, over + 0.1 * s.d);
+  }
   s.L_s = 3.0 * s.d;
   s.haunch_longer = s.haunched && s.beam->beam_stiffeners == 0 && s.d + s.L_v > 3.0 * s.d;
   double face = s.t_s / 2.0;

@@ -416,15 +416,17 @@ void Draw_Member_Bodies(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
   Flange_Band(d, s, bx[0], by[0], bx[3], by[3], s.t_fo, true, bx[1], by[1]);
   if (!s.haunched || k.tj2) {
     Flange_Band(d, s, bx[1], by[1], bx[2], by[2], s.t_fu, false, bx[0], by[0]);
-  } else {
+  } else if (k.horizontal()) {
     // The lower flange over the column head, up to the face where the haunch begins.
     const double y_face = Beam_Top_At_Face(d, s) + s.V;
-    if (k.horizontal() && sg * (s.x_b - bx[1]) > 0.001)
-      Flange_Band(d, s, bx[1], by[1], s.x_b, y_face, s.t_fu, false, bx[0], by[0]);
+    if (sg * (s.x_b - bx[1]) > 0.001) Flange_Band(d, s, bx[1], by[1], s.x_b, y_face, s.t_fu, false, bx[0], by[0]);
     if (sg * (bx[2] - (s.x_b + sg * s.L_v)) > 0.001) {
       const double hx = s.x_b + sg * s.L_v, hy = y_face - s.L_v * s.tan_b;
       Flange_Band(d, s, hx, hy, bx[2], by[2], s.t_fu, false, hx, hy);
     }
+  } else {
+    // The haunch is welded under the beam's lower flange, which runs on over the haunched length.
+    Flange_Band(d, s, bx[1], by[1], bx[2], by[2], s.t_fu, false, bx[0], by[0]);
   }
   // End lines: the face between the flanges and the far end.
   Draw_Picture_Coloured_Line(bx[0], by[0], bx[1], by[1], Plot_Colour_Black, 2);
@@ -434,8 +436,12 @@ void Draw_Member_Bodies(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
     std::snprintf(name, sizeof name, "%s", s.beam->profile.name);
     if (Trim_Blanks(name)) {
       Set_Picture_Colour_By_Index(Plot_Colour_Black);
-      const double tx = bx[3] - sg * 0.1 * d.u, ty = by[3] + s.t_fo + 0.1 * d.u;
-      Print_Picture_Text(tx, ty, 2, sg > 0 ? 1 : 3, "%s", name);
+      const double tx = bx[3] - sg * 0.1 * d.u;
+      // Under the upper flange, or over the lower one where a tension strap's nuts hang there.
+      if (Tension_Strap(d, s))
+        Print_Picture_Text(tx, by[2] - s.t_fu / s.c - 0.1 * d.u, 0, sg > 0 ? 1 : 3, "%s", name);
+      else
+        Print_Picture_Text(tx, by[3] + s.t_fo + 0.1 * d.u, 2, sg > 0 ? 1 : 3, "%s", name);
     }
   }
 }

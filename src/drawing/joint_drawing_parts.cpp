@@ -66,32 +66,48 @@ double Column_Face_Flange(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_R
   return s.i == 0 ? d.g->column.t_fu : d.g->column.t_fo;
 }
 
-// Its length from the column's far side; not given: to the end plate's outer face.
+// The strap starts on the column head at the mid-plane of the column's far flange, where it is
+// welded, and runs over the face onto the beam's upper flange by its length; not given, it ends
+// at the end plate's outer face.
+double Strap_Start(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+  const double t_far = s.i == 0 ? d.g->column.t_fo : d.g->column.t_fu;
+  return s.x_f - s.sigma * (d.geo.h_c - t_far / 2.0);
+}
+
 double Strap_Length(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
-  return d.g->l_z > 0.1 ? d.g->l_z : d.geo.h_c + s.t_s / 2.0 + s.t_p;
+  if (d.g->l_z > 0.1) return d.g->l_z;
+  return s.sigma * (s.x_f - Strap_Start(d, s)) + s.t_s / 2.0 + s.t_p;
+}
+
+// The strap's free end on the beam's upper flange.
+double Strap_End(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+  return Strap_Start(d, s) + s.sigma * Strap_Length(d, s) * std::cos(s.theta_b);
 }
 
 // The strap's bolt rows through the beam's upper flange, from its free end towards the column,
-// numbered 1 … 8, with the pitches and the last row's distance to the strap's end dimensioned.
+// numbered 1 … 8 above their heads, with the pitches and the last row's distance to the
+// strap's welded end dimensioned on a line above the numbers.
 void Draw_Strap_Bolts(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
   const Joint_Geometry_Rec& g = *d.g;
   const Fastener_Rec& f = g.tension_plate_bolts;
-  const double sg = s.sigma, u = d.u, h_c = d.geo.h_c;
+  const double sg = s.sigma, u = d.u;
   const int rows = g.tension_plate_rows < 0 ? 0 : std::min(g.tension_plate_rows, Max_Bolt_Rows);
   const double phi = s.theta_b, cp = std::cos(phi), sp = std::sin(phi);
-  const double far_x = s.x_f - sg * h_c;
-  double x = far_x + sg * (Strap_Length(d, s) - g.e_z1) * cp;
+  const double start_x = Strap_Start(d, s);
+  double x = Strap_End(d, s) - sg * g.e_z1 * cp;
   double y = Head_Plate_Top_At(d, s, x);
   const double head = f.t_k + (f.washers == 2 ? f.t_p : 0.0);
   const double washer_head = f.washers == 2 ? f.t_p : 0.0;
+  // The numbers stand 0.1·u above the heads, the chain above the numbers with room between them
+  // for the section mark.
+  const double number_gap = 0.1 * u + head, chain_gap = Strap_Chain_Rise(d);
   for (int r = 0; r < rows; ++r) {
     if (r > 0) {
       const double p = g.p_z[r - 1];
       const double nx = x - sg * cp * p, ny = y + sp * p;
       Select_Plot(d, 2, 0);
       Set_Picture_Colour_By_Index(Plot_Colour_Black);
-      const double dy = 0.6 * u + head;
-      Draw_Picture_Dimension(x, y - dy, nx, ny - dy, 0.1, sg > 0 ? 2 : -2);
+      Draw_Picture_Dimension(x, y - chain_gap, nx, ny - chain_gap, 0.1, sg > 0 ? 2 : -2);
       x = nx, y = ny;
     }
     if (!std::isfinite(x) || !std::isfinite(y)) return;
@@ -102,14 +118,14 @@ void Draw_Strap_Bolts(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& 
     if (r < 8) {
       Picture_Text_Size(9);
       Set_Picture_Colour_By_Index(Plot_Colour_Black);
-      Print_Picture_Text(x, y - (0.1 * u + head), 2, 4, "%d", r + 1);
+      Print_Picture_Text(x, y - number_gap, 0, 4, "%d", r + 1);
     }
   }
   if (rows > 0) {
-    // The last row's distance to the strap's end at the column's far side.
+    // The last row's distance to the strap's welded end on the column head.
     Select_Plot(d, 2, 0);
-    const double dy = 0.6 * u + head;
-    Draw_Picture_Dimension(x, y - dy, far_x, Head_Plate_Top_At(d, s, far_x) - dy, 0.1, sg > 0 ? 2 : -2);
+    Draw_Picture_Dimension(x, y - chain_gap, start_x, Head_Plate_Top_At(d, s, start_x) - chain_gap, 0.1,
+                           sg > 0 ? 2 : -2);
   }
   Select_Plot(d, 0, 2);
 }
@@ -126,8 +142,8 @@ void Draw_Head_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s
   double* y = Drawing_Y;
   // A tension strap reaches from the column's far side over the beam by its length.
   const bool strap = Tension_Strap(d, s);
-  x[0] = strap ? s.x_f - sg * h_c + sg * Strap_Length(d, s) : s.x_f, y[0] = Head_Plate_Top_At(d, s, x[0]);
-  x[1] = s.x_f - sg * h_c, y[1] = Head_Plate_Top_At(d, s, x[1]);
+  x[0] = strap ? Strap_End(d, s) : s.x_f, y[0] = Head_Plate_Top_At(d, s, x[0]);
+  x[1] = strap ? Strap_Start(d, s) : s.x_f - sg * h_c, y[1] = Head_Plate_Top_At(d, s, x[1]);
   x[2] = x[1], y[2] = y[1] + t;
   x[3] = x[0], y[3] = y[0] + t;
   if (welded && s.head_a_w > 0.1) {
@@ -142,7 +158,9 @@ void Draw_Head_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s
   Outline_Work_Polygon(0, 4, flange ? 2 : 1);
   Select_Plot(d, 2, 0);
   Set_Picture_Colour_By_Index(Plot_Colour_Black);
-  const double xd = x[0] + 0.3 * (x[1] - x[0]), yd = y[0] + 0.3 * (y[1] - y[0]);
+  // A strap's bolts stand over the beam: its thickness is given over the column head.
+  const double at = strap && std::fabs(x[0] - x[1]) > 1e-9 ? 0.5 * (s.x_f - x[1]) / (x[0] - x[1]) : 0.7;
+  const double xd = x[1] + at * (x[0] - x[1]), yd = y[1] + at * (y[0] - y[1]);
   Draw_Picture_Dimension(xd, yd, xd, yd + t, 0.1, 2);
   Select_Plot(d, 1, 1);
   Draw_Column_Head_Welds(d, s, s.head_a_f, s.head_a_f, true, 0);
@@ -184,6 +202,11 @@ void Draw_Face_Band(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s,
   if (a_band > 0.1) Draw_Weld_Symbol(true, x_p, y_edge - dir * w / 2.0, a_band, Mirror_Orientation(0, sg), u);
 }
 
+
+double Strap_Chain_Rise(const Joint_Drawing_Rec& d) {
+  const Fastener_Rec& f = d.g->tension_plate_bolts;
+  return f.t_k + (f.washers == 2 ? f.t_p : 0.0) + 1.0 * d.u;
+}
 
 bool Tension_Strap(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
   return d.geo.k.fc1 && d.g->tension_plate && s.side->connection_kind == Connection_End_Plate && s.t_h > 0.1;

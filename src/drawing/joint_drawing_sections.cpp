@@ -219,10 +219,10 @@ std::vector<std::pair<double, int>> Cleat_Rows(const Joint_Side_Rec& side, doubl
   return rows;
 }
 
-// The end plate cut across at the beam's depth: under a beam lying on the column head, and at a
-// haunched beam's end (with the haunch flange's plate at its edge): the plate as wide as it is,
-// as thick as it stands along the cut (t_p / cos θ_b), the bolts up through it and the beam's
-// lower flange at the gauge, each with its plate washer when the side has one.
+// The end plate cut across at the beam's depth, under a beam lying on the column head: the
+// plate as wide as it is, as thick as it stands along the cut (t_p / cos θ_b), the bolts up
+// through it and the beam's lower flange at the gauge, each with its plate washer when the side
+// has one.
 void Draw_End_Plate_In_Section(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, const Section_View& v) {
   const Joint_Side_Rec& side = *s.side;
   const double b = Finite(side.end_plate.b);
@@ -232,12 +232,6 @@ void Draw_End_Plate_In_Section(const Joint_Drawing_Rec& d, const Joint_Drawing_S
   Work_Rectangle(v.x_v, b, top, t);
   Fill_Work_Polygon(0, 4, Drawing_Colours.section_rgb, Drawing_Colours.section_colour);
   Outline_Work_Polygon(0, 4, 2);
-  if (s.haunched && !d.geo.k.horizontal() && s.t_fv > 0.001) {
-    const double b_v = Finite(s.beam->b_f_v) > 0.001 ? s.beam->b_f_v : Flange_Width(*v.beam);
-    Work_Rectangle(v.x_v, b_v, top + t, s.t_fv);
-    Fill_Work_Polygon(0, 4, Drawing_Colours.section_rgb, Drawing_Colours.section_colour);
-    Outline_Work_Polygon(0, 4, 2);
-  }
   const Fastener_Rec& f = side.bolts;
   const double t_u = s.t_u > 0.1 ? s.t_u : 0.0;
   const double washer = side.filler_plate.b > 0.1 ? side.filler_plate.b : f.d_p;
@@ -550,7 +544,10 @@ void Draw_Splice_Section(const Joint_Drawing_Rec& d, double x_s, double y_v, boo
     const Fastener_Rec& f = pat.fastener;
     flange_bolts(pat, b1, y_v, y_i1 + fb1 + t_i1);
     const double washer = f.washers == 2 ? f.t_p : 0.0;
-    Print_Picture_Text(x_s - b1 / 2.0 + pat.e2, y_v - f.t_k - washer, 2, 4, "%s", Get_Bolt_Size_Label(f.size));
+    // Left of the stack at the level of the heads, clear of the heads and of the flange width's
+    // witness line.
+    Print_Picture_Text(x_s - std::fmax(b1, p.b_fo) / 2.0 - 0.15 * u, y_v - (f.t_k + washer) / 2.0, 4, 1, "%s",
+                       Get_Bolt_Size_Label(f.size));
   }
   if (t_o3 > 0.001) {
     const Splice_Bolt_Pattern_Rec& pat = pattern(bottom);
@@ -655,7 +652,9 @@ void Draw_Section_View(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec&
   }
   if (k.has_column && !k.fc3) Draw_Column_Plates(d, s, v);
   if (End_Plate(side)) {
-    if (k.horizontal() || s.haunched)
+    // Under a beam lying on the column head the plate is cut across; a plate standing at the
+    // face is seen from the front with its bolts, over beam and haunch alike.
+    if (k.horizontal())
       Draw_End_Plate_In_Section(d, s, v);
     else if (Finite_Profile(*v.face) && Finite_Profile(*v.beam))
       Print_End_Plate_Details(Drawing_Colours.section_rgb, Drawing_Colours.section_colour, d.g, v.x_v, v.y_v, u, s.i,

@@ -67,6 +67,13 @@ void Draw_Splice_Plates(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
     const double y_w = y_r + p2.z_s - dz + g.splice_web_position;
     const double l2 = web.outer_plate.l, b2 = web.outer_plate.b;
     Plate(x_f - l2 / 2.0, y_w - b2 / 2.0, x_f + l2 / 2.0, y_w + b2 / 2.0);
+    // The beam ends behind the plate, dashed as the plan views show them.
+    Picture_Dash(2, "0.1 0.1");
+    for (const double x : {x_f - gap / 2.0, x_f + gap / 2.0}) {
+      Draw_Picture_Coloured_Line(x, y_w - b2 / 2.0, x, y_w + b2 / 2.0, Plot_Colour_Grey, 1);
+      if (!(gap > 0.001)) break;
+    }
+    Picture_Dash(0, " ");
     Select_Plot(d, 1, 1);
     Front_Bolts(web.bolts_right, x_f + l2 / 2.0 - web.bolts_right.e1, -1.0, y_w - b2 / 2.0);
     Front_Bolts(web.bolts_left, x_f - l2 / 2.0 + web.bolts_left.e1, 1.0, y_w - b2 / 2.0);
@@ -152,9 +159,8 @@ void Draw_System_Lines(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec&
     // Across the column head the beam's axis starts the stub depth beyond the column.
     if (k.tj2) col_x = s.x_f + sg * (s.t_s / 2.0 - d.geo.h_c - s.d);
     const double col_y = start_y + (start_x - col_x) * sg * s.tan_b;
-    if (!s.haunched || k.tj2) Draw_Picture_Coloured_Line(col_x, col_y, far_x, far_y, Plot_Colour_Black, 2);
-    else if (std::fabs(far_x - start_x) > 0.1 && !k.fc2)
-      Draw_Picture_Coloured_Line(start_x, start_y, far_x, far_y, Plot_Colour_Black, 2);
+    // The beam's own axis from the column's axis on, through a haunched length as well.
+    if (!(s.haunched && k.fc2)) Draw_Picture_Coloured_Line(col_x, col_y, far_x, far_y, Plot_Colour_Black, 2);
     if ((k.horizontal() || k.diagonal()) && Column_Pass(d, s)) {
       // The column's axis, from the beam's axis down through the stub.
       const double ax = s.x_f + sg * (s.t_s / 2.0 - (d.geo.h_c - z_c));
@@ -192,10 +198,13 @@ void Draw_System_Lines(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec&
     // which reach 0.7·u from the plate.
     const bool flat = k.horizontal();
     double x_m = s.x_f + sg * (d_p + 1.6 * u);
+    const bool strap = Tension_Strap(d, s);
     const double h_p2 = flat ? 0.0 : s.h_p2, h_p = flat ? 0.0 : s.h_p;
     double y1 = s.y_u + 0.2 * u + h_p2 + d_p * s.tan_b;
     if (flat && s.haunched) y1 += s.L_v * s.tan_v;
-    const double y2 = s.y_o - 0.2 * u - h_p;
+    double y2 = s.y_o - 0.2 * u - h_p;
+    // Over a tension strap the mark stands above its bolts' numbers, below their chain.
+    if (strap) y2 = std::fmin(y2, Head_Plate_Top_At(d, s, x_m) - Strap_Chain_Rise(d) + 0.4 * u);
     // The mark moves on along the beam while a letter would stand on a bolt (the cleats' bolts
     // through the flanges reach beyond it). The letters stand 2.7 times the view offset (in
     // cm) beside the line's ends, on the side the view is seen from.

@@ -99,6 +99,9 @@ void Draw_Column_Head_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side
 // The tension strap of a bolted frame corner: welded on the column's head, bolted to the beam's
 // upper flange.
 bool Tension_Strap(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
+// How far above the strap's top face the chain of its bolt pitches runs (over the bolt heads,
+// their numbers and the section mark).
+double Strap_Chain_Rise(const Joint_Drawing_Rec& d);
 // The side whose pass draws the column: the first drawn one.
 bool Column_Pass(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 

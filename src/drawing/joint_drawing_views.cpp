@@ -10,12 +10,14 @@ namespace {
 
 bool Set_Exists(const Splice_Plate_Set_Rec& set) { return set.has_plates != 0; }
 
+// The width of the list's text column.
+constexpr double Text_Width_Cm = 17.0;
+
 // The plans of the splice-plate sets on one line: top flange, bottom flange, web, each at the
 // pitch P to the right of the one before, starting right of the widest detail view.
 void Splice_Plate_Plans(const Joint_Drawing_Rec& d, double scale, double W, FILE* list) {
   const Joint_Geometry_Rec& g = *d.g;
   OLI_setYPositionCM(list, 4, 0.0);
-  OLI_setYPositionCM(list, 1, -0.5);
   double E_x = 0.0, E_y = 0.0;
   for (int i = 0; i < 3; ++i) {
     const Splice_Plate_Set_Rec& set = g.splice_sets[i];
@@ -25,8 +27,20 @@ void Splice_Plate_Plans(const Joint_Drawing_Rec& d, double scale, double W, FILE
     E_y = std::fmax(E_y, doubled ? 2.0 * set.outer_plate.b : set.outer_plate.b);
   }
   if (!std::isfinite(E_x) || !std::isfinite(E_y)) return;
-  const double f = scale > 0.1 ? 1.0 / d.u : Calc_Drawing_Scale(E_x, E_y, 16.0 / 3.0 - 2.0, 22.0 / 2.0 - 3.0, 1);
+  double f = scale > 0.1 ? 1.0 / d.u : Calc_Drawing_Scale(E_x, E_y, 16.0 / 3.0 - 2.0, 22.0 / 2.0 - 3.0, 1);
   if (!(f > 0.0) || !std::isfinite(f)) return;
+  // The views stand side by side within the list's text width: beside the detail views before
+  // them when there is room, else from the left edge, drawn smaller where even that is too narrow.
+  int views = 0;
+  for (int i = 0; i < 3; ++i)
+    if (Set_Exists(g.splice_sets[i]) && !(i == 1 && d.geo.k.flat_bar_web_splice)) ++views;
+  if (views > 0 && W + views * (f * E_x + 2.0) > Text_Width_Cm) {
+    W = 0.0;
+    if (views * (f * E_x + 2.0) > Text_Width_Cm && E_x > 0.001) f = (Text_Width_Cm / views - 2.0) / E_x;
+  }
+  if (!(f > 0.0) || !std::isfinite(f)) return;
+  // Beside the detail views the row starts at their top; a row of its own below them.
+  if (W > 0.0) OLI_setYPositionCM(list, 1, -0.5);
   const double u_s = 1.0 / f, P = f * E_x + 2.0;
   OLI_storeYPosition(list, 1);
   OLI_setMarginsCM(list, 1, W, 0.0);

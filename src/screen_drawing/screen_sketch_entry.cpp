@@ -192,13 +192,20 @@ int Draw_Joint_Sketch_On_Screen(int x0, int y0, int x1, int y1, double scale, Jo
   };
   pxFgc(GetKWQColor(-21));
   pxRect(c.x0, c.y0, c.x1, c.y1);
+  // The splice plates lie over both beam ends: the second beam comes first, then the first
+  // beam's pass with the plates.
+  const bool splice = Sketch_Splice_Plate_Joint(&c);
+  if (splice) {
+    Set_Sketch_Side_Values(&c, 1);
+    Run_Splice_Second_Beam_Stages(&c);
+  }
   // The connection page of a two-sided joint draws its own side last, so that the other side's
   // column and parts never cover its bolts, its labels and its system point.
-  const bool right_last = c.side_field == 2 && Sketch_Side == 0;
+  const bool right_last = c.side_field == 2 && Sketch_Side == 0 && !splice;
   for (int pass = 0; pass < 2; ++pass) {
     const int side = right_last ? 1 - pass : pass;
-    if (side == 1 && c.side_field == 0) continue;
-    if (side == 0 && c.side_field == 1) continue;
+    if (side == 1 && (c.side_field == 0 || splice)) continue;
+    if (side == 0 && c.side_field == 1 && !splice) continue;
     Set_Sketch_Side_Values(&c, side);
     Run_Elevation_Stages(&c);
   }

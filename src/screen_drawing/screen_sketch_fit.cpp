@@ -268,6 +268,12 @@ bool Fit_Joint_Sketch(Sketch_Draw_Rec* c, double scale) {
     W += e.width;
     H = std::max(H, m[side].height);
   }
+  // The second half of a splice-plate joint lies in the width its first half measured.
+  const bool splice_second = !c->has_column && !left && g->sides[0].connection_kind == Connection_Splice_Plates;
+  if (splice_second) {
+    const Side_Measure second = Measure_Side(c, 1, &Sketch_Side_Extents[1]);
+    H = std::max(H, second.height);
+  }
   if (!left) X = m[0].P + h_c;
   else X = (c->t_joint_2 ? m[1].w + m[1].P : m[1].w - m[1].P) + (two_sided ? h_c : 0.0);
   if (!c->has_column) X = right ? m[0].w : m[1].w;
@@ -301,5 +307,7 @@ bool Fit_Joint_Sketch(Sketch_Draw_Rec* c, double scale) {
   Sketch_Fit.x_f[0] = Sketch_Fit.x_ref;
   Sketch_Fit.x_f[1] = two_sided ? Sketch_Fit.x_ref - Round_To_Pixel(h_c * s) : Sketch_Fit.x_ref;
   for (int side = 0; side < 2; ++side) Sketch_Fit.y_t[side] = c->y0 + 10 + Round_To_Pixel(Sketch_Side_Extents[side].above * s);
+  // Both halves of a splice hang from the top of its top plate.
+  if (splice_second) Sketch_Fit.y_t[1] = Sketch_Fit.y_t[0];
   return true;
 }

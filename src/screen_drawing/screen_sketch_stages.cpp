@@ -110,6 +110,15 @@ constexpr Sketch_Stage Front_View_Stages[] = {
     {Splice_Plates, Draw_Sketch_Splice_Plan_Views},  // plan views of the splice plates
 };
 
+// The beam of a splice's second half: its body, packings and flange bands.
+constexpr Sketch_Stage Splice_Second_Beam_Stages[] = {
+    {Haunch, Draw_Sketch_Haunch},
+    {Beam_Shown, Draw_Sketch_Beam_Outline},
+    {Beam_Web_Stiffeners, Draw_Sketch_Beam_Web_Stiffeners},
+    {Splice_Plates, Draw_Sketch_Splice_Packings},
+    {Beam_Shown, Draw_Sketch_Beam_Bands_And_Lines},
+};
+
 template <std::size_t N>
 void Run(const Sketch_Stage (&stages)[N], Sketch_Draw_Rec* c) {
   for (const Sketch_Stage& stage : stages)
@@ -119,6 +128,10 @@ void Run(const Sketch_Stage (&stages)[N], Sketch_Draw_Rec* c) {
 }  // namespace
 
 void Run_Elevation_Stages(Sketch_Draw_Rec* c) { Run(Elevation_Stages, c); }
+void Run_Splice_Second_Beam_Stages(Sketch_Draw_Rec* c) { Run(Splice_Second_Beam_Stages, c); }
+bool Sketch_Splice_Plate_Joint(const Sketch_Draw_Rec* c) {
+  return c->kind == Joint_Kind_Beam_Splice && c->g->sides[0].connection_kind == Connection_Splice_Plates;
+}
 bool Sketch_Beam_Shown(const Sketch_Draw_Rec* c) { return Beam_Shown(*c); }
 void Run_Front_View_Stages(Sketch_Draw_Rec* c) {
   const Sketch_Front_View_Guard view(c);

@@ -127,6 +127,11 @@ double Sketch_Column_Head_Plate_Thickness(const Sketch_Draw_Rec* c, double* a_k,
 // The stages in their order; each runs when its condition holds for the side at hand.
 void Run_Elevation_Stages(Sketch_Draw_Rec* c);
 void Run_Front_View_Stages(Sketch_Draw_Rec* c);
+// The beam of the splice's other half (side 1) alone, with its packings, drawn before side 0's
+// pass lays the splice plates over both beam ends.
+void Run_Splice_Second_Beam_Stages(Sketch_Draw_Rec* c);
+// A beam splice joined by splice plates: both beams are always drawn.
+bool Sketch_Splice_Plate_Joint(const Sketch_Draw_Rec* c);
 
 // The front view's placement for the side at hand (x_v, y_v, y_v_column). For the mitred frame
 // corner the beam's section at the face is replaced by the beam cut along the joint line while

@@ -319,8 +319,10 @@ TEST_F(Detail_Views, Splice_Plate_Plan_Without_Gap_Web_And_Edge_Cases) {
 
 // The detail block of a splice-plate joint: plates 300 long, flanges 120 wide with inner plates
 // (E_y = 2·120 = 240), web 200. Fitted into 16/3 − 2 by 8 cm: N = 100·300/3.333 = 9000 exactly,
-// u_s = 90, P = 300/90 + 2 = 5.333 cm: the plans stand at the margins W, W + P and W + 2P (W the
-// section detail's width), top flange, bottom flange, web.
+// u_s = 90, P = 300/90 + 2 = 5.333 cm, top flange, bottom flange, web. Beside the section
+// detail (W over 2 cm) three plans would need W + 16 cm, more than the text's 17 cm: they stand
+// on a row of their own at the margins 0, P and 2P. Without the web set the two plans stand
+// beside the detail at W and W + P.
 TEST_F(Detail_Views, Splice_Plate_Plans_Side_By_Side) {
   Joint_Rec& j = Example("splice_plates");
   Joint_Geometry_Rec& g = j.geometry;
@@ -331,7 +333,8 @@ TEST_F(Detail_Views, Splice_Plate_Plans_Side_By_Side) {
     set.outer_plate.l = 300;
     set.outer_plate.b = i == 1 ? 200 : 120;
   }
-  const std::string raw = Capture([&](FILE* f) { Print_Joint_Sketch(&j, 0, nullptr, 0.0, -1, f, 1, 0); });
+  const double P = 300.0 / 90.0 + 2.0;
+  std::string raw = Capture([&](FILE* f) { Print_Joint_Sketch(&j, 0, nullptr, 0.0, -1, f, 1, 0); });
   const std::size_t top = raw.find("\xAEObergurt\xAF"), bottom = raw.find("\xAEUntergurt\xAF"),
                     web = raw.find("\xAESteg\xAF");
   ASSERT_NE(top, std::string::npos);
@@ -339,16 +342,23 @@ TEST_F(Detail_Views, Splice_Plate_Plans_Side_By_Side) {
   ASSERT_NE(web, std::string::npos);
   EXPECT_LT(top, bottom);
   EXPECT_LT(bottom, web);
-  // They start right of the beam's section detail, W from the first margin on.
-  const std::vector<double> margins = Left_Margins(raw);
-  const double P = 300.0 / 90.0 + 2.0;
+  std::vector<double> margins = Left_Margins(raw);
   ASSERT_GE(margins.size(), 4u);
-  const std::vector<double> last(margins.end() - 4, margins.end());
-  EXPECT_GT(last[0], 2.0);
-  EXPECT_NEAR(last[1] - last[0], P, 1e-4);  // written with six digits
-  EXPECT_NEAR(last[2] - last[0], 2.0 * P, 1e-4);
+  std::vector<double> last(margins.end() - 4, margins.end());
+  EXPECT_EQ(last[0], 0.0);
+  EXPECT_NEAR(last[1], P, 1e-4);  // written with six digits
+  EXPECT_NEAR(last[2], 2.0 * P, 1e-4);
   EXPECT_EQ(last[3], 0.0);
   EXPECT_EQ(Count(raw, "#RESTOREYPOS 1"), 2u);
+
+  g.splice_sets[1].has_plates = 0;
+  raw = Capture([&](FILE* f) { Print_Joint_Sketch(&j, 0, nullptr, 0.0, -1, f, 1, 0); });
+  margins = Left_Margins(raw);
+  ASSERT_GE(margins.size(), 3u);
+  last.assign(margins.end() - 3, margins.end());
+  EXPECT_GT(last[0], 2.0);
+  EXPECT_NEAR(last[1] - last[0], P, 1e-4);
+  EXPECT_EQ(last[2], 0.0);
 }
 
 // A two-sided joint drawn whole has no detail views; drawn once per side each call shows its

@@ -409,6 +409,15 @@ TEST_F(Joint_Drawing, Splice_Plate_Stack) {
     EXPECT_NEAR(spans[i].first - y_o, expected[i].first, 1e-3) << i;
     EXPECT_NEAR(spans[i].second - y_o, expected[i].second, 1e-3) << i;
   }
+  // The plates lie over both beam ends: both beams' web faces come before the first plate.
+  const std::vector<Area> all = Areas(Elevation(d));
+  std::size_t first_plate = all.size(), webs_before = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const Area& a = all[i];
+    if (a.r == 72 && a.g == 69 && a.b == 126 && a.colour == 43 && first_plate == all.size()) first_plate = i;
+    if (a.r == 125 && a.g == 125 && a.b == 255 && a.colour == 34 && i < first_plate) ++webs_before;
+  }
+  EXPECT_EQ(webs_before, 2u);
 }
 
 // A flat-bar beam on an end plate cannot be drawn: "Trägerprofil:" and its cross-section,
@@ -915,9 +924,11 @@ TEST_F(Joint_Drawing, Column_Stiffeners_Repeated_And_Diagonal) {
   EXPECT_TRUE(diagonal);
 }
 
-// The tension strap of a bolted frame corner, 15 thick on the beam's upper flange (13), 400
-// long from the column's far side: three rows from e_z1 = 50 at its free end, pitches 100,
-// numbered "1" to "3", the bolts clamping 15 + 13 = 28.
+// The tension strap of a bolted frame corner, 15 thick on the beam's upper flange (13), 600
+// long from the mid-plane of the HE 280 A column's far flange (13/2 = 6.5 inside its outer
+// face): three rows from e_z1 = 50 at its free end, pitches 100, so 6.5 + 600 − 50 = 556.5,
+// 456.5 and 356.5 from the column's far face, all over the beam beyond the column (270) and
+// the end plate; numbered "1" to "3", the bolts clamping 15 + 13 = 28.
 TEST_F(Joint_Drawing, Tension_Strap_Bolts_Numbered) {
   Joint_Rec& j = Example("sketches");
   Joint_Geometry_Rec& g = j.geometry;
@@ -925,7 +936,7 @@ TEST_F(Joint_Drawing, Tension_Strap_Bolts_Numbered) {
   g.sub_kind = 1;
   g.tension_plate = 1;
   g.t_k = 15.0;
-  g.l_z = 400.0;
+  g.l_z = 600.0;
   g.e_z1 = 50.0;
   g.tension_plate_rows = 3;
   g.p_z[0] = g.p_z[1] = 100.0;
@@ -945,7 +956,7 @@ TEST_F(Joint_Drawing, Tension_Strap_Bolts_Numbered) {
         a.y_min() < top - 14.0)
       rows.push_back((a.x_min() + a.x_max()) / 2.0 - far);
   std::sort(rows.begin(), rows.end());
-  const std::vector<double> expected = {150.0, 250.0, 350.0};
+  const std::vector<double> expected = {356.5, 456.5, 556.5};
   ASSERT_EQ(rows.size(), expected.size());
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_NEAR(rows[i], expected[i], 1e-3) << i;
 }
@@ -1718,9 +1729,8 @@ TEST_F(Joint_Drawing, Section_View_Of_The_Mitred_Corner) {
 // the end plate lies under the beam, cut across 280 wide and 20 thick below its 270 deep
 // section; a bolted corner at the column's face (variant 1) with a tension strap 15 thick and
 // 200 wide has the strap on the beam's top, its bolts at ±(200/2 − e_z2 40) = ±60. At a
-// haunched beam's end (400 at 10°, flange 13) the end plate is cut across in the same way under
-// the beam's own section, the haunch flange's plate 280 × 13 under it, and no front view of
-// the plate (280 × 370) is drawn.
+// haunched beam's end (400 at 10°) the end plate stands at the face: it is seen from the front
+// (280 × 370, 80 above the beam), not cut across.
 TEST_F(Joint_Drawing, Section_View_Plates_On_And_Under_The_Beam) {
   struct Case {
     const char* what;
@@ -1732,7 +1742,7 @@ TEST_F(Joint_Drawing, Section_View_Plates_On_And_Under_The_Beam) {
   const Case cases[] = {
       {"end plate under the beam", Joint_Kind_Frame_Corner, 2, 0, 72, 69, 126, 43, 280.0, 20.0, true, false},
       {"tension strap on the beam", Joint_Kind_Frame_Corner, 1, 1, 224, 224, 224, 26, 200.0, 15.0, false, false},
-      {"end plate at a haunched beam end", Joint_Kind_Beam_To_Column, 0, 0, 72, 69, 126, 43, 280.0, 20.0, true, true},
+      {"end plate at a haunched beam end", Joint_Kind_Beam_To_Column, 0, 0, 72, 69, 126, 43, 280.0, 370.0, false, true},
   };
   for (const Case& c : cases) {
     Joint_Rec& j = c.haunched ? Haunched(400.0, 10.0) : Example("sketches");
@@ -1754,15 +1764,13 @@ TEST_F(Joint_Drawing, Section_View_Plates_On_And_Under_The_Beam) {
     const std::vector<Area> blue = Sections(d);
     const Area* beam = Sized(blue, 280.0, 270.0);
     ASSERT_NE(beam, nullptr) << c.what;
-    if (c.under)
-      EXPECT_NEAR(plate->y_min(), beam->y_max(), 1e-3) << c.what;
-    else
-      EXPECT_NEAR(plate->y_max(), beam->y_min(), 1e-3) << c.what;
     if (c.haunched) {
-      const Area* flange = Sized(plates, 280.0, 13.0);
-      ASSERT_NE(flange, nullptr) << c.what;
-      EXPECT_NEAR(flange->y_min(), plate->y_max(), 1e-3) << c.what;
-      EXPECT_EQ(Sized(plates, 280.0, 370.0), nullptr) << c.what;
+      EXPECT_NEAR(plate->y_min(), beam->y_min() - 80.0, 1e-3) << c.what;
+      EXPECT_EQ(Sized(plates, 280.0, 20.0), nullptr) << c.what;
+    } else if (c.under) {
+      EXPECT_NEAR(plate->y_min(), beam->y_max(), 1e-3) << c.what;
+    } else {
+      EXPECT_NEAR(plate->y_max(), beam->y_min(), 1e-3) << c.what;
     }
     if (!c.strap) continue;
     int at_gauge = 0;
@@ -1777,6 +1785,32 @@ TEST_F(Joint_Drawing, Section_View_Plates_On_And_Under_The_Beam) {
 // A haunched rolled beam: its section and under it the haunch's T-part, as deep as the haunch
 // at the face (400·tan 10° = 70.53) and as wide as the beam's flange (280, the haunch's own
 // flange width not given).
+// A haunch welded under the beam leaves the beam's lower flange (HE 280 A: 13 thick) whole: its
+// band runs from the beam's start at the end plate over the haunch's 400 and beyond; the beam
+// depth stays 270 above it. Schnitt A-A shows the end plate from the front with its bolts on
+// the gauge lines (280/2 − 50 = 90 from the view's axis), the three rows numbered beside it.
+TEST_F(Joint_Drawing, Haunched_Beam_Keeps_Its_Lower_Flange_And_Its_End_Plate_In_The_View) {
+  Joint_Rec& j = Haunched(400.0, 10.0);
+  const Drawing d = Draw(j, 0, 10.0);
+  const std::vector<Area> webs = Areas_Of(d, 125, 125, 255, 34);
+  const Area* column = Column_Web(webs, 270.0);
+  ASSERT_NE(column, nullptr);
+  const double x_b = column->x_max() + 20.0;  // the beam's start at the end plate's face
+  bool lower_flange = false;
+  for (const Area& a : Areas_Of(d, 30, 30, 255, 26))
+    lower_flange |= a.x.size() == 4 && std::fabs(a.x_min() - x_b) < 1e-3 && a.x_max() > x_b + 400.0 &&
+                    std::fabs(a.y_max() - a.y_min() - 13.0) < 1e-3;
+  EXPECT_TRUE(lower_flange) << "the beam's lower flange band over the haunched length";
+  const double x_v = Placed(d, "Schnitt A-A")[0].x;
+  int bolts = 0;
+  for (const Area& a : Areas_Of(d, 30, 150, 30, 59)) {
+    const double cx = (a.x_min() + a.x_max()) / 2.0;
+    if (std::fabs(std::fabs(cx - x_v) - 90.0) < 1e-3 && a.x_max() - a.x_min() < 60.0) ++bolts;
+  }
+  EXPECT_GE(bolts, 6) << "the end plate's bolts in the view";
+  for (const char* n : {"1", "2", "3"}) EXPECT_FALSE(Labels_Near(d, n, x_v - 160.0, 1e-3).empty()) << n;
+}
+
 TEST_F(Joint_Drawing, Section_View_Of_A_Rolled_Haunch) {
   Joint_Rec& j = Haunched(400.0, 10.0);
   ASSERT_TRUE(j.geometry.sides[0].beam.profile.rolled);

@@ -255,3 +255,23 @@ TEST_F(Splice_Plates, PackingsBelongToTheBeamOfTheirSign) {
     EXPECT_EQ(P(400 + d * 252, 117), White) << k.p;
   }
 }
+
+namespace {
+
+// The settings page draws both beams of the splice: 300 mm beyond the joint line, past the
+// plates' ends (250) and within the beams' stubs (1.5 · 250), 70 below the top plate's top (in the
+// web, above the axis line), the left beam's web shows in the same colour as the right one's, and
+// neither is the area's background.
+TEST_F(Splice_Plates, BothBeamsOnTheSettingsPage) {
+  Joint_Geometry_Rec g = Splice_Joint();
+  Init_Screen_Sketch_Context(1, 0);
+  ASSERT_GT(Draw_Joint_Sketch_On_Screen(0, 0, 800, 300, 0.0, &g), 0);
+  const double s = Sketch_Fit.scale;
+  const int x_f = Sketch_Fit.x_f[0], y = Sketch_Fit.y_t[0] + Round_To_Pixel(s * 70);
+  const int reach = Round_To_Pixel(s * 300);
+  const std::uint32_t background = P(2, 2);
+  EXPECT_NE(P(x_f + reach, y), background);
+  EXPECT_EQ(P(x_f - reach, y), P(x_f + reach, y));
+}
+
+}  // namespace

@@ -421,7 +421,7 @@ TEST(ReferenceDeck, WeldedSpliceExampleAgreesWithTheHandCalculation) {
 }
 
 // examples/tension_plate/HAND_CALCULATION.md (application 154): IPE 300 on an HE 300 B column
-// with a tension plate 15 × 150 × 300, 3 rows of 2 M20 10.9 (thread in the shear plane).
+// with a tension plate 15 × 150 × 600, 3 rows of 2 M20 10.9 (thread in the shear plane).
 // LK 1: N_b,t = 81/0.2893 = 279.99 kN against N_t,Rd = 0.9·106·15·360/1.25 = 412.13 kN → 0.679;
 // shear 0.5·1000·245/1.25·2 = 196.0 kN a row; bearing on the flange 233.45 kN (row 1); end-plate
 // bolts bear on the column flange 2·2.5·360·20·19/1.25 = 547.2 kN; the welded connection

@@ -113,9 +113,10 @@ int Welded_Splice(Joint_Rec* joint, int wanted) {
 }
 
 // Frame corner (application 154) of an HE 300 B column and an IPE 300 beam S235 on an end plate
-// 200 × 20 with two rows of 2 M20 10.9; a tension plate 15 × 150 × 300 welded to the column
-// head and bolted to the beam's upper flange with 3 rows of 2 M20 8.8 (thread in the shear
-// plane), e_z1 50, e_z2 40, pitches 70.
+// 200 × 20 (flush at the top, 20 mm below the beam) with two rows of 2 M20 10.9; a tension
+// plate 15 × 150 × 600 welded on the column head from its far flange and bolted to the beam's
+// upper flange beyond the end plate with 3 rows of 2 of the joint's M20 10.9 (thread in the
+// shear plane), e_z1 50 from its free end, e_z2 40, pitches 70.
 int Tension_Plate_Corner(Joint_Rec* joint, int wanted) {
   Joint_Geometry_Rec& g = joint->geometry;
   g.kind = Joint_Kind_Frame_Corner;
@@ -125,15 +126,13 @@ int Tension_Plate_Corner(Joint_Rec* joint, int wanted) {
   g.column_stiffeners = 1;
   g.column_stiffener.t = 12.0;
   for (Joint_Side_Rec& s : g.sides) {
-    if (Set_Library_Profile(&s.beam.profile, Profile_Class_I, "IPE400") != 0) return 1;
-    s.connection_kind = Connection_Welded;
-    s.welds[0].a = s.welds[2].a = 7.0;
-    s.welds[1].a = 5.0;
+    End_Plate_Side(&s, "IPE300", 20.0, 200.0, 0.0, 20.0, 50.0, 60.0, 160.0, 7.0, 5.0);
+    if (std::strcmp(s.beam.profile.name, "IPE300") != 0) return 1;
   }
   g.t_k = 15.0;
   g.tension_plate = 1;
   g.tension_plate_rows = 3;
-  g.l_z = 300.0;
+  g.l_z = 600.0;
   g.e_z1 = 50.0;
   g.e_z2 = 40.0;
   g.p_z[0] = g.p_z[1] = 70.0;
