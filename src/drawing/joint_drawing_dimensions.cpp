@@ -203,7 +203,8 @@ void Draw_Dimension_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
     Angle_Label(s, x_c + sg * D, y, deg, deg > 0.1 ? 0 : 2, u);
   }
   if (s.haunched && !k.tj2 && s.L_v > 0.1) {
-    const double d_h = std::fmin(0.7 * s.L_v, D);
+    // Beyond the section mark A (1.6·u past the plate) where the haunch is long enough.
+    const double d_h = std::fmin(0.7 * s.L_v, std::fmax(D, 1.9 * u));
     double hx = x_f + sg * s.t_s / 2.0 + sg * d_h, hy = s.y_u - d_h * s.tan_v;
     if (plate_out) hx += sg * s.t_p;
     if (k.fc2) {

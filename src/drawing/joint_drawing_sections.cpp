@@ -545,9 +545,13 @@ void Draw_Splice_Section(const Joint_Drawing_Rec& d, double x_s, double y_v, boo
     flange_bolts(pat, b1, y_v, y_i1 + fb1 + t_i1);
     const double washer = f.washers == 2 ? f.t_p : 0.0;
     // Left of the stack at the level of the heads, clear of the heads and of the flange width's
-    // witness line.
-    Print_Picture_Text(x_s - std::fmax(b1, p.b_fo) / 2.0 - 0.15 * u, y_v - (f.t_k + washer) / 2.0, 4, 1, "%s",
-                       Get_Bolt_Size_Label(f.size));
+    // witness line; above the left bolt's head where the other beam's section stands on the left.
+    if (right && !d.geo.k.symmetric_splice)
+      Print_Picture_Text(x_s - b1 / 2.0 + pat.e2, y_v - f.t_k - washer - 0.05 * u, 0, 4, "%s",
+                         Get_Bolt_Size_Label(f.size));
+    else
+      Print_Picture_Text(x_s - std::fmax(b1, p.b_fo) / 2.0 - 0.15 * u, y_v - (f.t_k + washer) / 2.0, 4, 1, "%s",
+                         Get_Bolt_Size_Label(f.size));
   }
   if (t_o3 > 0.001) {
     const Splice_Bolt_Pattern_Rec& pat = pattern(bottom);
