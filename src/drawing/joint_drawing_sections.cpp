@@ -558,7 +558,9 @@ void Draw_Splice_Section(const Joint_Drawing_Rec& d, double x_s, double y_v, boo
     const Fastener_Rec& f = pat.fastener;
     const double lower = y_h + fa3 + t_o3;
     flange_bolts(pat, b3, t_i3 > 0.001 ? y_i3 - fb3 - t_i3 : y_i3, lower);
-    Print_Picture_Text(x_s - b3 / 2.0 + pat.e2, lower + f.t_p + 1.2 * f.t_m, 0, 4, "%s", Get_Bolt_Size_Label(f.size));
+    // Below the left bolt's nut.
+    Print_Picture_Text(x_s - b3 / 2.0 + pat.e2, lower + f.t_p + f.t_m + 0.05 * u, 2, 4, "%s",
+                       Get_Bolt_Size_Label(f.size));
   }
   if (t_o2 > 0.001) {
     const Splice_Bolt_Pattern_Rec& pat = pattern(web);

@@ -38,7 +38,7 @@ constexpr int Bolt_Green = (30 << 16) | (150 << 8) | 30, Washer_Brown = (128 << 
 // numbers and thickness on its bolts), the splice plates (the bolt size on a bolt head, the
 // beam's name under the web plate's bolts) and the column splice drawn with the same splice-plate
 // drawing (its bolt sizes on the heads, the members' names on the bolts).
-const std::set<std::string> Awaiting_Redraw = {"tension_plate", "splice_plates", "sbe_msb_column_splice"};
+const std::set<std::string> Awaiting_Redraw = {};
 
 // Advance widths of DejaVu Sans in 1/2048 em for the printable ASCII characters from ' '.
 constexpr int Advance[95] = {
