@@ -37,21 +37,19 @@ std::string First_Difference(const std::string& committed, const std::string& wr
 
 TEST(ExampleWriter, WritesTheCommittedInputOfEveryExampleItKnows) {
   const struct {
-    const char* name;      // the writer's name of the joint
-    const char* input;     // the committed input, below examples/
-    const char* awaiting;  // why the two do not agree yet: the writer still runs, a note says so
+    const char* name;   // the writer's name of the joint
+    const char* input;  // the committed input, below examples/
   } examples[] = {
-      {"two_sided", "two_sided/P1_01.INP", nullptr},
-      {"beam_splice", "beam_splice/P1_01.INP", nullptr},
-      {"welded_splice", "welded_splice/P1_01.INP", nullptr},
-      {"splice_plates", "splice_plates/P1_01.INP", nullptr},
-      {"flange_cleat", "flange_cleat/P1_01.INP", nullptr},
-      {"haunch", "haunch/P1_01.INP", nullptr},
-      {"sketches", "sketches/P1_01.INP", nullptr},
-      {"stiffened", "stiffened/P1_01.INP", nullptr},
-      {"stiffened_corner", "stiffened/P2_01.INP", nullptr},
-      {"tension_plate", "tension_plate/P1_01.INP",
-       "awaiting its correction: the writer's entry describes another joint than the example"},
+      {"two_sided", "two_sided/P1_01.INP"},
+      {"beam_splice", "beam_splice/P1_01.INP"},
+      {"welded_splice", "welded_splice/P1_01.INP"},
+      {"splice_plates", "splice_plates/P1_01.INP"},
+      {"flange_cleat", "flange_cleat/P1_01.INP"},
+      {"haunch", "haunch/P1_01.INP"},
+      {"sketches", "sketches/P1_01.INP"},
+      {"stiffened", "stiffened/P1_01.INP"},
+      {"stiffened_corner", "stiffened/P2_01.INP"},
+      {"tension_plate", "tension_plate/P1_01.INP"},
   };
   for (const auto& e : examples) {
     SCOPED_TRACE(e.name);
@@ -61,14 +59,8 @@ TEST(ExampleWriter, WritesTheCommittedInputOfEveryExampleItKnows) {
     const std::string committed = File_Text(fs::path(JX_SOURCE_DIR) / "examples" / e.input);
     ASSERT_FALSE(committed.empty()) << e.input;
     const std::string difference = First_Difference(committed, File_Text(written));
-    const bool same = difference.empty();
-    if (e.awaiting != nullptr) {
-      std::printf("[ NOTE     ] %s: %s (%s)\n", e.name, same ? "agrees now; its awaiting mark can go" : e.awaiting,
-                  e.input);
-      continue;
-    }
-    EXPECT_TRUE(same) << "jxec3-write-example " << e.name << " does not write examples/" << e.input << ", "
-                      << difference;
+    EXPECT_TRUE(difference.empty()) << "jxec3-write-example " << e.name << " does not write examples/" << e.input
+                                    << ", " << difference;
   }
 }
 
