@@ -15,7 +15,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,12 +32,6 @@ constexpr double Touch = 0.03;
 constexpr int Bolt_Colour = 59;
 constexpr int Bolt_Green = (30 << 16) | (150 << 8) | 30, Washer_Brown = (128 << 16) | (64 << 8) | 0;
 
-// The examples whose joints are being redrawn (plates, bolts and their labels placed anew); their
-// labels are checked here again once the new drawings have landed: the tension plate (its bolt
-// numbers and thickness on its bolts), the splice plates (the bolt size on a bolt head, the
-// beam's name under the web plate's bolts) and the column splice drawn with the same splice-plate
-// drawing (its bolt sizes on the heads, the members' names on the bolts).
-const std::set<std::string> Awaiting_Redraw = {};
 
 // Advance widths of DejaVu Sans in 1/2048 em for the printable ASCII characters from ' '.
 constexpr int Advance[95] = {
@@ -234,8 +227,6 @@ class Example_Drawing_Labels : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(Example_Drawing_Labels, NoLabelCrossesAnotherOrLiesOnABolt) {
   const fs::path position = GetParam();
-  const std::string name = position.filename().string();
-  if (Awaiting_Redraw.count(name)) GTEST_SKIP() << name << " is awaiting its redraw";
   ASSERT_TRUE(fs::is_directory(position / "expected")) << position;
   for (const auto& entry : fs::directory_iterator(position / "expected")) {
     const std::vector<Picture> pictures = Pictures(File_Text(entry.path()));
