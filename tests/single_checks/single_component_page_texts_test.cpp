@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/drawn_words.h"
 #include "foundation/refresh_mode.h"
 #include "pages/element_panels.h"
 #include "platform/prop_sheets.h"
@@ -25,43 +26,10 @@
 
 namespace {
 
-struct Box {
-  int x0, y0, x1, y1;  // inclusive
-  std::string what;
-};
-
-bool Cross(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
-bool Inside(const Box& a, const Box& outer) {
-  return a.x0 >= outer.x0 && a.x1 <= outer.x1 && a.y0 >= outer.y0 && a.y1 <= outer.y1;
-}
-
-// The words of the drawn horizontal texts, each with the cells its characters take (the ink
-// from the top of the cell to two pixels under the baseline); a bold text's second stroke one
-// pixel to the right is the same word.
-std::vector<Box> Drawn_Words() {
-  std::vector<Box> words;
-  for (const Drawn_Text_Rec& d : Drawn_Texts()) {
-    if (d.angle != 0.0) continue;
-    int cw = 7, h = 14;
-    Font_Metrics(d.font, &cw, &h);
-    for (std::size_t i = 0; i < d.bytes.size();) {
-      if (d.bytes[i] == ' ') {
-        ++i;
-        continue;
-      }
-      std::size_t j = i;
-      while (j < d.bytes.size() && d.bytes[j] != ' ') ++j;
-      const int x0 = d.x + static_cast<int>(i) * cw, x1 = d.x + static_cast<int>(j) * cw - 1;
-      Box w{x0, d.y - h + 3, x1, d.y + 2, Screen_Text_To_Utf8(d.bytes.data() + i, static_cast<int>(j - i))};
-      const bool stroke = std::any_of(words.begin(), words.end(), [&](const Box& o) {
-        return o.what == w.what && o.y1 == w.y1 && std::abs(o.x0 - w.x0) <= 1;
-      });
-      if (!stroke) words.push_back(w);
-      i = j;
-    }
-  }
-  return words;
-}
+using drawn_words::Box;
+using drawn_words::Cross;
+using drawn_words::Drawn_Words;
+using drawn_words::Inside;
 
 // The controls' boxes on the screen (check and radio pictures, value fields and choice lists)
 // and the sketch of the page (one a page), whose own labels are the sketch's business.
