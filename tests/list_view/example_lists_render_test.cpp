@@ -11,19 +11,6 @@ namespace {
 
 constexpr double Cm = 72.0 / 2.54;
 
-// Pairs of words whose boxes share more than 1 pt in both directions.
-std::string Overlapping_Words(const std::vector<Placed_Word>& words) {
-  std::string out;
-  for (std::size_t i = 0; i < words.size(); ++i)
-    for (std::size_t j = i + 1; j < words.size() && words[j].page == words[i].page; ++j) {
-      const auto& a = words[i];
-      const auto& b = words[j];
-      if (std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > 1.0 && std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > 1.0)
-        out += "page " + std::to_string(a.page) + ": " + a.text + " / " + b.text + "\n";
-    }
-  return out;
-}
-
 const Placed_Word* First(const std::vector<Placed_Word>& words, const std::string& text, int page = 0) {
   for (const auto& w : words)
     if (w.text == text && (page == 0 || w.page == page)) return &w;

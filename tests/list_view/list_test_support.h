@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -139,6 +140,20 @@ inline std::vector<Placed_Word> Pdf_Words(const std::string& pdf) {
     }
     ++i;
   }
+  return out;
+}
+
+// The pairs of words on one page whose boxes share more than 1 pt in both directions, a line
+// each ("page 1: \"a\" / \"b\"").
+inline std::string Overlapping_Words(const std::vector<Placed_Word>& words) {
+  std::string out;
+  for (std::size_t i = 0; i < words.size(); ++i)
+    for (std::size_t j = i + 1; j < words.size() && words[j].page == words[i].page; ++j) {
+      const Placed_Word& a = words[i];
+      const Placed_Word& b = words[j];
+      if (std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > 1.0 && std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > 1.0)
+        out += "page " + std::to_string(a.page) + ": \"" + a.text + "\" / \"" + b.text + "\"\n";
+    }
   return out;
 }
 
