@@ -35,9 +35,9 @@ for deck in examples/*/DECK examples/published/*/DECK; do
     if [ "${words[0]}" = jxec3-single ]; then stem="$(basename "${words[1]%.*}")_01"; else stem=$(printf '%s_%02d' "${words[0]}" "$((10#${words[2]}))"); fi
     picture="list-${name//\//-}"
     [ "$first" -eq 1 ] || picture="$picture-$stem"
-    pdftoppm -png -r 72 -f 1 -l 1 -singlefile "$run/$stem.pdf" "$screens/$picture-page1"
+    pdftoppm -png -r 150 -f 1 -l 1 -singlefile "$run/$stem.pdf" "$screens/$picture-page1"
     case "$name" in position | two_sided | beam_splice)
-      [ "$first" -eq 1 ] && pdftoppm -png -r 72 -f 2 -l 2 -singlefile "$run/$stem.pdf" "$screens/$picture-page2" ;;
+      [ "$first" -eq 1 ] && pdftoppm -png -r 150 -f 2 -l 2 -singlefile "$run/$stem.pdf" "$screens/$picture-page2" ;;
     esac
     first=0
   done <"$deck"

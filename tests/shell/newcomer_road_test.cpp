@@ -57,23 +57,34 @@ class Newcomer_Road : public ::testing::Test {
 };
 
 TEST_F(Newcomer_Road, OwnJointFromTheWindowToThePdf) {
-  const fs::path clone = home_ / "jx-ec3", joint = home_ / "my-joint";
+  const fs::path clone = home_ / "jx-ec3", joint = home_ / "my-joint", two_sided = home_ / "two-sided";
   const struct {
     std::string command;
     fs::path in;
     int code;
-    std::vector<std::string> files;  // in ~/my-joint afterwards
+    std::vector<std::string> files;  // in the step's folder afterwards (the new folder for mkdir)
   } steps[] = {
-      {"cp -r examples/position ~/my-joint && cd ~/my-joint", clone, 0, {"P1_01.INP", "P1_01.TXT"}},
+      {"cp -r examples/position ~/my-joint && cd ~/my-joint", clone, 0, {}},
+      // A picture of the connection page, to find the field's place; the session then runs out
+      // of events and ends without saving.
+      {"printf 'tab 10003\\nsnapshot connection.png\\n' > look.script", joint, 0, {"look.script"}},
+      {"JX_UI_SCRIPT=look.script JX_UI_TRANSCRIPT=transcript ~/jx-ec3/scripts/jxec3.sh P1 5 1 1", joint, 0,
+       {"connection.png", "transcript"}},
       {"printf 'tab 10003\\nclick 320 256\\nvalue 25\\nclick 1249 27\\nclick 740 570\\n' > set-plate.script", joint, 0,
        {"set-plate.script"}},
       // Saving in the window ends with 1 and writes the input and the list.
       {"JX_UI_SCRIPT=set-plate.script JX_UI_TRANSCRIPT=transcript ~/jx-ec3/scripts/jxec3.sh P1 5 1 1", joint, 1,
        {"P1_01.INP", "P1_01.OLI", "transcript"}},
       // The shell line ends with echo's 0; the run's own code is in what it prints.
-      {"~/jx-ec3/scripts/jxec3.sh P1 5 1 1 -refresh; echo \"exit code $?\"", joint, 0, {"P1_01.OLI"}},
+      {"~/jx-ec3/scripts/jxec3.sh P1 5 1 1 -refresh; echo \"exit code $?\"     # exit code 1", joint, 0, {"P1_01.OLI"}},
       {"~/jx-ec3/build/bin/jxec3-list2pdf P1_01.OLI", joint, 0, {"P1_01.pdf"}},
-      {"DATA=~/jx-ec3/build/DATA ~/jx-ec3/build/bin/jxec3-write-example two_sided P1_01.INP", joint, 0, {"P1_01.INP"}},
+      // The example writer in a folder of its own, so that the joint made above stays as it is.
+      {"mkdir ~/two-sided && cd ~/two-sided", home_, 0, {}},
+      {"DATA=~/jx-ec3/build/DATA ~/jx-ec3/build/bin/jxec3-write-example two_sided P1_01.INP", two_sided, 0,
+       {"P1_01.INP"}},
+      {"cp ~/jx-ec3/examples/two_sided/P1_01.TXT .", two_sided, 0, {"P1_01.TXT"}},
+      {"~/jx-ec3/scripts/jxec3.sh P1 5 1 1 -refresh; echo \"exit code $?\"     # exit code 1", two_sided, 0,
+       {"P1_01.OLI"}},
   };
   const std::string example = File_Text(fs::path(JX_SOURCE_DIR) / "examples" / "position" / "P1_01.INP");
   for (const auto& step : steps) {
@@ -81,8 +92,13 @@ TEST_F(Newcomer_Road, OwnJointFromTheWindowToThePdf) {
     EXPECT_TRUE(In_Readme(step.command)) << "the README no longer holds this command";
     ASSERT_EQ(Run(step.command, step.in), step.code) << out_ << err_;
     EXPECT_EQ(out_.find("Safeguard_Proper_Version"), std::string::npos) << out_;
-    for (const std::string& file : step.files) EXPECT_TRUE(fs::exists(joint / file)) << file;
-    if (step.command.find("-refresh") != std::string::npos) {
+    for (const std::string& file : step.files) EXPECT_TRUE(fs::exists(step.in / file)) << file;
+    if (step.command.find("-refresh") != std::string::npos && step.in == two_sided) {
+      EXPECT_EQ(out_, "exit code 1\n") << err_;
+      EXPECT_NE(File_Text(two_sided / "P1_01.OLI").find("IPE360"), std::string::npos);
+      // The joint made in ~/my-joint is left as it was saved.
+      EXPECT_NE(File_Text(joint / "P1_01.OLI").find("Dicke t\xCE\\p\xCEr = 25.0 mm"), std::string::npos);
+    } else if (step.command.find("-refresh") != std::string::npos) {
       EXPECT_EQ(out_, "exit code 1\n") << err_;
       // The end plate saved from the window: 25 mm in place of the example's 20.
       const std::string saved = File_Text(joint / "P1_01.INP");

@@ -174,7 +174,8 @@ struct Deck_Counts {
 
 std::string Summary(const Deck_Counts& c) {
   return "Of " + std::to_string(c.figures) + " published figures, " + std::to_string(c.within_1) +
-         " agree within 1 % and " + std::to_string(c.within_3) + " within 3 %.";
+         " agree within 1 % and " + std::to_string(c.within_3) + " within 3 % (the " +
+         std::to_string(c.within_1) + " among them).";
 }
 
 std::string Readme_Line(const Deck_Counts& c) {
