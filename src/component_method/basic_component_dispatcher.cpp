@@ -8,11 +8,14 @@
 #include "component_method/component_input_mapping.h"
 #include "component_method/component_result_transfer.h"
 #include "component_method/joint_lever_arm.h"
+#include "components/column_flange_bending.h"
+#include "components/column_web_tension.h"
 #include "components/component_table.h"
 #include "components/row_groups.h"
 #include "elements/plate_record.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
+#include "joint/joint_geometry.h"
 #include "list/list_headings.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
@@ -133,7 +136,7 @@ int Run_Gk1(Run& r) {
       return 0;
     }
   }
-  if (g->diagonal_stiffeners && !Check_Value_In_Open_Range_0_2_5(g->diagonal_stiffener.t)) {
+  if (Diagonal_Stiffeners_Count(g)) {
     if (r.list) {
       Print_List_Text(r.list, "%sKraftübertragung durch Diagonalsteifen %s "_cp, Line_Prefix, Sym::Arrow);
       Print_Component_Not_Required_Line(r.list);
@@ -538,6 +541,70 @@ void Distribute_Rows_By_Groups(double* rows, const double* provider_rows, int n,
   }
 }
 
+// The column web and flange of a welded side without its stiffeners (components 3 and 4 of an
+// unstiffened column), silently or with their derivation; the web only when asked.
+struct Unstiffened_Zone {
+  double web = 0.0;
+  double flange = 0.0;
+  bool flange_failed = true;
+  double Value() const { return flange_failed ? 0.0 : std::min(web, flange); }
+};
+
+Unstiffened_Zone Calc_Unstiffened_Zone(Run& r, const Gk3_Rec& rec, bool with_web, FILE* list) {
+  Unstiffened_Zone z;
+  Gk3_Rec web = rec;
+  web.stiffeners = 0;
+  Init_Plate_Rec(&web.stiffener);
+  if (list && with_web) Emphasised_Line(list, "Stützensteg ohne Quersteifen:"_cp);
+  {
+    Indent indent(list && with_web);
+    if (Gk3_Compute(&web, with_web ? list : nullptr, r.detail) == 0) z.web = web.F_t_wc_Rd;
+  }
+  Gk4_Rec flange{};
+  Gk4_Init(&flange);
+  Fill_Gk4_Rec(&r.src, 0, &flange);
+  flange.stiffeners = 0;
+  if (Gk4_Check(&flange, nullptr, 0, 0)) {
+    Print_Data_Check_Error_Line(list, "(Stützenflansch)"_cp);
+    return z;
+  }
+  if (list) Emphasised_Line(list, "Stützenflansch ohne Quersteifen:"_cp);
+  Indent indent(list != nullptr);
+  z.flange_failed = Gk4_Compute(&flange, list, r.detail) != 0;
+  z.flange = flange.F_t_fc_Rd;
+  return z;
+}
+
+// The tension zone of a welded side whose column stiffeners count. Component 4 is not run
+// there, because a stiffener at the tension flange carries the zone; but a stiffener never
+// lowers a resistance, so the zone keeps the value of the unstiffened web and flange where
+// that is larger. A side of a beam-to-column joint with no stiffener at its tension flange
+// (the shallower beam of a two-sided joint in sagging) is limited by its unstiffened flange
+// as an unstiffened column is.
+int Run_Welded_Tension_Zone(Run& r, const Gk3_Rec& rec, int result) {
+  Gk3_Result_Rec& out = r.block->gk3;
+  const bool stiffened = rec.stiffeners != 0;
+  if (!stiffened && r.joint->geometry.kind != Joint_Kind_Beam_To_Column) return result;
+  const double own = rec.F_t_wc_Rd;
+  const Unstiffened_Zone z = Calc_Unstiffened_Zone(r, rec, stiffened, nullptr);
+  const double unstiffened = z.Value();
+  const bool governs = stiffened ? unstiffened > own + 0.1 : (z.flange_failed || z.flange < own - 0.1);
+  if (!governs) return result;
+  const double F = stiffened ? unstiffened : std::min(own, z.flange_failed ? 0.0 : z.flange);
+  out.F_t_wc_Rd_group = F;
+  out.unstiffened_governs = 1;
+  out.F_t_Rd_stiffened = stiffened ? own : 0.0;
+  if (r.list) {
+    Add_List_Paragraph_Space(0.3);
+    if (!stiffened) Emphasised_Line(r.list, "Keine Quersteife am Zugflansch:"_cp);
+    Calc_Unstiffened_Zone(r, rec, stiffened, r.list);
+    Print_List_Text(r.list, "%s%sMaximale Tragfähigkeit%s  F%st,Rd%s = %.1lf kN  (Tragfähigkeit ohne Quersteifen)\n"_cp,
+                    Line_Prefix, Emphasis, Reset, Sub, Reset, F * 0.001);
+  }
+  if (stiffened) return 0;
+  return z.flange_failed ? 1 : result;
+}
+
 int Run_Rows_And_Groups(Run& r) {
   const int provider = r.n == 3 ? 4 : 5;
   const Joint_Side_Rec* s = Side_Of(r);
@@ -567,10 +634,16 @@ int Run_Rows_And_Groups(Run& r) {
     }
     Gk3_Rec rec;
     if (int c = Prepare(r, &rec, [&](Gk3_Rec* x) { Fill_Gk3_Rec(&r.src, width, x); })) return c;
-    const int result = Compute_Record(r, &rec, r.list);
+    int result = Compute_Record(r, &rec, r.list);
     value = rec.F_t_wc_Rd;
-    if (Is_Cleat(r)) b->gk3.F_t_wc_Rd_group = value;
-    else Transfer_Gk3_Welded(&rec, b);
+    if (Is_Cleat(r)) {
+      b->gk3.F_t_wc_Rd_group = value;
+    } else {
+      Transfer_Gk3_Welded(&rec, b);
+      b->gk3.unstiffened_governs = 0;
+      b->gk3.F_t_Rd_stiffened = 0.0;
+      if (Column_Stiffeners_Count(&r.joint->geometry)) result = Run_Welded_Tension_Zone(r, rec, result);
+    }
     Set_Component_Computed(b, 3);
     return result;
   }

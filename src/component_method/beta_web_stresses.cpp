@@ -126,7 +126,7 @@ void Calc_Stiffener_Flag(const Joint_Geometry_Rec* g, int side, int n, Joint_Sid
     if (n == 3 || n == 4) flag = ((at_tension && !mirrored) || (at_compression && mirrored)) ? 1 : 0;
     if (n == 1) flag = (at_tension && at_compression) ? 1 : 0;
   }
-  if (n == 1 && (flag || (had_flag && !g->column_stiffeners)) && !g->stiffener_full_height) {
+  if (n == 1 && (flag || (had_flag && !Column_Stiffeners_Count(g))) && !g->stiffener_full_height) {
     if (list && detail >= 1)
       Print_List_Text(list, "%sStegsteifen können nur als zwischenliegende Quersteifen zur Tragfähigkeit beitragen %s nicht wirksam !\n"_cp,
                       Line_Prefix, Sym::Arrow);
@@ -224,7 +224,7 @@ void Calc_Beta_And_Web_Stresses(const Joint_Geometry_Rec* g, int side, int n, Lo
   Joint_Side_Result_Rec* block = &results->side[side];
   switch (n) {
     case 1:
-      if (g->diagonal_stiffeners) return;
+      if (Diagonal_Stiffeners_Count(g)) return;
       Calc_Beta(g, side, results, list, detail);
       Calc_Stiffener_Flag(g, side, 1, block, list, detail);
       break;

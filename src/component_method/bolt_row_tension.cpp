@@ -484,10 +484,22 @@ void Calc_Welded_Flange_Tension(const Joint_Rec* joint, int, Joint_Side_Result_R
     if (joint->geometry.kind == Joint_Kind_Beam_Splice)
       snprintf(text, sizeof text, "%s", "maßgebende Grundkomponente: 9"_cp);
     else
-      snprintf(text, sizeof text, "%s%s%s", "maßgebende Grundkomponenten: 3"_cp, Has(b, 4) ? ", 4" : "", Has(b, 9) ? ", 9" : "");
+      snprintf(text, sizeof text, "%s%s%s", "maßgebende Grundkomponenten: 3"_cp,
+               Has(b, 4) || b->gk3.unstiffened_governs ? ", 4" : "", Has(b, 9) ? ", 9" : "");
     Governing_Line(d, complete, text);
     Print_List_Text(d, "%sF%st,Rd%s = %.1lf kN\n", Line_Prefix, Sub, Reset, kN(F));
     End_Block(d);
+  }
+  // The column's stiffeners count but give the tension zone less than the unstiffened web and
+  // flange, or lie at no tension flange of this side.
+  if (list && detail >= 1 && Has(b, 3) && b->gk3.unstiffened_governs) {
+    if (b->gk3.F_t_Rd_stiffened > 0.0)
+      Print_List_Text(list, "%sQuersteifen: F%st,Rd%s = %.1lf kN < %.1lf kN ohne Quersteifen %s Tragfähigkeit ohne Quersteifen maßgebend\n"_cp,
+                      Line_Prefix, Sub, Reset, kN(b->gk3.F_t_Rd_stiffened), kN(b->gk3.F_t_wc_Rd_group), Sym::Arrow);
+    else
+      Print_List_Text(list, "%sKeine Quersteife am Zugflansch %s Tragfähigkeit ohne Quersteifen (Gk 3, 4)\n"_cp, Line_Prefix,
+                      Sym::Arrow);
+    End_Block(list);
   }
   if (F > Eps && (Has(b, 1) || Has(b, 2) || Has(b, 7) || Has(b, 20))) {
     Heading(d, "Abminderungen analog EC 3-1-8, 6.2.7.2(7)");

@@ -16,6 +16,7 @@
 #include "elements/weld_geometry.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
+#include "joint/joint_geometry.h"
 #include "joint/web_plate_rules.h"
 #include "list/list_headings.h"
 #include "list/list_stream.h"
@@ -53,7 +54,7 @@ bool Selected(const Joint_Rec* joint, int n) { return (joint->component_flags & 
 // (with the conditions in brackets of their table).
 std::vector<int> Listed(const Side_View& v) {
   const Joint_Rec* j = v.joint;
-  const bool stiffened = j->geometry.column_stiffeners != 0;
+  const bool stiffened = Column_Stiffeners_Count(&j->geometry);
   std::vector<int> out;
   auto add = [&](int n, bool cond) {
     if (cond) out.push_back(n);
@@ -101,7 +102,7 @@ std::vector<int> Listed(const Side_View& v) {
 }
 
 std::vector<int> Selectable(const Side_View& v) {
-  const bool stiffened = v.joint->geometry.column_stiffeners != 0;
+  const bool stiffened = Column_Stiffeners_Count(&v.joint->geometry);
   std::vector<int> out;
   auto add = [&](int n, bool cond) {
     if (cond) out.push_back(n);
@@ -379,7 +380,7 @@ int Calc_Joint_Side_Resistance(Joint_Rec* joint, int side, Load_Case_Result_Rec*
   }
   // 6. The choice.
   const bool use = joint->use_component_method || joint->use_partial_forces_method || joint->rotational_stiffness;
-  const bool stiffened = joint->geometry.column_stiffeners != 0;
+  const bool stiffened = Column_Stiffeners_Count(&joint->geometry);
   std::vector<int> chosen;
   for (int n : Basic_Component_Order) {
     if (n == 9) continue;

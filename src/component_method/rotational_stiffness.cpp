@@ -122,7 +122,6 @@ double Calc_Component_Stiffness_Coefficient(const Joint_Geometry_Rec* g, int sid
   const Joint_Side_Rec* s = Side(g, side);
   const bool bolted = s->connection_kind != Connection_Welded;
   const bool cleats = s->connection_kind == Connection_Flange_Cleats;
-  const bool stiffened = g->column_stiffeners > 0;
   const bool stiffeners_count = Column_Stiffeners_Count(g);
   const int r = std::clamp(row, 0, Max_Bolt_Rows - 1);
   const double d_c = g->column.d_w;
@@ -138,7 +137,7 @@ double Calc_Component_Stiffness_Coefficient(const Joint_Geometry_Rec* g, int sid
   };
   switch (component) {
     case 1: {
-      if (stiffened && g->diagonal_stiffeners) {
+      if (stiffeners_count && Diagonal_Stiffeners_Count(g)) {
         K_Line(out, detail, 1, "", Infinite_Stiffness, "  (ausgesteift)");
         return Infinite_Stiffness;
       }

@@ -25,6 +25,8 @@ void Get_Side_Web_Stiffener_Plate(const Joint_Geometry_Rec* geometry, int side, 
 // The column's transverse stiffeners count as stiffeners only when they are there, at least
 // 2.5 mm thick and welded to the flanges, through which they take their force.
 bool Column_Stiffeners_Count(const Joint_Geometry_Rec* geometry);
+// A diagonal stiffener of the column web panel counts when it is there and at least 2.5 mm thick.
+bool Diagonal_Stiffeners_Count(const Joint_Geometry_Rec* geometry);
 // Radians.
 double Calc_T_Joint_System_Line_Angle(const Joint_Geometry_Rec* geometry, int flag);
 double Calc_Haunched_Beam_End_Position(const Joint_Side_Rec* side, double x);

@@ -32,6 +32,11 @@ struct Gk3_Result_Rec {  // column web in tension
   double F_t_wc_Rd_row[Max_Bolt_Rows];
   double F_t_wc_Rd_groups[Max_Bolt_Rows];  // per automatic group
   double b_eff_t_wc_welded;
+  // A welded side whose column stiffeners count (component 4 is not run there): set when the
+  // column web and flange without the stiffeners give the tension zone's value, with the
+  // stiffeners' own value (0 without a stiffener at the tension flange).
+  int32_t unstiffened_governs;
+  double F_t_Rd_stiffened;
 };
 struct Gk4_Result_Rec {  // column flange in bending
   double F_t_fc_Rd_group;

@@ -118,6 +118,39 @@ TEST(Joint_Geometry_Accessors, Stiffener_Plates_Default_From_The_Profiles) {
   Get_Side_Web_Stiffener_Plate(g.get(), 0, 0, nullptr, &c, &a_f, &a_w, &plate);  // nothing without present
 }
 
+// Whether the column's stiffeners carry: there, at least 2.5 mm thick and welded to the
+// flanges (a throat above 0.1 mm); a diagonal stiffener by its thickness alone.
+TEST(Joint_Geometry_Accessors, Which_Stiffeners_Count) {
+  const struct {
+    int stiffeners;
+    double t, a_f;
+    bool count;
+  } transverse[] = {
+      {1, 12.0, 5.0, true},  {2, 12.0, 5.0, true},  {0, 12.0, 5.0, false}, {1, 12.0, 0.0, false},
+      {1, 12.0, 0.1, false}, {1, 12.0, 0.11, true}, {1, 2.4, 5.0, false},  {1, 2.5, 5.0, true},  {1, 0.0, 5.0, false},
+  };
+  for (const auto& c : transverse) {
+    auto g = Zero_Geometry();
+    g->column_stiffeners = c.stiffeners;
+    g->column_stiffener.t = c.t;
+    g->a_st_f_c = c.a_f;
+    EXPECT_EQ(Column_Stiffeners_Count(g.get()), c.count) << c.stiffeners << " " << c.t << " " << c.a_f;
+  }
+  EXPECT_FALSE(Column_Stiffeners_Count(nullptr));
+  const struct {
+    int diagonal;
+    double t;
+    bool count;
+  } diagonal[] = {{1, 10.0, true}, {1, 2.5, true}, {1, 2.4, false}, {1, 0.0, false}, {0, 10.0, false}};
+  for (const auto& c : diagonal) {
+    auto g = Zero_Geometry();
+    g->diagonal_stiffeners = c.diagonal;
+    g->diagonal_stiffener.t = c.t;
+    EXPECT_EQ(Diagonal_Stiffeners_Count(g.get()), c.count) << c.diagonal << " " << c.t;
+  }
+  EXPECT_FALSE(Diagonal_Stiffeners_Count(nullptr));
+}
+
 TEST(Joint_Geometry_Accessors, Clear_Stiffener_Distance_Of_Both_Webs) {
   auto g = Zero_Geometry();
   g->kind = Joint_Kind_Beam_To_Column;
