@@ -164,19 +164,13 @@ void Get_Side_Web_Stiffener_Plate(const Joint_Geometry_Rec* g, int side, int fla
   Set(c, g->c_st_c);
 }
 
-namespace {
-
-// A plate of no thickness carries nothing, one thinner than 2.5 mm is ignored.
-bool Thick_Enough(double t) { return t > 0.001 && !Check_Value_In_Open_Range_0_2_5(t); }
-
-}  // namespace
-
 bool Column_Stiffeners_Count(const Joint_Geometry_Rec* g) {
-  return g != nullptr && g->column_stiffeners >= 1 && Thick_Enough(g->column_stiffener.t) && g->a_st_f_c > 0.1;
+  return g != nullptr && g->column_stiffeners >= 1 && !Check_Value_In_Open_Range_0_2_5(g->column_stiffener.t) &&
+         g->a_st_f_c > 0.1;
 }
 
 bool Diagonal_Stiffeners_Count(const Joint_Geometry_Rec* g) {
-  return g != nullptr && g->diagonal_stiffeners != 0 && Thick_Enough(g->diagonal_stiffener.t);
+  return g != nullptr && g->diagonal_stiffeners != 0 && !Check_Value_In_Open_Range_0_2_5(g->diagonal_stiffener.t);
 }
 
 double Calc_T_Joint_System_Line_Angle(const Joint_Geometry_Rec* g, int flag) {

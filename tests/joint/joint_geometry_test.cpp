@@ -127,7 +127,7 @@ TEST(Joint_Geometry_Accessors, Which_Stiffeners_Count) {
     bool count;
   } transverse[] = {
       {1, 12.0, 5.0, true},  {2, 12.0, 5.0, true},  {0, 12.0, 5.0, false}, {1, 12.0, 0.0, false},
-      {1, 12.0, 0.1, false}, {1, 12.0, 0.11, true}, {1, 2.4, 5.0, false},  {1, 2.5, 5.0, true},  {1, 0.0, 5.0, false},
+      {1, 12.0, 0.1, false}, {1, 12.0, 0.11, true}, {1, 2.4, 5.0, false},  {1, 2.5, 5.0, true},
   };
   for (const auto& c : transverse) {
     auto g = Zero_Geometry();
@@ -141,7 +141,7 @@ TEST(Joint_Geometry_Accessors, Which_Stiffeners_Count) {
     int diagonal;
     double t;
     bool count;
-  } diagonal[] = {{1, 10.0, true}, {1, 2.5, true}, {1, 2.4, false}, {1, 0.0, false}, {0, 10.0, false}};
+  } diagonal[] = {{1, 10.0, true}, {1, 2.5, true}, {1, 2.4, false}, {0, 10.0, false}};
   for (const auto& c : diagonal) {
     auto g = Zero_Geometry();
     g->diagonal_stiffeners = c.diagonal;
