@@ -55,8 +55,9 @@ Stiffened_Run Verify_Stiffened(double t_st, double a_st_f, int intermediate_resu
 // By hand (EN 1993-1-8 6.2.6.4.3, 6.2.7.1): without stiffeners that carry, the unstiffened
 // column flange in transverse bending governs the tension flange: b_eff,b,fc = t_wc + 2s +
 // 7k·t_fc = 11 + 2·27 + 7·1·19 = 198 mm > b_b = 150 mm (k = min(1, 19/10.7) = 1), so
-// F_fc,Rd = 150·10.7·235/1.0 = 377.2 kN, below the web in tension (ω·260.5·11·235 = 554.5 kN,
-// ω = 0.824), the web in compression (504.1 kN) and the beam flange (510.4 kN); M_j,Rd =
+// F_fc,Rd = 150·10.7·235/1.0 = 377.2 kN, below the web in tension and in compression (both
+// ω·260.5·11·235 = 554.5 kN, b_eff = 10.7 + 2√2·7 + 5·(19 + 27) = 260.5 mm, ω = 1/√(1 + 1.3·
+// (260.5·11/4743)²) = 0.824) and the beam flange (M_c,Rd/(h − t_f) = 510.4 kN); M_j,Rd =
 // 377.2·0.2893 = 109.1 kNm, U_m = 105.00/109.1 = 0.962 (LK 1) and 90.77/109.1 = 0.832 (LK 2).
 // Stiffeners that count but carry less than that (A_st·f_y = (2·144.5 + 11)·t_st·235 =
 // 176.3 kN for 2.5 mm, 352.5 kN for 5 mm) leave the same resistance, since a stiffener never
