@@ -16,6 +16,7 @@
 #include "elements/weld_geometry.h"
 #include "foundation/code_page.h"
 #include "foundation/record_version.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "joint/bolt_rows_at_stiffeners.h"
 #include "list/list_stream.h"
@@ -83,15 +84,14 @@ int Compute_Welded(Gk4_Rec* r, FILE* list, int detail) {
     const double f_1w = Calc_Weld_Strength_Directional(&r->beam_flange, &r->beam_flange, r->gamma_M2,
                                                        detail >= 1 ? list : nullptr, detail);
     const double F_Rd = std::sqrt(2.0) * f_1w * r->a * b_fb;
-    double U = F_Rd > 0.001 ? F_Ed / F_Rd : 1.0e9;
-    if (U > 1.0 && U < 1.001) U = 1.0;
+    const double U = Tolerated_Utilisation(F_Rd > 0.001 ? F_Ed / F_Rd : 1.0e9);
     if (list && detail >= 1) {
       Print_Tstub_Text(list, "%sTragfähigkeit der Schweißnähte:  F_{Rd} = 2^{1/2}·f_{1w,d}·a·l_{eff} = %.2lf kN", P, kN(F_Rd));
       if (detail >= 2) Print_Tstub_Text(list, ",  l_{eff} = b_{p} = %.1lf mm,  a = %.1lf mm", b_fb, r->a);
-      Print_Tstub_Text(list, "\n%sNachweis: F_{Ed}/F_{Rd} = %.3lf %s 1 %s\n", P, U, U > 1.001 ? ">" : Gk_Symbol::Less_Equal,
-                       U > 1.001 ? Get_Not_Ok_Mark() : Get_Ok_Mark());
+      Print_Tstub_Text(list, "\n%sNachweis: F_{Ed}/F_{Rd} = %.3lf %s 1 %s\n", P, U, U > 1.0 ? ">" : Gk_Symbol::Less_Equal,
+                       Get_Utilisation_Mark(U));
     }
-    if (U > 1.001) {
+    if (U > 1.0) {
       r->b_eff_b_fc = 0;
       r->F_t_fc_Rd = 0;
       if (list) {

@@ -7,6 +7,7 @@
 #include "components/plate_buckling.h"
 #include "foundation/code_page.h"
 #include "foundation/numeric_routines.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
 
@@ -18,7 +19,7 @@ namespace {
 // A utilisation within 0.001 above 1 counts as 1; a negative one as 0.
 double Settle_Utilisation(double u) {
   if (u < 0.0) return 0.0;
-  if (u > 1.0 && u < 1.001) return 1.0;
+  if (u > 1.0 && u < Utilisation_Tolerance) return 1.0;
   return u;
 }
 

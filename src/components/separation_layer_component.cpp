@@ -9,6 +9,7 @@
 #include "elements/lap_joint_verification.h"
 #include "elements/partial_factors.h"
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "components/component_sketches.h"
 
@@ -284,7 +285,7 @@ double Analyse_Separation_Layer(Gk15_Rec* rec, FILE* list, int detail) {
     // 11. Utilisation.
     const double sigma_md = rec->approval == 0 ? sigma_m : 1.4 * sigma_m;
     double eta = zul > 0.0 ? sigma_md / zul : 1e10;
-    if (eta > 1.0 && eta < 1.001) eta = 1.0;
+    eta = Tolerated_Utilisation(eta);
     rec->eta_e = eta;
     // 12. Printout of the layer.
     if (list) {

@@ -12,6 +12,7 @@
 #include "foundation/code_page.h"
 #include "foundation/record_fields.h"
 #include "foundation/record_version.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
@@ -170,14 +171,13 @@ int Calc_Tstub_Compression_Resistance(Tstub_Compression_Rec* rec, FILE* list, in
     } else if (rec->F_C_Rd < 0.001) {
       if (list) Print_Tstub_Text(list, "%sF_{C,Rd} = 0 ⇒ Nachweis wird nicht geführt %s\n", P, Get_Warning_Mark());
     } else {
-      double U = rec->F_C_Ed / rec->F_C_Rd;
-      if (U > 1.0 && U < 1.001) U = 1.0;
+      const double U = Tolerated_Utilisation(rec->F_C_Ed / rec->F_C_Rd);
       if (list)
         Print_Tstub_Text(list, "%sF_{C,Ed} = %.2lf kN %s F_{C,Rd} = %.2lf kN ⇒ Ausnutzung U = %.3lf %s 1 %s\n", P, kN(rec->F_C_Ed),
-                         Relation_Symbol_Le(rec->F_C_Ed, rec->F_C_Rd), kN(rec->F_C_Rd), U, Relation_Symbol_Le(U, 1.0),
-                         U <= 1.001 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+                         Get_Check_Relation(rec->F_C_Ed, rec->F_C_Rd), kN(rec->F_C_Rd), U, Get_Utilisation_Relation(U),
+                         Get_Utilisation_Mark(U));
       rec->U_max = std::max(rec->U_max, U);
-      if (U > 1.001) rec->status |= 2;
+      if (U > 1.0) rec->status |= 2;
     }
   }
   if (rec->load_given && rec->print_verdict && list) {

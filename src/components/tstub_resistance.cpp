@@ -10,6 +10,7 @@
 #include "elements/weld_geometry.h"
 #include "foundation/code_page.h"
 #include "foundation/refresh_mode.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
@@ -44,20 +45,19 @@ void Verify(Tstub_Tension_Rec* rec, FILE* list, int detail) {
       } else if (std::fabs(F_Rd) < 0.001) {
         if (list) Print_Tstub_Text(list, "%sF_{T,Rd} = 0 ⇒ Nachweis wird nicht geführt %s\n", P, Get_Warning_Mark());
       } else {
-        double U = F_Ed / F_Rd;
-        if (U > 1.0 && U < 1.001) U = 1.0;
+        const double U = Tolerated_Utilisation(F_Ed / F_Rd);
         if (list) {
           const char* half = one_bolt ? "/2" : "";
           if (n > 1)
             Print_Tstub_Text(list, "%sF_{T,Ed} = %d·ΣF_{t,Ed}%s = %.2lf kN %s F_{T,Rd}%s = %.2lf kN ⇒ Ausnutzung U = %.3lf %s 1 %s\n",
-                             P, k, half, kN(F_Ed), Relation_Symbol_Le(F_Ed, F_Rd), half, kN(F_Rd), U,
-                             Relation_Symbol_Le(U, 1.0), U < 1.001 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+                             P, k, half, kN(F_Ed), Get_Check_Relation(F_Ed, F_Rd), half, kN(F_Rd), U,
+                             Get_Utilisation_Relation(U), Get_Utilisation_Mark(U));
           else
             Print_Tstub_Text(list, "%sF_{T,Ed} = %d·F_{t,Ed}%s = %.2lf kN %s F_{T,Rd}%s = %.2lf kN ⇒ Ausnutzung U = %.3lf %s 1 %s\n",
-                             P, k, half, kN(F_Ed), Relation_Symbol_Le(F_Ed, F_Rd), half, kN(F_Rd), U,
-                             Relation_Symbol_Le(U, 1.0), U < 1.001 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+                             P, k, half, kN(F_Ed), Get_Check_Relation(F_Ed, F_Rd), half, kN(F_Rd), U,
+                             Get_Utilisation_Relation(U), Get_Utilisation_Mark(U));
         }
-        if (U >= 1.001) rec->status |= 1;
+        if (U > 1.0) rec->status |= 1;
         rec->U_max = std::max(rec->U_max, U);
       }
     }

@@ -1,4 +1,5 @@
 #include "elements/element_checks.h"
+#include "foundation/utilisation_verdicts.h"
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ int Calc_Check_Utilisation(double E_d, double R_d, double* U) {
     }
   } else {
     u = force / R_d;
-    if (u > 1.0 && u < 1.001) u = 1.0;
+    u = Tolerated_Utilisation(u);
     if (u > 1.0) result = Check_Failed;
   }
   if (U) *U = u;

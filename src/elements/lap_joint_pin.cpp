@@ -5,6 +5,7 @@
 #include "elements/fastener_shear_bearing.h"
 #include "elements/lap_joint_check_line.h"
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 
 #include <cmath>
 
@@ -351,12 +352,12 @@ void Verify_Pin_Checks(const Lap_Run& run) {
       rec->U_max = -1.0;
       rec->result_flags |= Lap_Failed;
     } else {
-      if (U > 1.0 && U < 1.001) U = 1.0;
-      const bool failed = U >= 1.001;
+      U = Tolerated_Utilisation(U);
+      const bool failed = U > 1.0;
       if (list) {
         Print_List_Text(list, "%s(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)²"_cp, Line_Prefix);
-        Print_List_Text(list, " = %.3lf  %s  1", U, Relation_Symbol_Le(U, 1.0));
-        Print_List_Text(list, "  %s\n", failed ? Get_Not_Ok_Mark() : Get_Ok_Mark());
+        Print_List_Text(list, " = %.3lf  %s  1", U, Get_Utilisation_Relation(U));
+        Print_List_Text(list, "  %s\n", Get_Utilisation_Mark(U));
       }
       if (failed) rec->result_flags |= Lap_Failed;
       run.Raise_U_Max(U);

@@ -9,6 +9,7 @@
 #include "elements/fastener_shear_bearing.h"
 #include "elements/lap_joint_check_line.h"
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -387,12 +388,12 @@ void Shear_And_Tension(const Lap_Run& run) {
     if (list) Print_List_Text(list, "%s╬HFehler╬r: Ausnutzung U < 0 %s\n"_cp, Line_Prefix, Get_Failure_Mark());
     rec->result_flags |= bits;
   } else {
-    if (U > 1.0 && U < 1.001) U = 1.0;
-    const bool failed = U >= 1.001;
+    U = Tolerated_Utilisation(U);
+    const bool failed = U > 1.0;
     if (list) {
       Print_List_Text(list, "%s%s/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf  %s  1"_cp, Line_Prefix,
-                      k < 0.75 ? "(F╬\\v,Ed╬r/2)"_cp : "F╬\\v,Ed╬r"_cp, Mult_Dot_Markup, U, Relation_Symbol_Le(U, 1.0));
-      Print_List_Text(list, "  %s\n", failed ? Get_Not_Ok_Mark() : Get_Ok_Mark());
+                      k < 0.75 ? "(F╬\\v,Ed╬r/2)"_cp : "F╬\\v,Ed╬r"_cp, Mult_Dot_Markup, U, Get_Utilisation_Relation(U));
+      Print_List_Text(list, "  %s\n", Get_Utilisation_Mark(U));
     }
     if (failed) rec->result_flags |= bits;
     run.Raise_U_Max(U);

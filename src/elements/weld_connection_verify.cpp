@@ -6,6 +6,7 @@
 #include "elements/element_services.h"
 #include "elements/weld_connection.h"
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 
 #include <cmath>
 
@@ -37,15 +38,13 @@ const char* Text(const char* s) { return s ? s : ""; }
 // failed bit. line: prefix, E, relation, R, index, U, relation (values already scaled).
 void Utilisation_Line(Weld_Connection_Rec* rec, FILE* list, const char* line, double E, double R, double scale,
                       const char* index) {
-  double U = R > 0.0 ? E / R : 0.0;
-  const bool ok = U < 1.001;
-  if (ok && U > 1.0) U = 1.0;
+  const double U = Tolerated_Utilisation(R > 0.0 ? E / R : 0.0);
   if (U > rec->U_max) rec->U_max = U;
-  if (!ok) rec->state |= Weld_State_Failed;
+  if (U > 1.0) rec->state |= Weld_State_Failed;
   if (!list) return;
-  Print_List_Text(list, line, Line_Prefix, E * scale, Relation_Symbol_Le(E, R), R * scale, Text(index), U,
-                  Relation_Symbol_Le(U, 1.0));
-  Print_List_Text(list, "  %s\n", ok ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+  Print_List_Text(list, line, Line_Prefix, E * scale, Get_Check_Relation(E, R), R * scale, Text(index), U,
+                  Get_Utilisation_Relation(U));
+  Print_List_Text(list, "  %s\n", Get_Utilisation_Mark(U));
 }
 
 // A resistance below 0.001: without a design value the check is not made (warning); against a

@@ -24,8 +24,6 @@ void Raise_Weld_Throat(double* a, const char* list_format, const char* prefix, F
   if (list != nullptr) Print_List_Text(list, list_format, Line_Prefix, prefix, Min_Weld_Throat, Min_Weld_Throat);
 }
 
-const char* Throat_F_Line() { return "%s%swirksame Nahtdicke a╬\\st,f╬r < %.1lf mm, wird auf a╬\\st,f╬r = %.1lf mm gesetzt.\n"_cp; }
-const char* Throat_W_Line() { return "%s%swirksame Nahtdicke a╬\\st,w╬r < %.1lf mm, wird auf a╬\\st,w╬r = %.1lf mm gesetzt.\n"_cp; }
 const char* Throat_S_Line() { return "%s%swirksame Nahtdicke a╬\\s╬r < %.1lf mm, wird auf a╬\\s╬r = %.1lf mm gesetzt.\n"_cp; }
 
 // Length and width of a transverse stiffener against the clear height and the flange
@@ -99,8 +97,8 @@ int Normalise_Column_Data(Joint_Geometry_Rec* g, int dimension_check, FILE* list
                                              "Stütze: Breite der Stegsteife geändert\n"_cp, popup);
     if (Check_Plate_Rec(&g->column_stiffener, list, popup, Plate_Mask_Thickness | Plate_Mask_Material, "Stegsteifen: "))
       result = 1;
-    Raise_Weld_Throat(&g->a_st_f_c, Throat_F_Line(), "Stegsteifen: ", list);
-    Raise_Weld_Throat(&g->a_st_w_c, Throat_W_Line(), "Stegsteifen: ", list);
+    // The stiffener welds keep the throats typed: their checks verify them and flag a throat
+    // below the detailing minimum.
     if (g->column_stiffeners == 2) {
       g->diagonal_stiffener.material = g->column_stiffener.material;
       if (Check_Plate_Rec(&g->diagonal_stiffener, list, popup, Plate_Mask_Thickness | Plate_Mask_Material,
@@ -196,8 +194,6 @@ int Normalise_Joint_Member_Data(Beam_Member_Rec* m, int dimension_check, int col
         Fit_Stiffener(&m->beam_stiffener, m->c_st_b, &m->profile, "Träger: Breite der Stegsteife geändert\n"_cp, popup);
     if (Check_Plate_Rec(&m->beam_stiffener, list, popup, Plate_Mask_Thickness | Plate_Mask_Material, "Trägerrippe: "_cp))
       result = 1;
-    Raise_Weld_Throat(&m->a_st_f_b, Throat_F_Line(), "Trägerrippe: "_cp, list);
-    Raise_Weld_Throat(&m->a_st_w_b, Throat_W_Line(), "Trägerrippe: "_cp, list);
   }
   if (m->n_beam_web_plates >= 1 &&
       Normalise_Web_Plates(&m->beam_web_plate, &m->a_beam_web_plate, &m->profile, as_column ? m->theta_b : 0.0,

@@ -13,6 +13,7 @@
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
 #include "foundation/program_version.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_headings.h"
 #include "list/list_stream.h"
@@ -260,7 +261,7 @@ void Print_Marked_Value_Cell(FILE* stream, double a, double b, const char* forma
   if (a < -1.1) {
     Print_To_Stream(stream, unmarked_format, b);
   } else if (b > 0.0001) {
-    const bool red = red_above_one && b > 1.001;
+    const bool red = red_above_one && Tolerated_Utilisation(b) > 1.0;
     Print_To_Stream(stream, " ");
     if (red) Print_To_Stream(stream, "%s", Get_Red_Colour_Tag());
     Print_Framed(stream, format, b, std::fabs(a - b) < 0.0001);

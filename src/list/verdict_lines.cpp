@@ -72,3 +72,10 @@ int Print_Warning_Line(FILE* stream, const char* message) {
                   Get_Colour_Reset_Tag());
   return 0;
 }
+
+int Print_Zero_Throat_Line(FILE* stream) {
+  if (stream == nullptr) return 0;
+  Print_List_Text(stream, "%swirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar %s\n"_cp, Line_Prefix,
+                  Get_Failure_Mark());
+  return 0;
+}

@@ -14,3 +14,6 @@ int Print_Ok_Line(FILE* stream, const char* text);
 int Print_EC3_1_8_Condition_Note(FILE* stream);
 int Print_Not_Calculated_Line(FILE* stream, const char* label);
 int Print_Warning_Line(FILE* stream, const char* message);
+// A weld that must carry a force but has no throat: "wirksame Nahtdicke = 0  ⇒  Spannungen
+// nicht ermittelbar" with the failure mark.
+int Print_Zero_Throat_Line(FILE* stream);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
 #include "profiles/section_resistance.h"
@@ -25,7 +26,7 @@ constexpr int Section_Type_Flat_Bar = 10;
 constexpr float Fourth_Option_Word = 268439552.0f;
 
 void Clamp_One(double* u) {
-  if (*u > 1.0 && *u < 1.001) *u = 1.0;
+  *u = Tolerated_Utilisation(*u);
 }
 
 const char* Mark(double u) { return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }

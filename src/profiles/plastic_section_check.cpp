@@ -7,6 +7,7 @@
 #include "elements/plate_record.h"
 #include "foundation/code_page.h"
 #include "foundation/string_helpers.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
 #include "profiles/buckling_hints.h"
@@ -21,7 +22,7 @@ constexpr double kN = 0.001, kNm = 1e-6, cm2 = 0.01, cm3 = 0.001;
 // A utilisation ratio: never below 0, a value just above 1 counts as 1.
 double Ratio(double u) {
   if (u < 0.0) return 0.0;
-  return u > 1.0 && u < 1.001 ? 1.0 : u;
+  return Tolerated_Utilisation(u);
 }
 
 // Of two utilisations the larger; a failed check (−1) dominates.

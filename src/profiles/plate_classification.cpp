@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
 
@@ -196,7 +197,7 @@ int Classify_Plate_Element(const Material_Rec* material, int kind, int unwelded,
     const double L_i = i == 1 ? l.L1 : i == 2 ? l.L2 : l.L3;
     if (L_i > 0.001) {
       u = r / L_i;
-      if (u > 1.0 && u < 1.001) u = 1.0;
+      u = Tolerated_Utilisation(u);
     }
     if (utilisation) *utilisation = u;
   }

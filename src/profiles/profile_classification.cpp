@@ -106,6 +106,7 @@ int Classify_Double_T_Section(const Steel_Profile_Rec* p, double f_y, double N, 
 
 #include "foundation/code_page.h"
 #include "foundation/plane_geometry.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
 #include "profiles/plate_classification.h"
@@ -424,7 +425,7 @@ int Classify_Profile_Section(const Steel_Profile_Rec* p, double N, double M_y, d
   }
   const int result = std::max({g1, g2, g3});
   double u = std::max(c.utilisation, 0.0);
-  if (u > 1.0 && u < 1.001) u = 1.0;
+  u = Tolerated_Utilisation(u);
 
   if (result > 0 && (g1 > 0 || g2 > 0) && list) {
     Print_List_Text(list, "%s", Line_Prefix);

@@ -6,6 +6,7 @@
 #include "elements/plate_record.h"
 #include "elements/steel_grades.h"
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
 #include "profiles/library_section_check.h"
@@ -139,8 +140,8 @@ int Direct_Elastic_Check(const Steel_Profile_Rec* p, double gamma_M0, int no_rai
     Classify_Profile_Section(p, -1000.0 * f.N, -1e6 * f.M_y, -1e6 * f.M_z, gamma_M0, no_raise, no_E, nullptr, nullptr,
                              nullptr, 3, &U_ct, list, detail, "");
   double U = s_v / f_yd;
-  if (U > 1.0 && U <= 1.001) U = 1.0;
-  if (U_ct > 1.0 && U_ct < 1.001) U_ct = 1.0;
+  U = Tolerated_Utilisation(U);
+  U_ct = Tolerated_Utilisation(U_ct);
   if (U_ct < 0.0) U_ct = 0.0;
   Store(r.U, std::max(U, U_ct));
   Store(r.U_sigma, U);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_headings.h"
 #include "list/list_stream.h"
@@ -51,9 +52,9 @@ bool Check_Cut(const Joint_Rec& joint, const Steel_Profile_Rec& section, Cut_For
              (joint.plastic_method == 1 && !(bits & Section_Check_Plastic_Accepted))) {
     ok = false;
   } else {
-    if (U < 1.001) {
-      if (U_sigma > 1.0 && U_sigma < 1.001) U_sigma = 1.0;
-      if (U_ct > 1.0 && U_ct < 1.001) U_ct = 1.0;
+    if (U < Utilisation_Tolerance) {
+      U_sigma = Tolerated_Utilisation(U_sigma);
+      U_ct = Tolerated_Utilisation(U_ct);
     }
     out->u_sigma = U_sigma;
     out->u_ct = U_ct;

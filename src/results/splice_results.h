@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "foundation/utilisation_verdicts.h"
+
 struct Splice_Group_Result_Rec {
   double N;  // N_fo, N_w or N_fu (N, tension positive)
   double M;  // web: M_y,w (N·mm)
@@ -42,5 +44,5 @@ inline void Raise_Splice_Field(double* field, double u) {
   if (u < -0.1 || u > *field) *field = u;
 }
 
-// A utilisation just above 1 (up to 1.001) counts as 1.
-inline double Round_Splice_Utilisation(double u) { return u > 1.0 && u <= 1.001 ? 1.0 : u; }
+// A utilisation just above 1 (within the tolerance every check shares) counts as 1.
+inline double Round_Splice_Utilisation(double u) { return Tolerated_Utilisation(u); }

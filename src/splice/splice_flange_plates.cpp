@@ -8,6 +8,7 @@
 #include "components/plate_component.h"
 #include "elements/plate_record.h"
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_record.h"
 #include "list/list_headings.h"
@@ -102,8 +103,8 @@ void Check_Beam_Flange_Stress(const Flange_Inputs& in) {
     Set_List_Tab_Stops(2, nullptr, &stop, 1);
     Print_List_Text(list, "%sNachweis: ", Line_Prefix);
     Print_List_Text(list, "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n"_cp, sigma,
-                    Relation_Symbol_Le(sigma, sigma_Rd), sigma_Rd, stored, Relation_Symbol_Le(stored, 1.0),
-                    stored <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+                    Get_Check_Relation(sigma, sigma_Rd), sigma_Rd, stored, Get_Utilisation_Relation(stored),
+                    Get_Utilisation_Mark(stored));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_record.h"
 #include "list/list_headings.h"
@@ -278,8 +279,7 @@ int Verify_Side(Joint_Rec* w, Load_Case_Result_Rec* result, Side_Run& run, FILE*
       Print_List_Text(list, "%s", Line_Prefix);
       if (L == 0) Print_List_Text(list, "╬_╬H"_cp);
       Print_List_Text(list, "Maximale Ausnutzung╬r:  max U╬\\%s╬r = %.3lf"_cp, one_side ? "" : run.name, shown_U);
-      Print_List_Text(list, "  %s  1  %s\n", Relation_Symbol_Le(shown_U, 1.0),
-                      shown_U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+      Print_List_Text(list, "  %s  1  %s\n", Get_Utilisation_Relation(shown_U), Get_Utilisation_Mark(shown_U));
       if (L >= 1 && !name.empty()) Print_List_Text(list, "%s╬S%s\n"_cp, Line_Prefix, Get_Warning_Text(name.c_str()));
     } else {
       Print_Calculation_Error_Line(list, "");
@@ -399,7 +399,7 @@ int Verify_Splice_Plate_Joint(Joint_Rec* w, int k, Load_Case_Result_Rec* result,
     Add_List_Paragraph_Space(0.3);
     if (total > 0.001) {
       Print_List_Text(list, "%sMaximale Ausnutzung:  max U╬\\Lf%d╬r = %.3lf"_cp, Line_Prefix, k + 1, total);
-      Print_List_Text(list, "  %s  1  %s\n", Relation_Symbol_Le(total, 1.0), total <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+      Print_List_Text(list, "  %s  1  %s\n", Get_Utilisation_Relation(total), Get_Utilisation_Mark(total));
     } else if (total < -0.1) {
       Print_Calculation_Error_Line(list, "");
     }

@@ -1,6 +1,7 @@
 #include "splice/splice_list_lines.h"
 
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
 #include "components/bolts_shear_component.h"
@@ -19,8 +20,6 @@ void Result_Tab() {
   Set_List_Tab_Stops(2, nullptr, &stop, 1);
 }
 
-const char* Mark(double U) { return U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }
-
 }  // namespace
 
 void Print_Splice_Check_Line(FILE* list, const char* lhs, double value, const char* rhs, double resistance,
@@ -33,14 +32,16 @@ void Print_Splice_Check_Line(FILE* list, const char* lhs, double value, const ch
     Print_List_Text(list, "%s          ", Line_Prefix);
   }
   Print_List_Text(list, "╬t%s = %.2lf %s  %s  %s = %.2lf %s  ê  U = %.3lf  %s  1  %s\n"_cp, lhs, value, unit,
-                  Relation_Symbol_Le(value, resistance), rhs, resistance, unit, U, Relation_Symbol_Le(U, 1.0), Mark(U));
+                  Get_Check_Relation(value, resistance), rhs, resistance, unit, Tolerated_Utilisation(U),
+                  Get_Utilisation_Relation(U), Get_Utilisation_Mark(U));
 }
 
 void Print_Splice_Total_Line(FILE* list, double U) {
   if (list == nullptr) return;
   Result_Tab();
   Print_List_Text(list, "%sNachweis: ", Line_Prefix);
-  Print_List_Text(list, "╬tGesamt: max U = %.3lf  %s  1  %s\n"_cp, U, Relation_Symbol_Le(U, 1.0), Mark(U));
+  Print_List_Text(list, "╬tGesamt: max U = %.3lf  %s  1  %s\n"_cp, Tolerated_Utilisation(U), Get_Utilisation_Relation(U),
+                  Get_Utilisation_Mark(U));
 }
 
 void Print_Splice_Ply_Heading(FILE* list, int detail, const char* name) {

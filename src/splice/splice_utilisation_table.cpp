@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_record.h"
 #include "list/list_file.h"
@@ -113,10 +114,10 @@ void Print_Splice_Utilisation_Table(const Joint_Rec* joint, FILE* list) {
       Print_To_Stream(list, "  ---   ");
     } else {
       const bool maximum = std::fabs(U - U_max) < 0.0001;
-      if (U > 1.001) Print_To_Stream(list, "%s", Get_Red_Colour_Tag());
+      if (Tolerated_Utilisation(U) > 1.0) Print_To_Stream(list, "%s", Get_Red_Colour_Tag());
       else if (maximum) Print_To_Stream(list, "%s", Get_Blue_Colour_Tag());
       Print_To_Stream(list, "%7.3lf", U);
-      Print_To_Stream(list, "%s", maximum ? "╬H*╬r"_cp : U > 1.001 ? "╬H!╬r"_cp : " ");
+      Print_To_Stream(list, "%s", maximum ? "╬H*╬r"_cp : Tolerated_Utilisation(U) > 1.0 ? "╬H!╬r"_cp : " ");
       Print_To_Stream(list, "%s", Get_Colour_Reset_Tag());
     }
     Print_To_Stream(list, "\n");

@@ -9,6 +9,7 @@
 #include "components/plate_component.h"
 #include "elements/plate_record.h"
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_record.h"
 #include "list/list_headings.h"
@@ -42,8 +43,6 @@ struct Web_Inputs {
   int level;
   int intermediate, sketches, additional_info, run_checks;
 };
-
-const char* Mark(double U) { return U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }
 
 void Print_Forces(FILE* list, double N, double M, double V) {
   const char* sep = "";
@@ -88,14 +87,16 @@ void Print_Stress_Check(const Web_Inputs& in, bool plates, double sigma, double 
   Print_List_Text(list, "%sNachweis: ", Line_Prefix);
   if (U_s > 0.001)
     Print_List_Text(list, "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n"_cp, sigma,
-                    Relation_Symbol_Le(sigma, sigma_Rd), sigma_Rd, U_s, Relation_Symbol_Le(U_s, 1.0), Mark(U_s));
+                    Get_Check_Relation(sigma, sigma_Rd), sigma_Rd, Tolerated_Utilisation(U_s), Get_Utilisation_Relation(U_s),
+                    Get_Utilisation_Mark(U_s));
   if (U_t > 0.001)
     Print_List_Text(list, "╬tÍ = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  %s\n"_cp, tau,
-                    Relation_Symbol_Le(tau, tau_Rd), tau_Rd, U_t, Relation_Symbol_Le(U_t, 1.0), Mark(U_t));
+                    Get_Check_Relation(tau, tau_Rd), tau_Rd, Tolerated_Utilisation(U_t), Get_Utilisation_Relation(U_t),
+                    Get_Utilisation_Mark(U_t));
   if (U_v > 0.001)
     Print_List_Text(list, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n"_cp, sigma_v,
-                    Relation_Symbol_Le(sigma_v, sigma_Rd), sigma_Rd, L >= 2 ? "╬\\╠v╬r"_cp : "", U_v,
-                    Relation_Symbol_Le(U_v, 1.0), Mark(U_v));
+                    Get_Check_Relation(sigma_v, sigma_Rd), sigma_Rd, L >= 2 ? "╬\\╠v╬r"_cp : "", Tolerated_Utilisation(U_v),
+                    Get_Utilisation_Relation(U_v), Get_Utilisation_Mark(U_v));
   if (L >= 2) Add_List_Paragraph_Space(0.3);
 }
 

@@ -7,6 +7,7 @@
 #include "elements/partial_factors.h"
 #include "elements/weld_connection.h"
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
 #include "profiles/profile_geometry.h"
@@ -23,7 +24,7 @@ constexpr uint32_t Weld_Component_Bit = 1u << 18;  // component 19 computed for 
 // Slot of each seam number 1 … 8 in the weld-line record (the slot order 1, 2, 4, 8, 6, 3, 5, 7).
 constexpr int Seam_Slot[9] = {-1, 0, 1, 5, 2, 6, 4, 7, 3};
 
-const char* Mark(double u) { return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }
+const char* Mark(double u) { return Get_Utilisation_Mark(u); }
 
 // One flange's seams: the outer seam and the two inner ones, "mit Zug" or "mit Druck".
 void Print_Flange_Seams(FILE* list, const char* outer, const char* inner, const char* member, const char* force) {
@@ -197,8 +198,7 @@ void Verify_Deflection_Forces(const Deflection_Context& c, double* u_sb) {
     const double F_Rd = Get_Component_Partial_Resistance(19, index, g, c.side, &b, nullptr, 0);
     const double F_Ed = share * Calc_Component_Design_Force(19, index, g, c.side, c.result, nullptr, 0);
     if (!(F_Ed > 0.001 && F_Rd > 0.001)) continue;
-    double U = F_Ed / F_Rd;
-    if (U > 1.0 && U < 1.001) U = 1.0;
+    const double U = Tolerated_Utilisation(F_Ed / F_Rd);
     if (list) {
       Print_List_Text(list, "%s", Line_Prefix);
       Print_List_Text(list, tension ? "Zugflansch: " : "Druckflansch: ");
@@ -209,7 +209,7 @@ void Verify_Deflection_Forces(const Deflection_Context& c, double* u_sb) {
         Print_List_Text(list, "\n%s", Line_Prefix);
       }
       Print_List_Text(list, "F╬\\Ed╬r = %.1lf kN  %s  F╬\\Rd╬r = %.1lf kN  ê  U╬\\w,f╬r = %.3lf  %s  1  %s\n"_cp,
-                      F_Ed * 0.001, Relation_Symbol_Le(F_Ed, F_Rd), F_Rd * 0.001, U, Relation_Symbol_Le(U, 1.0),
+                      F_Ed * 0.001, Get_Check_Relation(F_Ed, F_Rd), F_Rd * 0.001, U, Get_Utilisation_Relation(U),
                       Mark(U));
     }
     Raise(u_sb, U);

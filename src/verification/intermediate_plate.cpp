@@ -8,6 +8,7 @@
 #include "elements/plate_record.h"
 #include "elements/weld_geometry.h"
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_headings.h"
 #include "list/list_stream.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const char* Mark(double u) { return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }
+const char* Mark(double u) { return Get_Utilisation_Mark(u); }
 
 // The plate as component 9 with the joint's own partial factors; no holes.
 Gk9_Rec Plate_Component(const Joint_Rec& joint) {
@@ -62,7 +63,7 @@ void Check_Line(FILE* list, const char* format, double E, double R, double u) {
     return;
   }
   Print_List_Text(list, "%sNachweis:  "_cp, Line_Prefix);
-  Print_List_Text(list, format, E * 1e-3, Relation_Symbol_Le(E, R), R * 1e-3, u, Relation_Symbol_Le(u, 1.0), Mark(u));
+  Print_List_Text(list, format, E * 1e-3, Get_Check_Relation(E, R), R * 1e-3, u, Get_Utilisation_Relation(u), Mark(u));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "component_method/component_state.h"
 #include "component_method/joint_lever_arm.h"
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_headings.h"
 #include "list/list_stream.h"
@@ -24,7 +25,7 @@ double Ratio(double E, double R) {
   if (R <= 0.001) return 0.0;
   const double u = E / R;
   if (u < 0.001) return 0.0;
-  if (u > 1.0 && u < 1.001) return 1.0;
+  if (u > 1.0 && u < Utilisation_Tolerance) return 1.0;
   return u;
 }
 

@@ -1,11 +1,13 @@
 // Utilisations of the local checks (web buckling, tension and intermediate plates): a ratio
-// just above 1 (below 1.001) counts as exactly 1; a resistance of 0.001 or less against a
-// force means the check cannot be made (−1), never a pass.
+// just above 1 (within the tolerance every check shares) counts as exactly 1; a resistance of
+// 0.001 or less against a force means the check cannot be made (−1), never a pass.
 #pragma once
 
 #include <cmath>
 
-inline double Clip_Utilisation(double u) { return u > 1.0 && u < 1.001 ? 1.0 : u; }
+#include "foundation/utilisation_verdicts.h"
+
+inline double Clip_Utilisation(double u) { return Tolerated_Utilisation(u); }
 
 // E/R, clipped; −1 when R ≤ 0.001 while E exceeds 0.001; 0 when neither acts.
 inline double Local_Check_Ratio(double E, double R) {

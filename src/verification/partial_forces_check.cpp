@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_headings.h"
 #include "list/list_stream.h"
@@ -112,12 +113,11 @@ int Verify_Partial_Forces(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
         }
         continue;
       }
-      double U = F_Ed / F_Rd;
-      if (U > 1.0 && U < 1.001) U = 1.0;
+      const double U = Tolerated_Utilisation(F_Ed / F_Rd);
       if (list != nullptr)
         Print_List_Text(list, "F╬\\Ed╬r = %.1lf kN  %s  F╬\\Rd╬r = %.1lf kN  ê  U = %.3lf  %s  1  %s\n\n"_cp, F_Ed * 0.001,
-                        Relation_Symbol_Le(F_Ed, F_Rd), F_Rd * 0.001, U, Relation_Symbol_Le(static_cast<float>(U), 1.0),
-                        U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+                        Get_Check_Relation(F_Ed, F_Rd), F_Rd * 0.001, U, Get_Utilisation_Relation(U),
+                        Get_Utilisation_Mark(U));
       if (U > U_Gk) U_Gk = U;
     }
   }

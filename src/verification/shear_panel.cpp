@@ -11,6 +11,7 @@
 #include "elements/weld_geometry.h"
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_geometry.h"
 #include "list/list_headings.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr double Deg = 0.017453292519943295;
 
-const char* Mark(double u) { return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }
+const char* Mark(double u) { return Get_Utilisation_Mark(u); }
 bool Shown(double a, double b, double c) { return std::fabs(a) > 0.001 || std::fabs(b) > 0.001 || std::fabs(c) > 0.001; }
 
 // The larger utilisation wins; a failure (−1) replaces any value and stays.
@@ -54,9 +55,9 @@ bool Not_Possible(Panel* p, std::initializer_list<double> positives) {
   return false;
 }
 
-// One stress check line: U = E/R (1 within 0.001 N/mm²; cap: 1 < U < 1.001 taken as 1); a
-// resistance of 0.001 or less against a stress cannot pass.
-double Stress_Check(Panel* p, const char* heading, const char* line, double E, double R, bool cap) {
+// One stress check line: U = E/R (1 within 0.001 N/mm², and within the tolerance every check
+// shares); a resistance of 0.001 or less against a stress cannot pass.
+double Stress_Check(Panel* p, const char* heading, const char* line, double E, double R) {
   double U;
   if (!(R > 0.001)) {
     U = -1.0;
@@ -65,7 +66,7 @@ double Stress_Check(Panel* p, const char* heading, const char* line, double E, d
     E = R;
   } else {
     U = E / R;
-    if (cap && U > 1.0 && U < 1.001) U = 1.0;
+    U = Tolerated_Utilisation(U);
   }
   Raise(&p->b->u_sw, U);
   if (p->list) {
@@ -74,7 +75,7 @@ double Stress_Check(Panel* p, const char* heading, const char* line, double E, d
       Print_Failure_Line(p->list, "╬Hkein Nachweis möglich"_cp);
       p->result = 1;
     } else {
-      Print_List_Text(p->list, line, Line_Prefix, E, Relation_Symbol_Le(E, R), R, U, Relation_Symbol_Le(U, 1.0), Mark(U));
+      Print_List_Text(p->list, line, Line_Prefix, E, Get_Check_Relation(E, R), R, U, Get_Utilisation_Relation(U), Mark(U));
     }
   } else if (U < -0.001) {
     p->result = 1;
@@ -382,8 +383,7 @@ void Column_Panel(Panel* p, int s, Shear_Panel_Values_Rec* v) {
   // 12. Shear check.
   const double tau_Rd = Calc_Shear_Strength(col.material.f_y, J.partial_factors.gamma_M0);
   Stress_Check(p, "%sNachweis des Schubfelds:\n",
-               "%smax Í╬\\Ed╬r = %.1lf N/mm²  %s  Í╬\\Rd╬r = %.1lf N/mm²  ê  U = %.3lf  %s  1  %s\n"_cp, tau_Ed, tau_Rd,
-               false);
+               "%smax Í╬\\Ed╬r = %.1lf N/mm²  %s  Í╬\\Rd╬r = %.1lf N/mm²  ê  U = %.3lf  %s  1  %s\n"_cp, tau_Ed, tau_Rd);
 
   // 13. The weld around the web plate.
   if (g.n_web_plates >= 1 && g.a_web_plate > 0.1) {
@@ -440,7 +440,7 @@ void Column_Panel(Panel* p, int s, Shear_Panel_Values_Rec* v) {
     }
     Stress_Check(p, "%sNachweis der Randsteifen:\n",
                  "%smax ╠╬\\Ed╬r = %.1lf N/mm²  %s  ╠╬\\Rd╬r = %.1lf N/mm²  ê  U = %.3lf  %s  1  %s\n"_cp, sigma_Ed,
-                 sigma_Rd, true);
+                 sigma_Rd);
   }
   if (v) *v = {l_b, l_t, l_l, l_r, F_b4, F_t4, N_b, N_t, N_l, N_r, T_b, T_t, T_l, T_r, h_b, h_t, h_l, h_r,
                tau_Ed, tau_Rd, sigma_Ed, sigma_Rd, t_w_eff};
@@ -526,7 +526,7 @@ void Beam_Panel(Panel* p, int s) {
   }
   Stress_Check(p, "%sNachweis des Schubfelds:\n",
                "%smax Í╬\\Ed╬r = %.1lf N/mm²  %s  Í╬\\Rd╬r = %.1lf N/mm²  ê  U = %.3lf  %s  1  %s\n"_cp, tau_Ed,
-               Calc_Shear_Strength(H.material.f_y, J.partial_factors.gamma_M0), false);
+               Calc_Shear_Strength(H.material.f_y, J.partial_factors.gamma_M0));
 
   // The web-plate welds: their tension capacity per length, for information.
   const double a = m.a_beam_web_plate, t_s = m.beam_web_plate.t;
@@ -566,8 +566,7 @@ void Beam_Panel(Panel* p, int s) {
     }
     Stress_Check(p, "%sNachweis der Randsteifen:\n",
                  "%smax ╠╬\\Ed╬r = %.1lf N/mm²  %s  ╠╬\\Rd╬r = %.1lf N/mm²  ê  U = %.3lf  %s  1  %s\n"_cp,
-                 *std::max_element(sig, sig + 4), Calc_Design_Strength(g.column.material.f_y, J.partial_factors.gamma_M0),
-                 false);
+                 *std::max_element(sig, sig + 4), Calc_Design_Strength(g.column.material.f_y, J.partial_factors.gamma_M0));
   }
 }
 

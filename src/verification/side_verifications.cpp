@@ -5,6 +5,7 @@
 #include "component_method/basic_component_dispatcher.h"
 #include "component_method/joint_lever_arm.h"
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_headings.h"
 #include "list/list_stream.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int Bookmark_Close_Block = 17;
 
-const char* Mark(double u) { return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }
+const char* Mark(double u) { return Get_Utilisation_Mark(u); }
 
 struct Flag_Text {
   uint32_t bit;
@@ -45,7 +46,7 @@ void Flag_Line(FILE* list, uint32_t bits, uint32_t bit) {
 
 void Max_Line(FILE* list, double M) {
   Print_List_Text(list, "%sMaximale Ausnutzung: max U = %.3lf", Line_Prefix, M);
-  Print_List_Text(list, "  %s  1  %s\n", Relation_Symbol_Le(static_cast<float>(M), 1.0), Mark(M));
+  Print_List_Text(list, "  %s  1  %s\n", Get_Utilisation_Relation(M), Mark(M));
 }
 
 void Section_Line(FILE* list, const char* format, double u, double u_ct) {
@@ -182,9 +183,7 @@ int Verify_Load_Case_Side(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
       if (level > 0) Add_List_Paragraph_Space(0.3);
     }
     if (!any_weld) {
-      if (list != nullptr)
-        Print_List_Text(list, "%swirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar %s\n"_cp, Line_Prefix,
-                        Get_Failure_Mark());
+      Print_Zero_Throat_Line(list);
       b->u_sb = -1.0;
       b->utilisation = -1.0;
       result->utilisation = -1.0;

@@ -10,6 +10,7 @@
 #include "elements/fastener_record.h"
 #include "elements/plate_record.h"
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_headings.h"
 #include "list/list_stream.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-const char* Mark(double u) { return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }
+const char* Mark(double u) { return Get_Utilisation_Mark(u); }
 
 struct Context {
   const Joint_Rec* joint;
@@ -66,7 +67,7 @@ void Result_Line(const Context& c, const char* label, double E, const char* R_te
     return;
   }
   Print_List_Text(c.list, "%sF╬\\Ed╬r%s = %.2lf kN  %s  %s = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp, Line_Prefix, label,
-                  E * 1e-3, Relation_Symbol_Le(E, R), R_text, R * 1e-3, u, Relation_Symbol_Le(u, 1.0), Mark(u));
+                  E * 1e-3, Get_Check_Relation(E, R), R_text, R * 1e-3, u, Get_Utilisation_Relation(u), Mark(u));
 }
 
 double Sum(const double* p, int n) {
@@ -226,8 +227,8 @@ void Verify_Tension_Plate_Joint(const Joint_Rec* joint, int side, Load_Case_Resu
         } else {
           if (level >= 1) Print_List_Text(list, "%sNachweis: ╬t"_cp, Line_Prefix);
           Print_List_Text(list, "F╬\\Ed╬r = N╬\\b,t╬r = %.2lf kN  %s  F╬\\t,Rd╬r = N╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp,
-                          std::fabs(N_bt) * 1e-3, Relation_Symbol_Le(std::fabs(N_bt), r.N_t_Rd), r.N_t_Rd * 1e-3, u,
-                          Relation_Symbol_Le(u, 1.0), Mark(u));
+                          std::fabs(N_bt) * 1e-3, Get_Check_Relation(std::fabs(N_bt), r.N_t_Rd), r.N_t_Rd * 1e-3, u,
+                          Get_Utilisation_Relation(u), Mark(u));
         }
         Reset_List_Tab_Stops();
       }

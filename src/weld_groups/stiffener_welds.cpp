@@ -11,25 +11,27 @@
 #include "elements/partial_factors.h"
 #include "elements/weld_connection.h"
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
+#include "list/verdict_lines.h"
 #include "profiles/plate_classification.h"
 
 namespace {
 
 // The check of a design value against its resistance: "F_Ed … ≤ F_Rd … ⇒ U = … ≤ 1" with its
-// mark, only when both are given; a ratio up to 1.001 counts as 1. The larger U goes to u_max.
+// mark, only when both are given; a ratio within the tolerance counts as 1. The larger U goes
+// to u_max.
 void Utilisation_Line(FILE* list, double E, double R, bool per_length, double* u_max) {
   if (!(E > 0.001 && R > 0.001)) return;
-  double U = E / R;
-  if (U > 1.0 && U < 1.001) U = 1.0;
+  const double U = Tolerated_Utilisation(E / R);
   if (U > *u_max) *u_max = U;
   if (!list) return;
   Print_List_Text(list,
                   per_length ? "%sF╬\\Ed╬r = %.2lf kN/m  %s  F╬\\Rd╬r = %.2lf kN/m  ê  U = %.3lf  %s  1  %s\n"_cp
                              : "%sF╬\\Ed╬r = %.2lf kN  %s  F╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"_cp,
-                  Line_Prefix, E * 0.001, Relation_Symbol_Le(E, R), R * 0.001, U, Relation_Symbol_Le(U, 1.0),
-                  U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+                  Line_Prefix, E * 0.001, Get_Check_Relation(E, R), R * 0.001, U, Get_Utilisation_Relation(U),
+                  Get_Utilisation_Mark(U));
 }
 
 enum class Plate_Load { Tension, Compression, Shear };
@@ -151,6 +153,14 @@ void Heading(FILE* list, int detail, const char* text, const char* side) {
   if (detail >= 1) Print_List_Text(list, "╬_"_cp);
   Print_List_Text(list, "%s%s", text, side);
   Print_List_Text(list, detail >= 1 ? "\n" : ":  ");
+}
+
+// A weld on the plate's force path without a throat: the force it must pass has nowhere to
+// go, so its check fails under its own heading.
+void Missing_Weld(FILE* list, int detail, const char* text, const char* side) {
+  Heading(list, detail, text, side);
+  Gk_Indent indent(list && detail >= 2 ? list : nullptr);
+  Print_Zero_Throat_Line(list);
 }
 
 }  // namespace
@@ -334,7 +344,15 @@ int Verify_Triangular_Rib_Welds(const Steel_Profile_Rec* profile, int kind, int 
   };
   const Weld_Side welds[] = {{a_F > 0.1, a_F, p.t_fu, flange_side, true}, {a_S > 0.1, a_S, p.t_w, web_side, false}};
   for (const Weld_Side& weld : welds) {
-    if (!weld.present) continue;
+    if (!weld.present) {
+      // The force enters the rib at the flange and leaves it into the web: a rib welded on
+      // one edge only cannot pass it on.
+      if (any_weld) {
+        Missing_Weld(list, detail, "Schweißnähte"_cp, weld.side);
+        result = 1;
+      }
+      continue;
+    }
     Heading(list, detail, "Schweißnähte"_cp, weld.side);
     Gk_Indent indent(full ? list : nullptr);
     if (full) Print_List_Text(list, "%sKehlnaht mit a = %.1lf mm\n", Line_Prefix, weld.a);
@@ -462,6 +480,14 @@ int Verify_Compression_Stiffener_Welds(const Steel_Profile_Rec* profile, int kin
   }
   head.Restore();
 
+  // The force comes in through the flange weld and goes on through the web welds: a stiffener
+  // welded on one edge only cannot pass it on.
+  const bool any_weld = a_F > 0.1 || a_S > 0.1;
+  if (any_weld && !(a_F > 0.1)) {
+    Missing_Weld(list, detail, method == 1 ? "Schweißnähte Flansch"_cp : "Schweißnaht Flansch"_cp, "");
+    result = 1;
+  }
+
   // The flange weld: each fillet weld of the pair takes half of the force.
   if (a_F > 0.1) {
     const bool directional = method == 1;
@@ -526,6 +552,10 @@ int Verify_Compression_Stiffener_Welds(const Steel_Profile_Rec* profile, int kin
   }
 
   // The web welds: the pair shares F_w along the clear web height.
+  if (any_weld && !(a_S > 0.1)) {
+    Missing_Weld(list, detail, "Schweißnähte am Steg"_cp, "");
+    result = 1;
+  }
   if (a_S > 0.1) {
     Heading(list, detail, "Schweißnähte am Steg"_cp, "");
     Gk_Indent indent(full ? list : nullptr);

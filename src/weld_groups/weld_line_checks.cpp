@@ -7,6 +7,7 @@
 #include "elements/partial_factors.h"
 #include "elements/weld_connection.h"
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
 #include "weld_groups/weld_line_work.h"
@@ -208,8 +209,8 @@ int Verify_Weld_Line_Points(Weld_Line_Section_Rec* rec, Weld_Line_Work_Rec* work
         if (U < -0.001) {
           Print_List_Text(list, "╬t%snicht ok !!%s"_cp, Get_Red_Colour_Tag(), Get_Colour_Reset_Tag());
         } else if (U > 0.001) {
-          Print_List_Text(list, "╬tê  U╬\\w╬r = %.3lf  %s  1"_cp, U, Relation_Symbol_Le(U, 1.0));
-          Print_List_Text(list, "  %s", U > 1.0 ? Get_Not_Ok_Mark() : Get_Ok_Mark());
+          Print_List_Text(list, "╬tê  U╬\\w╬r = %.3lf  %s  1"_cp, Tolerated_Utilisation(U), Get_Utilisation_Relation(U));
+          Print_List_Text(list, "  %s", Get_Utilisation_Mark(U));
         }
         Print_List_Text(list, "\n");
       }

@@ -170,9 +170,9 @@ TEST_F(DataCheckTest, SplicePlateGeometry) {
 }
 
 TEST_F(DataCheckTest, ColumnAndMemberNormalisation) {
-  // Weld throats: 0 stays (not entered), 0.01 < a < 3 becomes 3, 3 stays.
+  // Stiffener weld throats stay as typed (their checks verify and flag a thin one).
   const double throats[] = {0.0, 2.0, 3.0};
-  const double expected[] = {0.0, 3.0, 3.0};
+  const double expected[] = {0.0, 2.0, 3.0};
   for (int i = 0; i < 3; ++i) {
     g.column_stiffeners = 1;
     g.column_stiffener.t = 12.0;

@@ -8,6 +8,7 @@
 
 #include "annex/nad_params.h"
 #include "batch_run.h"
+#include "example_input.h"
 #include "elements/element_test_support.h"
 #include "foundation/code_page.h"
 #include "joint/joint_defaults.h"
@@ -16,25 +17,6 @@
 #include "verification/joint_verification.h"
 
 namespace {
-
-bool Read_Example(const char* name, Joint_Rec* joint) {
-  const std::string path = std::string(JX_SOURCE_DIR) + "/examples/" + name + "/P1_01.INP";
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
-  Init_New_Joint_Record(joint);
-  const int read = Read_Joint_File(f, joint);
-  std::fclose(f);
-  return read == 0;
-}
-
-// The German annex of the examples' lists (γM1 1.10) for the time of one test.
-struct German_Annex {
-  NAD_EC3_Params_Rec saved = *Get_NAD_EC3_Params();
-  German_Annex() { element_test::Use_Annex(1); }
-  ~German_Annex() { *Get_NAD_EC3_Params() = saved; }
-  German_Annex(const German_Annex&) = delete;
-  German_Annex& operator=(const German_Annex&) = delete;
-};
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

@@ -8,6 +8,7 @@
 
 #include "component_method/triangular_rib.h"
 #include "foundation/code_page.h"
+#include "foundation/verdict_marks.h"
 #include "weld_groups/stiffener_welds.h"
 #include "weld_groups/weld_groups_fixture.h"
 
@@ -130,18 +131,18 @@ TEST(Stiffener_Welds, Each_Stiffener_Weld_Takes_Its_Own_Share) {
   for (int method : {0, 1}) {
     double U = 0;
     List_Capture list;
-    EXPECT_EQ(Verify_Compression_Stiffener_Welds(&column, 0, method, 500e3, &stiffener, 0, 0, 5, 1.0, 1.25, &U, list, 1), 0)
+    EXPECT_EQ(Verify_Compression_Stiffener_Welds(&column, 0, method, 500e3, &stiffener, 0, 12, 5, 1.0, 1.25, &U, list, 1), 0)
         << list.Text();
     EXPECT_NEAR(U, 941.51 / F_w_Rd_5, 0.0005) << method << "\n" << list.Text();
     EXPECT_TRUE(Has(list.Text(), "= 941.51 kN/m"_cp)) << list.Text();
   }
   // The flange welds: 0.5·391.67/140 = 1398.81 kN/m per fillet weld against 1039.23 (U 1.346);
   // a butt weld through the stiffener takes the unreduced force whole: 500/140 = 3571.43 kN/m
-  // against f_vw,d·20 = 4156.92 kN/m, U 0.859.
+  // against f_vw,d·20 = 4156.92 kN/m, U 0.859. (Web welds a 8: 941.51/1662.77 = 0.566.)
   double U = 0;
-  EXPECT_EQ(Verify_Compression_Stiffener_Welds(&column, 0, 0, 500e3, &stiffener, 0, 5, 0, 1.0, 1.25, &U, nullptr, 0), 0);
+  EXPECT_EQ(Verify_Compression_Stiffener_Welds(&column, 0, 0, 500e3, &stiffener, 0, 5, 8, 1.0, 1.25, &U, nullptr, 0), 0);
   EXPECT_NEAR(U, 0.5 * 391.667 / 140 * 1000 / F_w_Rd_5, 0.001);
-  EXPECT_EQ(Verify_Compression_Stiffener_Welds(&column, 0, 0, 500e3, &stiffener, 1, 5, 0, 1.0, 1.25, &U, nullptr, 0), 0);
+  EXPECT_EQ(Verify_Compression_Stiffener_Welds(&column, 0, 0, 500e3, &stiffener, 1, 5, 8, 1.0, 1.25, &U, nullptr, 0), 0);
   EXPECT_NEAR(U, 500.0 / 140 * 1000 / (207.846 * 20 * 1000) * 1000, 0.001);
   // A stiffener width of 0 takes the flange width; no profile, no number: invalid.
   const Plate_Rec bare = Rib_Plate(20, 0, 208);
@@ -163,7 +164,8 @@ TEST(Stiffener_Welds, Each_Stiffener_Weld_Takes_Its_Own_Share) {
 // per weld 0.5·F_w/140, τ∥ = 0, σ_1 = 2σ⊥; the plate 140·20·235 = 658 kN:
 //   F 300 kN: 839.29 N/mm, σ⊥ = τ⊥ = 118.69 → σ_1 237.39, U 0.659 (plate 0.456)
 //   F 500 kN: 1398.81 N/mm, σ⊥ = τ⊥ = 197.82 → σ_1 395.64, U 1.099 (plate 0.760)
-// (taking the force as σ⊥ alone gave 0.449 and 0.777.)
+// (taking the force as σ⊥ alone gave 0.449 and 0.777.) The web welds (a 5) stay below: the rib's
+// τ∥ = F_R/(2·181·5) gives 0.381 and 0.666, the stiffener's 0.5·F_w/(208·5) 0.544 and 0.906.
 TEST(Stiffener_Welds, Force_Across_A_Fillet_Weld_Acts_On_The_Throat_At_45_Degrees) {
   element_test::Use_Annex(0);
   const Steel_Profile_Rec column = I_Profile(300, 300, 11, 19, 27, 1, S235, Profile_Class_H);
@@ -183,11 +185,11 @@ TEST(Stiffener_Welds, Force_Across_A_Fillet_Weld_Acts_On_The_Throat_At_45_Degree
     int failed = 0;
     if (k.rib) {
       const Plate_Rec rib = Rib_Plate(12, 144.5, 262);
-      failed = Verify_Triangular_Rib_Welds(&column, 0, 0, 1, k.F_kN * 1000, 2, &rib, 0, 5, 0, 0, 1.0, 1.25, &U, nullptr,
+      failed = Verify_Triangular_Rib_Welds(&column, 0, 0, 1, k.F_kN * 1000, 2, &rib, 0, 5, 5, 0, 1.0, 1.25, &U, nullptr,
                                            list, 2);
     } else {
       const Plate_Rec stiffener = Rib_Plate(20, 140, 208);
-      failed = Verify_Compression_Stiffener_Welds(&column, 0, 1, k.F_kN * 1000, &stiffener, 0, 5, 0, 1.0, 1.25, &U, list, 2);
+      failed = Verify_Compression_Stiffener_Welds(&column, 0, 1, k.F_kN * 1000, &stiffener, 0, 5, 5, 1.0, 1.25, &U, list, 2);
     }
     EXPECT_EQ(failed, 0) << list.Text();
     EXPECT_NEAR(U, k.U, 0.0006) << k.F_kN << "\n" << list.Text();
@@ -200,8 +202,122 @@ TEST(Stiffener_Welds, Force_Across_A_Fillet_Weld_Acts_On_The_Throat_At_45_Degree
   const Plate_Rec stiffener = Rib_Plate(20, 140, 208);
   double U = -1;
   List_Capture list;
-  EXPECT_EQ(Verify_Compression_Stiffener_Welds(&column, 0, 1, 500e3, &stiffener, 1, 5, 0, 1.0, 1.25, &U, list, 2), 0);
+  EXPECT_EQ(Verify_Compression_Stiffener_Welds(&column, 0, 1, 500e3, &stiffener, 1, 5, 5, 1.0, 1.25, &U, list, 2), 0);
   EXPECT_TRUE(Has(list.Text(), "Spannungen auf der wirksamen Nahtfläche:  ╠╬\\s╬r = 178.57 N/mm²\n"_cp)) << list.Text();
+}
+
+// A plate welded on one edge only: the force comes in at the flange and must leave into the
+// web (or the other way round), so the missing weld fails under its own heading with the text
+// of a beam weld of no throat, gives no utilisation and makes the check fail; the weld that is
+// there is still verified. No weld at all is a plate not connected: nothing is checked.
+// Rib as in the rolled-section case above (F 366.23 kN, two ribs t 12, b 144.5, l 262):
+// flange weld a 5 by the directional method U 0.590.
+TEST(Stiffener_Welds, A_Weld_Of_The_Force_Path_Without_Throat_Fails) {
+  element_test::Use_Annex(0);
+  const Steel_Profile_Rec column = I_Profile(300, 300, 11, 19, 27, 1, S235, Profile_Class_H);
+  const Plate_Rec rib = Rib_Plate(12, 144.5, 262);
+  const Plate_Rec stiffener = Rib_Plate(20, 140, 208);
+  const std::string zero = "wirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar"_cp;
+  struct Case {
+    const char* name;
+    bool rib;
+    double a_F, a_S;
+    int failed;
+    const char* missing;  // the heading of the missing weld, or null
+  };
+  const Case cases[] = {
+      {"rib, flange weld only", true, 5, 0, 1, "Schweißnähte am Steg"},
+      {"rib, web weld only", true, 0, 5, 1, "Schweißnähte am Flansch"},
+      {"rib, not welded", true, 0, 0, 0, nullptr},
+      {"stiffener, flange weld only", false, 5, 0, 1, "Schweißnähte am Steg"},
+      {"stiffener, web weld only", false, 0, 5, 1, "Schweißnähte Flansch"},
+      {"stiffener, not welded", false, 0, 0, 0, nullptr},
+  };
+  for (const Case& k : cases) {
+    for (int detail : {0, 1, 2}) {
+      double U = -1;
+      List_Capture list;
+      const int failed =
+          k.rib ? Verify_Triangular_Rib_Welds(&column, 0, 0, 1, 366.23e3, 2, &rib, 0, k.a_F, k.a_S, 0, 1.0, 1.25, &U,
+                                              nullptr, list, detail)
+                : Verify_Compression_Stiffener_Welds(&column, 0, 1, 300e3, &stiffener, 0, k.a_F, k.a_S, 1.0, 1.25, &U,
+                                                     list, detail);
+      const std::string text = list.Text();
+      EXPECT_EQ(failed, k.failed) << k.name << " " << detail << "\n" << text;
+      if (k.missing == nullptr) {
+        EXPECT_FALSE(Has(text, zero)) << k.name << "\n" << text;
+        continue;
+      }
+      const std::size_t heading = text.find(Utf8_To_Cp850(k.missing));
+      ASSERT_NE(heading, std::string::npos) << k.name << " " << detail << "\n" << text;
+      EXPECT_NE(text.find(zero, heading), std::string::npos) << k.name << " " << detail << "\n" << text;
+      EXPECT_TRUE(Has(text, zero + " " + Get_Failure_Mark())) << k.name << "\n" << text;
+    }
+  }
+  // The weld that is there still counts: the rib's flange weld 0.590, the stiffener's flange
+  // weld at 300 kN 0.659 (both by hand in the case above).
+  double U = 0;
+  EXPECT_EQ(Verify_Triangular_Rib_Welds(&column, 0, 0, 1, 366.23e3, 2, &rib, 0, 5, 0, 0, 1.0, 1.25, &U, nullptr,
+                                        nullptr, 0),
+            1);
+  EXPECT_NEAR(U, 0.590, 0.0006);
+  EXPECT_EQ(Verify_Compression_Stiffener_Welds(&column, 0, 1, 300e3, &stiffener, 0, 5, 0, 1.0, 1.25, &U, nullptr, 0), 1);
+  EXPECT_NEAR(U, 0.659, 0.0006);
+}
+
+// The throat typed is the throat checked. The rib's flange weld of a 2 instead of 5: every
+// stress on the throat grows by 5/2, σ_1 = 212.51·5/2 = 531.27 N/mm² > f_1w,d = 360 (U 1.476),
+// σ⊥ = 97.53·5/2 = 243.82 < 259.2 (U 0.941); and the throat is below the minimum of
+// EN 1993-1-8 4.5.2(2), which is flagged with the condition mark as a beam weld's.
+TEST(Stiffener_Welds, A_Throat_Below_The_Minimum_Is_Checked_As_Typed_And_Flagged) {
+  element_test::Use_Annex(0);
+  const Steel_Profile_Rec column = I_Profile(300, 300, 11, 19, 27, 1, S235, Profile_Class_H);
+  const Plate_Rec rib = Rib_Plate(12, 144.5, 262);
+  EC3_1_8_Note_Pending = 0;
+  double U = 0;
+  List_Capture list;
+  EXPECT_EQ(Verify_Triangular_Rib_Welds(&column, 0, 0, 1, 366.23e3, 2, &rib, 0, 2, 5, 0, 1.0, 1.25, &U, nullptr, list, 2),
+            0)
+      << list.Text();
+  const std::string text = list.Text();
+  EXPECT_NEAR(U, 531.27 / 360.0, 0.001) << text;
+  EXPECT_TRUE(Has(text, "Kehlnaht mit a = 2.0 mm")) << text;
+  EXPECT_TRUE(Has(text, "╠╬\\s╬r = 243.82 N/mm², Í╬\\s╬r = 243.82 N/mm²"_cp)) << text;
+  EXPECT_TRUE(Has(text, "U╬\\╬r = 1.476  >  1  "_cp + std::string(Get_Not_Ok_Mark()))) << text;
+  EXPECT_TRUE(Has(text, "Nahtdicke a = 2.0 mm < a╬\\min╬r = 3 mm  "_cp + std::string(Get_EC3_Condition_Mark())))
+      << text;
+  EXPECT_EQ(EC3_1_8_Note_Pending, 1);
+  EC3_1_8_Note_Pending = 0;
+}
+
+// One tolerance, and the printed relations agree with the verdict. The plate of the stiffener
+// in tension (140 × 20 S235, no welds): F_Rd = 140·20·235 = 658 kN.
+TEST(Stiffener_Welds, Relations_Agree_With_The_Verdict_Around_The_Tolerance) {
+  element_test::Use_Annex(0);
+  const Steel_Profile_Rec column = I_Profile(300, 300, 11, 19, 27, 1, S235, Profile_Class_H);
+  const Plate_Rec stiffener = Rib_Plate(20, 140, 208);
+  struct Case {
+    double F_kN;
+    const char* line;  // the check line's relations, U and verdict
+    bool ok;
+  };
+  const Case cases[] = {
+      {657.0, "F╬\\Ed╬r = 657.00 kN  <  F╬\\Rd╬r = 658.00 kN  ê  U = 0.998  <  1  ", true},
+      {658.0, "F╬\\Ed╬r = 658.00 kN  ¾  F╬\\Rd╬r = 658.00 kN  ê  U = 1.000  ¾  1  ", true},
+      {658.3, "F╬\\Ed╬r = 658.30 kN  ¾  F╬\\Rd╬r = 658.00 kN  ê  U = 1.000  ¾  1  ", true},   // 1.00046
+      {658.65, "F╬\\Ed╬r = 658.65 kN  ¾  F╬\\Rd╬r = 658.00 kN  ê  U = 1.000  ¾  1  ", true},  // 1.00099
+      {658.66, "F╬\\Ed╬r = 658.66 kN  >  F╬\\Rd╬r = 658.00 kN  ê  U = 1.001  >  1  ", false},  // 1.00100
+      {660.0, "F╬\\Ed╬r = 660.00 kN  >  F╬\\Rd╬r = 658.00 kN  ê  U = 1.003  >  1  ", false},
+  };
+  for (const Case& k : cases) {
+    double U = 0;
+    List_Capture list;
+    EXPECT_EQ(Verify_Compression_Stiffener_Welds(&column, 0, 0, k.F_kN * 1000, &stiffener, 0, 0, 0, 1.0, 1.25, &U, list, 0),
+              0);
+    const std::string line = Utf8_To_Cp850(k.line) + (k.ok ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+    EXPECT_TRUE(Has(list.Text(), line)) << k.F_kN << "\n" << list.Text();
+    EXPECT_EQ(U <= 1.0, k.ok) << k.F_kN;
+  }
 }
 
 }  // namespace
