@@ -29,10 +29,10 @@ void Clamp_One(double* u) {
   *u = Tolerated_Utilisation(*u);
 }
 
-const char* Mark(double u) { return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }
+const char* Mark(double u) { return Get_Utilisation_Mark(u); }
 
 void Print_Check_Tail(FILE* list, double u) {
-  Print_List_Text(list, "  %s  1  %s", Relation_Symbol_Le(u, 1.0), Mark(u));
+  Print_List_Text(list, "  %s  1  %s", Get_Utilisation_Relation(u), Mark(u));
 }
 
 void Set_Tab(double position) {
@@ -89,7 +89,7 @@ void Print_CT_Block(FILE* list, int detail, int tube, const Utilisations& ct) {
     if (which) Print_List_Text(list, "%s", which);
     Print_List_Text(list, "Ausnutzung U╬\\c/t╬r"_cp);
     Print_List_Text(list, " = %.3lf", u);
-    Print_List_Text(list, "  %s  1  %s╬r"_cp, Relation_Symbol_Le(u, 1.0), Mark(u));
+    Print_List_Text(list, "  %s  1  %s╬r"_cp, Get_Utilisation_Relation(u), Mark(u));
     Print_List_Text(list, "\n");
   };
   if (ct.ct_outstand > 0.01) line(tube ? nullptr : "einseitig gestützt: "_cp, ct.ct_outstand);
@@ -135,7 +135,7 @@ void Print_Stress_Block(FILE* list, int detail, int section_type, const Section_
     Set_Tab(8.0);
     Print_List_Text(list, "%sNachweis: ", Line_Prefix);
     Print_List_Text(list, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %.3lf  %s  1  %s\n"_cp,
-                    sv, Relation_Symbol_Le(sv, 10.0 * e[2]), 10.0 * e[2], "", U_sv, Relation_Symbol_Le(U_sv, 1.0),
+                    sv, Get_Check_Relation(sv, 10.0 * e[2]), 10.0 * e[2], "", U_sv, Get_Utilisation_Relation(U_sv),
                     Mark(U_sv));
   } else {
     Print_List_Text(list, "%s", Line_Prefix);
@@ -153,17 +153,17 @@ void Print_Stress_Block(FILE* list, int detail, int section_type, const Section_
     if (U_sx > 0.001)
       Print_List_Text(list,
                       "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n"_cp,
-                      s_x, Relation_Symbol_Le(s_x, 10.0 * e[0]), 10.0 * e[0], U_sx, Relation_Symbol_Le(U_sx, 1.0),
+                      s_x, Get_Check_Relation(s_x, 10.0 * e[0]), 10.0 * e[0], U_sx, Get_Utilisation_Relation(U_sx),
                       Mark(U_sx));
     if (U_t > 0.001)
       Print_List_Text(list, "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  %s\n"_cp, t_x,
-                      Relation_Symbol_Le(t_x, 10.0 * e[1]), 10.0 * e[1], U_t, Relation_Symbol_Le(U_t, 1.0), Mark(U_t));
+                      Get_Check_Relation(t_x, 10.0 * e[1]), 10.0 * e[1], U_t, Get_Utilisation_Relation(U_t), Mark(U_t));
     const bool parts = U_sx > 0.001 || U_t > 0.001;
     Print_List_Text(list, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %.3lf  %s  1  %s\n"_cp,
-                    sv, Relation_Symbol_Le(sv, 10.0 * e[2]), 10.0 * e[2], parts ? "v" : "", U_sv,
-                    Relation_Symbol_Le(U_sv, 1.0), Mark(U_sv));
+                    sv, Get_Check_Relation(sv, 10.0 * e[2]), 10.0 * e[2], parts ? "v" : "", U_sv,
+                    Get_Utilisation_Relation(U_sv), Mark(U_sv));
     if (parts)
-      Print_List_Text(list, "╬tGesamt: U╬\\╠╬r = %.3lf  %s  1  %s\n"_cp, U_el, Relation_Symbol_Le(U_el, 1.0), Mark(U_el));
+      Print_List_Text(list, "╬tGesamt: U╬\\╠╬r = %.3lf  %s  1  %s\n"_cp, U_el, Get_Utilisation_Relation(U_el), Mark(U_el));
   }
   Reset_List_Tab_Stops();
 }
@@ -391,12 +391,12 @@ int Check_Section_By_Library(const Section_Descriptor_Rec* section, const Profil
       Print_List_Text(list, "%s", Line_Prefix);
       if (U_stress > 0.001) {
         Print_List_Text(list, "U╬\\╠╬r = %.3lf"_cp, U_stress);
-        Print_List_Text(list, "  %s  1  %s╬r"_cp, Relation_Symbol_Le(U_stress, 1.0), Mark(U_stress));
+        Print_List_Text(list, "  %s  1  %s╬r"_cp, Get_Utilisation_Relation(U_stress), Mark(U_stress));
       }
       if (U_stress > 0.001 && ct.ct_total > 0.001) Print_List_Text(list, ",  ");
       if (ct.ct_total > 0.001) {
         Print_List_Text(list, "U╬\\c/t╬r = %.3lf"_cp, ct.ct_total);
-        Print_List_Text(list, "  %s  1  %s╬r"_cp, Relation_Symbol_Le(ct.ct_total, 1.0), Mark(ct.ct_total));
+        Print_List_Text(list, "  %s  1  %s╬r"_cp, Get_Utilisation_Relation(ct.ct_total), Mark(ct.ct_total));
       }
       Print_List_Text(list, "\n");
     }
