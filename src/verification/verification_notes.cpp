@@ -185,6 +185,17 @@ Notes Decide_Notes(const Joint_Rec& j, int application) {
   if (!g.cleat_leg_bending &&
       any_side([](const Joint_Side_Rec& s) { return s.connection_kind == Connection_Flange_Cleats; }))
     n.Add(Style::Plain, "Der an der Stütze anliegende Winkelschenkel wird nicht auf Biegung nachgewiesen.\n"_cp);
+  // The welds that join the beam to what it is connected to run only with the weld check; the
+  // stiffener welds belong to the stiffener check and say so themselves.
+  if (!j.weld_verification && any_side([](const Joint_Side_Rec& s) {
+        return s.connection_kind == Connection_Welded || s.connection_kind == Connection_End_Plate;
+      }))
+    n.Add(Style::Plain, "Die Schweißnähte am Trägerprofil werden nicht nachgewiesen.\n"_cp);
+  // A tension plate on the head of a frame corner turns the end-plate side into a welded
+  // connection for the combinations it carries, and that connection's welds are not checked.
+  else if (corner && g.sub_kind == 1 && g.tension_plate && g.t_k > 0.01 &&
+           g.sides[0].connection_kind == Connection_End_Plate)
+    n.Add(Style::Plain, "Bei wirksamer Zuglasche werden die Schweißnähte am Trägerprofil nicht nachgewiesen.\n"_cp);
   if (!g.check_welds && any_side([](const Joint_Side_Rec& s) { return s.connection_kind == Connection_Welded; }))
     n.Add(Style::Plain, "Die Schweißnähte werden nicht überprüft.\n"_cp);
   if (!j.stiffener_check &&

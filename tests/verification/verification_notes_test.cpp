@@ -35,6 +35,7 @@ struct Notes_Fixture {
     g.column_stiffeners = 0;
     g.tension_plate = 0;
     joint.cut_section_resistance = 1;
+    joint.weld_verification = 1;
     joint.include_column = 1;
     joint.web_panel_check = 1;
     joint.component_scope = 0;
@@ -105,6 +106,47 @@ TEST(VerificationNotes, ShortFormOnlyForSeriousNotes) {
     EXPECT_FALSE(f.List().empty()) << c.what;
     EXPECT_EQ(Has(f.List(1), Short_Line), c.serious) << c.what << "\n" << f.List(1);
   }
+}
+
+// With the weld check off the list names the welds at the beam as not verified, for the
+// connections whose welds that check verifies (welded, end plate), and for no other.
+TEST(VerificationNotes, WeldsNotVerifiedWithTheWeldCheckOff) {
+  const char* const note = " Die Schweißnähte am Trägerprofil werden nicht nachgewiesen.\n"_cp;
+  struct Case {
+    int connection;
+    int weld_check;
+    bool note;
+  } cases[] = {
+      {Connection_Welded, 0, true},        {Connection_End_Plate, 0, true},
+      {Connection_Flange_Cleats, 0, false}, {Connection_Welded, 1, false},
+      {Connection_End_Plate, 1, false},
+  };
+  for (const Case& c : cases) {
+    Notes_Fixture f;
+    f.joint.geometry.sides[0].connection_kind = c.connection;
+    f.joint.weld_verification = c.weld_check;
+    const std::string list = f.List();
+    EXPECT_EQ(Has(list, note), c.note) << c.connection << " " << c.weld_check << "\n" << list;
+  }
+  // A two-sided joint: a welded left side is enough.
+  Notes_Fixture two;
+  two.joint.geometry.side = Joint_Side_Both;
+  two.joint.geometry.sides[0].connection_kind = Connection_Flange_Cleats;
+  two.joint.weld_verification = 0;
+  EXPECT_TRUE(Has(two.List(), note)) << two.List();
+  // A frame corner whose head plate carries a tension plate: with the plate effective the
+  // end-plate side is verified as a welded connection without its welds.
+  Notes_Fixture corner;
+  Joint_Geometry_Rec& g = corner.joint.geometry;
+  g.kind = Joint_Kind_Frame_Corner;
+  g.sub_kind = 1;
+  g.sides[0].connection_kind = Connection_End_Plate;
+  g.t_k = 15.0;
+  g.tension_plate = 1;
+  const std::string list = corner.List();
+  EXPECT_TRUE(Has(list, " Bei wirksamer Zuglasche werden die Schweißnähte am Trägerprofil nicht nachgewiesen.\n"_cp))
+      << list;
+  EXPECT_FALSE(Has(list, note)) << list;
 }
 
 // A T-joint of sub-kind 2 with a beam sloped 20° and ribs: 1/cos 20° = 1.064.
