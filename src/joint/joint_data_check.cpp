@@ -402,6 +402,19 @@ void Check_Fit_Bolts(Data_Check_State* st, const Fastener_Rec& bolts, int thread
                  "%sBei Passschrauben liegt der Schaft in der Scherfuge %s\n"_cp, Line_Prefix, Get_Failure_Mark());
 }
 
+// A beam welded to the column, the other beam or an end plate hangs on its welds: with every
+// throat below what the weld check takes (0.1 mm) nothing carries its forces, whatever checks
+// are switched on.
+void Check_Side_Welds_Present(Data_Check_State* st, int side) {
+  const Joint_Side_Rec& s = st->g->sides[side];
+  if (s.connection_kind != Connection_Welded && s.connection_kind != Connection_End_Plate) return;
+  for (const Weld_Geometry_Rec& w : s.welds)
+    if (w.a >= 0.1) return;
+  Side_Finding(st, "Schweißnähte am Trägerprofil: alle Nahtdicken sind 0 mm!"_cp,
+               "%sSchweißnähte am Trägerprofil: alle Nahtdicken a = 0 mm, der Träger ist nicht angeschlossen %s\n"_cp,
+               Line_Prefix, Get_Failure_Mark());
+}
+
 // End plate or cleat, bolts, filler plate, fit bolts and the rows in the overhangs.
 void Check_Side_Plates_And_Bolts(Data_Check_State* st, int side) {
   Joint_Geometry_Rec* g = st->g;
@@ -439,9 +452,9 @@ void Check_Side_Plates_And_Bolts(Data_Check_State* st, int side) {
 // the profile types, the cleat rules and the beam member; the intermediate plate, the end-plate
 // overhangs and height and the row zones, pitches, end distances and row tables; the rows
 // outside the end plate or the cleat leg; the triangular rib (its plate tested as a copy); the
-// bolt gauge and the separation layer, then the layer's rules; the weld kinds and angles and the
-// filler plate; the end plate or cleat, the bolts, the filler plate and fit-bolt rules and the
-// rows in the overhangs; the preload.
+// bolt gauge and the separation layer, then the layer's rules; the weld kinds and angles, the
+// welds' presence and the filler plate; the end plate or cleat, the bolts, the filler plate and
+// fit-bolt rules and the rows in the overhangs; the preload.
 void Check_Joint_Side_Block(Data_Check_State* st, int side) {
   Joint_Geometry_Rec* g = st->g;
   Derive_Side_Slopes(g, side);
@@ -455,6 +468,7 @@ void Check_Joint_Side_Block(Data_Check_State* st, int side) {
   Derive_Separation_Layer(g, side);
   Check_Separation_Layer(st, side);
   Derive_Side_Welds(g, side);
+  Check_Side_Welds_Present(st, side);
   Derive_Filler_Plate(g, side);
   Check_Side_Plates_And_Bolts(st, side);
   Derive_Side_Preload(g, side);

@@ -110,6 +110,51 @@ TEST_F(SideRulesTest, FindingsOfTheSideRules) {
   }
 }
 
+// A beam whose welds are all 0 mm is not connected: refused for a welded side and an end plate,
+// whatever the checks; one throat of 0.1 mm, the least the weld check takes, is a connection.
+TEST_F(SideRulesTest, WeldsOfZeroThroatAreRefused) {
+  const std::string line = "Schweißnähte am Trägerprofil: alle Nahtdicken a = 0 mm, der Träger ist nicht angeschlossen"_cp;
+  struct Row {
+    const char* name;
+    int connection;
+    double a_tension, a_web, a_compression;
+    int result;
+  } rows[] = {
+      {"end plate, all 0", Connection_End_Plate, 0.0, 0.0, 0.0, 1},
+      {"welded, all 0", Connection_Welded, 0.0, 0.0, 0.0, 1},
+      {"welded, all 0.09", Connection_Welded, 0.09, 0.09, 0.09, 1},
+      {"welded, the web weld 0.1", Connection_Welded, 0.0, 0.1, 0.0, 0},
+      {"end plate, the flange welds only", Connection_End_Plate, 5.0, 0.0, 5.0, 0},
+  };
+  for (const Row& r : rows) {
+    int result = -1;
+    const std::string list = Checked(
+        [&](Joint_Geometry_Rec& g) {
+          Joint_Side_Rec& s = g.sides[0];
+          s.connection_kind = r.connection;
+          s.welds[0].a = r.a_tension;
+          s.welds[1].a = r.a_web;
+          s.welds[2].a = r.a_compression;
+        },
+        &result);
+    EXPECT_EQ(result, r.result) << r.name << "\n" << list;
+    EXPECT_EQ(list.find(line) != std::string::npos, r.result == 1) << r.name << "\n" << list;
+  }
+  // A welded beam splice of the same beam: the same finding on its welded side.
+  int result = -1;
+  const std::string list = Checked(
+      [](Joint_Geometry_Rec& g) {
+        g.kind = Joint_Kind_Beam_Splice;
+        for (Joint_Side_Rec& s : g.sides) {
+          s.connection_kind = Connection_Welded;
+          for (Weld_Geometry_Rec& w : s.welds) w.a = 0.0;
+        }
+      },
+      &result);
+  EXPECT_EQ(result, 1) << list;
+  EXPECT_NE(list.find(line), std::string::npos) << list;
+}
+
 // Edges of the same rules that pass: one row in the overhang, a layer only long (a warning),
 // fit bolts with the shank in the shear plane.
 TEST_F(SideRulesTest, EdgesThatPass) {
