@@ -112,6 +112,39 @@ std::vector<std::string> Table_Cells(const std::string& text, size_t from, const
   return cells;
 }
 
+// Within 0.5 % of the hand value, and half a unit of the list's last decimal for the rounding
+// of the print (three decimals for utilisations, one for forces).
+void Expect_Hand_Value(double listed, double hand, double print_unit, const std::string& what) {
+  EXPECT_NEAR(listed, hand, 0.005 * std::fabs(hand) + 0.5 * print_unit) << what;
+}
+
+// The governing point of the n-th weld check of the beam section in the list (0 the first):
+// σ_1,w,Ed = √(σ⊥² + 3(τ⊥² + τ∥²)) and U_w of its "Max:" line; -1 when the list has no such check.
+struct Weld_Max {
+  double sigma_1 = -1.0, u_w = -1.0;
+};
+Weld_Max Weld_Check(const std::string& text, int n) {
+  size_t at = 0;
+  for (int i = 0; i <= n; ++i) {
+    at = text.find("Nachweis der Schwei\xE1n\x84hte am Tr\x84gerprofil\xCEr", i == 0 ? 0 : at + 1);
+    if (at == std::string::npos) return {};
+  }
+  const size_t max = text.find("Max:  ", at);
+  if (max == std::string::npos) return {};
+  return {Value_After(text, max, "\xCC\xCE\\1,w,Ed\xCEr = "), Value_After(text, max, "U\xCE\\w\xCEr = ")};
+}
+
+// Each weld check in the order of the list against its hand values.
+void Expect_Weld_Checks(const std::string& text, const std::vector<Weld_Max>& hand, const std::string& what) {
+  for (size_t n = 0; n < hand.size(); ++n) {
+    const Weld_Max listed = Weld_Check(text, static_cast<int>(n));
+    const std::string which = what + " weld check " + std::to_string(n + 1);
+    ASSERT_GT(listed.u_w, 0.0) << which;
+    Expect_Hand_Value(listed.sigma_1, hand[n].sigma_1, 0.01, which + " sigma_1,w,Ed");
+    Expect_Hand_Value(listed.u_w, hand[n].u_w, 0.001, which + " U_w");
+  }
+}
+
 // The example joint's list against the hand calculation to EN 1993-1-8 in
 // examples/position/HAND_CALCULATION.md: HE 280 A column and beam S235, end plate 20 mm, three
 // rows of 2 M20 10.9. Column flange (Table 6.2 method 2): row 1 207.1 kN, group 1-2 283.9 kN,
@@ -150,6 +183,10 @@ TEST(ReferenceDeck, ExampleJointAgreesWithTheHandCalculation) {
   ASSERT_NE(checks, std::string::npos) << text;
   EXPECT_NEAR(Value_After(text, checks, "M\xCE\\Ed\xCEr/M\xCE\\j,Rd" + r), 1.353, 0.002);
   EXPECT_NEAR(Value_After(text, checks, "V\xCE\\b,w,Ed\xCEr/V\xCE\\ep,Rd" + r), 0.261, 0.002);
+  // The welds of the beam section (HAND_CALCULATION.md, I_w,y = 7251.58 cm⁴): seam 1 of the
+  // tension flange, LK 1 σ_w = 108.52·10⁶·135/72.516·10⁶ = 202.03, √2·202.03 = 285.71 → 0.794;
+  // LK 2 with N = 40 kN in tension 7.14 + 152.47 = 159.61 → 225.73 → 0.627.
+  Expect_Weld_Checks(text, {{285.71, 0.794}, {225.73, 0.627}}, "position");
   // Every check is computed (the welds by their weld-line section): the verdict is the failure
   // of the joint, not a check that could not be made.
   EXPECT_NE(text.find("Tragf\x84higkeit nicht gew\x84hrleistet"), std::string::npos);
@@ -191,17 +228,12 @@ std::string Example_List(const std::string& name, const std::string& env = "") {
   return folder.Read("P1_01.OLI");
 }
 
-// Within 0.5 % of the hand value, and half a unit of the list's last decimal for the rounding
-// of the print (three decimals for utilisations, one for forces).
-void Expect_Hand_Value(double listed, double hand, double print_unit, const std::string& what) {
-  EXPECT_NEAR(listed, hand, 0.005 * std::fabs(hand) + 0.5 * print_unit) << what;
-}
-
 // One row of a utilisation table: the combination's row start and the hand values by column
 // heading; a negative hand value stands for a check without a value ("---").
 struct Hand_Row {
   const char* row;
   double u_m, u_v, u_wp, u_ep, u;
+  double u_sb = -2.0;  // the welds of the beam section; -2 when the row does not check them
 };
 
 void Expect_Utilisation_Table(const std::string& text, size_t table, const std::vector<Hand_Row>& rows,
@@ -215,11 +247,16 @@ void Expect_Utilisation_Table(const std::string& text, size_t table, const std::
     const struct {
       const char* head;
       double hand;
-    } columns[] = {{"U\xCE\\m\xCEr", row.u_m}, {"U\xCE\\v\xCEr", row.u_v}, {"U\xCE\\wp\xCEr", row.u_wp},
-                   {"U\xCE\\ep\xCEr", row.u_ep}, {"U", row.u}};
+    } columns[] = {{"U\xCE\\m\xCEr", row.u_m},   {"U\xCE\\v\xCEr", row.u_v}, {"U\xCE\\wp\xCEr", row.u_wp},
+                   {"U\xCE\\ep\xCEr", row.u_ep}, {"U", row.u},          {"U\xCE\\sb\xCEr", row.u_sb}};
     for (const auto& column : columns) {
+      if (column.hand < -1.5) continue;
       const auto at = std::find(heads.begin(), heads.end(), column.head);
-      if (at == heads.end()) continue;  // the splice has no web panel
+      if (at == heads.end()) {
+        // The splice has no web panel; a weld column that a row checks must be there.
+        EXPECT_NE(std::string(column.head), "U\xCE\\sb\xCEr") << what << row.row;
+        continue;
+      }
       const std::string& cell = cells[static_cast<size_t>(at - heads.begin())];
       if (column.hand < 0) {
         EXPECT_EQ(cell, "---") << what << row.row << column.head;
@@ -236,7 +273,9 @@ void Expect_Utilisation_Table(const std::string& text, size_t table, const std::
 // 525.5 − 267.5 = 258.0 kN; M_j,Rd = 267.5·0.39365 + 258.0·0.30365 = 183.6 kNm; bolt shear at full
 // bending 301.6·(1 − F_tr/493.9) per row = 138.3 + 144.1 = 282.3 kN; V_wp,Rd = 0.9·235·4743/√3 =
 // 579.1 kN; web welds 2·5·298.6·207.8 = 620.6 kN. Face moments 139.0 / 75.0 kNm (LK 1),
-// 103.5 / 103.5 (LK 2), 51.0 / 34.0 (LK 3); V_wp,Ed = ΔM/0.34865.
+// 103.5 / 103.5 (LK 2), 51.0 / 34.0 (LK 3); V_wp,Ed = ΔM/0.34865. The beam welds (a_f 7, a_w 5):
+// I_w,y = 2·7·170·180² + 4·7·63·167.3² + 2·5·298.6³/12 = 14 867.16 cm⁴, the outer flange seam
+// σ_w = M·180/I_w,y on its throat at 45°: σ_1,w = √2·σ_w, U_w = σ_1,w/360 (0.661 at 139.0 kNm).
 TEST(ReferenceDeck, TwoSidedExampleAgreesWithTheHandCalculation) {
   const std::string text = Example_List("two_sided");
   ASSERT_FALSE(text.empty());
@@ -258,15 +297,19 @@ TEST(ReferenceDeck, TwoSidedExampleAgreesWithTheHandCalculation) {
   // U_m = M/183.6, U_v = V/282.3, U_wp = V_wp,Ed/579.1 (none for equal moments), U_ep = V/620.6.
   const size_t right = text.find("Ausnutzung je Anschlussseite (rechts)");
   Expect_Utilisation_Table(text, right,
-                           {{" 1   ", 0.757, 0.496, 0.317, 0.226, 0.757},
-                            {" 2   ", 0.564, 0.390, -1, 0.177, 0.564},
-                            {" 3   ", 0.278, 0.213, 0.084, 0.097, 0.278}},
+                           {{" 1   ", 0.757, 0.496, 0.317, 0.226, 0.757, 0.661},
+                            {" 2   ", 0.564, 0.390, -1, 0.177, 0.564, 0.492},
+                            {" 3   ", 0.278, 0.213, 0.084, 0.097, 0.278, 0.243}},
                            "right");
   Expect_Utilisation_Table(text, text.find("Ausnutzung je Anschlussseite (links)"),
-                           {{" 1   ", 0.408, 0.354, 0.317, 0.161, 0.408},
-                            {" 2   ", 0.564, 0.390, -1, 0.177, 0.564},
-                            {" 3   ", 0.185, 0.142, 0.084, 0.064, 0.185}},
+                           {{" 1   ", 0.408, 0.354, 0.317, 0.161, 0.408, 0.357},
+                            {" 2   ", 0.564, 0.390, -1, 0.177, 0.564, 0.492},
+                            {" 3   ", 0.185, 0.142, 0.084, 0.064, 0.185, 0.162}},
                            "left");
+  // Right and left side of LK 1 to 3: the outer seam of the tension flange governs.
+  Expect_Weld_Checks(text,
+                     {{238.00, 0.661}, {128.42, 0.357}, {177.21, 0.492}, {177.21, 0.492}, {87.32, 0.243}, {58.22, 0.162}},
+                     "two_sided");
   const size_t verdict = text.find("Maximale Ausnutzung [Lk 1]");
   ASSERT_NE(verdict, std::string::npos) << text;
   Expect_Hand_Value(Value_After(text, verdict, "max U = "), 0.757, 0.001, "max U");
@@ -278,6 +321,8 @@ TEST(ReferenceDeck, TwoSidedExampleAgreesWithTheHandCalculation) {
 // row 2 by the plate (α = 5.91, l_nc = 295.9) 311.2 kN; M_j,Rd = 261.0·0.43325 + 311.2·0.34325 =
 // 219.9 kNm; bolt shear 301.6·0.4716 + 301.6·0.3699 = 253.8 kN (bearing on the twin 20 mm plate
 // does not govern); web welds 2·5·331·207.8 = 688.0 kN. LK 1 180 kNm, 90 kN; LK 2 120 kNm, 150 kN.
+// The beam welds (a_f 7, a_w 5): I_w,y = 2·7·180·200² + 4·7·64.7·186.5² + 2·5·331³/12 =
+// 19 403.21 cm⁴; the outer seam σ_w = M·200/I_w,y, σ_1,w = √2·σ_w: 262.39 (0.729), 174.93 (0.486).
 // examples/splice_plates/HAND_CALCULATION.md: the plate split N_fu = 10⁸·476 000/132 629 387 =
 // 358.89 kN, six bolts of 59.82 kN, the end bolt on the outer and one inner plate 2 × 51.20 =
 // 102.40 kN: U = 0.584, one beam verified, the utilisation table's U marked as the maximum.
@@ -321,8 +366,10 @@ TEST(ReferenceDeck, BeamSpliceExampleAgreesWithTheHandCalculation) {
   Expect_Hand_Value(Value_After(text, total, "V\xCE\\ep,Rd" + r), 688.0, 0.1, "V_ep,Rd");
   // U_m = M/219.9, U_v = V/253.8, U_ep = V/688.0.
   Expect_Utilisation_Table(text, text.find("Ergebnistabelle"),
-                           {{" 1   ", 0.819, 0.355, -1, 0.131, 0.819}, {" 2   ", 0.546, 0.591, -1, 0.218, 0.591}},
+                           {{" 1   ", 0.819, 0.355, -1, 0.131, 0.819, 0.729},
+                            {" 2   ", 0.546, 0.591, -1, 0.218, 0.591, 0.486}},
                            "splice");
+  Expect_Weld_Checks(text, {{262.39, 0.729}, {174.93, 0.486}}, "beam_splice");
   const size_t verdict = text.find("Maximale Ausnutzung [Lk 1]");
   ASSERT_NE(verdict, std::string::npos) << text;
   Expect_Hand_Value(Value_After(text, verdict, "max U = "), 0.819, 0.001, "max U");
@@ -403,7 +450,10 @@ TEST(ReferenceDeck, HaunchExampleAgreesWithTheHandCalculation) {
 // examples/welded_splice/HAND_CALCULATION.md: IPE 300 S235 welded on both faces of an
 // intermediate plate 20 mm (b_zw = 150, l_zw = 300 + 2·20 = 340). Plate in shear
 // 150·20·235/√3 = 407.03 kN, web welds 2·4·(340 − 21.4 − 40)·360/(√3·0.8·1.25) = 463.25 kN;
-// U_zp = 150/407.03 = 0.369 (Lk 1), 80/407.03 = 0.197 (Lk 2).
+// U_zp = 150/407.03 = 0.369 (Lk 1), 80/407.03 = 0.197 (Lk 2). The welds carry the bending: at
+// the plate's face M_d = 58.50 and 99.20 kNm, I_w,y = 8816.34 cm⁴, A_w,z = 19.89 cm²; LK 1 the web
+// seam's end (z = 124.3): σ_w = 82.48, τ_∥ = 75.42, σ⊥ = τ⊥ = 58.32, σ_1,w = 175.13, U_w = 0.486;
+// LK 2 the outer flange seam (z = 150): σ_w = 168.78, σ_1,w = √2·168.78 = 238.69, U_w = 0.663.
 TEST(ReferenceDeck, WeldedSpliceExampleAgreesWithTheHandCalculation) {
   const std::string text = Example_List("welded_splice");
   ASSERT_FALSE(text.empty());
@@ -414,9 +464,10 @@ TEST(ReferenceDeck, WeldedSpliceExampleAgreesWithTheHandCalculation) {
   Expect_Hand_Value(Value_After(text, first, "U\xCE\\zp\xCEr = "), 0.369, 0.001, "U_zp Lk 1");
   const size_t second = text.find(". Nachweis des Zwischenblechs\xCEr", first + 1);
   Expect_Hand_Value(Value_After(text, second, "U\xCE\\zp\xCEr = "), 0.197, 0.001, "U_zp Lk 2");
-  const size_t verdict = text.find("Maximale Ausnutzung [Lk 1]");
+  Expect_Weld_Checks(text, {{175.13, 0.486}, {238.69, 0.663}}, "welded_splice");
+  const size_t verdict = text.find("Maximale Ausnutzung [Lk 2]");
   ASSERT_NE(verdict, std::string::npos) << text;
-  Expect_Hand_Value(Value_After(text, verdict, "max U = "), 0.369, 0.001, "max U");
+  Expect_Hand_Value(Value_After(text, verdict, "max U = "), 0.663, 0.001, "max U");
   EXPECT_NE(text.find("Nachweis erbracht", verdict), std::string::npos);
 }
 
@@ -557,6 +608,9 @@ TEST(ReferenceDeck, SketchesExampleAgreesWithTheHandCalculation) {
   EXPECT_NE(block.find("\n-0.200000 8.037879 4.800000 -0.200000\n"), std::string::npos);
   EXPECT_NE(block.find("\n 1  4.404916 3.128889 4.914916 3.128889\n"), std::string::npos);
   EXPECT_NE(block.find("\n 1  3.361852 3.128889 2.851852 3.128889\n"), std::string::npos);
+  // The beam welds as in the position (I_w,y = 7251.58 cm⁴): seam 1, σ_1,w = √2·202.03 = 285.71 →
+  // 0.794 (LK 1) and √2·159.61 = 225.73 → 0.627 (LK 2).
+  Expect_Weld_Checks(text, {{285.71, 0.794}, {225.73, 0.627}}, "sketches");
 }
 
 }  // namespace

@@ -364,9 +364,15 @@ int Build_Example_Joint(const char* which, Joint_Rec* joint, int wanted, int mnv
     Variant_UA_UB_Flag = 0;
   }
   Reset_Joint_Record(joint);
-  // The weld checks of the beam section and the web stiffener checks are not part of the
-  // examples: the component method, the bolt shear and the web panel are.
-  joint->weld_verification = 0;
+  // The welds at the beam carry its forces into the end plate, the column or the other beam (a
+  // welded splice's bending resistance is theirs alone): the examples whose welds the weld check
+  // verifies verify them. Left out: the cleats and the splice plates (no such welds), the
+  // tension plate (its welded connection is verified without them) and the haunch. The web
+  // stiffener checks belong to the stiffened examples only.
+  joint->weld_verification = name == "two_sided" || name == "beam_splice" || name == "welded_splice" ||
+                                     name == "sketches" || name == "stiffened" || name == "stiffened_corner"
+                                 ? 1
+                                 : 0;
   joint->stiffener_check = 0;
   int result = 1;
   if (name == "two_sided")
@@ -380,14 +386,12 @@ int Build_Example_Joint(const char* which, Joint_Rec* joint, int wanted, int mnv
   else if (name == "stiffened") {
     result = Stiffened(joint, wanted);
     // The local checks of the welded joint, with their derivations.
-    joint->weld_verification = 1;
     joint->stiffener_check = 1;
     joint->elastic_shear_panel_check = 1;
     joint->print_options.results_level = 2;
   }
   else if (name == "stiffened_corner") {
     result = Stiffened_Corner(joint, wanted);
-    joint->weld_verification = 1;
     joint->stiffener_check = 1;
     joint->plate_buckling = 1;
     joint->buckling_method = 1;
