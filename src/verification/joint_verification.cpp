@@ -354,6 +354,7 @@ struct Run_State {
   // set up from it, whatever a verified combination changed in the working model since.
   Joint_Rec setup_model{};
   int second_model_case = -1;  // the combination the second model's full record holds
+  bool verdict_withheld = false;  // every check passed, but what decides the joint was not checked
 };
 
 // The later drawings (calculation models) take the kept scale when the print scale is set.
@@ -1039,6 +1040,7 @@ void Print_Final_Verdict(Run_State& st) {
   }
   Open_Block(list, 0, "Endergebnis");
   Final_Scan(w);
+  st.verdict_withheld = Joint_Verdict_Withheld(*w);
   Print_Joint_Result_Table(w, list, w->print_options.results_level);
   if (w->not_all_verified) {
     if (list != nullptr) {
@@ -1055,7 +1057,8 @@ void Print_Final_Verdict(Run_State& st) {
 void Copy_Summary_To_Master(Run_State& st) {
   Joint_Rec* joint = st.master;
   const Joint_Rec* w = &Joint_Work_Model;
-  joint->not_all_verified = w->not_all_verified;
+  // A joint whose verdict was withheld is not verified for the results page either.
+  joint->not_all_verified = w->not_all_verified || st.verdict_withheld ? 1 : 0;
   joint->governing_load_case = w->governing_load_case;
   joint->max_utilisation = w->max_utilisation;
   for (int s = 0; s < 2; ++s) {

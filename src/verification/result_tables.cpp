@@ -23,6 +23,9 @@
 
 namespace {
 
+const char* const Unchecked_Weld_Bending_Text =
+    "Die Biegetragfähigkeit der Verbindung (Schweißnähte) wird nicht nachgewiesen"_cp;
+
 constexpr double Degrees = 57.29577951308232;
 constexpr double Radians = 0.017453292519943295;
 
@@ -417,6 +420,18 @@ void Print_Joint_Table(const Joint_Rec& model, FILE* list) {
 
 }  // namespace
 
+bool Bending_Rests_On_Unchecked_Welds(const Joint_Rec& model) {
+  const Joint_Geometry_Rec& g = model.geometry;
+  if (g.kind != Joint_Kind_Beam_Splice || model.weld_verification) return false;
+  for (int s = 0; s < 2; ++s)
+    if (Has_Side(g, s) && g.sides[s].connection_kind == Connection_Welded) return true;
+  return false;
+}
+
+bool Joint_Verdict_Withheld(const Joint_Rec& model) {
+  return Bending_Rests_On_Unchecked_Welds(model) || Method_Validity_Warning_Pending != 0;
+}
+
 void Print_Side_Utilisation_Table(const Joint_Rec* model, FILE* list, const char* title) {
   if (model == nullptr || list == nullptr) return;
   for (int s = 0; s < 2; ++s)
@@ -480,15 +495,26 @@ void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level) {
       }
     }
   }
-  // The verdict.
+  // The verdict. A joint that passes every check that ran is still not verified when what was
+  // left out decides its resistance; the reasons follow the verdict.
   const double U = model->max_utilisation;
+  const bool welds_unchecked = Bending_Rests_On_Unchecked_Welds(*model);
+  const bool method_doubtful = Method_Validity_Warning_Pending != 0;
   if (U < -0.001 || U > 1.0 || model->not_all_verified) {
     Add_List_Paragraph_Space(0.3);
     const double t = model->print_options.tolerance;
-    if (!model->not_all_verified && U > 1.0 && U < 1.0 + t / 100.0)
+    if (!model->not_all_verified && !welds_unchecked && !method_doubtful && U > 1.0 && U < 1.0 + t / 100.0)
       Print_List_Text(list, "%s╬B%s╬r  (%.0lf%% Toleranz)\n"_cp, Line_Prefix, Get_Verified_Text(), t);
     else
       Print_List_Text(list, "%s╬B%s\n"_cp, Line_Prefix, Get_Not_Verified_Text());
+  } else if (welds_unchecked || method_doubtful) {
+    Add_List_Paragraph_Space(0.3);
+    Print_Check_Not_Possible_Line(list, nullptr);
+    if (welds_unchecked) Print_Warning_Line(list, Unchecked_Weld_Bending_Text);
+    if (method_doubtful) {
+      Print_Warning_Line(list, "Die Gültigkeit des Verfahrens ist nicht gewährleistet"_cp);
+      Method_Validity_Warning_Pending = 0;
+    }
   } else if (level > 0) {
     Add_List_Paragraph_Space(0.3);
     Print_List_Text(list, "%s╬B%s\n"_cp, Line_Prefix, Get_Verified_Text());

@@ -3,7 +3,9 @@
 // combination) with the final verdict: the maximum utilisation with
 // its governing load combination, the separation layer's utilisation, the minimum rotational
 // stiffness per side and the verdict "Nachweis erbracht" or "Tragfähigkeit nicht
-// gewährleistet !!" (a maximum just above 1 within the print options' tolerance passes).
+// gewährleistet !!" (a maximum just above 1 within the print options' tolerance passes), or
+// "Der Nachweis konnte nicht erbracht werden" with its reason when every check that ran passed
+// but the joint's resistance rests on what was not checked.
 #pragma once
 
 #include <cstdio>
@@ -17,3 +19,10 @@ void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level);
 // order), one row per load combination, with its legend; title names the model (ignored when
 // it has one character or less, and for two-sided joints, whose tables name the side).
 void Print_Side_Utilisation_Table(const Joint_Rec* model, FILE* list, const char* title);
+
+// A welded splice whose bending resistance is its welds', with the weld check off.
+bool Bending_Rests_On_Unchecked_Welds(const Joint_Rec& model);
+// A joint that passes no verdict "Nachweis erbracht" whatever its utilisations: its bending
+// rests on unchecked welds, or the data check found the method's validity not assured (read
+// before the verdict clears that flag).
+bool Joint_Verdict_Withheld(const Joint_Rec& model);

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "batch_run.h"
+#include "example_joints.h"
+#include "foundation/code_page.h"
+#include "joint/joint_defaults.h"
+#include "list_capture.h"
+#include "verification/joint_verification.h"
+
+namespace {
+
+bool Has(const std::string& list, const std::string& text) { return list.find(text) != std::string::npos; }
+
+const char* const Verified = "Nachweis erbracht";
+const char* const Not_Possible = "Der Nachweis konnte nicht erbracht werden";
+const char* const Not_Satisfied = "Tragf\x84higkeit nicht gew\x84hrleistet !!";
+
+// An example joint changed by edit and verified with a list; the list, and the joint's
+// summary for the results page.
+struct Verified_Example {
+  Batch_Run run;
+  Joint_Rec joint{};
+  std::string list;
+  Verified_Example(const char* name, const std::function<void(Joint_Rec&)>& edit) {
+    if (Build_Example_Joint(name, &joint, 0, 0) != 0) return;
+    edit(joint);
+    list = Captured_List([&](FILE* f) { Run_Joint_Verification(&joint, f); });
+  }
+  ~Verified_Example() { Free_Joint_Record(&joint); }
+  Verified_Example(const Verified_Example&) = delete;
+  Verified_Example& operator=(const Verified_Example&) = delete;
+};
+
+// The welded splice of examples/welded_splice (IPE 300 S235 on an intermediate plate 20 mm,
+// welds 7 / 4 / 7) with LK 1 at M = -1000 kNm, V = 150 kN: its bending resistance is its
+// welds'. At the welds (the plate's face, 10 mm from the node) M_d = 1000 - 150·0.01 =
+// 998.5 kNm; seam 1 by hand (HAND_CALCULATION.md: I_w,y = 8816.34 cm^4, z = 150 mm):
+// σ_w = 998.5·10^6·150/8816.34·10^4 = 1698.8 N/mm², √2·σ_w = 2402.5 against 360: U = 6.674.
+// With the weld check off nothing verifies that moment (the web welds in shear of the plate
+// check give 0.369): the verdict is withheld, not "Nachweis erbracht".
+TEST(WithheldVerdict, WeldedSpliceBendingRestsOnItsWelds) {
+  const auto at_1000 = [](Joint_Rec& j) { j.load_set.node_cases[0].b[1] = -1000e6; };
+  Verified_Example off("welded_splice", [&](Joint_Rec& j) {
+    at_1000(j);
+    j.weld_verification = 0;
+  });
+  ASSERT_FALSE(off.list.empty());
+  const size_t verdict = off.list.find("Endergebnis");
+  ASSERT_NE(verdict, std::string::npos) << off.list;
+  EXPECT_FALSE(Has(off.list.substr(verdict), Verified)) << off.list.substr(verdict);
+  EXPECT_TRUE(Has(off.list.substr(verdict), Not_Possible)) << off.list.substr(verdict);
+  EXPECT_TRUE(Has(off.list.substr(verdict), "Die Biegetragf\x84higkeit der Verbindung (Schwei\xE1n\x84hte) wird nicht nachgewiesen !"))
+      << off.list.substr(verdict);
+  EXPECT_TRUE(Has(off.list, "Die Schwei\xE1n\x84hte am Tr\x84gerprofil werden nicht nachgewiesen.\n")) << off.list;
+  EXPECT_FALSE(Has(off.list, "Nachweis der Schwei\xE1n\x84hte am Tr\x84gerprofil"));
+  EXPECT_EQ(off.joint.not_all_verified, 1);
+  EXPECT_NEAR(off.joint.max_utilisation, 0.369, 0.001);
+
+  Verified_Example on("welded_splice", at_1000);
+  ASSERT_FALSE(on.list.empty());
+  EXPECT_NEAR(on.joint.page_results[0].side[0].u_sb, 6.674, 0.005);
+  EXPECT_TRUE(Has(on.list.substr(on.list.find("Endergebnis")), Not_Satisfied));
+  EXPECT_FALSE(Has(on.list, Not_Possible));
+  EXPECT_FALSE(Has(on.list, "am Tr\x84gerprofil werden nicht nachgewiesen"));
+}
+
+// The shipped welded splice verifies its welds and passes; with the check off the same joint
+// is not verified although every check that ran passes.
+TEST(WithheldVerdict, ShippedWeldedSpliceAndItsCheckOff) {
+  Verified_Example shipped("welded_splice", [](Joint_Rec&) {});
+  ASSERT_FALSE(shipped.list.empty());
+  EXPECT_TRUE(Has(shipped.list.substr(shipped.list.find("Endergebnis")), Verified));
+  EXPECT_EQ(shipped.joint.not_all_verified, 0);
+  Verified_Example off("welded_splice", [](Joint_Rec& j) { j.weld_verification = 0; });
+  ASSERT_FALSE(off.list.empty());
+  EXPECT_FALSE(Has(off.list.substr(off.list.find("Endergebnis")), Verified));
+  EXPECT_TRUE(Has(off.list, Not_Possible));
+  EXPECT_EQ(off.joint.not_all_verified, 1);
+}
+
+// Welds of 0 mm leave the beam unconnected: the data check refuses the welded splice, the
+// welded beam-to-column joint and the end-plate joints, with the weld check on or off.
+TEST(WithheldVerdict, WeldsOfZeroThroatAreRefusedWhateverTheOption) {
+  for (const char* name : {"welded_splice", "stiffened", "two_sided"}) {
+    for (int check : {0, 1}) {
+      SCOPED_TRACE(std::string(name) + (check ? " weld check on" : " weld check off"));
+      Verified_Example e(name, [&](Joint_Rec& j) {
+        j.weld_verification = check;
+        for (Joint_Side_Rec& s : j.geometry.sides)
+          for (Weld_Geometry_Rec& w : s.welds) w.a = 0.0;
+      });
+      ASSERT_FALSE(e.list.empty());
+      EXPECT_TRUE(Has(e.list, "Schwei\xE1n\x84hte am Tr\x84gerprofil: alle Nahtdicken a = 0 mm, der Tr\x84ger ist nicht angeschlossen"))
+          << e.list;
+      EXPECT_TRUE(Has(e.list, "Fehler in den Eingabedaten")) << e.list;
+      EXPECT_FALSE(Has(e.list, Verified));
+      EXPECT_EQ(e.joint.not_all_verified, 1);
+    }
+  }
+}
+
+// The haunch of examples/haunch with its bolt axis 2.5 mm beyond the haunch flange: e_2 42.5
+// on the end plate 240 wide, Δe_2 = (150 + 2·42.5 - 240)/2 = -2.5 mm. The data check says the
+// method's validity is not assured; the joint passes every check but is not verified.
+TEST(WithheldVerdict, MethodValidityNotAssured) {
+  Verified_Example e("haunch", [](Joint_Rec& j) {
+    for (Joint_Side_Rec& s : j.geometry.sides) s.e_2 = 42.5;
+  });
+  ASSERT_FALSE(e.list.empty());
+  EXPECT_TRUE(Has(e.list, "= -2.5 mm < 0.")) << e.list;
+  const size_t verdict = e.list.find("Endergebnis");
+  ASSERT_NE(verdict, std::string::npos) << e.list;
+  const std::string tail = e.list.substr(verdict);
+  ASSERT_LT(e.joint.max_utilisation, 1.0) << tail;
+  EXPECT_FALSE(Has(tail, Verified)) << tail;
+  EXPECT_TRUE(Has(tail, Not_Possible)) << tail;
+  EXPECT_TRUE(Has(tail, "Die G\x81ltigkeit des Verfahrens ist nicht gew\x84hrleistet !")) << tail;
+  EXPECT_EQ(e.joint.not_all_verified, 1);
+  // The same joint with the axis over the flange's edge (Δe_2 = 0) passes.
+  Verified_Example shipped("haunch", [](Joint_Rec&) {});
+  ASSERT_FALSE(shipped.list.empty());
+  EXPECT_TRUE(Has(shipped.list.substr(shipped.list.find("Endergebnis")), Verified));
+  EXPECT_EQ(shipped.joint.not_all_verified, 0);
+}
+
+}  // namespace
