@@ -210,6 +210,9 @@ TEST_F(ShellFilesTest, ListBuildWritesTheHeadAndTheSummary) {
   std::snprintf(Position_Title, sizeof Position_Title, "Riegel");
   Joint_Master.run_checks = 1;
   Joint_Master.use_component_method = 1;
+  // Welded to its end plate: a beam without welds would not pass the data check.
+  for (Joint_Side_Rec& s : Joint_Master.geometry.sides)
+    for (Weld_Geometry_Rec& w : s.welds) w.a = 4.0;
   Build_Print_List();
   const std::string list = File_Text(root / "P1_03.OLI");
   EXPECT_EQ(list.rfind("#RESERVE 16\n#CONTENTS\n POS. 12: Riegel\n", 0), 0u) << list;

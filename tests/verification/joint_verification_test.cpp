@@ -20,7 +20,8 @@ namespace {
 
 // A one-sided end-plate joint whose column face lies e1 = 150 mm from the column's centroid,
 // loads in mode 1 (node, statics signs): LK 1 M_b = -120 kNm, V_b = 85 kN; LK 2 N_b = 40 kN,
-// M_b = -90 kNm, V_b = 60 kN.
+// M_b = -90 kNm, V_b = 60 kN. The beam is welded to its end plate (a beam without welds is not
+// connected, and the data check refuses it).
 struct Example_Joint {
   Joint_Rec joint{};
   Example_Joint() {
@@ -40,6 +41,7 @@ struct Example_Joint {
     g.column.b_fo = g.column.b_fu = 300.0;
     Joint_Side_Rec& s = g.sides[0];
     s.connection_kind = Connection_End_Plate;
+    for (Weld_Geometry_Rec& w : s.welds) w.a = 5.0;
     Steel_Profile_Rec& p = s.beam.profile;
     p.h = 400.0;
     p.t_fo = p.t_fu = 12.0;

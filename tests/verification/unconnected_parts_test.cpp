@@ -25,33 +25,38 @@ void No_Welds(Joint_Side_Rec* side) {
 }
 
 // A beam welded to the column, to the other beam or to its end plate with every weld 0 mm is not
-// connected: with the weld check on, the check fails with its line instead of being left out,
-// and the joint is not verified (the examples with their welds have no such line).
-TEST(UnconnectedParts, A_Beam_Without_Welds_Fails_Its_Weld_Check) {
+// connected: the data check refuses the joint, with the weld check on or off, and the joint is
+// not verified (the examples with their welds pass the data check). The weld check of a side
+// without welds fails on its own as well (joint_checks_test.cpp).
+TEST(UnconnectedParts, A_Beam_Without_Welds_Is_Refused_By_The_Data_Check) {
   struct Case {
     const char* example;
     bool both_sides;
   };
   const Case cases[] = {{"stiffened", false}, {"welded_splice", true}, {"two_sided", true}, {"two_sided", false}};
-  const std::string failure = "wirksame Nahtdicke = 0  ê  Spannungen nicht ermittelbar"_cp;
+  const std::string refused = "Schweißnähte am Trägerprofil: alle Nahtdicken a = 0 mm, der Träger ist nicht angeschlossen"_cp;
   for (const Case& k : cases) {
-    for (bool welds : {true, false}) {
-      Batch_Run run;
-      Joint_Rec joint{};
-      ASSERT_TRUE(Read_Example(k.example, &joint)) << k.example;
-      joint.weld_verification = 1;
-      if (!welds) {
-        No_Welds(&joint.geometry.sides[0]);
-        if (k.both_sides) No_Welds(&joint.geometry.sides[1]);
+    for (int check : {1, 0}) {
+      for (bool welds : {true, false}) {
+        SCOPED_TRACE(std::string(k.example) + (k.both_sides ? " both sides" : " right side") +
+                     (check ? ", weld check on" : ", weld check off") + (welds ? ", welds" : ", no welds"));
+        Batch_Run run;
+        Joint_Rec joint{};
+        ASSERT_TRUE(Read_Example(k.example, &joint)) << k.example;
+        joint.weld_verification = check;
+        if (!welds) {
+          No_Welds(&joint.geometry.sides[0]);
+          if (k.both_sides) No_Welds(&joint.geometry.sides[1]);
+        }
+        const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&joint, f); });
+        EXPECT_EQ(Has(list, refused), !welds);
+        EXPECT_EQ(Has(list, "Fehler in den Eingabedaten"), !welds);
+        if (!welds) {
+          EXPECT_FALSE(Has(list, "Nachweis erbracht"));
+          EXPECT_EQ(joint.not_all_verified, 1);
+        }
+        Free_Joint_Record(&joint);
       }
-      const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&joint, f); });
-      EXPECT_EQ(Has(list, failure), !welds) << k.example;
-      if (!welds) {
-        EXPECT_TRUE(Has(list, "Fehler bei Berechnung der Schweißnähte"_cp)) << k.example;
-        EXPECT_FALSE(Has(list, "Nachweis erbracht")) << k.example;
-        EXPECT_EQ(joint.not_all_verified, 1) << k.example;
-      }
-      Free_Joint_Record(&joint);
     }
   }
 }

@@ -81,27 +81,6 @@ TEST(WithheldVerdict, ShippedWeldedSpliceAndItsCheckOff) {
   EXPECT_EQ(off.joint.not_all_verified, 1);
 }
 
-// Welds of 0 mm leave the beam unconnected: the data check refuses the welded splice, the
-// welded beam-to-column joint and the end-plate joints, with the weld check on or off.
-TEST(WithheldVerdict, WeldsOfZeroThroatAreRefusedWhateverTheOption) {
-  for (const char* name : {"welded_splice", "stiffened", "two_sided"}) {
-    for (int check : {0, 1}) {
-      SCOPED_TRACE(std::string(name) + (check ? " weld check on" : " weld check off"));
-      Verified_Example e(name, [&](Joint_Rec& j) {
-        j.weld_verification = check;
-        for (Joint_Side_Rec& s : j.geometry.sides)
-          for (Weld_Geometry_Rec& w : s.welds) w.a = 0.0;
-      });
-      ASSERT_FALSE(e.list.empty());
-      EXPECT_TRUE(Has(e.list, "Schwei\xE1n\x84hte am Tr\x84gerprofil: alle Nahtdicken a = 0 mm, der Tr\x84ger ist nicht angeschlossen"))
-          << e.list;
-      EXPECT_TRUE(Has(e.list, "Fehler in den Eingabedaten")) << e.list;
-      EXPECT_FALSE(Has(e.list, Verified));
-      EXPECT_EQ(e.joint.not_all_verified, 1);
-    }
-  }
-}
-
 // The haunch of examples/haunch with its bolt axis 2.5 mm beyond the haunch flange: e_2 42.5
 // on the end plate 240 wide, Δe_2 = (150 + 2·42.5 - 240)/2 = -2.5 mm. The data check says the
 // method's validity is not assured; the joint passes every check but is not verified.
