@@ -1,6 +1,8 @@
 #include "annex/legacy_nad_sets.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +18,7 @@
 #include "annex/nad_notice.h"
 #include "annex/nad_params.h"
 #include "annex/nad_text_io.h"
+#include "annex/user_folder_lock.h"
 #include "environment/text_services.h"
 #include "foundation/component_files.h"
 #include "platform/native_path.h"
@@ -68,23 +71,6 @@ bool Next_Block(FILE* file, std::size_t line_size) {
     }
     if (c == EOF) return false;
   }
-}
-
-// Writes the set by a temporary file in the same folder renamed over the numbered file, so
-// that a failed write leaves no half annex.
-bool Write_Numbered_File(int n, const NAD_Params_Rec* set) {
-  const std::string path = User_NAD_File_Path(n);
-  if (path.empty()) return false;
-  const std::string temporary = path + ".tmp";
-  FILE* file = std::fopen(temporary.c_str(), "w");
-  if (!file) return false;
-  Write_NAD_File(file, set);
-  const bool written = std::ferror(file) == 0;
-  if (std::fclose(file) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
 }
 
 int Report(int error) {
@@ -233,17 +219,49 @@ int Read_Legacy_Load_Factors(FILE* file, Legacy_Load_Factors_Rec* factors) {
   return 1;
 }
 
-int Safeguard_Proper_Version() {
-  const char* dram = NAD_Get_Env("DRAM");
-  if (!dram) return Report(1);
-  const std::string folder = Dram_Path(dram, "NADS");
-  std::error_code error;
-  if (std::filesystem::exists(folder, error)) return 0;
-  if (!std::filesystem::create_directory(folder, error) || error) return Report(2);
-  if (!std::filesystem::is_directory(folder, error)) return Report(3);
-  // Only a regular file: a FIFO or a device there would block the start or feed it for ever.
-  FILE* old = Open_Regular_File_For_Reading(Dram_Path(dram, Definition_File).c_str());
-  if (!old) return 0;
+namespace {
+
+// Stands in the user folder from before the folder "NADS" is made until the last set is
+// written: a folder "NADS" beside it holds a migration that did not finish.
+constexpr const char* Unfinished_Marker = "NADS.MIG";
+
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+bool Migration_Done(const char* dram) {
+  // The folder first: the marker is made before the folder and removed last.
+  return Exists(Dram_Path(dram, "NADS")) && !Exists(Dram_Path(dram, Unfinished_Marker));
+}
+
+bool Make_Marker(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && synced;
+}
+
+// The renames of the written files reach the disk before the marker goes.
+void Sync_Folder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// For the tests of a killed migration: JX_NAD_MIGRATION_STOP_AFTER=n ends the process at once
+// after the n-th set is written, as a kill would.
+int Stop_After_Sets() {
+  const char* text = std::getenv("JX_NAD_MIGRATION_STOP_AFTER");
+  return text && *text ? std::atoi(text) : 0;
+}
+
+// The sets of the old file into the numbered files 1, 2, 3 …; false when one could not be
+// written.
+bool Migrate_Sets(FILE* old) {
+  const int stop_after = Stop_After_Sets();
+  bool all_written = true;
   int n = 1;
   NAD_Params_Rec set{};
   while (Next_Block(old, 299)) {
@@ -261,11 +279,47 @@ int Safeguard_Proper_Version() {
     set.kind = kind;
     set.code = 0;
     std::snprintf(set.name, sizeof set.name, "%s", name);
-    Write_Numbered_File(n, &set);
+    // Through the save service: a set is there whole or not at all.
+    if (!Save_User_NAD_File(n, &set)) all_written = false;
+    if (n == stop_after) _exit(9);
     ++n;
   }
   Free_NAD_Params(&set);
-  std::fclose(old);
+  return all_written;
+}
+
+}  // namespace
+
+int Safeguard_Proper_Version() {
+  const char* dram = NAD_Get_Env("DRAM");
+  if (!dram) return Report(1);
+  if (Migration_Done(dram)) return 0;
+  // One run migrates; the others wait for it and then find it done. A run killed half-way
+  // leaves the marker, and the next run does the whole migration again.
+  User_Folder_Lock lock(dram);
+  if (!lock.Held()) return Report(2);
+  if (Migration_Done(dram)) return 0;
+  const std::string folder = Dram_Path(dram, "NADS");
+  const std::string marker = Dram_Path(dram, Unfinished_Marker);
+  if (!Make_Marker(marker)) return Report(2);
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    if (std::filesystem::exists(folder, error) || !std::filesystem::create_directory(folder, error) || error)
+      return Report(2);
+    if (!std::filesystem::is_directory(folder, error)) return Report(3);
+  }
+  // Only a regular file: a FIFO or a device there would block the start or feed it for ever.
+  FILE* old = Open_Regular_File_For_Reading(Dram_Path(dram, Definition_File).c_str());
+  bool all_written = true;
+  if (old) {
+    all_written = Migrate_Sets(old);
+    std::fclose(old);
+  }
+  // A set that could not be written keeps the migration unfinished: the next run tries again.
+  if (!all_written) return Report(2);
+  Sync_Folder(folder);
+  if (std::remove(marker.c_str()) != 0) return Report(2);
+  Sync_Folder(Native_Path(dram));
   return 0;
 }
 
@@ -283,12 +337,13 @@ Legacy_NAD_Set_Rec* New_Legacy_NAD_Set() {
   return set;
 }
 
-void Read_Legacy_NAD_Block(FILE* file, Legacy_NAD_Set_Rec* set) {
-  if (!file || !set) return;
-  Read_NAD_EC2_Params(file, &set->ec2);
-  Read_NAD_EC3_Params(file, &set->ec3, 0);
-  Read_NAD_EC5_Params(file, &set->ec5, 0);
+int Read_Legacy_NAD_Block(FILE* file, Legacy_NAD_Set_Rec* set) {
+  if (!file || !set) return 0;
+  const bool ec2 = Read_NAD_EC2_Params(file, &set->ec2) >= 0;
+  const bool ec3 = Read_NAD_EC3_Params(file, &set->ec3, 0) == 0;
+  const bool ec5 = Read_NAD_EC5_Params(file, &set->ec5, 0) == 0;
   Read_Legacy_Load_Factors(file, &set->load_factors);
+  return ec2 && ec3 && ec5 ? 1 : 0;
 }
 
 Legacy_NAD_Set_Rec* Load_Legacy_NAD_Sets() {
@@ -324,11 +379,12 @@ int Read_Project_Legacy_NAD(FILE* file) {
   local->kind = NAD_Kind_Local;
   local->origin = Legacy_Origin_Project;
   Set_Name(local->name, sizeof local->name, Local_Name, sizeof local->name - 1);
-  Read_Legacy_NAD_Block(file, local);
+  // Parameters that cannot be read whole are the project's own: they equal no set.
+  const bool whole = Read_Legacy_NAD_Block(file, local) != 0;
   Project_Set = *local;
   Project_Set.prev = Project_Set.next = nullptr;
   Project_Set_Read = true;
-  for (Legacy_NAD_Set_Rec* s = Legacy_NAD_Sets.head; s && s != local; s = s->next) {
+  for (Legacy_NAD_Set_Rec* s = Legacy_NAD_Sets.head; whole && s && s != local; s = s->next) {
     if (!Same_Set(*s, *local)) continue;
     Remove(local);
     Legacy_NAD_Sets.current = s;

@@ -48,10 +48,14 @@ struct Legacy_NAD_Sets_Rec {
 
 extern Legacy_NAD_Sets_Rec Legacy_NAD_Sets;
 
-// Converts the old definition file once into "%s\\NADS\\%d.NAD" (the trigger is the missing
-// "NADS" folder). Answers 0 done or nothing to do, else the error number it reports once per
-// process on standard output ("Safeguard_Proper_Version: ERROR %d"): 1 without DRAM, 2 the
-// folder cannot be made, 3 it is not accessible.
+// Converts the old definition file once into "%s\\NADS\\%d.NAD". It runs under the lock of
+// the user folder (concurrent runs wait for it), writes each file through the save service and
+// is done when the folder "NADS" is there without the marker "NADS.MIG" beside it, which it
+// removes last; a migration that did not finish (a killed run) is done again whole. A folder
+// "NADS" without the marker is never migrated again. Answers 0 done or nothing to do, else the
+// error number it reports once per process on standard output ("Safeguard_Proper_Version:
+// ERROR %d"): 1 without DRAM, 2 the lock, the folder or a file cannot be made (the migration
+// stays unfinished), 3 the folder is not accessible.
 int Safeguard_Proper_Version();
 // Builds the list once: the standard set, then the sets of the definition file. Answers the
 // current set (the first of kind 18, else the first).
@@ -60,8 +64,8 @@ Legacy_NAD_Set_Rec* Load_Legacy_NAD_Sets();
 // current set. Null when memory runs out.
 Legacy_NAD_Set_Rec* New_Legacy_NAD_Set();
 // Reads the old parameter blocks into set from the current position: EC2, EC3, EC5 and the
-// load factors.
-void Read_Legacy_NAD_Block(FILE* file, Legacy_NAD_Set_Rec* set);
+// load factors. 1 when the EC2, EC3 and EC5 parts were read whole.
+int Read_Legacy_NAD_Block(FILE* file, Legacy_NAD_Set_Rec* set);
 // The "Lastfaktoren" block; anything else leaves factors as they are. 1 when read whole.
 int Read_Legacy_Load_Factors(FILE* file, Legacy_Load_Factors_Rec* factors);
 // The defaults of the old layout (those of the EN 1990 record).

@@ -318,6 +318,9 @@ void Skip_Word(NAD_Value_Reader& in) {
 
 // A whole word as a finite double.
 bool Word_To_Double(const char* word, double* value) {
+  // Decimal only, as the writer writes it: strtod would take "0x1p1" as well.
+  for (const char* p = word; *p; ++p)
+    if (!std::isdigit(static_cast<unsigned char>(*p)) && !std::strchr("+-.eE", *p)) return false;
   errno = 0;
   char* end = nullptr;
   const double v = std::strtod(word, &end);
@@ -510,7 +513,8 @@ int Read_NAD_EC2_Params(FILE* file, NAD_EC2_Params_Rec* rec) {
     if (v == 19) in(&r.gamma_m_fi);
   }
   if (v >= 4) in.All(r.k_span);
-  if (v >= 5) in(&r.alpha_cc)(&r.alpha_cc_pl)(&r.alpha_ct_pl);
+  // EN 1992-1-1 3.1.6(1): the value of alpha_cc lies between 0.8 and 1.0.
+  if (v >= 5) in.Bounded(&r.alpha_cc, 0.8, 1.0, "Beiwert acc")(&r.alpha_cc_pl)(&r.alpha_ct_pl);
   if (v >= 6) in(&r.k_p);
   if (v >= 7) {
     in(&r.beta_1)(&r.nu_l_torsion)(&r.k1_bar_spacing)(&r.beta_2);
@@ -531,7 +535,8 @@ int Read_NAD_EC2_Params(FILE* file, NAD_EC2_Params_Rec* rec) {
   if (v >= 11) in(&r.lambda_lim_mode)(&r.lambda_lim);
   if (v >= 12) in(&r.extra_factor);
   if (v >= 15) {
-    in(&r.alpha_cc_bridge)(&r.alpha_ct_bridge)(&r.c_rd_c_bridge)(&r.v_min_bridge)(&r.k1_shear_bridge)(
+    // EN 1992-2 3.1.6(101): alpha_cc of bridges likewise between 0.8 and 1.0.
+    in.Bounded(&r.alpha_cc_bridge, 0.8, 1.0, "Beiwert acc (Brücken)"_cp)(&r.alpha_ct_bridge)(&r.c_rd_c_bridge)(&r.v_min_bridge)(&r.k1_shear_bridge)(
         &r.cot_theta_min_bridge)(&r.cot_theta_max_bridge)(&r.alpha_cw_bridge)(&r.nu_1_bridge)(&r.k1_fatigue_bridge)(
         &r.as_min_column_bridge)(&r.as_min_column_limit_bridge);
     in(&r.as_min_column_bridge_mode)(&r.v_min_bridge_mode)(&r.nu_1_bridge_mode);

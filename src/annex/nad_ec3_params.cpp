@@ -140,9 +140,15 @@ int Read_NAD_EC3_1_Params(FILE* file, NAD_EC3_1_Params_Rec* rec) {
     return 1;
   if (version > 1 && !NAD_Read_Number(file, &rec->apply_f_general_case)) return 1;
   if (version > 2 && !NAD_Read_Factor(file, &rec->gamma_M_fi, "Teilsicherheitsbeiwert gM,fi")) return 1;
-  if (version > 3 && !(NAD_Read_Number(file, &rec->lambda_LT0) && NAD_Read_Number(file, &rec->beta) &&
-                       NAD_Read_Number(file, &rec->f_given) && NAD_Read_Number(file, &rec->f) &&
-                       NAD_Read_Number(file, &rec->kc_from_table) && NAD_Read_Number(file, &rec->kc)))
+  // EN 1993-1-1 6.3.2.3: lambda_LT,0 0.4 at most and beta 0.75 at least (1.0 the general
+  // case); k_c of Table 6.6 from 0.6 to 1.0, and so f = 1 - 0.5 (1 - k_c) [...] from 0.8 to
+  // 1.0. A value beyond would raise the lateral-torsional buckling resistance.
+  if (version > 3 && !(NAD_Read_Bounded(file, &rec->lambda_LT0, 0.0, 0.4, "Plateaulänge lambda_LT,0"_cp) &&
+                       NAD_Read_Bounded(file, &rec->beta, 0.75, 1.0, "Beiwert beta") &&
+                       NAD_Read_Number(file, &rec->f_given) &&
+                       NAD_Read_Bounded(file, &rec->f, 0.8, 1.0, "Modifikationsfaktor f") &&
+                       NAD_Read_Number(file, &rec->kc_from_table) &&
+                       NAD_Read_Bounded(file, &rec->kc, 0.6, 1.0, "Korrekturbeiwert k_c")))
     return 1;
   if (version > 4) {
     for (double& d : rec->e0_elastic)
@@ -162,7 +168,10 @@ int Read_NAD_EC3_8_Params(FILE* file, NAD_EC3_8_Params_Rec* rec) {
   if (!NAD_Section_Version_Readable(version, NAD_EC3_8_Version, "EC3-8")) return 1;
   for (const Joint_Factor& f : Joint_Factors)
     if (!NAD_Read_Factor(file, &(rec->*f.value), f.what)) return 1;
-  if (version > 1 && !(NAD_Read_Number(file, &rec->shear_lag_note) && NAD_Read_Number(file, &rec->eta))) return 1;
+  // EN 1993-1-5 5.1(2): eta 1.2 up to S460, 1.0 above.
+  if (version > 1 && !(NAD_Read_Number(file, &rec->shear_lag_note) &&
+                       NAD_Read_Bounded(file, &rec->eta, 1.0, 1.2, "Beiwert eta")))
+    return 1;
   if (version > 2) {
     for (double& d : rec->gamma_Mf)
       if (!NAD_Read_Factor(file, &d, "Teilsicherheitsbeiwert gMf")) return 1;

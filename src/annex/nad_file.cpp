@@ -1,21 +1,21 @@
 #include "annex/nad_file.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "annex/nad_notice.h"
 #include "annex/nad_params.h"
 #include "annex/nad_text_io.h"
 #include "environment/text_services.h"
+#include "foundation/atomic_file.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "platform/native_path.h"
 
 namespace {
-
-// Sections in the order they are written and read.
-enum class Section { EC0, EC2, EC3, EC5, EC6, EC9 };
 
 std::string Built_Path_Native(const char* folder, const char* format_tail, const char* base, int n) {
   char built[1024];
@@ -23,6 +23,103 @@ std::string Built_Path_Native(const char* folder, const char* format_tail, const
                      : std::snprintf(built, sizeof built, format_tail, folder, n);
   if (written < 0 || written >= static_cast<int>(sizeof built)) return {};
   return Native_Path(built);
+}
+
+// The number of blank-separated words on each line that holds any.
+std::vector<int> Line_Counts(const std::string& text) {
+  std::vector<int> counts;
+  int words = 0;
+  bool in_word = false;
+  for (const char c : text) {
+    if (c == '\n') {
+      if (words > 0) counts.push_back(words);
+      words = 0;
+      in_word = false;
+    } else if (std::isspace(static_cast<unsigned char>(c))) {
+      in_word = false;
+    } else if (!in_word) {
+      in_word = true;
+      ++words;
+    }
+  }
+  if (words > 0) counts.push_back(words);
+  return counts;
+}
+
+// The lines of the file from start to the end of the line the reader stopped in; the file
+// stands there afterwards.
+std::vector<int> Line_Counts(FILE* file, long start) {
+  int c = 0;
+  while ((c = std::fgetc(file)) != EOF && c != '\n') {
+  }
+  const long end = std::ftell(file);
+  std::string text;
+  if (start >= 0 && end > start && std::fseek(file, start, SEEK_SET) == 0) {
+    text.resize(static_cast<std::size_t>(end - start));
+    text.resize(std::fread(text.data(), 1, text.size(), file));
+  }
+  std::clearerr(file);
+  return Line_Counts(text);
+}
+
+// The first number of the section, when it is a plain int.
+int Leading_Int(FILE* file, long start) {
+  const long at = std::ftell(file);
+  int value = -1;
+  if (std::fseek(file, start, SEEK_SET) != 0 || !NAD_Read_Number(file, &value)) value = -1;
+  std::fseek(file, at, SEEK_SET);
+  return value;
+}
+
+struct Section_Reader {
+  const char* key;
+  bool (*read)(FILE* file, NAD_Params_Rec* set);
+  void (*write)(FILE* file, const NAD_Params_Rec* set);
+  // True when the section read is of the version this program writes: its lines are known.
+  bool (*current)(FILE* file, long start, const NAD_Params_Rec& set);
+};
+
+const Section_Reader Section_Readers[] = {
+    {"#EC0", [](FILE* f, NAD_Params_Rec* s) { return Read_NAD_EC0_Params(f, &s->ec0, 1) == 0; },
+     [](FILE* f, const NAD_Params_Rec* s) { Write_NAD_EC0_Params(f, &s->ec0); },
+     [](FILE*, long, const NAD_Params_Rec& s) { return s.ec0.version == NAD_EC0_Version; }},
+    {"#EC2", [](FILE* f, NAD_Params_Rec* s) { return Read_NAD_EC2_Params(f, &s->ec2) >= 0; },
+     [](FILE* f, const NAD_Params_Rec* s) { Write_NAD_EC2_Params(f, &s->ec2); },
+     [](FILE*, long, const NAD_Params_Rec& s) { return s.ec2.version == NAD_EC2_Version; }},
+    {"#EC3", [](FILE* f, NAD_Params_Rec* s) { return Read_NAD_EC3_Params(f, &s->ec3, 1) == 0; },
+     [](FILE* f, const NAD_Params_Rec* s) { Write_NAD_EC3_Params(f, &s->ec3); },
+     [](FILE*, long, const NAD_Params_Rec& s) {
+       return s.ec3.ec3_1.version == NAD_EC3_1_Version && s.ec3.ec3_8.version == NAD_EC3_8_Version;
+     }},
+    {"#EC5", [](FILE* f, NAD_Params_Rec* s) { return Read_NAD_EC5_Params(f, &s->ec5, 1) == 0; },
+     [](FILE* f, const NAD_Params_Rec* s) { Write_NAD_EC5_Params(f, &s->ec5); },
+     [](FILE*, long, const NAD_Params_Rec& s) { return s.ec5.version == NAD_EC5_Version; }},
+    {"#EC6", [](FILE* f, NAD_Params_Rec* s) { return Read_NAD_EC6_Params(f, &s->ec6) == 0; },
+     [](FILE* f, const NAD_Params_Rec* s) { Write_NAD_EC6_Params(f, &s->ec6); },
+     // The masonry record keeps no version: the section's first number is its version.
+     [](FILE* f, long start, const NAD_Params_Rec&) { return Leading_Int(f, start) == NAD_EC6_Version; }},
+    {"#EC9", [](FILE* f, NAD_Params_Rec* s) { return Read_NAD_EC9_Params(f, &s->ec9) == 0; },
+     [](FILE* f, const NAD_Params_Rec* s) { Write_NAD_EC9_Params(f, &s->ec9); },
+     [](FILE*, long, const NAD_Params_Rec& s) { return s.ec9.version == NAD_EC9_Version; }},
+};
+
+std::string Written_Section(const Section_Reader& section, const NAD_Params_Rec& set) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  FILE* file = open_memstream(&buffer, &size);
+  if (!file) return {};
+  section.write(file, &set);
+  std::fclose(file);
+  std::string text(buffer ? buffer : "", size);
+  std::free(buffer);
+  return text;
+}
+
+// "Abschnitt #EC3 fehlt" for the loader's warning.
+void Note_Section_Refused(const char* what, const char* key) {
+  char text[160];
+  std::snprintf(text, sizeof text, "Abschnitt %s %s", key, what);
+  NAD_Note_Refused(text);
 }
 
 }  // namespace
@@ -78,13 +175,28 @@ int Read_NAD_File(FILE* file, NAD_Params_Rec* set) {
   read.name[kept] = '\0';
   whole = whole && NAD_Read_Number(file, &read.code);
 
-  // A section that is there must be read whole; one that is missing keeps the set's values.
-  if (whole && Find_Keyword_Line("#EC0", file, nullptr)) whole = Read_NAD_EC0_Params(file, &read.ec0, 1) == 0;
-  if (whole && Find_Keyword_Line("#EC2", file, nullptr)) whole = Read_NAD_EC2_Params(file, &read.ec2) >= 0;
-  if (whole && Find_Keyword_Line("#EC3", file, nullptr)) whole = Read_NAD_EC3_Params(file, &read.ec3, 1) == 0;
-  if (whole && Find_Keyword_Line("#EC5", file, nullptr)) whole = Read_NAD_EC5_Params(file, &read.ec5, 1) == 0;
-  if (whole && Find_Keyword_Line("#EC6", file, nullptr)) whole = Read_NAD_EC6_Params(file, &read.ec6) == 0;
-  if (whole && Find_Keyword_Line("#EC9", file, nullptr)) whole = Read_NAD_EC9_Params(file, &read.ec9) == 0;
+  // Every section must be there and be read whole: a file cut short, or one with a value
+  // deleted from a line, is not used under its name.
+  for (const Section_Reader& section : Section_Readers) {
+    if (!whole) break;
+    if (Find_Keyword_Line(section.key, file, nullptr) != 1) {
+      Note_Section_Refused("fehlt", section.key);
+      whole = false;
+      break;
+    }
+    const long start = std::ftell(file);
+    if (!section.read(file, &read)) {
+      Note_Section_Refused("ist unvollständig"_cp, section.key);
+      whole = false;
+      break;
+    }
+    // The lines of a section of this program's version hold the values the writer puts on
+    // them; one value missing would otherwise shift every later value unnoticed.
+    if (section.current(file, start, read) && Line_Counts(file, start) != Line_Counts(Written_Section(section, read))) {
+      Note_Section_Refused("hat Zeilen mit zu wenigen oder zu vielen Werten", section.key);
+      whole = false;
+    }
+  }
   if (!whole) return 0;
   set->kind = read.kind;
   set->code = read.code;
@@ -135,15 +247,22 @@ std::string User_NAD_File_Path(int n) {
   return Built_Path_Native(dram, "%s\\NADS\\%d.NAD", nullptr, n);
 }
 
+int Save_NAD_File_As(const char* path, const NAD_Params_Rec* set) {
+  if (!path || !*path || !set) return 0;
+  // Through a temporary file beside the target: a write that fails half-way (a full disk)
+  // leaves the previous annex as it was.
+  auto writer = [](FILE* file, const void* data) {
+    Write_NAD_File(file, static_cast<const NAD_Params_Rec*>(data));
+    return std::ferror(file) != 0 ? 1 : 0;
+  };
+  return Write_File_Atomically(path, writer, set) == 0 ? 1 : 0;
+}
+
 int Save_User_NAD_File(int n, const NAD_Params_Rec* set) {
   const std::string path = User_NAD_File_Path(n);
   if (path.empty()) return 0;
   if (!set) return std::remove(path.c_str()) == 0 ? 1 : 0;
-  FILE* file = std::fopen(path.c_str(), "w");
-  if (!file) return 0;
-  Write_NAD_File(file, set);
-  const bool ok = std::ferror(file) == 0;
-  return (std::fclose(file) == 0 && ok) ? 1 : 0;
+  return Save_NAD_File_As(path.c_str(), set);
 }
 
 int Spool_To_Section_Line(FILE* file, const char* key, const char* stop_key, int* out) {

@@ -19,7 +19,11 @@ int Load_NAD_File(int n, const char* base_name, NAD_Params_Rec* set);
 // The native path of the user file n ("%s\\NADS\\%d.NAD" in DRAM); "" without DRAM, for
 // n < 1 or a path too long.
 std::string User_NAD_File_Path(int n);
-// Writes the user file n (null set: deletes it). 1 written or deleted, 0 otherwise.
+// Writes the set to path through the save service (a temporary file renamed over the old
+// one). 1 written; 0 when it could not be written whole, the old file then unchanged.
+int Save_NAD_File_As(const char* path, const NAD_Params_Rec* set);
+// Writes the user file n (null set: deletes it), as Save_NAD_File_As. 1 written or deleted,
+// 0 otherwise.
 int Save_User_NAD_File(int n, const NAD_Params_Rec* set);
 
 // Reads lines of up to 299 characters from the current position: a line that begins with key

@@ -323,11 +323,7 @@ int Export_Active_NAD_File(const char* base_path) {
   if (!base_path) return 0;
   Ensure_Active_Name();
   const std::string path = Native_Path((std::string(base_path) + "_EC2.NAD").c_str());
-  FILE* file = std::fopen(path.c_str(), "w");
-  if (!file) return 0;
-  Write_NAD_File(file, &Active_NAD);
-  const bool ok = std::ferror(file) == 0;
-  return std::fclose(file) == 0 && ok ? 1 : 0;
+  return Save_NAD_File_As(path.c_str(), &Active_NAD);
 }
 
 void Load_EC1_DIN_1055_Tables() { Read_NAD_EC1_Tables(0, "DIN 1055-(4+5)", &Active_NAD.ec1); }

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "foundation/record_fields.h"
 
 // The quoted-string reader of the text-file services (buf of size bytes), safe with a null
 // file: answers the length kept, 0 and an empty buf when the next byte is not «.
@@ -16,15 +15,17 @@ const char* NAD_Get_Env(const char* name);
 // The application number the environment reports for the running program.
 int NAD_Application_Number();
 
-// The numbers of an annex section, through the input readers' scanner: a number that is not
-// finite ("nan", "inf", beyond the range of a double) or not a number at all counts as
-// unreadable, and the value keeps what it held. True when read.
+// One decimal number of an annex section, as the writers write it: a run of non-blank bytes
+// that is a whole int, or a whole finite double ("1.25", "-3", "2e-3"); "0x1p1", "nan", "inf",
+// "1.2.3" or a number beyond the range count as unreadable. An unreadable number leaves the
+// value and the file's position as they were. True when read.
+bool NAD_Scan_Decimal(FILE* file, int* value);
+bool NAD_Scan_Decimal(FILE* file, double* value);
+
+// The numbers of an annex section through the scanner above; true when read.
 template <class Number>
 bool NAD_Read_Number(FILE* file, Number* value) {
-  Number read{};
-  if (!Scan_Value(file, &read)) return false;
-  *value = read;
-  return true;
+  return NAD_Scan_Decimal(file, value);
 }
 // The range of a partial factor of a resistance (gamma_M of steel, aluminium, timber and
 // masonry, gamma_c, gamma_s): every published annex lies within it, masonry reaching 3.0. A
@@ -47,6 +48,8 @@ inline bool NAD_Read_Factor(FILE* file, double* value, const char* what) {
 }
 // "Teilsicherheitsbeiwert gM2 = 0.01 liegt nicht zwischen 1.00 und 3.00", or "".
 const char* NAD_Refused_Value();
+// Notes why a file was refused (the first note since NAD_Forget_Refused_Value counts).
+void NAD_Note_Refused(const char* text);
 void NAD_Forget_Refused_Value();
 
 // The numbers of a section one after the other through the readers above; after the first that
@@ -67,6 +70,10 @@ struct NAD_Value_Reader {
   }
   NAD_Value_Reader& Factor(double* value, const char* what) {
     ok = ok && NAD_Read_Factor(file, value, what);
+    return *this;
+  }
+  NAD_Value_Reader& Bounded(double* value, double low, double high, const char* what) {
+    ok = ok && NAD_Read_Bounded(file, value, low, high, what);
     return *this;
   }
   NAD_Value_Reader& Ignored() {

@@ -28,6 +28,15 @@ void Write_Built_In_Files(const Scratch_Folders& folders) {
   Free_NAD_Params(&set);
 }
 
+// The six sections of an annex with the recommended values (what follows the name line).
+std::string Sections() {
+  NAD_Params_Rec set = {};
+  Reset_NAD_Params(&set);
+  const std::string text = Written([&](FILE* f) { Write_NAD_File(f, &set); });
+  Free_NAD_Params(&set);
+  return text.substr(text.find("\n\n#EC0\n"));
+}
+
 // A user annex file with its own kind, name, code and gamma_M1.
 std::string User_Annex(int kind, const std::string& name, int code, double gamma_M1) {
   NAD_Params_Rec set = {};
@@ -166,7 +175,7 @@ TEST(NadActiveSet, OverlongUserAnnexNameIsCutNotOverrun) {
   Scratch_Folders folders;
   Write_Built_In_Files(folders);
   const std::string long_name(120, 'L');
-  Write_Text(folders.dram() / "NADS" / "1.NAD", "NAD/Version 1\n\n 3 \xAE" + long_name + "\xAF 0\n");
+  Write_Text(folders.dram() / "NADS" / "1.NAD", "NAD/Version 1\n\n 3 \xAE" + long_name + "\xAF 0\n" + Sections());
   Build_NAD_List();
   ASSERT_EQ(NAD_List_Count, 3);
   const std::string listed = NAD_List[2].name;
@@ -203,7 +212,7 @@ TEST(NadActiveSet, TooManyUserAnnexesAreToldOnce) {
   Write_Built_In_Files(folders);
   for (int n = 1; n <= NAD_List_Capacity - 1; ++n)
     Write_Text(folders.dram() / "NADS" / (std::to_string(n) + ".NAD"),
-               "NAD/Version 1\n\n 5 \xAE" "Anhang " + std::to_string(n) + "\xAF 0\n");
+               "NAD/Version 1\n\n 5 \xAE" "Anhang " + std::to_string(n) + "\xAF 0\n" + Sections());
   const int before = NAD_Warning_Count();
   Build_NAD_List();
   EXPECT_EQ(NAD_List_Count, NAD_List_Capacity);

@@ -231,10 +231,21 @@ void Expect_Each_Field_Travels(const NAD_Param_Field<Rec> (&fields)[N], Rec NAD_
   for (std::size_t i = 0; i < N; ++i) {
     NAD_EC3_Params_Rec rec = Defaults();
     const NAD_Param_Field<Rec>& f = fields[i];
-    if (f.value)
-      *f.value(rec.*part) += 0.5;
-    else
+    if (f.value) {
+      double* v = f.value(rec.*part);
+      // The factors bounded by their standard change within their bounds.
+      const struct {
+        const double* field;
+        double changed;
+      } bounded[] = {{&rec.ec3_1.lambda_LT0, 0.3}, {&rec.ec3_1.beta, 0.8}, {&rec.ec3_1.f, 0.9},
+                     {&rec.ec3_1.kc, 0.9},         {&rec.ec3_8.eta, 1.0}};
+      double changed = *v + 0.5;
+      for (const auto& b : bounded)
+        if (b.field == v) changed = b.changed;
+      *v = changed;
+    } else {
       *f.flag(rec.*part) += 1;
+    }
     const std::string text = Written([&](FILE* file) { Write_NAD_EC3_Params(file, &rec); });
     NAD_EC3_Params_Rec back = Read_Body(text);
     back.code = rec.code;

@@ -21,6 +21,18 @@ std::string Written_Set(const NAD_Params_Rec& set) {
   return Written([&](FILE* f) { Write_NAD_File(f, &set); });
 }
 
+// The sections of an annex (the recommended values, the German steel factors) behind head,
+// its header and name line; every file holds them all.
+std::string With_Sections(const std::string& head, void (*change)(NAD_Params_Rec*) = nullptr) {
+  NAD_Params_Rec set = {};
+  Init_NAD_Params_Standard_Annex(&set);
+  Init_NAD_EC3_Params_Variant(&set.ec3);
+  if (change) change(&set);
+  const std::string text = Written_Set(set);
+  Free_NAD_Params(&set);
+  return head + text.substr(text.find("\n\n\n#EC0\n"));
+}
+
 // Reads text into a freshly reset set.
 struct Read_Result {
   int recognised;
@@ -82,7 +94,7 @@ TEST(NadFile, HeaderAndNameLineDecideWhetherTheFileIsAnAnnex) {
       {"other first line", "NAD Version 1\n\n 18 \xAE" "X\xAF 1\n", 0},
       {"garbled bytes", std::string("\x01\xff\x80garbage\n", 12), 0},
       {"header without number", "NAD/Version x\n", 0},
-      {"other version number", "NAD/Version 7\n\n 18 \xAE" "X\xAF 1\n", 1},
+      {"other version number", With_Sections("NAD/Version 7\n\n 18 \xAE" "X\xAF 1\n"), 1},
       {"header only", "NAD/Version 1\n", 0},
       {"name line without code", "NAD/Version 1\n\n 18 \xAE" "X\xAF\n", 0},
       {"name line with a garbled kind", "NAD/Version 1\n\n x18 \xAE" "X\xAF 1\n", 0},
@@ -91,15 +103,26 @@ TEST(NadFile, HeaderAndNameLineDecideWhetherTheFileIsAnAnnex) {
     SCOPED_TRACE(c.what);
     Read_Result r = Read_Text(c.text);
     EXPECT_EQ(r.recognised != 0, c.recognised != 0);
-    EXPECT_DOUBLE_EQ(r.set.ec3.ec3_1.gamma_M1, 1.0);
+    EXPECT_DOUBLE_EQ(r.set.ec3.ec3_1.gamma_M1, c.recognised ? 1.1 : 1.0);
     Free_NAD_Params(&r.set);
   }
 }
 
-TEST(NadFile, SectionsInAnyOrderAndOnlyTheNameLine) {
-  Read_Result r = Read_Text(
-      "NAD/Version 1\n\n 4 \xAE" "Nord\xAF 1\n\n\n#EC3\n EC3-1 Parameter\n 1 1.0 1.15 1.3 1 1 1.2\n"
-      " EC3-8 Parameter\n 1 1.25 1 1 1 1.1 1.1\n\n\n#EC6\n 1\n 1\n 1.6 1.3 1.2 1.1\n");
+TEST(NadFile, SectionsInAnyOrderAndNotOnlyTheNameLine) {
+  // The sections in reverse order: "#EC9" first, "#EC0" last.
+  const std::string text = With_Sections("NAD/Version 1\n\n 4 \xAE" "Nord\xAF 1\n", [](NAD_Params_Rec* s) {
+    s->ec3.ec3_1.gamma_M1 = 1.15;
+    s->ec6.gamma_M_persistent = 1.6;
+  });
+  const std::size_t body = text.find("\n\n\n#EC0\n");
+  std::string reversed = text.substr(0, body);
+  std::size_t end = text.size();
+  while (end > body + 1) {
+    const std::size_t start = text.rfind("\n\n#EC", end - 1);
+    reversed += text.substr(start, end - start);
+    end = start;
+  }
+  Read_Result r = Read_Text(reversed);
   ASSERT_NE(r.recognised, 0);
   EXPECT_EQ(r.set.kind, 4);
   EXPECT_EQ(r.set.code, 1);
@@ -109,9 +132,10 @@ TEST(NadFile, SectionsInAnyOrderAndOnlyTheNameLine) {
   EXPECT_DOUBLE_EQ(r.set.ec6.gamma_M_persistent, 1.6);
   Free_NAD_Params(&r.set);
 
+  // Only the header and the name line: not the annex "Nord" with the recommended values.
   r = Read_Text("NAD/Version 1\n\n 4 \xAE" "Nord\xAF 0\n");
-  EXPECT_STREQ(r.set.name, "Nord");
-  EXPECT_DOUBLE_EQ(r.set.ec3.ec3_1.gamma_M1, 1.0);
+  EXPECT_EQ(r.recognised, 0);
+  EXPECT_STREQ(r.set.name, "EC-Standard");
   Free_NAD_Params(&r.set);
 }
 
@@ -241,8 +265,8 @@ TEST(NadFile, AFileWithAnUnusableNumberOrACutSectionIsNotRead) {
 
 TEST(NadFile, OverlongNameIsCutToItsField) {
   const std::string long_name(120, 'N');
-  Read_Result r = Read_Text("NAD/Version 1\n\n 4 \xAE" + long_name + "\xAF 1\n\n\n#EC3\n EC3-1 Parameter\n 0 1 1.2 1.3\n"
-                            " EC3-8 Parameter\n 1 1.25 1 1 1 1.1 1.1\n");
+  Read_Result r = Read_Text(With_Sections("NAD/Version 1\n\n 4 \xAE" + long_name + "\xAF 1\n",
+                                          [](NAD_Params_Rec* s) { s->ec3.ec3_1.gamma_M1 = 1.2; }));
   ASSERT_NE(r.recognised, 0);
   EXPECT_EQ(std::strlen(r.set.name), 27u);
   EXPECT_EQ(std::string(r.set.name), long_name.substr(0, 27));
@@ -332,13 +356,12 @@ namespace {
 TEST(NadFile, UnknownSectionsAreSkipped) {
   // A section of a newer program ("#EC7") neither disturbs the sections around it nor is read
   // as part of the concrete section before it.
-  NAD_EC2_Params_Rec ec2{};
-  Init_NAD_EC2_Defaults(&ec2);
-  ec2.alpha_cc = 0.9;
-  const std::string body = Written([&](FILE* f) { Write_NAD_EC2_Params(f, &ec2); });
-  Read_Result r = Read_Text("NAD/Version 1\n\n 4 \xAE" "Nord\xAF 0\n\n\n#EC2\n" + body +
-                            "\n\n#EC7\n 9 9 9\n\n\n#EC3\n EC3-1 Parameter\n"
-                            " 1 1.0 1.15 1.3 1 1 1.2\n EC3-8 Parameter\n 1 1.25 1 1 1 1.1 1.1\n");
+  std::string text = With_Sections("NAD/Version 1\n\n 4 \xAE" "Nord\xAF 0\n", [](NAD_Params_Rec* s) {
+    s->ec2.alpha_cc = 0.9;
+    s->ec3.ec3_1.gamma_M1 = 1.15;
+  });
+  text.insert(text.find("\n\n#EC3\n"), "\n\n#EC7\n 9 9 9");
+  Read_Result r = Read_Text(text);
   ASSERT_NE(r.recognised, 0);
   EXPECT_DOUBLE_EQ(r.set.ec3.ec3_1.gamma_M1, 1.15);
   EXPECT_DOUBLE_EQ(r.set.ec2.alpha_cc, 0.9);

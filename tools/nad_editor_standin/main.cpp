@@ -7,14 +7,18 @@
 // The new annex is the file DRAM/NADS/<n>.NAD with the first free number n, written with the
 // program's own annex writer: the recommended values under the name given by
 // JX_NAD_EDITOR_NAME (default "Benutzer <n>"), kind JX_NAD_EDITOR_KIND (default 1) and code
-// JX_NAD_EDITOR_CODE (default 0). Exit code 0 when the file was written.
+// JX_NAD_EDITOR_CODE (default 0). The number is taken and the file written under the lock of
+// the user folder, so that editors started at the same time each get their own number; the
+// file goes through the save service. Exit code 0 when the file was written.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "annex/legacy_nad_sets.h"
 #include "annex/nad_file.h"
 #include "annex/nad_params.h"
+#include "annex/user_folder_lock.h"
 
 namespace {
 
@@ -31,9 +35,16 @@ int main() {
     std::fprintf(stderr, "NAD-Kolvo: DRAM is not set\n");
     return 1;
   }
+  // The old definition file's annexes come first, as the program itself would migrate them.
+  Safeguard_Proper_Version();
   const std::filesystem::path folder = std::filesystem::path(dram) / "NADS";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
+  User_Folder_Lock lock(dram);
+  if (!lock.Held()) {
+    std::fprintf(stderr, "NAD-Kolvo: cannot lock the user folder\n");
+    return 1;
+  }
   int n = 1;
   while (n < 10000 && std::filesystem::exists(folder / (std::to_string(n) + ".NAD"))) ++n;
 

@@ -1,0 +1,188 @@
+// The one-time migration of the old definition file when several batch runs start at once in a
+// fresh user folder, and when a run is killed half-way; the annex editor started several times
+// at once.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "annex/nad_ec2_params.h"
+#include "annex/nad_ec3_params.h"
+#include "annex/nad_ec5_params.h"
+#include "fixtures/reference_deck.h"
+#include "fixtures/temp_folder.h"
+#include "legacy_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int Sets = 200;
+
+// 200 sets, each with its own alpha_cc; the last is "Nord", the annex the position names.
+std::string Definition_File() {
+  NAD_EC3_Params_Rec ec3;
+  Init_NAD_EC3_Params(&ec3);
+  NAD_EC5_Params_Rec ec5;
+  Init_NAD_EC5_Params(&ec5);
+  std::string text = "Alte Definitionen\n";
+  for (int n = 1; n <= Sets; ++n) {
+    NAD_EC2_Params_Rec ec2;
+    Init_NAD_EC2_Defaults(&ec2);
+    ec2.alpha_cc = 0.8 + 0.001 * n;
+    const std::string name = n == Sets ? "Nord" : "Satz " + std::to_string(n);
+    text += "#NAD " + std::to_string(n + 1) + " \xAE" + name + "\xAF\n" + annex_test::Old_Blocks(ec2, ec3, ec5);
+  }
+  return text;
+}
+
+// A user folder with the old definition file only, and positions that name "Nord".
+class Migration_Runs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(Dram());
+    root.Write("dram/NADs-EC2.DEF", Definition_File());
+  }
+
+  fs::path Dram() const { return fs::path(root.Path()) / "dram"; }
+
+  // A copy of examples/position in position<i> whose project names the annex "Nord".
+  fs::path Position(int i) const {
+    const fs::path folder = fs::path(root.Path()) / ("position" + std::to_string(i));
+    fs::create_directories(folder);
+    const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "position";
+    std::string project = File_Text(example / "P1_01.INP");
+    const std::string german = "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n";
+    const std::size_t at = project.find(german);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) project.replace(at, german.size(), "\n\nACTIV_NADNAME\n\xAENord\xAF\n");
+    std::ofstream(folder / "P1_01.INP", std::ios::binary) << project;
+    std::ofstream(folder / "P1_01.TXT", std::ios::binary) << File_Text(example / "P1_01.TXT");
+    return folder;
+  }
+
+  // The batch run of position i with the shared user folder; answers its exit code.
+  int Run(int i, const std::string& env = "") const {
+    return reference_deck::Run_Jxec3(Position(i), "P1 5 1 1 -refresh", "DRAM='" + Dram().string() + "' " + env, 120);
+  }
+
+  // Whether the list of position i names "Nord" as its annex.
+  bool Names_North(int i) const {
+    const std::string list = File_Text(fs::path(root.Path()) / ("position" + std::to_string(i)) / "P1_01.OLI");
+    return list.find("Nord (benutzerdefiniert)") != std::string::npos;
+  }
+
+  // Every set is in its numbered file whole, the migration is marked done and nothing
+  // temporary is left.
+  void Expect_All_Sets_Migrated() const {
+    for (int n = 1; n <= Sets; ++n) {
+      const std::string text = File_Text(Dram() / "NADS" / (std::to_string(n) + ".NAD"));
+      const std::string name = n == Sets ? "Nord" : "Satz " + std::to_string(n);
+      EXPECT_NE(text.find("\xAE" + name + "\xAF"), std::string::npos) << n;
+      EXPECT_NE(text.find("#EC9"), std::string::npos) << n;
+    }
+    EXPECT_FALSE(fs::exists(Dram() / "NADS" / (std::to_string(Sets + 1) + ".NAD")));
+    EXPECT_FALSE(fs::exists(Dram() / "NADS.MIG"));
+    for (const auto& entry : fs::directory_iterator(Dram() / "NADS"))
+      EXPECT_EQ(entry.path().extension(), ".NAD") << entry.path();
+  }
+
+  Temp_Folder root;
+};
+
+TEST_F(Migration_Runs, EightRunsAtOnceAllNameTheProjectsAnnex) {
+  // Before, every run migrated on its own, and a run that found the folder "NADS" half
+  // filled listed "Deutschland".
+  constexpr int Runs = 8;
+  for (int i = 0; i < Runs; ++i) Position(i);
+  std::string command;
+  for (int i = 0; i < Runs; ++i) {
+    const fs::path folder = fs::path(root.Path()) / ("position" + std::to_string(i));
+    command += "(cd '" + folder.string() + "' && env -u EXEC -u DATA -u JX_APPLICATION_NUMBER -u DISPLAY " +
+               "-u WAYLAND_DISPLAY JX_UI_TRANSCRIPT='" + (folder / "transcript").string() + "' " +
+               reference_deck::Run_Environment(folder) + " DRAM='" + Dram().string() + "' timeout 300 '" +
+               reference_deck::Program().string() + "' P1 5 1 1 -refresh > out 2> err; echo $? > rc) & ";
+  }
+  command += "wait";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  for (int i = 0; i < Runs; ++i) {
+    SCOPED_TRACE(i);
+    const fs::path folder = fs::path(root.Path()) / ("position" + std::to_string(i));
+    EXPECT_EQ(File_Text(folder / "rc"), "1\n") << File_Text(folder / "err");
+    EXPECT_TRUE(Names_North(i));
+  }
+  Expect_All_Sets_Migrated();
+}
+
+TEST_F(Migration_Runs, ARunKilledDuringTheMigrationIsFinishedByTheNext) {
+  // Stopped at once after the first set, in the middle, after the next to last and after the
+  // last set (before the migration is marked done). Before, the folder "NADS" made the next
+  // run take the migration as done, and "Nord" was missing for good.
+  for (const int stop_after : {1, 77, Sets - 1, Sets}) {
+    SCOPED_TRACE(stop_after);
+    fs::remove_all(Dram() / "NADS");
+    fs::remove(Dram() / "NADS.MIG");
+    EXPECT_EQ(Run(0, "JX_NAD_MIGRATION_STOP_AFTER=" + std::to_string(stop_after)), 9);
+    EXPECT_TRUE(fs::exists(Dram() / "NADS.MIG"));
+    EXPECT_TRUE(fs::exists(Dram() / "NADS" / (std::to_string(stop_after) + ".NAD")));
+    EXPECT_FALSE(fs::exists(Dram() / "NADS" / (std::to_string(stop_after + 1) + ".NAD")));
+    EXPECT_EQ(Run(1), 1);
+    EXPECT_TRUE(Names_North(1));
+    Expect_All_Sets_Migrated();
+  }
+}
+
+TEST_F(Migration_Runs, AKilledRunWhileOthersWaitLeavesTheirListsRight) {
+  // A run killed by SIGKILL in the middle of the migration gives the lock back; the runs that
+  // waited for it do the migration again.
+  const fs::path first = Position(0);
+  Position(1);
+  Position(2);
+  std::string command = "(cd '" + first.string() + "' && env " + reference_deck::Run_Environment(first) + " DRAM='" +
+                        Dram().string() + "' JX_UI_TRANSCRIPT=transcript JX_NAD_MIGRATION_STOP_AFTER=150 '" +
+                        reference_deck::Program().string() + "' P1 5 1 1 -refresh > out 2> err) & ";
+  for (int i = 1; i <= 2; ++i) {
+    const fs::path folder = fs::path(root.Path()) / ("position" + std::to_string(i));
+    command += "(cd '" + folder.string() + "' && env -u EXEC -u DATA JX_UI_TRANSCRIPT=transcript " +
+               reference_deck::Run_Environment(folder) + " DRAM='" + Dram().string() + "' timeout 300 '" +
+               reference_deck::Program().string() + "' P1 5 1 1 -refresh > out 2> err) & ";
+  }
+  command += "wait";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_TRUE(Names_North(1));
+  EXPECT_TRUE(Names_North(2));
+  Expect_All_Sets_Migrated();
+}
+
+TEST(AnnexEditorStandIn, EightAtOnceEachAddTheirOwnAnnex) {
+  // Before, editors started together found the same free number and wrote over each other.
+  Temp_Folder root;
+  const fs::path dram = fs::path(root.Path()) / "dram";
+  fs::create_directories(dram / "NADS");
+  constexpr int Editors = 8;
+  std::string command;
+  for (int i = 0; i < Editors; ++i)
+    command += "(env DRAM='" + dram.string() + "' JX_NAD_EDITOR_NAME='Editor " + std::to_string(i) + "' '" +
+               reference_deck::Program("NAD-Kolvo").string() + "'; echo $? > '" + root.File("rc" + std::to_string(i)) +
+               "') & ";
+  command += "wait";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::set<std::string> names;
+  for (int i = 0; i < Editors; ++i) {
+    EXPECT_EQ(root.Read("rc" + std::to_string(i)), "0\n") << i;
+    const std::string text = File_Text(dram / "NADS" / (std::to_string(i + 1) + ".NAD"));
+    const std::size_t open = text.find('\xAE');
+    const std::size_t close = text.find('\xAF');
+    ASSERT_NE(open, std::string::npos) << i + 1;
+    ASSERT_NE(close, std::string::npos) << i + 1;
+    names.insert(text.substr(open + 1, close - open - 1));
+  }
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(Editors));
+  EXPECT_FALSE(fs::exists(dram / "NADS" / (std::to_string(Editors + 1) + ".NAD")));
+  for (const auto& entry : fs::directory_iterator(dram / "NADS"))
+    EXPECT_EQ(entry.path().extension(), ".NAD") << entry.path();
+}
+
+}  // namespace
