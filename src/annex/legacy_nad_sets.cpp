@@ -34,6 +34,9 @@ constexpr double Factor_Tolerance = 0.0001;
 
 // The report of a failed migration is given once per process, not at every list build.
 bool Safeguard_Reported = false;
+// A migration that failed in this process (a full disk) is not tried again at every list
+// build; the next run tries it again.
+int Safeguard_Failed = 0;
 
 std::string Dram_Path(const char* dram, const char* tail) {
   return Native_Path((std::string(dram) + "\\" + tail).c_str());
@@ -74,6 +77,7 @@ bool Next_Block(FILE* file, std::size_t line_size) {
 }
 
 int Report(int error) {
+  if (error != 1) Safeguard_Failed = error;
   if (!Safeguard_Reported) {
     Safeguard_Reported = true;
     std::fprintf(stdout, "Safeguard_Proper_Version: ERROR %d\n", error);
@@ -294,6 +298,7 @@ int Safeguard_Proper_Version() {
   const char* dram = NAD_Get_Env("DRAM");
   if (!dram) return Report(1);
   if (Migration_Done(dram)) return 0;
+  if (Safeguard_Failed) return Safeguard_Failed;
   // One run migrates; the others wait for it and then find it done. A run killed half-way
   // leaves the marker, and the next run does the whole migration again.
   User_Folder_Lock lock(dram);
@@ -405,6 +410,7 @@ void Reset_Legacy_NAD_Sets() {
   }
   Legacy_NAD_Sets = {};
   Safeguard_Reported = false;
+  Safeguard_Failed = 0;
   Project_Set = {};
   Project_Set_Read = false;
 }

@@ -536,7 +536,8 @@ int Read_NAD_EC2_Params(FILE* file, NAD_EC2_Params_Rec* rec) {
   if (v >= 12) in(&r.extra_factor);
   if (v >= 15) {
     // EN 1992-2 3.1.6(101): alpha_cc of bridges likewise between 0.8 and 1.0.
-    in.Bounded(&r.alpha_cc_bridge, 0.8, 1.0, "Beiwert acc (Brücken)"_cp)(&r.alpha_ct_bridge)(&r.c_rd_c_bridge)(&r.v_min_bridge)(&r.k1_shear_bridge)(
+    in.Bounded(&r.alpha_cc_bridge, 0.8, 1.0, "Beiwert acc (Brücken)"_cp)(&r.alpha_ct_bridge)(&r.c_rd_c_bridge)(
+        &r.v_min_bridge)(&r.k1_shear_bridge)(
         &r.cot_theta_min_bridge)(&r.cot_theta_max_bridge)(&r.alpha_cw_bridge)(&r.nu_1_bridge)(&r.k1_fatigue_bridge)(
         &r.as_min_column_bridge)(&r.as_min_column_limit_bridge);
     in(&r.as_min_column_bridge_mode)(&r.v_min_bridge_mode)(&r.nu_1_bridge_mode);

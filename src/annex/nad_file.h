@@ -10,8 +10,10 @@ struct NAD_Params_Rec;
 
 void Write_NAD_File(FILE* file, const NAD_Params_Rec* set);
 // 1 when the file was read whole; 0 when its header is not recognised, its name line is
-// garbled or a section that is there cannot be read whole (a number that is not finite, a
-// partial factor of 0 or less, a section cut short). The set is changed only by a whole read.
+// garbled, one of its six sections is missing or cannot be read whole (a number that is no
+// finite decimal number, a factor out of its range, a section cut short), or a line of a
+// section of this program's version holds other than the values the writer puts on it. The
+// set is changed only by a whole read; the reason goes to NAD_Refused_Value.
 int Read_NAD_File(FILE* file, NAD_Params_Rec* set);
 // n > 0: the user file n; n == 0: the built-in file of that base name. 1 loaded, 0 not (also
 // for a name that is no regular file).

@@ -2,6 +2,9 @@
 #include "annex/legacy_nad_sets.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <filesystem>
@@ -97,6 +100,37 @@ TEST_F(Legacy, DefinitionFileBecomesNumberedAnnexFilesOnce) {
   // No temporary file is left behind.
   for (const auto& entry : std::filesystem::directory_iterator(folders.dram() / "NADS"))
     EXPECT_EQ(entry.path().extension(), ".NAD") << entry.path();
+}
+
+TEST_F(Legacy, AMigrationWhoseFilesCannotBeWrittenStaysUnfinished) {
+  // Files limited to 2 kB (an annex is about 4.4 kB), as on a full disk: no set is written
+  // whole, and the migration is not marked done, so that the next run does it.
+  std::filesystem::remove_all(folders.dram() / "NADS");
+  Write_Text(folders.dram() / "NADs-EC2.DEF", Definition_File());
+  rlimit old_limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old_limit;
+  small.rlim_cur = 2048;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  testing::internal::CaptureStdout();
+  const int failed = Safeguard_Proper_Version();
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 2\n");
+  EXPECT_EQ(failed, 2);
+  EXPECT_TRUE(std::filesystem::exists(folders.dram() / "NADS.MIG"));
+  for (const auto& entry : std::filesystem::directory_iterator(folders.dram() / "NADS"))
+    ADD_FAILURE() << "left: " << entry.path();
+  // The next run.
+  Reset_Legacy_NAD_Sets();
+  EXPECT_EQ(Safeguard_Proper_Version(), 0);
+  EXPECT_FALSE(std::filesystem::exists(folders.dram() / "NADS.MIG"));
+  NAD_Params_Rec north = Loaded(1), south = Loaded(3);
+  EXPECT_STREQ(north.name, "Nord");
+  EXPECT_DOUBLE_EQ(south.ec5.gamma_M_glulam, 1.25);
+  Free_NAD_Params(&north);
+  Free_NAD_Params(&south);
 }
 
 TEST_F(Legacy, WithoutUserFolderOneErrorLine) {

@@ -103,9 +103,11 @@ TEST(NadFileFaults, AFileCutShortOrWithAValueMissingFromALineIsNotRead) {
       {"masonry factors one short", Without_Last_Value(text, "#EC6", 2), nullptr},
       {"aluminium factors one short", Without_Last_Value(text, "#EC9", 2), nullptr},
       // The same count of values on other lines: only the lines tell.
-      {"gamma_M,fi moved to the next steel line", Replaced(text, " 1 1.000000\n 0.400000 0.750000", " 1\n 1.000000 0.400000 0.750000"),
+      {"gamma_M,fi moved to the next steel line",
+       Replaced(text, " 1 1.000000\n 0.400000 0.750000", " 1\n 1.000000 0.400000 0.750000"),
        "Abschnitt #EC3 hat Zeilen mit zu wenigen oder zu vielen Werten"},
-      {"two concrete lines joined", Replaced(text, " 2 0.750000 0.000000\n 2 0.150000", " 2 0.750000 0.000000 2 0.150000"),
+      {"two concrete lines joined",
+       Replaced(text, " 2 0.750000 0.000000\n 2 0.150000", " 2 0.750000 0.000000 2 0.150000"),
        "Abschnitt #EC2 hat Zeilen"},
       {"a value added to the steel line", Replaced(text, " 5 1.000000 1.100000", " 5 1.000000 1.100000 1.100000"),
        nullptr},
