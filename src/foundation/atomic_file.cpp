@@ -1,30 +1,290 @@
 #include "foundation/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+
+namespace {
+
+// The names a stop removes. The handler reads only these fixed buffers and the flag, so that it
+// neither allocates nor takes a lock; a slot is filled before its flag is raised.
+constexpr int Stop_Slot_Count = 48;
+struct Stop_Slot {
+  std::atomic<int> live{0};
+  char path[PATH_MAX];
+  char restore_to[PATH_MAX];
+};
+Stop_Slot Stop_Slots[Stop_Slot_Count];
+static_assert(std::atomic<int>::is_always_lock_free, "the stop handler reads the flags");
+
+// One open save: its new file, the stream its writer fills and a second descriptor of the same
+// file that holds the file's lock (a run that finds the lock free knows the file is nobody's)
+// and flushes it to disk after its writer has closed the stream.
+struct Save_Rec {
+  bool used = false;
+  FILE* stream = nullptr;
+  int sync_fd = -1;
+  int stop_slot = -1;
+  bool closed = false;
+  bool failed = false;
+  std::string temporary;
+  std::string target;
+};
+std::array<Save_Rec, 32> Saves;
+
+Save_Rec* Save_Of(int handle) {
+  if (handle < 0 || handle >= static_cast<int>(Saves.size()) || !Saves[handle].used) return nullptr;
+  return &Saves[handle];
+}
+
+// The bits a new file takes: those of the file it replaces, else what the umask leaves.
+mode_t Mode_For(const char* path) {
+  struct stat st {};
+  if (lstat(path, &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 0777;
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+const char Temporary_Mark[] = ".~jx";
+
+// "<base>.~jx<pid>.XXXXXX" with the six characters mkstemp fills in; the pid, else 0.
+long Temporary_Owner(const char* name, const std::string& base) {
+  const std::size_t lead = base.size() + sizeof Temporary_Mark - 1;
+  if (std::strncmp(name, base.c_str(), base.size()) != 0) return 0;
+  if (std::strncmp(name + base.size(), Temporary_Mark, sizeof Temporary_Mark - 1) != 0) return 0;
+  const char* p = name + lead;
+  long pid = 0;
+  int digits = 0;
+  for (; std::isdigit(static_cast<unsigned char>(*p)) && digits < 10; ++p, ++digits) pid = pid * 10 + (*p - '0');
+  if (digits == 0 || *p != '.') return 0;
+  ++p;
+  for (int i = 0; i < 6; ++i, ++p)
+    if (!std::isalnum(static_cast<unsigned char>(*p))) return 0;
+  return *p == '\0' && pid > 0 && pid <= INT_MAX ? pid : 0;
+}
+
+bool Process_Lives(long pid) { return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+
+void On_Stop_Signal(int signal_number) {
+  for (Stop_Slot& slot : Stop_Slots) {
+    if (slot.live.load(std::memory_order_acquire) == 0) continue;
+    if (slot.restore_to[0] != '\0')
+      ::rename(slot.path, slot.restore_to);
+    else
+      ::unlink(slot.path);
+  }
+  // The process ends by the signal that stopped it, as it would have without this handler.
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal_number, &action, nullptr);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signal_number);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(signal_number);
+}
+
+// Stop signals held back while several files are published together.
+struct Stop_Signals_Held {
+  sigset_t before;
+  Stop_Signals_Held() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    sigprocmask(SIG_BLOCK, &set, &before);
+  }
+  ~Stop_Signals_Held() { sigprocmask(SIG_SETMASK, &before, nullptr); }
+};
+
+void Free_Save(Save_Rec* s) {
+  Unregister_Stop_Removal(s->stop_slot);
+  if (s->sync_fd >= 0) close(s->sync_fd);
+  *s = Save_Rec{};
+}
+
+}  // namespace
+
+int Register_Stop_Removal(const char* path, const char* restore_to) {
+  if (path == nullptr || path[0] == '\0' || std::strlen(path) >= PATH_MAX) return -1;
+  if (restore_to != nullptr && std::strlen(restore_to) >= PATH_MAX) return -1;
+  for (int i = 0; i < Stop_Slot_Count; ++i) {
+    Stop_Slot& slot = Stop_Slots[i];
+    if (slot.live.load(std::memory_order_acquire) != 0) continue;
+    std::snprintf(slot.path, sizeof slot.path, "%s", path);
+    std::snprintf(slot.restore_to, sizeof slot.restore_to, "%s", restore_to != nullptr ? restore_to : "");
+    slot.live.store(1, std::memory_order_release);
+    return i;
+  }
+  return -1;
+}
+
+void Unregister_Stop_Removal(int handle) {
+  if (handle >= 0 && handle < Stop_Slot_Count) Stop_Slots[handle].live.store(0, std::memory_order_release);
+}
+
+void Install_Stop_Signal_Cleanup() {
+  for (const int signal_number : {SIGTERM, SIGINT}) {
+    struct sigaction old {};
+    if (sigaction(signal_number, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = On_Stop_Signal;
+    sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, SIGTERM);
+    sigaddset(&action.sa_mask, SIGINT);
+    sigaction(signal_number, &action, nullptr);
+  }
+}
+
+int Begin_Atomic_Save(const char* path, FILE** stream) {
+  if (stream != nullptr) *stream = nullptr;
+  if (path == nullptr || path[0] == '\0') return -1;
+  int handle = -1;
+  for (int i = 0; i < static_cast<int>(Saves.size()) && handle < 0; ++i)
+    if (!Saves[i].used) handle = i;
+  if (handle < 0) return -1;
+  const mode_t mode = Mode_For(path);
+  std::string temporary = std::string(path) + Temporary_Mark + std::to_string(getpid()) + ".XXXXXX";
+  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return -1;
+  Save_Rec& s = Saves[handle];
+  s.used = true;
+  s.temporary = temporary;
+  s.target = path;
+  s.stop_slot = Register_Stop_Removal(temporary.c_str(), nullptr);
+  // The lock lives as long as the run holds the file: a later run takes the file for stale only
+  // when it gets the lock and the run named in the file's name is gone.
+  flock(fd, LOCK_EX | LOCK_NB);
+  s.sync_fd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  FILE* file = s.sync_fd >= 0 && fchmod(fd, mode) == 0 ? fdopen(fd, "w") : nullptr;
+  if (file == nullptr) {
+    close(fd);
+    unlink(temporary.c_str());
+    Free_Save(&s);
+    return -1;
+  }
+  s.stream = file;
+  if (stream != nullptr) *stream = file;
+  return handle;
+}
+
+FILE* Atomic_Save_Stream(int handle) {
+  const Save_Rec* s = Save_Of(handle);
+  return s != nullptr ? s->stream : nullptr;
+}
+
+int Find_Atomic_Save(const FILE* stream) {
+  if (stream == nullptr) return -1;
+  for (int i = 0; i < static_cast<int>(Saves.size()); ++i)
+    if (Saves[i].used && Saves[i].stream == stream) return i;
+  return -1;
+}
+
+int Close_Atomic_Save_Stream(int handle) {
+  Save_Rec* s = Save_Of(handle);
+  if (s == nullptr) return 1;
+  if (!s->closed) {
+    if (std::fflush(s->stream) != 0 || std::ferror(s->stream) != 0) s->failed = true;
+    if (std::fclose(s->stream) != 0) s->failed = true;
+    s->stream = nullptr;
+    s->closed = true;
+    if (!s->failed && fsync(s->sync_fd) != 0) s->failed = true;
+  }
+  return s->failed ? 1 : 0;
+}
+
+int Mark_Atomic_Save_Closed(int handle, int closed_ok) {
+  Save_Rec* s = Save_Of(handle);
+  if (s == nullptr) return 1;
+  if (!s->closed) {
+    s->stream = nullptr;
+    s->closed = true;
+    if (!closed_ok || fsync(s->sync_fd) != 0) s->failed = true;
+  }
+  return s->failed ? 1 : 0;
+}
+
+void Discard_Atomic_Save(int handle) {
+  Save_Rec* s = Save_Of(handle);
+  if (s == nullptr) return;
+  if (!s->closed && s->stream != nullptr) std::fclose(s->stream);
+  unlink(s->temporary.c_str());
+  Free_Save(s);
+}
+
+int Publish_Atomic_Save(int handle) {
+  Save_Rec* s = Save_Of(handle);
+  if (s == nullptr) return 1;
+  if (Close_Atomic_Save_Stream(handle) != 0 || std::rename(s->temporary.c_str(), s->target.c_str()) != 0) {
+    Discard_Atomic_Save(handle);
+    return 1;
+  }
+  Free_Save(s);
+  return 0;
+}
+
+int Publish_Atomic_Saves(const int* handles, int count) {
+  bool failed = false;
+  for (int i = 0; i < count; ++i) failed |= Close_Atomic_Save_Stream(handles[i]) != 0;
+  if (failed) {
+    for (int i = 0; i < count; ++i) Discard_Atomic_Save(handles[i]);
+    return 1;
+  }
+  // A stop between the renames would leave one file new and the other old.
+  Stop_Signals_Held held;
+  for (int i = 0; i < count; ++i) failed |= Publish_Atomic_Save(handles[i]) != 0;
+  return failed ? 1 : 0;
+}
+
+int Finish_Atomic_Save(int handle) { return Publish_Atomic_Save(handle); }
 
 int Write_File_Atomically(const char* path, int (*write)(FILE* file, const void* data), const void* data) {
   if (path == nullptr || path[0] == '\0' || write == nullptr) return 1;
-  std::string temporary = std::string(path) + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return 1;
-  fchmod(fd, 0644);
-  FILE* file = fdopen(fd, "w");
-  if (file == nullptr) {
+  FILE* file = nullptr;
+  const int handle = Begin_Atomic_Save(path, &file);
+  if (handle < 0) return 1;
+  if (write(file, data) != 0) {
+    Discard_Atomic_Save(handle);
+    return 1;
+  }
+  return Finish_Atomic_Save(handle);
+}
+
+int Remove_Stale_Temporary_Files(const char* path) {
+  if (path == nullptr || path[0] == '\0') return 0;
+  const std::string full = path;
+  const std::size_t cut = full.find_last_of('/');
+  const std::string folder = cut == std::string::npos ? std::string(".") : full.substr(0, cut == 0 ? 1 : cut);
+  const std::string base = cut == std::string::npos ? full : full.substr(cut + 1);
+  if (base.empty()) return 0;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  int removed = 0;
+  while (const dirent* entry = readdir(dir)) {
+    const long pid = Temporary_Owner(entry->d_name, base);
+    if (pid == 0 || pid == getpid() || Process_Lives(pid)) continue;
+    const std::string name = folder + "/" + entry->d_name;
+    const int fd = open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 && unlink(name.c_str()) == 0)
+      ++removed;
     close(fd);
-    std::remove(temporary.c_str());
-    return 1;
   }
-  int failed = write(file, data) != 0 ? 1 : 0;
-  if (std::fflush(file) != 0 || std::ferror(file)) failed = 1;
-  if (std::fclose(file) != 0) failed = 1;
-  if (failed || std::rename(temporary.c_str(), path) != 0) {
-    std::remove(temporary.c_str());
-    return 1;
-  }
-  return 0;
+  closedir(dir);
+  return removed;
 }

@@ -1,13 +1,26 @@
-// Saving through a temporary file: the target is replaced whole, or kept as it was.
+// Saving through a temporary file: the target is replaced whole, or kept as it was; the new file
+// keeps the old one's permission bits; a stopped run leaves no temporary file, a killed one
+// leaves one that the next run removes.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
+#include <set>
 #include <string>
 
+#include "fixtures/file_size_limit.h"
 #include "fixtures/temp_folder.h"
 #include "foundation/atomic_file.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 int Write_Text(FILE* file, const void* data) {
   return std::fputs(static_cast<const char*>(data), file) < 0 ? 1 : 0;
@@ -15,6 +28,25 @@ int Write_Text(FILE* file, const void* data) {
 int Write_Half_Then_Fail(FILE* file, const void*) {
   std::fputs("half", file);
   return 1;
+}
+
+std::set<std::string> Names(const Temp_Folder& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) names.insert(entry.path().filename().string());
+  return names;
+}
+
+mode_t Mode_Of(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0;
+}
+
+// A text of n bytes that differs from line to line, like a list.
+std::string Text_Of(std::size_t n) {
+  std::string text;
+  for (int line = 0; text.size() < n; ++line) text += " Zeile " + std::to_string(line) + " mit Werten 1.234 5.678\n";
+  text.resize(n);
+  return text;
 }
 
 TEST(AtomicFile, ReplacesTheTargetOrLeavesItWhole) {
@@ -26,11 +58,233 @@ TEST(AtomicFile, ReplacesTheTargetOrLeavesItWhole) {
   EXPECT_EQ(Write_File_Atomically(path.c_str(), Write_Text, "new\n"), 0);
   EXPECT_EQ(folder.Read("doc.txt"), "new\n");
   // No temporary file stays behind, after a failure or a success.
-  int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) files += entry.is_regular_file();
-  EXPECT_EQ(files, 1);
+  EXPECT_EQ(Names(folder), std::set<std::string>{"doc.txt"});
   EXPECT_EQ(Write_File_Atomically(folder.File("missing/doc.txt").c_str(), Write_Text, "x"), 1);
   EXPECT_EQ(Write_File_Atomically("", Write_Text, "x"), 1);
+}
+
+// A disk that fills up while the file is written (here a 2 kB file-size limit): the write, the
+// flush or the close fails, and the old file of 4370 bytes is there byte for byte.
+TEST(AtomicFile, AWriteCutByAFullDiskKeepsTheOldFileByteForByte) {
+  Temp_Folder folder;
+  const std::string old_text = Text_Of(4370);
+  const std::string new_text = Text_Of(9000);
+  folder.Write("annex.NAD", old_text);
+  const std::string path = folder.File("annex.NAD");
+  int steps_result = 0;
+  int whole_result = 0;
+  {
+    File_Size_Limit limit(2048);
+    ASSERT_TRUE(limit.Set());
+    whole_result = Write_File_Atomically(path.c_str(), Write_Text, new_text.c_str());
+    FILE* stream = nullptr;
+    const int save = Begin_Atomic_Save(path.c_str(), &stream);
+    if (save >= 0) {
+      std::fputs(new_text.c_str(), stream);
+      steps_result = Finish_Atomic_Save(save);
+    } else {
+      steps_result = -1;
+    }
+  }
+  EXPECT_EQ(whole_result, 1);
+  EXPECT_EQ(steps_result, 1);
+  EXPECT_EQ(folder.Read("annex.NAD"), old_text);
+  EXPECT_EQ(Names(folder), std::set<std::string>{"annex.NAD"});
+}
+
+// A replaced file keeps its permission bits; a new one takes what the umask leaves of 0666
+// (the temporary file that mkstemp makes is the owner's alone, 0600, whatever the umask).
+TEST(AtomicFile, ModesOfReplacedAndNewFiles) {
+  struct Case {
+    const char* what;
+    bool existing;
+    mode_t old_mode;  // of the existing file
+    mode_t mask;      // the umask of the save
+    mode_t expected;
+  };
+  const Case cases[] = {
+      {"0600 kept", true, 0600, 022, 0600},
+      {"0640 kept", true, 0640, 022, 0640},
+      {"0664 kept under 077", true, 0664, 077, 0664},
+      {"new under 077", false, 0, 077, 0600},
+      {"new under 022", false, 0, 022, 0644},
+      {"new under 002", false, 0, 002, 0664},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Temp_Folder folder;
+    const std::string path = folder.File("P1_01.OLI");
+    if (c.existing) {
+      folder.Write("P1_01.OLI", "old\n");
+      ASSERT_EQ(chmod(path.c_str(), c.old_mode), 0);
+    }
+    const mode_t before = umask(c.mask);
+    const int written = Write_File_Atomically(path.c_str(), Write_Text, "new\n");
+    // The steps road takes the same bits.
+    FILE* stream = nullptr;
+    const std::string second = folder.File("second");
+    if (c.existing) {
+      folder.Write("second", "old\n");
+      chmod(second.c_str(), c.old_mode);
+    }
+    const int save = Begin_Atomic_Save(second.c_str(), &stream);
+    umask(before);
+    ASSERT_EQ(written, 0);
+    ASSERT_GE(save, 0);
+    std::fputs("new\n", stream);
+    ASSERT_EQ(Finish_Atomic_Save(save), 0);
+    EXPECT_EQ(folder.Read("P1_01.OLI"), "new\n");
+    EXPECT_EQ(Mode_Of(path), c.expected);
+    EXPECT_EQ(Mode_Of(second), c.expected);
+  }
+}
+
+// A save in steps is invisible until it is published; discarding it leaves the target as it
+// was; several saves published together are all published, or none when one of them failed.
+TEST(AtomicFile, SavesInStepsArePublishedTogetherOrNotAtAll) {
+  Temp_Folder folder;
+  folder.Write("P1_01.OLI", "old list\n");
+  folder.Write("P10001.SPF", "old plot\n");
+  const std::string list = folder.File("P1_01.OLI");
+  const std::string plot = folder.File("P10001.SPF");
+  {
+    FILE* list_stream = nullptr;
+    FILE* plot_stream = nullptr;
+    const int saves[] = {Begin_Atomic_Save(plot.c_str(), &plot_stream), Begin_Atomic_Save(list.c_str(), &list_stream)};
+    ASSERT_GE(saves[0], 0);
+    ASSERT_GE(saves[1], 0);
+    EXPECT_EQ(Find_Atomic_Save(list_stream), saves[1]);
+    EXPECT_EQ(Atomic_Save_Stream(saves[0]), plot_stream);
+    std::fputs("new plot\n", plot_stream);
+    // The plot's writer closes its stream itself, and it was cut.
+    std::fclose(plot_stream);
+    EXPECT_EQ(Mark_Atomic_Save_Closed(saves[0], 0), 1);
+    std::fputs("new list\n", list_stream);
+    EXPECT_EQ(Names(folder).size(), 4u);
+    EXPECT_EQ(Publish_Atomic_Saves(saves, 2), 1);
+    EXPECT_EQ(folder.Read("P1_01.OLI"), "old list\n");
+    EXPECT_EQ(folder.Read("P10001.SPF"), "old plot\n");
+    EXPECT_EQ(Names(folder).size(), 2u);
+  }
+  {
+    FILE* list_stream = nullptr;
+    FILE* plot_stream = nullptr;
+    const int saves[] = {Begin_Atomic_Save(plot.c_str(), &plot_stream), Begin_Atomic_Save(list.c_str(), &list_stream)};
+    std::fputs("new plot\n", plot_stream);
+    std::fclose(plot_stream);
+    EXPECT_EQ(Mark_Atomic_Save_Closed(saves[0], 1), 0);
+    std::fputs("new list\n", list_stream);
+    EXPECT_EQ(folder.Read("P10001.SPF"), "old plot\n");
+    EXPECT_EQ(Publish_Atomic_Saves(saves, 2), 0);
+    EXPECT_EQ(folder.Read("P1_01.OLI"), "new list\n");
+    EXPECT_EQ(folder.Read("P10001.SPF"), "new plot\n");
+    EXPECT_EQ(Names(folder).size(), 2u);
+    EXPECT_EQ(Find_Atomic_Save(list_stream), -1);
+  }
+  {
+    FILE* stream = nullptr;
+    const int save = Begin_Atomic_Save(list.c_str(), &stream);
+    std::fputs("discarded\n", stream);
+    Discard_Atomic_Save(save);
+    EXPECT_EQ(folder.Read("P1_01.OLI"), "new list\n");
+    EXPECT_EQ(Names(folder).size(), 2u);
+  }
+}
+
+// A child that saves and is stopped while the save is open: by SIGTERM or SIGINT it removes its
+// temporary file (and restores a registered backup) and ends by the signal; by SIGKILL it
+// leaves the file, which a later run removes.
+pid_t Start_Stopped_Saver(const Temp_Folder& folder, int pipe_end) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  Install_Stop_Signal_Cleanup();
+  FILE* stream = nullptr;
+  if (Begin_Atomic_Save(folder.File("P1_01.OLI").c_str(), &stream) < 0) _exit(3);
+  std::fputs("part of a list\n", stream);
+  std::fflush(stream);
+  Register_Stop_Removal(folder.File("P1_01_TMP.EXP").c_str(), folder.File("P1_01.EXP").c_str());
+  Register_Stop_Removal(folder.File("P1_01.tmp").c_str(), nullptr);
+  if (write(pipe_end, "r", 1) != 1) _exit(4);
+  for (;;) pause();
+}
+
+TEST(AtomicFile, AStoppedRunRemovesItsTemporaryFiles) {
+  for (const int signal_number : {SIGTERM, SIGINT, SIGKILL}) {
+    SCOPED_TRACE(signal_number);
+    Temp_Folder folder;
+    folder.Write("P1_01.OLI", "old list\n");
+    folder.Write("P1_01.EXP", "import written in the session\n");
+    folder.Write("P1_01_TMP.EXP", "import at start-up\n");
+    folder.Write("P1_01.tmp", " 9999\n");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t pid = Start_Stopped_Saver(folder, ready[1]);
+    ASSERT_GT(pid, 0);
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_EQ(Names(folder).size(), 5u);
+    ASSERT_EQ(kill(pid, signal_number), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), signal_number);
+    EXPECT_EQ(folder.Read("P1_01.OLI"), "old list\n");
+    if (signal_number == SIGKILL) {
+      EXPECT_EQ(Names(folder).size(), 5u);
+      EXPECT_EQ(Remove_Stale_Temporary_Files(folder.File("P1_01.OLI").c_str()), 1);
+      EXPECT_EQ(Names(folder), (std::set<std::string>{"P1_01.OLI", "P1_01.EXP", "P1_01_TMP.EXP", "P1_01.tmp"}));
+    } else {
+      EXPECT_EQ(Names(folder), (std::set<std::string>{"P1_01.OLI", "P1_01.EXP"}));
+      EXPECT_EQ(folder.Read("P1_01.EXP"), "import at start-up\n");
+    }
+  }
+}
+
+// Only this service's names for the very target, of a run that is gone and holds no lock, are
+// stale; a user's file that looks alike, another position's and a live run's stay.
+TEST(AtomicFile, OnlyStaleTemporaryFilesOfTheTargetAreRemoved) {
+  Temp_Folder folder;
+  // A pid that is surely gone: a child that has ended and been reaped.
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone);
+  const std::string live = std::to_string(getppid());
+  const char* kept[] = {"P1_01.OLI", "P1_01.OLI.backup", "P1_01.OLI.XXXXXX", "P1_01.OLI.~jx.AbC123",
+                        "P1_01.OLI.~jxabc.AbC123", "P1_011.OLI.~jx1.AbC123", "P1_02.OLI.~jx1.AbC123"};
+  for (const char* name : kept) folder.Write(name, "x");
+  folder.Write("P1_01.OLI.~jx" + live + ".AbC123", "a live run's");
+  folder.Write("P1_01.OLI.~jx" + dead + ".AbC12", "too short");
+  folder.Write("P1_01.OLI.~jx" + dead + ".AbC123x", "too long");
+  folder.Write("P1_02.OLI.~jx" + dead + ".AbC123", "another position's");
+  folder.Write("P1_01.OLI.~jx" + dead + ".AbC123", "stale");
+  folder.Write("P1_01.OLI.~jx" + dead + ".zz9ZZ9", "stale");
+  // A file whose lock is held belongs to a run that lives, whatever its name says.
+  folder.Write("P1_01.OLI.~jx" + dead + ".Locked", "locked");
+  const int fd = open(folder.File("P1_01.OLI.~jx" + dead + ".Locked").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    flock(fd, LOCK_EX);
+    pause();
+    _exit(0);
+  }
+  usleep(100 * 1000);
+  const std::size_t before = Names(folder).size();
+  EXPECT_EQ(Remove_Stale_Temporary_Files(folder.File("P1_01.OLI").c_str()), 2);
+  EXPECT_EQ(Names(folder).size(), before - 2);
+  EXPECT_FALSE(folder.Exists("P1_01.OLI.~jx" + dead + ".AbC123"));
+  EXPECT_TRUE(folder.Exists("P1_01.OLI.~jx" + dead + ".Locked"));
+  EXPECT_TRUE(folder.Exists("P1_01.OLI.~jx" + live + ".AbC123"));
+  for (const char* name : kept) EXPECT_TRUE(folder.Exists(name)) << name;
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  close(fd);
+  EXPECT_EQ(Remove_Stale_Temporary_Files(folder.File("P1_01.OLI").c_str()), 1);
+  EXPECT_EQ(Remove_Stale_Temporary_Files(folder.File("missing/P1_01.OLI").c_str()), 0);
 }
 
 }  // namespace
