@@ -13,6 +13,7 @@
 #include "drawing/joint_drawing_geometry.h"
 #include "drawing/joint_drawing_steps.h"
 #include "drawing/joint_drawing_views.h"
+#include "foundation/atomic_file.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/numeric_routines.h"
@@ -20,6 +21,7 @@
 #include "foundation/string_helpers.h"
 #include "joint/joint_normalisation.h"
 #include "list/dimension_lines.h"
+#include "list/list_file.h"
 #include "list/list_stream.h"
 #include "list/list_support.h"
 #include "list/picture_colours.h"
@@ -33,11 +35,12 @@
 
 namespace {
 
-// The plot file is written under a temporary name beside its final one and renamed over it
-// when complete, so that a failed drawing never leaves half an elevation behind.
+// The plot file is written through the save service beside its final name and published with
+// the list it belongs to, so that a failed drawing never leaves half an elevation behind and a
+// stopped run never leaves a new elevation beside the old list.
 struct Sketch_File_Target {
   std::string final_path;
-  std::string temp_path;
+  int save = -1;
   FILE* file = nullptr;
 };
 
@@ -57,29 +60,21 @@ Sketch_File_Target Open_Sketch_File() {
   Sketch_File_Target t;
   t.final_path = Sketch_File_Path();
   if (t.final_path.empty()) return t;
-  std::string pattern = t.final_path + ".XXXXXX";
-  const int fd = mkstemp(pattern.data());
-  if (fd >= 0) {
-    // mkstemp makes the file for its owner alone; the plot file is read as the list is.
-    fchmod(fd, 0644);
-    t.file = fdopen(fd, "w");
-    if (t.file == nullptr) {
-      close(fd);
-      unlink(pattern.c_str());
-    } else {
-      t.temp_path = pattern;
-    }
-  }
+  t.save = Begin_Atomic_Save(t.final_path.c_str(), &t.file);
   // No stale elevation of an earlier printout stays when this one cannot be written.
   if (t.file == nullptr) unlink(t.final_path.c_str());
   return t;
 }
 
-void Finish_Sketch_File(Sketch_File_Target* t, bool written) {
-  if (t->temp_path.empty()) return;
-  if (written && std::rename(t->temp_path.c_str(), t->final_path.c_str()) == 0) return;
-  unlink(t->temp_path.c_str());
-  unlink(t->final_path.c_str());
+// The plot stream has been closed by Close_Plot_File; written: that close's verdict.
+void Finish_Sketch_File(Sketch_File_Target* t, bool written, FILE* list) {
+  if (t->save < 0) return;
+  if (Mark_Atomic_Save_Closed(t->save, written ? 1 : 0) != 0) {
+    Discard_Atomic_Save(t->save);
+    unlink(t->final_path.c_str());
+    return;
+  }
+  if (Publish_With_List(list, t->save) != 0) unlink(t->final_path.c_str());
 }
 
 const int Group_I[] = {4, -1};
@@ -287,7 +282,7 @@ double Print_Joint_Sketch(const Joint_Rec* joint, int side_selection, const void
   Print_To_Stream(Picture_State.stream, " -1\n");
   if (d.plot_open) {
     const bool written = Close_Plot_File() == 0;
-    Finish_Sketch_File(&target, written);
+    Finish_Sketch_File(&target, written, list);
   }
   Print_Joint_Detail_Views(d, given ? scale : 0.0, list);
   return u;

@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "foundation/atomic_file.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
@@ -62,13 +64,28 @@ namespace {
 char List_Buffer[1 << 18];
 FILE* List_Buffer_Stream = nullptr;  // the open list that writes through List_Buffer
 
-// A list being written: its new file beside the list's name and that name.
+// A list being written: its save (a new file beside the list's name) and the saves of the files
+// that are published with it (the plot file of its drawing).
 struct Open_List {
   FILE* stream;
-  std::string temporary;
-  std::string target;
+  int save;
+  std::vector<int> companions;
 };
 std::vector<Open_List> Open_Lists;
+
+void Discard_List(const Open_List& list) {
+  for (const int companion : list.companions) Discard_Atomic_Save(companion);
+  Discard_Atomic_Save(list.save);
+}
+
+// A pause inside the writing of every list (milliseconds from JX_TEST_LIST_PAUSE_MS), so that
+// a test can stop a run while its new files are still unpublished.
+void Pause_For_Test() {
+  const char* text = std::getenv("JX_TEST_LIST_PAUSE_MS");
+  if (text == nullptr || text[0] == '\0') return;
+  const long ms = std::strtol(text, nullptr, 10);
+  if (ms > 0 && ms <= 60000) usleep(static_cast<useconds_t>(ms) * 1000);
+}
 }  // namespace
 
 FILE* Open_List_Target() {
@@ -79,31 +96,36 @@ FILE* Open_List_Target() {
   // link there (to the input, say) is replaced by the list, never written through.
   struct stat st {};
   if (lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return nullptr;
-  std::string temporary = target + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return nullptr;
-  fchmod(fd, 0644);
-  FILE* stream = fdopen(fd, "w");
-  if (stream == nullptr) {
-    close(fd);
-    unlink(temporary.c_str());
-    return nullptr;
-  }
+  FILE* stream = nullptr;
+  const int save = Begin_Atomic_Save(target.c_str(), &stream);
+  if (save < 0) return nullptr;
   // A list closed without Close_List_File left its entry: the same stream address now is
-  // this list's.
+  // this list's, and the old save's stream is gone.
   for (auto list = Open_Lists.begin(); list != Open_Lists.end(); ++list)
     if (list->stream == stream) {
-      unlink(list->temporary.c_str());
+      Mark_Atomic_Save_Closed(list->save, 0);
+      Discard_List(*list);
       Open_Lists.erase(list);
       break;
     }
-  Open_Lists.push_back({stream, temporary, target});
+  Open_Lists.push_back({stream, save, {}});
   return stream;
 }
 
 void Discard_Open_Lists() {
-  for (const Open_List& list : Open_Lists) unlink(list.temporary.c_str());
+  for (const Open_List& list : Open_Lists) Discard_List(list);
   Open_Lists.clear();
+  List_Buffer_Stream = nullptr;
+}
+
+int Publish_With_List(FILE* list, int save) {
+  if (save < 0) return 1;
+  for (Open_List& open : Open_Lists)
+    if (open.stream == list && list != nullptr) {
+      open.companions.push_back(save);
+      return 0;
+    }
+  return Publish_Atomic_Save(save);
 }
 
 FILE* Open_List_File(const char* position_number, const char* title, int no_page_break,
@@ -158,19 +180,19 @@ int Close_List_File(FILE* stream) {
   if (stream == nullptr) return 0;
   End_List_Paragraph(stream);
   OLI_Forget_Stream(stream);
-  bool failed = std::fflush(stream) != 0 || std::ferror(stream) != 0;
-  failed |= std::fclose(stream) != 0;
+  Pause_For_Test();
   if (stream == List_Buffer_Stream) List_Buffer_Stream = nullptr;
   for (auto list = Open_Lists.begin(); list != Open_Lists.end(); ++list) {
     if (list->stream != stream) continue;
-    // Only a list written whole takes the name; a failed one leaves no file of its own.
-    if (failed || std::rename(list->temporary.c_str(), list->target.c_str()) != 0) {
-      unlink(list->temporary.c_str());
-      failed = true;
-    }
+    // Only a list written whole takes the name, and its drawing's plot file with it; a failed
+    // one leaves no file of its own.
+    std::vector<int> saves = list->companions;
+    saves.push_back(list->save);
     Open_Lists.erase(list);
-    break;
+    return Publish_Atomic_Saves(saves.data(), static_cast<int>(saves.size())) != 0 ? EOF : 0;
   }
+  bool failed = std::fflush(stream) != 0 || std::ferror(stream) != 0;
+  failed |= std::fclose(stream) != 0;
   return failed ? EOF : 0;
 }
 
@@ -190,23 +212,30 @@ const char* Get_Path_Folder(const char* path) {
   return folder;
 }
 
+namespace {
+int Copy_Stream(FILE* out, const void* data) {
+  FILE* in = static_cast<FILE*>(const_cast<void*>(data));
+  char piece[8192];
+  for (std::size_t n; (n = std::fread(piece, 1, sizeof piece, in)) > 0;)
+    if (std::fwrite(piece, 1, n, out) != n) return 1;
+  return std::ferror(in) != 0 ? 1 : 0;
+}
+}  // namespace
+
 int Copy_Text_File(const char* source, const char* destination) {
   if (source == nullptr || destination == nullptr) return 1;
   const std::string from = Native_Path(source);
   const std::string to = Native_Path(destination);
   if (access(from.c_str(), F_OK) != 0) return 1;
+  // The copy goes only into a regular file: a FIFO or a folder in its place stays as it is.
+  struct stat st {};
+  if (lstat(to.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return 1;
   FILE* in = Open_Regular_File_For_Reading(from.c_str());
   if (in == nullptr) return 1;
-  // The copy goes only into a regular file: a FIFO in its place would block the run.
-  FILE* out = Open_Regular_File_For_Writing(to.c_str());
-  if (out == nullptr) {
-    std::fclose(in);
-    return 1;
-  }
-  for (int c; (c = std::fgetc(in)) != EOF;) std::fputc(c, out);
+  // The copy replaces the destination whole or not at all: a full disk leaves no cut copy.
+  const int result = Write_File_Atomically(to.c_str(), Copy_Stream, in);
   std::fclose(in);
-  const bool written = std::ferror(out) == 0;
-  return std::fclose(out) == 0 && written ? 0 : 1;
+  return result;
 }
 
 void Print_Picture_Include(FILE* stream, const char* symbol_name, double width, double height) {

@@ -9,16 +9,22 @@
 // NULL when the list cannot be opened (see Open_List_Target).
 FILE* Open_List_File(const char* position_number, const char* title, int no_page_break,
                      double reserved_space, int numbering_off);
-// 0 when every byte of the list reached the file and it took the list's name, EOF on any
-// write, close or rename error.
+// 0 when every byte of the list reached the file and it took the list's name (with the files
+// published with it), EOF on any write, close or rename error (none of them is then published).
 int Close_List_File(FILE* stream);
-// The bare stream of the list: a new file (mode 0644) beside the list's name that
+// The bare stream of the list: a new file beside the list's name (the save service's) that
 // Close_List_File renames over that name, so that a failed write leaves no cut list and a
 // link in the list's place is replaced, never written through. NULL when it cannot be made or
 // a folder or FIFO stands in the list's place.
 FILE* Open_List_Target();
-// Removes the new files of the lists still open (a stop for want of memory).
+// Removes the new files of the lists still open (a stop for want of memory), with the files
+// that were to be published with them.
 void Discard_Open_Lists();
+// A closed save (foundation/atomic_file.h) that belongs to the list being written into list, as
+// the plot file of its drawing: it is published when that list is, or removed when the list
+// fails. For a stream that is no list of Open_List_Target it is published at once. 0 when taken
+// or published, 1 when publishing failed.
+int Publish_With_List(FILE* list, int save);
 
 // The two code letters of the running variant ("UA" for 153 …, "??" outside 150 … 181).
 char* Get_Application_Code_Letters(char out[2]);

@@ -190,7 +190,10 @@ int Close_Plot_File() {
   if (!f) return 0;
   Print_To_Stream(f, "*EOI\n\n");
   Plot_File_State.plot_stream = nullptr;
-  return std::fclose(f);
+  // A write that failed before the close counts as the close's failure: the file is not whole.
+  const bool failed = std::fflush(f) != 0 || std::ferror(f) != 0;
+  const int closed = std::fclose(f);
+  return failed ? EOF : closed;
 }
 
 int Set_Plot_Pen(int pen) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/file_size_limit.h"
 #include "fixtures/temp_folder.h"
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/atomic_file.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
@@ -189,6 +191,102 @@ TEST(ListTextFiles, CopyAndFolderOfAPath) {
   EXPECT_STREQ(Get_Path_Folder(nullptr), "");
   const std::string relative = Get_Path_Folder("sub\\x.txt");
   EXPECT_EQ(relative, fs::current_path().string() + "/sub/");
+}
+
+// The plot file of the list's drawing is published with the list: not before it, and not at
+// all when the list fails (here cut by a full disk), the old list and plot file then byte for
+// byte as they were.
+TEST_F(ListFileTest, ThePlotFileIsPublishedWithItsListOrNotAtAll) {
+  const std::string old_list = " the list of an earlier run\n";
+  const std::string old_plot = "vomr-DrevLin (1.0)A\nthe elevation of an earlier run\n";
+  const std::string plot = (root / "P10001.SPF").string();
+  auto begin_plot = [&](FILE* list) {
+    FILE* stream = nullptr;
+    const int save = Begin_Atomic_Save(plot.c_str(), &stream);
+    EXPECT_GE(save, 0);
+    std::fputs("vomr-DrevLin (1.0)A\nnew\n", stream);
+    EXPECT_EQ(std::fclose(stream), 0);
+    EXPECT_EQ(Mark_Atomic_Save_Closed(save, 1), 0);
+    EXPECT_EQ(Publish_With_List(list, save), 0);
+  };
+  auto files = [&] {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(root)) n += entry.is_regular_file();
+    return n;
+  };
+  {
+    SCOPED_TRACE("a list written whole");
+    std::ofstream(root / "P1_03.OLI") << old_list;
+    std::ofstream(root / "P10001.SPF") << old_plot;
+    FILE* list = Open_List_File("1", "Riegel", 1, 6.0, 0);
+    ASSERT_NE(list, nullptr);
+    begin_plot(list);
+    EXPECT_EQ(File_Text(root / "P10001.SPF"), old_plot);
+    EXPECT_EQ(files(), 4);
+    EXPECT_EQ(Close_List_File(list), 0);
+    EXPECT_EQ(File_Text(root / "P10001.SPF"), "vomr-DrevLin (1.0)A\nnew\n");
+    EXPECT_NE(File_Text(root / "P1_03.OLI").find("#CONTENTS"), std::string::npos);
+    EXPECT_EQ(files(), 2);
+  }
+  {
+    SCOPED_TRACE("a list cut by a full disk");
+    std::ofstream(root / "P1_03.OLI") << old_list;
+    std::ofstream(root / "P10001.SPF") << old_plot;
+    FILE* list = Open_List_File("1", "Riegel", 1, 6.0, 0);
+    ASSERT_NE(list, nullptr);
+    begin_plot(list);
+    int closed = 0;
+    {
+      File_Size_Limit limit(4096);
+      ASSERT_TRUE(limit.Set());
+      for (int i = 0; i < 2000; ++i) Print_List_Text(list, "Zeile %d des Nachweises\n", i);
+      closed = Close_List_File(list);
+    }
+    EXPECT_EQ(closed, EOF);
+    EXPECT_EQ(File_Text(root / "P1_03.OLI"), old_list);
+    EXPECT_EQ(File_Text(root / "P10001.SPF"), old_plot);
+    EXPECT_EQ(files(), 2);
+  }
+  {
+    SCOPED_TRACE("a list given up for want of memory");
+    FILE* list = Open_List_File("1", "Riegel", 1, 6.0, 0);
+    ASSERT_NE(list, nullptr);
+    begin_plot(list);
+    Discard_Open_Lists();
+    EXPECT_EQ(File_Text(root / "P1_03.OLI"), old_list);
+    EXPECT_EQ(File_Text(root / "P10001.SPF"), old_plot);
+    EXPECT_EQ(files(), 2);
+  }
+  {
+    SCOPED_TRACE("a drawing into a stream that is no list");
+    FILE* other = std::tmpfile();
+    begin_plot(other);
+    std::fclose(other);
+    EXPECT_EQ(File_Text(root / "P10001.SPF"), "vomr-DrevLin (1.0)A\nnew\n");
+  }
+}
+
+// A copy replaces its destination whole: cut by a full disk, the old copy stays byte for byte.
+TEST(ListTextFiles, ACopyCutByAFullDiskKeepsTheOldCopy) {
+  Temp_Folder temp;
+  const fs::path root = temp.Path();
+  std::string big;
+  while (big.size() < 65800) big += "KWQ-Export-Bauteil: Riegel R1 (letzte Aktion: Berechnung)\n";
+  big.resize(65800);
+  std::ofstream(root / "P1_01.EXP", std::ios::binary) << big;
+  std::ofstream(root / "P1_01_TMP.EXP", std::ios::binary) << "the backup before\n";
+  int copied = 0;
+  {
+    File_Size_Limit limit(32768);
+    ASSERT_TRUE(limit.Set());
+    copied = Copy_Text_File((root / "P1_01.EXP").c_str(), (root / "P1_01_TMP.EXP").c_str());
+  }
+  EXPECT_EQ(copied, 1);
+  EXPECT_EQ(File_Text(root / "P1_01_TMP.EXP"), "the backup before\n");
+  EXPECT_EQ(File_Text(root / "P1_01.EXP"), big);
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(root)) files += entry.is_regular_file();
+  EXPECT_EQ(files, 2);
 }
 
 }  // namespace
