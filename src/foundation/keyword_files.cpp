@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/atomic_file.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/field_screen.h"
@@ -216,10 +217,30 @@ FILE* Open_File_With_Prompt(int for_writing) {
   while (n > 0 && name[n - 1] == ' ') name[--n] = '\0';
   const std::string native = Native_Path(name);
   FILE* file = nullptr;
-  if (n > 0) file = for_writing ? std::fopen(native.c_str(), "w") : Open_Regular_File_For_Reading(native.c_str());
+  // A file to write is written beside its name and put in its place by Close_File_With_Prompt,
+  // so that a write that fails half-way keeps the old file whole.
+  if (n > 0) {
+    if (for_writing)
+      Begin_Atomic_Save(native.c_str(), &file);
+    else
+      file = Open_Regular_File_For_Reading(native.c_str());
+  }
   if (file == nullptr) PrintMessage("Die Datei: %s kann nicht geöffnet werden."_cp, name);
   Undefine_Prop_Sheet();
   return file;
+}
+
+int Close_File_With_Prompt(FILE* file) {
+  if (file == nullptr) return 0;
+  const int save = Find_Atomic_Save(file);
+  if (save < 0) return std::fclose(file) == 0 ? 0 : 1;
+  if (Finish_Atomic_Save(save) == 0) return 0;
+  char name[Name_Field + 1];
+  std::snprintf(name, sizeof name, "%s", Prompt.name);
+  std::size_t n = std::strlen(name);
+  while (n > 0 && name[n - 1] == ' ') name[--n] = '\0';
+  PrintMessage("Die Datei: %s kann nicht geschrieben werden.", name);
+  return 1;
 }
 
 int Read_Keyword_File_With_Prompt(double* values, int* count, int record_size, int stride, int max_records,
@@ -286,8 +307,7 @@ int Write_Section_Template(double outer_radius, double hole_radius, double outer
                             : "#Einzelbewehrungsgruppe 2 (je 2 Argumente: y-,z-Koordinate in cm)\n",
          hole_radius + inner_cover);
   }
-  std::fclose(f);
-  return 1;
+  return Close_File_With_Prompt(f) == 0 ? 1 : 0;
 }
 
 const char* Read_Trimmed_Line(FILE* stream, int maximum) {

@@ -26,13 +26,20 @@ int Read_Keyword_File_With_Prompt(double* values, int* count, int record_size, i
 // button and OK / Break; the opened stream, or null when broken off or when the file cannot
 // be opened (then "Die Datei: %s kann nicht geöffnet werden." is shown). For reading only a
 // regular file is opened.
+// A stream to write goes into a new file beside the name (the save service's) until
+// Close_File_With_Prompt puts it in the name's place.
 FILE* Open_File_With_Prompt(int for_writing);
+// Closes a stream of Open_File_With_Prompt; a written file then replaces the old one whole, or,
+// when that fails, the old one stays and "Die Datei: %s kann nicht geschrieben werden." is
+// shown. 0 when nothing failed.
+int Close_File_With_Prompt(FILE* file);
 // Writes "#name", then per record " %f" for x (and y, z for record sizes 2 and 3), a blank line
 // at the end. 1 when written, 0 on a write error or without stream or columns.
 int Write_Keyword_Block(FILE* stream, const double* x, const double* y, const double* z, int record_size,
                         int records, const char* name);
 // Asks for a file and writes the template of a circular section (cm) with its reinforcement
-// ring and, for a hole radius above 0.01, the hole and its ring. 1 when written.
+// ring and, for a hole radius above 0.01, the hole and its ring. 1 when written, 0 when the
+// prompt was cancelled or the file could not be opened or written (the old file then stays).
 int Write_Section_Template(double outer_radius, double hole_radius, double outer_cover, double inner_cover,
                            int line_reinforcement, int points);
 // One line of at most min(maximum, 255) characters without its line feed and trailing blanks,

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "fixtures/file_size_limit.h"
 #include "fixtures/temp_folder.h"
 #include "sheetkit/page_fixture.h"
 
@@ -158,4 +160,27 @@ TEST(KeywordFiles, ThePromptOpensCancelsAndReports) {
     EXPECT_NE(t.find("#Berandung (je 2 Argumente: y-,z-Koordinate in cm)\n 10.000000 0.000000\n"), std::string::npos);
     EXPECT_NE(t.find(" k\xF6nnen "), std::string::npos);  // the Windows-1252 lines of the comment
   }
+}
+
+// The template written over an old file on a nearly full disk (a 4 kB file-size limit, the
+// template about 90 kB): the old file stays byte for byte, no part of the new one is left, and
+// the failure is shown.
+TEST(KeywordFiles, ATemplateCutByAFullDiskKeepsTheOldFile) {
+  Temp_Folder folder;
+  const std::string old_text = "#Berandung\n 1.0 2.0\n 3.0 4.0\n\n";
+  folder.Write("vorlage.txt", old_text);
+  Page_Fixture page(Type_Name(folder.File("vorlage.txt")) + "end\n");
+  int written = 0;
+  {
+    File_Size_Limit limit(4096);
+    ASSERT_TRUE(limit.Set());
+    written = Write_Section_Template(10, 5, 1, 1, 1, 2000);
+  }
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(folder.Read("vorlage.txt"), old_text);
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) files += entry.is_regular_file();
+  EXPECT_EQ(files, 1);
+  EXPECT_NE(page.transcript.Text().find("vorlage.txt kann nicht geschrieben werden."), std::string::npos)
+      << page.transcript.Text();
 }
