@@ -42,7 +42,7 @@ void Line(int area, int x, int* y, const char* text, bool emphasised = false) {
 }
 
 void Close_Log(FILE** log) {
-  if (*log != nullptr) std::fclose(*log);
+  Close_Force_Import_Info_File(*log);
   *log = nullptr;
 }
 

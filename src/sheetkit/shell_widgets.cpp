@@ -5,9 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/atomic_file.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
+#include "platform/message_box.h"
+#include "platform/native_path.h"
 #include "platform/window_drawing.h"
 #include "sheetkit/ui_palette.h"
 #include "sheetkit/view_items.h"
@@ -153,13 +156,71 @@ std::string Import_Info_Suffix() {
 
 }  // namespace
 
+namespace {
+// The log being appended to and the length it had: an append that adds nothing leaves the file
+// as it is.
+FILE* Import_Log_Stream = nullptr;
+long Import_Log_Length = 0;
+
+void Say_Import_Log_Not_Written() {
+  PrintMessage("%s", "Die Informationen zum Schnittgrößenimport\nkönnen nicht geschrieben werden."_cp);
+}
+}  // namespace
+
 FILE* Open_Force_Import_Info_File(int remove, int read) {
   const std::string suffix = Import_Info_Suffix();
   if (remove) {
     Remove_Component_File(suffix.c_str());
     return nullptr;
   }
-  return Open_Component_File(suffix.c_str(), read ? "r" : "a+");
+  if (read) return Open_Component_File(suffix.c_str(), "r");
+  // The lines are added to a copy that replaces the file when complete: an append that fails
+  // half-way (a full disk) leaves the file as it was.
+  const char* name = Get_Component_File_Name(suffix.c_str());
+  if (name == nullptr) return nullptr;
+  const std::string path = Native_Path(name);
+  FILE* out = nullptr;
+  const int save = Begin_Atomic_Save(path.c_str(), &out);
+  if (save < 0) {
+    Say_Import_Log_Not_Written();
+    return nullptr;
+  }
+  bool copied = true;
+  if (Test_Component_File_Exists(suffix.c_str())) {
+    FILE* in = Open_Regular_File_For_Reading(path.c_str());
+    copied = in != nullptr;
+    char piece[8192];
+    for (std::size_t n; copied && (n = std::fread(piece, 1, sizeof piece, in)) > 0;)
+      copied = std::fwrite(piece, 1, n, out) == n;
+    if (in != nullptr) {
+      copied = copied && std::ferror(in) == 0;
+      std::fclose(in);
+    }
+  }
+  // Also the copy of what the file holds must fit: the import then writes no lines.
+  if (!copied || std::fflush(out) != 0) {
+    Discard_Atomic_Save(save);
+    Say_Import_Log_Not_Written();
+    return nullptr;
+  }
+  Import_Log_Stream = out;
+  Import_Log_Length = std::ftell(out);
+  return out;
+}
+
+int Close_Force_Import_Info_File(FILE* file) {
+  if (file == nullptr) return 0;
+  const int save = Find_Atomic_Save(file);
+  if (save < 0) return std::fclose(file) == 0 ? 0 : 1;
+  const bool appended = file != Import_Log_Stream || std::ftell(file) != Import_Log_Length;
+  if (file == Import_Log_Stream) Import_Log_Stream = nullptr;
+  if (!appended) {
+    Discard_Atomic_Save(save);
+    return 0;
+  }
+  if (Finish_Atomic_Save(save) == 0) return 0;
+  Say_Import_Log_Not_Written();
+  return 1;
 }
 
 int Count_Force_Import_Info_Lines() {

@@ -28,8 +28,13 @@ const char* Force_Import_Source_Text();
 
 // The internal-forces import information file of the position (base path + "_NN.EXP"): with
 // remove set it is deleted and NULL returned; else opened for reading (read set) or
-// appending.
+// appending. An appending stream writes into a copy that Close_Force_Import_Info_File puts in
+// the file's place.
 FILE* Open_Force_Import_Info_File(int remove, int read);
+// Closes a stream of Open_Force_Import_Info_File: an appended file replaces the old one whole;
+// when it cannot, the old one stays and the failure is shown ("Die Informationen zum
+// Schnittgrößenimport können nicht geschrieben werden."). 0 when nothing failed.
+int Close_Force_Import_Info_File(FILE* file);
 // Its number of lines (read in pieces of at most 199 characters), 0 when it is missing.
 int Count_Force_Import_Info_Lines();
 // Body of the information dialog: the heading and every line of the file; y is handed back.

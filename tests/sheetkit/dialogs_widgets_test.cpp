@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "foundation/code_page.h"
@@ -192,7 +193,9 @@ TEST(TextEditor, FullEditorIgnoresTypingAndLongWordsBreak) {
   EXPECT_EQ(s->line_table[1], 12);  // the line breaks after the blank before "gh"
 }
 
+#include "fixtures/file_size_limit.h"
 #include "fixtures/temp_folder.h"
+#include "fixtures/transcript_capture.h"
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
 
@@ -205,7 +208,9 @@ TEST(ShellWidgets, ImportInformationFileOfThePosition) {
   FILE* f = Open_Force_Import_Info_File(0, 0);
   ASSERT_NE(f, nullptr);
   std::fputs("Bauteil P7\nLastfall 2\n", f);
-  std::fclose(f);
+  // The lines are added to a copy that takes the file's place when closed.
+  EXPECT_FALSE(dir.Exists("P1_03.EXP"));
+  EXPECT_EQ(Close_Force_Import_Info_File(f), 0);
   EXPECT_TRUE(dir.Exists("P1_03.EXP"));
   EXPECT_EQ(Count_Force_Import_Info_Lines(), 2);
   {
@@ -215,9 +220,56 @@ TEST(ShellWidgets, ImportInformationFileOfThePosition) {
     EXPECT_EQ(y, 20 + 22 + 2 * 18);
     EXPECT_STREQ(View_Area(page.area)->last_item->text, "Lastfall 2");
   }
+  // A second import adds its lines to the first one's.
+  f = Open_Force_Import_Info_File(0, 0);
+  ASSERT_NE(f, nullptr);
+  std::fputs("Bauteil P8\n", f);
+  EXPECT_EQ(Close_Force_Import_Info_File(f), 0);
+  EXPECT_EQ(dir.Read("P1_03.EXP"), "Bauteil P7\nLastfall 2\nBauteil P8\n");
   EXPECT_EQ(Open_Force_Import_Info_File(1, 0), nullptr);
   EXPECT_FALSE(dir.Exists("P1_03.EXP"));
+  // Nothing added, nothing written.
+  f = Open_Force_Import_Info_File(0, 0);
+  EXPECT_EQ(Close_Force_Import_Info_File(f), 0);
+  EXPECT_FALSE(dir.Exists("P1_03.EXP"));
   File_Id = old_file_id;
+}
+
+// An import whose lines do not fit on the disk: with a file-size limit below the log's 65 800
+// bytes the copy that takes the new lines cannot be made, with one just above it the new lines
+// do not fit. Either way the log stays byte for byte, no copy is left beside it, and the
+// failure is shown.
+TEST(ShellWidgets, AnImportLogCutByAFullDiskKeepsTheOldLog) {
+  const struct {
+    const char* what;
+    rlim_t limit;
+  } cases[] = {{"the copy does not fit", 32768}, {"the new lines do not fit", 66000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Transcript_Capture transcript;
+    Temp_Folder dir(true);
+    Set_Component_Base_Path("P1");
+    const int old_file_id = File_Id;
+    File_Id = 3;
+    std::string log;
+    while (log.size() < 65800) log += "KWQ-Export-Bauteil: Riegel R1 (letzte Aktion: Berechnung)\n";
+    log.resize(65800);
+    dir.Write("P1_03.EXP", log);
+    {
+      File_Size_Limit limit(c.limit);
+      ASSERT_TRUE(limit.Set());
+      if (FILE* f = Open_Force_Import_Info_File(0, 0)) {
+        for (int i = 0; i < 40; ++i) std::fputs("Kontrollpunkt: Riegel R1, Stab 4, x = 2.500 m\n", f);
+        EXPECT_EQ(Close_Force_Import_Info_File(f), 1);
+      }
+    }
+    EXPECT_EQ(dir.Read("P1_03.EXP"), log);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) files += entry.is_regular_file();
+    EXPECT_EQ(files, 1);
+    EXPECT_NE(transcript.Text().find("können nicht geschrieben werden."), std::string::npos) << transcript.Text();
+    File_Id = old_file_id;
+  }
 }
 
 TEST(TextEditor, DraggedSelectionIsReplacedByTheTypedCharacter) {
