@@ -7,6 +7,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "foundation/atomic_file.h"
 #include "foundation/code_page.h"
 #include "foundation/environment_io.h"
 #include "platform/kwq_environment.h"
@@ -68,6 +69,14 @@ const char* Set_Modeller_Caller_Name(const char* name) {
   return Caller_Name;
 }
 
+namespace {
+int Write_Section_Text(std::FILE* f, const void* data) {
+  const Imported_Section_Rec* record = static_cast<const Imported_Section_Rec*>(data);
+  const size_t n = static_cast<size_t>(record->length - 1);
+  return std::fwrite(record->text, 1, n, f) == n ? 0 : 1;
+}
+}  // namespace
+
 Imported_Section_Rec* Run_Section_Modeller(int type_mask, Imported_Section_Rec* record) {
   const char* exec = std::getenv("EXEC");
   const std::string program = std::string(exec ? exec : "") + "\\JX-VANT\\N.EXE";
@@ -85,10 +94,8 @@ Imported_Section_Rec* Run_Section_Modeller(int type_mask, Imported_Section_Rec* 
   const std::string native = Native_Path(exchange);
   std::remove(native.c_str());
   if (record && record->text && record->length > 1 && (record->type & type_mask)) {
-    if (std::FILE* f = std::fopen(native.c_str(), "wb")) {
-      std::fwrite(record->text, 1, static_cast<size_t>(record->length - 1), f);
-      std::fclose(f);
-    }
+    // The section handed to the modeller is written whole or not at all.
+    Write_File_Atomically(native.c_str(), Write_Section_Text, record);
   }
   char mask_text[16];
   std::snprintf(mask_text, sizeof mask_text, "%d", type_mask);

@@ -3,9 +3,11 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/atomic_file.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "platform/message_box.h"
+#include "platform/native_path.h"
 #include "section_model/imported_sections.h"
 #include "section_model/section_exchange.h"
 
@@ -134,8 +136,11 @@ const char* Set_Section_Export_File_Name(const char* name) {
 std::FILE* Open_Section_Export_File(const char* mode) { return Open_Component_File(Export_Name, mode); }
 
 int Write_Section_Export_File() {
-  std::FILE* f = Open_Section_Export_File("w");
-  if (!f) {
+  // Written beside the old file and renamed over it when whole: a failed write keeps the old one.
+  const char* name = Get_Component_File_Name(Export_Name);
+  std::FILE* f = nullptr;
+  const int save = name != nullptr ? Begin_Atomic_Save(Native_Path(name).c_str(), &f) : -1;
+  if (save < 0) {
     Init_Message();
     Fill_Message("Dateieröffnungsfehler:"_cp);
     Fill_Message("");
@@ -153,5 +158,13 @@ int Write_Section_Export_File() {
     if (r->type == 1) Write_Thin(f, r, extended);
     else if (r->type == 2) Write_Thick(f, r);
   }
-  return std::fclose(f);
+  if (Finish_Atomic_Save(save) == 0) return 0;
+  // The old file stays whole; the modeller would read a file that is not this one.
+  Init_Message();
+  Fill_Message("Schreibfehler:");
+  Fill_Message("");
+  Fill_Message("Die Querschnittsdatei kann");
+  Fill_Message("nicht geschrieben werden!");
+  Draw_Message();
+  return 1;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "foundation/atomic_file.h"
 #include "foundation/component_files.h"
 #include "foundation/environment_io.h"
 #include "platform/kwq_identity.h"
@@ -121,8 +122,9 @@ bool Write_Head(std::FILE* f, const char* name, int object_number, int nodes) {
   return std::fprintf(f, "\n") >= 0 && std::fprintf(f, "\nNODES %d\n", nodes) >= 0;
 }
 
-Imported_Section_Rec* Finish_Exchange(std::FILE* f) {
-  if (std::fclose(f) != 0) return nullptr;
+// Publishes the written exchange file and reads it back.
+Imported_Section_Rec* Finish_Exchange(int save) {
+  if (Finish_Atomic_Save(save) != 0) return nullptr;
   Imported_Section_Rec* r = New_Imported_Section();
   if (!r) return nullptr;
   Read_Exchange_File(r);
@@ -155,8 +157,10 @@ Imported_Section_Rec* Write_Exchange_File_By_Callbacks(const Exchange_Callback_S
   if (!s || s->node_count <= 0 || s->line_count <= 0 || !s->node || !s->line) return nullptr;
   char path[512];
   if (!Get_Exchange_File_Path(path, sizeof path)) return nullptr;
-  std::FILE* f = std::fopen(Native_Path(path).c_str(), "w");
-  if (!f) return nullptr;
+  // Written beside the old file and renamed over it: a failed write keeps the old one.
+  std::FILE* f = nullptr;
+  const int save = Begin_Atomic_Save(Native_Path(path).c_str(), &f);
+  if (save < 0) return nullptr;
   bool ok = Write_Head(f, s->name, s->object_number, s->node_count);
   for (int i = 0; ok && i < s->node_count; ++i) {
     int number;
@@ -170,18 +174,20 @@ Imported_Section_Rec* Write_Exchange_File_By_Callbacks(const Exchange_Callback_S
     ok = s->line(i, &number, &a, &b, &t, s->user) && std::fprintf(f, "%d %d %d %.6lg\n", number, a, b, t) >= 0;
   }
   if (!ok) {
-    std::fclose(f);
+    Discard_Atomic_Save(save);
     return nullptr;
   }
-  return Finish_Exchange(f);
+  return Finish_Exchange(save);
 }
 
 Imported_Section_Rec* Write_Exchange_File_With_Newlines(const Exchange_Newlines_Source* s) {
   if (!s || s->node_count <= 0 || s->line_count <= 0 || !s->node || !s->line) return nullptr;
   char path[512];
   if (!Get_Exchange_File_Path(path, sizeof path)) return nullptr;
-  std::FILE* f = std::fopen(Native_Path(path).c_str(), "w");
-  if (!f) return nullptr;
+  // Written beside the old file and renamed over it: a failed write keeps the old one.
+  std::FILE* f = nullptr;
+  const int save = Begin_Atomic_Save(Native_Path(path).c_str(), &f);
+  if (save < 0) return nullptr;
   bool ok = Write_Head(f, s->name, s->object_number, s->node_count);
   for (int i = 0; ok && i < s->node_count; ++i) {
     Exchange_Node_Rec n{};
@@ -210,10 +216,10 @@ Imported_Section_Rec* Write_Exchange_File_With_Newlines(const Exchange_Newlines_
     ok = ok && std::fprintf(f, "\n") >= 0;
   }
   if (!ok) {
-    std::fclose(f);
+    Discard_Atomic_Save(save);
     return nullptr;
   }
-  return Finish_Exchange(f);
+  return Finish_Exchange(save);
 }
 
 namespace {
@@ -284,23 +290,19 @@ int Write_Conversion_File(int n) {
     return 0;
   }
   // Written beside the old file and renamed over it: a failed write keeps the old sections.
-  std::string temp = native + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  std::FILE* f = fd >= 0 ? fdopen(fd, "w") : nullptr;
-  if (!f) {
-    if (fd >= 0) {
-      close(fd);
-      std::remove(temp.c_str());
-    }
+  std::FILE* f = nullptr;
+  const int save = Begin_Atomic_Save(native.c_str(), &f);
+  // The first and third line are Windows-1252 texts.
+  auto say_not_saved = [](const char* heading) {
     Init_Message();
-    // The first and third line are Windows-1252 texts.
-    Fill_Message("Dateier\xF6" "ffnungsfehler:");
+    Fill_Message(heading);
     Fill_Message("Die aus JX-VANT importierten");
     Fill_Message("Querschnitte k\xF6" "nnen nicht");
     Fill_Message("gesichert werden!");
     Draw_Message();
     return 1;
-  }
+  };
+  if (save < 0) return say_not_saved("Dateier\xF6" "ffnungsfehler:");
   bool ok = std::fprintf(f, "VESKO-VANT-ConversionFile V.1\n") >= 0;
   int k = 1;
   for (Imported_Section_Rec* r = Get_Imported_Section_By_Index(1); ok && r; r = r->next, ++k) {
@@ -308,11 +310,9 @@ int Write_Conversion_File(int n) {
     if (ok && r->text && r->length > 1) ok = std::fwrite(r->text, 1, static_cast<size_t>(r->length - 1), f) == static_cast<size_t>(r->length - 1);
     ok = ok && std::fprintf(f, "\n") >= 0;
   }
-  const bool closed = std::fclose(f) == 0;
-  if (!ok || !closed || std::rename(temp.c_str(), native.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return 1;
-  }
+  if (!ok) Discard_Atomic_Save(save);
+  // A write that failed keeps the old file; the sections are not saved, and the user hears so.
+  if (!ok || Finish_Atomic_Save(save) != 0) return say_not_saved("Schreibfehler:");
   return 0;
 }
 

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "fixtures/file_size_limit.h"
 #include "fixtures/temp_folder.h"
 #include "foundation/component_files.h"
 #include "foundation/environment_io.h"
@@ -353,6 +354,33 @@ TEST_F(Imported, Modeller_Input_With_The_Extended_Modeller) {
   Delete_All_Imported_Sections();
   ASSERT_EQ(Write_Section_Export_File(), 0);
   EXPECT_EQ(folder.Read("ABCD0001VANT.EIN"), "");
+}
+
+// The exchange file and the modeller's input file cut by a full disk (a 20-byte file-size
+// limit): each writer fails, and the old file stays byte for byte with nothing left beside it.
+TEST_F(Imported, Exchange_And_Export_Files_Cut_By_A_Full_Disk_Keep_The_Old_Files) {
+  const Exchange_Node_Rec nodes[2] = {{1, 0.0, 0.0}, {2, 12.5, 0.0}};
+  const Exchange_Line_Rec lines[1] = {{1, 1, 2, 0, 1.0, 2.0, 0.0, 0.0, 45.0, {0, 0, 0, 0}}};
+  Exchange_Section_Rec section{"Blech", 0, 2, 1, nodes, lines, nullptr};
+  Imported_Section_Rec* thick = Store(Thick_Text);
+  Add_Imported_Section_Use(thick, 1);
+  const std::string old_text = "the file of an earlier run\n";
+  folder.Write("ABCDXPRT.TMP", old_text);
+  folder.Write("ABCD0001VANT.EIN", old_text);
+  Imported_Section_Rec* exchanged = nullptr;
+  int exported = 0;
+  {
+    File_Size_Limit limit(20);
+    ASSERT_TRUE(limit.Set());
+    exchanged = Write_Exchange_File_From_Section(&section);
+    exported = Write_Section_Export_File();
+  }
+  EXPECT_EQ(exchanged, nullptr);
+  EXPECT_NE(exported, 0);
+  EXPECT_EQ(folder.Read("ABCDXPRT.TMP"), old_text);
+  EXPECT_EQ(folder.Read("ABCD0001VANT.EIN"), old_text);
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    EXPECT_EQ(entry.path().filename().string().find(".~jx"), std::string::npos) << entry.path();
 }
 
 TEST_F(Imported, Extended_Records_Replace_The_Line_Parameters) {
