@@ -1,13 +1,12 @@
 #include "list/list_support.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 #include <string>
 
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
+#include "list/list_file.h"
 #include "list/list_stream.h"
 #include "platform/list_library.h"
 #include "platform/message_box.h"
@@ -119,12 +118,9 @@ int Write_Guillemet_Text(FILE* file, const char* text) {
 }
 
 FILE* Open_List_File_Plain(const char* position_number, const char* title, int no_page_break) {
-  // Closed with fclose, this list is written in place; a link there is refused, so that nothing
-  // is written through it.
-  const char* name = Get_Component_File_Name(List_File_Name);
-  struct stat st {};
-  if (name == nullptr || (lstat(Native_Path(name).c_str(), &st) == 0 && S_ISLNK(st.st_mode))) return nullptr;
-  FILE* stream = Open_Regular_Component_File_For_Writing(List_File_Name);
+  // A new file beside the list that Close_List_File puts in its place: a failed write leaves
+  // the old list whole, and a link there is replaced, never written through.
+  FILE* stream = Open_List_Target();
   if (stream == nullptr) return nullptr;
   if (no_page_break == 0) std::fprintf(stream, "#NEWPAGE\n");
   OLI_setFlags(stream, 896);

@@ -28,6 +28,8 @@ int Print_Error_List_Block(FILE* stream, FILE* error_file);
 [[nodiscard]] int Read_Guillemet_Text(FILE* file, char* buffer, int size);
 int Write_Guillemet_Text(FILE* file, const char* text);
 
+// The list with a plain head; closed with Close_List_File (list_file.h), which puts it in the
+// list's place when whole.
 FILE* Open_List_File_Plain(const char* position_number, const char* title, int no_page_break);
 void No_Operation();
 
