@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/atomic_file.h"
 #include "foundation/refresh_mode.h"
 #include "platform/display_backend.h"
 #include "platform/mouse_keys.h"
@@ -41,6 +42,8 @@ int Run_Dialog(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Stopped by SIGTERM or SIGINT, the run takes its unpublished document or list away.
+  Install_Stop_Signal_Cleanup();
   const char* program = argc > 0 && argv[0] ? argv[0] : "jxec3-single";
   if (argc < 2 || argc > 3) {
     std::printf("usage: %s FILE [-refresh | -example]\n", program);

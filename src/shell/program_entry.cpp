@@ -11,6 +11,7 @@
 #include <string>
 
 #include "environment/out_of_memory.h"
+#include "foundation/atomic_file.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/environment_io.h"
@@ -131,6 +132,11 @@ int Run_Program(int argc, char** argv) {
   const char* data = std::getenv("DATA");
   if (data == nullptr) return 0;
   Copy_Field(Data_Dir, sizeof Data_Dir, data);
+
+  // A run stopped by SIGTERM or SIGINT takes its unpublished files away; those of a run of this
+  // position that was killed outright go now.
+  Install_Stop_Signal_Cleanup();
+  Remove_Stale_Temporary_Position_Files();
 
   Init_Environment_IO();
   Init_RFont();

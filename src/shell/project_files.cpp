@@ -10,6 +10,7 @@
 #include "annex/nad_params.h"
 #include "annex/project_nad_block.h"
 #include "annex/sheets/nad_selection.h"
+#include "foundation/atomic_file.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
@@ -29,6 +30,11 @@
 #include "shell/page_flags.h"
 
 int Graphics_Window_Process = -1;
+
+namespace {
+// The stop registration of the graphics-window file, -1 while none is written.
+int Graphics_File_Stop = -1;
+}  // namespace
 char Graphics_Window_File_Name[288] = "";
 char Graphics_Window_Title[256] = "";
 
@@ -44,29 +50,6 @@ std::string Suffix(const char* tail) {
 std::string Component_Path(const std::string& suffix) {
   const char* name = Get_Component_File_Name(suffix.c_str());
   return name ? Native_Path(name) : std::string();
-}
-
-// Writes a file beside the target and renames it over the target, so that a failed write
-// leaves the previous file whole. 0 when written.
-int Write_File_Atomically(const std::string& path, int (*write)(FILE*)) {
-  std::string pattern = path + ".XXXXXX";
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) return 1;
-  fchmod(fd, 0644);
-  FILE* file = fdopen(fd, "w");
-  if (file == nullptr) {
-    close(fd);
-    std::remove(pattern.c_str());
-    return 1;
-  }
-  int failed = write(file);
-  failed |= std::fflush(file) != 0 || std::ferror(file);
-  failed |= std::fclose(file) != 0;
-  if (failed || std::rename(pattern.c_str(), path.c_str()) != 0) {
-    std::remove(pattern.c_str());
-    return 1;
-  }
-  return 0;
 }
 
 bool Path_Exists(const std::string& path) { return !path.empty() && access(path.c_str(), F_OK) == 0; }
@@ -108,6 +91,53 @@ int Fail_Batch_Read(const std::string& input) {
   return 2;
 }
 
+// The backup of the import information that this session made, and whether making it failed
+// (then leaving without saving keeps the import information as it is, for nothing could take its
+// place). The batch road makes none: it imports nothing and must not touch an open session's.
+bool Import_Backup_Failed = false;
+int Import_Backup_Stop = -1;
+
+void Say_Import_Backup_Failed() {
+  Init_Message();
+  Fill_Message("Die Informationen zum Schnittgrößenimport"_cp);
+  Fill_Message("können nicht gesichert werden."_cp);
+  Fill_Message("Beim Beenden ohne Speichern werden sie");
+  Fill_Message("nicht zurückgesetzt."_cp);
+  Draw_Message();
+}
+
+void Say_Import_Info_Not_Restored() {
+  Init_Message();
+  Fill_Message("Die Informationen zum Schnittgrößenimport"_cp);
+  Fill_Message("können nicht zurückgesetzt werden."_cp);
+  Draw_Message();
+}
+
+// The import information as it is at start-up, kept under its backup name (through the save
+// service, so that a full disk leaves no cut copy to be restored later); without one, a backup
+// that a stopped session left is taken away, so that it is never restored in its place. A stop
+// of the session by a signal restores it as leaving without saving does.
+void Back_Up_Force_Import_Info() {
+  const std::string info = Suffix(".EXP");
+  const std::string backup = Suffix("_TMP.EXP");
+  Unregister_Stop_Removal(Import_Backup_Stop);
+  Import_Backup_Stop = -1;
+  Import_Backup_Failed = false;
+  const std::string info_path = Component_Path(info);
+  const std::string backup_path = Component_Path(backup);
+  if (!Test_Component_File_Exists(info.c_str())) {
+    Remove_Regular_Component_File(backup.c_str());
+    if (!info_path.empty()) Import_Backup_Stop = Register_Stop_Removal(info_path.c_str(), nullptr);
+    return;
+  }
+  if (info_path.empty() || backup_path.empty() || Copy_Text_File(info_path.c_str(), backup_path.c_str()) != 0) {
+    Import_Backup_Failed = true;
+    Say_Import_Backup_Failed();
+    return;
+  }
+  Import_Backup_Stop = Register_Stop_Removal(backup_path.c_str(), info_path.c_str());
+}
+
 void Read_NAD_Block(FILE* file) {
   if (Read_Project_Legacy_NAD(file)) {
     Select_NAD_By_Name(Get_Project_Legacy_NAD_Name());
@@ -142,12 +172,13 @@ int Read_Project_File_Body() {
   // A negative version marks a position without a stored joint; the batch road, which must
   // verify what the file holds, takes it as a file it cannot read.
   if (result == 2 && Refresh_Mode) result = 1;
+  if (!Refresh_Mode) {
+    if (result != 2)
+      Back_Up_Force_Import_Info();
+    else
+      Remove_Regular_Component_File(Suffix("_TMP.EXP").c_str());
+  }
   if (result != 2) {
-    const std::string info = Suffix(".EXP");
-    if (Test_Component_File_Exists(info.c_str())) {
-      const std::string backup = Suffix("_TMP.EXP");
-      Copy_Text_File(Component_Path(info).c_str(), Component_Path(backup).c_str());
-    }
     if (result != 0) {
       if (Refresh_Mode) {
         std::fclose(file);
@@ -175,16 +206,48 @@ int Read_Project_File() {
 void Restore_Force_Import_Info() {
   const std::string info = Suffix(".EXP");
   const std::string backup = Suffix("_TMP.EXP");
+  Unregister_Stop_Removal(Import_Backup_Stop);
+  Import_Backup_Stop = -1;
+  // Without a backup of what was there at start-up the import information stays as it is.
+  if (Import_Backup_Failed) return;
   // A backup name that holds no regular file (a FIFO, a folder) was never written: the import
   // information stays as it is rather than be replaced by it.
   if (Test_Component_File_Exists(backup.c_str()) && !Test_Component_File_Regular(backup.c_str())) return;
+  // The backup takes the information's name in one rename: there is no moment without either.
+  if (Test_Component_File_Exists(backup.c_str())) {
+    if (Rename_Component_File(backup.c_str(), info.c_str()) == 0) Say_Import_Info_Not_Restored();
+    return;
+  }
   Remove_Component_File(info.c_str());
-  if (Test_Component_File_Exists(backup.c_str())) Rename_Component_File(backup.c_str(), info.c_str());
 }
 
 void Delete_Temp_Files() {
+  // The batch road writes neither file: those there belong to a session of the window.
+  if (Refresh_Mode) return;
+  Unregister_Stop_Removal(Import_Backup_Stop);
+  Import_Backup_Stop = -1;
+  Import_Backup_Failed = false;
+  Unregister_Stop_Removal(Graphics_File_Stop);
+  Graphics_File_Stop = -1;
   Remove_Component_File(Suffix("_TMP.EXP").c_str());
   Remove_Component_File(Suffix(".tmp").c_str());
+}
+
+void Remove_Stale_Temporary_Position_Files() {
+  const std::string suffixes[] = {Project_File_Name, std::string(Project_File_Name) + ".bak", List_File_Name,
+                                  Suffix(".EXP"), Suffix("_TMP.EXP")};
+  for (const std::string& suffix : suffixes) {
+    const std::string path = Component_Path(suffix);
+    if (!path.empty()) Remove_Stale_Temporary_Files(path.c_str());
+  }
+  // The plot file lies in the position's folder under its own name.
+  const char* name = Sketch_File_Name;
+  for (const char* p = Sketch_File_Name; *p != '\0'; ++p)
+    if (*p == '/' || *p == '\\') name = p + 1;
+  if (*name == '\0') return;
+  const char* folder = Get_Component_Directory();
+  const std::string plot = folder != nullptr && *folder != '\0' ? std::string(folder) + "\\" + name : std::string(name);
+  Remove_Stale_Temporary_Files(Native_Path(plot.c_str()).c_str());
 }
 
 void Update_Graphics_Window() {
@@ -195,6 +258,8 @@ void Update_Graphics_Window() {
   std::snprintf(Graphics_Window_File_Name, sizeof Graphics_Window_File_Name, "%s", name);
   FILE* file = Open_Component_File(suffix.c_str(), "w");
   if (file == nullptr) return;
+  // The file lives only as long as the session: a stop by a signal takes it away too.
+  if (Graphics_File_Stop < 0) Graphics_File_Stop = Register_Stop_Removal(Native_Path(name).c_str(), nullptr);
   if (Joint_Master.separate_graphics_window) {
     // The graphics window reads the joint as a project file: in record units.
     Pack_Page_Flags(&Joint_Master);
@@ -240,14 +305,18 @@ int Separate_Graphics_Window_Shown() {
                                                                                                                 : 0;
 }
 
+namespace {
+int Write_Joint_With_Annex(FILE* file, const void*) {
+  int failed = Write_Joint_File(file, &Joint_Master);
+  failed |= Write_Project_NAD_Name(file, 0);
+  return failed;
+}
+}  // namespace
+
 int Save_Project_File() {
   const std::string path = Component_Path(Project_File_Name);
   if (path.empty()) return 1;
-  return Write_File_Atomically(path, [](FILE* file) {
-    int failed = Write_Joint_File(file, &Joint_Master);
-    failed |= Write_Project_NAD_Name(file, 0);
-    return failed;
-  });
+  return Write_File_Atomically(path.c_str(), Write_Joint_With_Annex, nullptr);
 }
 
 namespace {
@@ -317,11 +386,7 @@ void Export_Variant_Data() {
   const std::string path = Exchange_File_Path();
   if (path.empty()) {
     PrintMessage("%s", "Die Daten können nicht exportiert werden!"_cp);
-  } else if (Write_File_Atomically(path, [](FILE* file) {
-               int failed = Write_Joint_File(file, &Joint_Master);
-               failed |= Write_Project_NAD_Name(file, 0);
-               return failed;
-             }) != 0) {
+  } else if (Write_File_Atomically(path.c_str(), Write_Joint_With_Annex, nullptr) != 0) {
     PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp);
   } else {
     PrintMessage("%s", "Die Daten wurden erfolgreich exportiert.");

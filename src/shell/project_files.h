@@ -13,10 +13,16 @@ extern char Graphics_Window_Title[256];
 // the batch road an input file that exists but cannot be read gives 2 (an error line has gone
 // to standard error and the old list has been taken away, so that none looks current).
 int Read_Project_File();
-// Deletes the import information and puts its backup back in its place.
+// Puts the backup of the import information in its place, or deletes the import information
+// when there was none at start-up; when no backup could be made it stays as it is.
 void Restore_Force_Import_Info();
-// Deletes the backup of the import information and the graphics-window file.
+// Deletes the backup of the import information and the graphics-window file (the batch road
+// has made neither and leaves those of a session alone).
 void Delete_Temp_Files();
+// Removes what a run of this position killed while saving left behind: the save service's
+// temporary files of the input, its kept copy, the list, the import information and its backup
+// and the plot file, where their run is gone.
+void Remove_Stale_Temporary_Position_Files();
 // Writes the graphics-window file and shows the graphics window.
 void Update_Graphics_Window();
 void Show_Graphics_Window_Process(const char* file_name, const char* title, int application);

@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "fixtures/file_size_limit.h"
 #include "fixtures/temp_folder.h"
 
 #include <cstdlib>
@@ -176,6 +177,54 @@ TEST_F(ShellFilesTest, ImportInformationIsRestoredFromItsBackup) {
   // Without an import information at start-up the one written since is deleted.
   Restore_Force_Import_Info();
   EXPECT_FALSE(fs::exists(root / "P1_03.EXP"));
+}
+
+// On a nearly full disk the backup of an import information of 65 800 bytes cannot be made
+// (a 32 kB file-size limit): the session says so at start-up, and leaving without saving keeps
+// the import information byte for byte instead of putting a cut copy in its place.
+TEST_F(ShellFilesTest, AnImportBackupThatDoesNotFitKeepsTheImportInformation) {
+  ASSERT_EQ(Save_Project_File(), 0);
+  std::string info;
+  while (info.size() < 65800) info += "KWQ-Export-Bauteil: Riegel R1 (letzte Aktion: Berechnung)\n";
+  info.resize(65800);
+  std::ofstream(root / "P1_03.EXP", std::ios::binary) << info;
+  int read = 0;
+  {
+    File_Size_Limit limit(32768);
+    ASSERT_TRUE(limit.Set());
+    read = Read_Project_File();
+  }
+  EXPECT_EQ(read, 0);
+  EXPECT_FALSE(fs::exists(root / "P1_03_TMP.EXP"));
+  const std::string transcript = File_Text(root / "transcript");
+  EXPECT_NE(transcript.find("können nicht gesichert werden."), std::string::npos) << transcript;
+  Restore_Force_Import_Info();
+  EXPECT_EQ(File_Text(root / "P1_03.EXP"), info);
+  Delete_Temp_Files();
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(root)) files += entry.is_regular_file();
+  EXPECT_EQ(files, 3);  // input, import information, transcript
+}
+
+// A backup that a stopped session left, with no import information at start-up, is never put
+// in place of the one a later import writes; the batch road makes no backup and leaves a
+// session's alone.
+TEST_F(ShellFilesTest, AStaleImportBackupIsNotRestored) {
+  ASSERT_EQ(Save_Project_File(), 0);
+  std::ofstream(root / "P1_03_TMP.EXP") << "from a stopped session\n";
+  ASSERT_EQ(Read_Project_File(), 0);
+  EXPECT_FALSE(fs::exists(root / "P1_03_TMP.EXP"));
+  std::ofstream(root / "P1_03.EXP") << "imported now\n";
+  Restore_Force_Import_Info();
+  EXPECT_FALSE(fs::exists(root / "P1_03.EXP"));
+
+  Refresh_Mode = 1;
+  std::ofstream(root / "P1_03.EXP") << "imported\n";
+  std::ofstream(root / "P1_03_TMP.EXP") << "a session's backup\n";
+  ASSERT_EQ(Read_Project_File(), 0);
+  Delete_Temp_Files();
+  EXPECT_EQ(File_Text(root / "P1_03_TMP.EXP"), "a session's backup\n");
+  EXPECT_EQ(File_Text(root / "P1_03.EXP"), "imported\n");
 }
 
 TEST_F(ShellFilesTest, GraphicsWindowFileAndTemporaryFiles) {
