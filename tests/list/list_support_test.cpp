@@ -11,6 +11,7 @@
 
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
+#include "list/list_file.h"
 #include "foundation/program_globals.h"
 #include "list/list_test_support.h"
 
@@ -131,17 +132,23 @@ TEST_F(ErrorListTest, LinesAreCopiedIntoTheListAsATable) {
 
 TEST_F(ErrorListTest, PlainListFileHead) {
   std::snprintf(List_File_Name, sizeof List_File_Name, "_03.OLI");
+  std::ofstream(root / "P1_03.OLI") << "the list of an earlier run\n";
   FILE* list = Open_List_File_Plain("12", "Riegel", 0);
   ASSERT_NE(list, nullptr);
-  std::fclose(list);
+  // The old list stays until the new one is whole.
+  EXPECT_EQ(File_Text(root / "P1_03.OLI"), "the list of an earlier run\n");
+  ASSERT_EQ(Close_List_File(list), 0);
   const std::string text = File_Text(root / "P1_03.OLI");
   EXPECT_EQ(text, "#NEWPAGE\n#SETFLAGS 896\n#SETLAYOUT 4115\n#CONTENTS\n POS. 12: Riegel\n");
-  // Written in place, it refuses a link at the list's name: the file behind it stays.
+  // A link at the list's name is replaced, never written through: the file behind it stays.
   std::filesystem::remove(root / "P1_03.OLI");
   std::ofstream(root / "P1_03.INP") << "Eingabe\n";
   std::filesystem::create_symlink("P1_03.INP", root / "P1_03.OLI");
-  EXPECT_EQ(Open_List_File_Plain("12", "Riegel", 0), nullptr);
+  list = Open_List_File_Plain("12", "Riegel", 0);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(Close_List_File(list), 0);
   EXPECT_EQ(File_Text(root / "P1_03.INP"), "Eingabe\n");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(root / "P1_03.OLI")));
 }
 
 TEST(ListErrorBoxes, ReturnTheirCodes) {
