@@ -148,8 +148,10 @@ int Write_Xmasque_Law(FILE* stream, const Xmasque_Law_Rec* law) {
       if (!Put(std::fprintf(stream, " %.6g", p[i]))) return 0;
     if (!Put(std::fprintf(stream, "\n"))) return 0;
   }
+  // Every digit the reader needs to take the factor back as it was: in fixed notation a
+  // factor of 1e-7 became 0.000000.
   if (law->partner &&
-      !Put(std::fprintf(stream, " %lf %d\n", law->partner_factor, law->partner->header.internal_number)))
+      !Put(std::fprintf(stream, " %.17g %d\n", law->partner_factor, law->partner->header.internal_number)))
     return 0;
   return 1;
 }

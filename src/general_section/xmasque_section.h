@@ -232,9 +232,9 @@ void Free_Xmasque_Edge(Xmasque_Edge_Rec* edge);
 // they are never freed, copied over or given other parameters.
 Xmasque_Law_Rec* New_Xmasque_Law(int number, int kind, const char* name, const Xmasque_Law_Params* params);
 int Set_Xmasque_Law_Params(Xmasque_Section_Rec* section, Xmasque_Law_Rec* law, const Xmasque_Law_Params* params);
-// The partner factor's range: the section text writes it with " %lf", and its reader takes a
-// number of 63 characters at most (1e50 needs 58). A factor beyond is refused here and by the
-// writer, so that no text is written that could not be read back.
+// The partner factor's range: texts of earlier versions hold it in fixed notation (" %lf"),
+// and the reader takes a number of 63 characters at most (1e50 needs 58). A factor beyond is
+// refused here and by the writer, so that every factor also fits the older texts' form.
 inline constexpr double Xmasque_Max_Partner_Factor = 1e50;
 // 0 for a null law or a factor that is not finite or beyond the range above.
 int Set_Xmasque_Law_Partner(Xmasque_Law_Rec* law, Xmasque_Law_Rec* partner, double factor);

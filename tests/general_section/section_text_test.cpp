@@ -157,14 +157,16 @@ TEST(SectionText, WriterRefusesNamesTheReaderCannotTakeAndNullArguments) {
 
 // A partner factor of 1e308 was written as a number of 309 digits, reported as written, and
 // refused by the reader: such a factor is refused where it is set, by the writer and by the
-// reader alike; one within the range goes through the text and back.
+// reader alike; one within the range goes through the text and back unchanged (a factor of
+// 1e-7 was written in fixed notation as 0.000000 and read back as 0).
 TEST(SectionText, PartnerFactorsTheReaderCannotTakeAreNeitherSetNorWritten) {
   Xmasque_Law_Params p;
   Make_Steel_Law_Params(210000, 235, 0, 0, &p);
   const struct {
     double factor;
     bool taken;
-  } cases[] = {{1e308, false}, {-1e51, false}, {1e50, true}, {-0.25, true}};
+  } cases[] = {{1e308, false}, {-1e51, false}, {1e50, true},      {-0.25, true},
+               {1e-7, true},    {1.0 / 3.0, true}, {-2.5e-300, true}, {0.0, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.factor);
     fixtures::Section s;
@@ -185,7 +187,7 @@ TEST(SectionText, PartnerFactorsTheReaderCannotTakeAreNeitherSetNorWritten) {
     if (!c.taken) continue;
     Xmasque_Section_Rec* back = Read_Text(text);
     ASSERT_NE(back, nullptr);
-    EXPECT_NEAR(Get_Xmasque_Law(back, 1)->partner_factor, c.factor, std::fabs(c.factor) * 1e-6);
+    EXPECT_EQ(Get_Xmasque_Law(back, 1)->partner_factor, c.factor);
     Free_Xmasque_Section(back);
   }
   // The reader refuses the long number as well; the same text with a short one is read.
