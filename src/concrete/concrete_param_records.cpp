@@ -1,6 +1,7 @@
 #include "concrete/concrete_param_records.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 
@@ -52,17 +53,30 @@ int Read_Concrete_Fields(Concrete_Param_Rec* r) {
   if (Read_Versioned_Value(&r->e_automatic, 'i', 1.2, 1) != 0) return 1;
   if (Read_Versioned_Value(&r->E_cm, 'd', 1.1, Get_Concrete_Param_Default_Ecm(r->f_ck, r->lightweight, r->rho)) != 0)
     return 1;
-  // A strength, density or modulus of 0 or less is no concrete: every design value from it
-  // would be 0, negative or infinite.
-  return r->f_ck > 0 && r->rho > 0 && r->E_cm > 0 ? 0 : 1;
+  return Concrete_Param_Values_Valid(r) ? 0 : 1;
 }
 
 }  // namespace
+
+int Concrete_Param_Values_Valid(const Concrete_Param_Rec* rec) {
+  return rec != nullptr && rec->f_ck > 0 && rec->rho > 0 && rec->E_cm > 0 ? 1 : 0;
+}
+
+int Rebar_Param_Values_Valid(const Rebar_Param_Rec* rec) {
+  if (rec == nullptr) return 0;
+  const Rebar_Param_Rec& r = *rec;
+  constexpr double f_yk_max = 600000, E_s_design = 200000000;
+  if (!(r.f_yk > 0 && r.f_yk <= f_yk_max)) return 0;
+  if (!(r.f_tk >= r.f_yk && std::isfinite(r.f_tk))) return 0;
+  if (!(r.E_s >= 0.75 * E_s_design && r.E_s <= 1.25 * E_s_design)) return 0;
+  return r.eps_su > r.f_yk / r.E_s && r.eps_su <= 1.0 ? 1 : 0;
+}
 
 int Write_Concrete_Param_Rec(const Concrete_Param_Rec* rec) {
   if (rec == nullptr) return 1;
   const Concrete_Param_Rec& r = *rec;
   const double zero = 0.0;
+  if (!Concrete_Param_Values_Valid(rec)) return 1;
   if (Begin_Version_Write_Block(Concrete_Param_Version) != 0 || Write_Name(r.name) != 0 ||
       Write_Doubles({r.f_ck, r.alpha, r.eps_c2, r.eps_c2u, r.n}) != 0 ||
       Write_Versioned_Value(&r.lightweight, 'i') != 0 || Write_Doubles({r.rho, zero}) != 0 ||
@@ -89,6 +103,7 @@ int Read_Concrete_Param_Rec(Concrete_Param_Rec* rec) {
 int Write_Rebar_Param_Rec(const Rebar_Param_Rec* rec) {
   if (rec == nullptr) return 1;
   const Rebar_Param_Rec& r = *rec;
+  if (!Rebar_Param_Values_Valid(rec)) return 1;
   if (Begin_Version_Write_Block(Rebar_Param_Version) != 0 || Write_Name(r.name) != 0 ||
       Write_Doubles({r.f_yk, r.f_tk, r.eps_su, r.E_s, 0.0}) != 0 || End_Value_Line() != 0)
     return 1;
@@ -106,8 +121,7 @@ int Read_Rebar_Param_Rec(Rebar_Param_Rec* rec) {
   for (double* d : {&r.f_yk, &r.f_tk, &r.eps_su, &r.E_s})
     if (!failed && Read_Versioned_Value(d, 'd', 0, 0) != 0) failed = 1;
   if (!failed && Skip_Versioned_Value('d', 0) != 0) failed = 1;
-  // Strengths and the modulus of a steel are above 0, as the concrete's are.
-  if (!failed && !(r.f_yk > 0 && r.f_tk > 0 && r.E_s > 0)) failed = 1;
+  if (!failed && !Rebar_Param_Values_Valid(&r)) failed = 1;
   End_Version_Block();
   if (failed) return 1;
   *rec = r;

@@ -162,3 +162,75 @@ TEST(ConcreteParamRecords, BadRecordsChangeNothing) {
   EXPECT_EQ(Read_Rebar_Param_Rec(&s), 1);
   EXPECT_EQ(Get_Version_Level(), 0);
 }
+
+// A steel record holds what EN 1992-1-1 3.2 and Annex C leave for a reinforcing steel (kN/m²,
+// strains as ratios): f_yk up to 600 MN/m², f_tk not below f_yk, a strain limit beyond the
+// yield strain f_yk/E_s (B500: 500/200000 = 2.5 ‰) and at most 1, and E_s 150 … 250 GN/m²
+// around the 200 of 3.2.7(4). The reader and the writer refuse the same records; the program's
+// own grades, the old DIN 1045 ones among them (BSt 500 S with f_tk = f_yk), are kept.
+TEST(ConcreteParamRecords, SteelRecordsWithinTheStandardsBounds) {
+  struct Case {
+    const char* what;
+    double f_yk, f_tk, eps_su, E_s;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"B500A", 500000, 525000, 0.025, 2e8, true},
+      {"k = 1, yield at 600 MN/m²", 600000, 600000, 0.025, 2e8, true},
+      {"E_s at both ends", 500000, 525000, 0.025, 1.5e8, true},
+      {"E_s 250 GN/m²", 500000, 525000, 0.025, 2.5e8, true},
+      {"strain limit 1", 500000, 525000, 1.0, 2e8, true},
+      {"negative strain limit", 500000, 525000, -50, 2e8, false},
+      {"strain limit 0", 500000, 525000, 0.0, 2e8, false},
+      {"strain limit at the yield strain", 500000, 525000, 0.0025, 2e8, false},
+      {"strain limit in ‰", 500000, 525000, 25, 2e8, false},
+      {"f_tk below f_yk", 500000, 499999, 0.025, 2e8, false},
+      {"tiny modulus", 500000, 525000, 0.025, 1e-300, false},
+      {"huge modulus", 500000, 525000, 0.025, 1e300, false},
+      {"f_yk above 600 MN/m²", 600001, 700000, 0.025, 2e8, false},
+      {"f_yk 0", 0, 525000, 0.025, 2e8, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rebar_Param_Rec s{};
+    std::snprintf(s.name, sizeof s.name, "Stahl");
+    s.f_yk = c.f_yk;
+    s.f_tk = c.f_tk;
+    s.eps_su = c.eps_su;
+    s.E_s = c.E_s;
+    EXPECT_EQ(Rebar_Param_Values_Valid(&s), c.kept ? 1 : 0);
+    // The writer refuses what its reader would refuse.
+    Data_File out;
+    ASSERT_EQ(Begin_Version_Write(out.file, 1.0), 0);
+    EXPECT_EQ(Write_Rebar_Param_Rec(&s), c.kept ? 0 : 1);
+    // The same values as the text a file could hold.
+    char line[200];
+    std::snprintf(line, sizeof line, " Stahl %.17g %.17g %.17g %.17g 0\n", c.f_yk, c.f_tk, c.eps_su, c.E_s);
+    Data_File in(std::string(" 1.0  # Datenversionsnummer\n 1.0 # Strukturversionsnummer\n") + line);
+    ASSERT_EQ(in.Begin_Read(), 0);
+    Rebar_Param_Rec r{};
+    Init_Rebar_Param_Rec(&r, 0);
+    EXPECT_EQ(Read_Rebar_Param_Rec(&r), c.kept ? 0 : 1);
+    EXPECT_EQ(Get_Version_Level(), 0);
+    EXPECT_EQ(r.f_yk, c.kept ? c.f_yk : 500000.0);  // a refused record changes nothing
+  }
+  for (int index : {0, 1}) {
+    Rebar_Param_Rec s{};
+    Init_Rebar_Param_Rec(&s, index);
+    EXPECT_EQ(Rebar_Param_Values_Valid(&s), 1) << index;
+  }
+  for (int grade : {0, 1, 2}) {
+    Rebar_Param_Rec s{};
+    Init_Rebar_Param_Old_Grade(&s, grade);
+    EXPECT_EQ(Rebar_Param_Values_Valid(&s), 1) << grade;
+  }
+  EXPECT_EQ(Rebar_Param_Values_Valid(nullptr), 0);
+  // The concrete's rule, in the same place: a strength, density or modulus of 0 is refused.
+  Concrete_Param_Rec c = C30();
+  EXPECT_EQ(Concrete_Param_Values_Valid(&c), 1);
+  c.E_cm = 0;
+  EXPECT_EQ(Concrete_Param_Values_Valid(&c), 0);
+  Data_File out;
+  ASSERT_EQ(Begin_Version_Write(out.file, 1.0), 0);
+  EXPECT_EQ(Write_Concrete_Param_Rec(&c), 1);
+}
