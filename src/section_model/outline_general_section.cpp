@@ -277,6 +277,10 @@ namespace {
 // current frame (plane angle π/2 or 3π/2, the sign that bends the right way): the limit strain
 // planes of that direction, from the one with the far side at rest to the one with both sides
 // at their limit strains and on to the near side at rest, are searched for N = 0 by bisection.
+// Such a state counts only when it carries no moment about the other axis: that of a section
+// symmetric to the bending plane. An angle bent about a leg takes, with its neutral axis
+// parallel to the leg, a moment about the other leg as well (L 120×12: 77.7 cm³ about the
+// one with 70.9 cm³ about the other), which no check of that moment alone may count on.
 bool Parallel_Axis_Limit(Xmasque_Section_Rec* S, double f, Xmasque_Polar_Strain_Plane* plane, double* lambda) {
   bool found = false;
   for (double angle : {M_PI / 2, 3 * M_PI / 2}) {
@@ -299,6 +303,7 @@ bool Parallel_Axis_Limit(Xmasque_Section_Rec* S, double f, Xmasque_Polar_Strain_
     }
     if (!N_At((lo + hi) / 2, &P, &R)) continue;
     const double l = R.My / f;
+    if (!(std::fabs(R.Mz) <= 1e-6 * std::fabs(R.My))) continue;
     if (l > 0.0 && (!found || l > *lambda)) {
       *plane = P;
       *lambda = l;
@@ -340,9 +345,13 @@ void Calc_DWQB_Direction_Plastic_Limit(Xmasque_Section_Rec* S, DWQB_Plastic_Limi
   Xmasque_Options O = *options;
   O.flags &= ~Xmasque_Option_Prestrain_Variable;
   Set_Xmasque_Options(S, &O);
-  // Free bending for one sign, bending with no moment about the other axis for the other.
-  const double pos_factors[4] = {1, 1, 0, 0}, neg_factors[4] = {1, 1, 1, 0};
-  Set_Xmasque_Law_Factors(negative ? neg_factors : pos_factors);
+  // Both blocks hold the moment about the bending axis alone (N = 0 and no moment about the
+  // other axis, the bimoment free): the W_pl a check takes for that moment. With the other
+  // moment left free, an unsymmetric section carries more about the bending axis together
+  // with a moment about the other axis (L 120×12 about a leg 77.7 cm³ instead of 65.1 cm³),
+  // and the two blocks disagreed.
+  const double factors[4] = {1, 1, 1, 0};
+  Set_Xmasque_Law_Factors(factors);
   const int saved_mode = Get_Xmasque_Mode_Flags();
   Set_Xmasque_Mode_Flags(saved_mode & ~Xmasque_Mode_Prestrain);
 
@@ -352,11 +361,11 @@ void Calc_DWQB_Direction_Plastic_Limit(Xmasque_Section_Rec* S, DWQB_Plastic_Limi
   L.plane = {M_PI / 2, 0.0, 0.01, 0.0};
   bool solved = f > 0.0 && std::isfinite(f) && Solve_Xmasque_Limit_State_Scaled(S, F, 1.0, &control, &L, negative ? 0 : 1) &&
                 std::isfinite(L.lambda);
-  // With the other moment free the equations leave the direction of the neutral axis open, and
-  // the solve stopped wherever it got to (a welded T 1.1 % low for one sign). The largest moment
-  // with N = 0 is carried with the curvature along the bending direction itself, the neutral
-  // axis parallel to the axis of bending.
-  if (!negative && f > 0.0 && std::isfinite(f)) {
+  // The solve may settle below the largest moment (a welded T 1.1 % low when it started from
+  // the elastic plane). For a section symmetric to the bending plane that moment is carried
+  // with the curvature along the bending direction itself, the neutral axis parallel to the
+  // axis of bending.
+  if (f > 0.0 && std::isfinite(f)) {
     Xmasque_Polar_Strain_Plane P;
     double lambda;
     if (Parallel_Axis_Limit(S, f, &P, &lambda) && (!solved || lambda > L.lambda)) {

@@ -187,3 +187,44 @@ TEST_F(Plastic_Limits, BothSignsReachThePlasticModulusOfAChannelAndATee) {
     Free_PLO_Group_Results(&groups);
   }
 }
+
+// The moment about one axis alone (N = 0, no moment about the other axis), exact rigid-plastic
+// values of the outlines with their root and toe radii (arcs in 100 chords), worked apart from
+// the program: for each direction of the neutral axis the line halving the area (N = 0) by
+// bisection, then the direction at which the stress blocks ±f_y give no moment about the other
+// axis, again by bisection (cm³):
+//   L 120×12 (r 13, r₂ 6.5 mm; A 27.541, I_y = I_z = 367.67, I_yz 216.05 cm⁴, α 45°): about a
+//   leg 65.109, the neutral axis at 22.0° to that leg; about the principal axes 109.080 and
+//   55.859 (symmetric, the neutral axis along and across the axis of symmetry). The state
+//   with the neutral axis parallel to a leg carries 77.725 about it, but 70.903 about the
+//   other leg as well: no capacity of the moment alone.
+//   L 200×100×12 (r 15, r₂ 7.5 mm, long leg along y; α −14.7°): about y 53.665 (parallel to
+//   the long leg 57.823 with 103.108 about z), about z 155.302 (195.677 with 52.189 about y),
+//   about the principal axes 54.115 and 201.823.
+// The law of the limits (hardening, elastic core) keeps the solved moduli up to 0.1 % below.
+TEST_F(Plastic_Limits, AnglesCarryTheMomentAboutOneAxisAloneForBothSigns) {
+  struct Case {
+    const char* name;
+    double a_y, a_z, t, r, r2;
+    double W[4];  // blocks 0 … 3
+    double parallel_y;
+  };
+  const Case cases[] = {
+      {"L 120x12", 12, 12, 1.2, 1.3, 0.65, {65.109, 65.109, 109.080, 55.859}, 77.725},
+      {"L 200x100x12", 20, 10, 1.2, 1.5, 0.75, {53.665, 155.302, 54.115, 201.823}, 57.823},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter_Rolled_Angle(c.a_y, c.a_z, c.t, c.r, c.r2, 0, 0);
+    ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+    DWQB_Plastic_Limits_Rec L;
+    ASSERT_EQ(Calc_DWQB_Plastic_Limits(&L), 1);
+    for (int b = 0; b < 4; ++b) {
+      SCOPED_TRACE(b);
+      EXPECT_NEAR(W(L, b), W(L, b + 4), 1e-4 * c.W[b]);
+      EXPECT_LE(W(L, b), c.W[b] * 1.00001);
+      EXPECT_GE(W(L, b), c.W[b] * 0.999);
+    }
+    EXPECT_LT(W(L, 0), 0.95 * c.parallel_y);
+  }
+}

@@ -95,14 +95,15 @@ inline void Rolled_Line(int n, int a, int b, double t, double sl, double sr, dou
   Add_DWQB_Line(n, 0, a, b, &p);
 }
 
-inline void Enter_Rolled_I(double h, double b, double tw, double tf, double r) {
+// Each placed with its node coordinates moved by (dy, dz).
+inline void Enter_Rolled_I(double h, double b, double tw, double tf, double r, double dy = 0, double dz = 0) {
   Reset_DWQB_Section();
-  Add_DWQB_Node(1, b, tf / 2);
-  Add_DWQB_Node(2, b / 2, tf / 2);
-  Add_DWQB_Node(3, 0, tf / 2);
-  Add_DWQB_Node(4, b, h - tf / 2);
-  Add_DWQB_Node(5, b / 2, h - tf / 2);
-  Add_DWQB_Node(6, 0, h - tf / 2);
+  Add_DWQB_Node(1, dy + b, dz + tf / 2);
+  Add_DWQB_Node(2, dy + b / 2, dz + tf / 2);
+  Add_DWQB_Node(3, dy + 0, dz + tf / 2);
+  Add_DWQB_Node(4, dy + b, dz + h - tf / 2);
+  Add_DWQB_Node(5, dy + b / 2, dz + h - tf / 2);
+  Add_DWQB_Node(6, dy + 0, dz + h - tf / 2);
   Rolled_Line(1, 1, 2, tf, 0, 0, 0, r);
   Rolled_Line(2, 3, 2, tf, 0, 0, r, 0);
   Rolled_Line(3, 2, 5, tw, r, r, r, r);
@@ -110,26 +111,31 @@ inline void Enter_Rolled_I(double h, double b, double tw, double tf, double r) {
   Rolled_Line(5, 6, 5, tf, 0, 0, 0, r);
 }
 
-inline void Enter_Rolled_Channel(double h, double b, double tw, double tf, double r, double r2) {
+inline void Enter_Rolled_Channel(double h, double b, double tw, double tf, double r, double r2, double dy = 0,
+                                 double dz = 0) {
   Reset_DWQB_Section();
   const double L = b - tw / 2;
-  Add_DWQB_Node(1, 0, tf / 2);
-  Add_DWQB_Node(2, L, tf / 2);
-  Add_DWQB_Node(3, L, h - tf / 2);
-  Add_DWQB_Node(4, 0, h - tf / 2);
+  Add_DWQB_Node(1, dy + 0, dz + tf / 2);
+  Add_DWQB_Node(2, dy + L, dz + tf / 2);
+  Add_DWQB_Node(3, dy + L, dz + h - tf / 2);
+  Add_DWQB_Node(4, dy + 0, dz + h - tf / 2);
   Rolled_Line(1, 1, 2, tf, r2, 0, r, 0);
   Rolled_Line(2, 2, 3, tw, r, 0, r, 0);
   Rolled_Line(3, 3, 4, tf, r, 0, r2, 0);
 }
 
-inline void Enter_Rolled_Angle(double a, double t, double r, double r2) {
+// Angle with its heel at (a_y, a_z) (before the move): the leg of length a_y runs along y, the
+// leg of length a_z along z, both towards the origin.
+inline void Enter_Rolled_Angle(double a_y, double a_z, double t, double r, double r2, double dy, double dz) {
   Reset_DWQB_Section();
-  Add_DWQB_Node(1, a - t / 2, 0);
-  Add_DWQB_Node(2, a - t / 2, a - t / 2);
-  Add_DWQB_Node(3, 0, a - t / 2);
+  Add_DWQB_Node(1, dy + a_y - t / 2, dz + 0);
+  Add_DWQB_Node(2, dy + a_y - t / 2, dz + a_z - t / 2);
+  Add_DWQB_Node(3, dy + 0, dz + a_z - t / 2);
   Rolled_Line(1, 1, 2, t, r2, 0, r, 0);
   Rolled_Line(2, 2, 3, t, r, 0, r2, 0);
 }
+
+inline void Enter_Rolled_Angle(double a, double t, double r, double r2) { Enter_Rolled_Angle(a, a, t, r, r2, 0, 0); }
 
 inline void Enter_Rolled_T(double h, double b, double tw, double tf, double r, double r2, double r3) {
   Reset_DWQB_Section();
