@@ -56,8 +56,31 @@ int Piece_Chords(const DWQB_Outline_Piece_Rec* p) {
   return n < 1 ? 1 : n;
 }
 
+bool Is_Fitted_Line(const DWQB_Line_Result_Rec* R) { return R && R->kind != DWQB_KIND_LINE_ALONE; }
+
+// The constant part of ω_M = ω + u + z_M·y − y_M·z over the centre-line strips of the lines
+// that are fitted: ∫ω_M dA / A. It grows with the distance of the section from the origin of
+// the coordinates (a channel 1 m along its web: 836 cm² against a warping range of ±70 cm²).
+double Mean_Warping_Ordinate(double yM, double zM) {
+  double A = 0.0, W = 0.0;
+  for (const DWQB_Line_Rec* l = DWQB_Model.line_head; l; l = l->next) {
+    const DWQB_Line_Result_Rec* R = l->result;
+    if (!Is_Fitted_Line(R)) continue;
+    const double* c = R->val.strip;
+    const double u = yM * R->z_r - zM * R->y_r;
+    A += c[0];
+    W += R->val.sect[0] + u * c[0] + zM * c[1] - yM * c[2];
+  }
+  return A > 0.0 && std::isfinite(W / A) ? W / A : 0.0;
+}
+
 // Least-squares plane p = ε₀ + κ_y·y + κ_z·z of the line's warping ordinate about the shear
-// centre, its sums added to the context; false when the moments leave the plane undetermined.
+// centre, less its mean over the section, its sums added to the context; false when the
+// moments leave the plane undetermined.
+// Without the mean taken off, its constant was fitted as well: the outline moments of the
+// fit and the strip moments of ω differ at the fillets, so the constant left a plane of its
+// size on every line, and the warping of a section away from the origin was mostly that
+// (a UPN 200 moved 1 m along its web: W_z 53.14 cm³ instead of 57.18 cm³).
 bool Fit_Warping_Plane(const DWQB_Line_Result_Rec* R, DWQB_Outline_Conversion_Rec* C, double plane[3]) {
   const double* m = R->val.poly;
   const double m0 = m[0], my = m[1], mz = m[2], myy = m[3], myz = m[4], mzz = m[5];
@@ -66,7 +89,7 @@ bool Fit_Warping_Plane(const DWQB_Line_Result_Rec* R, DWQB_Outline_Conversion_Re
   const double* w = R->val.sect;
   const double yM = C->y_M, zM = C->z_M;
   // ω_M = ω + u + z_M·y − y_M·z, ω taken about the line's own pole.
-  const double u = yM * R->z_r - zM * R->y_r;
+  const double u = yM * R->z_r - zM * R->y_r - C->omega_mean;
   const double B0 = w[0] + u * A + zM * Sy - yM * Sz;
   const double B1 = w[1] + u * Sy + zM * Iyy - yM * Iyz;
   const double B2 = w[2] + u * Sz + zM * Iyz - yM * Izz;
@@ -120,7 +143,7 @@ int Add_DWQB_Line_To_General_Section(DWQB_Shear_Entry* entry, void* context) {
   }
   C->group = group;
   const DWQB_Line_Result_Rec* R = line->result;
-  if (R && R->kind == DWQB_KIND_LINE_ALONE) return 1;
+  if (R && !Is_Fitted_Line(R)) return 1;
 
   C->first_node = C->last_node = nullptr;
   for (const DWQB_Outline_Piece_Rec& p : line->piece) {
@@ -251,6 +274,7 @@ int Build_DWQB_General_Section(const Xmasque_Law_Params* law) {
     C.y_M = m.shear_centre.v[0];
     C.z_M = m.shear_centre.v[1];
   }
+  C.omega_mean = Mean_Warping_Ordinate(C.y_M, C.z_M);
   DWQB_Walk_Rec walk{};
   walk.root_start = Begin_DWQB_General_Section;
   walk.root_end = Normalise_DWQB_Group_Prestrain;

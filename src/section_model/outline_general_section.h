@@ -25,6 +25,9 @@ struct DWQB_Outline_Conversion_Rec {
   double y_M, z_M;
   // Σ∫ω_M² dA (target), Σ∫p² dA (achieved), Σ∫p dA, Σ∫p·y dA, Σ∫p·z dA.
   double a, b, n0, m1, m2;
+  // Mean of ω_M over the centre-line strips of the lines that are fitted: taken off before
+  // the fit, so that the fitted warping is the same wherever the section lies.
+  double omega_mean;
 };
 
 // Shear-entry step of the walk: the entry's line as law, group, polygon and prestrain plane.

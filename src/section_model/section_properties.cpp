@@ -104,7 +104,11 @@ void Principal_Axes(double Iy, double Iz, double Iyz, double* alpha, double* I1,
     *I2 = Iz;
     return;
   }
-  double a = 0.5 * std::atan2(-2.0 * Iyz, Iy - Iz);
+  // Equal moments about y and z (an equal-leg angle) put both principal axes at 45°: their
+  // difference is then rounding, whose sign must not decide which one is the first (an angle
+  // moved in the plane swapped its principal axes).
+  const double d = std::fabs(Iy - Iz) <= 1e-9 * (std::fabs(Iy) + std::fabs(Iz)) ? 0.0 : Iy - Iz;
+  double a = 0.5 * std::atan2(-2.0 * Iyz, d);
   if (a > M_PI / 4.0) a -= M_PI / 2.0;
   else if (a < -M_PI / 4.0) a += M_PI / 2.0;
   const double c = std::cos(a), s = std::sin(a);

@@ -228,3 +228,69 @@ TEST_F(Plastic_Limits, AnglesCarryTheMomentAboutOneAxisAloneForBothSigns) {
     EXPECT_LT(W(L, 0), 0.95 * c.parallel_y);
   }
 }
+
+// Where a section lies changes none of its plastic values: the limits of the default law and
+// the limit state of the check under one moment (S235 without hardening) for either sign, at
+// several placements, against exact rigid-plastic values (cm³, moved by (dy, dz) cm):
+//   UPN 200 with parallel flanges about z: 57.199 (worked above), moved along its web;
+//   IPE 300 (h 300, b 150, t_w 7.1, t_f 10.7, r 15 mm): W_pl,y = t_w h²/4 + (b − t_w)(h − t_f)t_f
+//   + (4 − π)/2·r²(h − 2t_f) + (3π − 10)/3·r³ = 159.75 + 442.35 + 26.91 − 0.65 = 628.36,
+//   W_pl,z = t_f b²/2 + (h − 2t_f)t_w²/4 + 4(1 − π/4)r²(t_w/2 + (10 − 3π)/(12 − 3π)·r)
+//   = 120.38 + 3.51 + 1.33 = 125.22;
+//   L 120×12 about its principal axes: 109.080 and 55.859 (worked above).
+// The warping of the channel is among the unknowns of the check; taken with the constant
+// that the placement gives it, it held the channel at 53.14 cm³ 1 m along its web.
+TEST_F(Plastic_Limits, NeitherLimitDependsOnWhereTheSectionLies) {
+  struct Case {
+    const char* name;
+    void (*enter)(double dy, double dz);
+    double dy, dz;
+    double W_y, W_z;  // about y and z of the check's axes (the principal axes); 0 not checked
+    int block_y, block_z;
+  };
+  auto upn = [](double dy, double dz) { Enter_Rolled_Channel(20, 7.5, 0.85, 1.15, 1.15, 0.6, dy, dz); };
+  auto ipe = [](double dy, double dz) { Enter_Rolled_I(30, 15, 0.71, 1.07, 1.5, dy, dz); };
+  auto angle = [](double dy, double dz) { Enter_Rolled_Angle(12, 12, 1.2, 1.3, 0.65, dy, dz); };
+  const Case cases[] = {
+      {"UPN 200 at the origin", upn, 0, 0, 0, 57.199, 0, 1},
+      {"UPN 200 10 cm along its web", upn, 0, 10, 0, 57.199, 0, 1},
+      {"UPN 200 50 cm along its web", upn, 0, 50, 0, 57.199, 0, 1},
+      {"UPN 200 1 m along its web", upn, 0, 100, 0, 57.199, 0, 1},
+      {"UPN 200 1 m aside", upn, -100, 30, 0, 57.199, 0, 1},
+      {"IPE 300 at the origin", ipe, 0, 0, 628.36, 125.22, 0, 1},
+      {"IPE 300 moved", ipe, -60, 80, 628.36, 125.22, 0, 1},
+      {"L 120x12 at the origin", angle, 0, 0, 109.080, 55.859, 2, 3},
+      {"L 120x12 moved", angle, 30, -40, 109.080, 55.859, 2, 3},
+  };
+  constexpr PLO_Law_Rec S235{0.0, 23.5, 21000.0, 150.0, 0.0, 0.0, 1.0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.enter(c.dy, c.dz);
+    ASSERT_EQ(Calc_DWQB_Section(), DWQB_STATUS_OK);
+    DWQB_Plastic_Limits_Rec L;
+    ASSERT_EQ(Calc_DWQB_Plastic_Limits(&L), 1);
+    const struct {
+      double exact;
+      int block, force;
+    } axes[] = {{c.W_y, c.block_y, 4}, {c.W_z, c.block_z, 5}};
+    for (const auto& a : axes) {
+      if (a.exact == 0.0) continue;
+      SCOPED_TRACE(a.force == 4 ? "M_y" : "M_z");
+      for (int b : {a.block, a.block + 4}) {
+        EXPECT_LE(W(L, b), a.exact * 1.00001) << b;
+        EXPECT_GE(W(L, b), a.exact * 0.999) << b;
+      }
+      for (double M : {100.0, -100.0}) {
+        double F[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+        F[a.force] = M;
+        PLO_Result_Rec r;
+        PLO_Group_Results* groups = nullptr;
+        ASSERT_EQ(Calc_DWQB_PLO_Limit_State(F, &S235, nullptr, &r, &groups), 1) << M;
+        const double w = r.f_sigma * std::fabs(M) / 23.5;
+        EXPECT_LE(w, a.exact * 1.00001) << M;
+        EXPECT_GE(w, a.exact * 0.999) << M;
+        Free_PLO_Group_Results(&groups);
+      }
+    }
+  }
+}
