@@ -433,7 +433,7 @@ int Add_Beam_Page_Part(Joint_Geometry_Rec* g, int k, int area, int x, int* y, in
   // Intermediate stiffeners between the column's stiffeners of a one-sided connection.
   if ((beam_to_column || g->kind == Joint_Kind_Frame_Corner) && g->column_stiffeners > 0 &&
       g->side != Joint_Side_Both) {
-    r.Check(c.Items(), ym, "Verstärkung der Verbindung durch Zwischensteifen", &side.n_intermediate_stiffeners, true,
+    r.Check(c.Items(), ym, "Verstärkung der Verbindung durch Zwischensteifen"_cp, &side.n_intermediate_stiffeners, true,
             UI_Font_Heading);
     ym += line;
     if (side.n_intermediate_stiffeners) {

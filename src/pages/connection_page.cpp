@@ -267,7 +267,7 @@ void Head_Plate(Build& b) {
   b.y += b.line;
   const bool thick = !variant_1 || g->head_plate.t > 0.1;
   if (as_tension) {
-    b.Shown("Breite wie Trägerflanschbreite", "b", "z", &g->b_z, "%6.1f", "mm", UI_Grey130);
+    b.Shown("Breite wie Trägerflanschbreite"_cp, "b", "z", &g->b_z, "%6.1f", "mm", UI_Grey130);
     b.Length("Länge"_cp, "l", "z", &g->l_z, thick);
     if (!b.uniform_bolts) {
       b.r.Text(b.x, b.y, "Schrauben", UI_Black, UI_Font_Heading);
@@ -485,7 +485,7 @@ void Cleats(Build& b) {
   static constexpr int Angles[] = {3, -1};
   Edit_Profile_Selection(&side->flange_cleat, b.r.area, b.x, &b.y, b.line, b.sub, 0, b.Editable() ? 1 : 0, Angles,
                          b.uniform_steel ? 0 : 5, 5 + b.k, 0, 28, 0, "Flanschwinkel");
-  b.Length("Länge der Flanschwinkel", "b", "a", &side->b_a, true);
+  b.Length("Länge der Flanschwinkel"_cp, "b", "a", &side->b_a, true);
   b.Length("Spalt", "g", "a", &side->g_a, true, "zw. Stützenflansch und Träger"_cp);
   b.Section_Gap();
 }

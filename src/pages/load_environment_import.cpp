@@ -418,5 +418,5 @@ void Show_Spatial_Import_Info(int area, int* x, int* y, void*) {
   Line(area, *x, y, "Es werden Schnittgrößen aus einem räumlichen System importiert."_cp);
   Line(area, *x, y, "Beachten Sie, dass ein ebener Anschluss berechnet wird,");
   Line(area, *x, y, "der über die starke Achse belastet ist."_cp);
-  Line(area, *x, y, "Nicht verwertbare Schnittgrößen werden ignoriert !", true);
+  Line(area, *x, y, "Nicht verwertbare Schnittgrößen werden ignoriert !"_cp, true);
 }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "foundation/code_page.h"
 #include "foundation/field_screen.h"
 #include "foundation/framed_text_box.h"
 #include "foundation/tools_allocation.h"
@@ -202,13 +203,13 @@ void Button_Row(Sheet_Run& r) {
     case 4: break;
     case 9:
       if (help) Set_Comment_to_Button_PS(Add_Help_to_PS(r.help_x, y, 1, 0, 0, l.help_topic), "Hilfe");
-      Add_Button(r, r.x1 - l.right - 23, y, 200, nullptr, &SYMBOLIC_OK_RASTER, "bestätigen", true);
+      Add_Button(r, r.x1 - l.right - 23, y, 200, nullptr, &SYMBOLIC_OK_RASTER, "bestätigen"_cp, true);
       break;
     default:
       Add_Button(r, r.x0 + l.left - 3, y, 100, nullptr, &SYMBOLIC_BREAK_RASTER, "abbrechen", r.type != 5);
       if (help) Set_Comment_to_Button_PS(Add_Help_to_PS(r.help_x, y, 1, 0, 0, l.help_topic), "Hilfe");
       if (r.type != 7)
-        Add_Button(r, r.x1 - l.right - 23, y, 200, nullptr, &SYMBOLIC_OK_RASTER, "bestätigen", r.type == 5);
+        Add_Button(r, r.x1 - l.right - 23, y, 200, nullptr, &SYMBOLIC_OK_RASTER, "bestätigen"_cp, r.type == 5);
       break;
   }
 }
@@ -373,7 +374,7 @@ int Run_Sheet(Sheet_Run& r) {
     r.help_x = l.info_line != nullptr ? r.x0 + r.m + 30 : (r.x0 + r.x1) / 2;
     Add_Button(r, r.x0 + r.m - 3, y, 1, nullptr, &SYMBOLIC_BREAK_RASTER, "abbrechen", true);
     Set_Comment_to_Button_PS(Add_Help_to_PS(r.help_x, y, 1, 0, 0, l.help_topic), "Hilfe");
-    Add_Button(r, r.x1 - r.m - 20, y, 2, nullptr, &SYMBOLIC_OK_RASTER, "bestätigen", false);
+    Add_Button(r, r.x1 - r.m - 20, y, 2, nullptr, &SYMBOLIC_OK_RASTER, "bestätigen"_cp, false);
   } else {
     Button_Row(r);
     if (l.decoration != nullptr) l.decoration(r.x0, r.y0, r.x1, r.y1);

@@ -1,6 +1,7 @@
 // The main sheet of the example position drawn headless, page by page, as the edit loop draws
 // it: every word the window library writes stands clear of every other word and of every
-// control's box, and the register tabs carry their labels.
+// control's box, and the register tabs carry their labels. And every register page of every
+// example position writes its texts in code page 850.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "fixtures/drawn_words.h"
 #include "fixtures/example_sheet.h"
+#include "fixtures/reference_deck.h"
 #include "fixtures/temp_folder.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
@@ -127,6 +129,129 @@ TEST_F(RegisterPageTexts, EveryPageWritesItsWordsClearOfEachOtherAndOfTheControl
           ADD_FAILURE() << '"' << words[i].what << "\" at (" << words[i].x0 << ", " << words[i].y1 << ") over the "
                         << c.what << " at (" << c.x0 << ", " << c.y0 << ")";
     }
+  }
+}
+
+// The first well-formed UTF-8 sequence of two to four bytes in a text, or npos: a literal that
+// missed its conversion to code page 850 shows in the window as "├ñ" for "ä".
+std::size_t Utf8_Sequence(const std::string& s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : 0;
+    if (n == 0 || i + n >= s.size()) continue;
+    bool sequence = true;
+    for (std::size_t k = 1; k <= n; ++k) {
+      const auto b = static_cast<unsigned char>(s[i + k]);
+      if (b < 0x80 || b > 0xBF) sequence = false;
+    }
+    if (sequence) return i;
+  }
+  return std::string::npos;
+}
+
+TEST(CodePageOfTheDrawnTexts, AUtf8SequenceIsFoundAndCodePage850IsNot) {
+  EXPECT_EQ(Utf8_Sequence("L\xC3\xA4nge"), 1u);                     // "Länge" in UTF-8
+  EXPECT_EQ(Utf8_Sequence("Gr\xC3\xB6\xC3\x9F" "e"), 2u);          // "Größe"
+  EXPECT_EQ(Utf8_Sequence("M\xE2\x8A\xA5"), 1u);                    // "M⊥"
+  EXPECT_EQ(Utf8_Sequence(Utf8_To_Cp850("Länge der Flanschwinkel")), std::string::npos);
+  EXPECT_EQ(Utf8_Sequence(Utf8_To_Cp850("Größe, Stütze, Verstärkung, Schweißnaht")), std::string::npos);
+  EXPECT_EQ(Utf8_Sequence("\xC3"), std::string::npos);                // a lead byte at the end
+}
+
+// One run of an example's deck opened in the window: the position's files copied into a folder
+// of its own, the run's position, File-Id and application number made the process's.
+struct Example_Run {
+  fs::path folder;
+  std::string id;
+  int file_id = 1;
+  int application = 153;
+  std::string Name() const { return folder.filename().string() + " " + id; }
+};
+
+std::vector<Example_Run> Example_Window_Runs() {
+  std::vector<Example_Run> runs;
+  for (const fs::path& folder : reference_deck::Example_Positions())
+    for (const reference_deck::Deck_Run& d : reference_deck::Read_Deck(folder / "DECK")) {
+      if (d.program != "jxec3") continue;
+      std::istringstream words(d.arguments);
+      Example_Run r;
+      std::string icon, position;
+      r.folder = folder;
+      if (!(words >> r.id >> icon >> r.file_id >> position)) continue;
+      if (!d.application.empty()) r.application = std::atoi(d.application.c_str());
+      runs.push_back(r);
+    }
+  return runs;
+}
+
+// Draws every register page of the open main sheet and returns the texts that hold a UTF-8
+// sequence, each with its page.
+std::vector<std::string> Pages_With_Utf8(int application, int view_area, int page_area) {
+  std::vector<std::string> found;
+  Pack_Page_Flags(&Joint_Master);
+  Run_Joint_Verification(&Joint_Master, nullptr);
+  Unpack_Page_Flags(&Joint_Master);
+  Register_Tab_Rec tabs[6];
+  const int count = Get_Register_Tabs(application, tabs);
+  for (int i = 0; i < count; ++i) {
+    const int page = tabs[i].code - 10000;
+    Current_Register_Page = page;
+    Record_Drawn_Texts(1);
+    Draw_Main_Sheet_Page(page, view_area, page_area, 0, 0);
+    for (const Drawn_Text_Rec& d : Drawn_Texts())
+      if (Utf8_Sequence(d.bytes) != std::string::npos)
+        found.push_back("page " + std::to_string(page) + ": \"" + Screen_Text_To_Utf8(d.bytes.data(), int(d.bytes.size())) +
+                        "\"");
+  }
+  return found;
+}
+
+class ExamplePageCodePage : public ::testing::Test {
+ protected:
+  void TearDown() override { example_sheet::Release(); }
+  // Opens the run's position in the main sheet.
+  void Open(const Example_Run& r, int* view_area, int* page_area) {
+    const fs::path folder = fs::path(temp_.Path()) / (r.folder.filename().string() + "-" + r.id);
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(r.folder))
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), folder / entry.path().filename());
+    setenv("DATA", JX_DATA_DIR, 1);
+    setenv("EXEC", (fs::path(JX_BINARY_DIR) / "bin").c_str(), 1);
+    setenv("JX_APPLICATION_NUMBER", std::to_string(r.application).c_str(), 1);
+    Set_Component_Base_Path((folder / r.id).c_str());
+    File_Id = r.file_id;
+    std::snprintf(Project_File_Name, sizeof Project_File_Name, "_%02d.INP", r.file_id);
+    Variant_UA_UB_Flag = r.application == 153 || r.application == 154 ? 1 : 0;
+    Reset_Page_Flags();
+    Select_Display_Backend(true);
+    Open_Main_Sheet(r.application, view_area, page_area);
+  }
+  void Close() {
+    example_sheet::Release();
+    unsetenv("JX_APPLICATION_NUMBER");
+  }
+  Temp_Folder temp_;
+};
+
+// The examples show the items of the further states: stiffeners (stiffened), a haunch (haunch),
+// flange cleats (flange_cleat), splice plates (splice_plates), both sides (two_sided); the
+// example position shows them once more with its column stiffeners and intermediate stiffeners
+// switched on.
+TEST_F(ExamplePageCodePage, EveryRegisterPageOfEveryExampleDrawsItsTextsInCodePage850) {
+  const std::vector<Example_Run> runs = Example_Window_Runs();
+  ASSERT_GE(runs.size(), 10u);
+  for (const Example_Run& r : runs) {
+    SCOPED_TRACE(r.Name());
+    int view_area = -1, page_area = -1;
+    Open(r, &view_area, &page_area);
+    for (const std::string& text : Pages_With_Utf8(r.application, view_area, page_area)) ADD_FAILURE() << text;
+    if (r.folder.filename() == "position") {
+      SCOPED_TRACE("with column stiffeners");
+      Joint_Master.geometry.column_stiffeners = 1;
+      for (Joint_Side_Rec& side : Joint_Master.geometry.sides) side.n_intermediate_stiffeners = 1;
+      for (const std::string& text : Pages_With_Utf8(r.application, view_area, page_area)) ADD_FAILURE() << text;
+    }
+    Close();
   }
 }
 
