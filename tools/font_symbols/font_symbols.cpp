@@ -96,6 +96,11 @@ class Symbol {
   std::string text_;
 };
 
+// The labels stand clear of the members' edges: a force along the beam is named above the
+// beam's upper edge (the members are 0.4 cm deep), a force along the column right of the
+// column's right edge (0.45 cm wide).
+constexpr double Over_Edge = 0.26, Beside_Column = 0.3;
+
 // The joints of the sketches: where the column and the beams stand.
 enum class Joint { Right_Beam, Left_Beam, Both_Beams, Splice, T_Joint, Corner };
 
@@ -165,8 +170,8 @@ Symbol Force_Sketch(int kind, Joint j, double w) {
       s.Arrow(nx, ny, nx, ny - 1.1);
       s.Moment(nx, ny, 0.45, 100, 1);
       s.Colour(0, 0, 0);
-      s.Text(nx + 1.35 * dir, ny + 0.08, right, 0, "N");
-      s.Text(nx + 0.08, ny - 1.15, 1, 24, "V");
+      s.Text(nx + 1.35 * dir, ny + Over_Edge, right, 0, "N");
+      s.Text(nx + Beside_Column, ny - 0.95, 1, 8, "V");
       s.Text(nx - 0.5 * dir, ny + 0.5, left ? 1 : 4, 0, "M");
       break;
     }
@@ -176,9 +181,9 @@ Symbol Force_Sketch(int kind, Joint j, double w) {
       s.Arrow(x + 0.7 * dir, ny + 0.6, x + 0.7 * dir, ny - 0.6);
       s.Moment(x, ny, 0.4, 100, 1);
       s.Colour(0, 0, 0);
-      s.Text(x + 1.35 * dir, ny + 0.08, right, 0, Lower("N", "d"));
+      s.Text(x + 1.35 * dir, ny + Over_Edge, right, 0, Lower("N", "d"));
       s.Text(x + 0.78 * dir, ny - 0.65, right, 24, Lower("V", "d"));
-      s.Text(x - 0.1 * dir, ny + 0.5, right, 0, Lower("M", "d"));
+      s.Text(face + 0.08 * dir, ny + 0.5, right, 0, Lower("M", "d"));
       break;
     }
     case 3: {   // perpendicular to the joint plane: the plate and its normal
@@ -188,12 +193,12 @@ Symbol Force_Sketch(int kind, Joint j, double w) {
       s.Weight(2);
       s.Colour(200, 0, 0);
       s.Arrow(face + 0.1 * dir, ny, face + 1.4 * dir, ny);
-      s.Arrow(face + 0.35 * dir, ny + 0.8, face + 0.35 * dir, ny - 0.8);
+      s.Arrow(face + 0.8 * dir, ny + 0.8, face + 0.8 * dir, ny - 0.8);
       s.Moment(face + 0.1 * dir, ny, 0.4, 100, 1);
       s.Colour(0, 0, 0);
-      s.Text(face + 1.45 * dir, ny + 0.08, right, 0, "N\xCE\\\x87\xCEr");
-      s.Text(face + 0.45 * dir, ny - 0.85, right, 24, "V\xCE\\\x87\xCEr");
-      s.Text(face - 0.2 * dir, ny + 0.55, left ? 1 : 4, 0, "M\xCE\\\x87\xCEr");
+      s.Text(face + 1.45 * dir, ny + Over_Edge, right, 0, "N\xCE\\\x87\xCEr");
+      s.Text(face + 0.9 * dir, ny - 0.85, right, 24, "V\xCE\\\x87\xCEr");
+      s.Text(face + 0.08 * dir, ny + 0.5, right, 0, "M\xCE\\\x87\xCEr");
       break;
     }
     case 4: {   // the forces of the flanges and of the web at the end plate
@@ -234,13 +239,17 @@ Symbol Load_Sketch(Joint j, int convention, double w) {
   const double x = nx + (j == Joint::Splice ? 0.2 : 0.35) * dir;
   s.Weight(2);
   s.Colour(0, 0, 160);
-  // Axes of the end: x along the beam, z downwards.
-  const double ox = j == Joint::Left_Beam ? w - 0.75 : 0.15, oy = h - 0.15;
-  s.Arrow(ox, oy, ox + 0.55, oy);
-  s.Arrow(ox, oy, ox, oy - 0.55);
+  // Axes of the end: x along the beam, z downwards, in a corner that no member takes: beside the
+  // column's end, short enough that "x" stays clear of the column's edge; below the T-joint's
+  // beam.
+  const double ox = j == Joint::Left_Beam ? w - 0.6 : j == Joint::T_Joint ? 0.4 : 0.1;
+  const double oy = j == Joint::T_Joint ? h - 1.0 : h - 0.12;
+  const double l = j == Joint::T_Joint ? 0.4 : 0.3;
+  s.Arrow(ox, oy, ox + l, oy);
+  s.Arrow(ox, oy, ox, oy - l);
   s.Colour(0, 0, 0);
-  s.Text(ox + 0.6, oy, 1, 8, "x", 0.26);
-  s.Text(ox + 0.07, oy - 0.55, 1, 0, "z", 0.26);
+  s.Text(ox + l + 0.04, oy, 1, 8, "x", 0.26);
+  s.Text(ox + 0.07, oy - l, 1, 0, "z", 0.26);
   s.Colour(200, 0, 0);
   if (convention == 1) s.Arrow(x, ny, x + 0.9 * dir, ny);   // tension: away from the joint
   else s.Arrow(x + 0.9 * dir, ny, x, ny);                   // compression: towards it
@@ -248,9 +257,9 @@ Symbol Load_Sketch(Joint j, int convention, double w) {
   s.Moment(x, ny, 0.3, 100, convention == 1 ? -1 : 1);
   s.Colour(0, 0, 0);
   const int side = dir > 0 ? 1 : 4;
-  s.Text(x + 0.95 * dir, ny + 0.08, side, 0, "N", 0.28);
+  s.Text(x + 0.95 * dir, ny + Over_Edge, side, 0, "N", 0.28);
   s.Text(x + 0.68 * dir, ny - 0.5, side, 24, "V", 0.28);
-  s.Text(x - 0.05 * dir, ny + 0.4, dir > 0 ? 4 : 1, 0, "M", 0.28);
+  s.Text(x - 0.05 * dir, ny + 0.4, side, 0, "M", 0.28);
   return s;
 }
 
