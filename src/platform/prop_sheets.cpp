@@ -214,12 +214,18 @@ void Draw_Field(const Element& f) {
   }
 }
 
+// The word a button shows: its text, or the word that stands in for a symbolic picture.
+std::string Button_Label(const std::string& text, const void* picture) {
+  if (!text.empty()) return text;
+  if (picture == &SYMBOLIC_OK_RASTER) return "OK";
+  if (picture == &SYMBOLIC_BREAK_RASTER) return "Abbruch";
+  if (picture == &SYMBOLIC_MORE_RASTER) return "...";
+  return text;
+}
+
 void Draw_Button(const Element& b) {
   Draw_Funny_Area_to_PS(b.active ? 2 : 1, b.x0, b.y0, b.x1, b.y1, 0);
-  std::string label = b.text;
-  if (label.empty() && b.picture == &SYMBOLIC_OK_RASTER) label = "OK";
-  if (label.empty() && b.picture == &SYMBOLIC_BREAK_RASTER) label = "Abbruch";
-  if (label.empty() && b.picture == &SYMBOLIC_MORE_RASTER) label = "...";
+  std::string label = Button_Label(b.text, b.picture);
   if (b.kind == Element_Kind::Help_Button) label = "?";
   pxFgc(b.active ? BLACK_CI : Nearest_Color_Index(130, 130, 130));
   Pop_RFont(4096);
@@ -579,7 +585,8 @@ int Add_Single_Button_to_PS(int x, int y, int active, int code, const char* text
                             int) {
   Sheet* sh = Sheet_With_Room();
   if (sh == nullptr) return -1;
-  const int label = text != nullptr ? static_cast<int>(std::string(text).size()) * 7 + 16 : 0;
+  // The box holds its word: the text, or the word drawn in place of a symbolic picture.
+  const int label = static_cast<int>(Button_Label(text != nullptr ? text : "", picture).size()) * 7 + 16;
   Element e = New_Element(Element_Kind::Button, x, y, x + std::max(label, 40), y + 22);
   e.code = code;
   e.active = active > 0;

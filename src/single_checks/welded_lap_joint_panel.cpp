@@ -310,7 +310,8 @@ int Add_Weld_Connection_Panel(Weld_Connection_Rec* rec, int area, int x, int* y,
     const int left = std::min(x + 647, right_x - 10 - Load_Picture_Width);
     const int top = y_s + 5;
     Add_View_Rectangle(area, left, top, left + Load_Picture_Width, top + Load_Picture_Height, Panel_White);
-    Add_View_Bitmap(area, "schweisslast.bmp", left, top, left + Load_Picture_Width, top + Load_Picture_Height, -1);
+    Add_View_Draw_Area(area, left, top, left + Load_Picture_Width, top + Load_Picture_Height, rec,
+                       Draw_Weld_Load_Picture);
     y_s = top + Load_Picture_Height;
   }
   const int end = std::max(row, y_s + line_step);
@@ -371,6 +372,78 @@ void Draw_Hole_Plan(int x0, int y0, int x1, int y1, const Weld_Geometry_Rec& g, 
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int Sketch_Weld_Face = 0xB4D7B4;  // the light green of the welds in the sketch
+
+// A straight force arrow from (xa, ya) with its head at (xb, yb), horizontal or vertical.
+void Load_Arrow(int xa, int ya, int xb, int yb) {
+  pxTkLn(xa, ya, xb, yb, 2);
+  // The head's angle: its direction on the screen is (−cos a, sin a).
+  const double angle = xb > xa ? Pi : xb < xa ? 0.0 : yb > ya ? Pi / 2 : -Pi / 2;
+  Draw_Screen_Arrow_Head(xb, yb, 0, angle);
+}
+
+// A moment: an arc of radius r about (cx, cy) from the grid angle start over sweep degrees
+// (angle 0 left of the centre, 90 below it) with its head at the end.
+void Load_Moment(int cx, int cy, int r, double start, double sweep) {
+  Draw_Screen_Arc(cx, cy, r, start, sweep, -1, Panel_Red, 2);
+  const double end = (start + sweep) * Deg;
+  const int ex = cx - Round_To_Pixel(r * std::cos(end)), ey = cy + Round_To_Pixel(r * std::sin(end));
+  // The tangent at the end, turning on: d/dψ of (−cos ψ, sin ψ) is (sin ψ, cos ψ).
+  Draw_Screen_Arrow_Head(ex, ey, 0, std::atan2(std::cos(end), -std::sin(end)));
+}
+
+// A plate filled in its colour with a black outline.
+void Plate(int xa, int ya, int xb, int yb, int fill) {
+  Fill_Screen_Quad(xa, ya, xb, yb, fill);
+  pxFgc(Panel_Black);
+  pxLine(xa, ya, xb, ya);
+  pxLine(xb, ya, xb, yb);
+  pxLine(xb, yb, xa, yb);
+  pxLine(xa, yb, xa, ya);
+}
+
+}  // namespace
+
+void Draw_Weld_Load_Picture(int x0, int y0, int x1, int, void*) {
+  // The plate 2 welded onto plate 1 in two views, with the design forces of the panel in their
+  // directions: on the left the section across the weld (N, V⊥ and M∥ about the weld axis), on
+  // the right the view onto plate 2 along the weld (N, V∥ along the weld axis and M⊥ in the
+  // plate's plane). The labels stand on white, clear of every line.
+  pxFgc(Panel_White);
+  pxRect(x0, y0, x1, y0 + 150);
+  Draw_Screen_Label((x0 + x1) / 2 - 11 * 8, y0 + 12, "Schweißnaht unter Last"_cp, 0, Panel_Black, 2);
+  // The section: plate 1, plate 2 standing on it, the two fillet welds at its foot.
+  const int xs = x0 + 70, foot = y0 + 112;
+  Plate(x0 + 15, foot, x0 + 125, foot + 14, Sketch_Plate_1_Fill);
+  Plate(xs - 6, y0 + 62, xs + 6, foot, Sketch_Plate_Fill);
+  Draw_Weld_Triangle_Sketch(xs + 6, foot, 10, 10, 0, 0, 0, 0, 0, 1, 1, 0, 0);
+  Draw_Weld_Triangle_Sketch(xs - 6, foot, 10, 10, 0, 0, 0, 1, 0, 1, 1, 0, 0);
+  // The view along the weld: plate 2 over the weld's length, the weld's face along its foot.
+  const int xa = x0 + 165, xb = x0 + 265;
+  Plate(x0 + 150, foot, x0 + 280, foot + 14, Sketch_Plate_1_Fill);
+  Plate(xa, y0 + 62, xb, foot, Sketch_Plate_Fill);
+  Fill_Screen_Quad(xa, foot - 6, xb, foot, Sketch_Weld_Face);
+  pxFgc(Panel_Black);
+  pxLine(xa, foot - 6, xb, foot - 6);
+  // The forces, red; "ç" and "å" are the window font's ⊥ and ∥.
+  pxFgc(Panel_Red);
+  Load_Arrow(xs, y0 + 60, xs, y0 + 32);
+  Load_Arrow(xs + 8, y0 + 72, xs + 40, y0 + 72);
+  Load_Moment(xs, y0 + 70, 26, 281.25, 135);
+  Load_Arrow(xa + 15, y0 + 60, xa + 15, y0 + 32);
+  Load_Arrow(xa + 35, y0 + 50, xa + 75, y0 + 50);
+  Load_Moment((xa + xb) / 2, y0 + 86, 16, 90, 270);
+  Draw_Screen_Label(xs + 6, y0 + 36, "N", 0, Panel_Black, 0);
+  Draw_Screen_Label(xs + 46, y0 + 72, "Vç"_cp, 0, Panel_Black, 0);
+  Draw_Screen_Label(xs - 50, y0 + 70, "Må"_cp, 0, Panel_Black, 0);
+  Draw_Screen_Label(xa + 21, y0 + 36, "N", 0, Panel_Black, 0);
+  Draw_Screen_Label(xa + 81, y0 + 50, "Vå"_cp, 0, Panel_Black, 0);
+  Draw_Screen_Label((xa + xb) / 2 - 7, y0 + 86, "Mç"_cp, 0, Panel_Black, 0);
+  pxFgc(Panel_Black);
+}
 
 void Draw_Welded_Lap_Joint_Sketch(int x0, int y0, int x1, int y1, void* data) {
   Panel_Sketch_Height = 0;

@@ -20,6 +20,9 @@ int Add_Weld_Connection_Panel(Weld_Connection_Rec* rec, int area, int x, int* y,
 // The draw-area callback (a record in panel units): draws from a converted copy, so the record
 // is not touched; the error note when the input check refuses it.
 void Draw_Welded_Lap_Joint_Sketch(int x0, int y0, int x1, int y1, void* rec);
+// The picture under the sketch while the design forces are entered (a box 150 px high): the
+// weld in section and in view with the forces of the panel in their directions.
+void Draw_Weld_Load_Picture(int x0, int y0, int x1, int y1, void* rec);
 
 // Into panel units; returns the method flag it set.
 int Weld_Connection_Record_To_Panel(Weld_Connection_Rec* rec);

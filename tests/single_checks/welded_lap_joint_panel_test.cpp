@@ -92,7 +92,7 @@ TEST_F(WeldedPanel, ItemsOfEachWeldKind) {
 TEST_F(WeldedPanel, WhatEachKindAndSwitchShows) {
   struct Case {
     int kind;
-    bool sides, plate_2, bitmap;
+    bool sides, plate_2, load_picture;
   } cases[] = {{Weld_Fillet, true, true, true},
                {Weld_Slot, false, false, false},
                {Weld_Butt, true, true, true},
@@ -103,10 +103,11 @@ TEST_F(WeldedPanel, WhatEachKindAndSwitchShows) {
     Build();
     EXPECT_EQ(Radios_On(&rec().sides), c.sides ? 3 : 0) << c.kind;
     EXPECT_EQ(Has("Blech 2:"), c.plate_2) << c.kind;
-    bool bitmap = false;
+    // The weld under load is drawn under the sketch while the design forces are entered.
+    bool load_picture = false;
     for (const View_Item_Rec* it = View_Area(area)->first_item; it != nullptr; it = it->next)
-      bitmap = bitmap || it->type == VIEW_BITMAP;
-    EXPECT_EQ(bitmap, c.bitmap) << c.kind;
+      load_picture = load_picture || (it->type == VIEW_DRAW_AREA && it->draw == Draw_Weld_Load_Picture);
+    EXPECT_EQ(load_picture, c.load_picture) << c.kind;
     // A plug weld has no method buttons and takes internal forces only.
     EXPECT_EQ(Radios_On(&Weld_Directional_Method_Flag), c.kind == Weld_Plug ? 0 : 2) << c.kind;
   }
