@@ -311,7 +311,7 @@ int Gk4_Draw_Sketch(const Gk4_Rec* r, FILE* list, double scale, double x_origin,
       if (!Gk4_Row_Drawn(r, i)) continue;
       if (r->backing_plates) Styled_Rectangle(xi - t_bp, y_row[i] - eb, xi, y_row[i] + eb, 3, 1, Black);
       Bolt_Along_X(f, xF + h_p, xi - t_bp, y_row[i]);
-      Bolt_Label(f, xF + h_p + Head_Washer(f) + f.t_k + 0.1 * scale, y_row[i], 4, 3);
+      Bolt_Label(f, xF + h_p + Head_Washer(f) + f.t_k + 0.25 * scale, y_row[i], 4, 3);
     }
     // 7. Edge distance and pitches.
     Set_Picture_Colour_By_Index(Black);

@@ -264,7 +264,7 @@ int Gk6_Draw_Sketch(const Gk6_Rec* r, FILE* list, double scale, double x0, doubl
   Dimension(xF + r->t_1a, y0 - dy, xF, y0 - dy, -2);
   // 7. – 8. The bolt of leg 1.
   Bolt_Along_X(f, xF + r->t_1a, xB, y_b1);
-  Bolt_Label(f, xF + r->t_1a + f.t_p + f.t_k + 0.1 * scale, y_b1, 4, 3);
+  Bolt_Label(f, xF + r->t_1a + f.t_p + f.t_k + 0.25 * scale, y_b1, 4, 3);
   Set_Picture_Colour_By_Index(Black);
   if (r->e_1 > 0.1) Dimension(xR, y_b1 - r->e_1, xR, y_b1, -2);
   // 9. The cleat forces.

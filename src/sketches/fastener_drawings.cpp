@@ -107,7 +107,8 @@ int Bolt_Side_View(double scale, double x, double y, const Fastener_Rec& f, doub
   // The label reads the size table only for its own sizes.
   if (!f.user_dimensions && Fastener_Drawing_Bold && f.size >= 0 && f.size < Bolt_Size_Count) {
     Print_To_Stream(Picture_State.stream, " 7 %d\n", 7);
-    Print_Picture_Text(x, y0 - (0.05 * scale + f.t_k), 2, 4, "M%-3.0f", Bolt_Size_Table[f.size].d);
+    // Beyond the head, on its axis: the label stands on its baseline clear of the head's edges.
+    Print_Picture_Text(x, y0 - (0.1 * scale + f.t_k), 0, 4, "M%-3.0f", Bolt_Size_Table[f.size].d);
     Print_To_Stream(Picture_State.stream, " 7 %d\n", 9);
   }
   Weight(1);
