@@ -161,26 +161,26 @@ struct Gk4_Case {
   std::vector<std::string> pitch_labels;
 };
 
-// At origin 0: w1 = 453, xF = −226.5 + 192 + 44 = 9.5; labels at xF + 25 + 12.5 + 0.1·50 = 52
+// At origin 0: w1 = 453, xF = −226.5 + 192 + 44 = 9.5; labels at xF + 25 + 12.5 + 0.25·50 = 59.5
 // (plus the washer 3 of a large width across flats); rows at 80, 170, 270. z_top −30: flange
 // outer face 80 − 30 − 7.5 = 42.5, plate from min(42.5, 80 − 35.03) = 42.5 over
 // J = max(70.06 + 190, −30 + 270.03 + 35.03 + 7.5) = 282.56; arrows at 80 + 45.
 TEST(Column_Sketches, Flange_Bolted) {
   const std::vector<Gk4_Case> cases = {
-      {"end plate", [](Gk4_Rec&) {}, {80, 170, 270}, 52, 42.5, 42.5, 325.06, 125, {"80", "90", "100"}},
+      {"end plate", [](Gk4_Rec&) {}, {80, 170, 270}, 59.5, 42.5, 42.5, 325.06, 125, {"80", "90", "100"}},
       // z_top +20: flange 92.5 … 107.5, plate from the first row less e (44.97) over
       // max(260.06, 20 + 220.03 + 42.53) = 282.56.
-      {"flange below the first row", [](Gk4_Rec& r) { r.aux_length = 20; }, {80, 170, 270}, 52, 92.5, 44.97,
+      {"flange below the first row", [](Gk4_Rec& r) { r.aux_length = 20; }, {80, 170, 270}, 59.5, 92.5, 44.97,
        44.97 + 282.56, 125, {"80", "90", "100"}},
       {"row without bolts of a four-bolt layout",
        [](Gk4_Rec& r) {
          r.n_b = 4, r.row_bolts[0] = r.row_bolts[2] = 4, r.row_pair[1] = 2;
        },
-       {80, 270}, 52, 42.5, 42.5, 325.06, 125, {"80", "90", "100"}},
-      {"large width across flats", [](Gk4_Rec& r) { r.bolts.hv_set = 1; }, {80, 170, 270}, 55, 42.5, 42.5, 325.06,
+       {80, 270}, 59.5, 42.5, 42.5, 325.06, 125, {"80", "90", "100"}},
+      {"large width across flats", [](Gk4_Rec& r) { r.bolts.hv_set = 1; }, {80, 170, 270}, 62.5, 42.5, 42.5, 325.06,
        125, {"80", "90", "100"}},
       // One row: J = max(70.06, −30 + 80.03 + 35.03 + 7.5 = 92.56 … with D = 80.03).
-      {"one row", [](Gk4_Rec& r) { r.n_rows = 1; }, {80}, 52, 42.5, 42.5, 42.5 + std::max(70.06, -30 + 200 + 42.53),
+      {"one row", [](Gk4_Rec& r) { r.n_rows = 1; }, {80}, 59.5, 42.5, 42.5, 42.5 + std::max(70.06, -30 + 200 + 42.53),
        80, {"80"}},
   };
   for (const Gk4_Case& c : cases) {

@@ -77,7 +77,7 @@ TEST(Plate_Bolt_Sketches, End_Plate) {
 // Cleat legs 10 × 100 at the column and 10 at the beam, root 12, width 150, gap 10, bolt at 50,
 // beam flange 15: H = 35.03 + 10, L2 = 150, W = 15 + 45 + 45.03 + 150 = 255.03; at origin 0 the
 // column face xF = −127.515 + 60 = −67.515, the bolt row at 35.03 + 50, the leg's top (under
-// the beam) at 135.03. Label at xF + 10 + 3 + 12.5 + 5; arrows L = max(15, 0.6·50) = 30.
+// the beam) at 135.03. Label at xF + 10 + 3 + 12.5 + 0.25·50; arrows L = max(15, 0.6·50) = 30.
 TEST(Plate_Bolt_Sketches, Flange_Cleat) {
   Gk6_Rec r{};
   r.t_1a = 10, r.l_1a = 100, r.t_2a = 10, r.r_a = 12, r.b_a = 150, r.g_a = 10, r.e_1 = 50, r.bolts = M20(), r.t_2 = 15;
@@ -85,7 +85,7 @@ TEST(Plate_Bolt_Sketches, Flange_Cleat) {
   const double xF = -67.515, xB = xF - 15, yb = 85.03, yL = 135.03;
   const Picture_Record* label = Text_Record(d.records, "M20");
   ASSERT_TRUE(label);
-  EXPECT_NEAR(label->v[0], xF + 30.5, 1e-3);
+  EXPECT_NEAR(label->v[0], xF + 38, 1e-3);
   EXPECT_NEAR(label->v[1], yb, 1e-3);
   EXPECT_TRUE(Has_Arrow_X(d.records, xB - (3 + 12.5 + 15 + 30), yb, -30, 1e-3));
   EXPECT_TRUE(Has_Arrow_X(d.records, xF + 150 + 15, yL - 5, 30, 1e-3));
@@ -152,7 +152,8 @@ TEST(Plate_Bolt_Sketches, Plate) {
 
 // The bolt in tension through the dispatcher's frame: w1 = 4·37 = 148, height 126.75 below the
 // margins 0.6 + 0.6 + 0.4 of 5 cm gives N = ⌊12675/3.4 + 0.999⌋ = 3728, scale 37.28, x origin
-// 74. Drawn there: the head's label «M20 » under (74, 32.5 − 1.864 − 12.5), and the "Ft" arrows
+// 74. Drawn there: the head's label «M20 » on its baseline beyond the head, at
+// (74, 32.5 − 3.728 − 12.5), and the "Ft" arrows
 // L = max(16, 0.6·37.28) = 22.368 with heads at 20 − 29.824 − 22.368 and 126.75 + 2.368 + 18.64.
 TEST(Plate_Bolt_Sketches, Bolt_In_Tension) {
   Gk10_Rec r{};
@@ -164,7 +165,7 @@ TEST(Plate_Bolt_Sketches, Bolt_In_Tension) {
   ops.draw_sketch = Draw_Sketch_Entry<Gk10_Rec, Gk10_Draw_Sketch>;
   Draw([&](FILE* f) { EXPECT_NEAR(Draw_Component_Sketch(&ops, &r, Dispatcher_Sketch_Frame(10, 0), f), 37.28, 1e-9); });
   const Drawing d = Draw([&](FILE* f) { Gk10_Draw_Sketch(&r, f, 37.28, 74, 0, 0.6, 0.6, 1); });
-  EXPECT_NE(d.raw.find(" 7 7\n 9 74.000000 18.136000 74.000000 18.136000 226 \xAEM20 \xAF\n 7 9\n 4 1\n"),
+  EXPECT_NE(d.raw.find(" 7 7\n 9 74.000000 16.272000 74.000000 16.272000 202 \xAEM20 \xAF\n 7 9\n 4 1\n"),
             std::string::npos);
   EXPECT_NE(d.raw.find(" 18 6 64.000000 32.500000 64.000000 103.750000 67.000000 106.750000 81.000000 106.750000 "
                        "84.000000 103.750000 84.000000 32.500000 \n"),

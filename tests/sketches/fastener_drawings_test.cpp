@@ -38,7 +38,7 @@ const Picture_Record* Polygon(const std::vector<Picture_Record>& all, int n, int
 // 32.5; shank 23 + 3 + 20 + 0.5·12.5 + 19 = 71.25 long to 103.75, tip 0.15·20 = 3 beyond; thread
 // from the middle of plate 1 (45.5); washers 32.5 … 35.5 and 75.5 … 78.5; nut hexagon top 75.5
 // + 3 + 19 = 97.5 with body 0.7·19 = 13.3 and chamfers 2.85; head 32.5 down by 12.5; the label
-// at 32.5 − (0.05·37.28 + 12.5) = 18.136.
+// on its baseline beyond the head, at 32.5 − (0.1·37.28 + 12.5) = 16.272.
 TEST(Fastener_Drawings, Bolt_Side_View_By_Hand) {
   const Fastener_Rec f = M20();
   const Drawing d = Draw([&](FILE*) { Draw_Fastener_Side_View(nullptr, 37.28, 74, 55.5, &f, 20, 20, 0, 0, 1); });
@@ -60,7 +60,7 @@ TEST(Fastener_Drawings, Bolt_Side_View_By_Hand) {
   EXPECT_NEAR(nut->v[16], 97.5, 1e-6);                // top face
   EXPECT_NEAR(head->v[2], 32.5, 1e-6);
   EXPECT_NEAR(head->v[6], 20.0, 1e-6);
-  EXPECT_NE(d.raw.find(" 7 7\n 9 74.000000 18.136000 74.000000 18.136000 226 \xAEM20 \xAF\n 7 9\n"), std::string::npos);
+  EXPECT_NE(d.raw.find(" 7 7\n 9 74.000000 16.272000 74.000000 16.272000 202 \xAEM20 \xAF\n 7 9\n"), std::string::npos);
   EXPECT_EQ(d.raw.substr(0, 5), " 4 2\n");
   EXPECT_EQ(d.raw.substr(d.raw.size() - 5), " 4 1\n");
 }
