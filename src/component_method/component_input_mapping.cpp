@@ -213,6 +213,8 @@ void Fill_Gk4_Rec(const Component_Fill_Source* src, int n_rows, Gk4_Rec* rec) {
     rec->beam_flange.t = Beam(src)->t_fo;
     rec->beam_flange.b = Beam(src)->b_fo;
   } else {
+    // The bolted check needs no beam flange; its sketch draws the beam with its flanges.
+    rec->beam_flange.t = Beam(src)->t_fo;
     if (s->connection_kind == Connection_End_Plate) {
       rec->t_ep = s->end_plate.t;
       rec->b_ep = s->end_plate.b;

@@ -1,5 +1,8 @@
 #include "components/gk_sketch_parts.h"
 
+#include <cmath>
+#include <cstring>
+
 #include "foundation/code_page.h"
 #include "list/dimension_lines.h"
 #include "list/list_stream.h"
@@ -27,6 +30,14 @@ void Line(double x1, double y1, double x2, double y2, int colour) {
 
 void Dimension(double x1, double y1, double x2, double y2, int position) {
   Draw_Picture_Dimension(x1, y1, x2, y2, 0.1, position);
+}
+
+void Dimension_Symbol(double x1, double y1, double x2, double y2, const char* label, int position) {
+  constexpr double h = 0.1;
+  const double scale = Picture_State.scale_max > 0 ? Picture_State.scale_max : 1.0;
+  const double w = static_cast<double>(std::strlen(label)) * 2 * h / scale, length = std::hypot(x2 - x1, y2 - y1);
+  const int core = w > length ? (position < 0 ? -1 : 1) : 0;
+  Draw_Picture_Dimension_Core(x1, y1, x2, y2, h, label, " ", 0, core);
 }
 
 void Dashed() { Print_To_Stream(Picture_State.stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0); }

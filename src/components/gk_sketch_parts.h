@@ -24,6 +24,9 @@ bool Start_Sketch(int view);
 void Line(double x1, double y1, double x2, double y2, int colour = Black);
 // A dimension line with the sketches' offset 0.1.
 void Dimension(double x1, double y1, double x2, double y2, int position);
+// A dimension line like Dimension, labelled with a symbol in place of its length: between the
+// ticks when it fits, else beyond the start (position < 0) or the end.
+void Dimension_Symbol(double x1, double y1, double x2, double y2, const char* label, int position);
 void Dashed();
 void Solid();
 // Red (or the colour given), weight 3: the pen of the force arrows.

@@ -101,15 +101,16 @@ int Gk2_Draw_Sketch(const Gk2_Rec* r, FILE* list, double scale, double x_origin,
     Set_Picture_Colour_By_Index(Black);
     Dimension(x_origin + dx, face_lo, x_origin + dx, face_hi, 2);
     if (kind == 1) {
-      // The end plate with the lines along which the flange force spreads through it.
-      const double t_p = r->t_p;
-      Styled_Rectangle(xR, yM - t_fb / 2 - 2 * a_fb, xR + hb, face_hi + m + t_p / 2, 5, 1, Black);
+      // The end plate with the lines along which the flange force spreads through it: half the
+      // spread s_p of the list on either side of the weld toes.
+      const double h_p = r->s_p / 2;
+      Styled_Rectangle(xR, yM - t_fb / 2 - 2 * a_fb, xR + hb, face_hi + m + h_p, 5, 1, Black);
       Dashed();
-      Draw_Picture_Coloured_Line(xR + hb, face_hi + m, xR, face_hi + m + t_p / 2, Black, 2);
-      Draw_Picture_Coloured_Line(xR + hb, face_lo - m, xR, face_lo - m - t_p / 2, Black, 2);
+      Draw_Picture_Coloured_Line(xR + hb, face_hi + m, xR, face_hi + m + h_p, Black, 2);
+      Draw_Picture_Coloured_Line(xR + hb, face_lo - m, xR, face_lo - m - h_p, Black, 2);
       Solid();
       Set_Picture_Colour_By_Index(Black);
-      Dimension(x_origin + dx, face_lo - (t_p / 2 + m), x_origin + dx, face_lo, -2);
+      Dimension_Symbol(x_origin + dx, face_lo - m - h_p, x_origin + dx, face_lo - m, "sp/2", -1);
     }
   } else {
     // The two cleats as rolled angles, legs 0.6·d_wc, thickness t_fb, root radius a_fb.

@@ -6,6 +6,7 @@
 
 #include "component_fixtures.h"
 #include "component_method/basic_component_dispatcher.h"
+#include "component_method/joint_lever_arm.h"
 #include "components/plate_bearing_component.h"
 #include "elements/element_test_support.h"
 #include "joint/bolt_rows_at_stiffeners.h"
@@ -55,6 +56,22 @@ TEST(Component_Input_Mapping, Column_Flange_With_Four_Bolts_Per_Row) {
   EXPECT_DOUBLE_EQ(rec.w_2, 60.0);
   EXPECT_EQ(rec.method_4, 1);
   EXPECT_EQ(rec.n_rows, 3);
+}
+
+// An end plate and a flange cleat: the record carries the model beam's flange thickness, which
+// the column-flange sketch draws the beam's flanges with, though the bolted check does not use
+// it.
+TEST(Component_Input_Mapping, Bolted_Column_Flange_Carries_The_Beam_Flange_Thickness) {
+  for (const int kind : {Connection_End_Plate, Connection_Flange_Cleats}) {
+    Joint_Fixture f;
+    f.joint->geometry.sides[0].connection_kind = kind;
+    Component_Fill_Source src{f.joint.get(), 0, &f.Block()};
+    const double t_fo = Get_Model_Beam_Profile(&f.Block())->t_fo;
+    ASSERT_GT(t_fo, 1.0);
+    Gk4_Rec rec;
+    Fill_Gk4_Rec(&src, 3, &rec);
+    EXPECT_DOUBLE_EQ(rec.beam_flange.t, t_fo) << kind;
+  }
 }
 
 // A welded splice: plate 1 of the weld is the other beam part's flange.

@@ -36,18 +36,24 @@ TEST(Column_Sketches, Compression_Welded) {
   EXPECT_EQ(Count(d.raw, "\xAE" "a6\xAF"), 2);  // the two single weld symbols
 }
 
-// End plate and stiffeners (b_st 100, t_st 12, d_st 300, t_p 20): Hh = 0.6·250 + 300 = 450,
-// W2 = 546.485 + 24; flanges and stiffeners at 75 and 375; the plate 1.2·20 = 24 thick from
-// 75 − 7.5 − 12 = 55.5 to 375 + 7.5 + 8.485 + 10 = 400.985.
+// End plate and stiffeners (b_st 100, t_st 12, d_st 300, t_p 20, spread s_p = 2·20 = 40):
+// Hh = 0.6·250 + 300 = 450, W2 = 546.485 + 24; flanges and stiffeners at 75 and 375; the plate
+// 1.2·20 = 24 thick from 75 − 7.5 − 12 = 55.5 to 375 + 7.5 + 8.485 + 40/2 = 410.985; the spread
+// lines end s_p/2 = 20 beyond the weld toes (390.985, 359.015), the lower half dimensioned as
+// the list's symbol "sp/2".
 TEST(Column_Sketches, Compression_End_Plate_With_Stiffeners) {
   Gk2_Rec r = Gk2_Welded();
-  r.connection_kind = 1, r.t_p = 20, r.stiffeners = 1, r.stiffener.b = 100, r.stiffener.t = 12, r.d_st = 300;
+  r.connection_kind = 1, r.t_p = 20, r.s_p = 40, r.stiffeners = 1, r.stiffener.b = 100, r.stiffener.t = 12,
+  r.d_st = 300;
   double h = 0;
   Gk2_Sketch_Extents(&r, nullptr, nullptr, &h);
   EXPECT_NEAR(h, 450, 1e-9);
   const double x0 = 570.485, xR = 338, xi = xR - 20;
   Drawing d = Draw([&](FILE* f) { Gk2_Draw_Sketch(&r, f, 50, x0, 0, 0.6, 0.6, 2); });
-  EXPECT_TRUE(Has_Rectangle(d.records, xR, 55.5, xR + 24, 400.985));
+  EXPECT_TRUE(Has_Rectangle(d.records, xR, 55.5, xR + 24, 410.985));
+  EXPECT_TRUE(Has_Line(d.records, xR + 24, 390.985, xR, 410.985, 1e-3));
+  EXPECT_TRUE(Has_Line(d.records, xR + 24, 359.015, xR, 339.015, 1e-3));
+  EXPECT_EQ(Text_Count(d.records, "sp/2"), 1);
   EXPECT_TRUE(Has_Line(d.records, xi, 69, xi, 81, 1e-3));    // stiffener on the lower flange
   EXPECT_TRUE(Has_Line(d.records, xi, 369, xi, 381, 1e-3));  // and on the compression flange
   EXPECT_TRUE(Has_Line(d.records, xR + 24, 382.5, x0, 382.5, 1e-3));
