@@ -1,4 +1,5 @@
 #include "drawing/joint_detail_pictures.h"
+#include "drawing/picture_label_places.h"
 
 #include <cmath>
 
@@ -32,6 +33,7 @@ bool Detail_Scale(double W, double H, double u_given, double avail_w, double ava
 
 void Begin_Detail_Picture(FILE* list, double x1, double y1, double x2, double y2, double f) {
   Begin_Picture(list, x1, y1, x2, y2, f, f, 0.0, nullptr);
+  Hold_Picture_Records(x1 * f, y1 * f, x2 * f, y2 * f);
   Set_Picture_Extended_Records(1);
   Begin_Picture_Group();
   Write_Sketch_Picture_Preamble();
@@ -39,6 +41,7 @@ void Begin_Detail_Picture(FILE* list, double x1, double y1, double x2, double y2
 
 void End_Detail_Picture() {
   End_Picture_Group();
+  Release_Picture_Records();
   Print_To_Stream(Picture_State.stream, " -1\n");
 }
 

@@ -119,8 +119,11 @@ double Print_Connection_Section_Detail(int fill_colour, int fill_code, const Joi
     title = " ╬S(Schnitt B-B)"_cp;
   else
     title = Detail_Section_Title(g->kind == Joint_Kind_Frame_Corner, g->side == Joint_Side_Both, side);
-  Write_Detail_Heading(list, f * H + 3.0, title);
-  Begin_Detail_Picture(list, -0.4 * k, H + 1.6 * k, W + 1.6 * k, -0.4 * k, f);
+  // A second width chain takes a further line below the section, which the list after the row
+  // keeps clear of.
+  const double second_chain = c.b_o > 0.001 ? 0.6 : 0.0;
+  Write_Detail_Heading(list, f * H + 3.0 + second_chain, title);
+  Begin_Detail_Picture(list, -0.4 * k, H + (1.6 + second_chain) * k, W + 1.6 * k, -0.4 * k, f);
   const double x_c = W / 2.0, y_1 = H + 0.6 * k;
   if (c.b_o <= 0.001) {
     Detail_Chain(0, y_1, x_c - b_m / 2.0).Add(b_m, 0);

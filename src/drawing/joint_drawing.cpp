@@ -13,6 +13,7 @@
 #include "drawing/joint_drawing_geometry.h"
 #include "drawing/joint_drawing_steps.h"
 #include "drawing/joint_drawing_views.h"
+#include "drawing/picture_label_places.h"
 #include "foundation/atomic_file.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
@@ -239,6 +240,7 @@ double Print_Joint_Sketch(const Joint_Rec* joint, int side_selection, const void
   Begin_Drawing_Labels();
 
   Begin_Picture(list, -0.4 * u, T + 1.8 * u, R + (0.6 * n + 0.4) * u, -0.6 * (m - 1) * u, f, f, 0.0, nullptr);
+  Hold_Picture_Records(-0.4 * u * f, (T + 1.8 * u) * f, (R + (0.6 * n + 0.4) * u) * f, -0.6 * (m - 1) * u * f);
   Set_Picture_Extended_Records(1);
   Begin_Picture_Group();
 
@@ -279,6 +281,7 @@ double Print_Joint_Sketch(const Joint_Rec* joint, int side_selection, const void
 
   // Closing: the picture once, the plot file once (its close ends the file as well).
   End_Picture_Group();
+  Release_Picture_Records();
   Print_To_Stream(Picture_State.stream, " -1\n");
   if (d.plot_open) {
     const bool written = Close_Plot_File() == 0;

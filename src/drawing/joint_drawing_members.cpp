@@ -164,7 +164,9 @@ bool Column_Stiffener_Levels(const Joint_Drawing_Rec& d, const Joint_Drawing_Sid
   const Joint_Drawing_Kind_Rec& k = d.geo.k;
   if (!k.has_column || g.column_stiffeners == 0 || k.fc2 || k.fc3 || k.tj2) return false;
   *t = s.stiffener.t > 0.1 ? s.stiffener.t : g.column_stiffener.t;
-  if (s.head_plate_present && s.head_plate.t > 0.1) *t = s.head_plate.t;
+  // A head plate takes the stiffener's part; a tension plate lies over the column's head and
+  // the stiffeners under it keep their own thickness.
+  if (s.head_plate_present && s.head_plate.t > 0.1 && !d.g->tension_plate) *t = s.head_plate.t;
   *top = Beam_Top_At_Face(d, s) + s.t_fo / 2.0;
   *bottom = s.haunched ? s.y_u - s.t_fv / 2.0 : Beam_Top_At_Face(d, s) + s.V - s.t_fu / 2.0;
   return true;

@@ -363,31 +363,36 @@ void Draw_Layer_And_Bolts(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_R
   }
   if (side.connection_kind == Connection_End_Plate && !Vertical_Plane(k) && s.t_p > 0.001) Draw_Variant_Bolts(d, s);
   if (side.connection_kind == Connection_End_Plate && Vertical_Plane(k) && s.t_p > 0.001) {
-    // A beam splice draws the bolts through both plates once, in the right side's pass.
+    // A beam splice draws the bolts of the right side through both plates once, after the left
+    // beam and its plate (in the left side's pass when that is drawn), so that no beam covers them.
     const bool splice = g.kind == Joint_Kind_Beam_Splice;
-    if (!(splice && s.i == 1)) {
-      const Fastener_Rec& f = side.bolts;
-      const double back = splice ? d.geo.sides[1].t_p : Column_Face_Flange(d, s);
-      const double t_u = splice ? 0.0 : s.t_u;
+    const bool left_drawn = d.geo.sides[1].drawn;
+    if (!splice || (d.geo.sides[0].drawn && (s.i == 1) == left_drawn)) {
+      const Joint_Drawing_Side_Rec& b = splice ? d.geo.sides[0] : s;
+      const Joint_Side_Rec& bs = *b.side;
+      const double bg = b.sigma;
+      const Fastener_Rec& f = bs.bolts;
+      const double back = splice ? d.geo.sides[1].t_p : Column_Face_Flange(d, b);
+      const double t_u = splice ? 0.0 : b.t_u;
       const double washer_head = f.washers == 2 ? f.t_p : 0.0;
       Select_Plot(d, 1, 1);
-      double y = s.y_o - s.h_p + side.e_o;
-      const int rows = side.n_bolt_rows < 0 ? 0 : side.n_bolt_rows > Max_Bolt_Rows ? Max_Bolt_Rows : side.n_bolt_rows;
+      double y = b.y_o - b.h_p + bs.e_o;
+      const int rows = bs.n_bolt_rows < 0 ? 0 : bs.n_bolt_rows > Max_Bolt_Rows ? Max_Bolt_Rows : bs.n_bolt_rows;
       for (int r = 0; r < rows; ++r) {
-        if (r > 0) y += side.pitch[r - 1];
-        const bool shown = !(side.bolts_per_row == 2 && side.row_flags[r] == 2);
+        if (r > 0) y += bs.pitch[r - 1];
+        const bool shown = !(bs.bolts_per_row == 2 && bs.row_flags[r] == 2);
         if (!shown || !std::isfinite(y)) continue;
         if (t_u > 0.1) {
-          const double xa = s.x_f - sg * (s.t_s / 2.0 + back), xb = xa - sg * t_u;
-          const double half = side.filler_plate.b > 0.1 ? side.filler_plate.b / 2.0 : f.d_p / 2.0;
+          const double xa = b.x_f - bg * (b.t_s / 2.0 + back), xb = xa - bg * t_u;
+          const double half = bs.filler_plate.b > 0.1 ? bs.filler_plate.b / 2.0 : f.d_p / 2.0;
           Plot_Rectangle(xa, y - half, xb, y + half, Drawing_Colours.radius_rgb, Drawing_Colours.bolt_colour, 1,
                          Plot_Colour_Black);
         }
         // Head on the plate's outer face, nut behind the column flange. Drawn along −x (the left
         // side) the side view takes the nut's face first.
-        const double x_head = s.x_f + sg * (s.t_s / 2.0 + s.t_p), x_nut = s.x_f - sg * (s.t_s / 2.0 + back + t_u);
-        Plot_Bolt_Side_View(sg > 0 ? x_head : x_nut, y, sg > 0 ? x_nut : x_head, y, f.d / 2.0, f.e / 2.0, f.t_k,
-                            f.t_m, washer_head, f.t_p, f.d_p / 2.0, sg > 0 ? 0 : 2, Drawing_Colours.bolt_rgb,
+        const double x_head = b.x_f + bg * (b.t_s / 2.0 + b.t_p), x_nut = b.x_f - bg * (b.t_s / 2.0 + back + t_u);
+        Plot_Bolt_Side_View(bg > 0 ? x_head : x_nut, y, bg > 0 ? x_nut : x_head, y, f.d / 2.0, f.e / 2.0, f.t_k,
+                            f.t_m, washer_head, f.t_p, f.d_p / 2.0, bg > 0 ? 0 : 2, Drawing_Colours.bolt_rgb,
                             Drawing_Colours.bolt_colour, 1);
       }
       Select_Plot(d, 0, 2);

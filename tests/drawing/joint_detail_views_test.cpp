@@ -172,7 +172,8 @@ TEST_F(Detail_Views, End_Plate_Front_View_Rows_Numbered_For_Tension_Top_And_Bott
     ASSERT_NE(at, labels.end()) << c;
     labels.erase(at);
   }
-  // Blue 1, 2, 3 from the top at x = −0.15·u, red 3, 2, 1 at b_p + 0.15·u, level with the rows.
+  // Blue 1, 2, 3 from the top at x = −0.15·u, red 3, 2, 1 at b_p + 0.15·u, level with the rows;
+  // a number that the tick of the pitch chain beside it would strike stands a little aside.
   const double rows[3] = {40, 130, 300};
   int blue = 0, red = 0;
   for (const Text& t : texts) {
@@ -182,19 +183,20 @@ TEST_F(Detail_Views, End_Plate_Front_View_Rows_Numbered_For_Tension_Top_And_Bott
       EXPECT_NEAR(t.y, rows[k - 1], 0.01) << "blue " << k;
       ++blue;
     }
-    if (t.rgb.Is(255, 50, 50) && std::fabs(t.x - (280 + 0.15 * u)) < 0.01) {
-      EXPECT_NEAR(t.y, rows[3 - k], 0.01) << "red " << k;
+    if (t.rgb.Is(255, 50, 50) && std::fabs(t.x - (280 + 0.15 * u)) < 0.3 * u) {
+      EXPECT_NEAR(t.y, rows[3 - k], 0.3 * u) << "red " << k;
       ++red;
     }
   }
   EXPECT_EQ(blue, 3);
   EXPECT_EQ(red, 3);
   // "oben Zug" stands on the paper above the view (its baseline 0.1·u above the plate's upper
-  // edge), "unten Zug" hangs below it (from 0.1·u below the lower edge at 370): neither on the plate.
+  // edge), "unten Zug" hangs below it (from 0.1·u below the lower edge at 370, further down where
+  // the ticks of the width chain would strike it): neither on the plate.
   bool top = false, bottom = false;
   for (const Text& t : texts) {
     if (t.text == "oben Zug") top = std::fabs(t.y + 0.1 * u) < 0.01;
-    if (t.text == "unten Zug") bottom = std::fabs(t.y - (370 + 0.1 * u)) < 0.01;
+    if (t.text == "unten Zug") bottom = t.y > 370 + 0.1 * u - 0.01 && t.y < 370 + 1.2 * u;
   }
   EXPECT_TRUE(top);
   EXPECT_TRUE(bottom);
@@ -222,7 +224,7 @@ TEST_F(Detail_Views, End_Plate_Bolt_Codes_And_A_Single_Row) {
   raw = Capture([&](FILE* f) { Print_End_Plate_Details(16, 43, &g, 0, 0, u, 0, nullptr, f, 2, 0); });
   int ones = 0;
   for (const Text& t : Texts(raw, u))
-    if (t.text == "1" && std::fabs(t.y - 40) < 0.01) ++ones;
+    if (t.text == "1" && std::fabs(t.y - 40) < 0.3 * u) ++ones;
   EXPECT_EQ(ones, 2);
 }
 
@@ -632,7 +634,8 @@ TEST_F(Detail_Views, Column_Cut_With_The_Haunch_Against_It) {
     for (int i = 0; i < 5; ++i) std::getline(in, line);
     double x1 = 0, x2 = 0, y1 = 0;
     std::istringstream(line) >> x1 >> x2 >> y1;
-    EXPECT_NEAR(y1 * u, c.top + 270.0 + c.bottom + 16.0, 0.01) << c.kind;
+    // 0.6·u more for the second width chain below it.
+    EXPECT_NEAR(y1 * u, c.top + 270.0 + c.bottom + 16.0 + 6.0, 0.01) << c.kind;
   }
 }
 

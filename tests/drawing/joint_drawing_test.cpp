@@ -1267,8 +1267,10 @@ TEST_F(Joint_Drawing, Welded_Haunch_Flange_Band_At_The_Face) {
   // The double symbol of orientation 0 at (x_f, y_u − w/2) would have its label at the knee
   // 0.1·u to the right and 0.3·u above, where the flags of the beam's lower flange welds stand:
   // it turns to the left, its leader reaching twice as far (0.2·u left, 0.6·u up).
-  EXPECT_NEAR(Placed(d, "a6")[0].x, x_f - 20.0, 1e-3);
-  EXPECT_NEAR(Placed(d, "a6")[0].y, y_u - w / 2.0 - 60.0, 1e-3);
+  // Its label then keeps clear of the lines there, within half a centimetre (50 at 1:10).
+  EXPECT_NEAR(Placed(d, "a6")[0].x, x_f - 20.0, 50.0);
+  EXPECT_NEAR(Placed(d, "a6")[0].y, y_u - w / 2.0 - 60.0, 50.0);
+  EXPECT_LT(Placed(d, "a6")[0].x, x_f);
 
   // Without a haunch flange there is no band.
   Joint_Rec& plain = Haunched(400.0, 10.0);
@@ -1432,7 +1434,8 @@ TEST_F(Joint_Drawing, Section_View_Of_An_End_Plate) {
     EXPECT_TRUE(std::fabs(cy - rows[0]) < 1e-3 || std::fabs(cy - rows[1]) < 1e-3 || std::fabs(cy - rows[2]) < 1e-3);
   }
   EXPECT_GE(bolts, 6);
-  // The chain's pieces, labelled at their middles (short ones staggered beside the line).
+  // The chain's pieces, labelled at their middles (short ones staggered beside the line, and
+  // slid along it, by up to 0.45 cm, where a tick of the next chain would strike them).
   struct Piece {
     const char* text;
     double middle;
@@ -1441,7 +1444,7 @@ TEST_F(Joint_Drawing, Section_View_Of_An_End_Plate) {
   for (const Piece& p : pieces) {
     bool found = false;
     for (const Placed_Text& t : Placed_Texts(d))
-      found = found || (t.text == p.text && t.x > x_v + 100.0 && std::fabs(t.y - (top + p.middle)) < 1e-3);
+      found = found || (t.text == p.text && t.x > x_v + 100.0 && std::fabs(t.y - (top + p.middle)) < 45.0);
     EXPECT_TRUE(found) << p.text << " at " << p.middle;
   }
 

@@ -1,0 +1,411 @@
+#include "drawing/picture_label_places.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+#include "list/picture_records.h"
+
+namespace {
+
+// The ink of a label in the list viewer's font (DejaVu Sans): advance widths in 1/2048 em of
+// the printable ASCII characters from ' ', digits and capitals 0.73 em high above the baseline,
+// descenders 0.24 em below it.
+constexpr int Advance[95] = {
+    651,  821,  942,  1716, 1303, 1946, 1597, 563,  799,  799,  1024, 1716, 651,  739,  651,  690,
+    1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 690,  690,  1716, 1716, 1716, 1087,
+    2048, 1401, 1405, 1430, 1577, 1294, 1178, 1587, 1540, 604,  604,  1343, 1141, 1767, 1532, 1612,
+    1235, 1612, 1423, 1300, 1251, 1499, 1401, 2025, 1403, 1251, 1403, 799,  690,  799,  1716, 1024,
+    1024, 1255, 1300, 1126, 1300, 1260, 721,  1300, 1298, 569,  569,  1186, 569,  1995, 1298, 1253,
+    1300, 1300, 842,  1067, 803,  1298, 1212, 1675, 1212, 1212, 1075, 1303, 690,  1303, 1716};
+
+// Label boxes that share no more than this (paper cm) only touch; a line that reaches into a
+// label at all crosses it, and a moved label keeps Clearance from every line.
+constexpr double Touch = 0.03;
+constexpr double Clearance = 0.02;
+// How far a label may move: one standing alone, one drawn with its own leader or dimension line.
+constexpr double Reach_Alone = 1.0, Reach_Own = 0.45, Step = 0.03;
+constexpr int Bolt_Colour = 59;
+constexpr int Bolt_Green = (30 << 16) | (150 << 8) | 30, Washer_Brown = (128 << 16) | (64 << 8) | 0;
+
+struct Point {
+  double x, y;
+};
+using Polygon = std::vector<Point>;
+
+// The letter height (cm) of a text style of the list viewer: 17 cm hold so many characters of
+// 0.6 em.
+double Style_Height(int style) {
+  static const int characters[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
+  const int c = style >= 0 && style < 11 ? characters[style] : 96;
+  return 17.0 / c / 0.6;
+}
+
+// The characters shown (0xCE and the byte after it are markup).
+std::string Visible(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) == 0xCE) {
+      ++i;
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+double Width_Em(const std::string& text) {
+  double w = 0;
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    w += (b >= 32 && b < 127 ? Advance[b - 32] : 1300) / 2048.0;
+  }
+  return w;
+}
+
+// The ink box of a text at (x, y) with the viewer's alignment (h: 0 left, 1 centre, 2 right;
+// v: 0 baseline, 1 middle, 2 top) and angle (degrees, counter-clockwise on the paper), turned
+// by half a turn where the viewer keeps a text readable.
+Polygon Text_Box(double x, double y, bool y_down, const std::string& text, double em, double angle, int h, int v) {
+  const double width = Width_Em(text) * em, height = 1.164 * em, baseline = 0.928 * em;
+  double dx = h == 1 ? -width / 2 : h == 2 ? -width : 0;
+  double dy = v == 2 ? 0 : v == 1 ? -height / 2 : -baseline;
+  double turn = std::remainder(angle, 360.0);
+  if (turn > 90.001 || turn < -89.999) {
+    turn += 180.0;
+    dx = -dx - width;
+    dy = -dy - height;
+  }
+  const bool descends = text.find_first_of("gjpqy(),_") != std::string::npos;
+  const double inset = 0.05 * em;
+  double top = dy + baseline - 0.729 * em, bottom = dy + baseline + (descends ? 0.236 * em : 0.0);
+  // A reader takes a text across the paper's lines by the whole height of its line: a turned
+  // text reaches across by 0.93 em about the middle of its line.
+  if (std::fabs(std::remainder(turn, 180.0)) > 1.0) {
+    top = std::min(top, dy + 0.117 * em);
+    bottom = std::max(bottom, dy + 1.047 * em);
+  }
+  const double left = dx + inset, right = dx + std::max(width - inset, 2 * inset);
+  const double a = turn * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+  Polygon box;
+  for (const Point& p : {Point{left, top}, Point{right, top}, Point{right, bottom}, Point{left, bottom}}) {
+    const double px = p.x * c + p.y * s, py = -p.x * s + p.y * c;
+    box.push_back({x + px, y_down ? y + py : y - py});
+  }
+  return box;
+}
+
+// The box grown by d on every side.
+Polygon Grown(const Polygon& box, double d) {
+  double cx = 0, cy = 0;
+  for (const Point& p : box) cx += p.x / box.size(), cy += p.y / box.size();
+  Polygon out;
+  for (std::size_t i = 0; i < box.size(); ++i) {
+    const Point& p = box[i];
+    // Along the two edges at the corner, away from the centre.
+    const Point& a = box[(i + 1) % box.size()];
+    const Point& b = box[(i + box.size() - 1) % box.size()];
+    double ux = p.x - a.x, uy = p.y - a.y, vx = p.x - b.x, vy = p.y - b.y;
+    const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+    if (lu > 1e-9) ux /= lu, uy /= lu;
+    if (lv > 1e-9) vx /= lv, vy /= lv;
+    out.push_back({p.x + d * (ux + vx), p.y + d * (uy + vy)});
+  }
+  (void)cx;
+  (void)cy;
+  return out;
+}
+
+// How far two convex point sets reach into each other along the axis that parts them best
+// (negative: apart). A point set of two points is a segment: across it the depth is how far
+// the segment lies inside the other set.
+double Depth(const Polygon& a, const Polygon& b) {
+  double depth = 1e300;
+  for (const Polygon* p : {&a, &b}) {
+    const std::size_t edges = p->size() == 2 ? 1 : p->size();
+    for (std::size_t i = 0; i < edges; ++i) {
+      const Point& u = (*p)[i];
+      const Point& w = (*p)[(i + 1) % p->size()];
+      double nx = u.y - w.y, ny = w.x - u.x;
+      const double length = std::hypot(nx, ny);
+      if (length < 1e-9) continue;
+      nx /= length;
+      ny /= length;
+      double a_min = 1e300, a_max = -1e300, b_min = 1e300, b_max = -1e300;
+      for (const Point& q : a) a_min = std::min(a_min, q.x * nx + q.y * ny), a_max = std::max(a_max, q.x * nx + q.y * ny);
+      for (const Point& q : b) b_min = std::min(b_min, q.x * nx + q.y * ny), b_max = std::max(b_max, q.x * nx + q.y * ny);
+      double d = std::min(a_max, b_max) - std::max(a_min, b_min);
+      // A segment seen along its own normal is a point: its depth is its distance to the nearer side.
+      if (a.size() == 2 && a_max - a_min < 1e-9) d = std::min(a_max - b_min, b_max - a_min);
+      if (b.size() == 2 && b_max - b_min < 1e-9) d = std::min(b_max - a_min, a_max - b_min);
+      depth = std::min(depth, d);
+    }
+  }
+  return depth;
+}
+
+struct Text {
+  std::size_t record;
+  std::string text;
+  int group;    // innermost group; -1 at the picture's own level
+  double x, y;  // anchor
+  double em, angle;
+  int h, v;
+  Polygon box;
+};
+
+struct Segment {
+  std::vector<int> groups;  // the record groups it is drawn in, below the picture's own
+  Polygon ends;
+};
+
+struct Area {
+  Polygon area;
+};
+
+std::vector<double> Numbers(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<double> out;
+  for (double v; in >> v;) out.push_back(v);
+  return out;
+}
+
+Polygon Moved(const Polygon& p, double dx, double dy) {
+  Polygon out = p;
+  for (Point& q : out) q.x += dx, q.y += dy;
+  return out;
+}
+
+void Bounds(const Polygon& p, double* x0, double* y0, double* x1, double* y1) {
+  for (const Point& q : p) *x0 = std::min(*x0, q.x), *y0 = std::min(*y0, q.y), *x1 = std::max(*x1, q.x), *y1 = std::max(*y1, q.y);
+}
+
+std::string Rewritten(const std::string& record, double x, double y) {
+  const std::size_t open = record.find('\xAE');
+  std::istringstream in(record.substr(0, open));
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  if (words.size() < 3) return record;
+  char a[64], b[64];
+  std::snprintf(a, sizeof a, "%lf", x);
+  std::snprintf(b, sizeof b, "%lf", y);
+  words[1] = a;
+  words[2] = b;
+  std::string out;
+  for (const std::string& w : words) out += " " + w;
+  return out + " " + (open == std::string::npos ? std::string() : record.substr(open));
+}
+
+struct Held {
+  FILE* stream = nullptr;
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  FILE* target = nullptr;
+  double x_min = 0, x_max = 0, y_min = 0, y_max = 0;
+  bool y_down = true;
+};
+Held Holding;
+
+}  // namespace
+
+std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& records, bool y_down, double x_min,
+                                              double x_max, double y_min, double y_max) {
+  std::vector<Text> texts;
+  std::vector<Segment> segments;
+  std::vector<Area> bolts;
+  {
+    int style = 9, colour = 0, rgb = 0, next_group = 0;
+    double size = -1, angle = 0;
+    std::vector<int> groups;
+    std::vector<std::pair<int, int>> group_colours;
+    for (std::size_t k = 0; k < records.size(); ++k) {
+      const std::string& line = records[k];
+      const std::size_t open = line.find('\xAE'), close = line.rfind('\xAF');
+      const std::vector<double> n = Numbers(open == std::string::npos ? line : line.substr(0, open));
+      if (n.empty()) continue;
+      const int code = static_cast<int>(n[0]);
+      const int group = groups.size() >= 2 ? groups.back() : -1;
+      if (code == 7 && n.size() > 1) style = static_cast<int>(n[1]), size = -1;
+      if (code == 13 && n.size() > 1) size = n[1];
+      if (code == 14 && n.size() > 1) angle = n[1];
+      if (code == 20 && n.size() > 1) colour = static_cast<int>(n[1]);
+      if (code == 50 && n.size() > 3)
+        rgb = (static_cast<int>(n[1]) << 16) | (static_cast<int>(n[2]) << 8) | static_cast<int>(n[3]);
+      if (code == 30) {
+        groups.push_back(next_group++);
+        group_colours.push_back({colour, rgb});
+      }
+      if (code == 31) {
+        if (!groups.empty()) groups.pop_back();
+        if (!group_colours.empty()) {
+          colour = group_colours.back().first, rgb = group_colours.back().second;
+          group_colours.pop_back();
+        }
+      }
+      if (code == 1 && n.size() >= 5)
+        segments.push_back({std::vector<int>(groups.begin() + std::min<std::size_t>(1, groups.size()), groups.end()),
+                            {{n[1], n[2]}, {n[3], n[4]}}});
+      if ((code == 18 || code == 24) && colour == Bolt_Colour && (rgb == Bolt_Green || rgb == Washer_Brown)) {
+        Polygon area;
+        if (code == 24 && n.size() >= 5) area = {{n[1], n[2]}, {n[3], n[2]}, {n[3], n[4]}, {n[1], n[4]}};
+        for (std::size_t p = 0; code == 18 && n.size() > 1 && p < static_cast<std::size_t>(n[1]) && 3 + 2 * p < n.size(); ++p)
+          area.push_back({n[2 + 2 * p], n[3 + 2 * p]});
+        if (area.size() >= 3) bolts.push_back({area});
+      }
+      if ((code == 2 || code == 3 || code == 9 || code == 10) && open != std::string::npos && close > open &&
+          n.size() >= 3) {
+        const std::string text = Visible(line.substr(open + 1, close - open - 1));
+        if (text.find_first_not_of(' ') == std::string::npos) continue;
+        const double em = size > 0 ? size : Style_Height(style);
+        double a = code == 3 ? angle : 0;
+        int h = 0, v = 0;
+        if ((code == 9 || code == 10) && n.size() >= 6) {
+          int alignment = static_cast<int>(n[5]) - 200;
+          a = code == 10 ? angle : 0;
+          if (alignment >= 256) alignment -= 256, a += 90;
+          const int hc = alignment & 7, vc = alignment - hc;
+          h = hc == 2 ? 1 : hc == 4 ? 2 : 0;
+          v = vc >= 24 ? 2 : vc >= 8 ? 1 : 0;
+        }
+        Text t{k, text, group, n[1], n[2], em, a, h, v, {}};
+        t.box = Text_Box(t.x, t.y, y_down, text, em, a, h, v);
+        texts.push_back(std::move(t));
+      }
+    }
+  }
+
+  // Every line counts, the label's own leader too: as a reader sees it, a line through a label
+  // strikes it whoever drew it.
+  const auto crossed = [&](const Polygon& box) {
+    for (const Segment& s : segments)
+      if (Depth(s.ends, box) > 0.0) return true;
+    return false;
+  };
+  const auto owns = [](int group, const Segment& s) {
+    return group >= 0 && std::find(s.groups.begin(), s.groups.end(), group) != s.groups.end();
+  };
+
+  std::vector<std::string> out = records;
+  std::vector<bool> done(texts.size(), false);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (done[i]) continue;
+    // The texts of one record group move together (a dimension's length and its tenths).
+    std::vector<std::size_t> unit{i};
+    for (std::size_t j = i + 1; texts[i].group >= 0 && j < texts.size(); ++j)
+      if (texts[j].group == texts[i].group) unit.push_back(j);
+    for (std::size_t j : unit) done[j] = true;
+    bool any = false;
+    for (std::size_t j : unit) any = any || crossed(texts[j].box);
+    if (!any) continue;
+
+    const int group = texts[i].group;
+    bool own_lines = false;
+    for (const Segment& s : segments) own_lines = own_lines || owns(group, s);
+    const double reach = own_lines ? Reach_Own : Reach_Alone;
+    // Along the label and across it, as it reads.
+    const double a = texts[i].angle * M_PI / 180.0;
+    const double along_x = std::cos(a), along_y = y_down ? -std::sin(a) : std::sin(a);
+
+    // The lines, labels and bolts within reach.
+    double bx0 = 1e300, by0 = 1e300, bx1 = -1e300, by1 = -1e300;
+    for (std::size_t j : unit) Bounds(texts[j].box, &bx0, &by0, &bx1, &by1);
+    bx0 -= reach + Clearance, by0 -= reach + Clearance, bx1 += reach + Clearance, by1 += reach + Clearance;
+    const auto near = [&](const Polygon& p) {
+      double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+      Bounds(p, &x0, &y0, &x1, &y1);
+      return x1 >= bx0 && x0 <= bx1 && y1 >= by0 && y0 <= by1;
+    };
+    std::vector<const Segment*> lines;
+    for (const Segment& s : segments)
+      if (near(s.ends)) lines.push_back(&s);
+    std::vector<const Polygon*> others;
+    for (std::size_t j = 0; j < texts.size(); ++j)
+      if (std::find(unit.begin(), unit.end(), j) == unit.end() && near(texts[j].box)) others.push_back(&texts[j].box);
+    for (const Area& b : bolts)
+      if (near(b.area)) others.push_back(&b.area);
+
+    const auto free_at = [&](double dx, double dy) {
+      for (std::size_t j : unit) {
+        const Polygon box = Moved(texts[j].box, dx, dy);
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        Bounds(box, &x0, &y0, &x1, &y1);
+        if (x0 < x_min || x1 > x_max || y0 < y_min || y1 > y_max) return false;
+        const Polygon grown = Grown(box, Clearance);
+        for (const Segment* s : lines)
+          if (Depth(s->ends, grown) > 0.0) return false;
+        for (const Polygon* o : others)
+          if (Depth(box, *o) > Touch) return false;
+      }
+      return true;
+    };
+
+    // The nearest free place; a label with its own line keeps to it, so a move across the
+    // label counts double.
+    double best = 1e300, best_dx = 0, best_dy = 0;
+    constexpr int Directions = 24;
+    for (double r = Step; r <= reach + 1e-9; r += Step) {
+      if (r > best) break;
+      for (int q = 0; q < Directions; ++q) {
+        const double t = 2 * M_PI * q / Directions;
+        const double along = r * std::cos(t), across = r * std::sin(t);
+        const double cost = own_lines ? std::hypot(along, 2 * across) : r;
+        if (cost >= best) continue;
+        const double dx = along * along_x - across * along_y, dy = along * along_y + across * along_x;
+        if (!free_at(dx, dy)) continue;
+        best = cost, best_dx = dx, best_dy = dy;
+      }
+    }
+    if (best > 1e299) continue;
+    for (std::size_t j : unit) {
+      Text& t = texts[j];
+      t.x += best_dx;
+      t.y += best_dy;
+      t.box = Moved(t.box, best_dx, best_dy);
+      out[t.record] = Rewritten(records[t.record], t.x, t.y);
+    }
+  }
+  return out;
+}
+
+void Hold_Picture_Records(double x1, double y1, double x2, double y2) {
+  if (Picture_State.stream == nullptr || Holding.stream != nullptr) return;
+  FILE* memory = open_memstream(&Holding.buffer, &Holding.size);
+  if (memory == nullptr) return;
+  Holding.stream = memory;
+  Holding.target = Picture_State.stream;
+  Holding.x_min = std::min(x1, x2), Holding.x_max = std::max(x1, x2);
+  Holding.y_min = std::min(y1, y2), Holding.y_max = std::max(y1, y2);
+  Holding.y_down = y2 < y1;
+  Picture_State.stream = memory;
+}
+
+void Release_Picture_Records() {
+  if (Holding.stream == nullptr) return;
+  std::fclose(Holding.stream);
+  Holding.stream = nullptr;
+  Picture_State.stream = Holding.target;
+  std::vector<std::string> records;
+  if (Holding.buffer != nullptr) {
+    std::string line;
+    for (std::size_t i = 0; i < Holding.size; ++i) {
+      line += Holding.buffer[i];
+      if (Holding.buffer[i] == '\n') {
+        records.push_back(line.substr(0, line.size() - 1));
+        line.clear();
+      }
+    }
+    if (!line.empty()) records.push_back(line);
+    std::free(Holding.buffer);
+    Holding.buffer = nullptr;
+  }
+  Holding.size = 0;
+  const std::vector<std::string> placed =
+      Place_Picture_Labels(records, Holding.y_down, Holding.x_min, Holding.x_max, Holding.y_min, Holding.y_max);
+  for (const std::string& r : placed) {
+    std::fwrite(r.data(), 1, r.size(), Picture_State.stream);
+    std::fputc('\n', Picture_State.stream);
+  }
+}
