@@ -68,8 +68,10 @@ double Width_Em(const std::string& text) {
 
 // The ink box of a text at (x, y) with the viewer's alignment (h: 0 left, 1 centre, 2 right;
 // v: 0 baseline, 1 middle, 2 top) and angle (degrees, counter-clockwise on the paper), turned
-// by half a turn where the viewer keeps a text readable.
-Polygon Text_Box(double x, double y, bool y_down, const std::string& text, double em, double angle, int h, int v) {
+// by half a turn where the viewer keeps a text readable. Whole: the box of the font in place of
+// the ink.
+Polygon Text_Box(double x, double y, bool y_down, const std::string& text, double em, double angle, int h, int v,
+                 bool whole = false) {
   const double width = Width_Em(text) * em, height = 1.164 * em, baseline = 0.928 * em;
   double dx = h == 1 ? -width / 2 : h == 2 ? -width : 0;
   double dy = v == 2 ? 0 : v == 1 ? -height / 2 : -baseline;
@@ -78,6 +80,17 @@ Polygon Text_Box(double x, double y, bool y_down, const std::string& text, doubl
     turn += 180.0;
     dx = -dx - width;
     dy = -dy - height;
+  }
+  // A reader takes the text by the whole box of its font: every advance, ascender and
+  // descender; so do other labels it must keep clear of.
+  if (whole) {
+    const double a = turn * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+    Polygon box;
+    for (const Point& p : {Point{dx, dy}, Point{dx + width, dy}, Point{dx + width, dy + height}, Point{dx, dy + height}}) {
+      const double px = p.x * c + p.y * s, py = -p.x * s + p.y * c;
+      box.push_back({x + px, y_down ? y + py : y - py});
+    }
+    return box;
   }
   const bool descends = text.find_first_of("gjpqy(),_") != std::string::npos;
   const double inset = 0.05 * em;
@@ -155,6 +168,7 @@ struct Text {
   double em, angle;
   int h, v;
   Polygon box;
+  Polygon whole;  // the font's box, as a reader tells one word from the next
 };
 
 struct Segment {
@@ -270,8 +284,9 @@ std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& re
           h = hc == 2 ? 1 : hc == 4 ? 2 : 0;
           v = vc >= 24 ? 2 : vc >= 8 ? 1 : 0;
         }
-        Text t{k, text, group, n[1], n[2], em, a, h, v, {}};
+        Text t{k, text, group, n[1], n[2], em, a, h, v, {}, {}};
         t.box = Text_Box(t.x, t.y, y_down, text, em, a, h, v);
+        t.whole = Text_Box(t.x, t.y, y_down, text, em, a, h, v, true);
         texts.push_back(std::move(t));
       }
     }
@@ -321,9 +336,11 @@ std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& re
     std::vector<const Segment*> lines;
     for (const Segment& s : segments)
       if (near(s.ends)) lines.push_back(&s);
-    std::vector<const Polygon*> others;
+    // Other labels by their whole font boxes: the ink box is smaller than the words a reader
+    // tells apart.
+    std::vector<const Polygon*> labels, others;
     for (std::size_t j = 0; j < texts.size(); ++j)
-      if (std::find(unit.begin(), unit.end(), j) == unit.end() && near(texts[j].box)) others.push_back(&texts[j].box);
+      if (std::find(unit.begin(), unit.end(), j) == unit.end() && near(texts[j].whole)) labels.push_back(&texts[j].whole);
     for (const Area& b : bolts)
       if (near(b.area)) others.push_back(&b.area);
 
@@ -338,6 +355,9 @@ std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& re
           if (Depth(s->ends, grown) > 0.0) return false;
         for (const Polygon* o : others)
           if (Depth(box, *o) > Touch) return false;
+        const Polygon whole = Moved(texts[j].whole, dx, dy);
+        for (const Polygon* o : labels)
+          if (Depth(whole, *o) > Touch) return false;
       }
       return true;
     };
@@ -364,6 +384,7 @@ std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& re
       t.x += best_dx;
       t.y += best_dy;
       t.box = Moved(t.box, best_dx, best_dy);
+      t.whole = Moved(t.whole, best_dx, best_dy);
       out[t.record] = Rewritten(records[t.record], t.x, t.y);
     }
   }
