@@ -316,77 +316,92 @@ std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& re
     for (std::size_t j : unit) any = any || crossed(texts[j].box);
     if (!any) continue;
 
-    const int group = texts[i].group;
-    bool own_lines = false;
-    for (const Segment& s : segments) own_lines = own_lines || owns(group, s);
-    const double reach = own_lines ? Reach_Own : Reach_Alone;
-    // Along the label and across it, as it reads.
-    const double a = texts[i].angle * M_PI / 180.0;
-    const double along_x = std::cos(a), along_y = y_down ? -std::sin(a) : std::sin(a);
+    // The unit to the nearest free place; false where there is none within reach.
+    const auto place = [&](const std::vector<std::size_t>& moving) {
+      const std::vector<std::size_t>& unit = moving;
+      const int group = texts[i].group;
+      bool own_lines = false;
+      for (const Segment& s : segments) own_lines = own_lines || owns(group, s);
+      const double reach = own_lines ? Reach_Own : Reach_Alone;
+      // Along the label and across it, as it reads.
+      const double a = texts[i].angle * M_PI / 180.0;
+      const double along_x = std::cos(a), along_y = y_down ? -std::sin(a) : std::sin(a);
 
-    // The lines, labels and bolts within reach.
-    double bx0 = 1e300, by0 = 1e300, bx1 = -1e300, by1 = -1e300;
-    for (std::size_t j : unit) Bounds(texts[j].box, &bx0, &by0, &bx1, &by1);
-    bx0 -= reach + Clearance, by0 -= reach + Clearance, bx1 += reach + Clearance, by1 += reach + Clearance;
-    const auto near = [&](const Polygon& p) {
-      double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-      Bounds(p, &x0, &y0, &x1, &y1);
-      return x1 >= bx0 && x0 <= bx1 && y1 >= by0 && y0 <= by1;
-    };
-    std::vector<const Segment*> lines;
-    for (const Segment& s : segments)
-      if (near(s.ends)) lines.push_back(&s);
-    // Other labels by their whole font boxes: the ink box is smaller than the words a reader
-    // tells apart.
-    std::vector<const Polygon*> labels, others;
-    for (std::size_t j = 0; j < texts.size(); ++j)
-      if (std::find(unit.begin(), unit.end(), j) == unit.end() && near(texts[j].whole)) labels.push_back(&texts[j].whole);
-    for (const Area& b : bolts)
-      if (near(b.area)) others.push_back(&b.area);
-
-    const auto free_at = [&](double dx, double dy) {
-      for (std::size_t j : unit) {
-        const Polygon box = Moved(texts[j].box, dx, dy);
+      // The lines, labels and bolts within reach.
+      double bx0 = 1e300, by0 = 1e300, bx1 = -1e300, by1 = -1e300;
+      for (std::size_t j : unit) Bounds(texts[j].box, &bx0, &by0, &bx1, &by1);
+      bx0 -= reach + Clearance, by0 -= reach + Clearance, bx1 += reach + Clearance, by1 += reach + Clearance;
+      const auto near = [&](const Polygon& p) {
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-        Bounds(box, &x0, &y0, &x1, &y1);
-        if (x0 < x_min || x1 > x_max || y0 < y_min || y1 > y_max) return false;
-        const Polygon grown = Grown(box, Clearance);
-        for (const Segment* s : lines)
-          if (Depth(s->ends, grown) > 0.0) return false;
-        for (const Polygon* o : others)
-          if (Depth(box, *o) > Touch) return false;
-        const Polygon whole = Moved(texts[j].whole, dx, dy);
-        for (const Polygon* o : labels)
-          if (Depth(whole, *o) > Touch) return false;
+        Bounds(p, &x0, &y0, &x1, &y1);
+        return x1 >= bx0 && x0 <= bx1 && y1 >= by0 && y0 <= by1;
+      };
+      std::vector<const Segment*> lines;
+      for (const Segment& s : segments)
+        if (near(s.ends)) lines.push_back(&s);
+      // Other labels by their whole font boxes: the ink box is smaller than the words a reader
+      // tells apart.
+      std::vector<const Polygon*> labels, others;
+      for (std::size_t j = 0; j < texts.size(); ++j)
+        if (std::find(unit.begin(), unit.end(), j) == unit.end() && near(texts[j].whole)) labels.push_back(&texts[j].whole);
+      for (const Area& b : bolts)
+        if (near(b.area)) others.push_back(&b.area);
+
+      const auto free_at = [&](double dx, double dy) {
+        for (std::size_t j : unit) {
+          const Polygon box = Moved(texts[j].box, dx, dy);
+          double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+          Bounds(box, &x0, &y0, &x1, &y1);
+          if (x0 < x_min || x1 > x_max || y0 < y_min || y1 > y_max) return false;
+          const Polygon grown = Grown(box, Clearance);
+          for (const Segment* s : lines)
+            if (Depth(s->ends, grown) > 0.0) return false;
+          for (const Polygon* o : others)
+            if (Depth(box, *o) > Touch) return false;
+          const Polygon whole = Moved(texts[j].whole, dx, dy);
+          for (const Polygon* o : labels)
+            if (Depth(whole, *o) > Touch) return false;
+        }
+        return true;
+      };
+
+      // The nearest free place; a label with its own line keeps to it, so a move across the
+      // label counts double.
+      double best = 1e300, best_dx = 0, best_dy = 0;
+      constexpr int Directions = 24;
+      for (double r = Step; r <= reach + 1e-9; r += Step) {
+        if (r > best) break;
+        for (int q = 0; q < Directions; ++q) {
+          const double t = 2 * M_PI * q / Directions;
+          const double along = r * std::cos(t), across = r * std::sin(t);
+          const double cost = own_lines ? std::hypot(along, 2 * across) : r;
+          if (cost >= best) continue;
+          const double dx = along * along_x - across * along_y, dy = along * along_y + across * along_x;
+          if (!free_at(dx, dy)) continue;
+          best = cost, best_dx = dx, best_dy = dy;
+        }
+      }
+      if (best > 1e299) return false;
+      for (std::size_t j : unit) {
+        Text& t = texts[j];
+        t.x += best_dx;
+        t.y += best_dy;
+        t.box = Moved(t.box, best_dx, best_dy);
+        t.whole = Moved(t.whole, best_dx, best_dy);
+        out[t.record] = Rewritten(records[t.record], t.x, t.y);
       }
       return true;
     };
-
-    // The nearest free place; a label with its own line keeps to it, so a move across the
-    // label counts double.
-    double best = 1e300, best_dx = 0, best_dy = 0;
-    constexpr int Directions = 24;
-    for (double r = Step; r <= reach + 1e-9; r += Step) {
-      if (r > best) break;
-      for (int q = 0; q < Directions; ++q) {
-        const double t = 2 * M_PI * q / Directions;
-        const double along = r * std::cos(t), across = r * std::sin(t);
-        const double cost = own_lines ? std::hypot(along, 2 * across) : r;
-        if (cost >= best) continue;
-        const double dx = along * along_x - across * along_y, dy = along * along_y + across * along_x;
-        if (!free_at(dx, dy)) continue;
-        best = cost, best_dx = dx, best_dy = dy;
-      }
-    }
-    if (best > 1e299) continue;
-    for (std::size_t j : unit) {
-      Text& t = texts[j];
-      t.x += best_dx;
-      t.y += best_dy;
-      t.box = Moved(t.box, best_dx, best_dy);
-      t.whole = Moved(t.whole, best_dx, best_dy);
-      out[t.record] = Rewritten(records[t.record], t.x, t.y);
-    }
+    // Where the texts of a group find no place together and stand apart (the two marks of a
+    // section, not a length and its tenths), each struck one finds its own.
+    if (place(unit) || unit.size() < 2) continue;
+    bool apart = true;
+    for (std::size_t j : unit)
+      for (std::size_t k : unit)
+        if (j < k && Depth(Grown(texts[j].box, 0.2), texts[k].box) > 0.0) apart = false;
+    if (!apart) continue;
+    for (std::size_t j : unit)
+      if (crossed(texts[j].box)) place({j});
   }
   return out;
 }
