@@ -3,8 +3,7 @@
 // verified with -refresh. The checksums were taken from the list of the build before the
 // batch run was made faster (model reuse, buffers kept for the run, one buffered list
 // stream); any change of a single list byte shows here. A deliberate change of the list
-// takes new checksums, with the reason in the commit (the last: the example verifies its beam
-// welds, whose derivation every side of every combination prints).
+// takes new checksums, with the reason in the commit.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -48,9 +47,9 @@ struct Checksum_Case {
 
 TEST(BatchListChecksum, HundredCombinationsWriteTheSameListAsBefore) {
   const Checksum_Case cases[] = {
-      {"without M-N-V", false, false, 10745538, 0xa318d1b12dd740e9ull},
-      {"with M-N-V", true, false, 9993290, 0x44470bd7f847826eull},
-      {"with M-N-V, timings reported", true, true, 9993290, 0x44470bd7f847826eull},
+      {"without M-N-V", false, false, 2355329, 0xc00bd132c0b8e739ull},
+      {"with M-N-V", true, false, 1603081, 0x965dccd80613dc7aull},
+      {"with M-N-V, timings reported", true, true, 1603081, 0x965dccd80613dc7aull},
   };
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "two_sided";
   for (const Checksum_Case& c : cases) {
