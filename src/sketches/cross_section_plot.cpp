@@ -338,12 +338,13 @@ void Draw_Dimensions(const Drawing& g, double w, int options, int axes_mode) {
   }
 }
 
-void Centre_Mark(double x, double y, double k, const char* text) {
+// vertical: the label's place beside the mark (4 level with it, 0 and 2 the one side or the other).
+void Centre_Mark(double x, double y, double k, const char* text, int vertical = 4) {
   Set_Picture_Colour(64);
   Set_Picture_Colour_By_Index(Axis_Green);
   Draw_Picture_Filled_Circle(x, y, 0.1 * k);
   Draw_Picture_Arc(x, y, 0.1 * k, 0, 360);
-  Print_Picture_Text(x + 0.15 * k, y, 4, 3, "%s", text);
+  Print_Picture_Text(x + 0.15 * k, y, vertical, 3, "%s", text);
 }
 
 void Draw_Axes(const Drawing& g, double w, int axes_mode) {
@@ -373,9 +374,17 @@ void Draw_Axes(const Drawing& g, double w, int axes_mode) {
     Draw_Picture_Labelled_Double_Arrow(sx, sy, "", "", 1.0, Pi / 2);
   else if (axes_mode == 3)
     Draw_Picture_Filled_Circle(sx, sy, 0.1 * g.k);
-  Centre_Mark(sx, sy, g.k, "S");
-  if (std::fabs(p->y_M) > 0.1 || std::fabs(p->z_M) > 0.1)
-    Centre_Mark(sx - p->y_M, g.d->mirror_y ? sy - p->z_M : sy + p->z_M, g.k, "M");
+  if (!(std::fabs(p->y_M) > 0.1 || std::fabs(p->z_M) > 0.1)) {
+    Centre_Mark(sx, sy, g.k, "S");
+    return;
+  }
+  const double mx = sx - p->y_M, my = g.d->mirror_y ? sy - p->z_M : sy + p->z_M;
+  // A shear centre within a label's height of the centroid (a section with flanges of nearly
+  // equal size) would print its letter over the centroid's: the two labels part, each on the
+  // side away from the other mark.
+  const bool near = std::hypot(p->y_M, p->z_M) < 0.4 * g.k;
+  Centre_Mark(sx, sy, g.k, "S", near ? (my > sy ? 0 : 2) : 4);
+  Centre_Mark(mx, my, g.k, "M", near ? (my > sy ? 2 : 0) : 4);
 }
 
 }  // namespace
