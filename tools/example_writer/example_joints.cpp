@@ -366,11 +366,12 @@ int Build_Example_Joint(const char* which, Joint_Rec* joint, int wanted, int mnv
   Reset_Joint_Record(joint);
   // The welds at the beam carry its forces into the end plate, the column or the other beam (a
   // welded splice's bending resistance is theirs alone): the examples whose welds the weld check
-  // verifies verify them. Left out: the cleats and the splice plates (no such welds), the
-  // tension plate (its welded connection is verified without them) and the haunch. The web
-  // stiffener checks belong to the stiffened examples only.
+  // verifies verify them. Left out: the cleats and the splice plates (no such welds) and the
+  // tension plate (its welded connection is verified without them). The web stiffener checks
+  // belong to the stiffened examples only.
   joint->weld_verification = name == "two_sided" || name == "beam_splice" || name == "welded_splice" ||
-                                     name == "sketches" || name == "stiffened" || name == "stiffened_corner"
+                                     name == "sketches" || name == "haunch" || name == "stiffened" ||
+                                     name == "stiffened_corner"
                                  ? 1
                                  : 0;
   joint->stiffener_check = 0;
