@@ -7,6 +7,7 @@
 
 #include "elements/plate_record.h"
 #include "elements/steel_grades.h"
+#include "elements/weld_geometry.h"
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
 #include "foundation/verdict_marks.h"
@@ -38,7 +39,7 @@ struct Data_Check_State {
   int popups;
   int error;
   int side_error;
-  int rib_weld_corrected;
+  int rib_weld_flagged;
   bool headings;
 };
 
@@ -332,7 +333,7 @@ void Check_Row_Positions(Data_Check_State* st, int side) {
 }
 
 // The triangular rib: its length against the free column end and the overhangs, its cut-out,
-// its weld (raised to 3 mm, a correction, not an error) and its plate.
+// its weld (a throat below the minimum flagged, not an error) and its plate.
 void Check_Triangular_Rib(Data_Check_State* st, int side) {
   Joint_Geometry_Rec* g = st->g;
   Joint_Side_Rec& s = g->sides[side];
@@ -357,13 +358,17 @@ void Check_Triangular_Rib(Data_Check_State* st, int side) {
   if (s.c_R > 0.001 && l_R < s.c_R + 0.001)
     Side_Finding(st, "Dreieckrippe: Blechlänge < Aussparung!"_cp, "%sDreieckrippe: Blechlänge < Aussparung.\n"_cp,
                  Line_Prefix);
-  if (s.a_R > 0.01 && s.a_R < 3.0) {
-    s.a_R = 3.0;
-    st->rib_weld_corrected = 1;
-    if (st->list != nullptr)
-      Print_List_Text(st->list,
-                      "%sDreieckrippe: wirksame Nahtdicke a╬\\R╬r < %.1lf mm, wird auf a╬\\R╬r = %.1lf mm gesetzt.\n"_cp,
-                      Line_Prefix, 3.0, 3.0);
+  // The rib's welds keep the throat typed: their checks verify it, and a throat below the
+  // detailing minimum is flagged here as the beam welds' are.
+  if (s.a_R > 0.01) {
+    Weld_Geometry_Rec weld;
+    Set_Weld_Geometry_Standard(&weld);
+    weld.a = s.a_R;
+    const int pending = EC3_1_8_Note_Pending;
+    EC3_1_8_Note_Pending = 0;
+    Check_Weld_Detailing(&weld, 0.0, 0.0, 0, 0, st->list, 0, "Dreieckrippe: "_cp, 0);
+    if (EC3_1_8_Note_Pending) st->rib_weld_flagged = 1;
+    EC3_1_8_Note_Pending |= pending;
   }
   Plate_Rec rib = s.rib_plate;
   if (rib.b < 0.1) rib.b = rib.l;
@@ -1079,7 +1084,7 @@ int Check_Joint_Data(Joint_Geometry_Rec* g, int frame_corner_form, FILE* list, i
   for (int k = 0; k < 2; ++k) {
     if (!Is_Joint_Side_In_Use(g, k)) continue;
     st.side_error = 0;
-    st.rib_weld_corrected = 0;
+    st.rib_weld_flagged = 0;
     const double indent = Get_List_Left_Indent();
     if (st.headings && two_sided) {
       Print_List_Text(list, "%sAnschluss %s:\n", Line_Prefix, Side_Name(k));
@@ -1087,7 +1092,7 @@ int Check_Joint_Data(Joint_Geometry_Rec* g, int frame_corner_form, FILE* list, i
     }
     Check_Joint_Side_Block(&st, k);
     if (st.headings) {
-      const bool ok = two_sided ? !st.side_error && !st.rib_weld_corrected : !st.error;
+      const bool ok = two_sided ? !st.side_error && !st.rib_weld_flagged : !st.error;
       if (ok) Print_List_Text(list, "%s%s\n", Line_Prefix, Get_Ok_Mark());
     }
     if (st.headings && two_sided) Set_List_Left_Indent(indent);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "elements/weld_geometry.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_geometry.h"
@@ -15,16 +16,15 @@
 namespace {
 
 constexpr double Degree = 3.14159265358979323846 / 180.0;
-constexpr double Min_Weld_Throat = 3.0;
-
-// A throat above 0.01 mm and below 3 mm becomes 3 mm; 0 (not entered) stays.
-void Raise_Weld_Throat(double* a, const char* list_format, const char* prefix, FILE* list) {
-  if (!(*a > 0.01 && *a < Min_Weld_Throat)) return;
-  *a = Min_Weld_Throat;
-  if (list != nullptr) Print_List_Text(list, list_format, Line_Prefix, prefix, Min_Weld_Throat, Min_Weld_Throat);
+// A fillet weld's throat below the detailing minimum is verified as typed and flagged as the
+// beam welds' are; 0 (not entered) is no weld.
+void Flag_Weld_Throat(double a, const char* label, FILE* list) {
+  if (!(a > 0.01)) return;
+  Weld_Geometry_Rec weld;
+  Set_Weld_Geometry_Standard(&weld);
+  weld.a = a;
+  Check_Weld_Detailing(&weld, 0.0, 0.0, 0, 0, list, 0, label, 0);
 }
-
-const char* Throat_S_Line() { return "%s%swirksame Nahtdicke a╬\\s╬r < %.1lf mm, wird auf a╬\\s╬r = %.1lf mm gesetzt.\n"_cp; }
 
 // Length and width of a transverse stiffener against the clear height and the flange
 // outstand of its profile; returns the full-height flag.
@@ -47,10 +47,11 @@ int Fit_Stiffener(Plate_Rec* stiffener, double c_st, const Steel_Profile_Rec* pr
 int Normalise_Web_Plates(Plate_Rec* plate, double* a_s, const Steel_Profile_Rec* profile, double theta,
                          int dimension_check, FILE* list, int detail, int popup) {
   int result = 0;
-  Raise_Weld_Throat(a_s, Throat_S_Line(), "Stegblech: ", list);
   plate->b = 0.0;
   Plate_Rec work = *plate;
   if (work.t < 0.1) work.t = profile->t_w;
+  // A throat of the plate's thickness is a butt weld welded through.
+  if (*a_s < work.t - 0.001) Flag_Weld_Throat(*a_s, "Stegblech: ", list);
   if (work.b < 0.1) work.b = Calc_Web_Depth_Between_Welds(profile, *a_s, work.t, theta);
   if (Check_Plate_Rec(&work, list, popup, Plate_Mask_Thickness | Plate_Mask_Width | Plate_Mask_Material, "Stegblech: "))
     result = 1;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "elements/material_record.h"
+#include "elements/weld_geometry.h"
 #include "foundation/code_page.h"
 #include "foundation/string_helpers.h"
 #include "foundation/verdict_marks.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr double Missing = 0.001;
 constexpr double Equal_Tolerance = 0.01;
-constexpr double Minimum_Throat = 3.0;
 constexpr double Pi = 3.141592653589793;
 constexpr double Spandrel_Factor = 1.0 - Pi / 4;  // area of one spandrel per f²
 constexpr double Spandrel_Offset = 0.22337;        // its centroid from both straight sides
@@ -159,24 +159,29 @@ bool Has_Weld_Throats(int c) {
          c == Profile_Class_Rectangular_Hollow;
 }
 
-void Raise_Weld_Throats(Steel_Profile_Rec& p, std::FILE* list, const char* prefix) {
+// The welds of a welded section keep the throats typed (a butt weld takes half the web): the
+// section's resistances take them as they are, and a fillet throat below the detailing minimum
+// is flagged as a beam weld's is; 0 (not entered) is no weld.
+void Flag_Weld_Throat(double a, std::FILE* list, const char* prefix, const char* weld_name) {
+  if (!(a > Equal_Tolerance)) return;
+  Weld_Geometry_Rec weld;
+  Set_Weld_Geometry_Standard(&weld);
+  weld.a = a;
+  const std::string label = std::string(prefix) + weld_name;
+  Check_Weld_Detailing(&weld, 0.0, 0.0, 0, 0, list, 0, label.c_str(), 0);
+}
+
+void Check_Weld_Throats(Steel_Profile_Rec& p, std::FILE* list, const char* prefix) {
   if (p.rolled || !Has_Weld_Throats(p.profile_class)) return;
-  if (p.butt_weld_o) {
+  const bool two_welds = Is_Double_T_Profile_Class(p.profile_class) || p.profile_class == Profile_Class_Box;
+  if (p.butt_weld_o)
     p.a_o = p.t_w / 2;
-  } else if (p.a_o > Equal_Tolerance && p.a_o < Minimum_Throat) {
-    p.a_o = Minimum_Throat;
-    if (list)
-      Print_List_Text(list, "%s%swirksame Nahtdicke a╬\\o╬r < %.1lf mm, wird auf a╬\\o╬r = %.1lf mm gesetzt.\n"_cp,
-                      Line_Prefix, prefix, Minimum_Throat, Minimum_Throat);
-  }
-  if (p.butt_weld_u) {
+  else
+    Flag_Weld_Throat(p.a_o, list, prefix, "Naht a╬\\o╬r: "_cp);
+  if (p.butt_weld_u)
     p.a_u = p.t_w / 2;
-  } else if (p.a_u > Equal_Tolerance && p.a_u < Minimum_Throat) {
-    p.a_u = Minimum_Throat;
-    if (list)
-      Print_List_Text(list, "%s%swirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm gesetzt\n"_cp,
-                      Line_Prefix, prefix, Minimum_Throat, Minimum_Throat);
-  }
+  else if (two_welds)
+    Flag_Weld_Throat(p.a_u, list, prefix, "Naht a╬\\u╬r: "_cp);
 }
 
 void Set_Hot_Finished(Steel_Profile_Rec& p) {
@@ -521,7 +526,7 @@ int Validate_Steel_Profile(Steel_Profile_Rec* profile, std::FILE* list, int mess
     Report_Error(list, message, prefix, "Fehler bei der Querschnittsbeschreibung");
     return 1;
   }
-  Raise_Weld_Throats(p, list, prefix);
+  Check_Weld_Throats(p, list, prefix);
   if (!Is_Double_T_Profile_Class(p.profile_class) && p.profile_class != Profile_Class_Box) p.a_u = p.a_o;
   Set_Hot_Finished(p);
   Derive_Values(p);

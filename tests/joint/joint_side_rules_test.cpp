@@ -183,13 +183,14 @@ TEST_F(SideRulesTest, EdgesThatPass) {
   }
 }
 
-// A rib weld below 3 mm is raised to 3 mm with a note, no error; 0 and 0.005 stay.
-TEST_F(SideRulesTest, RibWeldRaisedToThreeMillimetres) {
-  const double given[] = {2.0, 0.0, 0.005};
-  const double kept[] = {3.0, 0.0, 0.005};
-  for (int i = 0; i < 3; ++i) {
+// The rib weld keeps the throat typed: below 3 mm it is flagged with the condition mark of the
+// beam welds, not an error; 3 mm, 0 and 0.005 (no weld) pass without a word.
+TEST_F(SideRulesTest, RibWeldKeptAsTypedAndFlaggedBelowTheMinimum) {
+  const double given[] = {2.0, 3.0, 0.0, 0.005};
+  for (int i = 0; i < 4; ++i) {
     int result = -1;
     Joint_Geometry_Rec g{};
+    EC3_1_8_Note_Pending = 0;
     const std::string list = Checked(
         [&](Joint_Geometry_Rec& geo) {
           Joint_Side_Rec& s = geo.sides[0];
@@ -201,9 +202,37 @@ TEST_F(SideRulesTest, RibWeldRaisedToThreeMillimetres) {
           s.a_R = given[i];
         },
         &result, &g);
-    EXPECT_EQ(g.sides[0].a_R, kept[i]);
-    EXPECT_EQ(list.find("wird auf a╬\\R╬r = 3.0 mm gesetzt"_cp) != std::string::npos, i == 0) << list;
+    EXPECT_EQ(result, 0) << list;
+    EXPECT_EQ(g.sides[0].a_R, given[i]);
+    const std::string flag = "Dreieckrippe: Nahtdicke a = 2.0 mm < a╬\\min╬r = 3 mm  "_cp + std::string(Get_EC3_Condition_Mark());
+    EXPECT_EQ(list.find(flag) != std::string::npos, i == 0) << list;
+    EXPECT_EQ(EC3_1_8_Note_Pending, i == 0 ? 1 : 0);
+    EXPECT_EQ(list.find("gesetzt"), std::string::npos) << list;
   }
+  EC3_1_8_Note_Pending = 0;
+}
+
+// The weld round the column's web plate keeps the throat typed in the same way: 2 mm is
+// flagged, 3 mm and 0 (not entered) are not.
+TEST_F(SideRulesTest, WebPlateWeldKeptAsTypedAndFlaggedBelowTheMinimum) {
+  for (const double a : {2.0, 3.0, 0.0}) {
+    int result = -1;
+    Joint_Geometry_Rec g{};
+    EC3_1_8_Note_Pending = 0;
+    const std::string list = Checked(
+        [&](Joint_Geometry_Rec& geo) {
+          geo.n_web_plates = 1;
+          geo.web_plate.t = 8.0;
+          geo.a_web_plate = a;
+        },
+        &result, &g);
+    EXPECT_EQ(g.a_web_plate, a);
+    const std::string flag = "Stegblech: Nahtdicke a = 2.0 mm < a╬\\min╬r = 3 mm  "_cp + std::string(Get_EC3_Condition_Mark());
+    EXPECT_EQ(list.find(flag) != std::string::npos, a == 2.0) << list;
+    EXPECT_EQ(EC3_1_8_Note_Pending, a == 2.0 ? 1 : 0) << list;
+    EXPECT_EQ(list.find("gesetzt"), std::string::npos) << list;
+  }
+  EC3_1_8_Note_Pending = 0;
 }
 
 // A long separation layer is a warning only: 1300 × 1000 passes (h_p 1320, e_e 10).

@@ -9,6 +9,7 @@
 
 #include "foundation/refresh_mode.h"
 #include "foundation/string_helpers.h"
+#include "foundation/verdict_marks.h"
 #include "profile_data/profile_data_fixture.h"
 #include "profiles/library_link.h"
 #include "profiles/profile_section_values.h"
@@ -134,17 +135,44 @@ TEST_F(Validation, RolledAndWeldedDoubleT) {
   EXPECT_NEAR(p.I_y, 1.44203e8, 0.00001e8);
   EXPECT_NEAR(p.I_z, 2.00533e7, 0.00001e7);
 
-  // Welded: a_o 2.0 is raised to 3.0 with its list line; a_u 0.005 counts as no weld.
+  // Welded: a_o 2.0 stays 2.0, flagged below the 3 mm minimum with the condition mark of the
+  // beam welds; a_u 0.005 counts as no weld.
   Steel_Profile_Rec w = Parametrised(Profile_Class_H, 300, 10, 200, 15, 200, 15, 0, 0);
   w.a_o = 2.0;
   w.a_u = 0.005;
   int rc = -1;
+  EC3_1_8_Note_Pending = 0;
   const std::string list = List_Of(&w, &rc);
   EXPECT_EQ(rc, 0);
-  EXPECT_DOUBLE_EQ(w.a_o, 3.0);
+  EXPECT_DOUBLE_EQ(w.a_o, 2.0);
   EXPECT_DOUBLE_EQ(w.a_u, 0.005);
-  EXPECT_NE(list.find("a\xCE\\o\xCEr = 3.0 mm gesetzt."), std::string::npos);
+  EXPECT_NE(list.find("Naht a\xCE\\o\xCEr: Nahtdicke a = 2.0 mm < a\xCE\\min\xCEr = 3 mm  " + std::string(Get_EC3_Condition_Mark())),
+            std::string::npos)
+      << list;
+  EXPECT_EQ(list.find("gesetzt"), std::string::npos);
   EXPECT_EQ(list.find("a\xCE\\u\xCEr"), std::string::npos);
+  EXPECT_EQ(EC3_1_8_Note_Pending, 1);
+  EC3_1_8_Note_Pending = 0;
+  // At the minimum and at 0 (not entered) nothing is flagged, and both throats stay.
+  for (const double a : {3.0, 0.0}) {
+    Steel_Profile_Rec kept = Parametrised(Profile_Class_H, 300, 10, 200, 15, 200, 15, 0, 0);
+    kept.a_o = kept.a_u = a;
+    const std::string quiet = List_Of(&kept, &rc);
+    EXPECT_DOUBLE_EQ(kept.a_o, a);
+    EXPECT_DOUBLE_EQ(kept.a_u, a);
+    EXPECT_EQ(quiet.find("Nahtdicke"), std::string::npos) << a << quiet;
+    EXPECT_EQ(EC3_1_8_Note_Pending, 0) << a;
+  }
+  // The lower weld of a double-T is flagged under its own name.
+  Steel_Profile_Rec lower = Parametrised(Profile_Class_H, 300, 10, 200, 15, 200, 15, 0, 0);
+  lower.a_o = 4.0;
+  lower.a_u = 2.5;
+  const std::string lower_list = List_Of(&lower, &rc);
+  EXPECT_DOUBLE_EQ(lower.a_u, 2.5);
+  EXPECT_NE(lower_list.find("Naht a\xCE\\u\xCEr: Nahtdicke a = 2.5 mm < a\xCE\\min\xCEr = 3 mm"), std::string::npos)
+      << lower_list;
+  EXPECT_EQ(lower_list.find("Naht a\xCE\\o\xCEr"), std::string::npos);
+  EC3_1_8_Note_Pending = 0;
   // A welded double-T: A_vz = t_w (h − 2t_f) = 2700.
   EXPECT_NEAR(w.A_vz, 2700, 1e-9);
 
