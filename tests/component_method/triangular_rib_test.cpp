@@ -7,6 +7,7 @@
 
 #include "elements/element_test_support.h"
 #include "foundation/code_page.h"
+#include "foundation/verdict_marks.h"
 
 namespace {
 
@@ -34,8 +35,10 @@ TEST_F(Triangular_Rib, Edge_Pairs_And_Weld_Limit_By_Hand) {
   // a 3: f_vw,d = 360/√3/(0.8·1.25) = 207.85, S_w = 2·207.85·3·130 = 162.12 kN < S_2:
   // ΔF = 160.24·162.12/204.89 = 126.79 kN; a 4: S_w = 216.16 kN > S_2, no cut. The rib's
   // verification confirms both: its welds take √(F² + H²)/(2·130) per weld (U 0.948 and
-  // 1.000), its plate at the beam √(3F² + H²) ≤ 130·10·235 (U 1.000 and 0.791).
-  const Case cases[] = {{4.0, 160.24}, {3.0, 126.79}};
+  // 1.000), its plate at the beam √(3F² + H²) ≤ 130·10·235 (U 1.000 and 0.791). A 2 mm weld
+  // is taken as typed: S_w = 2·207.85·2·130 = 108.08 kN, ΔF = 160.24·108.08/204.89 = 84.52 kN
+  // (two thirds of the 3 mm value: S_w ∝ a).
+  const Case cases[] = {{4.0, 160.24}, {3.0, 126.79}, {2.0, 84.52}};
   for (const Case& c : cases)
     EXPECT_NEAR(Calc_Triangular_Rib_Resistance(&rib_, nullptr, 0, 20.0, c.a, 1.0, 1.25) * 0.001, c.dF, 0.01) << c.a;
   List_Capture list;
@@ -44,6 +47,14 @@ TEST_F(Triangular_Rib, Edge_Pairs_And_Weld_Limit_By_Hand) {
   EXPECT_NE(list.Text().find("= 204.89 kN"), std::string::npos);
   EXPECT_NE(list.Text().find("= 162.12 kN"), std::string::npos);
   EXPECT_NE(list.Text().find("= F = 126.79 kN"), std::string::npos);
+  // The 2 mm weld's check flags it below the 3 mm minimum, as a beam weld's does.
+  List_Capture thin;
+  Calc_Triangular_Rib_Resistance(&rib_, thin, 2, 20.0, 2.0, 1.0, 1.25);
+  EXPECT_NE(thin.Text().find("= 108.08 kN"), std::string::npos) << thin.Text();
+  EXPECT_NE(thin.Text().find("Nahtdicke a = 2.0 mm < a╬\\min╬r = 3 mm  "_cp + std::string(Get_EC3_Condition_Mark())),
+            std::string::npos)
+      << thin.Text();
+  EC3_1_8_Note_Pending = 0;
 }
 
 TEST_F(Triangular_Rib, Unwelded_And_Roomless_Ribs_Count_Nothing) {
