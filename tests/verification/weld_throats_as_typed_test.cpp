@@ -125,4 +125,31 @@ TEST(WeldThroatsAsTyped, A_Two_Millimetre_Weld_Is_Checked_As_Two_Millimetres) {
   }
 }
 
+// The column of the example welded instead of rolled, its flange welds a_o = a_u typed 2 mm:
+// the section keeps them (no "gesetzt" line), each is flagged once under its name, and the
+// 3 mm section is not flagged at all.
+TEST(WeldThroatsAsTyped, The_Welds_Of_A_Welded_Section_Are_Flagged_Once_Each) {
+  for (const double a : {3.0, 2.0}) {
+    Batch_Run run;
+    German_Annex annex;
+    Joint_Rec joint{};
+    ASSERT_TRUE(Read_Example("stiffened", &joint));
+    joint.geometry.column.rolled = 0;
+    joint.geometry.column.a_o = joint.geometry.column.a_u = a;
+    const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&joint, f); });
+    for (const char* weld : {"Stütze: Naht a╬\\o╬r: ", "Stütze: Naht a╬\\u╬r: "}) {
+      const std::string flag =
+          Utf8_To_Cp850(weld) + "Nahtdicke a = 2.0 mm < a\xCE\\min\xCEr = 3 mm  " + Get_EC3_Condition_Mark();
+      const std::size_t first = list.find(flag);
+      EXPECT_EQ(first != std::string::npos, a == 2.0) << a << weld;
+      if (first != std::string::npos) {
+        EXPECT_EQ(list.find(flag, first + 1), std::string::npos) << weld;
+      }
+    }
+    EXPECT_EQ(joint.geometry.column.a_o, a);
+    EXPECT_FALSE(Has(list, "gesetzt"));
+    Free_Joint_Record(&joint);
+  }
+}
+
 }  // namespace
