@@ -1,5 +1,5 @@
 #include "drawing/joint_detail_pictures.h"
-#include "drawing/picture_label_places.h"
+#include "list/picture_label_places.h"
 
 #include <cmath>
 

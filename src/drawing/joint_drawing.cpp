@@ -13,7 +13,7 @@
 #include "drawing/joint_drawing_geometry.h"
 #include "drawing/joint_drawing_steps.h"
 #include "drawing/joint_drawing_views.h"
-#include "drawing/picture_label_places.h"
+#include "list/picture_label_places.h"
 #include "foundation/atomic_file.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"

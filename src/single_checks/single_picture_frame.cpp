@@ -7,6 +7,7 @@
 #include "foundation/numeric_routines.h"
 #include "list/dimension_lines.h"
 #include "list/list_stream.h"
+#include "list/picture_label_places.h"
 #include "list/picture_colours.h"
 #include "list/picture_primitives.h"
 #include "list/picture_records.h"
@@ -37,6 +38,7 @@ bool Choose_Single_Picture_Scale(double N, double X, double Y, double page_w, do
 void Begin_Single_Picture(FILE* list, const Single_Picture_Scale_Rec& s, double x1, double y1, double x2, double y2) {
   Init_Plot_Colour_Table();
   Begin_Picture(list, x1, y1, x2, y2, s.f, s.f, 0, nullptr);
+  Hold_Picture_Records(x1 * s.f, y1 * s.f, x2 * s.f, y2 * s.f);
   Set_Picture_Extended_Records(1);
   Begin_Picture_Group();
   Print_To_Stream(Picture_State.stream, " 8 %d\n", 6);
@@ -55,6 +57,7 @@ void Print_Single_Picture_Scale(double x, double y, double N) {
 
 void End_Single_Picture(FILE* list) {
   End_Picture_Group();
+  Release_Picture_Records();
   Print_To_Stream(Picture_State.stream, " -1\n");
   OLI_setYPositionCM(list, 1, -0.5f);
 }

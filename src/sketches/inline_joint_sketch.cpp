@@ -4,6 +4,7 @@
 #include "foundation/numeric_routines.h"
 #include "list/dimension_lines.h"
 #include "list/list_stream.h"
+#include "list/picture_label_places.h"
 #include "list/picture_colours.h"
 #include "list/picture_primitives.h"
 #include "list/picture_records.h"
@@ -49,6 +50,7 @@ double Begin_Inline_Joint_Sketch(double width_left, double width_right, double h
   const double x1 = -0.2 * s, x2 = w + s * (right_margin + 0.2 + 2.0 * label_margin);
   const double y1 = height + s * (high_margin + 0.2), y2 = -s * (low_margin + 0.2);
   Begin_Picture(list, x1, y1, x2, y2, k, k, 0.0, nullptr);
+  Hold_Picture_Records(x1 * k, y1 * k, x2 * k, y2 * k);
   Set_Picture_Extended_Records(1);
   Begin_Picture_Group();
   Write_Sketch_Picture_Preamble();
@@ -60,6 +62,7 @@ void End_Inline_Joint_Sketch(FILE* list) {
   if (!Sketch_Open) return;
   Sketch_Open = 0;
   End_Picture_Group();
+  Release_Picture_Records();
   Print_To_Stream(Picture_State.stream, " -1\n");
   OLI_setYPositionCM(list, 1, -0.5);
   if (Inline_Sketch_Width_CM > 0.1 && Inline_Sketch_Width_CM < 10.0 && Inline_Sketch_Height_CM > 0.1) {

@@ -42,14 +42,16 @@ TEST(Inline_Joint_Sketch, Preamble_And_End_Records) {
   List_Capture list;
   ASSERT_DOUBLE_EQ(Begin_Inline_Joint_Sketch(300.0, 0.0, 250.0, 0.6, 0.6, 0.0, 0.0, 0.0, list), 62.5);
   EXPECT_TRUE(Inline_Joint_Sketch_Is_Open());
+  // The picture's records are held until it ends, so that its labels can move clear of its
+  // lines: only the opening lines and the extents are written yet.
   const std::string begin = list.Raw();
-  EXPECT_EQ(begin,
-            "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-0.200000 6.200000 4.800000 -0.200000\n 30\n 52\n 8 6\n 7 9\n"
-            " 4 1\n 38 0   0\n50 0 0 0\n");
+  EXPECT_EQ(begin, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-0.200000 6.200000 4.800000 -0.200000\n");
   End_Inline_Joint_Sketch(list);
   EXPECT_FALSE(Inline_Joint_Sketch_Is_Open());
   const std::string end = list.Raw().substr(begin.size());
-  const std::string head = " 31\n 53\n -1\n#SETYPOS 1 -0.5\n#STOREYPOS 1\n#SETYPOS 1 -5\n#SETMARGINS 1 6.9 0\n";
+  const std::string head =
+      " 30\n 52\n 8 6\n 7 9\n 4 1\n 38 0   0\n50 0 0 0\n 31\n 53\n -1\n#SETYPOS 1 -0.5\n#STOREYPOS 1\n"
+      "#SETYPOS 1 -5\n#SETMARGINS 1 6.9 0\n";
   EXPECT_EQ(end.substr(0, head.size()), head);
   const std::string tail = "#RESTOREYPOS 1\n#SETMARGINS 1 -8 0\n";
   ASSERT_GE(end.size(), tail.size());

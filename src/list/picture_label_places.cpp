@@ -1,4 +1,4 @@
-#include "drawing/picture_label_places.h"
+#include "list/picture_label_places.h"
 
 #include <algorithm>
 #include <cmath>
