@@ -601,10 +601,13 @@ TEST(ReferenceDeck, SketchesExampleAgreesWithTheHandCalculation) {
       const size_t v = block.find("\xAEVwp\xAF", from);
       ASSERT_NE(v, std::string::npos);
       const size_t line = block.rfind("\n 10 ", v);
-      double x = 0, y = 0;
-      ASSERT_EQ(std::sscanf(block.c_str() + line, "\n 10 %lf %lf", &x, &y), 2);
-      EXPECT_NEAR(x * scale, label.x, 1e-3);
-      EXPECT_NEAR(y * scale, label.y, 1e-3);
+      // The record keeps the label's own point after its shown one, which may stand off it
+      // (within a label's reach of 1 cm) where a line of the sketch runs through the label.
+      double x = 0, y = 0, x0 = 0, y0 = 0;
+      ASSERT_EQ(std::sscanf(block.c_str() + line, "\n 10 %lf %lf %lf %lf", &x, &y, &x0, &y0), 4);
+      EXPECT_NEAR(x0 * scale, label.x, 1e-3);
+      EXPECT_NEAR(y0 * scale, label.y, 1e-3);
+      EXPECT_LE(std::hypot(x - x0, y - y0), 1.0);
       from = v + 1;
     }
     // The first horizontal arrow: its shaft ends one arrow length from the tip at xA.
