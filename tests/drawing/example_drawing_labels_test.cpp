@@ -1,16 +1,15 @@
 // The labels of every example's pictures (the joint drawing with its section views and details,
-// and the sketches of the components) read back from the picture records of the example's
-// list: no label's box crosses another label's box, none lies on a bolt, and in the joint
-// drawing with its section views and details (the pictures of the input record) no line
-// crosses a label but the label's own leader or dimension line (a line of the label's own
-// record group).
+// the sketches of the components, the pictures of the checks) read back from the picture
+// records of the example's list: no label's box crosses another label's box, none lies on a
+// bolt, and no line crosses a label but the label's own leader or dimension line (a line of
+// the label's own record group).
 //
 // The lists are the reference deck's expected lists, which the deck test holds equal to what
 // the program writes. A label's box is the ink box of its text in the list viewer's font, as
 // the label mover takes it (list/picture_text_metrics.h), at the text's anchor, alignment and
-// angle. Bolts are the areas filled in the bolts' picture
-// colour in the bolts' green or the washers' brown (shank, head, nut and washers seen from the
-// side, the bolt seen end-on; grey areas of that colour are weld faces).
+// angle. Bolts are the areas filled in the bolts' picture colour in the bolts' green or the
+// washers' brown (shank, head, nut and washers seen from the side, the bolt seen end-on; grey
+// areas of that colour are weld faces).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,7 +58,6 @@ struct Segment {
 
 struct Picture {
   int line;
-  bool joint_drawing;  // in the input record, before the list's second chapter
   std::vector<Label> labels;
   std::vector<Bolt_Part> bolts;
   std::vector<Segment> segments;
@@ -125,14 +123,10 @@ std::vector<double> Numbers(const std::string& s) {
 std::vector<Picture> Pictures(const std::string& list) {
   std::vector<std::string> lines = reference_deck::Lines_Of(list);
   std::vector<Picture> out;
-  bool input_record = true;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    // The second chapter (the first load case) ends the input record with its joint drawing.
-    if (lines[i].find("\xCE@2.") != std::string::npos) input_record = false;
     if (lines[i].rfind("#SHOWGRAFIC", 0) != 0) continue;
     Picture picture;
     picture.line = static_cast<int>(i) + 1;
-    picture.joint_drawing = input_record;
     // Title flags and titles, up to the mode line "-1"; then the extents.
     std::size_t k = i + 1;
     while (k < lines.size() && Numbers(lines[k]) != std::vector<double>{-1}) ++k;
@@ -256,7 +250,7 @@ TEST_P(Example_Drawing_Labels, NoLabelCrossesAnotherOrALineOrLiesOnABolt) {
             break;
           }
         for (const Segment& s : p.segments)
-          if (p.joint_drawing && std::find(s.groups.begin(), s.groups.end(), a.group) == s.groups.end() &&
+          if (std::find(s.groups.begin(), s.groups.end(), a.group) == s.groups.end() &&
               Segment_Depth(a.box, s.ends) > Line_Touch) {
             if (known(a.text)) break;
             faults += "picture of line " + std::to_string(p.line) + ": \"" + Shown(a.text) + "\" (line " +
