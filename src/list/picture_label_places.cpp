@@ -8,19 +8,9 @@
 #include <sstream>
 
 #include "list/picture_records.h"
+#include "list/picture_text_metrics.h"
 
 namespace {
-
-// The ink of a label in the list viewer's font (DejaVu Sans): advance widths in 1/2048 em of
-// the printable ASCII characters from ' ', digits and capitals 0.73 em high above the baseline,
-// descenders 0.24 em below it.
-constexpr int Advance[95] = {
-    651,  821,  942,  1716, 1303, 1946, 1597, 563,  799,  799,  1024, 1716, 651,  739,  651,  690,
-    1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 690,  690,  1716, 1716, 1716, 1087,
-    2048, 1401, 1405, 1430, 1577, 1294, 1178, 1587, 1540, 604,  604,  1343, 1141, 1767, 1532, 1612,
-    1235, 1612, 1423, 1300, 1251, 1499, 1401, 2025, 1403, 1251, 1403, 799,  690,  799,  1716, 1024,
-    1024, 1255, 1300, 1126, 1300, 1260, 721,  1300, 1298, 569,  569,  1186, 569,  1995, 1298, 1253,
-    1300, 1300, 842,  1067, 803,  1298, 1212, 1675, 1212, 1212, 1075, 1303, 690,  1303, 1716};
 
 // Label boxes that share no more than this (paper cm) only touch; a line that reaches into a
 // label at all crosses it, and a moved label keeps Clearance from every line.
@@ -31,85 +21,8 @@ constexpr double Reach_Alone = 1.0, Reach_Own = 0.45, Step = 0.03;
 constexpr int Bolt_Colour = 59;
 constexpr int Bolt_Green = (30 << 16) | (150 << 8) | 30, Washer_Brown = (128 << 16) | (64 << 8) | 0;
 
-struct Point {
-  double x, y;
-};
+using Point = Picture_Point_Rec;
 using Polygon = std::vector<Point>;
-
-// The letter height (cm) of a text style of the list viewer: 17 cm hold so many characters of
-// 0.6 em.
-double Style_Height(int style) {
-  static const int characters[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
-  const int c = style >= 0 && style < 11 ? characters[style] : 96;
-  return 17.0 / c / 0.6;
-}
-
-// The characters shown (0xCE and the byte after it are markup).
-std::string Visible(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (static_cast<unsigned char>(text[i]) == 0xCE) {
-      ++i;
-      continue;
-    }
-    out += text[i];
-  }
-  return out;
-}
-
-double Width_Em(const std::string& text) {
-  double w = 0;
-  for (char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    w += (b >= 32 && b < 127 ? Advance[b - 32] : 1300) / 2048.0;
-  }
-  return w;
-}
-
-// The ink box of a text at (x, y) with the viewer's alignment (h: 0 left, 1 centre, 2 right;
-// v: 0 baseline, 1 middle, 2 top) and angle (degrees, counter-clockwise on the paper), turned
-// by half a turn where the viewer keeps a text readable. Whole: the box of the font in place of
-// the ink.
-Polygon Text_Box(double x, double y, bool y_down, const std::string& text, double em, double angle, int h, int v,
-                 bool whole = false) {
-  const double width = Width_Em(text) * em, height = 1.164 * em, baseline = 0.928 * em;
-  double dx = h == 1 ? -width / 2 : h == 2 ? -width : 0;
-  double dy = v == 2 ? 0 : v == 1 ? -height / 2 : -baseline;
-  double turn = std::remainder(angle, 360.0);
-  if (turn > 90.001 || turn < -89.999) {
-    turn += 180.0;
-    dx = -dx - width;
-    dy = -dy - height;
-  }
-  // A reader takes the text by the whole box of its font: every advance, ascender and
-  // descender; so do other labels it must keep clear of.
-  if (whole) {
-    const double a = turn * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
-    Polygon box;
-    for (const Point& p : {Point{dx, dy}, Point{dx + width, dy}, Point{dx + width, dy + height}, Point{dx, dy + height}}) {
-      const double px = p.x * c + p.y * s, py = -p.x * s + p.y * c;
-      box.push_back({x + px, y_down ? y + py : y - py});
-    }
-    return box;
-  }
-  const bool descends = text.find_first_of("gjpqy(),_") != std::string::npos;
-  const double inset = 0.05 * em;
-  double top = dy + baseline - 0.729 * em, bottom = dy + baseline + (descends ? 0.236 * em : 0.0);
-  // A reader takes a text across the paper's lines by the whole height of its line: a turned
-  // text reaches across by 0.93 em about the middle of its line.
-  if (std::fabs(std::remainder(turn, 180.0)) > 1.0) {
-    top = std::min(top, dy + 0.117 * em);
-    bottom = std::max(bottom, dy + 1.047 * em);
-  }
-  const double left = dx + inset, right = dx + std::max(width - inset, 2 * inset);
-  const double a = turn * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
-  Polygon box;
-  for (const Point& p : {Point{left, top}, Point{right, top}, Point{right, bottom}, Point{left, bottom}}) {
-    const double px = p.x * c + p.y * s, py = -p.x * s + p.y * c;
-    box.push_back({x + px, y_down ? y + py : y - py});
-  }
-  return box;
-}
 
 // The box grown by d on every side.
 Polygon Grown(const Polygon& box, double d) {
@@ -271,9 +184,9 @@ std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& re
       }
       if ((code == 2 || code == 3 || code == 9 || code == 10) && open != std::string::npos && close > open &&
           n.size() >= 3) {
-        const std::string text = Visible(line.substr(open + 1, close - open - 1));
+        const std::string text = Picture_Text_Shown(line.substr(open + 1, close - open - 1));
         if (text.find_first_not_of(' ') == std::string::npos) continue;
-        const double em = size > 0 ? size : Style_Height(style);
+        const double em = size > 0 ? size : Picture_Text_Style_Height(style);
         double a = code == 3 ? angle : 0;
         int h = 0, v = 0;
         if ((code == 9 || code == 10) && n.size() >= 6) {
@@ -285,8 +198,8 @@ std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& re
           v = vc >= 24 ? 2 : vc >= 8 ? 1 : 0;
         }
         Text t{k, text, group, n[1], n[2], em, a, h, v, {}, {}};
-        t.box = Text_Box(t.x, t.y, y_down, text, em, a, h, v);
-        t.whole = Text_Box(t.x, t.y, y_down, text, em, a, h, v, true);
+        t.box = Picture_Text_Box(t.x, t.y, y_down, text, em, a, h, v, Picture_Text_Read);
+        t.whole = Picture_Text_Box(t.x, t.y, y_down, text, em, a, h, v, Picture_Text_Whole);
         texts.push_back(std::move(t));
       }
     }

@@ -1,17 +1,15 @@
 // The labels of every example's pictures (the joint drawing with its section views and details,
-// and the sketches of the components) read back from the picture records of the example's
-// list: no label's box crosses another label's box, none lies on a bolt, and in the joint
-// drawing with its section views and details (the pictures of the input record) no line
-// crosses a label but the label's own leader or dimension line (a line of the label's own
-// record group).
+// the sketches of the components, the pictures of the checks) read back from the picture
+// records of the example's list: no label's box crosses another label's box, none lies on a
+// bolt, and no line crosses a label but the label's own leader or dimension line (a line of
+// the label's own record group).
 //
 // The lists are the reference deck's expected lists, which the deck test holds equal to what
-// the program writes. A label's box is the ink of its text in the list viewer's font (DejaVu
-// Sans: the advance widths below, digits and capitals 0.73 em high above the baseline,
-// descenders 0.24 em below it) at the text's anchor, alignment and angle, turned by half a
-// turn where the viewer keeps a text readable. Bolts are the areas filled in the bolts' picture
-// colour in the bolts' green or the washers' brown (shank, head, nut and washers seen from the
-// side, the bolt seen end-on; grey areas of that colour are weld faces).
+// the program writes. A label's box is the ink box of its text in the list viewer's font, as
+// the label mover takes it (list/picture_text_metrics.h), at the text's anchor, alignment and
+// angle. Bolts are the areas filled in the bolts' picture colour in the bolts' green or the
+// washers' brown (shank, head, nut and washers seen from the side, the bolt seen end-on; grey
+// areas of that colour are weld faces).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,12 +22,12 @@
 
 #include "fixtures/reference_deck.h"
 #include "fixtures/temp_folder.h"
+#include "list/picture_text_metrics.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double Cm = 72.0 / 2.54;
 // Boxes that share no more than this (paper cm) only touch; a line may graze a label's ink box
 // by Line_Touch (the box is an estimate of the ink).
 constexpr double Touch = 0.03, Line_Touch = 0.01;
@@ -37,54 +35,14 @@ constexpr int Bolt_Colour = 59;
 constexpr int Bolt_Green = (30 << 16) | (150 << 8) | 30, Washer_Brown = (128 << 16) | (64 << 8) | 0;
 
 
-// Advance widths of DejaVu Sans in 1/2048 em for the printable ASCII characters from ' '.
-constexpr int Advance[95] = {
-    651,  821,  942,  1716, 1303, 1946, 1597, 563,  799,  799,  1024, 1716, 651,  739,  651,  690,
-    1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 690,  690,  1716, 1716, 1716, 1087,
-    2048, 1401, 1405, 1430, 1577, 1294, 1178, 1587, 1540, 604,  604,  1343, 1141, 1767, 1532, 1612,
-    1235, 1612, 1423, 1300, 1251, 1499, 1401, 2025, 1403, 1251, 1403, 799,  690,  799,  1716, 1024,
-    1024, 1255, 1300, 1126, 1300, 1260, 721,  1300, 1298, 569,  569,  1186, 569,  1995, 1298, 1253,
-    1300, 1300, 842,  1067, 803,  1298, 1212, 1675, 1212, 1212, 1075, 1303, 690,  1303, 1716};
-
-// The font size (pt) of a text style of the list viewer: characters per 17 cm line at 0.6 em.
-double Style_Size(int style) {
-  static const int characters[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
-  const int c = style >= 0 && style < 11 ? characters[style] : 96;
-  return 17.0 * Cm / c / 0.6;
-}
-
-// The visible characters of a picture text (code page 850; 0xCE and the byte after it are
-// markup; a sub- or superscript run counts at its own width, which is a little wider).
-std::string Visible(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (static_cast<unsigned char>(text[i]) == 0xCE) {
-      ++i;
-      continue;
-    }
-    out += text[i];
-  }
-  return out;
-}
-
-double Width_Em(const std::string& text) {
-  double w = 0;
-  for (char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    w += (b >= 32 && b < 127 ? Advance[b - 32] : 1300) / 2048.0;
-  }
-  return w;
-}
-
-struct Point {
-  double x, y;
-};
+using Point = Picture_Point_Rec;
 using Polygon = std::vector<Point>;
 
 struct Label {
   std::string text;
   int line;
   int group;
+  int rgb;  // the colour it is drawn in
   Polygon box;
 };
 
@@ -101,7 +59,6 @@ struct Segment {
 
 struct Picture {
   int line;
-  bool joint_drawing;  // in the input record, before the list's second chapter
   std::vector<Label> labels;
   std::vector<Bolt_Part> bolts;
   std::vector<Segment> segments;
@@ -109,35 +66,6 @@ struct Picture {
   // (picture colour 59) left out: one that lies on a bolt part drawn before it hides that part.
   std::vector<Bolt_Part> later_fills;
 };
-
-// The ink box of a text: anchored at (x, y) of a picture whose y runs down (joint drawing) or
-// up (sketches), with the viewer's alignment (h: 0 left, 1 centre, 2 right; v: 0 baseline,
-// 1 middle, 2 top) and angle (degrees, counter-clockwise on the paper).
-Polygon Text_Box(double x, double y, bool y_down, const std::string& text, double size_cm, double angle, int h,
-                 int v) {
-  const double em = size_cm;
-  const double width = Width_Em(text) * em, height = 1.164 * em, baseline = 0.928 * em;
-  double dx = h == 1 ? -width / 2 : h == 2 ? -width : 0;
-  double dy = v == 2 ? 0 : v == 1 ? -height / 2 : -baseline;
-  double turn = std::remainder(angle, 360.0);
-  if (turn > 90.001 || turn < -89.999) {
-    turn += 180.0;
-    dx = -dx - width;
-    dy = -dy - height;
-  }
-  const bool descends = text.find_first_of("gjpqy(),_") != std::string::npos;
-  const double inset = 0.05 * em;
-  const double top = dy + baseline - 0.729 * em, bottom = dy + baseline + (descends ? 0.236 * em : 0.0);
-  const double left = dx + inset, right = dx + std::max(width - inset, 2 * inset);
-  const double a = turn * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
-  Polygon box;
-  // Along the text and down its lines, on the paper (y down), then into the picture's y.
-  for (const Point& p : {Point{left, top}, Point{right, top}, Point{right, bottom}, Point{left, bottom}}) {
-    const double px = p.x * c + p.y * s, py = -p.x * s + p.y * c;
-    box.push_back({x + px, y_down ? y + py : y - py});
-  }
-  return box;
-}
 
 // Whether two convex polygons share more than the touching distance (separating axes).
 bool Overlap(const Polygon& a, const Polygon& b) {
@@ -196,14 +124,10 @@ std::vector<double> Numbers(const std::string& s) {
 std::vector<Picture> Pictures(const std::string& list) {
   std::vector<std::string> lines = reference_deck::Lines_Of(list);
   std::vector<Picture> out;
-  bool input_record = true;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    // The second chapter (the first load case) ends the input record with its joint drawing.
-    if (lines[i].find("\xCE@2.") != std::string::npos) input_record = false;
     if (lines[i].rfind("#SHOWGRAFIC", 0) != 0) continue;
     Picture picture;
     picture.line = static_cast<int>(i) + 1;
-    picture.joint_drawing = input_record;
     // Title flags and titles, up to the mode line "-1"; then the extents.
     std::size_t k = i + 1;
     while (k < lines.size() && Numbers(lines[k]) != std::vector<double>{-1}) ++k;
@@ -258,9 +182,9 @@ std::vector<Picture> Pictures(const std::string& list) {
       }
       if ((code == 2 || code == 3 || code == 9 || code == 10) && open != std::string::npos && close > open &&
           n.size() >= 3) {
-        const std::string text = Visible(line.substr(open + 1, close - open - 1));
+        const std::string text = Picture_Text_Shown(line.substr(open + 1, close - open - 1));
         if (text.find_first_not_of(' ') == std::string::npos) continue;
-        const double size_cm = size > 0 ? size : Style_Size(style) / Cm;
+        const double size_cm = size > 0 ? size : Picture_Text_Style_Height(style);
         double a = code == 3 ? angle : 0;
         int h = 0, v = 0;
         if ((code == 9 || code == 10) && n.size() >= 6) {
@@ -271,7 +195,8 @@ std::vector<Picture> Pictures(const std::string& list) {
           h = hc == 2 ? 1 : hc == 4 ? 2 : 0;
           v = vc >= 24 ? 2 : vc >= 8 ? 1 : 0;
         }
-        picture.labels.push_back({text, static_cast<int>(k) + 1, group, Text_Box(n[1], n[2], y_down, text, size_cm, a, h, v)});
+        picture.labels.push_back({text, static_cast<int>(k) + 1, group, rgb,
+                                  Picture_Text_Box(n[1], n[2], y_down, text, size_cm, a, h, v, Picture_Text_Ink)});
       }
     }
     out.push_back(std::move(picture));
@@ -289,13 +214,24 @@ std::string Shown(const std::string& cp850) {
 class Example_Drawing_Labels : public ::testing::TestWithParam<fs::path> {};
 
 // Lines through labels not yet mended: the bolt size on the single-component page (drawn by the
-// single-component check, not the joint drawing) and one of the seven weld flags crowded into
-// the top corner of the stiffened example's second position. Each is allowed once in its list.
+// single-component check, not the joint drawing), one of the seven weld flags crowded into
+// the top corner of the stiffened example's second position and the scale of the compressed
+// T-stub's picture on the single-component page, which the first extension line of its
+// dimensions crosses. Each is allowed once in its list.
 struct Known_Crossing {
   const char* list;
   const char* label;
 };
-constexpr Known_Crossing Known_Crossings[] = {{"SC_01.OLI", "M20 "}, {"P2_01.OLI", "a4"}};
+constexpr Known_Crossing Known_Crossings[] = {
+    {"SC_01.OLI", "M20 "}, {"P2_01.OLI", "a4"}, {"SC_01.OLI", "Ma\xE1stab 1:3.0"}};
+
+// The numbers in a weld group's section picture, the welds' in red and their end points' in the
+// welds' blue, stand on the welds and the axes: that picture does not move its labels yet.
+constexpr int Weld_Number_Red = (255 << 16) | (50 << 8) | 50, Weld_Blue = (30 << 16) | (30 << 8) | 255;
+bool Weld_Section_Number(const Label& a) {
+  return (a.rgb == Weld_Number_Red || a.rgb == Weld_Blue) && !a.text.empty() &&
+         a.text.find_first_not_of("0123456789") == std::string::npos;
+}
 
 TEST_P(Example_Drawing_Labels, NoLabelCrossesAnotherOrALineOrLiesOnABolt) {
   const fs::path position = GetParam();
@@ -326,9 +262,9 @@ TEST_P(Example_Drawing_Labels, NoLabelCrossesAnotherOrALineOrLiesOnABolt) {
             break;
           }
         for (const Segment& s : p.segments)
-          if (p.joint_drawing && std::find(s.groups.begin(), s.groups.end(), a.group) == s.groups.end() &&
+          if (std::find(s.groups.begin(), s.groups.end(), a.group) == s.groups.end() &&
               Segment_Depth(a.box, s.ends) > Line_Touch) {
-            if (known(a.text)) break;
+            if (known(a.text) || Weld_Section_Number(a)) break;
             faults += "picture of line " + std::to_string(p.line) + ": \"" + Shown(a.text) + "\" (line " +
                       std::to_string(a.line) + ") is crossed by the line of line " + std::to_string(s.line) + "\n";
             break;
@@ -370,17 +306,20 @@ INSTANTIATE_TEST_SUITE_P(Examples, Example_Drawing_Labels, ::testing::ValuesIn(r
 // one anchored at its left starts there, a vertical one runs up the paper.
 TEST(Label_Boxes, FollowTheAnchorAlignmentAndAngle) {
   const double size = 0.21;  // the dimension labels' height (2.1 × 0.1 cm)
-  const Polygon centred = Text_Box(5.0, 5.0, true, "12", size, 0, 1, 1);
+  const Polygon centred = Picture_Text_Box(5.0, 5.0, true, "12", size, 0, 1, 1, Picture_Text_Ink);
   double x_min = 1e9, x_max = -1e9;
   for (const Point& p : centred) x_min = std::min(x_min, p.x), x_max = std::max(x_max, p.x);
   // Two digits of 0.636 em: 0.267 cm wide, less the insets.
   EXPECT_NEAR(x_max - x_min, 2 * 0.636 * size - 0.1 * size, 0.002);
   EXPECT_NEAR((x_min + x_max) / 2, 5.0, 1e-9);
-  const Polygon vertical = Text_Box(5.0, 5.0, true, "12", size, 90, 0, 0);
+  const Polygon vertical = Picture_Text_Box(5.0, 5.0, true, "12", size, 90, 0, 0, Picture_Text_Ink);
   // Up the paper: smaller y in a picture whose y runs down.
   EXPECT_LT(std::min({vertical[0].y, vertical[1].y, vertical[2].y, vertical[3].y}), 5.0 - 0.2);
-  EXPECT_TRUE(Overlap(Text_Box(5.0, 5.0, true, "M27", size, 0, 1, 1), Text_Box(5.1, 5.0, true, "Fep", size, 0, 1, 1)));
-  EXPECT_FALSE(Overlap(Text_Box(5.0, 5.0, true, "M27", size, 0, 1, 1), Text_Box(5.0, 5.4, true, "Fep", size, 0, 1, 1)));
+  const auto centred_at = [&](double x, double y, const char* text) {
+    return Picture_Text_Box(x, y, true, text, size, 0, 1, 1, Picture_Text_Ink);
+  };
+  EXPECT_TRUE(Overlap(centred_at(5.0, 5.0, "M27"), centred_at(5.1, 5.0, "Fep")));
+  EXPECT_FALSE(Overlap(centred_at(5.0, 5.0, "M27"), centred_at(5.0, 5.4, "Fep")));
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+#include "list/picture_text_metrics.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Advance widths of DejaVu Sans in 1/2048 em of the printable ASCII characters from ' '.
+constexpr std::array<int, 95> Advance = {
+    651,  821,  942,  1716, 1303, 1946, 1597, 563,  799,  799,  1024, 1716, 651,  739,  651,  690,
+    1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 1303, 690,  690,  1716, 1716, 1716, 1087,
+    2048, 1401, 1405, 1430, 1577, 1294, 1178, 1587, 1540, 604,  604,  1343, 1141, 1767, 1532, 1612,
+    1235, 1612, 1423, 1300, 1251, 1499, 1401, 2025, 1403, 1251, 1403, 799,  690,  799,  1716, 1024,
+    1024, 1255, 1300, 1126, 1300, 1260, 721,  1300, 1298, 569,  569,  1186, 569,  1995, 1298, 1253,
+    1300, 1300, 842,  1067, 803,  1298, 1212, 1675, 1212, 1212, 1075, 1303, 690,  1303, 1716};
+
+// Characters of 0.6 em a 17 cm line holds in the text styles 0 … 10 (96 in others).
+constexpr std::array<int, 11> Style_Characters = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
+
+}  // namespace
+
+double Picture_Text_Style_Height(int style) {
+  const int c = style >= 0 && style < static_cast<int>(Style_Characters.size()) ? Style_Characters[style] : 96;
+  return 17.0 / c / 0.6;
+}
+
+std::string Picture_Text_Shown(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) == 0xCE) {
+      ++i;
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+double Picture_Text_Width_Em(const std::string& shown) {
+  double w = 0;
+  for (char c : shown) {
+    const auto b = static_cast<unsigned char>(c);
+    w += (b >= 32 && b < 127 ? Advance[b - 32] : 1300) / 2048.0;
+  }
+  return w;
+}
+
+std::vector<Picture_Point_Rec> Picture_Text_Box(double x, double y, bool y_down, const std::string& shown, double em,
+                                                double angle, int h, int v, Picture_Text_Box_Kind kind) {
+  const double width = Picture_Text_Width_Em(shown) * em, height = 1.164 * em, baseline = 0.928 * em;
+  double dx = h == 1 ? -width / 2 : h == 2 ? -width : 0;
+  double dy = v == 2 ? 0 : v == 1 ? -height / 2 : -baseline;
+  double turn = std::remainder(angle, 360.0);
+  if (turn > 90.001 || turn < -89.999) {
+    turn += 180.0;
+    dx = -dx - width;
+    dy = -dy - height;
+  }
+  double left = dx, right = dx + width, top = dy, bottom = dy + height;
+  if (kind != Picture_Text_Whole) {
+    const bool descends = shown.find_first_of("gjpqy(),_") != std::string::npos;
+    const double inset = 0.05 * em;
+    top = dy + baseline - 0.729 * em;
+    bottom = dy + baseline + (descends ? 0.236 * em : 0.0);
+    if (kind == Picture_Text_Read && std::fabs(std::remainder(turn, 180.0)) > 1.0) {
+      top = std::min(top, dy + 0.117 * em);
+      bottom = std::max(bottom, dy + 1.047 * em);
+    }
+    left = dx + inset;
+    right = dx + std::max(width - inset, 2 * inset);
+  }
+  // Along the text and down its lines on the paper (y down), then into the picture's y.
+  const double a = turn * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+  std::vector<Picture_Point_Rec> box;
+  for (const Picture_Point_Rec& p : {Picture_Point_Rec{left, top}, Picture_Point_Rec{right, top},
+                                     Picture_Point_Rec{right, bottom}, Picture_Point_Rec{left, bottom}}) {
+    const double px = p.x * c + p.y * s, py = -p.x * s + p.y * c;
+    box.push_back({x + px, y_down ? y + py : y - py});
+  }
+  return box;
+}

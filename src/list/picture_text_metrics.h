@@ -1,0 +1,36 @@
+// The place a picture text takes on the paper in the list viewer's font (DejaVu Sans): the
+// letter height of a text style, the characters a text shows, its width and the box it covers
+// at its anchor, alignment and angle. The label mover keeps labels clear of lines and of each
+// other by these boxes; what a list's pictures show is checked by the same boxes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A point of a picture in paper centimetres.
+struct Picture_Point_Rec {
+  double x, y;
+};
+
+// Which box of a text: the ink of its characters (digits and capitals 0.73 em above the
+// baseline, descenders 0.24 em below it, 0.05 em in from the first and last advance); the ink
+// as a reader takes it across the paper's lines (a turned text by the whole height of its
+// line, 0.93 em about the middle of the line); the whole box of the font (every advance,
+// ascender and descender), by which a reader tells one word from the next.
+enum Picture_Text_Box_Kind { Picture_Text_Ink, Picture_Text_Read, Picture_Text_Whole };
+
+// The letter height (cm) of a text style of the list viewer: the 17 cm text area holds so many
+// characters of 0.6 em a line.
+double Picture_Text_Style_Height(int style);
+// The characters a picture text shows: 0xCE and the byte after it are markup.
+std::string Picture_Text_Shown(const std::string& text);
+// The width of the shown characters in em (a character beyond printable ASCII counts as a
+// digit).
+double Picture_Text_Width_Em(const std::string& shown);
+// The box of a text of letter height em (cm) anchored at (x, y) in a picture whose y runs down
+// the paper when y_down, with the viewer's alignment (h: 0 left, 1 centre, 2 right; v: 0
+// baseline, 1 middle, 2 top) and angle (degrees, counter-clockwise on the paper), turned by
+// half a turn where the viewer keeps a text readable: its four corners, along the text and
+// down its lines.
+std::vector<Picture_Point_Rec> Picture_Text_Box(double x, double y, bool y_down, const std::string& shown, double em,
+                                                double angle, int h, int v, Picture_Text_Box_Kind kind);
