@@ -15,7 +15,7 @@ using element_test::List_Capture;
 // N = ⌊max(100·200/14.4, 100·100/4) + 0.999⌋ = 2500, k = 0.04 cm/mm, 25 mm per cm.
 TEST(Inline_Joint_Sketch, Fitted_And_Fixed_Scales) {
   List_Capture list;
-  EXPECT_DOUBLE_EQ(Begin_Inline_Joint_Sketch(200.0, 0.0, 100.0, 0.6, 0.6, 0.0, 0.0, 0.0, list), 25.0);
+  EXPECT_DOUBLE_EQ(Begin_Inline_Joint_Sketch(200.0, 0.0, 100.0, 0.6, 0.6, 0.0, 0.0, 0.0, 0.0, list), 25.0);
   EXPECT_DOUBLE_EQ(Inline_Sketch_Width_CM, 9.6);
   EXPECT_DOUBLE_EQ(Inline_Sketch_Height_CM, 5.0);
   End_Inline_Joint_Sketch(list);
@@ -26,12 +26,12 @@ TEST(Inline_Joint_Sketch, Fitted_And_Fixed_Scales) {
       << list.Text();
   // 1:20 fits (0.005·200 + 1.6 ≤ 16, 0.005·100 + 1 ≤ 5): 200 mm per cm and the scale label.
   List_Capture fixed;
-  EXPECT_DOUBLE_EQ(Begin_Inline_Joint_Sketch(200.0, 0.0, 100.0, 0.6, 0.6, 0.0, 0.0, 20.0, fixed), 200.0);
+  EXPECT_DOUBLE_EQ(Begin_Inline_Joint_Sketch(200.0, 0.0, 100.0, 0.6, 0.6, 0.0, 0.0, 0.0, 20.0, fixed), 200.0);
   End_Inline_Joint_Sketch(fixed);
   EXPECT_NE(fixed.Raw().find("M 1:20.0"), std::string::npos);
   // An empty drawing opens nothing.
   List_Capture empty;
-  EXPECT_DOUBLE_EQ(Begin_Inline_Joint_Sketch(0.0, 0.0, 100.0, 0.6, 0.6, 0.0, 0.0, 7.0, empty), 7.0);
+  EXPECT_DOUBLE_EQ(Begin_Inline_Joint_Sketch(0.0, 0.0, 100.0, 0.6, 0.6, 0.0, 0.0, 0.0, 7.0, empty), 7.0);
   EXPECT_EQ(empty.Raw().find("#SHOWGRAFIC"), std::string::npos);
 }
 
@@ -40,7 +40,7 @@ TEST(Inline_Joint_Sketch, Fitted_And_Fixed_Scales) {
 // −0.2 to 6.2 cm across and from 4.8 to −0.2 cm; the note stands at 6.4 + 0.5 = 6.9 cm.
 TEST(Inline_Joint_Sketch, Preamble_And_End_Records) {
   List_Capture list;
-  ASSERT_DOUBLE_EQ(Begin_Inline_Joint_Sketch(300.0, 0.0, 250.0, 0.6, 0.6, 0.0, 0.0, 0.0, list), 62.5);
+  ASSERT_DOUBLE_EQ(Begin_Inline_Joint_Sketch(300.0, 0.0, 250.0, 0.6, 0.6, 0.0, 0.0, 0.0, 0.0, list), 62.5);
   EXPECT_TRUE(Inline_Joint_Sketch_Is_Open());
   // The picture's records are held until it ends, so that its labels can move clear of its
   // lines: only the opening lines and the extents are written yet.
@@ -64,7 +64,7 @@ TEST(Inline_Joint_Sketch, Preamble_And_End_Records) {
 TEST(Inline_Joint_Sketch, End_Without_Open_Picture_Writes_Nothing) {
   List_Capture list;
   for (const double h : {0.0, 0.0005}) {
-    EXPECT_DOUBLE_EQ(Begin_Inline_Joint_Sketch(0.0, 300.0, h, 0.6, 0.6, 0.0, 0.0, 4.0, list), 4.0);
+    EXPECT_DOUBLE_EQ(Begin_Inline_Joint_Sketch(0.0, 300.0, h, 0.6, 0.6, 0.0, 0.0, 0.0, 4.0, list), 4.0);
     EXPECT_FALSE(Inline_Joint_Sketch_Is_Open());
     End_Inline_Joint_Sketch(list);
   }
