@@ -213,8 +213,9 @@ Component_Sketch_Frame Dispatcher_Sketch_Frame(int n, int welded_splice) {
     case 7: f.high_margin = 0, f.origin_zero = 1; break;
     case 8: f.view = 2, f.right_margin = 1.2, f.origin_extra_cm = 1.2; break;
     case 9:
-    case 10:
     case 11: f.low_margin = 0.6; break;
+    // The bolt's tension arrow beyond its head.
+    case 10: f.low_margin = 0.8; break;
     case 12: f.view = 2, f.low_margin = 0.6, f.origin_extra_cm = 0.6; break;
     case 19:
       if (welded_splice) f.right_margin = 9.0;
