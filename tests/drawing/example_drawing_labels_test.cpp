@@ -288,14 +288,13 @@ std::string Shown(const std::string& cp850) {
 
 class Example_Drawing_Labels : public ::testing::TestWithParam<fs::path> {};
 
-// Lines through labels not yet mended: the bolt size on the single-component page (drawn by the
-// single-component check, not the joint drawing) and one of the seven weld flags crowded into
-// the top corner of the stiffened example's second position. Each is allowed once in its list.
+// Lines through labels not yet mended: one of the seven weld flags crowded into the top corner
+// of the stiffened example's second position. Each is allowed once in its list.
 struct Known_Crossing {
   const char* list;
   const char* label;
 };
-constexpr Known_Crossing Known_Crossings[] = {{"SC_01.OLI", "M20 "}, {"P2_01.OLI", "a4"}};
+constexpr Known_Crossing Known_Crossings[] = {{"P2_01.OLI", "a4"}};
 
 TEST_P(Example_Drawing_Labels, NoLabelCrossesAnotherOrALineOrLiesOnABolt) {
   const fs::path position = GetParam();
@@ -304,7 +303,7 @@ TEST_P(Example_Drawing_Labels, NoLabelCrossesAnotherOrALineOrLiesOnABolt) {
     const std::vector<Picture> pictures = Pictures(File_Text(entry.path()));
     std::string faults;
     std::vector<bool> known_used(std::size(Known_Crossings), false);
-    const bool deck_example = position.filename() == "single_component" || position.filename() == "stiffened";
+    const bool deck_example = position.filename() == "stiffened";
     const auto known = [&](const std::string& label) -> bool {
       for (std::size_t c = 0; deck_example && c < std::size(Known_Crossings); ++c)
         if (!known_used[c] && entry.path().filename() == Known_Crossings[c].list && label == Known_Crossings[c].label)
