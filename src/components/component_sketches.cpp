@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "sketches/inline_joint_sketch.h"
 #include "foundation/code_page.h"
@@ -210,8 +213,9 @@ Component_Sketch_Frame Dispatcher_Sketch_Frame(int n, int welded_splice) {
     case 7: f.high_margin = 0, f.origin_zero = 1; break;
     case 8: f.view = 2, f.right_margin = 1.2, f.origin_extra_cm = 1.2; break;
     case 9:
-    case 10:
     case 11: f.low_margin = 0.6; break;
+    // The bolt's tension arrow beyond its head.
+    case 10: f.low_margin = 0.8; break;
     case 12: f.view = 2, f.low_margin = 0.6, f.origin_extra_cm = 0.6; break;
     case 19:
       if (welded_splice) f.right_margin = 9.0;
@@ -230,8 +234,34 @@ double Draw_Component_Sketch(const Basic_Component_Operations* ops, const void* 
   ops->sketch_extents(rec, &w1, &w2, &h);
   if (f.view == 2) w1 = 0;
   else w2 = 0;
-  const double scale = Begin_Inline_Joint_Sketch(w1, w2, h, f.label_margin, f.high_margin, f.right_margin,
-                                                 f.low_margin, f.denominator, list);
+  // The sketch is drawn on scratch paper first: what its dimensions and labels take beyond the
+  // frame widens the margins on that side, so that nothing of it reaches into the text around
+  // it. A wider margin may give a smaller scale, so the scratch drawing is repeated.
+  double high = f.high_margin, right = f.right_margin, low = f.low_margin, left = 0;
+  for (int pass = 0; pass < 3; ++pass) {
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    FILE* scratch = open_memstream(&buffer, &size);
+    if (!scratch) break;
+    const double s = Begin_Inline_Joint_Sketch(w1, w2, h, f.label_margin, high, right, low, left, f.denominator, scratch);
+    if (Inline_Joint_Sketch_Is_Open()) {
+      const double x0 = f.origin_zero ? 0.0 : (f.view == 2 ? w2 : w1 / 2) + f.origin_extra_cm * s;
+      ops->draw_sketch(rec, scratch, s, x0, 0.0, f.dim_x, f.dim_y, f.view);
+      End_Inline_Joint_Sketch(scratch);
+    }
+    std::fclose(scratch);
+    const Sketch_Overhang o = Picture_Overhang(std::string(buffer ? buffer : "", size));
+    std::free(buffer);
+    // A little room beyond the outermost line or letter.
+    constexpr double Room = 0.05;
+    if (std::max({o.high, o.right, o.low, o.left}) < 0.005) break;
+    if (o.high > 0) high += o.high + Room;
+    if (o.right > 0) right += o.right + Room;
+    if (o.low > 0) low += o.low + Room;
+    if (o.left > 0) left += o.left + Room;
+  }
+  const double scale =
+      Begin_Inline_Joint_Sketch(w1, w2, h, f.label_margin, high, right, low, left, f.denominator, list);
   // An empty sketch opens no picture: nothing may be drawn or ended, the caller's scale stays.
   if (!Inline_Joint_Sketch_Is_Open()) return f.denominator;
   const double x0 = f.origin_zero ? 0.0 : (f.view == 2 ? w2 : w1 / 2) + f.origin_extra_cm * scale;

@@ -254,8 +254,9 @@ int Gk6_Draw_Sketch(const Gk6_Rec* r, FILE* list, double scale, double x0, doubl
   // 4. – 5. The angle and its root radius.
   Steel_Profile_Rec* angle = Gk6_Angle(r, L2);
   Plot_Sketch_Section(angle, list, scale, xF, yL, Sketch_Fill_Styles[5].plot_colour, 0);
+  // The radius from its arc's centre: the text clear of the arc and of both legs.
   if (angle->rolled)
-    Plot_Radius_Label(xF + r->t_1a + r->r_a / 4, yL - r->t_2a - r->r_a / 4, r->r_a, 0, scale,
+    Plot_Radius_Label(xF + r->t_1a + r->r_a, yL - r->t_2a - r->r_a, r->r_a, 0, scale,
                       Sketch_Fill_Styles[3].plot_colour, -1, Black);
   // 6. The leg thicknesses.
   Set_Picture_Colour_By_Index(Black);

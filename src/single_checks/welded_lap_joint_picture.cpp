@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "list/picture_arcs.h"
 #include "list/picture_primitives.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr double Deg = 0.017453292519943295;
 constexpr int Plate_Code = 59, Weld_Code = 34;
 constexpr int Light_Blue = 5, Blue = 6, Green = 10;
+// The paper (cm) a weld band takes across to hold a text, the letters of the pictures' text
+// style (0.2 cm) and a little room either side; and along it for each character.
+constexpr double Band_Text_CM = 0.25, Character_CM = 0.14;
 
 // The plates and seams of a fillet or butt weld in section, sized as the drawing needs them.
 struct Weld_Section_Rec {
@@ -96,11 +100,23 @@ void Draw_Slot_Plan(const Weld_Connection_Rec& rec, double q) {
   const double text_y = g.kind == Weld_Slot ? 0.5 * d + a / std::sqrt(2.0) : 0.75 * d;
   char text[64];
   std::snprintf(text, sizeof text, "a = %.1lf mm", a);
-  Print_Picture_Text_Centred(1.5 * d + l / 2, text_y, text);
+  // The throat stands in its weld where the weld's straight part holds its letters; else (a
+  // slot weld's seam is only √2·a across) above the plates, its leader from the weld where the
+  // slot's straight edge begins up to just below the text.
+  const double inner = d - 2 * std::sqrt(2.0) * a;
+  const double band = g.kind == Weld_Slot && inner > 0.001 ? std::sqrt(2.0) * a : d;
+  if (band >= Band_Text_CM * q && l >= Character_CM * q * static_cast<double>(std::strlen(text))) {
+    Print_Picture_Text_Centred(1.5 * d + l / 2, text_y, text);
+  } else {
+    const double y_t = -0.4 * q;
+    Begin_Picture_Group();
+    Draw_Picture_Line(2 * d, text_y, 2 * d, y_t + 0.15 * q);
+    Print_Picture_Text(2 * d - 0.1 * q, y_t, 4, 3, "%s", text);
+    End_Picture_Group();
+  }
   Single_Picture_Dimension(1.5 * d + l, 1.5 * d + 0.6 * q, 1.5 * d, 1.5 * d + 0.6 * q, 2);
   // A slot weld leaves the hole open inside its band; a band as wide as the hole leaves
   // nothing open.
-  const double inner = d - 2 * std::sqrt(2.0) * a;
   if (g.kind == Weld_Slot && inner > 0.001) Slot_Band(2 * d, d + l, d, inner, Plate_Code, Light_Blue);
   Single_Picture_Weight(1);
 }
@@ -123,7 +139,9 @@ void Draw_Welded_Lap_Joint_Picture(Weld_Connection_Rec* rec, FILE* list, double 
   Single_Picture_Scale_Rec s;
   if (!Choose_Single_Picture_Scale(N, w.X, w.Y, 14.0, 20.6, &s)) return;
   const double q = s.q;
-  Begin_Single_Picture(list, s, -q, w.Y + 0.4 * q, w.X + q, -q);
+  // The plan's slot length is dimensioned 0.6 cm below the slot: the frame holds its ticks.
+  const double bottom = plan ? std::fmax(w.Y + 0.4 * q, 1.5 * g.d + 0.9 * q) : w.Y + 0.4 * q;
+  Begin_Single_Picture(list, s, -q, bottom, w.X + q, -q);
   if (s.label) Print_Single_Picture_Scale(-q, -q, N);
   if (section) {
     Draw_Welded_Plate_View(list, q, w.c_x, w.c_y, &rec->geometry, rec->sides, t_p, w.first, w.second, w.first_number,

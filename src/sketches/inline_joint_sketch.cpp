@@ -1,5 +1,11 @@
 #include "sketches/inline_joint_sketch.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
 #include "foundation/code_page.h"
 #include "foundation/numeric_routines.h"
 #include "list/dimension_lines.h"
@@ -15,6 +21,96 @@ double Inline_Sketch_Height_CM = 0.0;
 
 namespace {
 int Sketch_Open = 0;
+
+std::vector<double> Numbers(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<double> out;
+  for (double v; in >> v;) out.push_back(v);
+  return out;
+}
+
+// The letter height (cm) of a text style of the list viewer: 17 cm hold so many characters of
+// 0.6 em.
+double Style_Em(int style) {
+  static const int characters[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
+  return 17.0 / (style >= 0 && style < 11 ? characters[style] : 96) / 0.6;
+}
+
+// The width of a text in em: digits and letters about 0.64 em, spaces and stops half of it
+// (0xCE and the byte after it are markup).
+double Width_Em(const std::string& text) {
+  double w = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) == 0xCE) {
+      ++i;
+      continue;
+    }
+    w += text[i] == ' ' || text[i] == '.' || text[i] == ',' ? 0.32 : 0.64;
+  }
+  return w;
+}
+}  // namespace
+
+Sketch_Overhang Picture_Overhang(const std::string& list_text) {
+  Sketch_Overhang o;
+  std::istringstream in(list_text.substr(std::min(list_text.find("#SHOWGRAFIC"), list_text.size())));
+  std::string line;
+  if (!std::getline(in, line)) return o;
+  // The title lines up to their "-1", then the extents.
+  while (std::getline(in, line) && line != "-1") {
+  }
+  if (!std::getline(in, line)) return o;
+  const std::vector<double> frame = Numbers(line);
+  if (frame.size() < 4) return o;
+  const double x_min = std::min(frame[0], frame[1]), x_max = std::max(frame[0], frame[1]);
+  const bool y_down = frame[3] < frame[2];
+  const double y_min = std::min(frame[2], frame[3]), y_max = std::max(frame[2], frame[3]);
+  const auto reach = [&](double x, double y) {
+    o.left = std::max(o.left, x_min - x), o.right = std::max(o.right, x - x_max);
+    // The first y stands at the frame's high side.
+    const double beyond_first = y_down ? y - y_max : y_min - y, beyond_second = y_down ? y_min - y : y - y_max;
+    o.high = std::max(o.high, beyond_first), o.low = std::max(o.low, beyond_second);
+  };
+  int style = 9;
+  double size = -1, angle = 0;
+  while (std::getline(in, line) && line != " -1") {
+    const std::size_t open = line.find('\xAE'), close = line.rfind('\xAF');
+    const std::vector<double> n = Numbers(open == std::string::npos ? line : line.substr(0, open));
+    if (n.empty()) continue;
+    const int code = static_cast<int>(n[0]);
+    if (code == 7 && n.size() > 1) style = static_cast<int>(n[1]), size = -1;
+    if (code == 13 && n.size() > 1) size = n[1];
+    if (code == 14 && n.size() > 1) angle = n[1];
+    if ((code == 1 || code == 24) && n.size() >= 5) reach(n[1], n[2]), reach(n[3], n[4]);
+    for (std::size_t p = 0; code == 18 && n.size() > 1 && p < static_cast<std::size_t>(n[1]) && 3 + 2 * p < n.size(); ++p)
+      reach(n[2 + 2 * p], n[3 + 2 * p]);
+    if ((code == 2 || code == 3 || code == 9 || code == 10) && open != std::string::npos && close > open &&
+        n.size() >= 3) {
+      // The whole box of the font about the anchor as the viewer aligns and turns it; y across
+      // the text runs down the paper.
+      const double em = size > 0 ? size : Style_Em(style);
+      const double width = Width_Em(line.substr(open + 1, close - open - 1)) * em, height = 1.164 * em;
+      double a = code == 3 ? angle : 0;
+      int h = 0, v = 0;
+      if ((code == 9 || code == 10) && n.size() >= 6) {
+        int alignment = static_cast<int>(n[5]) - 200;
+        a = code == 10 ? angle : 0;
+        if (alignment >= 256) alignment -= 256, a += 90;
+        const int hc = alignment & 7, vc = alignment - hc;
+        h = hc == 2 ? 1 : hc == 4 ? 2 : 0;
+        v = vc >= 24 ? 2 : vc >= 8 ? 1 : 0;
+      }
+      const double dx = h == 1 ? -width / 2 : h == 2 ? -width : 0;
+      const double dy = v == 2 ? 0 : v == 1 ? -height / 2 : -0.928 * em;
+      const double t = a * M_PI / 180.0, c = std::cos(t), s = std::sin(t);
+      for (const double u : {dx, dx + width})
+        for (const double w : {dy, dy + height}) {
+          const double px = u * c + w * s, py = -u * s + w * c;
+          reach(n[1] + px, y_down ? n[2] + py : n[2] - py);
+        }
+    }
+  }
+  return o;
 }
 
 int Inline_Joint_Sketch_Is_Open() { return Sketch_Open; }
@@ -29,11 +125,11 @@ void Write_Sketch_Picture_Preamble() {
 }
 
 double Begin_Inline_Joint_Sketch(double width_left, double width_right, double height, double label_margin,
-                                 double high_margin, double right_margin, double low_margin, double denominator,
-                                 FILE* list) {
+                                 double high_margin, double right_margin, double low_margin, double left_margin,
+                                 double denominator, FILE* list) {
   const double w = width_left + width_right;
   if (height < 0.001 || w < 0.001) return denominator;
-  const double L = 2.0 * label_margin + right_margin + 0.4;
+  const double L = 2.0 * label_margin + right_margin + left_margin + 0.4;
   const double T = high_margin + low_margin + 0.4;
   double k = 0.0;
   bool fixed = false;
@@ -47,7 +143,7 @@ double Begin_Inline_Joint_Sketch(double width_left, double width_right, double h
   Inline_Sketch_Height_CM = k * height + T;
   const double s = 1.0 / k;
   Sketch_Open = 1;
-  const double x1 = -0.2 * s, x2 = w + s * (right_margin + 0.2 + 2.0 * label_margin);
+  const double x1 = -s * (left_margin + 0.2), x2 = w + s * (right_margin + 0.2 + 2.0 * label_margin);
   const double y1 = height + s * (high_margin + 0.2), y2 = -s * (low_margin + 0.2);
   Begin_Picture(list, x1, y1, x2, y2, k, k, 0.0, nullptr);
   Hold_Picture_Records(x1 * k, y1 * k, x2 * k, y2 * k);

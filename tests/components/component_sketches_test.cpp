@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -199,6 +200,34 @@ TEST(Component_Sketches, Empty_Extents_Draw_Nothing) {
   EXPECT_EQ(list.Raw().find("#SHOWGRAFIC"), std::string::npos);
 }
 
+// The frame holds what the sketch draws beyond its margins. The web panel's stiffeners bring
+// their length's dimension 0.6 cm beyond the panel's first y, where the dispatcher's frame
+// keeps 0.2 cm: the frame widens there to hold the chain and its text; without stiffeners
+// that side stays at 0.2 cm.
+TEST(Component_Sketches, Frame_Holds_Dimensions_And_Labels) {
+  Basic_Component_Operations ops{};
+  ops.sketch_extents = [](const void* r, double* a, double* b, double* c) {
+    Gk1_Sketch_Extents(static_cast<const Gk1_Rec*>(r), a, b, c);
+  };
+  ops.draw_sketch = Draw_Sketch_Entry<Gk1_Rec, Gk1_Draw_Sketch>;
+  for (const int stiffeners : {0, 1}) {
+    SCOPED_TRACE(stiffeners);
+    Gk1_Rec r{};
+    r.d_c = 300, r.t_fc = 20, r.s_c = 27, r.t_wc = 11, r.b_fc = 300;
+    r.stiffeners = stiffeners, r.stiffener.t = 10, r.d_st = 200;
+    element_test::List_Capture list;
+    Draw_Component_Sketch(&ops, &r, Dispatcher_Sketch_Frame(1, 0), list);
+    const std::string raw = list.Raw();
+    const Sketch_Overhang o = Picture_Overhang(raw);
+    EXPECT_EQ(o.low + o.high + o.left + o.right, 0.0);
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    const std::size_t head = raw.find("-1\n", raw.find("#SHOWGRAFIC"));
+    ASSERT_EQ(std::sscanf(raw.c_str() + head + 3, "%lf %lf %lf %lf", &x1, &x2, &y1, &y2), 4);
+    if (stiffeners) EXPECT_LT(y2, -0.8);
+    else EXPECT_DOUBLE_EQ(y2, -0.2);
+  }
+}
+
 // The dispatcher's frames: margins and origins by component.
 TEST(Component_Sketches, Dispatcher_Frames) {
   struct Row {
@@ -206,7 +235,7 @@ TEST(Component_Sketches, Dispatcher_Frames) {
     double high, right, low, extra;
     int origin_zero;
   } rows[] = {{1, 0, 2, 0.6, 0, 0, 0, 0},   {7, 0, 1, 0, 0, 0, 0, 1},     {8, 0, 2, 0.6, 1.2, 0, 1.2, 0},
-              {9, 0, 1, 0.6, 0, 0.6, 0, 0}, {12, 0, 2, 0.6, 0, 0.6, 0.6, 0}, {19, 1, 1, 0.6, 9.0, 0, 0, 0},
+              {9, 0, 1, 0.6, 0, 0.6, 0, 0}, {10, 0, 1, 0.6, 0, 0.8, 0, 0},  {12, 0, 2, 0.6, 0, 0.6, 0.6, 0}, {19, 1, 1, 0.6, 9.0, 0, 0, 0},
               {19, 0, 1, 0.6, 0, 0.6, 0, 0}, {20, 0, 1, 0.6, 0, 0, 0, 0}};
   for (const Row& w : rows) {
     SCOPED_TRACE(w.n);

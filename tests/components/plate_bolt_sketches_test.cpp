@@ -151,9 +151,9 @@ TEST(Plate_Bolt_Sketches, Plate) {
 }
 
 // The bolt in tension through the dispatcher's frame: w1 = 4·37 = 148, height 126.75 below the
-// margins 0.6 + 0.6 + 0.4 of 5 cm gives N = ⌊12675/3.4 + 0.999⌋ = 3728, scale 37.28, x origin
-// 74. Drawn there: the head's label «M20 » on its baseline beyond the head, at
-// (74, 32.5 − 3.728 − 12.5), and the "Ft" arrows
+// margins 0.6 + 0.8 + 0.4 of 5 cm gives N = ⌊12675/3.2 + 0.999⌋ = 3961, scale 39.61, x origin
+// 74 (the low margin holds the arrow beyond the head, 0.86 cm out). Drawn at 37.28: the head's
+// label «M20 » on its baseline beyond the head, at (74, 32.5 − 3.728 − 12.5), and the "Ft" arrows
 // L = max(16, 0.6·37.28) = 22.368 with heads at 20 − 29.824 − 22.368 and 126.75 + 2.368 + 18.64.
 TEST(Plate_Bolt_Sketches, Bolt_In_Tension) {
   Gk10_Rec r{};
@@ -163,7 +163,7 @@ TEST(Plate_Bolt_Sketches, Bolt_In_Tension) {
     Gk10_Sketch_Extents(static_cast<const Gk10_Rec*>(rec), a, b, c);
   };
   ops.draw_sketch = Draw_Sketch_Entry<Gk10_Rec, Gk10_Draw_Sketch>;
-  Draw([&](FILE* f) { EXPECT_NEAR(Draw_Component_Sketch(&ops, &r, Dispatcher_Sketch_Frame(10, 0), f), 37.28, 1e-9); });
+  Draw([&](FILE* f) { EXPECT_NEAR(Draw_Component_Sketch(&ops, &r, Dispatcher_Sketch_Frame(10, 0), f), 39.61, 1e-9); });
   const Drawing d = Draw([&](FILE* f) { Gk10_Draw_Sketch(&r, f, 37.28, 74, 0, 0.6, 0.6, 1); });
   EXPECT_NE(d.raw.find(" 7 7\n 9 74.000000 16.272000 74.000000 16.272000 202 \xAEM20 \xAF\n 7 9\n 4 1\n"),
             std::string::npos);

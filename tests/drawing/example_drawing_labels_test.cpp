@@ -213,20 +213,18 @@ std::string Shown(const std::string& cp850) {
 
 class Example_Drawing_Labels : public ::testing::TestWithParam<fs::path> {};
 
-// Lines through labels not yet mended: the bolt size on the single-component page (drawn by the
-// single-component check, not the joint drawing), one of the seven weld flags crowded into
-// the top corner of the stiffened example's second position and the scale of the compressed
-// T-stub's picture on the single-component page, which the first extension line of its
-// dimensions crosses. Each is allowed once in its list.
+// Lines through labels not yet mended: one of the seven weld flags crowded into the top corner
+// of the stiffened example's second position and the scale of the compressed T-stub's picture
+// on the single-component page, which the first extension line of its dimensions crosses. Each
+// is allowed once in its list.
 struct Known_Crossing {
   const char* list;
   const char* label;
 };
-constexpr Known_Crossing Known_Crossings[] = {
-    {"SC_01.OLI", "M20 "}, {"P2_01.OLI", "a4"}, {"SC_01.OLI", "Ma\xE1stab 1:3.0"}};
+constexpr Known_Crossing Known_Crossings[] = {{"P2_01.OLI", "a4"}, {"SC_01.OLI", "Ma\xE1stab 1:3.0"}};
 
 // The numbers in a weld group's section picture, the welds' in red and their end points' in the
-// welds' blue, stand on the welds and the axes: that picture does not move its labels yet.
+// welds' blue, stand on the welds and points they number, as a section model's node numbers do.
 constexpr int Weld_Number_Red = (255 << 16) | (50 << 8) | 50, Weld_Blue = (30 << 16) | (30 << 8) | 255;
 bool Weld_Section_Number(const Label& a) {
   return (a.rgb == Weld_Number_Red || a.rgb == Weld_Blue) && !a.text.empty() &&
@@ -240,7 +238,7 @@ TEST_P(Example_Drawing_Labels, NoLabelCrossesAnotherOrALineOrLiesOnABolt) {
     const std::vector<Picture> pictures = Pictures(File_Text(entry.path()));
     std::string faults;
     std::vector<bool> known_used(std::size(Known_Crossings), false);
-    const bool deck_example = position.filename() == "single_component" || position.filename() == "stiffened";
+    const bool deck_example = position.filename() == "stiffened";
     const auto known = [&](const std::string& label) -> bool {
       for (std::size_t c = 0; deck_example && c < std::size(Known_Crossings); ++c)
         if (!known_used[c] && entry.path().filename() == Known_Crossings[c].list && label == Known_Crossings[c].label)

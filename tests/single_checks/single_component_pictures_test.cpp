@@ -158,8 +158,9 @@ TEST_F(SingleComponentPictures, WeldedLapJointFrames) {
       {"filler 8", Weld_Fillet, 5, 90, 10, 12, 8, 0, 0, 10, 162, 83, 100},
       // In line: T = 12, X 36, Y 12.
       {"butt in line", Weld_Butt, 5, 0, 10, 12, 0, 0, 0, 10, 136, 52, 100},
-      // Slot d 40, l 100: X 220, Y 80.
-      {"slot", Weld_Slot, 5, 90, 10, 12, 0, 40, 100, 10, 320, 120, 100},
+      // Slot d 40, l 100: X 220, Y 80; the frame reaches below the slot's length dimension at
+      // 1.5·40 + 0.6·100 = 120 by its ticks, to 60 + 0.9·100 = 150.
+      {"slot", Weld_Slot, 5, 90, 10, 12, 0, 40, 100, 10, 320, 150, 100},
   };
   for (const Case& c : cases) {
     Weld_Connection_Rec w = rec_.welded;
@@ -184,28 +185,39 @@ TEST_F(SingleComponentPictures, WeldedLapJointFrames) {
   }
 }
 
+// At 1:10 (q = 100 mm per cm) a weld holds the throat's text when its band is at least 0.25 cm
+// = 25 mm across and its straight part l at least 0.14 cm = 14 mm along for each character
+// (11 for "a = 10.0 mm": 154 mm). A slot weld's band is √2·a across. A text that does not fit
+// stands above the plates, its middle 0.4 cm above them (y = −40, y runs down the paper) and
+// its start 0.1 cm before x = 2·d, where the slot's straight edge begins; the leader runs
+// there from the weld (the text's place in it) up to 0.15 cm below the text's middle, y = −25.
 TEST_F(SingleComponentPictures, SlotAndPlugWeldsInPlan) {
   struct Case {
     int kind;
-    double a, d;
+    double a, d, l;
     const char* label;
     double x, y;
+    bool leader;
+    double leader_x, leader_y;
     int fills;  // plate 2, plate 1 and, for an open slot, its inner part
   } cases[] = {
-      // Slot: the text in the weld band at 0.5·d + a/√2 = 20 + 3.54; inner diameter 40 − 14.14.
-      {Weld_Slot, 5, 40, "a = 5.0 mm", 110, 23.536, 3},
-      // Plug: the whole hole is weld; text at 0.75·d.
-      {Weld_Plug, 10, 40, "a = 10.0 mm", 110, 30, 2},
+      // Slot: 7.07 mm across; text at (80 − 10, −40), leader at 80 from 20 + 5/√2.
+      {Weld_Slot, 5, 40, 100, "a = 5.0 mm", 70, -40, true, 80, 20 + 5 / std::sqrt(2.0), 3},
+      // Plug, the whole hole of 40 mm weld: 100 mm are shorter than 154, so the text stands
+      // above (70, −40) with its leader from (80, 0.75·d); 200 mm hold it, at (1.5·d + l/2, 0.75·d).
+      {Weld_Plug, 10, 40, 100, "a = 10.0 mm", 70, -40, true, 80, 30, 2},
+      {Weld_Plug, 10, 40, 200, "a = 10.0 mm", 160, 30, false, 80, 30, 2},
       // A band 2·√2·a = 21.2 wider than the slot of 20 (plate 1 5 mm, no detailing rules):
-      // nothing open inside; text at 10 + 7.5/√2.
-      {Weld_Slot, 7.5, 20, "a = 7.5 mm", 80, 15.303, 2},
+      // nothing open inside, the hole of 20 mm is weld but narrower than 25 mm: text at
+      // (40 − 10, −40), leader at 40 from 10 + 7.5/√2.
+      {Weld_Slot, 7.5, 20, 100, "a = 7.5 mm", 30, -40, true, 40, 10 + 7.5 / std::sqrt(2.0), 2},
   };
   for (const Case& c : cases) {
     Weld_Connection_Rec w = rec_.welded;
     w.geometry.kind = c.kind;
     w.geometry.a = c.a;
     w.geometry.d = c.d;
-    w.geometry.l = 100;
+    w.geometry.l = c.l;
     w.plate_1.t = c.d < 40 ? 5 : 10;
     if (c.d < 40) w.options |= Weld_Opt_No_Detailing;
     w.plate_2.t = 12;
@@ -213,8 +225,9 @@ TEST_F(SingleComponentPictures, SlotAndPlugWeldsInPlan) {
     ASSERT_FALSE(p.Empty()) << c.label;
     double x, y;
     ASSERT_TRUE(p.Text_At(c.label, &x, &y)) << c.label;
-    EXPECT_NEAR(x, c.x, 1e-3) << c.label;
-    EXPECT_NEAR(y, c.y, 1e-3) << c.label;
+    EXPECT_NEAR(x, c.x, 1e-3) << c.label << " l = " << c.l;
+    EXPECT_NEAR(y, c.y, 1e-3) << c.label << " l = " << c.l;
+    EXPECT_EQ(p.Has_Line(c.leader_x, c.leader_y, c.leader_x, -25), c.leader) << c.label << " l = " << c.l;
     EXPECT_EQ(p.Count(" 20  59\n"), c.fills) << c.label;
   }
 }
