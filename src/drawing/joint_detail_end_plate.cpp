@@ -249,12 +249,12 @@ void Front_View(Detail_Run& run, const Joint_Geometry_Rec& g, const Joint_Side_R
   for (int r = 0; r < n; ++r)
     if (std::isfinite(y[r])) Print_Picture_Text(x_right, y[r], 4, 4, "%d", n - r);
   // The two words in the size of the numbers, beside the view on the white paper: above its
-  // upper left corner and below its lower right one, clear of the plate's edges and of the
-  // chains further below.
+  // upper left corner, and below its lower right one starting right of the plate's edge, where
+  // the width chains' extension lines below the plate and the depth chains beside it end.
   Set_Picture_Colour_By_Index(Plot_Colour_Blue);
   Print_Picture_Text(x_left, -0.1 * u, 0, 3, "%s", "oben Zug");
   Set_Picture_Colour_By_Index(Plot_Colour_Red);
-  Print_Picture_Text(x_right, f.H + 0.1 * u, 2, 1, "%s", "unten Zug");
+  Print_Picture_Text(x_right, f.H + 0.1 * u, 2, 3, "%s", "unten Zug");
   Set_Picture_Colour_By_Index(Plot_Colour_Black);
   if (Horizontal_Plane(g)) {
     Plot_Layer_Pen(plot, 3, 6);

@@ -180,7 +180,8 @@ bool Cleat_Section_Picture(const Joint_Geometry_Rec& g, const Cleat& c, int side
   Draw_Cleat_In_Section(c, x_c, y_h, 1.0, fill_colour, fill_code);
   Picture_Text_Size(9);
   Set_Picture_Colour_By_Index(Plot_Colour_Brown);
-  Number(x_c, c.e_1, 4, 4, 1);
+  // The row's number beside the plate's edge on the white paper, as an end plate's rows.
+  Number(x_c - c.b_a / 2.0 - 0.15 * u, c.e_1, 4, 4, 1);
   Set_Picture_Colour_By_Index(Plot_Colour_Black);
   End_Detail_Picture();
   return true;

@@ -9,6 +9,7 @@
 
 #include "list/picture_records.h"
 #include "list/picture_text_metrics.h"
+#include "list/plot_file.h"
 
 namespace {
 
@@ -329,6 +330,7 @@ void Hold_Picture_Records(double x1, double y1, double x2, double y2) {
   Holding.y_min = std::min(y1, y2), Holding.y_max = std::max(y1, y2);
   Holding.y_down = y2 < y1;
   Picture_State.stream = memory;
+  Hold_Plot_Texts(memory);
 }
 
 void Release_Picture_Records() {
@@ -337,22 +339,33 @@ void Release_Picture_Records() {
   Holding.stream = nullptr;
   Picture_State.stream = Holding.target;
   std::vector<std::string> records;
+  std::vector<long> ends;  // where each record ends in the held stream
   if (Holding.buffer != nullptr) {
     std::string line;
     for (std::size_t i = 0; i < Holding.size; ++i) {
       line += Holding.buffer[i];
       if (Holding.buffer[i] == '\n') {
         records.push_back(line.substr(0, line.size() - 1));
+        ends.push_back(static_cast<long>(i + 1));
         line.clear();
       }
     }
-    if (!line.empty()) records.push_back(line);
+    if (!line.empty()) records.push_back(line), ends.push_back(static_cast<long>(Holding.size));
     std::free(Holding.buffer);
     Holding.buffer = nullptr;
   }
   Holding.size = 0;
   const std::vector<std::string> placed =
       Place_Picture_Labels(records, Holding.y_down, Holding.x_min, Holding.x_max, Holding.y_min, Holding.y_max);
+  // The plot file's text of each moved label by the same paper offset as its record.
+  std::vector<Plot_Label_Move> moves;
+  for (std::size_t k = 0; k < records.size() && k < placed.size(); ++k) {
+    if (placed[k] == records[k]) continue;
+    const std::vector<double> from = Numbers(records[k].substr(0, records[k].find('\xAE')));
+    const std::vector<double> to = Numbers(placed[k].substr(0, placed[k].find('\xAE')));
+    if (from.size() >= 3 && to.size() >= 3) moves.push_back({ends[k], to[1] - from[1], to[2] - from[2]});
+  }
+  Release_Plot_Texts(moves);
   for (const std::string& r : placed) {
     std::fwrite(r.data(), 1, r.size(), Picture_State.stream);
     std::fputc('\n', Picture_State.stream);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 
 #include "foundation/code_page.h"
@@ -12,6 +13,26 @@
 Plot_File_State_Rec Plot_File_State;
 
 namespace {
+
+// A text entity waiting for its label's place: its coordinates' span in the waiting entities,
+// the coordinates, the end of its list record, and a paper centimetre in drawing units along
+// x and along the plot file's y.
+struct Waiting_Text {
+  long begin, end;
+  double x, y;
+  long record_end;
+  double per_cm_x, per_cm_y;
+};
+
+struct Held_Plot_Rec {
+  FILE* list = nullptr;    // the held list records; null: nothing held
+  FILE* file = nullptr;    // the plot file while its entities wait
+  FILE* memory = nullptr;  // the waiting entities
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::vector<Waiting_Text> texts;
+};
+Held_Plot_Rec Held_Plot;
 
 struct Plot_Extent {
   double xmin, ymin, xmax, ymax;
@@ -186,6 +207,8 @@ int Open_Plot_File_With_Header(FILE* file, double x1, double y1, double x2, doub
 }
 
 int Close_Plot_File() {
+  // Entities still waiting go out where they were drawn.
+  if (Held_Plot.memory) Release_Plot_Texts({});
   FILE* f = Plot_File_State.plot_stream;
   if (!f) return 0;
   Print_To_Stream(f, "*EOI\n\n");
@@ -245,12 +268,56 @@ void Write_Plot_Text(double x, double y, int alignment, double angle_degrees,
                      const char* angle_text, const char* text) {
   FILE* f = Plot_File_State.plot_stream;
   if (!f || !text) return;
+  // A label of a held picture: from here on the entities wait for the label places.
+  const bool held = Held_Plot.list != nullptr && Held_Plot.list == Picture_State.stream;
+  if (held && !Held_Plot.memory) {
+    Held_Plot.memory = open_memstream(&Held_Plot.buffer, &Held_Plot.size);
+    if (Held_Plot.memory) {
+      Held_Plot.file = f;
+      Plot_File_State.plot_stream = f = Held_Plot.memory;
+    }
+  }
   const int length = static_cast<int>(std::strlen(text)) + 1;
+  Print_To_Stream(f, "-text / 1 %d %d 2 1 %d ", length, Plot_File_State.font, alignment);
+  const long begin = std::ftell(f);
+  Print_To_Stream(f, "%lf %lf", x, Plot_Y(y));
+  if (held && f == Held_Plot.memory) {
+    const Picture_State_Rec& s = Picture_State;
+    const double per_x = s.scale_x != 0 ? 1 / s.scale_x : 0, per_y = s.scale_y != 0 ? 1 / s.scale_y : 0;
+    Held_Plot.texts.push_back(
+        {begin, std::ftell(f), x, Plot_Y(y), std::ftell(Held_Plot.list), per_x, s.mirror_mode == 2 ? -per_y : per_y});
+  }
   if (angle_text)
-    Print_To_Stream(f, "-text / 1 %d %d 2 1 %d %lf %lf %s 1.2 0. 0.\n", length,
-                    Plot_File_State.font, alignment, x, Plot_Y(y), angle_text);
+    Print_To_Stream(f, " %s 1.2 0. 0.\n", angle_text);
   else
-    Print_To_Stream(f, "-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", length,
-                    Plot_File_State.font, alignment, x, Plot_Y(y), angle_degrees);
+    Print_To_Stream(f, " %lf 1.2 0. 0.\n", angle_degrees);
   Print_To_Stream(f, "    «%s»\n"_cp, text);
+}
+
+void Hold_Plot_Texts(FILE* held_list) {
+  if (Held_Plot.memory) Release_Plot_Texts({});
+  Held_Plot.list = held_list;
+}
+
+void Release_Plot_Texts(const std::vector<Plot_Label_Move>& moves) {
+  Held_Plot_Rec& h = Held_Plot;
+  h.list = nullptr;
+  if (!h.memory) return;
+  std::fclose(h.memory);
+  h.memory = nullptr;
+  Plot_File_State.plot_stream = h.file;
+  // The waiting entities in their order; a moved label's coordinates written anew.
+  long at = 0;
+  for (const Waiting_Text& t : h.texts) {
+    const Plot_Label_Move* move = nullptr;
+    for (const Plot_Label_Move& m : moves)
+      if (m.record_end == t.record_end) move = &m;
+    if (!move) continue;
+    std::fwrite(h.buffer + at, 1, static_cast<std::size_t>(t.begin - at), h.file);
+    Print_To_Stream(h.file, "%lf %lf", t.x + move->dx * t.per_cm_x, t.y + move->dy * t.per_cm_y);
+    at = t.end;
+  }
+  std::fwrite(h.buffer + at, 1, h.size - static_cast<std::size_t>(at), h.file);
+  std::free(h.buffer);
+  h = Held_Plot_Rec{};
 }

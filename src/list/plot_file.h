@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 struct Plot_File_State_Rec {
   FILE* plot_stream = nullptr;
@@ -58,3 +59,18 @@ void Write_Plot_Line(double x1, double y1, double x2, double y2);
 // otherwise the literal angle ("0." or "90.").
 void Write_Plot_Text(double x, double y, int alignment, double angle_degrees,
                      const char* angle_text, const char* text);
+
+// The plot entities of a picture whose list records are held (Hold_Picture_Records): from the
+// picture's first text entity on, the entities wait in memory in their order, each text entity
+// marked by the end of its list record in the held stream (a byte offset), so that it can go
+// where the label mover puts its label. Nothing waits while the picture has no list stream.
+void Hold_Plot_Texts(FILE* held_list);
+// A label the mover moved: where its text record ends in the held list records, and by how
+// much it moved on the paper (cm).
+struct Plot_Label_Move {
+  long record_end;
+  double dx, dy;
+};
+// Writes the waiting entities to the plot file, each moved label's text entity at the moved
+// place (the paper offset in drawing units, y as the plot file carries it).
+void Release_Plot_Texts(const std::vector<Plot_Label_Move>& moves);

@@ -191,12 +191,13 @@ TEST_F(Detail_Views, End_Plate_Front_View_Rows_Numbered_For_Tension_Top_And_Bott
   EXPECT_EQ(blue, 3);
   EXPECT_EQ(red, 3);
   // "oben Zug" stands on the paper above the view (its baseline 0.1·u above the plate's upper
-  // edge), "unten Zug" hangs below it (from 0.1·u below the lower edge at 370, further down where
-  // the ticks of the width chain would strike it): neither on the plate.
+  // edge), "unten Zug" below its lower right corner (its top 0.1·u below the lower edge at 370,
+  // starting 0.15·u right of the plate's edge at 280, where no extension line of the width
+  // chains comes): neither on the plate.
   bool top = false, bottom = false;
   for (const Text& t : texts) {
     if (t.text == "oben Zug") top = std::fabs(t.y + 0.1 * u) < 0.01;
-    if (t.text == "unten Zug") bottom = t.y > 370 + 0.1 * u - 0.01 && t.y < 370 + 1.2 * u;
+    if (t.text == "unten Zug") bottom = std::fabs(t.y - (370 + 0.1 * u)) < 0.01 && std::fabs(t.x - (280 + 0.15 * u)) < 0.01;
   }
   EXPECT_TRUE(top);
   EXPECT_TRUE(bottom);
@@ -455,8 +456,13 @@ TEST_F(Detail_Views, Flange_Cleat_Pictures_Side_By_Side) {
   EXPECT_EQ(labels.count("60"), 2u);
   EXPECT_EQ(labels.count("120"), 1u);
   EXPECT_EQ(labels.count("10"), 2u);
-  // Rows: "1" at the column bolt in both views, the beam rows 3 and 2.
+  // Rows: "1" at the column bolt in both views, the beam rows 3 and 2; in view 2 the "1" beside
+  // the plate's left edge (the plate spans 0 … 170), level with the bolts 60 from the leg's end.
   EXPECT_EQ(labels.count("1"), 2u);
+  int beside = 0;
+  for (const Text& t : Texts(raw, u))
+    if (t.text == "1" && std::fabs(t.x + 0.15 * u) < 0.01 && std::fabs(t.y - 60.0) < 0.01) ++beside;
+  EXPECT_EQ(beside, 1);
   EXPECT_EQ(labels.count("3"), 1u);
   EXPECT_EQ(labels.count("2"), 1u);
   // View 2 alone opens the row at the margin 0; a side without cleats draws nothing.
