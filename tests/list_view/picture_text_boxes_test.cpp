@@ -30,12 +30,6 @@ constexpr double Frame_Low = 0.5, Frame_High_X = 11.5, Frame_High_Y = 5.5;
 constexpr double Ink_Outside = 0.01;
 constexpr double Larger = 1.10;
 
-// Texts whose ink the renderer sets wider than the font's advances: it places every glyph at
-// a whole point of the page, so a text grows by up to half a point a glyph and a centred or
-// right-aligned one starts that much early. Along its line such a text's ink may stand
-// Rounded_Glyphs farther out of its box.
-constexpr const char* Known_Wide_Texts[] = {"Gk 1"};
-constexpr double Rounded_Glyphs = 0.5 * 2.54 / 72.0;
 
 struct Text_Case {
   const char* text;
@@ -171,11 +165,7 @@ TEST_P(Picture_Text_Boxes, HoldTheRenderedInkAndAreNotMuchLarger) {
           iy0 = std::min(iy0, y), iy1 = std::max(iy1, y + 1);
         }
     ASSERT_GE(ix1, 0) << "no ink";
-    bool wide = false;
-    for (const char* text : Known_Wide_Texts) wide = wide || std::string(text) == c.text;
-    const bool across = std::fabs(std::remainder(angle, 180.0)) > 45.0;
-    const double out = Ink_Outside * Pixels_Per_Cm + 1.0, along = wide ? Rounded_Glyphs * Pixels_Per_Cm : 0.0;
-    const double out_x = out + (across ? 0.0 : along), out_y = out + (across ? along : 0.0);
+    const double out_x = Ink_Outside * Pixels_Per_Cm + 1.0, out_y = out_x;
     EXPECT_GE(ix0, bx0 - out_x) << "the ink starts " << (bx0 - ix0) / kx << " cm left of the box";
     EXPECT_LE(ix1, bx1 + out_x) << "the ink ends " << (ix1 - bx1) / kx << " cm right of the box";
     EXPECT_GE(iy0, by0 - out_y) << "the ink reaches " << (by0 - iy0) / ky << " cm above the box";

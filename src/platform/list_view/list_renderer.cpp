@@ -157,6 +157,9 @@ class List_Renderer {
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     pango_cairo_context_set_font_options(context_, options);
     cairo_font_options_destroy(options);
+    // Glyphs at their own advances, not rounded to whole points: a label's width on the page is
+    // the font's, as the drawings reckon it when they keep labels clear of lines.
+    pango_context_set_round_glyph_positions(context_, FALSE);
 
     for (const auto& item : doc_.items)
       if (item.kind == List_Item_Kind::Contents) {
