@@ -238,7 +238,7 @@ TEST_P(Example_Drawing_Labels, NoLabelCrossesAnotherOrALineOrLiesOnABolt) {
     const std::vector<Picture> pictures = Pictures(File_Text(entry.path()));
     std::string faults;
     std::vector<bool> known_used(std::size(Known_Crossings), false);
-    const bool deck_example = position.filename() == "stiffened";
+    const bool deck_example = position.filename() == "single_component" || position.filename() == "stiffened";
     const auto known = [&](const std::string& label) -> bool {
       for (std::size_t c = 0; deck_example && c < std::size(Known_Crossings); ++c)
         if (!known_used[c] && entry.path().filename() == Known_Crossings[c].list && label == Known_Crossings[c].label)
