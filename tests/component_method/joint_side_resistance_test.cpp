@@ -293,7 +293,8 @@ void Draw_Sketch(const void*, FILE*, double, double x0, double, double, double, 
 }
 
 // The sketch of component 2 is drawn once per call before the computations, in mode 2 with
-// the origin at its right width, inside the inline sketch frame.
+// the origin at its right width, inside the inline sketch frame: one picture in the list (the
+// sketch may be drawn on scratch paper first to find the room its dimensions take).
 TEST(Basic_Component_Dispatcher, Sketch_Once_Per_Call) {
   Components components;
   Joint_Fixture f;
@@ -304,12 +305,18 @@ TEST(Basic_Component_Dispatcher, Sketch_Once_Per_Call) {
   Last_Sketch() = {};
   List_Capture list;
   EXPECT_EQ(Calc_Basic_Component(2, f.joint.get(), 0, f.results.get(), list, 1, 1), 0);
-  EXPECT_EQ(Last_Sketch().calls, 1);  // two flange runs, one sketch
+  const std::string text = list.Text(), raw = list.Raw();
+  std::size_t pictures = 0;
+  for (std::size_t at = raw.find("#SHOWGRAFIC"); at != std::string::npos; at = raw.find("#SHOWGRAFIC", at + 1))
+    ++pictures;
+  EXPECT_EQ(pictures, 1u);  // two flange runs, one sketch
+  const int calls = Last_Sketch().calls;
+  EXPECT_GE(calls, 1);
   EXPECT_EQ(Last_Sketch().mode, 2);
   EXPECT_DOUBLE_EQ(Last_Sketch().x0, 100.0);
-  EXPECT_TRUE(Has(list.Text(), "In der Skizze sind nur die wesentlichen Abmessungen"_cp)) << list.Text();
+  EXPECT_TRUE(Has(text, "In der Skizze sind nur die wesentlichen Abmessungen"_cp)) << text;
   Calc_Basic_Component(2, f.joint.get(), 0, f.results.get(), nullptr, 1, 1);  // no list: no sketch
-  EXPECT_EQ(Last_Sketch().calls, 1);
+  EXPECT_EQ(Last_Sketch().calls, calls);
   Set_Basic_Component_Operations(2, before);
 }
 
