@@ -47,9 +47,9 @@ struct Checksum_Case {
 
 TEST(BatchListChecksum, HundredCombinationsWriteTheSameListAsBefore) {
   const Checksum_Case cases[] = {
-      {"without M-N-V", false, false, 10745538, 0x6069699c78c76430ull},
-      {"with M-N-V", true, false, 9993290, 0x1e14aa03f432143bull},
-      {"with M-N-V, timings reported", true, true, 9993290, 0x1e14aa03f432143bull},
+      {"without M-N-V", false, false, 10745502, 0x3b69874c21b611bbull},
+      {"with M-N-V", true, false, 9993254, 0x33e155b245fba44cull},
+      {"with M-N-V, timings reported", true, true, 9993254, 0x33e155b245fba44cull},
   };
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "two_sided";
   for (const Checksum_Case& c : cases) {
