@@ -328,11 +328,12 @@ int Gk1_Draw_Sketch(const Gk1_Rec* r, FILE* list, double scale, double x_origin,
   const double xA = plates ? xP + b_s - L / 2 : xi - r_c - L / 2, yA = plates ? yC - S / 2 + L / 2 : yB + 0.215 * H;
   Draw_Picture_Axis_Arrow(xA, yA, L, "");
   Draw_Picture_Axis_Arrow_Inline(xA, yA + L / 2, -L, "");
-  Draw_Picture_Axis_Arrow_Inline(xA, yA + L / 2 - 0.2 * scale, 0, "Vwp");
+  // The label alone: an arrow of length 0 would leave a dot in the middle of it.
+  Force_Label(xA, yA + L / 2 - 0.2 * scale, 4, 4, "Vwp");
   const double xB = plates ? xP + L / 2 : xi - r_c - d_c + L / 2, yB2 = plates ? yC + S / 2 - L / 2 : yB + 0.785 * H;
   Draw_Picture_Axis_Arrow(xB, yB2, -L, "");
   Draw_Picture_Axis_Arrow_Inline(xB, yB2 - L / 2, L, "");
-  Draw_Picture_Axis_Arrow_Inline(xB, yB2 - L / 2 + 0.2 * scale, 0, "Vwp");
+  Force_Label(xB, yB2 - L / 2 + 0.2 * scale, 4, 4, "Vwp");
   Set_Picture_Colour_By_Index(Black);
   return 1;
 }
