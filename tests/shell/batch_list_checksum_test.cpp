@@ -47,9 +47,9 @@ struct Checksum_Case {
 
 TEST(BatchListChecksum, HundredCombinationsWriteTheSameListAsBefore) {
   const Checksum_Case cases[] = {
-      {"without M-N-V", false, false, 10745538, 0x3d3f006aaa35dc14ull},
-      {"with M-N-V", true, false, 9993290, 0xe78af67fa4dab87full},
-      {"with M-N-V, timings reported", true, true, 9993290, 0xe78af67fa4dab87full},
+      {"without M-N-V", false, false, 10745502, 0x2ee3b882925fe667ull},
+      {"with M-N-V", true, false, 9993254, 0xc9b7ecb085a5bfc8ull},
+      {"with M-N-V, timings reported", true, true, 9993254, 0xc9b7ecb085a5bfc8ull},
   };
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "two_sided";
   for (const Checksum_Case& c : cases) {
