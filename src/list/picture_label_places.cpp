@@ -22,6 +22,9 @@ constexpr double Reach_Alone = 1.0, Reach_Own = 0.45, Step = 0.03;
 // How far a weld flag may move as a whole: on along its leader, and with its leader turned. A
 // turned leader counts half again, the other side of the weld a little more.
 constexpr double Flag_Stretch = 1.5, Flag_Reach = 1.0, Bend_Cost = 1.5, Mirror_Cost = 0.3;
+// A flag reads worst where its shelf or marks cross a line, less so where its leader does; its
+// label keeps Flag_Gap from the lines of other flags, so that it is read with its own.
+constexpr double Shelf_Crossing_Cost = 0.3, Leader_Crossing_Cost = 0.1, Flag_Gap = 0.08;
 constexpr int Bolt_Colour = 59;
 constexpr int Bolt_Green = (30 << 16) | (150 << 8) | 30, Washer_Brown = (128 << 16) | (64 << 8) | 0;
 
@@ -408,7 +411,8 @@ std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& re
     for (const Area& b : bolts)
       if (near(b.area)) others.push_back(&b.area);
 
-    const auto free_in = [&](const Pose& q) {
+    // Whether the flag is free in the pose, and what the lines its own lines cross add to the cost.
+    const auto free_in = [&](const Pose& q, double* crossings) {
       const Polygon box = label_in(q, false), whole = label_in(q, true);
       double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
       Bounds(box, &x0, &y0, &x1, &y1);
@@ -426,20 +430,44 @@ std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& re
         if (Depth(box, *o) > Touch) return false;
       for (const Text* o : labels)
         if (Depth(whole, o->whole) > Touch) return false;
+      const Polygon apart = Grown(box, Flag_Gap);
+      for (const Segment* s : flag_lines)
+        if (Depth(s->ends, apart) > 0.0) return false;
       for (const Polygon& d : drawn) {
-        for (const Text* o : labels)
+        for (const Text* o : labels) {
           if (Depth(d, o->box) > 0.0) return false;
+          if (o->group >= 0 && std::find(flag_groups.begin(), flag_groups.end(), o->group) != flag_groups.end() &&
+              Depth(d, Grown(o->box, Flag_Gap)) > 0.0)
+            return false;
+        }
         for (const Segment* s : flag_lines)
           if (Depth(d, s->ends) > 0.0) return false;
       }
+      *crossings = 0;
+      for (std::size_t n = 0; n < mine.size(); ++n) {
+        Polygon d = drawn[n];
+        const bool is_leader = static_cast<int>(mine[n]) == leader[i];
+        // The leader starts on the weld, where the weld's own lines meet it.
+        if (is_leader) {
+          const double lx = d[1].x - d[0].x, ly = d[1].y - d[0].y, l = std::hypot(lx, ly);
+          if (l < 2 * Step) continue;
+          d[0] = {d[0].x + Step * lx / l, d[0].y + Step * ly / l};
+        }
+        for (const Segment* s : lines)
+          if (Depth(d, s->ends) > 0.0) *crossings += is_leader ? Leader_Crossing_Cost : Shelf_Crossing_Cost;
+      }
       return true;
     };
+    // The cheapest pose, crossings counted.
+    double best_cost = 1e300;
     const Pose* best = nullptr;
-    for (const Pose& q : poses)
-      if (free_in(q)) {
-        best = &q;
-        break;
-      }
+    for (const Pose& q : poses) {
+      if (q.cost >= best_cost) break;
+      double crossings = 0;
+      if (!free_in(q, &crossings) || q.cost + crossings >= best_cost) continue;
+      best_cost = q.cost + crossings;
+      best = &q;
+    }
     if (best == nullptr) return false;
     const Pose q = *best;
 

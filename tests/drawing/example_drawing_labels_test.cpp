@@ -44,6 +44,7 @@ struct Label {
   int group;
   int rgb;  // the colour it is drawn in
   Polygon box;
+  Point anchor;
 };
 
 struct Bolt_Part {
@@ -137,7 +138,12 @@ std::vector<Picture> Pictures(const std::string& list) {
     const bool y_down = head[3] < head[2];
     int style = 9, colour = 0, rgb = 0;
     double size = -1, angle = 0;
-    std::vector<std::pair<int, int>> group_colours;
+    // The viewer takes up at a group's end the look it had at its start.
+    struct Look {
+      int style, colour, rgb;
+      double size, angle;
+    };
+    std::vector<Look> looks;
     std::vector<int> groups;
     int next_group = 0;
     for (k += 2; k < lines.size() && Numbers(lines[k]) != std::vector<double>{-1} && lines[k][0] != '#'; ++k) {
@@ -153,11 +159,12 @@ std::vector<Picture> Pictures(const std::string& list) {
       if (code == 50 && n.size() > 3)
         rgb = (static_cast<int>(n[1]) << 16) | (static_cast<int>(n[2]) << 8) | static_cast<int>(n[3]);
       const int group = groups.size() >= 2 ? groups.back() : -1;
-      if (code == 30) group_colours.push_back({colour, rgb}), groups.push_back(next_group++);
+      if (code == 30) looks.push_back({style, colour, rgb, size, angle}), groups.push_back(next_group++);
       if (code == 31 && !groups.empty()) groups.pop_back();
-      if (code == 31 && !group_colours.empty()) {
-        colour = group_colours.back().first, rgb = group_colours.back().second;
-        group_colours.pop_back();
+      if (code == 31 && !looks.empty()) {
+        style = looks.back().style, colour = looks.back().colour, rgb = looks.back().rgb;
+        size = looks.back().size, angle = looks.back().angle;
+        looks.pop_back();
       }
       if (code == 1 && n.size() >= 5)
         picture.segments.push_back({static_cast<int>(k) + 1,
@@ -196,7 +203,8 @@ std::vector<Picture> Pictures(const std::string& list) {
           v = vc >= 24 ? 2 : vc >= 8 ? 1 : 0;
         }
         picture.labels.push_back({text, static_cast<int>(k) + 1, group, rgb,
-                                  Picture_Text_Box(n[1], n[2], y_down, text, size_cm, a, h, v, Picture_Text_Ink)});
+                                  Picture_Text_Box(n[1], n[2], y_down, text, size_cm, a, h, v, Picture_Text_Ink),
+                                  {n[1], n[2]}});
       }
     }
     out.push_back(std::move(picture));
@@ -213,15 +221,14 @@ std::string Shown(const std::string& cp850) {
 
 class Example_Drawing_Labels : public ::testing::TestWithParam<fs::path> {};
 
-// Lines through labels not yet mended: one of the seven weld flags crowded into the top corner
-// of the stiffened example's second position and the scale of the compressed T-stub's picture
-// on the single-component page, which the first extension line of its dimensions crosses. Each
-// is allowed once in its list.
+// Lines through labels not yet mended: the scale of the compressed T-stub's picture on the
+// single-component page, which the first extension line of its dimensions crosses. Each is
+// allowed once in its list.
 struct Known_Crossing {
   const char* list;
   const char* label;
 };
-constexpr Known_Crossing Known_Crossings[] = {{"P2_01.OLI", "a4"}, {"SC_01.OLI", "Ma\xE1stab 1:3.0"}};
+constexpr Known_Crossing Known_Crossings[] = {{"SC_01.OLI", "Ma\xE1stab 1:3.0"}};
 
 // The numbers in a weld group's section picture, the welds' in red and their end points' in the
 // welds' blue, stand on the welds and points they number, as a section model's node numbers do.
@@ -269,6 +276,52 @@ TEST_P(Example_Drawing_Labels, NoLabelCrossesAnotherOrALineOrLiesOnABolt) {
           }
       }
     }
+    EXPECT_EQ(faults, "") << entry.path().filename();
+  }
+}
+
+// Whether a label is a weld flag's throat or radius: "a" or "r" and digits.
+bool Weld_Flag_Label(const std::string& text) {
+  return text.size() >= 2 && (text[0] == 'a' || text[0] == 'r') &&
+         text.find_first_not_of("0123456789", 1) == std::string::npos;
+}
+
+// In every picture (the joint drawing, its details, the component sketches, the single-check
+// pictures) a weld flag's label stands at its knee, where its leader from the weld ends and its
+// level shelf starts, so that it is read with its seam; and no line but the flag's own strikes it.
+TEST_P(Example_Drawing_Labels, WeldFlagLabelsStandAtTheirKneeClearOfOtherLines) {
+  const fs::path position = GetParam();
+  ASSERT_TRUE(fs::is_directory(position / "expected")) << position;
+  const auto same = [](const Point& a, const Point& b) { return std::fabs(a.x - b.x) < 1e-5 && std::fabs(a.y - b.y) < 1e-5; };
+  for (const auto& entry : fs::directory_iterator(position / "expected")) {
+    std::string faults;
+    for (const Picture& p : Pictures(File_Text(entry.path())))
+      for (const Label& a : p.labels) {
+        if (!Weld_Flag_Label(a.text) || a.group < 0) continue;
+        const auto own = [&](const Segment& s) { return std::find(s.groups.begin(), s.groups.end(), a.group) != s.groups.end(); };
+        bool lines = false, shelf = false, leader = false;
+        for (const Segment& s : p.segments) {
+          if (!own(s)) continue;
+          lines = true;
+          for (int e = 0; e < 2; ++e) {
+            if (!same(s.ends[e], a.anchor)) continue;
+            const Point& far = s.ends[1 - e];
+            if (std::fabs(far.y - a.anchor.y) < 1e-5) shelf = true;
+            else leader = true;
+          }
+        }
+        // A radius label without a flag has no lines of its own.
+        if (!lines) continue;
+        if (!shelf || !leader)
+          faults += "picture of line " + std::to_string(p.line) + ": \"" + Shown(a.text) + "\" (line " +
+                    std::to_string(a.line) + ") has left the knee of its flag\n";
+        for (const Segment& s : p.segments)
+          if (!own(s) && Segment_Depth(a.box, s.ends) > Line_Touch) {
+            faults += "picture of line " + std::to_string(p.line) + ": \"" + Shown(a.text) + "\" (line " +
+                      std::to_string(a.line) + ") is crossed by the line of line " + std::to_string(s.line) + "\n";
+            break;
+          }
+      }
     EXPECT_EQ(faults, "") << entry.path().filename();
   }
 }

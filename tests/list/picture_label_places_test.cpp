@@ -1,0 +1,108 @@
+// The label mover on small pictures worked by hand (y runs down the paper, text 0.2 cm high).
+// A weld flag is a group of its leader from the weld (2.0, 3.0) up to the knee (2.1, 2.7), its
+// shelf 0.5 cm on to the right, its label at the knee (top left: it hangs under the shelf from
+// 2.11 to 2.35 across) and its triangle on the shelf's end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "list/picture_label_places.h"
+
+namespace {
+
+std::vector<double> Numbers(const std::string& record) {
+  std::istringstream in(record.substr(0, record.find('\xAE')));
+  std::vector<double> out;
+  for (double v; in >> v;) out.push_back(v);
+  return out;
+}
+
+std::vector<std::string> Flag_Picture(const std::vector<std::string>& others) {
+  std::vector<std::string> r = {" 30", " 13 0.2", " 30",          " 4 1",
+                                " 38 0   0", " 30",    " 1  2.0 3.0 2.1 2.7", " 31",
+                                " 30",      " 1  2.1 2.7 2.6 2.7",           " 31",
+                                " 9 2.1 2.7 2.1 2.7 225 \xAE" "a8\xAF",      " 20  64",
+                                " 18 3 2.6 2.7 2.4 2.5 2.4 2.7",             " 1  2.6 2.7 2.4 2.5",
+                                " 1  2.4 2.5 2.4 2.7", " 1  2.6 2.7 2.4 2.7", " 31"};
+  for (const std::string& o : others) r.insert(r.end(), {" 30", o, " 31"});
+  r.push_back(" 31");
+  return r;
+}
+constexpr std::size_t Leader = 6, Shelf = 9, Label = 11, Triangle = 13;
+
+struct Struck_Flag {
+  const char* name;
+  std::vector<std::string> lines;  // what strikes the label (the plate's edges)
+};
+
+void PrintTo(const Struck_Flag& f, std::ostream* os) { *os << f.name; }
+
+class Struck_Flags : public ::testing::TestWithParam<Struck_Flag> {};
+
+// The flag moves whole: the leader still runs from the weld to the knee, the label stands at
+// the knee with the shelf and the triangle as drawn (or all of them mirrored to the other side
+// of the weld), and no line strikes the label any more.
+TEST_P(Struck_Flags, MoveWholeWithTheLeaderOnTheWeld) {
+  const std::vector<std::string> in = Flag_Picture(GetParam().lines);
+  const std::vector<std::string> out = Place_Picture_Labels(in, true, 0, 10, 0, 6);
+  ASSERT_EQ(out.size(), in.size());
+  const std::vector<double> label = Numbers(out[Label]), leader = Numbers(out[Leader]);
+  const std::vector<double> shelf = Numbers(out[Shelf]), triangle = Numbers(out[Triangle]);
+  ASSERT_EQ(label.size(), 6u);
+  ASSERT_EQ(leader.size(), 5u);
+  ASSERT_EQ(shelf.size(), 5u);
+  ASSERT_EQ(triangle.size(), 8u);
+  const double kx = label[1], ky = label[2];
+  EXPECT_FALSE(kx == 2.1 && ky == 2.7) << "the flag stayed";
+  EXPECT_NEAR(leader[1], 2.0, 1e-6);
+  EXPECT_NEAR(leader[2], 3.0, 1e-6);
+  EXPECT_NEAR(leader[3], kx, 1e-6);
+  EXPECT_NEAR(leader[4], ky, 1e-6);
+  // The side of the shelf: 225 hangs the label to the right of the knee, 228 to its left.
+  const double side = label[5] == 225 ? 1 : -1;
+  EXPECT_TRUE(label[5] == 225 || label[5] == 228) << label[5];
+  EXPECT_NEAR(shelf[1], kx, 1e-6);
+  EXPECT_NEAR(shelf[2], ky, 1e-6);
+  EXPECT_NEAR(shelf[3], kx + side * 0.5, 1e-6);
+  EXPECT_NEAR(shelf[4], ky, 1e-6);
+  EXPECT_NEAR(triangle[2], kx + side * 0.5, 1e-6);
+  EXPECT_NEAR(triangle[4], kx + side * 0.3, 1e-6);
+  EXPECT_NEAR(triangle[5], ky - 0.2, 1e-6);
+  // The label's ink: 0.26 cm along the shelf, 0.04 to 0.19 cm under it.
+  const double x0 = side > 0 ? kx : kx - 0.26, x1 = side > 0 ? kx + 0.26 : kx;
+  for (const std::string& line : GetParam().lines) {
+    const std::vector<double> n = Numbers(line);
+    const bool across = std::min(n[1], n[3]) < x1 && std::max(n[1], n[3]) > x0;
+    const bool along = std::min(n[2], n[4]) < ky + 0.19 && std::max(n[2], n[4]) > ky + 0.04;
+    EXPECT_FALSE(across && along) << line << " strikes the label at " << kx << " " << ky;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, Struck_Flags,
+    ::testing::Values(Struck_Flag{"PlateEdge", {" 1  2.25 0.0 2.25 6.0"}},
+                      Struck_Flag{"Flange", {" 1  1.0 2.85 9.0 2.85"}},
+                      Struck_Flag{"FlangeAndEdge", {" 1  1.0 2.85 9.0 2.85", " 1  2.3 0.0 2.3 6.0"}}),
+    [](const ::testing::TestParamInfo<Struck_Flag>& info) { return std::string(info.param.name); });
+
+// A flag that no line strikes stays as drawn.
+TEST(Weld_Flags, StayWhereNoLineStrikesThem) {
+  const std::vector<std::string> in = Flag_Picture({" 1  3.0 0.0 3.0 6.0"});
+  EXPECT_EQ(Place_Picture_Labels(in, true, 0, 10, 0, 6), in);
+}
+
+// A group's text height ends with the group, as in the viewer: the label after it is read at
+// the picture's 0.2 cm (capitals up to 2.85) and a line 0.3 cm above its baseline does not
+// strike it, although it would strike a label of the group's 0.6 cm (capitals up to 2.56).
+TEST(Picture_Labels, TakeUpTheTextHeightOfTheGroupAround) {
+  const std::vector<std::string> in = {" 30",  " 13 0.2",          " 30", " 13 0.6",
+                                       " 31",  " 2 2.0 3.0 \xAE" "Ab\xAF", " 1  1.0 2.7 5.0 2.7",
+                                       " 31"};
+  EXPECT_EQ(Place_Picture_Labels(in, true, 0, 10, 0, 6), in);
+}
+
+}  // namespace
