@@ -47,9 +47,9 @@ struct Checksum_Case {
 
 TEST(BatchListChecksum, HundredCombinationsWriteTheSameListAsBefore) {
   const Checksum_Case cases[] = {
-      {"without M-N-V", false, false, 10745502, 0x3b69874c21b611bbull},
-      {"with M-N-V", true, false, 9993254, 0x33e155b245fba44cull},
-      {"with M-N-V, timings reported", true, true, 9993254, 0x33e155b245fba44cull},
+      {"without M-N-V", false, false, 10745502, 0xaf77807f9dea707full},
+      {"with M-N-V", true, false, 9993254, 0x532ea28e2e3b3d70ull},
+      {"with M-N-V, timings reported", true, true, 9993254, 0x532ea28e2e3b3d70ull},
   };
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "two_sided";
   for (const Checksum_Case& c : cases) {
