@@ -436,10 +436,7 @@ class List_Renderer {
 
   // ---- text ----
 
-  // cell > 0: a table's character cell (points); a raised, lowered or resized run keeps one cell a
-  // character, so that the columns after it stay under their heads and boundaries.
-  PangoLayout* Make_Layout(const List_Marked_Text_Rec& m, const char* family, double size, bool bold,
-                           double cell = 0.0) {
+  PangoLayout* Make_Layout(const List_Marked_Text_Rec& m, const char* family, double size, bool bold) {
     PangoLayout* layout = pango_layout_new(context_);
     PangoFontDescription* font = pango_font_description_from_string(family);
     pango_font_description_set_absolute_size(font, std::clamp(size, 1.0, 300.0) * PANGO_SCALE);
@@ -462,8 +459,6 @@ class List_Renderer {
       if (look.small) scale *= 0.8;
       if (look.large) scale *= 1.2;
       if (scale != 1.0) insert(pango_attr_scale_new(scale), run);
-      if (scale != 1.0 && cell > 0.0)
-        insert(pango_attr_letter_spacing_new(static_cast<int>(std::lround((1.0 - scale) * cell * PANGO_SCALE))), run);
       if (look.superscript) insert(pango_attr_rise_new(static_cast<int>(0.33 * size * PANGO_SCALE)), run);
       if (look.subscript) insert(pango_attr_rise_new(static_cast<int>(-0.18 * size * PANGO_SCALE)), run);
       if (look.coloured)
@@ -689,7 +684,7 @@ class List_Renderer {
       cairo_fill(cr_);
     }
     cairo_set_source_rgb(cr_, 0, 0, 0);
-    PangoLayout* layout = Make_Layout(m, Table_Family, g.size, false, g.cw);
+    PangoLayout* layout = Make_Layout(m, Table_Family, g.size, false);
     PangoTabArray* tabs = pango_tab_array_new(1, TRUE);
     pango_tab_array_set_tab(tabs, 0, PANGO_TAB_LEFT, static_cast<int>(std::lround(8 * g.cw)));
     pango_layout_set_tabs(layout, tabs);
