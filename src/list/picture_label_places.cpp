@@ -244,14 +244,8 @@ std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& re
         const double em = size > 0 ? size : Picture_Text_Style_Height(style);
         double a = code == 3 ? angle : 0;
         int h = 0, v = 0;
-        if ((code == 9 || code == 10) && n.size() >= 6) {
-          int alignment = static_cast<int>(n[5]) - 200;
-          a = code == 10 ? angle : 0;
-          if (alignment >= 256) alignment -= 256, a += 90;
-          const int hc = alignment & 7, vc = alignment - hc;
-          h = hc == 2 ? 1 : hc == 4 ? 2 : 0;
-          v = vc >= 24 ? 2 : vc >= 8 ? 1 : 0;
-        }
+        if ((code == 9 || code == 10) && n.size() >= 6)
+          Picture_Text_Alignment(code, static_cast<int>(n[5]), angle, &a, &h, &v);
         Text t{k, text, group, n[1], n[2], em, a, h, v, {}, {}};
         t.box = Picture_Text_Box(t.x, t.y, y_down, text, em, a, h, v, Picture_Text_Read);
         t.whole = Picture_Text_Box(t.x, t.y, y_down, text, em, a, h, v, Picture_Text_Whole);

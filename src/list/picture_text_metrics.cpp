@@ -80,3 +80,12 @@ std::vector<Picture_Point_Rec> Picture_Text_Box(double x, double y, bool y_down,
   }
   return box;
 }
+
+void Picture_Text_Alignment(int code, int alignment_number, double text_angle, double* angle, int* h, int* v) {
+  int alignment = alignment_number - 200;
+  *angle = code == 10 ? text_angle : 0;
+  if (alignment >= 256) alignment -= 256, *angle += 90;
+  const int hc = alignment & 7, vc = alignment - hc;
+  *h = hc == 2 ? 1 : hc == 4 ? 2 : 0;
+  *v = vc >= 24 ? 2 : vc >= 8 ? 1 : 0;
+}

@@ -34,3 +34,8 @@ double Picture_Text_Width_Em(const std::string& shown);
 // down its lines.
 std::vector<Picture_Point_Rec> Picture_Text_Box(double x, double y, bool y_down, const std::string& shown, double em,
                                                 double angle, int h, int v, Picture_Text_Box_Kind kind);
+
+// The alignment and angle of an aligned text record (9: level, 10: at the picture's text angle)
+// from its alignment number (200 + horizontal code + vertical code, 256 more for a quarter
+// turn): h and v as Picture_Text_Box takes them, the angle in degrees.
+void Picture_Text_Alignment(int code, int alignment_number, double text_angle, double* angle, int* h, int* v);

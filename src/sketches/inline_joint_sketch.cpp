@@ -14,6 +14,7 @@
 #include "list/picture_colours.h"
 #include "list/picture_primitives.h"
 #include "list/picture_records.h"
+#include "list/picture_text_metrics.h"
 #include "platform/list_library.h"
 
 double Inline_Sketch_Width_CM = 0.0;
@@ -27,13 +28,6 @@ std::vector<double> Numbers(const std::string& s) {
   std::vector<double> out;
   for (double v; in >> v;) out.push_back(v);
   return out;
-}
-
-// The letter height (cm) of a text style of the list viewer: 17 cm hold so many characters of
-// 0.6 em.
-double Style_Em(int style) {
-  static const int characters[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
-  return 17.0 / (style >= 0 && style < 11 ? characters[style] : 96) / 0.6;
 }
 
 // The width of a text in em: digits and letters about 0.64 em, spaces and stops half of it
@@ -88,18 +82,12 @@ Sketch_Overhang Picture_Overhang(const std::string& list_text) {
         n.size() >= 3) {
       // The whole box of the font about the anchor as the viewer aligns and turns it; y across
       // the text runs down the paper.
-      const double em = size > 0 ? size : Style_Em(style);
+      const double em = size > 0 ? size : Picture_Text_Style_Height(style);
       const double width = Width_Em(line.substr(open + 1, close - open - 1)) * em, height = 1.164 * em;
       double a = code == 3 ? angle : 0;
       int h = 0, v = 0;
-      if ((code == 9 || code == 10) && n.size() >= 6) {
-        int alignment = static_cast<int>(n[5]) - 200;
-        a = code == 10 ? angle : 0;
-        if (alignment >= 256) alignment -= 256, a += 90;
-        const int hc = alignment & 7, vc = alignment - hc;
-        h = hc == 2 ? 1 : hc == 4 ? 2 : 0;
-        v = vc >= 24 ? 2 : vc >= 8 ? 1 : 0;
-      }
+      if ((code == 9 || code == 10) && n.size() >= 6)
+        Picture_Text_Alignment(code, static_cast<int>(n[5]), angle, &a, &h, &v);
       const double dx = h == 1 ? -width / 2 : h == 2 ? -width : 0;
       const double dy = v == 2 ? 0 : v == 1 ? -height / 2 : -0.928 * em;
       const double t = a * M_PI / 180.0, c = std::cos(t), s = std::sin(t);

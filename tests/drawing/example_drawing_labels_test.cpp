@@ -194,14 +194,8 @@ std::vector<Picture> Pictures(const std::string& list) {
         const double size_cm = size > 0 ? size : Picture_Text_Style_Height(style);
         double a = code == 3 ? angle : 0;
         int h = 0, v = 0;
-        if ((code == 9 || code == 10) && n.size() >= 6) {
-          int alignment = static_cast<int>(n[5]) - 200;
-          a = code == 10 ? angle : 0;
-          if (alignment >= 256) alignment -= 256, a += 90;
-          const int hc = alignment & 7, vc = alignment - hc;
-          h = hc == 2 ? 1 : hc == 4 ? 2 : 0;
-          v = vc >= 24 ? 2 : vc >= 8 ? 1 : 0;
-        }
+        if ((code == 9 || code == 10) && n.size() >= 6)
+          Picture_Text_Alignment(code, static_cast<int>(n[5]), angle, &a, &h, &v);
         picture.labels.push_back({text, static_cast<int>(k) + 1, group, rgb,
                                   Picture_Text_Box(n[1], n[2], y_down, text, size_cm, a, h, v, Picture_Text_Ink),
                                   {n[1], n[2]}});
