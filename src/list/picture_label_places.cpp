@@ -52,33 +52,6 @@ Polygon Grown(const Polygon& box, double d) {
   return out;
 }
 
-// How far two convex point sets reach into each other along the axis that parts them best
-// (negative: apart). A point set of two points is a segment: across it the depth is how far
-// the segment lies inside the other set.
-double Depth(const Polygon& a, const Polygon& b) {
-  double depth = 1e300;
-  for (const Polygon* p : {&a, &b}) {
-    const std::size_t edges = p->size() == 2 ? 1 : p->size();
-    for (std::size_t i = 0; i < edges; ++i) {
-      const Point& u = (*p)[i];
-      const Point& w = (*p)[(i + 1) % p->size()];
-      double nx = u.y - w.y, ny = w.x - u.x;
-      const double length = std::hypot(nx, ny);
-      if (length < 1e-9) continue;
-      nx /= length;
-      ny /= length;
-      double a_min = 1e300, a_max = -1e300, b_min = 1e300, b_max = -1e300;
-      for (const Point& q : a) a_min = std::min(a_min, q.x * nx + q.y * ny), a_max = std::max(a_max, q.x * nx + q.y * ny);
-      for (const Point& q : b) b_min = std::min(b_min, q.x * nx + q.y * ny), b_max = std::max(b_max, q.x * nx + q.y * ny);
-      double d = std::min(a_max, b_max) - std::max(a_min, b_min);
-      // A segment seen along its own normal is a point: its depth is its distance to the nearer side.
-      if (a.size() == 2 && a_max - a_min < 1e-9) d = std::min(a_max - b_min, b_max - a_min);
-      if (b.size() == 2 && b_max - b_min < 1e-9) d = std::min(b_max - a_min, a_max - b_min);
-      depth = std::min(depth, d);
-    }
-  }
-  return depth;
-}
 
 struct Text {
   std::size_t record;
@@ -259,7 +232,7 @@ std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& re
   // strikes it whoever drew it.
   const auto crossed = [&](const Polygon& box) {
     for (const Segment& s : segments)
-      if (Depth(s.ends, box) > 0.0) return true;
+      if (Picture_Box_Depth(s.ends, box) > 0.0) return true;
     return false;
   };
   const auto owns = [](int group, const Segment& s) {
@@ -417,25 +390,25 @@ std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& re
       }
       if (x0 < x_min || x1 > x_max || y0 < y_min || y1 > y_max) return false;
       const Polygon grown = Grown(box, Clearance);
-      if (Depth(Polygon{weld, at(knee, q)}, grown) > 0.0) return false;
+      if (Picture_Box_Depth(Polygon{weld, at(knee, q)}, grown) > 0.0) return false;
       for (const Segment* s : lines)
-        if (Depth(s->ends, grown) > 0.0) return false;
+        if (Picture_Box_Depth(s->ends, grown) > 0.0) return false;
       for (const Polygon* o : others)
-        if (Depth(box, *o) > Touch) return false;
+        if (Picture_Box_Depth(box, *o) > Touch) return false;
       for (const Text* o : labels)
-        if (Depth(whole, o->whole) > Touch) return false;
+        if (Picture_Box_Depth(whole, o->whole) > Touch) return false;
       const Polygon apart = Grown(box, Flag_Gap);
       for (const Segment* s : flag_lines)
-        if (Depth(s->ends, apart) > 0.0) return false;
+        if (Picture_Box_Depth(s->ends, apart) > 0.0) return false;
       for (const Polygon& d : drawn) {
         for (const Text* o : labels) {
-          if (Depth(d, o->box) > 0.0) return false;
+          if (Picture_Box_Depth(d, o->box) > 0.0) return false;
           if (o->group >= 0 && std::find(flag_groups.begin(), flag_groups.end(), o->group) != flag_groups.end() &&
-              Depth(d, Grown(o->box, Flag_Gap)) > 0.0)
+              Picture_Box_Depth(d, Grown(o->box, Flag_Gap)) > 0.0)
             return false;
         }
         for (const Segment* s : flag_lines)
-          if (Depth(d, s->ends) > 0.0) return false;
+          if (Picture_Box_Depth(d, s->ends) > 0.0) return false;
       }
       *crossings = 0;
       for (std::size_t n = 0; n < mine.size(); ++n) {
@@ -448,7 +421,7 @@ std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& re
           d[0] = {d[0].x + Step * lx / l, d[0].y + Step * ly / l};
         }
         for (const Segment* s : lines)
-          if (Depth(d, s->ends) > 0.0) *crossings += is_leader ? Leader_Crossing_Cost : Shelf_Crossing_Cost;
+          if (Picture_Box_Depth(d, s->ends) > 0.0) *crossings += is_leader ? Leader_Crossing_Cost : Shelf_Crossing_Cost;
       }
       return true;
     };
@@ -543,12 +516,12 @@ std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& re
           if (x0 < x_min || x1 > x_max || y0 < y_min || y1 > y_max) return false;
           const Polygon grown = Grown(box, Clearance);
           for (const Segment* s : lines)
-            if (Depth(s->ends, grown) > 0.0) return false;
+            if (Picture_Box_Depth(s->ends, grown) > 0.0) return false;
           for (const Polygon* o : others)
-            if (Depth(box, *o) > Touch) return false;
+            if (Picture_Box_Depth(box, *o) > Touch) return false;
           const Polygon whole = Moved(texts[j].whole, dx, dy);
           for (const Polygon* o : labels)
-            if (Depth(whole, *o) > Touch) return false;
+            if (Picture_Box_Depth(whole, *o) > Touch) return false;
         }
         return true;
       };
@@ -586,7 +559,7 @@ std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& re
     bool apart = true;
     for (std::size_t j : unit)
       for (std::size_t k : unit)
-        if (j < k && Depth(Grown(texts[j].box, 0.2), texts[k].box) > 0.0) apart = false;
+        if (j < k && Picture_Box_Depth(Grown(texts[j].box, 0.2), texts[k].box) > 0.0) apart = false;
     if (!apart) continue;
     for (std::size_t j : unit)
       if (crossed(texts[j].box)) place({j});

@@ -89,3 +89,28 @@ void Picture_Text_Alignment(int code, int alignment_number, double text_angle, d
   *h = hc == 2 ? 1 : hc == 4 ? 2 : 0;
   *v = vc >= 24 ? 2 : vc >= 8 ? 1 : 0;
 }
+
+double Picture_Box_Depth(const std::vector<Picture_Point_Rec>& a, const std::vector<Picture_Point_Rec>& b) {
+  double depth = 1e300;
+  for (const std::vector<Picture_Point_Rec>* p : {&a, &b}) {
+    const std::size_t edges = p->size() == 2 ? 1 : p->size();
+    for (std::size_t i = 0; i < edges; ++i) {
+      const Picture_Point_Rec& u = (*p)[i];
+      const Picture_Point_Rec& w = (*p)[(i + 1) % p->size()];
+      double nx = u.y - w.y, ny = w.x - u.x;
+      const double length = std::hypot(nx, ny);
+      if (length < 1e-9) continue;
+      nx /= length;
+      ny /= length;
+      double a_min = 1e300, a_max = -1e300, b_min = 1e300, b_max = -1e300;
+      for (const Picture_Point_Rec& q : a) a_min = std::min(a_min, q.x * nx + q.y * ny), a_max = std::max(a_max, q.x * nx + q.y * ny);
+      for (const Picture_Point_Rec& q : b) b_min = std::min(b_min, q.x * nx + q.y * ny), b_max = std::max(b_max, q.x * nx + q.y * ny);
+      double d = std::min(a_max, b_max) - std::max(a_min, b_min);
+      // A segment seen along its own normal is a point: its depth is its distance to the nearer side.
+      if (a.size() == 2 && a_max - a_min < 1e-9) d = std::min(a_max - b_min, b_max - a_min);
+      if (b.size() == 2 && b_max - b_min < 1e-9) d = std::min(b_max - a_min, a_max - b_min);
+      depth = std::min(depth, d);
+    }
+  }
+  return depth;
+}

@@ -39,3 +39,8 @@ std::vector<Picture_Point_Rec> Picture_Text_Box(double x, double y, bool y_down,
 // from its alignment number (200 + horizontal code + vertical code, 256 more for a quarter
 // turn): h and v as Picture_Text_Box takes them, the angle in degrees.
 void Picture_Text_Alignment(int code, int alignment_number, double text_angle, double* angle, int* h, int* v);
+
+// How far two convex point sets reach into each other along the axis that parts them best
+// (negative: apart). A set of two points is a segment: across it the depth is how far the
+// segment lies inside the other set. A label box and a line cross where it is above 0.
+double Picture_Box_Depth(const std::vector<Picture_Point_Rec>& a, const std::vector<Picture_Point_Rec>& b);

@@ -69,50 +69,10 @@ struct Picture {
 };
 
 // Whether two convex polygons share more than the touching distance (separating axes).
-bool Overlap(const Polygon& a, const Polygon& b) {
-  for (const Polygon* p : {&a, &b}) {
-    for (std::size_t i = 0; i < p->size(); ++i) {
-      const Point& u = (*p)[i];
-      const Point& w = (*p)[(i + 1) % p->size()];
-      double nx = u.y - w.y, ny = w.x - u.x;
-      const double length = std::hypot(nx, ny);
-      if (length < 1e-9) continue;
-      nx /= length;
-      ny /= length;
-      double a_min = 1e300, a_max = -1e300, b_min = 1e300, b_max = -1e300;
-      for (const Point& q : a) a_min = std::min(a_min, q.x * nx + q.y * ny), a_max = std::max(a_max, q.x * nx + q.y * ny);
-      for (const Point& q : b) b_min = std::min(b_min, q.x * nx + q.y * ny), b_max = std::max(b_max, q.x * nx + q.y * ny);
-      if (std::min(a_max, b_max) - std::max(a_min, b_min) <= Touch) return false;
-    }
-  }
-  return true;
-}
+bool Overlap(const Polygon& a, const Polygon& b) { return Picture_Box_Depth(a, b) > Touch; }
 
-// How far a segment reaches into a convex polygon (not above 0: it passes by): the least
-// overlap over the polygon's edge normals and the segment's own normal, along which the
-// segment is a point whose depth is its distance to the polygon's nearer side.
-double Segment_Depth(const Polygon& box, const Polygon& segment) {
-  double depth = 1e300;
-  std::vector<std::pair<double, double>> axes;
-  for (std::size_t i = 0; i < box.size(); ++i) {
-    const Point& u = box[i];
-    const Point& w = box[(i + 1) % box.size()];
-    axes.push_back({u.y - w.y, w.x - u.x});
-  }
-  axes.push_back({segment[0].y - segment[1].y, segment[1].x - segment[0].x});
-  for (auto [nx, ny] : axes) {
-    const double length = std::hypot(nx, ny);
-    if (length < 1e-9) continue;
-    nx /= length;
-    ny /= length;
-    double a_min = 1e300, a_max = -1e300, b_min = 1e300, b_max = -1e300;
-    for (const Point& q : box) a_min = std::min(a_min, q.x * nx + q.y * ny), a_max = std::max(a_max, q.x * nx + q.y * ny);
-    for (const Point& q : segment) b_min = std::min(b_min, q.x * nx + q.y * ny), b_max = std::max(b_max, q.x * nx + q.y * ny);
-    depth = std::min(depth, b_max - b_min < 1e-9 ? std::min(b_max - a_min, a_max - b_min)
-                                                 : std::min(a_max, b_max) - std::max(a_min, b_min));
-  }
-  return depth;
-}
+// How far a segment reaches into a convex polygon (not above 0: it passes by).
+double Segment_Depth(const Polygon& box, const Polygon& segment) { return Picture_Box_Depth(segment, box); }
 
 std::vector<double> Numbers(const std::string& s) {
   std::istringstream in(s);
