@@ -284,20 +284,67 @@ int Run_Gk11(Run& r) {
   return result;
 }
 
+// One ply of the cleat's bolts in bearing: its whole pattern with the derivation, then its end
+// row and an inner row alone (silent), whose values the rows of the side take. Returns the
+// check's result; a failed computation sets *failed.
+struct Ply_Bearing {
+  double total = 0.0, end_row = 0.0, inner_row = 0.0;
+};
+
+int Cleat_Ply_Bearing(Run& r, int ply, const char* heading, Ply_Bearing* out, int* failed) {
+  Emphasised_Line(r.detail >= 1 ? r.list : nullptr, heading);
+  Gk12_Rec rec;
+  if (int c = Prepare(r, &rec, [&](Gk12_Rec* x) { Fill_Gk12_Rec(&r.src, ply, -1, x); })) return c;
+  {
+    Indent indent(r.list && r.detail >= 1);
+    if (Compute_Record(r, &rec, r.detail >= 1 ? r.list : nullptr)) *failed = 1;
+  }
+  out->total = rec.F_b_Rd;
+  for (int row = 0; row < std::min(rec.n_s1, 2); ++row) {
+    Gk12_Rec one;
+    Init_Record(r, &one);
+    Fill_Gk12_Rec(&r.src, ply, row, &one);
+    if (r.ops->check && r.ops->check(&one, nullptr, 0, 0)) return 1;
+    if (Compute_Record(r, &one, nullptr)) *failed = 1;
+    (row == 0 ? out->end_row : out->inner_row) = one.F_b_Rd;
+  }
+  return 0;
+}
+
 int Run_Gk12(Run& r) {
   int failed = 0;
   if (Is_Cleat(r)) {
-    for (int leg = 0; leg < 2; ++leg) {
-      Emphasised_Line(r.detail >= 1 ? r.list : nullptr, leg ? "Schenkel am Trägerflansch"_cp : "Schenkel am Stützenflansch"_cp);
-      Gk12_Rec rec;
-      if (int c = Prepare(r, &rec, [&](Gk12_Rec* x) { Fill_Gk12_Rec(&r.src, leg, 0, x); })) return c;
-      Indent indent(r.list && r.detail >= 1);
-      if (Compute_Record(r, &rec, r.detail >= 1 ? r.list : nullptr)) failed = 1;
-      Transfer_Gk12_Cleat_Leg(&rec, r.block, leg);
+    // Every bolt bears on two plies, the cleat and the flange it holds; each ply has its own
+    // thickness and distances, and the weaker one governs each row.
+    Ply_Bearing leg, column;
+    if (int c = Cleat_Ply_Bearing(r, Cleat_Column_Leg, "Schenkel am Stützenflansch"_cp, &leg, &failed)) return c;
+    if (int c = Cleat_Ply_Bearing(r, Cleat_Column_Flange, "Stützenflansch"_cp, &column, &failed)) return c;
+    const int n = std::clamp(Side_Of(r)->n_t, 0, Max_Bolt_Rows - 1);
+    double rows[Max_Bolt_Rows] = {};
+    if (n >= 1) {
+      Ply_Bearing cleat, flange;
+      if (int c = Cleat_Ply_Bearing(r, Cleat_Beam_Leg, "Schenkel am Trägerflansch"_cp, &cleat, &failed)) return c;
+      if (int c = Cleat_Ply_Bearing(r, Cleat_Beam_Flange, "Trägerflansch"_cp, &flange, &failed)) return c;
+      // Rows from the cleat's toe: the cleat's end row is the first, the flange's the last.
+      for (int k = 0; k < n; ++k) {
+        const double in_cleat = k == 0 ? cleat.end_row : cleat.inner_row;
+        const double in_flange = k == n - 1 ? flange.end_row : flange.inner_row;
+        rows[k] = std::min(in_cleat, in_flange);
+      }
     }
-    if (r.list)
-      Print_List_Text(r.list, "%sLochleibungstragfähigkeit einer Schraubenreihe am Trägerflansch:  F%sb,Rd%s = %.1lf kN\n"_cp,
-                      Line_Prefix, Sub, Reset, r.block->gk12.F_b_Rd_cleat_beam * 0.001);
+    Transfer_Gk12_Cleat(r.block, std::min(leg.total, column.total), rows, n);
+    if (r.list) {
+      Print_List_Text(r.list, "%sLochleibungstragfähigkeit am Stützenflansch:  %sF%sb,Rd%s = %.1lf kN\n"_cp, Line_Prefix,
+                      Sym::Sum, Sub, Reset, r.block->gk12.F_b_Rd_cleat_column * 0.001);
+      if (n >= 1) {
+        if (r.detail >= 1)
+          for (int k = 0; k < n; ++k)
+            Print_List_Text(r.list, "%sReihe %d: %sF%sb,Rd%s = %.1lf kN\n", Line_Prefix, k + 2, Tab, Sub, Reset,
+                            rows[k] * 0.001);
+        Print_List_Text(r.list, "%sLochleibungstragfähigkeit am Trägerflansch:  %sF%sb,Rd%s = %.1lf kN\n"_cp, Line_Prefix,
+                        Sym::Sum, Sub, Reset, r.block->gk12.F_b_Rd_cleat_beam * 0.001);
+      }
+    }
     Set_Component_Computed(r.block, 12);
     return failed;
   }

@@ -457,7 +457,7 @@ void Fill_Gk11_Rec(const Component_Fill_Source* src, Gk11_Rec* rec) {
   rec->m = 1;
 }
 
-void Fill_Gk12_Rec(const Component_Fill_Source* src, int beam_leg, int row, Gk12_Rec* rec) {
+void Fill_Gk12_Rec(const Component_Fill_Source* src, int ply, int row, Gk12_Rec* rec) {
   const Joint_Side_Rec* s = Side(src);
   const Joint_Side_Result_Rec* b = src->block;
   rec->genormt = 0;
@@ -471,27 +471,35 @@ void Fill_Gk12_Rec(const Component_Fill_Source* src, int beam_leg, int row, Gk12
   rec->n_s2 = s->bolts_per_row;
   rec->e2 = s->e_2;
   const Plate_Rec column = Profile_Flange_Plate(Column(src), true);
-  Plate_Rec cleat;
-  const Plate_Rec* plate;
-  double width;
   if (s->connection_kind == Connection_Flange_Cleats) {
-    cleat = Cleat_Plate(s, beam_leg != 0);
-    Plate_Rec beam_flange = Profile_Flange_Plate(Beam(src), false);
-    plate = beam_leg ? Weaker_Plate(&cleat, &beam_flange, false) : Weaker_Plate(&cleat, &column, false);
-    Copy_Plate_Rec(plate, &rec->plate);
-    width = s->b_a;
-    rec->e1 = beam_leg ? s->e_t : s->e_o;
-    rec->p1 = beam_leg ? s->p_t : 0.0;
-  } else {
-    // A beam splice bolts the end plate to its twin on the other beam, not to a column.
-    plate = Geometry(src)->kind == Joint_Kind_Beam_Splice ? &s->end_plate : Weaker_Plate(&s->end_plate, &column, false);
-    Copy_Plate_Rec(plate, &rec->plate);
-    width = s->end_plate.b;
-    const int r = std::clamp(row, 0, Max_Bolt_Rows - 1);
-    rec->e1 = r == 0 ? b->first_row_distance : b->row_pitches[r - 1];
-    rec->p1 = r < Max_Bolt_Rows - 1 ? b->row_pitches[r] : 0.0;
+    // Each ply with its own thickness, material and distances.
+    Plate_Rec plate;
+    if (ply == Cleat_Column_Flange)
+      plate = column;
+    else if (ply == Cleat_Beam_Flange)
+      plate = Profile_Flange_Plate(Beam(src), false);
+    else
+      plate = Cleat_Plate(s, ply == Cleat_Beam_Leg);
+    Copy_Plate_Rec(&plate, &rec->plate);
+    const Cleat_Ply_Distances d = Get_Cleat_Ply_Distances(s, Beam(src), Column(src), ply);
+    rec->e2 = d.e2;
+    rec->p2 = d.p2;
+    rec->p1 = d.p1;
+    rec->e1 = d.e1;
+    if (row < 0) {
+      rec->n_s1 = std::max(d.rows, 1);
+    } else if (row >= 1) {
+      rec->e1 = 0.0;  // an inner row, by its pitch alone
+    }
+    return;
   }
-  rec->p2 = width - 2.0 * rec->e2;
+  // A beam splice bolts the end plate to its twin on the other beam, not to a column.
+  const Plate_Rec* plate = Geometry(src)->kind == Joint_Kind_Beam_Splice ? &s->end_plate : Weaker_Plate(&s->end_plate, &column, false);
+  Copy_Plate_Rec(plate, &rec->plate);
+  const int r = std::clamp(row, 0, Max_Bolt_Rows - 1);
+  rec->e1 = r == 0 ? b->first_row_distance : b->row_pitches[r - 1];
+  rec->p1 = r < Max_Bolt_Rows - 1 ? b->row_pitches[r] : 0.0;
+  rec->p2 = s->end_plate.b - 2.0 * rec->e2;
   if (s->bolts_per_row == 4 && s->w_2 > 0.001) rec->p2 = std::min(rec->p2, s->w_2);
 }
 

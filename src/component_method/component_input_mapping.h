@@ -36,8 +36,10 @@ void Fill_Gk7_Rec(const Component_Fill_Source* src, int upper, Gk7_Rec* rec);
 void Fill_Gk8_Rec(const Component_Fill_Source* src, double b_eff_t_wb, Gk8_Rec* rec);
 void Fill_Gk10_Rec(const Component_Fill_Source* src, Gk10_Rec* rec);
 void Fill_Gk11_Rec(const Component_Fill_Source* src, Gk11_Rec* rec);
-// beam_leg: flange cleats, the leg at the beam flange; row: end plate, the shear row (from 0).
-void Fill_Gk12_Rec(const Component_Fill_Source* src, int beam_leg, int row, Gk12_Rec* rec);
+// ply: flange cleats, the ply in bearing (Cleat_Bearing_Ply); row: end plate, the shear row
+// (from 0); flange cleats, −1 the ply's whole pattern, 0 its end row, 1 an inner row (rows
+// counted in the load direction).
+void Fill_Gk12_Rec(const Component_Fill_Source* src, int ply, int row, Gk12_Rec* rec);
 // z: the side's lever arm; with_list: the call prints (the layer analysis alone when the
 // intermediate results are off).
 void Fill_Gk15_Rec(const Component_Fill_Source* src, double z, int with_list, Gk15_Rec* rec);

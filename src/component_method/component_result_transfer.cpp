@@ -170,11 +170,15 @@ void Transfer_Gk11_Results(const Gk11_Rec* rec, Joint_Side_Result_Rec* block) {
   block->gk11.F_v_Rd_row_bolts = rec->F_v_Rd;
 }
 
-void Transfer_Gk12_Cleat_Leg(const Gk12_Rec* rec, Joint_Side_Result_Rec* block, int beam_leg) {
-  if (beam_leg)
-    block->gk12.F_b_Rd_cleat_beam = rec->F_b_Rd;
-  else
-    block->gk12.F_b_Rd_cleat_column = rec->F_b_Rd;
+void Transfer_Gk12_Cleat(Joint_Side_Result_Rec* block, double column_leg, const double* beam_rows, int n_rows) {
+  block->gk12.F_b_Rd_cleat_column = column_leg;
+  double sum = 0.0;
+  for (int r = 0; r < Max_Bolt_Rows; ++r) {
+    const double F = r < n_rows && beam_rows ? beam_rows[r] : 0.0;
+    block->gk12.F_b_Rd_cleat_beam_row[r] = F;
+    sum += F;
+  }
+  block->gk12.F_b_Rd_cleat_beam = sum;
 }
 
 void Transfer_Gk12_Row(Joint_Side_Result_Rec* block, int row, double F_b_Rd) {

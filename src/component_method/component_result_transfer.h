@@ -35,8 +35,9 @@ void Transfer_Gk8_Row(const Gk8_Rec* rec, Joint_Side_Result_Rec* block, int row)
 void Transfer_Gk8_Group(const Gk8_Rec* rec, Joint_Side_Result_Rec* block, int group);
 void Transfer_Gk10_Results(const Gk10_Rec* rec, Joint_Side_Result_Rec* block);
 void Transfer_Gk11_Results(const Gk11_Rec* rec, Joint_Side_Result_Rec* block);
-// Flange cleats: the leg at the column flange (beam_leg 0) and at the beam flange (1).
-void Transfer_Gk12_Cleat_Leg(const Gk12_Rec* rec, Joint_Side_Result_Rec* block, int beam_leg);
+// Flange cleats: the bolts at the column flange, and each row at the beam flange (from the
+// cleat's toe) with their sum.
+void Transfer_Gk12_Cleat(Joint_Side_Result_Rec* block, double column_leg, const double* beam_rows, int n_rows);
 // End plate: the bearing value of one shear row, block tearing included.
 void Transfer_Gk12_Row(Joint_Side_Result_Rec* block, int row, double F_b_Rd);
 // The layer's resistance only after a successful computation (the bit then too); the

@@ -59,7 +59,9 @@ void Row_Shear(const Joint_Rec* joint, const Joint_Side_Rec* s, Joint_Side_Resul
       }
     }
     if (Is_Component_Computed(b, 12)) {
-      const double bearing = end_plate ? b->gk12.F_b_Rd_row[r] : r == 0 ? b->gk12.F_b_Rd_cleat_column : b->gk12.F_b_Rd_cleat_beam;
+      const double bearing = end_plate ? b->gk12.F_b_Rd_row[r]
+                             : r == 0 ? b->gk12.F_b_Rd_cleat_column
+                                      : b->gk12.F_b_Rd_cleat_beam_row[r - 1];
       F[r] = std::min(F[r], bearing);
     }
     if (F[r] > 1e9) F[r] = 0.0;

@@ -396,3 +396,31 @@ void Get_Column_Web_Panel_Plate(const Joint_Geometry_Rec* g, int side, int flag,
   }
   if (plate->l < 0.1) plate->l = Calc_Clear_Stiffener_Distance(g, 0, 1, side);
 }
+
+Cleat_Ply_Distances Get_Cleat_Ply_Distances(const Joint_Side_Rec* s, const Steel_Profile_Rec* beam,
+                                            const Steel_Profile_Rec* column, int ply) {
+  Cleat_Ply_Distances d{};
+  if (!s) return d;
+  const bool beam_leg = ply == Cleat_Beam_Leg || ply == Cleat_Beam_Flange;
+  d.rows = beam_leg ? std::max(s->n_t, 0) : 1;
+  d.p2 = s->b_a - 2.0 * s->e_2;
+  if (s->bolts_per_row == 4 && s->w_2 > 0.001) d.p2 = std::min(d.p2, s->w_2);
+  d.e2 = s->e_2;
+  if (ply == Cleat_Column_Flange && column) d.e2 = s->e_2 + (column->b_fu - s->b_a) / 2.0;
+  if (ply == Cleat_Beam_Flange && beam) d.e2 = s->e_2 + (beam->b_fo - s->b_a) / 2.0;
+  if (!beam_leg) {
+    d.e1 = s->e_o;
+    return d;
+  }
+  d.p1 = d.rows >= 2 ? s->p_t : 0.0;
+  if (ply == Cleat_Beam_Leg) {
+    d.e1 = s->e_t;
+  } else {
+    // The row nearest the column lies h − e_t − (n_t − 1)·p_t from the cleat's heel.
+    const double nearest = s->flange_cleat.h - s->e_t - (d.rows - 1) * d.p1;
+    // A row beyond the beam's end has no flange to bear on: it keeps a vanishing end
+    // distance, never the inner bolt's 0.
+    d.e1 = std::max(nearest - s->g_a, 0.11);
+  }
+  return d;
+}

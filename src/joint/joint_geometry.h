@@ -47,3 +47,20 @@ void Get_Column_Web_Panel_Plate(const Joint_Geometry_Rec* geometry, int side, in
 
 // The beam's section at the joint face (its profile when the face section is not derived).
 const Steel_Profile_Rec* Get_Side_Connection_Profile(const Joint_Side_Rec* side);
+
+// Flange cleats: the four plies their bolts bear on, each with the distances its own geometry
+// gives (EN 1993-1-8 Table 3.3 symbols; 0 = no such distance). Along the load, the cleat's
+// leg on the column flange and the column flange take the row's distance e_o from the leg's
+// free edge (the column runs on, so this is the safe side there); across it each ply measures
+// its edge distance to its own edges: the cleat to its ends, a flange to its own edges. At the
+// beam flange the tension cleat pulls the bolts towards the column: in the cleat's leg the row
+// at e_t from the leg's toe is the end row, in the beam flange the row nearest the column,
+// whose distance to the beam's end is its place on the leg less the gap g_a.
+enum Cleat_Bearing_Ply { Cleat_Column_Leg = 0, Cleat_Beam_Leg = 1, Cleat_Column_Flange = 2, Cleat_Beam_Flange = 3 };
+struct Cleat_Ply_Distances {
+  int rows;         // bolt rows in the load direction
+  double e1, p1;    // end distance of the end row and pitch, in the load direction
+  double e2, p2;    // edge distance of the outer bolts and their spacing, across it
+};
+Cleat_Ply_Distances Get_Cleat_Ply_Distances(const Joint_Side_Rec* side, const Steel_Profile_Rec* beam,
+                                            const Steel_Profile_Rec* column, int ply);

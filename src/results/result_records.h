@@ -95,6 +95,7 @@ struct Gk11_Result_Rec {  // bolts in shear: F_v,Rd of one row
 struct Gk12_Result_Rec {  // bolts in bearing
   double F_b_Rd_cleat_column;  // ΣF_b,Rd of the cleat leg at the column flange
   double F_b_Rd_cleat_beam;    // ΣF_b,Rd of the flange-cleat bolts at the beam flange
+  double F_b_Rd_cleat_beam_row[Max_Bolt_Rows];  // per row there, from the cleat's toe: the weaker ply
   double F_b_Rd_row[Max_Bolt_Rows];
 };
 struct Gk15_Result_Rec {  // thermal separation layer
