@@ -700,9 +700,11 @@ struct Spacing_Run {
   void Heading(const char* format) const {
     if (!Report_Only() && st->list != nullptr) Print_List_Text(st->list, format, Line_Prefix);
   }
-  void Call(const char* label, double e, double p, int direction, double t = -1.0) {
-    found |= Check_Bolt_Spacing(bolts, t < 0.0 ? t_min : t, e, p, direction, weathering, label, st->list, 0,
-                                Report_Only() ? 0 : 1, st->detail >= 1 ? 1 : 0);
+  int Call(const char* label, double e, double p, int direction, double t = -1.0) {
+    const int result = Check_Bolt_Spacing(bolts, t < 0.0 ? t_min : t, e, p, direction, weathering, label, st->list, 0,
+                                          Report_Only() ? 0 : 1, st->detail >= 1 ? 1 : 0);
+    found |= result;
+    return result;
   }
   // 1 when the summary counts as a finding.
   int Summary(const char* line, const char* box) {
@@ -874,6 +876,27 @@ int Check_Cleat_Spacing(Data_Check_State* st, int side) {
   run.Heading("%s╬_Schraubenabstände am Winkelschenkel 1 (Trägerflansch)\n"_cp);
   run.Call("in Kraftrichtung:", s.e_t, 0.0, 1);
   run.Call("in Kraftrichtung:", 0.0, s.p_t, 1);
+  // The flanges the bolts pass through keep the minimum distances too, each to its own edges
+  // (and the beam flange to the beam's end, towards which the tension cleat pulls the bolts).
+  const Cleat_Ply_Distances column = Get_Cleat_Ply_Distances(&s, &beam, &g->column, Cleat_Column_Flange);
+  const Cleat_Ply_Distances flange = Get_Cleat_Ply_Distances(&s, &beam, &g->column, Cleat_Beam_Flange);
+  run.Heading("%s╬_Schraubenabstände am Stützenflansch\n"_cp);
+  const int column_found = run.Call("horizontal:", column.e2, 0.0, 0, g->column.t_fu);
+  run.Heading("%s╬_Schraubenabstände am Trägerflansch\n"_cp);
+  int flange_found = run.Call("horizontal:", flange.e2, 0.0, 0, beam.t_fo);
+  flange_found |= run.Call("in Kraftrichtung:", flange.e1, 0.0, 1, beam.t_fo);
+  // Report only: the distance lines are not shown, so a flange below the minimum is named.
+  if (run.Report_Only() && st->list != nullptr) {
+    const double e_min = 1.2 * Get_Fastener_Hole_Diameter(&f);
+    if (column_found & 1)
+      Print_List_Text(st->list, "%sStützenflansch: e╬\\2╬r = %.1lf mm < 1.2%sd╬\\0╬r = %.1lf mm %s\n"_cp, Line_Prefix,
+                      column.e2, Mult_Dot_Markup, e_min, Get_Warning_Mark());
+    if (flange_found & 1)
+      Print_List_Text(st->list,
+                      "%sTrägerflansch: e╬\\2╬r = %.1lf mm (zum Flanschrand), e╬\\1╬r = %.1lf mm (zum Trägerende), "
+                      "min. 1.2%sd╬\\0╬r = %.1lf mm %s\n"_cp,
+                      Line_Prefix, flange.e2, flange.e1, Mult_Dot_Markup, e_min, Get_Warning_Mark());
+  }
   finding |= run.Summary("%sSchraubenabstände an den Winkelschenkeln überprüfen %s\n"_cp,
                          "Schraubenabstände an den Winkelschenkeln überprüfen !"_cp);
   return finding;
