@@ -439,7 +439,7 @@ void Calc_Cleat_Row_Tension(const Joint_Rec* joint, int, Joint_Side_Result_Rec* 
   if (F > Eps) {
     FILE* d = detail >= 2 ? out : nullptr;
     Heading(d, "Abminderungen analog EC 3-1-8, 6.2.7.2(7)");
-    Governing_Line(d, complete, "maßgebende Grundkomponenten: 1, 2"_cp);
+    Governing_Line(d, complete, Has(b, 7) ? "maßgebende Grundkomponenten: 1, 2, 7"_cp : "maßgebende Grundkomponenten: 1, 2"_cp);
     Sum_Line(d, 0, 0, 0.0, false);
     char formula[64];
     if (Has(b, 1) && b->transfer.beta >= Eps) {
@@ -449,6 +449,11 @@ void Calc_Cleat_Row_Tension(const Joint_Rec* joint, int, Joint_Side_Result_Rec* 
     if (Has(b, 2)) {
       snprintf(formula, sizeof formula, "F%sc,w,Rd%s", Sub, Reset);
       Lower_Row(&F, std::max(0.0, b->gk2.F_c_wc_Rd), 2, formula, &bits, d);
+    }
+    // The row's force comes back through the beam flange at the compression cleat.
+    if (Has(b, 7)) {
+      snprintf(formula, sizeof formula, "F%sc,f,Rd%s", Sub, Reset);
+      Lower_Row(&F, std::max(0.0, b->gk7.F_c_fb_Rd), 7, formula, &bits, d);
     }
     End_Block(d);
     b->f_tr_rd[0] = F;
@@ -462,7 +467,7 @@ void Calc_Cleat_Row_Tension(const Joint_Rec* joint, int, Joint_Side_Result_Rec* 
       End_Block(out);
     }
   }
-  Update_Flanges(b, 1 | 2);
+  Update_Flanges(b, 1 | 2 | 4);
   b->assembly.governing_bits = bits;
   b->assembly.row_tension_found = F > Eps;
 }

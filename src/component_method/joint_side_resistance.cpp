@@ -91,7 +91,9 @@ std::vector<int> Listed(const Side_View& v) {
       break;
     case Connection_Flange_Cleats:
       add(1, j->web_panel_check);
-      for (int n : {2, 3, 4, 6, 10}) add(n, true);
+      for (int n : {2, 3, 4, 6}) add(n, true);
+      add(7, !v.h20);  // the beam flange in compression at the other cleat
+      add(10, true);
       add(11, j->include_shear);
       add(12, j->include_shear);
       break;
@@ -128,7 +130,9 @@ std::vector<int> Selectable(const Side_View& v) {
       add(20, v.h20);
       break;
     case Connection_Flange_Cleats:
-      for (int n : {1, 2, 3, 4, 6, 10, 11, 12}) add(n, true);
+      for (int n : {1, 2, 3, 4, 6}) add(n, true);
+      add(7, !v.h20);
+      for (int n : {10, 11, 12}) add(n, true);
       break;
     default:
       break;
@@ -149,7 +153,7 @@ bool Computed_For_Connection(const Side_View& v, int n) {
     case Connection_End_Plate:
       return v.splice ? in({5, 7, 8, 10, 11, 12, 15, 19, 20}) : in({1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 19, 20});
     case Connection_Flange_Cleats:
-      return in({1, 2, 3, 4, 6, 10, 11, 12});
+      return in({1, 2, 3, 4, 6, 7, 10, 11, 12});
     default:
       return true;
   }

@@ -31,7 +31,8 @@ TEST(Joint_Side_Resistance, Component_List_Of_Flange_Cleats_With_Shear) {
   EXPECT_EQ(Print_Joint_Component_List(f.joint.get(), 0, f.results.get(), list, 2), 0);
   const std::string text = list.Text();
   EXPECT_TRUE(Has(text, "Anschluss mit Flanschwinkeln:")) << text;
-  EXPECT_TRUE(Has(text, "Grundkomponenten: 2, 3, 4, 6, 10, 11, 12\n")) << text;
+  // The beam flange in compression (7) takes the row's force back at the other cleat.
+  EXPECT_TRUE(Has(text, "Grundkomponenten: 2, 3, 4, 6, 7, 10, 11, 12\n")) << text;
 }
 
 TEST(Joint_Side_Resistance, Selected_Mode_Without_A_Selectable_Component_Refuses) {
