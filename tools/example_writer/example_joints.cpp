@@ -172,12 +172,18 @@ int One_Sided_Joint(Joint_Rec* joint, const char* column) {
 
 // HE 300 B column, IPE 300 beam S235 on a top and a bottom flange cleat L 120 × 12 of 170 mm,
 // one row of 2 M20 10.9 in the leg on the column flange (60 mm from its edge), two rows at
-// the beam flange: the thin cleat leg in bending governs.
+// the beam flange: the thin cleat leg in bending governs the moment, the bolts bearing on the
+// narrow beam flange the flange force.
 int Flange_Cleat(Joint_Rec* joint, int wanted) {
   if (One_Sided_Joint(joint, "HE300B") != 0) return 1;
   Joint_Geometry_Rec& g = joint->geometry;
   // The cleat as the equivalent T-stub alone, without the extra check of the leg at its root.
   g.cleat_leg_bending = 0;
+  // The 150 mm beam flange leaves its bolts 20 mm from its edges and the row nearest the
+  // column 22 mm from the beam's end, below 1.2·d_0 = 26.4 mm: the distances are reported
+  // (a further setting), not refused, so that the list shows them and the bearing they give.
+  joint->further_settings = 1;
+  g.check_bolt_spacings = 2;
   for (Joint_Side_Rec& s : g.sides) {
     if (Set_Library_Profile(&s.beam.profile, Profile_Class_I, "IPE300") != 0) return 1;
     if (Set_Library_Profile(&s.flange_cleat, Profile_Class_Angle, "L120X12") != 0) return 1;
