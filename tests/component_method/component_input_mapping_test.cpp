@@ -256,4 +256,64 @@ TEST(Component_Input_Mapping, Splice_End_Plate_Bears_Against_Its_Twin) {
   }
 }
 
+// Flange cleats: the bolts bear on two plies at each leg, each with its own distances (EN 1993-1-8
+// Table 3.4, d_0 = 22, f_u = 360, γM2 = 1.25, two bolts per row at w = 110 on a 170 mm cleat
+// L 120 × 12; beam flange 150 × 10.7, column flange 300 × 19). The tension cleat pulls the
+// bolts towards the column: in the cleat the row at e_t from the toe is the end row, in the
+// beam flange the row nearest the column, h − e_t − (n_t − 1)·p_t − g_a from the beam's end.
+//  - the flange-cleat example (e_t 40, p_t 50, g_a 8): flange e_2 = (150 − 110)/2 = 20,
+//    k_1 = 2.8·20/22 − 1.7 = 0.845, end row e_1 = 120 − 40 − 50 − 8 = 22: α_b = 22/66 = 0.333,
+//    F_b = 0.845·0.333·360·20·10.7/1.25 = 17.37 kN a bolt; inner row α_b = 50/66 − 1/4 =
+//    0.508, 26.45 kN. The cleat (k_1 = 2.8·30/22 − 1.7 = 2.118, t 12) gives 74.31 kN a bolt in
+//    either row: the rows take 2·26.45 = 52.90 (toe) and 2·17.37 = 34.74 kN, 87.63 kN together.
+//  - a 4 mm cleat with e_t 27 and g_a 28: cleat toe row α_b = 27/66 = 0.409, 19.96 kN, inner
+//    row 24.77 kN; flange end row e_1 = 120 − 27 − 50 − 28 = 15, α_b = 0.227, 11.84 kN, inner
+//    26.45 kN. The cleat governs the toe row, the flange the other: 2·(19.96 + 11.84) =
+//    63.61 kN, where the weaker ply's total would give 2·(11.84 + 26.45) = 76.58 kN.
+//  - one row at e_t 40: the flange's row lies 120 − 40 − 8 = 72 from the beam's end,
+//    α_b = 1: 2·0.845·1.0·360·20·10.7/1.25 = 104.21 kN.
+// At the column leg the 12 mm cleat (e_1 = 60, e_2 = 30: 2·2.118·0.909·360·20·12/1.25 =
+// 266.20 kN) governs the 19 mm column flange (e_2 = 30 + (300 − 170)/2 = 95, k_1 = 2.5).
+TEST(Component_Input_Mapping, Flange_Cleat_Bolts_Bear_On_Each_Ply_With_Its_Own_Distances) {
+  const struct {
+    double t_cleat, e_t, g_a;
+    int n_t;
+    double toe_row, column_row, total;  // kN
+  } cases[] = {
+      {12.0, 40.0, 8.0, 2, 52.90, 34.74, 87.63},
+      {4.0, 27.0, 28.0, 2, 39.93, 23.69, 63.61},
+      {12.0, 40.0, 8.0, 1, 104.21, 104.21, 104.21},
+  };
+  for (const auto& c : cases) {
+    Joint_Fixture f;
+    Joint_Side_Rec& s = f.joint->geometry.sides[0];
+    s.connection_kind = Connection_Flange_Cleats;
+    Set_Fastener_Standard(&s.bolts);
+    s.b_a = 170.0, s.g_a = c.g_a, s.e_o = 60.0, s.e_2 = 30.0, s.n_bolt_rows = 1;
+    s.n_t = c.n_t, s.e_t = c.e_t, s.p_t = 50.0;
+    Steel_Profile_Rec& a = s.flange_cleat;
+    a.h = a.b_fo = 120.0;
+    a.t_fo = 12.0;
+    a.t_w = c.t_cleat;
+    Set_Material_Standard(&a.material);
+    Steel_Profile_Rec& beam = f.Block().beam_member.profile;
+    beam.b_fo = beam.b_fu = 150.0;
+    beam.t_fo = beam.t_fu = 10.7;
+    Set_Material_Standard(&beam.material);
+    Steel_Profile_Rec& column = f.joint->geometry.column;
+    column.b_fo = column.b_fu = 300.0;
+    column.t_fo = column.t_fu = 19.0;
+    Set_Material_Standard(&column.material);
+    f.joint->partial_factors.gamma_M2 = 1.25;
+    List_Capture list;
+    ASSERT_EQ(Calc_Basic_Component(12, f.joint.get(), 0, f.results.get(), list, 2, 0), 0) << list.Text();
+    const Gk12_Result_Rec& r = f.Block().gk12;
+    SCOPED_TRACE(c.t_cleat);
+    EXPECT_NEAR(r.F_b_Rd_cleat_column, 266.20e3, 10.0);
+    EXPECT_NEAR(r.F_b_Rd_cleat_beam_row[0], c.toe_row * 1e3, 10.0);
+    EXPECT_NEAR(r.F_b_Rd_cleat_beam_row[c.n_t - 1], c.column_row * 1e3, 10.0);
+    EXPECT_NEAR(r.F_b_Rd_cleat_beam, c.total * 1e3, 10.0);
+  }
+}
+
 }  // namespace

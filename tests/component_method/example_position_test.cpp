@@ -19,8 +19,10 @@ namespace {
 
 using element_test::List_Capture;
 
-std::string Verify_Example(int results_level, int stiffness = 0, int interaction = 0) {
-  const std::string path = std::string(JX_SOURCE_DIR) + "/examples/position/P1_01.INP";
+// bolt_spacings: the bolt-distance check as the input has it (−1) or as given.
+std::string Verify_Example(int results_level, int stiffness = 0, int interaction = 0, const char* example = "position",
+                           int bolt_spacings = -1) {
+  const std::string path = std::string(JX_SOURCE_DIR) + "/examples/" + example + "/P1_01.INP";
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return "";
   Joint_Rec joint{};
@@ -33,6 +35,7 @@ std::string Verify_Example(int results_level, int stiffness = 0, int interaction
   joint.print_options.results_level = results_level;
   if (stiffness) joint.rotational_stiffness = 1;
   if (interaction) joint.geometry.use_mnv_interaction = 1;
+  if (bolt_spacings >= 0) joint.geometry.check_bolt_spacings = bolt_spacings;
   List_Capture list;
   Run_Joint_Verification(&joint, list);
   Free_Joint_Record(&joint);
@@ -91,6 +94,40 @@ TEST(Example_Position, Interaction_Of_The_End_Plate_Joint) {
   ASSERT_NE(at, std::string::npos) << text;
   EXPECT_NEAR(std::atof(text.c_str() + at + std::strlen("U╬\\MNV╬r = "_cp)), 1.330, 0.002);
   EXPECT_NE(text.find("Reihe 3: ╬tF╬\\tr,Rd╬r = 53.2 kN"_cp), std::string::npos) << text;
+}
+
+// The flange-cleat example: its beam-leg bolts bear on the 150 mm beam flange, 20 mm from its
+// edges, the row nearest the column 30 − 8 = 22 mm from the beam's end (hand values in
+// examples/flange_cleat/HAND_CALCULATION.md): rows 2·26.45 = 52.9 and 2·17.37 = 34.7 kN,
+// V_j,b,Rd = 87.6 kN; LK 1 carries N_b,Ed = (18 − 40·0.008)/0.2893 = 61.11 kN in the flange,
+// U = 61.11/87.63 = 0.697. Both flange distances lie below 1.2·d_0 = 26.4 mm: reported (the
+// input's setting), the flange named and the joint verified; as errors, the data refused.
+TEST(Example_Position, Flange_Cleat_Bolts_Bear_On_The_Beam_Flange_With_Its_Own_Distances) {
+  const struct {
+    int bolt_spacings;
+    bool verified;
+  } cases[] = {{2, true}, {1, false}};
+  for (const auto& c : cases) {
+    const std::string text = Verify_Example(2, 0, 0, "flange_cleat", c.bolt_spacings);
+    SCOPED_TRACE(c.bolt_spacings);
+    ASSERT_FALSE(text.empty());
+    EXPECT_NE(text.find("horizontal: \xCEte\xCE\\2\xCEr = 20.0 mm"), std::string::npos) << text;
+    EXPECT_NE(text.find("in Kraftrichtung: \xCEte\xCE\\1\xCEr = 22.0 mm"), std::string::npos) << text;
+    if (c.verified) {
+      EXPECT_NE(text.find("Trägerflansch: e╬\\2╬r = 20.0 mm (zum Flanschrand), e╬\\1╬r = 22.0 mm (zum Trägerende)"_cp),
+                std::string::npos)
+          << text;
+      EXPECT_NE(text.find("Reihe 2: \xCEtF\xCE\\vr,Rd\xCEr = 52.9 kN"), std::string::npos) << text;
+      EXPECT_NE(text.find("Reihe 3: \xCEtF\xCE\\vr,Rd\xCEr = 34.7 kN"), std::string::npos) << text;
+      EXPECT_NE(text.find("V\xCE\\j,b,Rd\xCEr = 87.6 kN"), std::string::npos) << text;
+      EXPECT_NE(text.find("N\xCE\\b,Ed\xCEr/V\xCE\\j,b,Rd\xCEr = 0.697"), std::string::npos) << text;
+    } else {
+      EXPECT_NE(text.find("Schraubenabstände am Trägerflansch"_cp), std::string::npos) << text;
+      EXPECT_NE(text.find("Schraubenabstände an den Winkelschenkeln überprüfen"_cp), std::string::npos) << text;
+      EXPECT_NE(text.find("Fehler in den Eingabedaten"), std::string::npos) << text;
+      EXPECT_EQ(text.find("V\xCE\\j,b,Rd\xCEr ="), std::string::npos) << text;
+    }
+  }
 }
 
 }  // namespace

@@ -177,8 +177,14 @@ TEST(Joint_Assembly, Welded_And_Flange_Cleat_Variants) {
     EXPECT_NEAR(b.m_j_rd, 400e3 * 386.5, 1e-3);
     EXPECT_NEAR(b.n_j_t_rd, 450e3, 1e-6);
   }
-  {  // cleats: row = min(150, 120) = 120, then F_c,wc,Rd 100; N_j,t,Rd = 2·120 (two cleats);
-     // z = 400 + 100 + 10/2 − 50 = 455 mm, M_j,Rd = 100·0.455 = 45.5 kNm
+  // cleats: row = min(150, 120) = 120, then F_c,wc,Rd 100 and, where computed, the beam flange
+  // in compression at the other cleat, F_c,fb,Rd 90; N_j,t,Rd = 2·120 (two cleats);
+  // z = 400 + 100 + 10/2 − 50 = 455 mm, M_j,Rd = 100·0.455 = 45.5 kNm, with 7 90·0.455 = 40.95 kNm.
+  const struct {
+    bool beam_flange;
+    double row;
+  } cleat_cases[] = {{false, 100e3}, {true, 90e3}};
+  for (const auto& c : cleat_cases) {
     Joint_Fixture f;
     Joint_Side_Rec& s = f.joint->geometry.sides[0];
     s.connection_kind = Connection_Flange_Cleats;
@@ -189,11 +195,15 @@ TEST(Joint_Assembly, Welded_And_Flange_Cleat_Variants) {
     b.gk4.F_t_fc_Rd_row[0] = 150e3;
     b.gk6.F_t_cl_Rd = 120e3;
     b.gk2.F_c_wc_Rd = 100e3;
+    b.gk7.F_c_fb_Rd = b.gk7.F_c_fb_Rd_upper = 90e3;
     for (int n : {2, 4, 6}) Set_Component_Computed(&b, n);
+    if (c.beam_flange) Set_Component_Computed(&b, 7);
     Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, nullptr, 0);
-    EXPECT_NEAR(b.f_tr_rd[0], 100e3, 1e-6);
+    SCOPED_TRACE(c.beam_flange);
+    EXPECT_NEAR(b.f_tr_rd[0], c.row, 1e-6);
     EXPECT_NEAR(b.n_j_t_rd, 240e3, 1e-6);
-    EXPECT_NEAR(b.m_j_rd, 100e3 * 455.0, 1e-3);
+    EXPECT_NEAR(b.m_j_rd, c.row * 455.0, 1e-3);
+    EXPECT_EQ((b.assembly.governing_bits & Basic_Component_Bit(7)) != 0, c.beam_flange);
   }
 }
 
