@@ -124,6 +124,58 @@ TEST_F(SpacingRulesTest, NoRoomForTheNutOnTheCleat) {
   }
 }
 
+
+// Flange cleats: the bolts pass through the column and beam flanges as well, and each flange
+// keeps the minimum distances of Table 3.3 (1.2·d_0 = 26.4 mm) to its own edges; the beam
+// flange also to the beam's end, towards which the tension cleat pulls the bolts. The
+// standard cleat (b_a 200, e_2 50, leg 150, e_t 30, p_t 70, two rows, g_a 8) on a 280 mm
+// column and beam: flange e_2 = 50 + (280 − 200)/2 = 90, the row nearest the column
+// 150 − 30 − 70 − 8 = 42 from the beam's end. A 150 mm beam flange leaves e_2 = 50 +
+// (150 − 200)/2 = 25, a 150 mm column flange the same, a gap of 25 leaves e_1 = 150 − 30 −
+// 70 − 25 = 25. As errors each fails the check under its flange's heading; reported only,
+// the beam flange is named with both its distances.
+TEST_F(SpacingRulesTest, CleatBoltsKeepTheirDistancesInTheFlanges) {
+  const std::string column = "Schraubenabstände am Stützenflansch", beam = "Schraubenabstände am Trägerflansch";
+  struct Row {
+    int switch_value;
+    double beam_width, column_width, gap;
+    int result;
+    const std::string* heading;  // the text follows this heading (and precedes the next)
+    const char* text;
+  } rows[] = {
+      {1, 280.0, 280.0, 8.0, 0, &beam, "in Kraftrichtung: ╬te╬\\1╬r = 42.0 mm > 1.2"},
+      {1, 150.0, 280.0, 8.0, 1, &beam, "horizontal: ╬te╬\\2╬r = 25.0 mm"},
+      {1, 280.0, 150.0, 8.0, 1, &column, "horizontal: ╬te╬\\2╬r = 25.0 mm"},
+      {1, 280.0, 280.0, 25.0, 1, &beam, "in Kraftrichtung: ╬te╬\\1╬r = 25.0 mm"},
+      {2, 150.0, 280.0, 8.0, 0, nullptr,
+       "Trägerflansch: e╬\\2╬r = 25.0 mm (zum Flanschrand), e╬\\1╬r = 42.0 mm (zum Trägerende), min. 1.2"},
+  };
+  for (const Row& r : rows) {
+    int result = -1;
+    const std::string list = Checked(
+        [&](Joint_Geometry_Rec& g) {
+          g.check_bolt_spacings = r.switch_value;
+          Joint_Side_Rec& s = g.sides[0];
+          s.connection_kind = Connection_Flange_Cleats;
+          s.beam.profile.b_fo = s.beam.profile.b_fu = r.beam_width;
+          g.column.b_fo = g.column.b_fu = r.column_width;
+          s.g_a = r.gap;
+        },
+        &result);
+    SCOPED_TRACE(r.text);
+    const size_t from = r.heading ? list.find(*r.heading) : 0;
+    ASSERT_NE(from, std::string::npos) << list;
+    const size_t at = list.find(r.text, from);
+    EXPECT_NE(at, std::string::npos) << list;
+    if (r.heading == &column) {
+      EXPECT_LT(at, list.find(beam));
+    }
+    EXPECT_EQ(list.find("Schraubenabstände an den Winkelschenkeln überprüfen") != std::string::npos, r.result == 1)
+        << list;
+    EXPECT_EQ(result, r.result);
+  }
+}
+
 // Weld kinds and opening angles from the connection (beam slope 10°).
 TEST(SideWelds, KindsAndAnglesFollowTheConnection) {
   Joint_Geometry_Rec g{};
