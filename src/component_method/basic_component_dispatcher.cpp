@@ -390,7 +390,7 @@ int Run_Gk15(Run& r) {
 
 int Run_Gk19(Run& r) {
   const Weld_Geometry_Rec* welds = r.block->model_welds;
-  if (welds[0].a <= 0.1 && welds[2].a <= 0.1) {
+  if (!Weld_Throat_Counts(welds[0].a) && !Weld_Throat_Counts(welds[2].a)) {
     Print_Not_Calculated_Line(r.list, "keine Schweißnähte vorhanden"_cp);
     return 0;
   }

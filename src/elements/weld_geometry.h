@@ -16,6 +16,11 @@ inline constexpr int Weld_Plug = 3;    // "Lochschweißung"
 
 inline constexpr int Weld_Geometry_Rec_Version = 2;
 
+// A weld exists from a throat above this size on: the data check and every weld check take the
+// same limit, so that no weld passes the one as present and the other as missing.
+inline constexpr double Weld_Throat_Limit = 0.1;
+inline bool Weld_Throat_Counts(double a) { return a > Weld_Throat_Limit; }
+
 struct Weld_Geometry_Rec {
   int kind;
   double a;      // throat thickness; plug weld: thickness of the plug

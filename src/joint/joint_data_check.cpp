@@ -408,13 +408,13 @@ void Check_Fit_Bolts(Data_Check_State* st, const Fastener_Rec& bolts, int thread
 }
 
 // A beam welded to the column, the other beam or an end plate hangs on its welds: with every
-// throat below what the weld check takes (0.1 mm) nothing carries its forces, whatever checks
-// are switched on.
+// throat that the weld check takes as no weld nothing carries its forces, whatever checks are
+// switched on.
 void Check_Side_Welds_Present(Data_Check_State* st, int side) {
   const Joint_Side_Rec& s = st->g->sides[side];
   if (s.connection_kind != Connection_Welded && s.connection_kind != Connection_End_Plate) return;
   for (const Weld_Geometry_Rec& w : s.welds)
-    if (w.a >= 0.1) return;
+    if (Weld_Throat_Counts(w.a)) return;
   Side_Finding(st, "Schweißnähte am Trägerprofil: alle Nahtdicken sind 0 mm!"_cp,
                "%sSchweißnähte am Trägerprofil: alle Nahtdicken a = 0 mm, der Träger ist nicht angeschlossen %s\n"_cp,
                Line_Prefix, Get_Failure_Mark());

@@ -39,9 +39,9 @@ void Print_Seam_Legend(FILE* list, const Weld_Geometry_Rec* w, const char* membe
   const double stop = 35.0;
   Set_List_Tab_Stops(0, nullptr, &stop, 1);
   Set_List_Font_Style(3);
-  const bool flange_t = w[0].a > 0.1;
+  const bool flange_t = Weld_Throat_Counts(w[0].a);
   if (flange_t) Print_Flange_Seams(list, "Naht 1:  ", "Nähte 2,3:  "_cp, member, "Zug");
-  if (w[1].a > 0.1) {
+  if (Weld_Throat_Counts(w[1].a)) {
     if (flange_t)
       Print_List_Text(list, " ╬t"_cp);
     else
@@ -49,7 +49,7 @@ void Print_Seam_Legend(FILE* list, const Weld_Geometry_Rec* w, const char* membe
     Print_List_Text(list, "Nähte 4,5:  "_cp);
     Print_List_Text(list, "%ssteg beidseitig\n", member);
   }
-  if (w[2].a > 0.1) Print_Flange_Seams(list, "Naht 8:  ", "Nähte 6,7:  "_cp, member, "Druck");
+  if (Weld_Throat_Counts(w[2].a)) Print_Flange_Seams(list, "Naht 8:  ", "Nähte 6,7:  "_cp, member, "Druck");
   Set_List_Font_Style(4);
 }
 
@@ -175,7 +175,7 @@ void Verify_Deflection_Forces(const Deflection_Context& c, double* u_sb) {
       const bool tension = k == 0;
       const Weld_Geometry_Rec& w = b.model_welds[tension ? 0 : 2];
       const double shear = tension ? b.flange_shear_t : b.flange_shear_c;
-      if (!(w.a > 0.1) || !(std::fabs(w.theta - 90.0) > 0.1) || !(std::fabs(shear) > 0.001)) continue;
+      if (!Weld_Throat_Counts(w.a) || !(std::fabs(w.theta - 90.0) > 0.1) || !(std::fabs(shear) > 0.001)) continue;
       const double U = Verify_Flange_Lap_Joint(c, tension);
       if (U < -0.001)
         *u_sb = U;

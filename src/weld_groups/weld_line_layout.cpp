@@ -49,7 +49,7 @@ struct Layout {
     Weld_Line_Work_Rec& w = *work;
     const bool all_round = rec->all_round != 0;
     const double a = all_round ? rec->a_w[s.throat_slot] : rec->a_w[s.slot];
-    if (!(a > 0.1)) return;
+    if (!Weld_Throat_Counts(a)) return;
     const bool tip = s.rule == Rule::T;
     if (tip) {
       if (!all_round) return;
@@ -297,7 +297,7 @@ struct Layout {
     w.W_wt = 2.0 * Pi * a * R * R;
     w.a_min = 0.0;
     w.expected = 0;
-    if (!(a > 0.1)) return;
+    if (!Weld_Throat_Counts(a)) return;
     bool violated = false;
     if (!rec->no_detailing_check) {
       geometry.a = a;

@@ -111,7 +111,8 @@ TEST_F(SideRulesTest, FindingsOfTheSideRules) {
 }
 
 // A beam whose welds are all 0 mm is not connected: refused for a welded side and an end plate,
-// whatever the checks; one throat of 0.1 mm, the least the weld check takes, is a connection.
+// whatever the checks. The weld check takes a throat of 0.1 mm as no weld, and so does the data
+// check; one throat above that is a connection.
 TEST_F(SideRulesTest, WeldsOfZeroThroatAreRefused) {
   const std::string line = "Schweißnähte am Trägerprofil: alle Nahtdicken a = 0 mm, der Träger ist nicht angeschlossen"_cp;
   struct Row {
@@ -123,7 +124,8 @@ TEST_F(SideRulesTest, WeldsOfZeroThroatAreRefused) {
       {"end plate, all 0", Connection_End_Plate, 0.0, 0.0, 0.0, 1},
       {"welded, all 0", Connection_Welded, 0.0, 0.0, 0.0, 1},
       {"welded, all 0.09", Connection_Welded, 0.09, 0.09, 0.09, 1},
-      {"welded, the web weld 0.1", Connection_Welded, 0.0, 0.1, 0.0, 0},
+      {"welded, all 0.1", Connection_Welded, 0.1, 0.1, 0.1, 1},
+      {"welded, the web weld 0.11", Connection_Welded, 0.0, 0.11, 0.0, 0},
       {"end plate, the flange welds only", Connection_End_Plate, 5.0, 0.0, 5.0, 0},
   };
   for (const Row& r : rows) {

@@ -20,14 +20,15 @@ namespace {
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-void No_Welds(Joint_Side_Rec* side) {
-  for (Weld_Geometry_Rec& w : side->welds) w.a = 0.0;
+void No_Welds(Joint_Side_Rec* side, double a) {
+  for (Weld_Geometry_Rec& w : side->welds) w.a = a;
 }
 
 // A beam welded to the column, to the other beam or to its end plate with every weld 0 mm is not
 // connected: the data check refuses the joint, with the weld check on or off, and the joint is
-// not verified (the examples with their welds pass the data check). The weld check of a side
-// without welds fails on its own as well (joint_checks_test.cpp).
+// not verified (the examples with their welds pass the data check). Throats of 0.1 mm, which
+// the weld check takes as no weld, are refused alike. The weld check of a side without welds
+// fails on its own as well (joint_checks_test.cpp).
 TEST(UnconnectedParts, A_Beam_Without_Welds_Is_Refused_By_The_Data_Check) {
   struct Case {
     const char* example;
@@ -37,16 +38,18 @@ TEST(UnconnectedParts, A_Beam_Without_Welds_Is_Refused_By_The_Data_Check) {
   const std::string refused = "Schweißnähte am Trägerprofil: alle Nahtdicken a = 0 mm, der Träger ist nicht angeschlossen"_cp;
   for (const Case& k : cases) {
     for (int check : {1, 0}) {
-      for (bool welds : {true, false}) {
+      for (double throat : {-1.0, 0.0, 0.1}) {
+        const bool welds = throat < 0.0;
         SCOPED_TRACE(std::string(k.example) + (k.both_sides ? " both sides" : " right side") +
-                     (check ? ", weld check on" : ", weld check off") + (welds ? ", welds" : ", no welds"));
+                     (check ? ", weld check on" : ", weld check off") + (welds ? ", welds" : ", throats ") +
+                     (welds ? "" : std::to_string(throat)));
         Batch_Run run;
         Joint_Rec joint{};
         ASSERT_TRUE(Read_Example(k.example, &joint)) << k.example;
         joint.weld_verification = check;
         if (!welds) {
-          No_Welds(&joint.geometry.sides[0]);
-          if (k.both_sides) No_Welds(&joint.geometry.sides[1]);
+          No_Welds(&joint.geometry.sides[0], throat);
+          if (k.both_sides) No_Welds(&joint.geometry.sides[1], throat);
         }
         const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&joint, f); });
         EXPECT_EQ(Has(list, refused), !welds);
