@@ -421,8 +421,11 @@ int Run_Gk19(Run& r) {
 
 // ---- upper and lower flange ----
 
+int Run_Welded_Compression_Zone(Run& r, Gk2_Rec* rec, int upper, int result);
+
 int Run_Gk2(Run& r) {
   int failed = 0;
+  r.block->gk2.unstiffened_governs = 0;
   const int passes = Is_Cleat(r) ? 1 : 2;
   for (int upper = 0; upper < passes; ++upper) {
     if (upper && r.list && r.detail >= 1) {
@@ -431,7 +434,7 @@ int Run_Gk2(Run& r) {
     }
     Gk2_Rec rec;
     if (int c = Prepare(r, &rec, [&](Gk2_Rec* x) { Fill_Gk2_Rec(&r.src, upper, x); })) return c;
-    if (Compute_Record(r, &rec, r.list)) failed = 1;
+    if (Run_Welded_Compression_Zone(r, &rec, upper, Compute_Record(r, &rec, r.list))) failed = 1;
     Transfer_Gk2_Results(&rec, r.block, upper);
   }
   if (passes == 1) r.block->gk2.F_c_wc_Rd_upper = r.block->gk2.F_c_wc_Rd;
@@ -597,6 +600,27 @@ struct Unstiffened_Zone {
   double Value() const { return flange_failed ? 0.0 : std::min(web, flange); }
 };
 
+// The column flange without stiffeners in bending at the beam's upper (tension) or lower
+// flange, EN 1993-1-8 6.2.6.4.3 with 4.10 for tension and compression alike; 1 when it could
+// not be computed.
+int Calc_Unstiffened_Flange(Run& r, bool lower, FILE* list, double* value) {
+  *value = 0.0;
+  Gk4_Rec flange{};
+  Gk4_Init(&flange);
+  Fill_Gk4_Rec(&r.src, 0, &flange);
+  if (lower) Take_Gk4_Lower_Beam_Flange(&r.src, &flange);
+  flange.stiffeners = 0;
+  if (Gk4_Check(&flange, nullptr, 0, 0)) {
+    Print_Data_Check_Error_Line(list, "(Stützenflansch)"_cp);
+    return 1;
+  }
+  if (list) Emphasised_Line(list, "Stützenflansch ohne Quersteifen:"_cp);
+  Indent indent(list != nullptr);
+  const int failed = Gk4_Compute(&flange, list, r.detail) != 0;
+  *value = flange.F_t_fc_Rd;
+  return failed;
+}
+
 Unstiffened_Zone Calc_Unstiffened_Zone(Run& r, const Gk3_Rec& rec, bool with_web, FILE* list) {
   Unstiffened_Zone z;
   Gk3_Rec web = rec;
@@ -607,18 +631,7 @@ Unstiffened_Zone Calc_Unstiffened_Zone(Run& r, const Gk3_Rec& rec, bool with_web
     Indent indent(list && with_web);
     if (Gk3_Compute(&web, with_web ? list : nullptr, r.detail) == 0) z.web = web.F_t_wc_Rd;
   }
-  Gk4_Rec flange{};
-  Gk4_Init(&flange);
-  Fill_Gk4_Rec(&r.src, 0, &flange);
-  flange.stiffeners = 0;
-  if (Gk4_Check(&flange, nullptr, 0, 0)) {
-    Print_Data_Check_Error_Line(list, "(Stützenflansch)"_cp);
-    return z;
-  }
-  if (list) Emphasised_Line(list, "Stützenflansch ohne Quersteifen:"_cp);
-  Indent indent(list != nullptr);
-  z.flange_failed = Gk4_Compute(&flange, list, r.detail) != 0;
-  z.flange = flange.F_t_fc_Rd;
+  z.flange_failed = Calc_Unstiffened_Flange(r, false, list, &z.flange) != 0;
   return z;
 }
 
@@ -635,6 +648,10 @@ int Run_Welded_Tension_Zone(Run& r, const Gk3_Rec& rec, int result) {
   const double own = rec.F_t_wc_Rd;
   const Unstiffened_Zone z = Calc_Unstiffened_Zone(r, rec, stiffened, nullptr);
   const double unstiffened = z.Value();
+  // Stiffeners at the tension flange hold the column flange: component 4's value of the flange
+  // without them counts only as far as the stiffeners carry less.
+  if (stiffened && Is_Component_Computed(r.block, 4))
+    r.block->gk4.F_t_fc_Rd_group = std::max(r.block->gk4.F_t_fc_Rd_group, own);
   const bool governs = stiffened ? unstiffened > own + 0.1 : (z.flange_failed || z.flange < own - 0.1);
   if (!governs) return result;
   const double F = stiffened ? unstiffened : std::min(own, z.flange_failed ? 0.0 : z.flange);
@@ -650,6 +667,45 @@ int Run_Welded_Tension_Zone(Run& r, const Gk3_Rec& rec, int result) {
   }
   if (stiffened) return 0;
   return z.flange_failed ? 1 : result;
+}
+
+// The compression zone of a welded side whose column stiffeners count, the counterpart of the
+// tension zone: the stiffeners at a compression flange hold the column flange only where they
+// are effective and carry more than the web and flange without them, which give the value
+// otherwise (EN 1993-1-8 6.2.6.4.3(1): the unstiffened column flange in bending under the
+// compression of a beam flange as under its tension). A side of a beam-to-column joint with no
+// stiffener at this flange is limited by its unstiffened flange as an unstiffened column is.
+int Run_Welded_Compression_Zone(Run& r, Gk2_Rec* rec, int upper, int result) {
+  const Joint_Geometry_Rec* g = &r.joint->geometry;
+  if (Bolted(r) || g->kind == Joint_Kind_Beam_Splice || !Column_Stiffeners_Count(g)) return result;
+  const bool stiffened = rec->stiffeners != 0;
+  if (!stiffened && g->kind != Joint_Kind_Beam_To_Column) return result;
+  double web = rec->F_c_wc_Rd;
+  if (stiffened) {
+    Gk2_Rec bare = *rec;
+    bare.stiffeners = 0;
+    Init_Plate_Rec(&bare.stiffener);
+    web = Compute_Record(r, &bare, nullptr) == 0 ? bare.F_c_wc_Rd : 0.0;
+  }
+  // A flange that cannot do without stiffeners (EN 1993-1-8 6.2.6.4.3(3)) gives nothing.
+  double flange = 0.0;
+  const bool flange_failed = Calc_Unstiffened_Flange(r, !upper, nullptr, &flange) != 0;
+  const double unstiffened = flange_failed ? 0.0 : std::min(web, flange);
+  const double F = std::max(rec->F_c_st_Rd, unstiffened);
+  const bool without = unstiffened >= rec->F_c_st_Rd;
+  if (!upper) r.block->gk2.unstiffened_governs = stiffened && rec->F_c_st_Rd <= unstiffened + 0.1 ? 1 : 0;
+  const bool none = F < 0.1;  // neither the stiffeners nor the column without them
+  if (!(none || F < rec->F_c_wc_Rd - 0.1)) return result;
+  rec->F_c_wc_Rd = F;
+  if (r.list) {
+    Add_List_Paragraph_Space(0.3);
+    if (!stiffened) Emphasised_Line(r.list, "Keine Quersteife am Druckflansch:"_cp);
+    double shown = 0.0;
+    Calc_Unstiffened_Flange(r, !upper, r.list, &shown);
+    Print_List_Text(r.list, "%s%sMaximale Tragfähigkeit%s  F%sc,Rd%s = %.1lf kN  %s\n"_cp, Line_Prefix, Emphasis, Reset, Sub,
+                    Reset, F * 0.001, without ? "(Tragfähigkeit ohne Quersteifen)"_cp : "(Tragfähigkeit mit Quersteifen)"_cp);
+  }
+  return none ? 1 : result;
 }
 
 int Run_Rows_And_Groups(Run& r) {
@@ -837,13 +893,16 @@ int Run_Flange_Or_Plate(Run& r, Fill fill, Fill_Lower fill_lower, Transfer trans
 
 int Run_Gk4(Run& r) {
   if (!Bolted(r)) {
-    if (r.block->transfer.column_stiffeners_effective) {
-      if (r.list) Print_List_Text(r.list, "%sStegsteifen vorhanden %s ", Line_Prefix, Sym::Arrow);
-      Print_Component_Not_Required_Line(r.list);
-      return 0;
-    }
+    // On a stiffened column (of a beam-to-column joint) the flange without its stiffeners: the
+    // tension and compression zones (components 3 and 2) take it where the stiffeners carry
+    // less.
+    if (Column_Stiffeners_Count(&r.joint->geometry)) Emphasised_Line(r.list, "Stützenflansch ohne Quersteifen:"_cp);
     Gk4_Rec rec;
-    if (int c = Prepare(r, &rec, [&](Gk4_Rec* x) { Fill_Gk4_Rec(&r.src, 0, x); })) return c;
+    if (int c = Prepare(r, &rec, [&](Gk4_Rec* x) {
+          Fill_Gk4_Rec(&r.src, 0, x);
+          x->stiffeners = 0;
+        }))
+      return c;
     const int result = Compute_Record(r, &rec, r.list);
     Transfer_Gk4_Welded(&rec, r.block);
     Set_Component_Computed(r.block, 4);

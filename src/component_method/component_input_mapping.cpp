@@ -183,7 +183,25 @@ Row_Model Side_Row_Model(const Component_Fill_Source* src) {
   return m;
 }
 
+// The throat of a beam flange's weld to the column (weld 0 the upper, 2 the lower flange's), for
+// an inclined beam as the throat that the flange force meets.
+double Welded_Flange_Throat(const Component_Fill_Source* src, int weld) {
+  const Joint_Side_Rec* s = Side(src);
+  double a = src->block->model_welds[weld].a;
+  if (s->beam.beam_inclined) {
+    const double t = s->beam.theta_b * Deg;
+    a *= std::sqrt(3.0 * std::cos(t) * std::cos(t) + std::sin(t) * std::sin(t)) / (Sqrt2 * std::cos(t));
+  }
+  return a;
+}
+
 }  // namespace
+
+void Take_Gk4_Lower_Beam_Flange(const Component_Fill_Source* src, Gk4_Rec* rec) {
+  rec->a = Welded_Flange_Throat(src, 2);
+  rec->beam_flange.t = Beam(src)->t_fu;
+  rec->beam_flange.b = Beam(src)->b_fu;
+}
 
 void Fill_Gk4_Rec(const Component_Fill_Source* src, int n_rows, Gk4_Rec* rec) {
   const Partial_Factor_Rec* f = Factors(src);
@@ -203,12 +221,7 @@ void Fill_Gk4_Rec(const Component_Fill_Source* src, int n_rows, Gk4_Rec* rec) {
   rec->connection_kind = s->connection_kind;
   const Row_Model rows = Side_Row_Model(src);
   if (s->connection_kind == Connection_Welded) {
-    double a = b->model_welds[0].a;
-    if (s->beam.beam_inclined) {
-      const double t = s->beam.theta_b * Deg;
-      a *= std::sqrt(3.0 * std::cos(t) * std::cos(t) + std::sin(t) * std::sin(t)) / (Sqrt2 * std::cos(t));
-    }
-    rec->a = a;
+    rec->a = Welded_Flange_Throat(src, 0);
     Copy_Material_Rec(&Beam(src)->material, &rec->beam_flange.material);
     rec->beam_flange.t = Beam(src)->t_fo;
     rec->beam_flange.b = Beam(src)->b_fo;

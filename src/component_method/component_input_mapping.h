@@ -30,6 +30,9 @@ void Fill_Gk2_Rec(const Component_Fill_Source* src, int upper, Gk2_Rec* rec);
 void Fill_Gk3_Rec(const Component_Fill_Source* src, double b_eff_t, Gk3_Rec* rec);
 // n_rows: the rows this run computes (the lower-projection run passes 1).
 void Fill_Gk4_Rec(const Component_Fill_Source* src, int n_rows, Gk4_Rec* rec);
+// A welded side's record of component 4 filled for the beam's lower (compression) flange and
+// its weld in place of the tension flange's.
+void Take_Gk4_Lower_Beam_Flange(const Component_Fill_Source* src, Gk4_Rec* rec);
 void Fill_Gk5_Rec(const Component_Fill_Source* src, int n_rows, Gk5_Rec* rec);
 void Fill_Gk6_Rec(const Component_Fill_Source* src, Gk6_Rec* rec);
 void Fill_Gk7_Rec(const Component_Fill_Source* src, int upper, Gk7_Rec* rec);

@@ -50,11 +50,18 @@ Side_View View(Joint_Rec* joint, int side, Load_Case_Result_Rec* results) {
 
 bool Selected(const Joint_Rec* joint, int n) { return (joint->component_flags & Basic_Component_Bit(n)) != 0; }
 
+// Component 4 of a welded side: the column flange in bending under a beam flange, for an
+// unstiffened column, and for a beam-to-column joint's stiffened column too, whose stiffeners
+// hold a flange only where they carry more than the column without them (the tension and
+// compression zones take the flange's value there).
+bool Welded_Column_Flange(const Side_View& v) {
+  return !Column_Stiffeners_Count(&v.joint->geometry) || v.joint->geometry.kind == Joint_Kind_Beam_To_Column;
+}
+
 // Components of the connection: listed in the complete mode, selectable in the selected mode
 // (with the conditions in brackets of their table).
 std::vector<int> Listed(const Side_View& v) {
   const Joint_Rec* j = v.joint;
-  const bool stiffened = Column_Stiffeners_Count(&j->geometry);
   std::vector<int> out;
   auto add = [&](int n, bool cond) {
     if (cond) out.push_back(n);
@@ -67,7 +74,7 @@ std::vector<int> Listed(const Side_View& v) {
         add(1, j->web_panel_check);
         add(2, true);
         add(3, true);
-        add(4, !stiffened);
+        add(4, Welded_Column_Flange(v));
         add(v.h20 ? 20 : 7, true);
         add(19, v.w19);
       }
@@ -104,7 +111,6 @@ std::vector<int> Listed(const Side_View& v) {
 }
 
 std::vector<int> Selectable(const Side_View& v) {
-  const bool stiffened = Column_Stiffeners_Count(&v.joint->geometry);
   std::vector<int> out;
   auto add = [&](int n, bool cond) {
     if (cond) out.push_back(n);
@@ -113,7 +119,7 @@ std::vector<int> Selectable(const Side_View& v) {
     case Connection_Welded:
       if (!v.splice) {
         for (int n : {1, 2, 3}) add(n, true);
-        add(4, !stiffened);
+        add(4, Welded_Column_Flange(v));
       }
       add(7, !v.h20);
       add(9, true);
@@ -121,8 +127,10 @@ std::vector<int> Selectable(const Side_View& v) {
       add(20, v.h20);
       break;
     case Connection_End_Plate:
-      if (!v.splice)
-        for (int n : {1, 2, 3, 4}) add(n, true);
+      if (!v.splice) {
+        for (int n : {1, 2, 3}) add(n, true);
+        add(4, Welded_Column_Flange(v));
+      }
       add(5, true);
       add(7, !v.h20);
       for (int n : {8, 10, 11, 12, 15}) add(n, true);
@@ -384,7 +392,6 @@ int Calc_Joint_Side_Resistance(Joint_Rec* joint, int side, Load_Case_Result_Rec*
   }
   // 6. The choice.
   const bool use = joint->use_component_method || joint->use_partial_forces_method || joint->rotational_stiffness;
-  const bool stiffened = Column_Stiffeners_Count(&joint->geometry);
   std::vector<int> chosen;
   for (int n : Basic_Component_Order) {
     if (n == 9) continue;
@@ -392,7 +399,7 @@ int Calc_Joint_Side_Resistance(Joint_Rec* joint, int side, Load_Case_Result_Rec*
     if (!wanted || !use) continue;
     bool own = true;
     switch (n) {
-      case 4: own = v.bolted || !stiffened; break;
+      case 4: own = v.bolted || Welded_Column_Flange(v); break;
       case 7: own = !v.h20; break;
       case 11: case 12: own = joint->include_shear && v.bolted; break;
       case 15: own = v.side_rec->n_separation_layers != 0; break;

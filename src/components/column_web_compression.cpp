@@ -212,6 +212,7 @@ int Gk2_Compute(Gk2_Rec* rec, FILE* list, int detail) {
                         Sub, Reset, F_st * 0.001);
       }
       const double unstiffened = rec->F_c_wc_Rd;
+      rec->F_c_st_Rd = F_st;
       rec->F_c_wc_Rd = std::max(unstiffened, F_st);
       if (list)
         Print_List_Text(list, "%sMaximale Tragfähigkeit F%sc,w,Rd%s = %.1lf kN%s\n"_cp, Line_Prefix, Sub, Reset, rec->F_c_wc_Rd * 0.001,
@@ -286,7 +287,7 @@ int Gk2_Check(Gk2_Rec* rec, FILE* list, int detail, int popup) {
 }
 
 Gk2_Rec* Gk2_Clear_Results(Gk2_Rec* rec) {
-  if (rec) rec->b_eff_c_wc = rec->F_c_wc_Rd = 0.0;
+  if (rec) rec->b_eff_c_wc = rec->F_c_wc_Rd = rec->F_c_st_Rd = 0.0;
   return rec;
 }
 

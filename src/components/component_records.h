@@ -54,6 +54,9 @@ struct Gk2_Rec {
   Steel_Profile_Rec column_profile{};
   double b_eff_c_wc = 0;
   double F_c_wc_Rd = 0;
+  // Results beside F_c_wc_Rd, neither written nor copied: full-depth stiffeners as a
+  // compression member where they are effective (0 where they are not, or there are none).
+  double F_c_st_Rd = 0;
   // The end plate's thickness for the sketch alone: filled by the dispatcher, not in the file.
   double t_p = 0;
 };

@@ -26,15 +26,19 @@ struct Gk2_Result_Rec {  // column web in compression
   double F_c_wc_Rd;        // at the lower (compression) flange
   double F_c_wc_Rd_upper;  // at the upper flange
   double b_eff_c_wc;
+  // A welded side whose column stiffeners count: set when the stiffeners at the lower
+  // (compression) flange carry nothing, because the column web and flange without them give
+  // the value (ineffective stiffeners, or effective ones that give less).
+  int32_t unstiffened_governs;
 };
 struct Gk3_Result_Rec {  // column web in tension
   double F_t_wc_Rd_group;
   double F_t_wc_Rd_row[Max_Bolt_Rows];
   double F_t_wc_Rd_groups[Max_Bolt_Rows];  // per automatic group
   double b_eff_t_wc_welded;
-  // A welded side whose column stiffeners count (component 4 is not run there): set when the
-  // column web and flange without the stiffeners give the tension zone's value, with the
-  // stiffeners' own value (0 without a stiffener at the tension flange).
+  // A welded side whose column stiffeners count: set when the column web and flange without
+  // the stiffeners give the tension zone's value, with the stiffeners' own value (0 without a
+  // stiffener at the tension flange).
   int32_t unstiffened_governs;
   double F_t_Rd_stiffened;
 };

@@ -7,6 +7,7 @@
 #include "component_method/joint_lever_arm.h"
 #include "elements/plate_record.h"
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_geometry.h"
 #include "list/list_headings.h"
@@ -74,6 +75,18 @@ void Fail(Context* c, const char* line) {
   c->result = 1;
 }
 
+// The utilisation of one stiffener's check. A check that fails by its load (a U that fails
+// beyond the tolerance) is that U, "nicht ok" in its lines, even where a further part of it
+// could not be verified; only a check that found no such U is a failure to compute it.
+double Take_Utilisation(Context* c, int failed, double u, const char* failure) {
+  if (!std::isfinite(u) || (failed != 0 && !(u >= Utilisation_Tolerance))) {
+    Fail(c, failure);
+    return -1.0;
+  }
+  Raise(&c->b->u_ss, u);
+  return u;
+}
+
 double Rib_Check(Context* c, const Steel_Profile_Rec* profile, int kind, double F, int ribs, const Plate_Rec& plate,
                  double r, double a_1, double a_2, const char* failure) {
   const Joint_Rec& J = *c->joint;
@@ -81,12 +94,7 @@ double Rib_Check(Context* c, const Steel_Profile_Rec* profile, int kind, double 
   const int failed =
       Verify_Triangular_Rib_Welds(profile, kind, 1, c->dir ? 1 : 0, F, ribs, &plate, r, a_1, a_2, c->contact,
                                   J.partial_factors.gamma_M0, J.partial_factors.gamma_M2, &u, nullptr, c->list, c->D);
-  if (failed != 0 || !std::isfinite(u)) {
-    Fail(c, failure);
-    return -1.0;
-  }
-  Raise(&c->b->u_ss, u);
-  return u;
+  return Take_Utilisation(c, failed, u, failure);
 }
 
 double Plate_Check(Context* c, int kind, double F, const Plate_Data& p, const char* failure) {
@@ -95,16 +103,29 @@ double Plate_Check(Context* c, int kind, double F, const Plate_Data& p, const ch
   const int failed = Verify_Compression_Stiffener_Welds(&J.geometry.column, kind, c->dir ? 1 : 0, F, &p.plate, 0, p.a_1,
                                                         p.a_2, J.partial_factors.gamma_M0, J.partial_factors.gamma_M2,
                                                         &u, c->list, c->D);
-  if (failed != 0 || !std::isfinite(u)) {
-    Fail(c, failure);
-    return -1.0;
-  }
-  Raise(&c->b->u_ss, u);
-  return u;
+  return Take_Utilisation(c, failed, u, failure);
 }
 
 // A stiffener that is not there, or one of no thickness, cannot carry its force.
 bool Missing(const Plate_Data& p) { return !p.present || !(p.plate.t >= 0.001); }
+
+// A column stiffener that the component method leaves out, because the column web and flange
+// without it give the joint's value at its flange, carries nothing: it is not verified for a
+// force it never gets (what the data check asks of its plate and welds stays), and the list
+// says why. The elastic shear panel takes the stiffeners as its edge members, which then carry
+// the panel's edge forces.
+bool Carries_Nothing(const Joint_Rec* joint, const Joint_Side_Result_Rec* b, bool compression) {
+  if (joint->elastic_shear_panel_check) return false;
+  if (compression) return b->gk2.unstiffened_governs != 0;
+  return b->gk3.unstiffened_governs != 0 && b->gk3.F_t_Rd_stiffened > 0.0;
+}
+
+// In place of the force and the check of a stiffener that carries nothing.
+void Print_Not_Loaded(const Context& c) {
+  if (c.list)
+    Print_List_Text(c.list, "%sTragfähigkeit ohne Quersteifen maßgebend  ê  die Steife trägt nicht mit und wird nicht beansprucht %s\n"_cp,
+                    Line_Prefix, Get_Warning_Mark());
+}
 
 // A stiffener force of the other sign is verified as the other kind of stiffener, with the line
 // that says so; the force as a magnitude.
@@ -423,8 +444,9 @@ int Verify_Column_Stiffeners(const Side_Case* k, Context* c, const Stiffener_For
   const Steel_Profile_Rec* column = &g.column;
   if (do_c) {
     Print_Title(*c, MF && HP ? "Kopfplatte (Druck)\n" : "Drucksteife (unten)\n");
-    Print_Force(*c, "F╬\\c,Ed╬r"_cp, "N╬\\R,c╬r"_cp, f->N_R_c, p.remark_c);
-    if (Missing(compression_plate)) {
+    if (!(MF && HP) && Carries_Nothing(c->joint, c->b, true)) {
+      Print_Not_Loaded(*c);
+    } else if (Print_Force(*c, "F╬\\c,Ed╬r"_cp, "N╬\\R,c╬r"_cp, f->N_R_c, p.remark_c); Missing(compression_plate)) {
       Fail(c, "keine Drucksteifen vorhanden");
     } else {
       int kind = 0;
@@ -440,8 +462,9 @@ int Verify_Column_Stiffeners(const Side_Case* k, Context* c, const Stiffener_For
   if (do_t) {
     const bool tension_sheet = CORNER1 && welded && !MF;
     Print_Title(*c, tension_sheet ? "Zugblech\n" : "Zugsteife (oben)\n");
-    Print_Force(*c, "F╬\\t,Ed╬r"_cp, "N╬\\R,t╬r"_cp, f->N_R_t, p.remark_t);
-    if (Missing(tension_plate)) {
+    if (!tension_sheet && !(HP && !MF) && Carries_Nothing(c->joint, c->b, false)) {
+      Print_Not_Loaded(*c);
+    } else if (Print_Force(*c, "F╬\\t,Ed╬r"_cp, "N╬\\R,t╬r"_cp, f->N_R_t, p.remark_t); Missing(tension_plate)) {
       Fail(c, "keine Zugsteifen vorhanden");
     } else if (tension_sheet) {
       if (f->N_R_t < -0.001) {

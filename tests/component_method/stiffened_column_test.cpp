@@ -3,7 +3,9 @@
 // and with stiffeners too thin to carry the tension zone, run by the verification driver.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 
@@ -21,10 +23,13 @@ struct Stiffened_Run {
   std::string text;
   double u_m[2] = {0.0, 0.0};
   double m_j_rd = 0.0;
+  double max_u = 0.0;
+  bool verified = false;
   bool ok = false;
 };
 
-Stiffened_Run Verify_Stiffened(double t_st, double a_st_f, int intermediate_results) {
+Stiffened_Run Verify_Stiffened(double t_st, double a_st_f, int intermediate_results,
+                               const std::function<void(Joint_Rec&)>& edit = {}) {
   Stiffened_Run run;
   const std::string path = std::string(JX_SOURCE_DIR) + "/examples/stiffened/P1_01.INP";
   FILE* f = std::fopen(path.c_str(), "rb");
@@ -39,11 +44,14 @@ Stiffened_Run Verify_Stiffened(double t_st, double a_st_f, int intermediate_resu
   joint.print_options.intermediate_results = intermediate_results;
   joint.print_options.sketches = 0;
   joint.print_options.results_level = 2;
+  if (edit) edit(joint);
   List_Capture list;
   Run_Joint_Verification(&joint, list);
   if (joint.page_results) {
     for (int k = 0; k < 2; ++k) run.u_m[k] = joint.page_results[k].side[0].u_m;
     run.m_j_rd = joint.page_results[0].side[0].m_j_rd;
+    run.max_u = joint.max_utilisation;
+    run.verified = joint.not_all_verified == 0 && joint.max_utilisation <= 1.0;
     run.ok = true;
   }
   Free_Joint_Record(&joint);
@@ -72,9 +80,9 @@ TEST(Stiffened_Column, Tension_Zone_By_The_Stiffeners_That_Carry) {
   } cases[] = {
       {12.0, 0.0, "Grundkomponenten: 1, 2, 3, 4, 7\n", 109.1, 0.962, 0.832, false},  // unwelded to the flanges
       {2.4, 5.0, "Grundkomponenten: 1, 2, 3, 4, 7\n", 109.1, 0.962, 0.832, false},   // too thin to count
-      {2.5, 5.0, "Grundkomponenten: 1, 2, 3, 7\n", 109.1, 0.962, 0.832, true},
-      {5.0, 5.0, "Grundkomponenten: 1, 2, 3, 7\n", 109.1, 0.962, 0.832, true},
-      {12.0, 5.0, "Grundkomponenten: 1, 2, 3, 7\n", 147.6, 0.711, 0.615, false},
+      {2.5, 5.0, "Grundkomponenten: 1, 2, 3, 4, 7\n", 109.1, 0.962, 0.832, true},
+      {5.0, 5.0, "Grundkomponenten: 1, 2, 3, 4, 7\n", 109.1, 0.962, 0.832, true},
+      {12.0, 5.0, "Grundkomponenten: 1, 2, 3, 4, 7\n", 147.6, 0.711, 0.615, false},
   };
   for (const auto& c : cases) {
     const Stiffened_Run run = Verify_Stiffened(c.t_st, c.a_st_f, 0);
@@ -103,14 +111,109 @@ TEST(Stiffened_Column, Thin_Stiffeners_Show_The_Unstiffened_Derivation) {
   EXPECT_NE(thin.text.find("Stützensteg ohne Quersteifen:"_cp), std::string::npos);
   EXPECT_NE(thin.text.find(" = 377.2 kN  (Tragfähigkeit ohne Quersteifen)"_cp), std::string::npos) << thin.text;
   EXPECT_EQ(thin.text.find("wurde nicht berechnet"), std::string::npos);
+  // Stiffeners that carry both flanges: component 4 derives the flange without them, and
+  // neither zone keeps it.
   const Stiffened_Run thick = Verify_Stiffened(12.0, 5.0, 1);
   ASSERT_TRUE(thick.ok);
-  EXPECT_EQ(thick.text.find("ohne Quersteifen:"_cp), std::string::npos);
+  EXPECT_NE(thick.text.find("Gk 4: "), std::string::npos);
+  EXPECT_EQ(thick.text.find("Stützensteg ohne Quersteifen:"_cp), std::string::npos);
+  EXPECT_EQ(thick.text.find("(Tragfähigkeit ohne Quersteifen)"_cp), std::string::npos);
   // Stiffeners unwelded to the flanges leave component 4 to run for the unstiffened flange.
   const Stiffened_Run unwelded = Verify_Stiffened(12.0, 0.0, 1);
   ASSERT_TRUE(unwelded.ok);
   EXPECT_NE(unwelded.text.find("Gk 4: "), std::string::npos);
   EXPECT_EQ(unwelded.text.find("Die Berechnung der Grundkomponente ist nicht erforderlich"), std::string::npos);
+}
+
+// By hand (EN 1993-1-8 6.2.6.2, 6.2.6.4.3(1) with 4.10; EN 1993-1-5 9.1, 9.2.1(8)): full-depth
+// stiffeners count in compression only when their outstand is not class 4, c/t = 144.5/t_st ≤
+// 14ε = 14 (S235): 6, 8 and 10 mm (c/t 24.1, 18.1, 14.45) are not effective there. The
+// compression flange then bends the unstiffened column flange as the tension flange would:
+// F_fc,Rd = b_eff·t_fb·f_y,b/γM0 = 150·10.7·235/1.0 = 377.2 kN (b_eff,b,fc = 11 + 2·27 + 7·19 =
+// 198 > 150), below the unstiffened web (0.824·260.5·11·235/1.10 = 504.1 kN). In tension the
+// same stiffeners carry A_st·f_y = (2·144.5 + 11)·t_st·235 = 423.0, 564.0, 705.0 kN, more than
+// the unstiffened 377.2 kN, and the beam flange gives 510.4 kN, so M_j,Rd = 377.2·0.2893 =
+// 109.1 kNm and U_m = 105.00/109.1 = 0.962 for all three. At 12 mm (c/t 12.04, class 3; I_st =
+// 300³·12/12 = 2700 cm⁴ ≥ 1.5·(262·11)³/289.3² = 42.9 cm⁴; I_T/I_p = 4·12²/(12² + 144.5²) =
+// 0.0274 ≥ 5.3·235/210000 = 0.0059; λ = 262/(86.6·93.9) = 0.03, χ = 1: F_st = 3600·235/1.10 =
+// 769.1 kN) the stiffeners carry both flanges and the beam flange governs: 147.6 kNm, U 0.711.
+TEST(Stiffened_Column, Compression_Flange_Without_Effective_Stiffeners_Bends_The_Column_Flange) {
+  const struct {
+    double t_st, m_j_rd, u_1;
+    bool unstiffened_compression;
+  } cases[] = {{6.0, 109.1, 0.962, true}, {8.0, 109.1, 0.962, true}, {10.0, 109.1, 0.962, true}, {12.0, 147.6, 0.711, false}};
+  const std::string line = "F╬\\c,Rd╬r = 377.2 kN  (Tragfähigkeit ohne Quersteifen)"_cp;
+  for (const auto& c : cases) {
+    const Stiffened_Run run = Verify_Stiffened(c.t_st, 5.0, 1);
+    ASSERT_TRUE(run.ok) << c.t_st;
+    EXPECT_NEAR(run.m_j_rd * 1e-6, c.m_j_rd, 0.06) << c.t_st;
+    EXPECT_NEAR(run.u_m[0], c.u_1, 0.0015) << c.t_st;
+    EXPECT_EQ(run.text.find(line) != std::string::npos, c.unstiffened_compression) << c.t_st;
+    EXPECT_NE(run.text.find("Grundkomponenten: 1, 2, 3, 4, 7\n"), std::string::npos) << c.t_st;
+  }
+}
+
+// The beam moment of the load combination whose moment is M (N·mm), in whichever array the
+// example's input mode fills.
+double* Beam_Forces(Joint_Rec& joint, double M) {
+  Load_Set_Rec& l = joint.load_set;
+  for (Load_Case_Rec* cases : {l.face_cases, l.node_cases, l.plane_cases})
+    if (cases)
+      for (int i = 0; i < l.count; ++i)
+        if (std::fabs(cases[i].b[1] - M) < 1.0) return cases[i].b;
+  return nullptr;
+}
+
+// 8 mm stiffeners, LK 1 with M = −140 kNm and V = 100 kN at the node: M_d = 140 − 100·0.15 =
+// 125.00 kNm against M_j,Rd = 109.1 kNm (above): U_m = 125/109.12 = 1.146; with the stiffener
+// and shear-panel checks off nothing else can hide it, and the joint is not verified.
+TEST(Stiffened_Column, Thin_Stiffeners_Do_Not_Pass_A_Moment_Above_The_Unstiffened_Flange) {
+  bool edited = false;
+  const Stiffened_Run run = Verify_Stiffened(8.0, 5.0, 0, [&](Joint_Rec& j) {
+    j.stiffener_check = 0;
+    j.elastic_shear_panel_check = 0;
+    if (double* lk1 = Beam_Forces(j, -120e6)) {
+      lk1[1] = -140e6;
+      edited = true;
+    }
+  });
+  ASSERT_TRUE(edited);
+  ASSERT_TRUE(run.ok);
+  EXPECT_NEAR(run.u_m[0], 1.146, 0.0015);
+  EXPECT_FALSE(run.verified);
+  EXPECT_GT(run.max_u, 1.1);
+}
+
+// Shear-panel check off: the joint without stiffeners is verified with max U = U_m = 0.962
+// (109.1 kNm, above). Stiffeners that the component method does not use carry nothing, so they
+// cannot fail it: 2.5 and 5 mm carry neither flange (tension 176.3 and 352.5 kN < 377.2 kN;
+// class 4 in compression), 7 mm only the tension flange (300·7·235 = 493.5 kN > 377.2 kN; c/t
+// 20.6, class 4 in compression). The 7 mm tension stiffener is verified with its force: per
+// stiffener F = 0.5·366.23·(300 − 54 − 11)/300 = 143.44 kN, H = F·92.5/262 = 50.64 kN, at the
+// flange F_Ed = √(F² + 3H²) = 168.13 kN against b_1·t·f_y = 104·7·235 = 171.08 kN: U = 0.983,
+// which governs the joint.
+TEST(Stiffened_Column, Stiffeners_The_Component_Method_Does_Not_Use_Carry_Nothing) {
+  const struct {
+    double t_st;
+    int stiffeners;
+    double max_u;
+    int unloaded;  // stiffeners that the list says carry nothing
+  } cases[] = {{12.0, 0, 0.962, 0}, {2.5, 1, 0.962, 2}, {5.0, 1, 0.962, 2}, {7.0, 1, 0.983, 1}};
+  const std::string unloaded = "die Steife trägt nicht mit und wird nicht beansprucht"_cp;
+  for (const auto& c : cases) {
+    const Stiffened_Run run = Verify_Stiffened(c.t_st, 5.0, 0, [&](Joint_Rec& j) {
+      j.elastic_shear_panel_check = 0;
+      j.geometry.column_stiffeners = c.stiffeners;
+    });
+    ASSERT_TRUE(run.ok) << c.t_st;
+    EXPECT_TRUE(run.verified) << c.t_st << "\n" << run.text;
+    EXPECT_NEAR(run.max_u, c.max_u, 0.0015) << c.t_st;
+    int count = 0;
+    for (size_t at = run.text.find(unloaded); at != std::string::npos; at = run.text.find(unloaded, at + 1)) ++count;
+    // Once for each of the two load combinations.
+    EXPECT_EQ(count, 2 * c.unloaded) << c.t_st;
+    EXPECT_EQ(run.text.find("Fehler bei"), std::string::npos) << c.t_st;
+  }
 }
 
 }  // namespace
