@@ -24,6 +24,7 @@ struct Stiffened_Run {
   double u_m[2] = {0.0, 0.0};
   double m_j_rd = 0.0;
   double max_u = 0.0;
+  double u_ss = 0.0;
   bool verified = false;
   bool ok = false;
 };
@@ -51,6 +52,7 @@ Stiffened_Run Verify_Stiffened(double t_st, double a_st_f, int intermediate_resu
     for (int k = 0; k < 2; ++k) run.u_m[k] = joint.page_results[k].side[0].u_m;
     run.m_j_rd = joint.page_results[0].side[0].m_j_rd;
     run.max_u = joint.max_utilisation;
+    run.u_ss = joint.page_results[0].side[0].u_ss;
     run.verified = joint.not_all_verified == 0 && joint.max_utilisation <= 1.0;
     run.ok = true;
   }
@@ -214,6 +216,21 @@ TEST(Stiffened_Column, Stiffeners_The_Component_Method_Does_Not_Use_Carry_Nothin
     EXPECT_EQ(count, 2 * c.unloaded) << c.t_st;
     EXPECT_EQ(run.text.find("Fehler bei"), std::string::npos) << c.t_st;
   }
+}
+
+// A stiffener check that fails by its load is "nicht ok" with its U, also where a further part
+// of it cannot be verified: 12 mm stiffeners with flange welds of a 2 mm throat (by hand in
+// examples/stiffened/HAND_CALCULATION.md: σ⊥ = τ⊥ = 689.61/(√2·2) = 243.82, τ∥ = 50.64·10³/(208·2)
+// = 121.73, √(4·243.82² + 3·121.73²) = 531.27 N/mm² against 360: U = 1.476) and no web welds
+// (their stresses cannot be determined). Only a check without such a U is a failure to compute.
+TEST(Stiffened_Column, A_Stiffener_Check_That_Fails_By_Its_Load_Gives_Its_U) {
+  const Stiffened_Run run = Verify_Stiffened(12.0, 2.0, 0, [](Joint_Rec& j) { j.geometry.a_st_w_c = 0.0; });
+  ASSERT_TRUE(run.ok);
+  EXPECT_NEAR(run.u_ss, 1.476, 0.0015);
+  EXPECT_FALSE(run.verified);
+  EXPECT_NE(run.text.find("Versagen beim Nachweis der Stegsteifen: U = 1.476"), std::string::npos) << run.text;
+  EXPECT_EQ(run.text.find("Fehler beim Nachweis der Drucksteife"), std::string::npos);
+  EXPECT_EQ(run.text.find("Fehler bei Berechnung der Stegsteifen"), std::string::npos);
 }
 
 }  // namespace
