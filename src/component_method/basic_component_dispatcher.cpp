@@ -670,18 +670,19 @@ int Run_Welded_Tension_Zone(Run& r, const Gk3_Rec& rec, int result) {
 }
 
 // The compression zone of a welded side whose column stiffeners count, the counterpart of the
-// tension zone: the stiffeners at a compression flange hold the column flange only where they
-// are effective and carry more than the web and flange without them, which give the value
-// otherwise (EN 1993-1-8 6.2.6.4.3(1): the unstiffened column flange in bending under the
-// compression of a beam flange as under its tension). A side of a beam-to-column joint with no
-// stiffener at this flange is limited by its unstiffened flange as an unstiffened column is.
+// tension zone: effective stiffeners at the compression flange hold the column flange; where
+// they are not effective (or a beam-to-column joint has none at this flange) the unstiffened
+// web and the column flange in bending give the value (EN 1993-1-8 6.2.6.4.3(1): the
+// unstiffened column flange in bending under the compression of a beam flange as under its
+// tension).
 int Run_Welded_Compression_Zone(Run& r, Gk2_Rec* rec, int upper, int result) {
   const Joint_Geometry_Rec* g = &r.joint->geometry;
   if (Bolted(r) || g->kind == Joint_Kind_Beam_Splice || !Column_Stiffeners_Count(g)) return result;
   const bool stiffened = rec->stiffeners != 0;
   if (!stiffened && g->kind != Joint_Kind_Beam_To_Column) return result;
+  const bool effective = rec->F_c_st_Rd > 0.0;
   double web = rec->F_c_wc_Rd;
-  if (stiffened) {
+  if (effective) {
     Gk2_Rec bare = *rec;
     bare.stiffeners = 0;
     Init_Plate_Rec(&bare.stiffener);
@@ -691,21 +692,20 @@ int Run_Welded_Compression_Zone(Run& r, Gk2_Rec* rec, int upper, int result) {
   double flange = 0.0;
   const bool flange_failed = Calc_Unstiffened_Flange(r, !upper, nullptr, &flange) != 0;
   const double unstiffened = flange_failed ? 0.0 : std::min(web, flange);
-  const double F = std::max(rec->F_c_st_Rd, unstiffened);
-  const bool without = unstiffened >= rec->F_c_st_Rd;
-  if (!upper) r.block->gk2.unstiffened_governs = stiffened && rec->F_c_st_Rd <= unstiffened + 0.1 ? 1 : 0;
-  const bool none = F < 0.1;  // neither the stiffeners nor the column without them
-  if (!(none || F < rec->F_c_wc_Rd - 0.1)) return result;
+  const double F = effective ? rec->F_c_wc_Rd : unstiffened;
+  // The stiffeners carry nothing where the column without them gives the zone's value.
+  if (!upper) r.block->gk2.unstiffened_governs = stiffened && F <= unstiffened + 0.1 ? 1 : 0;
+  if (effective || F > rec->F_c_wc_Rd - 0.1) return result;
   rec->F_c_wc_Rd = F;
   if (r.list) {
     Add_List_Paragraph_Space(0.3);
     if (!stiffened) Emphasised_Line(r.list, "Keine Quersteife am Druckflansch:"_cp);
     double shown = 0.0;
     Calc_Unstiffened_Flange(r, !upper, r.list, &shown);
-    Print_List_Text(r.list, "%s%sMaximale Tragfähigkeit%s  F%sc,Rd%s = %.1lf kN  %s\n"_cp, Line_Prefix, Emphasis, Reset, Sub,
-                    Reset, F * 0.001, without ? "(Tragfähigkeit ohne Quersteifen)"_cp : "(Tragfähigkeit mit Quersteifen)"_cp);
+    Print_List_Text(r.list, "%s%sMaximale Tragfähigkeit%s  F%sc,Rd%s = %.1lf kN  (Tragfähigkeit ohne Quersteifen)\n"_cp,
+                    Line_Prefix, Emphasis, Reset, Sub, Reset, F * 0.001);
   }
-  return none ? 1 : result;
+  return F < 0.1 ? 1 : result;
 }
 
 int Run_Rows_And_Groups(Run& r) {
