@@ -895,8 +895,9 @@ int Run_Gk4(Run& r) {
   if (!Bolted(r)) {
     // On a stiffened column (of a beam-to-column joint) the flange without its stiffeners: the
     // tension and compression zones (components 3 and 2) take it where the stiffeners carry
-    // less.
-    if (Column_Stiffeners_Count(&r.joint->geometry)) Emphasised_Line(r.list, "Stützenflansch ohne Quersteifen:"_cp);
+    // less, and they fail where a flange that cannot do without stiffeners has none that count.
+    const bool stiffened = Column_Stiffeners_Count(&r.joint->geometry);
+    if (stiffened) Emphasised_Line(r.list, "Stützenflansch ohne Quersteifen:"_cp);
     Gk4_Rec rec;
     if (int c = Prepare(r, &rec, [&](Gk4_Rec* x) {
           Fill_Gk4_Rec(&r.src, 0, x);
@@ -906,7 +907,7 @@ int Run_Gk4(Run& r) {
     const int result = Compute_Record(r, &rec, r.list);
     Transfer_Gk4_Welded(&rec, r.block);
     Set_Component_Computed(r.block, 4);
-    return result;
+    return stiffened ? 0 : result;
   }
   return Run_Flange_Or_Plate<Gk4_Rec>(
       r, [&](Gk4_Rec* x, int rows) { Fill_Gk4_Rec(&r.src, rows, x); },
