@@ -45,6 +45,17 @@ bool Read_Cleat(const Joint_Geometry_Rec& g, int side, bool lower, Cleat* c) {
   return c->h_a > 0.001 && c->b_l > 0.001 && c->t_1 > 0.001 && c->t_2 > 0.001;
 }
 
+// A bolt through the cleat's leg and the beam flange at x, the head on the leg's outer face. The
+// side view takes its two points from the upper end down: above the upper flange the head is
+// the upper end, below the lower flange (ys = −1) the nut inside the beam is.
+void Draw_Beam_Flange_Bolt(const Cleat& c, double x, double y0, double ys) {
+  const Fastener_Rec& f = c.s->bolts;
+  const double head = y0 - ys * c.t_1, nut = y0 + ys * c.t_bf;
+  Plot_Bolt_Side_View(x, std::fmin(head, nut), x, std::fmax(head, nut), f.d / 2.0, f.e / 2.0, f.t_k, f.t_m,
+                      c.washer_head, f.t_p, f.d_p / 2.0, ys > 0 ? 1 : 3, Drawing_Colours.bolt_rgb,
+                      Drawing_Colours.bolt_colour, 1);
+}
+
 // View 1 with the heel at (x0, y0) on the column's face: the angle, the backing plate on the
 // flange's far face, the bolt through the column leg and those through the beam's flange.
 void Draw_Cleat_In_Plane(const Cleat& c, double x0, double y0, double xs, double ys, int fill_colour, int fill_code,
@@ -67,8 +78,7 @@ void Draw_Cleat_In_Plane(const Cleat& c, double x0, double y0, double xs, double
   for (int i = 0; i < c.rows; ++i) {
     const double x = x0 + xs * (c.h_a - c.s->e_t - i * c.s->p_t);
     if (!std::isfinite(x)) break;
-    Plot_Bolt_Side_View(x, y0 - ys * c.t_1, x, y0 + ys * c.t_bf, f.d / 2.0, f.e / 2.0, f.t_k, f.t_m, c.washer_head,
-                        f.t_p, f.d_p / 2.0, ys > 0 ? 1 : 3, Drawing_Colours.bolt_rgb, Drawing_Colours.bolt_colour, 1);
+    Draw_Beam_Flange_Bolt(c, x, y0, ys);
   }
 }
 
@@ -85,9 +95,7 @@ void Draw_Cleat_In_Section(const Cleat& c, double x_c, double y0, double ys, int
   for (double x : {x_c - half, x_c + half}) {
     Plot_Bolt_Front_View(x, y_bolt, f.d / 2.0, f.e / 2.0, f.d_p / 2.0, Drawing_Colours.bolt_rgb,
                          Drawing_Colours.bolt_colour, Plot_Colour_Black, 1);
-    if (c.rows > 0)
-      Plot_Bolt_Side_View(x, y0 - ys * c.t_1, x, y0 + ys * c.t_bf, f.d / 2.0, f.e / 2.0, f.t_k, f.t_m, c.washer_head,
-                          f.t_p, f.d_p / 2.0, ys > 0 ? 1 : 3, Drawing_Colours.bolt_rgb, Drawing_Colours.bolt_colour, 1);
+    if (c.rows > 0) Draw_Beam_Flange_Bolt(c, x, y0, ys);
   }
 }
 

@@ -425,14 +425,16 @@ void Draw_Connection_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
   Select_Plot(d, 1, 1);
   double x_p = s.x_f;
   const double t_z = g.intermediate_plate.t;
-  if (t_z > 0.1 && !d.geo.k.fc3 && (g.kind == Joint_Kind_Beam_Splice)) {
-    double l_z = g.intermediate_plate.l;
-    if (l_z < 0.1) l_z = s.V;
+  const bool intermediate = t_z > 0.1 && !d.geo.k.fc3 && g.kind == Joint_Kind_Beam_Splice;
+  if (intermediate) {
+    // The plate stands beyond the flanges by its overhangs h_zw,o and h_zw,u (its length is
+    // the two and the beam's depth at the butt).
+    const double top = s.y_o - g.h_zw_o, bottom = s.y_u + g.h_zw_u;
     Select_Plot(d, 0, 2);
-    Drawing_X[0] = s.x_f - t_z / 2.0, Drawing_Y[0] = s.y_o;
-    Drawing_X[1] = s.x_f + t_z / 2.0, Drawing_Y[1] = s.y_o;
-    Drawing_X[2] = Drawing_X[1], Drawing_Y[2] = s.y_o + l_z;
-    Drawing_X[3] = Drawing_X[0], Drawing_Y[3] = s.y_o + l_z;
+    Drawing_X[0] = s.x_f - t_z / 2.0, Drawing_Y[0] = top;
+    Drawing_X[1] = s.x_f + t_z / 2.0, Drawing_Y[1] = top;
+    Drawing_X[2] = Drawing_X[1], Drawing_Y[2] = bottom;
+    Drawing_X[3] = Drawing_X[0], Drawing_Y[3] = bottom;
     Fill_Work_Polygon(0, 4, Drawing_Colours.section_rgb, Drawing_Colours.section_colour);
     Outline_Work_Polygon(0, 4, 2);
     Select_Plot(d, 1, 1);
@@ -440,6 +442,10 @@ void Draw_Connection_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
   }
   const double a_o = side.welds[0].a, a_u = side.welds[2].a;
   Draw_Face_Welds(d, s, x_p, s.y_o, s.y_u, a_o, a_u, 1e9, 1e9, false);
+  // Both beams are welded to the plate with the connection's welds: the far face's as well.
+  Joint_Drawing_Side_Rec far = s;
+  far.sigma = -s.sigma;
+  if (intermediate) Draw_Face_Welds(d, far, s.x_f - s.sigma * t_z / 2.0, s.y_o, s.y_u, a_o, a_u, 1e9, 1e9, false);
   if (s.band > 0.001) {
     Draw_Face_Band(d, s, x_p, s.y_u, 1.0, a_u);
     if (s.beam->haunch_both_sides) Draw_Face_Band(d, s, x_p, s.y_o, -1.0, a_o);
@@ -450,9 +456,13 @@ void Draw_Connection_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
   const bool corner_form = g.kind == Joint_Kind_Frame_Corner || g.kind == Joint_Kind_T_Joint;
   if (corner_form || side.full_penetration != 1) {
     const double h = Get_Side_Connection_Profile(&side)->h;
-    if (s.c > 1e-9)
+    if (s.c > 1e-9) {
       Draw_Weld_Symbol(true, x_p, s.y_o + h / 2.0 / s.c, side.welds[1].a,
                        corner_form ? s.i : Mirror_Orientation(3, s.sigma), d.u);
+      if (intermediate)
+        Draw_Weld_Symbol(true, s.x_f - s.sigma * t_z / 2.0, s.y_o + h / 2.0 / s.c, side.welds[1].a,
+                         Mirror_Orientation(3, far.sigma), d.u);
+    }
   }
   if (g.kind == Joint_Kind_Beam_Splice) {
     // The depth of the beam at the butt, beside the right beam's far end: flanges and web.

@@ -1141,6 +1141,92 @@ TEST_F(Joint_Drawing, Flange_Cleats_In_The_Elevation) {
   EXPECT_EQ(shown, 4u);
 }
 
+// The filled rectangles of the picture (record 24) in one RGB and picture colour, in mm.
+std::vector<Area> Rectangles_Of(const Drawing& d, int r, int g, int b, int colour) {
+  std::vector<Area> out;
+  std::istringstream in(d.raw);
+  std::string line;
+  int cr = 0, cg = 0, cb = 0, cc = 0;
+  while (std::getline(in, line)) {
+    std::istringstream l(line);
+    int code = 0;
+    if (!(l >> code)) continue;
+    if (code == 50) l >> cr >> cg >> cb;
+    if (code == 20) l >> cc;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (code != 24 || !(l >> x1 >> y1 >> x2 >> y2)) continue;
+    if (cr == r && cg == g && cb == b && cc == colour)
+      out.push_back({r, g, b, colour, {x1 * d.result, x2 * d.result}, {y1 * d.result, y2 * d.result}});
+  }
+  return out;
+}
+
+// Every bolt through a cleat and the beam flange is whole, at the lower cleat as at the upper:
+// its shank runs from the washer under its head on the cleat's leg through the flange to the
+// washer under its nut. L 120 × 12 on an IPE 300 (flanges 10.7): the shank is 12 + 10.7 and the
+// two washers long, across the upper flange's face y_o and the lower one's y_u.
+TEST_F(Joint_Drawing, Cleat_Bolts_Through_The_Beam_Flange_Are_Whole) {
+  Joint_Rec& j = Example("flange_cleat");
+  const Joint_Side_Rec& s = j.geometry.sides[0];
+  ASSERT_EQ(s.connection_kind, Connection_Flange_Cleats);
+  ASSERT_NEAR(s.flange_cleat.t_w, 12.0, 1e-5);
+  const Steel_Profile_Rec& beam = s.beam.conn_profile;
+  ASSERT_NEAR(beam.t_fo, 10.7, 1e-5);
+  const Fastener_Rec& f = s.bolts;
+  const double head_washer = f.washers == 2 ? f.t_p : 0.0, nut_washer = f.t_p;
+  const double shank = 12.0 + 10.7 + head_washer + nut_washer;
+  const Drawing d = Elevation(Draw(j, 0, 10.0));
+  const Area web = Areas_Of(d, 125, 125, 255, 34).at(1);  // the beam, from y_o to y_u
+  const double y_o = web.y_min(), y_u = web.y_max();
+  std::vector<Area> upper, lower;
+  for (const Area& a : Rectangles_Of(d, 30, 150, 30, 59)) {
+    const double w = a.x_max() - a.x_min(), h = a.y_max() - a.y_min();
+    if (std::fabs(w - f.d) > 1e-3 || h < w) continue;  // the shanks along y
+    (a.y_min() < (y_o + y_u) / 2 ? upper : lower).push_back(a);
+  }
+  ASSERT_EQ(upper.size(), 2u);
+  ASSERT_EQ(lower.size(), 2u);
+  for (const Area& a : upper) {
+    EXPECT_NEAR(a.y_min(), y_o - 12.0 - head_washer, 1e-3);
+    EXPECT_NEAR(a.y_max() - a.y_min(), shank, 1e-3);
+  }
+  for (const Area& a : lower) {
+    EXPECT_NEAR(a.y_min(), y_u - 10.7 - nut_washer, 1e-3);
+    EXPECT_NEAR(a.y_max() - a.y_min(), shank, 1e-3);
+  }
+}
+
+// The intermediate plate of a welded splice stands beyond each flange by the record's
+// overhangs, h_zw,o = h_zw,u = 20 on an IPE 300: from 20 above the upper flange to 20 below the
+// lower one, 340 long; both beams are welded to it, so each flange shows its two fillets on
+// either face of the plate (8 arcs, where the splice without a plate has 4).
+TEST_F(Joint_Drawing, Intermediate_Plate_Stands_Beyond_The_Flanges_By_Its_Overhangs) {
+  Joint_Rec& j = Example("welded_splice");
+  const Joint_Geometry_Rec& g = j.geometry;
+  ASSERT_NEAR(g.intermediate_plate.t, 20.0, 1e-9);
+  ASSERT_NEAR(g.h_zw_o, 20.0, 1e-9);
+  ASSERT_NEAR(g.h_zw_u, 20.0, 1e-9);
+  const Drawing d = Elevation(Draw(j, 0, 10.0));
+  std::vector<Area> plates;
+  for (const Area& a : Areas_Of(d, 72, 69, 126, 43))
+    if (a.x.size() == 4 && std::fabs(a.x_max() - a.x_min() - 20.0) < 1e-3) plates.push_back(a);
+  ASSERT_EQ(plates.size(), 1u);
+  const Area web = Areas_Of(d, 125, 125, 255, 34).at(0);
+  ASSERT_NEAR(web.y_max() - web.y_min(), 300.0, 1e-3);
+  EXPECT_NEAR(plates[0].y_min(), web.y_min() - 20.0, 1e-3);
+  EXPECT_NEAR(plates[0].y_max(), web.y_max() + 20.0, 1e-3);
+  int arcs = 0;
+  for (const Area& a : Areas_Of(d, 110, 110, 110, 64)) arcs += a.x.size() == 3 ? 1 : 0;
+  EXPECT_EQ(arcs, 8);
+  // Each fillet on the plate's right face has its twin mirrored on the left face.
+  const double x_f = (plates[0].x_min() + plates[0].x_max()) / 2;
+  int left = 0, right = 0;
+  for (const Area& a : Areas_Of(d, 110, 110, 110, 64))
+    if (a.x.size() == 3) (a.x_max() <= x_f ? left : right) += 1;
+  EXPECT_EQ(left, 4);
+  EXPECT_EQ(right, 4);
+}
+
 }  // namespace
 
 namespace {
