@@ -158,15 +158,24 @@ void Beam_Outline(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, d
   }
 }
 
+namespace {
+
+// A welded corner's head plate lies at the upper flange's level, where the stiffener would.
+bool Head_Plate_Takes_Upper_Stiffener(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+  return s.head_plate_present && s.head_plate.t > 0.1 && !d.g->tension_plate;
+}
+
+}  // namespace
+
 bool Column_Stiffener_Levels(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double* top,
-                             double* bottom, double* t) {
+                             double* bottom, double* t, double* t_top) {
   const Joint_Geometry_Rec& g = *d.g;
   const Joint_Drawing_Kind_Rec& k = d.geo.k;
   if (!k.has_column || g.column_stiffeners == 0 || k.fc2 || k.fc3 || k.tj2) return false;
   *t = s.stiffener.t > 0.1 ? s.stiffener.t : g.column_stiffener.t;
-  // A head plate takes the stiffener's part; a tension plate lies over the column's head and
-  // the stiffeners under it keep their own thickness.
-  if (s.head_plate_present && s.head_plate.t > 0.1 && !d.g->tension_plate) *t = s.head_plate.t;
+  // A head plate takes the upper stiffener's part, the lower one keeps its own thickness; a
+  // tension plate lies over the column's head and the stiffeners under it keep theirs.
+  *t_top = Head_Plate_Takes_Upper_Stiffener(d, s) ? s.head_plate.t : *t;
   *top = Beam_Top_At_Face(d, s) + s.t_fo / 2.0;
   *bottom = s.haunched ? s.y_u - s.t_fv / 2.0 : Beam_Top_At_Face(d, s) + s.V - s.t_fu / 2.0;
   return true;
@@ -174,8 +183,8 @@ bool Column_Stiffener_Levels(const Joint_Drawing_Rec& d, const Joint_Drawing_Sid
 
 void Draw_Column_Stiffeners(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
   const Joint_Geometry_Rec& g = *d.g;
-  double top_level = 0, bottom_level = 0, t = 0;
-  if (!Column_Stiffener_Levels(d, s, &top_level, &bottom_level, &t)) return;
+  double top_level = 0, bottom_level = 0, t = 0, t_top = 0;
+  if (!Column_Stiffener_Levels(d, s, &top_level, &bottom_level, &t, &t_top)) return;
   const double t_face = s.i == 0 ? g.column.t_fu : g.column.t_fo;
   const double x0 = s.x_f - s.sigma * t_face;
   double L_column = g.column_stiffener.l;
@@ -206,7 +215,11 @@ void Draw_Column_Stiffeners(const Joint_Drawing_Rec& d, const Joint_Drawing_Side
     }
     if (a_w > 0.1) Draw_Weld_Symbol(true, x0 - 0.4 * s.sigma * L, y - t_st / 2.0, a_w, Mirror_Orientation(1, s.sigma), d.u);
   };
-  for (const double y : {top_level, bottom_level}) stiffener(y, t, L_column, -2);
+  // Where the head plate takes the upper stiffener's part it is drawn and dimensioned as the
+  // head plate: the upper stiffener is not drawn over it a second time.
+  const bool head_on_top = Head_Plate_Takes_Upper_Stiffener(d, s) && s.t_h > 0.1;
+  if (!head_on_top) stiffener(top_level, t_top, L_column, -2);
+  stiffener(bottom_level, t, L_column, -2);
   // Repeated stiffeners of the side, from the upper flange level down in steps of their
   // distance while they stay inside the column.
   const Joint_Side_Rec& side = *s.side;

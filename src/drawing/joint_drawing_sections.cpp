@@ -6,6 +6,7 @@
 // and the numbers of the bolt rows, the numbers by which the verification names the rows.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "drawing/joint_detail_pictures.h"
@@ -261,11 +262,11 @@ void Draw_Column_Plates(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
     Plot_Rectangle(x1, y1, x2, y2, Drawing_Colours.plate_rgb, Drawing_Colours.plate_colour, 2, Plot_Colour_Black);
   };
   Select_Plot(d, 0, 2);
-  double top = 0, bottom = 0, t = 0;
-  if (s.stiffener_present && Column_Stiffener_Levels(d, s, &top, &bottom, &t)) {
+  double top = 0, bottom = 0, t = 0, t_top = 0;
+  if (s.stiffener_present && Column_Stiffener_Levels(d, s, &top, &bottom, &t, &t_top)) {
     const double b = Finite(s.stiffener.b) > 0.1 ? s.stiffener.b : v.B / 2.0 - t_w;
-    for (const double y : {top, bottom})
-      for (const double sg : {-1.0, 1.0}) plate(v.x_v + sg * t_w, y - t / 2.0, v.x_v + sg * (t_w + b), y + t / 2.0);
+    for (const auto& [y, t_y] : {std::pair{top, t_top}, std::pair{bottom, t}})
+      for (const double sg : {-1.0, 1.0}) plate(v.x_v + sg * t_w, y - t_y / 2.0, v.x_v + sg * (t_w + b), y + t_y / 2.0);
   }
   if ((d.geo.k.fc1 || d.geo.k.tj1) && s.t_h > 0.1 && !Tension_Strap(d, s) && s.c > 1e-9) {
     const double column_top = Column_Top_At(d, s.x_f - s.sigma * d.geo.h_c / 2.0);

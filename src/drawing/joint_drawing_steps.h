@@ -73,10 +73,11 @@ inline double Mirror_Start(double start, double sweep, double sigma) {
 double Beam_Top_At_Face(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 // The web face of the beam: face top, face bottom, far bottom, far top.
 void Beam_Outline(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double* xs, double* ys);
-// The levels of the column's transverse stiffeners at the beam's flanges and their thickness;
-// false where the column has none drawn at the face.
+// The levels of the column's transverse stiffeners at the beam's flanges and their own
+// thickness, with the thickness at the upper level, where a head plate takes the stiffener's
+// part; false where the column has none drawn at the face.
 bool Column_Stiffener_Levels(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double* top,
-                             double* bottom, double* t);
+                             double* bottom, double* t, double* t_top);
 // Where the haunch's face edge starts under the beam (its corner at the beam's lower edge).
 double Haunch_Face_Top(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 // The haunch flange's band on a face line at y_edge (dir +1: at the lower edge), its welds of
