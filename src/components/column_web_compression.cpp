@@ -39,6 +39,29 @@ double Effective_Width(const Gk2_Rec* r) {
   }
 }
 
+// b_eff,c with its terms and their values, (6.10)–(6.12): the sketch's dimensions name them.
+void Print_Effective_Width(FILE* list, const Gk2_Rec* r, double b_eff) {
+  const char* dot = Mult_Dot_Markup;
+  Print_List_Text(list, "%swirksame Breite des Stützenstegs für Querdruck b%seff,c%s = "_cp, Line_Prefix, Sub, Reset);
+  if (r->connection_kind == 2)
+    Print_List_Text(list, "2%st%sa%s + 0.6%sr%sa%s", dot, Sub, Reset, dot, Sub, Reset);
+  else
+    Print_List_Text(list, "t%sfb%s + 2%s2%s1/2%s%sa%s%s%s", Sub, Reset, dot, Sup, Reset, dot, Sub,
+                    r->connection_kind == 1 ? "p" : "b", Reset);
+  Print_List_Text(list, " + 5%s(t%sfc%s + s)", dot, Sub, Reset);
+  if (r->connection_kind == 1) Print_List_Text(list, " + s%sp%s", Sub, Reset);
+  Print_List_Text(list, " = %.1lf mm\n", b_eff);
+  if (r->connection_kind == 2)
+    Print_List_Text(list, "%smit t%sa%s = %.1lf mm,  r%sa%s = %.1lf mm", Line_Prefix, Sub, Reset, r->t_fb, Sub, Reset,
+                    r->a_b);
+  else
+    Print_List_Text(list, "%smit t%sfb%s = %.1lf mm,  a%s%s%s = %.1lf mm", Line_Prefix, Sub, Reset, r->t_fb, Sub,
+                    r->connection_kind == 1 ? "p" : "b", Reset, r->a_b);
+  Print_List_Text(list, ",  t%sfc%s = %.1lf mm,  s = %.1lf mm", Sub, Reset, r->t_fc, r->s_c);
+  if (r->connection_kind == 1) Print_List_Text(list, ",  s%sp%s = %.1lf mm", Sub, Reset, r->s_p);
+  Print_List_Text(list, "\n");
+}
+
 }  // namespace
 
 int Gk2_Compute(Gk2_Rec* rec, FILE* list, int detail) {
@@ -61,9 +84,7 @@ int Gk2_Compute(Gk2_Rec* rec, FILE* list, int detail) {
   const double b_eff = Effective_Width(rec);
   rec->b_eff_c_wc = b_eff;
   if (b_eff < 0.001) return 1;
-  if (list && detail >= 1)
-    Print_List_Text(list, "%swirksame Breite des Stützenstegs für Querdruck b%seff,c%s = %.1lf mm\n"_cp, Line_Prefix, Sub, Reset,
-                    b_eff);
+  if (list && detail >= 1) Print_Effective_Width(list, rec, b_eff);
 
   // Effective web thickness with web plates.
   double t_w = rec->t_wc;

@@ -3,8 +3,10 @@
 // it.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "list/dimension_lines.h"
+#include "list/list_symbols.h"
 #include "list/picture_colours.h"
 #include "list/picture_primitives.h"
 #include "profiles/profile_validation.h"
@@ -18,11 +20,13 @@ using namespace sketch;
 
 namespace {
 
-// The three dimensions along the top of a column web sketch: flange, root radius, web.
+// The three dimensions along the top of a column web sketch: flange, root radius, web. The
+// root radius's label, too long for its ticks, stands on the line beside them, towards the web
+// (the flange's label takes the other side).
 void Column_Top_Dimensions(double xR, double t_fc, double s_c, double d, double y) {
   Set_Picture_Colour_By_Index(Black);
   Dimension(xR, y, xR - t_fc, y, -2);
-  Dimension(xR - t_fc, y, xR - t_fc - s_c, y, 0);
+  Dimension(xR - t_fc, y, xR - t_fc - s_c, y, 2);
   Dimension(xR - t_fc - s_c, y, xR - t_fc - s_c - d, y, 2);
 }
 
@@ -110,7 +114,10 @@ int Gk2_Draw_Sketch(const Gk2_Rec* r, FILE* list, double scale, double x_origin,
       Draw_Picture_Coloured_Line(xR + hb, face_lo - m, xR, face_lo - m - h_p, Black, 2);
       Solid();
       Set_Picture_Colour_By_Index(Black);
-      Dimension_Symbol(x_origin + dx, face_lo - m - h_p, x_origin + dx, face_lo - m, "sp/2", -1);
+      // Named as the list derives it, with its value: b_eff,c prints s_p among its terms.
+      char label[48];
+      std::snprintf(label, sizeof label, "s%sp%s/2 = %.0f", Gk_Markup::Sub, Gk_Markup::Reset, h_p);
+      Dimension_Symbol(x_origin + dx, face_lo - m - h_p, x_origin + dx, face_lo - m, label, -1);
     }
   } else {
     // The two cleats as rolled angles, legs 0.6·d_wc, thickness t_fb, root radius a_fb.
