@@ -218,7 +218,9 @@ void Draw_Column_Stiffeners(const Joint_Drawing_Rec& d, const Joint_Drawing_Side
   // Where the head plate takes the upper stiffener's part it is drawn and dimensioned as the
   // head plate: the upper stiffener is not drawn over it a second time.
   const bool head_on_top = Head_Plate_Takes_Upper_Stiffener(d, s) && s.t_h > 0.1;
-  if (!head_on_top) stiffener(top_level, t_top, L_column, -2);
+  // Under a plate on the column head the upper stiffener's label stands below it, beside its
+  // own ticks, not on the plate.
+  if (!head_on_top) stiffener(top_level, t_top, L_column, s.t_h > 0.1 ? 2 : -2);
   stiffener(bottom_level, t, L_column, -2);
   // Repeated stiffeners of the side, from the upper flange level down in steps of their
   // distance while they stay inside the column.

@@ -161,7 +161,9 @@ void Draw_Head_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s
   // A strap's bolts stand over the beam: its thickness is given over the column head.
   const double at = strap && std::fabs(x[0] - x[1]) > 1e-9 ? 0.5 * (s.x_f - x[1]) / (x[0] - x[1]) : 0.7;
   const double xd = x[1] + at * (x[0] - x[1]), yd = y[1] + at * (y[0] - y[1]);
-  Draw_Picture_Dimension(xd, yd, xd, yd + t, 0.1, 2);
+  // The label above the plate, on the paper over the column head: below it stand the column's
+  // stiffeners and web.
+  Draw_Picture_Dimension(xd, yd, xd, yd + t, 0.1, -2);
   Select_Plot(d, 1, 1);
   Draw_Column_Head_Welds(d, s, s.head_a_f, s.head_a_f, true, 0);
   Select_Plot(d, 0, 2);
