@@ -1196,6 +1196,23 @@ TEST_F(Joint_Drawing, Cleat_Bolts_Through_The_Beam_Flange_Are_Whole) {
   }
 }
 
+// A welded frame corner whose tension plate on the column head (13.5) takes the upper
+// stiffener's part: the lower, compression stiffener keeps its own 20 mm and is labelled so.
+TEST_F(Joint_Drawing, Compression_Stiffener_Keeps_Its_Thickness_Under_A_Welded_Corner) {
+  Joint_Rec& j = Example("stiffened_corner");
+  ASSERT_NEAR(j.geometry.column_stiffener.t, 20.0, 1e-9);
+  j.geometry.head_plate.t = 13.5;
+  j.geometry.head_plate_present = 1;
+  const Drawing d = Elevation(Draw(j, 0, 10.0));
+  int twenty = 0;
+  for (const std::string& t : Texts(d)) twenty += t == "20" ? 1 : 0;
+  EXPECT_GE(twenty, 1);
+  std::vector<Area> stiffeners;
+  for (const Area& a : Areas_Of(d, 224, 224, 224, 26))
+    if (a.x.size() == 4 && std::fabs(a.y_max() - a.y_min() - 20.0) < 1e-3) stiffeners.push_back(a);
+  EXPECT_EQ(stiffeners.size(), 1u);
+}
+
 // The intermediate plate of a welded splice stands beyond each flange by the record's
 // overhangs, h_zw,o = h_zw,u = 20 on an IPE 300: from 20 above the upper flange to 20 below the
 // lower one, 340 long; both beams are welded to it, so each flange shows its two fillets on
