@@ -122,9 +122,18 @@ double Print_Connection_Section_Detail(int fill_colour, int fill_code, const Joi
   // A second width chain takes a further line below the section, which the list after the row
   // keeps clear of.
   const double second_chain = c.b_o > 0.001 ? 0.6 : 0.0;
-  Write_Detail_Heading(list, f * H + 3.0 + second_chain, title);
-  Begin_Detail_Picture(list, -0.4 * k, H + (1.6 + second_chain) * k, W + 1.6 * k, -0.4 * k, f);
-  const double x_c = W / 2.0, y_1 = H + 0.6 * k;
+  // The member's web thickness is dimensioned at its lower edge, its label above its line: the
+  // line keeps below the weld band under the lower flange, so that the label stands on the
+  // paper and not on the band; the width chains move down where the space below the member
+  // does not hold it.
+  const bool weld_bands = !c.column_cut && (s.connection_kind == Connection_Welded ||
+                                            s.connection_kind == Connection_End_Plate);
+  const double band = weld_bands && std::isfinite(s.welds[2].a) && s.welds[2].a > 0.1 ? std::sqrt(2.0) * s.welds[2].a : 0.0;
+  const double y_w = band > 0.0 ? top + m.h + band + 0.45 * k : top + m.h + 0.3 * k;
+  const double extra = band > 0.0 ? std::max(0.0, y_w - H) : 0.0;
+  Write_Detail_Heading(list, f * (H + extra) + 3.0 + second_chain, title);
+  Begin_Detail_Picture(list, -0.4 * k, H + extra + (1.6 + second_chain) * k, W + 1.6 * k, -0.4 * k, f);
+  const double x_c = W / 2.0, y_1 = H + extra + 0.6 * k;
   if (c.b_o <= 0.001) {
     Detail_Chain(0, y_1, x_c - b_m / 2.0).Add(b_m, 0);
   } else {
@@ -160,7 +169,7 @@ double Print_Connection_Section_Detail(int fill_colour, int fill_code, const Joi
       Draw_Member_Weld_Bands(m, x_c, top, s.welds[0].a, s.welds[1].a, s.welds[2].a, true, k);
   }
   // The member's web thickness at its lower edge: the one width of the cut no chain gives.
-  Detail_Chain(0, top + m.h + 0.3 * k, x_c - m.t_w / 2.0).Add(m.t_w, -2);
+  Detail_Chain(0, y_w, x_c - m.t_w / 2.0).Add(m.t_w, -2);
   End_Detail_Picture();
   End_Detail_Row(list);
   return f * W + 2.0;

@@ -380,14 +380,21 @@ void Draw_Section_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
 }
 
 // A vertical chain through the points in order: the first piece labelled outside (−2), the
-// last (2), the others on the line (0); pieces below 0.01 mm are merged.
+// last (2); a piece between them whose label does not fit between its ticks has it on the line
+// beside them, in its longer neighbour's room, where no other label stands (a flange's
+// thickness beside the web's depth, not beyond the plate's projection); pieces below 0.01 mm
+// are merged.
 void Vertical_Chain(double x, std::vector<double> ys) {
   std::sort(ys.begin(), ys.end());
   std::vector<double> points;
   for (const double y : ys)
     if (std::isfinite(y) && (points.empty() || y - points.back() > 0.01)) points.push_back(y);
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    const int code = i == 0 ? -2 : i + 2 == points.size() ? 2 : 0;
+    int code = i == 0 ? -2 : i + 2 == points.size() ? 2 : 0;
+    if (code == 0) {
+      const double before = points[i] - points[i - 1], after = points[i + 2] - points[i + 1];
+      code = after > before ? 2 : -2;
+    }
     Draw_Finite_Dimension(x, points[i], x, points[i + 1], code);
   }
 }
