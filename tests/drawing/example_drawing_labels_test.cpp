@@ -299,6 +299,124 @@ TEST_P(Example_Drawing_Labels, NoBoltPartIsCoveredByALaterFace) {
   }
 }
 
+// The filled areas of each picture of a list, in the order Pictures() reads the pictures: the
+// polygons and rectangles with the colour they are filled in.
+struct Fill {
+  int line;
+  int rgb;
+  Polygon area;
+};
+
+std::vector<std::vector<Fill>> Fills(const std::string& list) {
+  std::vector<std::string> lines = reference_deck::Lines_Of(list);
+  std::vector<std::vector<Fill>> out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind("#SHOWGRAFIC", 0) != 0) continue;
+    std::size_t k = i + 1;
+    while (k < lines.size() && Numbers(lines[k]) != std::vector<double>{-1}) ++k;
+    if (k + 1 >= lines.size()) break;
+    if (Numbers(lines[k + 1]).size() != 4) continue;
+    std::vector<Fill> fills;
+    int rgb = 0;
+    for (k += 2; k < lines.size() && Numbers(lines[k]) != std::vector<double>{-1} && lines[k][0] != '#'; ++k) {
+      const std::size_t open = lines[k].find('\xAE');
+      const std::vector<double> n = Numbers(open == std::string::npos ? lines[k] : lines[k].substr(0, open));
+      if (n.empty()) continue;
+      const int code = static_cast<int>(n[0]);
+      if (code == 50 && n.size() > 3)
+        rgb = (static_cast<int>(n[1]) << 16) | (static_cast<int>(n[2]) << 8) | static_cast<int>(n[3]);
+      Polygon area;
+      if (code == 24 && n.size() >= 5) area = {{n[1], n[2]}, {n[3], n[2]}, {n[3], n[4]}, {n[1], n[4]}};
+      for (std::size_t p = 0; code == 18 && n.size() > 1 && p < static_cast<std::size_t>(n[1]) && 3 + 2 * p < n.size(); ++p)
+        area.push_back({n[2 + 2 * p], n[3 + 2 * p]});
+      if (area.size() >= 3) fills.push_back({static_cast<int>(k) + 1, rgb, area});
+    }
+    out.push_back(std::move(fills));
+    i = k;
+  }
+  return out;
+}
+
+// Whether a point lies inside a polygon (crossings of a ray), or within `near` of its edges.
+bool Inside(const Polygon& area, const Point& p, double near) {
+  bool in = false;
+  for (std::size_t i = 0, j = area.size() - 1; i < area.size(); j = i++) {
+    const Point& a = area[i];
+    const Point& b = area[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+    if (std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y) < near) return true;
+  }
+  return in;
+}
+
+// Dimension labels on a face their ticks do not mark, not yet mended: in the sketches of the
+// column web in tension ("80", the web plate's width, on the column web) and of the end plate in
+// bending ("70", the pitches, on the beam), and in the section-class picture of the haunched
+// beam (the flange's tenths "7"). Each is allowed as often as named, in its example's list.
+struct Known_Face {
+  const char* example;
+  const char* label;
+  int times;
+};
+constexpr Known_Face Known_Faces[] = {{"haunch", "80", 2},
+                                      {"haunch", "7", 2},
+                                      {"sbe_apex_extended_s235", "70", 4},
+                                      {"sbe_apex_extended_s275", "70", 4},
+                                      {"sbe_apex_extended_s355", "70", 4}};
+
+// A dimension's label (its number and its raised tenths, digits in the dimension's own record
+// group with the dimension's line and ticks) stands beside its own ticks: not on a face or
+// plate that its ticks do not mark, a filled area (of any colour but the paper's) holding
+// none of its own line's points. A thickness labelled on the plate next to the one it
+// measures, a chain's label pushed onto the end plate beside it, a web's thickness on the
+// flange's weld band are read as the other part's.
+TEST_P(Example_Drawing_Labels, DimensionLabelsStandAtTheirOwnPart) {
+  const fs::path position = GetParam();
+  ASSERT_TRUE(fs::is_directory(position / "expected")) << position;
+  constexpr int Paper = 0xFFFFFF;
+  for (const auto& entry : fs::directory_iterator(position / "expected")) {
+    const std::string list = File_Text(entry.path());
+    const std::vector<Picture> pictures = Pictures(list);
+    const std::vector<std::vector<Fill>> fills = Fills(list);
+    ASSERT_EQ(pictures.size(), fills.size()) << entry.path().filename();
+    std::string faults;
+    int known[std::size(Known_Faces)] = {};
+    const auto is_known = [&](const std::string& label) {
+      for (std::size_t c = 0; c < std::size(Known_Faces); ++c)
+        if (position.filename() == Known_Faces[c].example && label == Known_Faces[c].label &&
+            known[c] < Known_Faces[c].times)
+          return ++known[c], true;
+      return false;
+    };
+    for (std::size_t n = 0; n < pictures.size(); ++n) {
+      const Picture& p = pictures[n];
+      for (const Label& a : p.labels) {
+        if (a.group < 0 || a.text.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::vector<Point> own;
+        for (const Segment& s : p.segments)
+          if (std::find(s.groups.begin(), s.groups.end(), a.group) != s.groups.end())
+            own.insert(own.end(), s.ends.begin(), s.ends.end());
+        if (own.empty()) continue;
+        Point centre{0, 0};
+        for (const Point& q : a.box) centre.x += q.x / a.box.size(), centre.y += q.y / a.box.size();
+        for (const Fill& f : fills[n]) {
+          if (f.rgb == Paper || !Inside(f.area, centre, 0.0)) continue;
+          const bool marks_it = std::any_of(own.begin(), own.end(), [&](const Point& q) { return Inside(f.area, q, 0.02); });
+          if (marks_it) continue;
+          if (is_known(a.text)) break;
+          faults += "picture of line " + std::to_string(p.line) + ": \"" + Shown(a.text) + "\" (line " +
+                    std::to_string(a.line) + ") stands on the face of line " + std::to_string(f.line) +
+                    ", which its ticks do not mark\n";
+          break;
+        }
+      }
+    }
+    EXPECT_EQ(faults, "") << entry.path().filename();
+  }
+}
+
 std::string Name_Of(const fs::path& position) {
   const std::string parent = position.parent_path().filename().string();
   return (parent == "published" ? "published_" : "") + position.filename().string();
