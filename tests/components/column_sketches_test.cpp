@@ -40,7 +40,7 @@ TEST(Column_Sketches, Compression_Welded) {
 // Hh = 0.6·250 + 300 = 450, W2 = 546.485 + 24; flanges and stiffeners at 75 and 375; the plate
 // 1.2·20 = 24 thick from 75 − 7.5 − 12 = 55.5 to 375 + 7.5 + 8.485 + 40/2 = 410.985; the spread
 // lines end s_p/2 = 20 beyond the weld toes (390.985, 359.015), the lower half dimensioned as
-// the list's symbol "sp/2".
+// the list's symbol with its value, "s_p/2 = 20" (s_p subscripted as the list prints it).
 TEST(Column_Sketches, Compression_End_Plate_With_Stiffeners) {
   Gk2_Rec r = Gk2_Welded();
   r.connection_kind = 1, r.t_p = 20, r.s_p = 40, r.stiffeners = 1, r.stiffener.b = 100, r.stiffener.t = 12,
@@ -53,7 +53,8 @@ TEST(Column_Sketches, Compression_End_Plate_With_Stiffeners) {
   EXPECT_TRUE(Has_Rectangle(d.records, xR, 55.5, xR + 24, 410.985));
   EXPECT_TRUE(Has_Line(d.records, xR + 24, 390.985, xR, 410.985, 1e-3));
   EXPECT_TRUE(Has_Line(d.records, xR + 24, 359.015, xR, 339.015, 1e-3));
-  EXPECT_EQ(Text_Count(d.records, "sp/2"), 1);
+  EXPECT_EQ(Text_Count(d.records, "s\xCE\\p\xCEr/2 = 20"), 1);
+  EXPECT_EQ(Text_Count(d.records, "sp/2"), 0);
   EXPECT_TRUE(Has_Line(d.records, xi, 69, xi, 81, 1e-3));    // stiffener on the lower flange
   EXPECT_TRUE(Has_Line(d.records, xi, 369, xi, 381, 1e-3));  // and on the compression flange
   EXPECT_TRUE(Has_Line(d.records, xR + 24, 382.5, x0, 382.5, 1e-3));
