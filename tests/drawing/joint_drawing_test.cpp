@@ -80,7 +80,8 @@ struct Area {
   double y_max() const { return *std::max_element(y.begin(), y.end()); }
 };
 
-std::vector<Area> Areas(const Drawing& d) {
+// The filled polygons (record 18) or, with record 24, the filled rectangles by two corners.
+std::vector<Area> Areas(const Drawing& d, int record = 18) {
   std::vector<Area> out;
   std::istringstream in(d.raw);
   std::string line;
@@ -91,9 +92,9 @@ std::vector<Area> Areas(const Drawing& d) {
     if (!(l >> code)) continue;
     if (code == 50) l >> r >> g >> b;
     if (code == 20) l >> colour;
-    if (code != 18) continue;
-    int n = 0;
-    l >> n;
+    if (code != record) continue;
+    int n = 2;
+    if (record == 18) l >> n;
     Area a{r, g, b, colour, {}, {}};
     for (int i = 0; i < n; ++i) {
       double px = 0, py = 0;
@@ -106,9 +107,9 @@ std::vector<Area> Areas(const Drawing& d) {
   return out;
 }
 
-std::vector<Area> Areas_Of(const Drawing& d, int r, int g, int b, int colour) {
+std::vector<Area> Areas_Of(const Drawing& d, int r, int g, int b, int colour, int record = 18) {
   std::vector<Area> out;
-  for (const Area& a : Areas(d))
+  for (const Area& a : Areas(d, record))
     if (a.r == r && a.g == g && a.b == b && a.colour == colour) out.push_back(a);
   return out;
 }
@@ -1141,26 +1142,6 @@ TEST_F(Joint_Drawing, Flange_Cleats_In_The_Elevation) {
   EXPECT_EQ(shown, 4u);
 }
 
-// The filled rectangles of the picture (record 24) in one RGB and picture colour, in mm.
-std::vector<Area> Rectangles_Of(const Drawing& d, int r, int g, int b, int colour) {
-  std::vector<Area> out;
-  std::istringstream in(d.raw);
-  std::string line;
-  int cr = 0, cg = 0, cb = 0, cc = 0;
-  while (std::getline(in, line)) {
-    std::istringstream l(line);
-    int code = 0;
-    if (!(l >> code)) continue;
-    if (code == 50) l >> cr >> cg >> cb;
-    if (code == 20) l >> cc;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (code != 24 || !(l >> x1 >> y1 >> x2 >> y2)) continue;
-    if (cr == r && cg == g && cb == b && cc == colour)
-      out.push_back({r, g, b, colour, {x1 * d.result, x2 * d.result}, {y1 * d.result, y2 * d.result}});
-  }
-  return out;
-}
-
 // Every bolt through a cleat and the beam flange is whole, at the lower cleat as at the upper:
 // its shank runs from the washer under its head on the cleat's leg through the flange to the
 // washer under its nut. L 120 × 12 on an IPE 300 (flanges 10.7): the shank is 12 + 10.7 and the
@@ -1179,7 +1160,7 @@ TEST_F(Joint_Drawing, Cleat_Bolts_Through_The_Beam_Flange_Are_Whole) {
   const Area web = Areas_Of(d, 125, 125, 255, 34).at(1);  // the beam, from y_o to y_u
   const double y_o = web.y_min(), y_u = web.y_max();
   std::vector<Area> upper, lower;
-  for (const Area& a : Rectangles_Of(d, 30, 150, 30, 59)) {
+  for (const Area& a : Areas_Of(d, 30, 150, 30, 59, 24)) {
     const double w = a.x_max() - a.x_min(), h = a.y_max() - a.y_min();
     if (std::fabs(w - f.d) > 1e-3 || h < w) continue;  // the shanks along y
     (a.y_min() < (y_o + y_u) / 2 ? upper : lower).push_back(a);
