@@ -108,9 +108,26 @@ void Check_Beam_Flange_Stress(const Flange_Inputs& in) {
   }
 }
 
-// One ply with component 9: 0 when checked and computed, 1 otherwise; U raises *field.
+// The beam flange's tension resistance with its numbers: the gross flange and its net section
+// through the holes of both bolt lines, the smaller governs.
+void Print_Flange_Tension_Line(FILE* list, const Gk9_Rec& rec, double net_width, int n_r2, double d0) {
+  const char* d = Mult_Dot_Markup;
+  const double A = rec.b * rec.t, A_net = net_width * rec.t;
+  const double N_pl = A * rec.material.f_y / rec.gamma_M0, N_u = 0.9 * A_net * rec.material.f_u / rec.gamma_M2;
+  Print_List_Text(list,
+                  "%sZugtragfähigkeit N╬\\t,Rd╬r = min(A%sf╬\\y╬r/└╬\\M0╬r, 0.9%sA╬\\net╬r%sf╬\\u╬r/└╬\\M2╬r) = "
+                  "min(%.2lf kN, %.2lf kN) = %.2lf kN\n"_cp,
+                  Line_Prefix, d, d, d, N_pl * 0.001, N_u * 0.001, rec.N_t_Rd * 0.001);
+  Print_List_Text(list,
+                  "%s  mit A = b╬\\f╬r%st╬\\f╬r = %.1lf%s%.1lf = %.2lf cm²,  A╬\\net╬r = (b╬\\f╬r - 2%sn╬\\2╬r%sd╬\\0╬r)%st╬\\f╬r = "
+                  "(%.1lf - 2%s%d%s%.1lf)%s%.1lf = %.2lf cm²\n"_cp,
+                  Line_Prefix, d, rec.b, d, rec.t, A * 0.01, d, d, d, rec.b, d, n_r2, d, d0, d, rec.t, A_net * 0.01);
+}
+
+// One ply with component 9: 0 when checked and computed, 1 otherwise; U raises *field. The
+// beam flange in tension shows its resistance with its numbers.
 int Check_Ply(const Flange_Inputs& in, Gk9_Rec* rec, const char* heading, double net_width, double holes_deducted,
-              int net_factor, double share, const char* share_name, double* field) {
+              int net_factor, double share, const char* share_name, double* field, bool beam_flange = false) {
   FILE* list = in.list;
   const double N = in.N;
   if (list != nullptr) {
@@ -137,7 +154,12 @@ int Check_Ply(const Flange_Inputs& in, Gk9_Rec* rec, const char* heading, double
                       "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = n╬\\2╬r%sd╬\\0╬r = %.1lf mm,  d╬\\0╬r = d+úd\n"_cp,
                       Line_Prefix, net_width, rec->t, d, holes_deducted);
   }
-  if (Gk9_Compute(rec, in.detail != 0 ? list : nullptr, in.detail >= 2) != 0) return 1;
+  // The detailed level derives both resistances in the component; the short one gets one line.
+  const bool own_line = beam_flange && rec->with_tension && list != nullptr && in.detail == 1 &&
+                        rec->gamma_M0 > 0.01 && rec->gamma_M2 > 0.01;
+  if (Gk9_Compute(rec, in.detail != 0 && !own_line ? list : nullptr, in.detail >= 2) != 0) return 1;
+  if (own_line && rec->N_t_Rd > 0.001)
+    Print_Flange_Tension_Line(list, *rec, net_width, in.pattern->n_r2, Hole(in.pattern->fastener));
   const double resistance = rec->with_tension ? rec->N_t_Rd : rec->N_c_Rd;
   if (resistance <= 0.001 || share <= 0.001) {
     Print_Calculation_Error_Line(list, "");
@@ -480,20 +502,27 @@ int Verify_Splice_Flange_Plates(const Joint_Geometry_Rec* g, const Section_Stres
     failed |= Check_Ply(in, &plate, "Innenlaschen", net_inner, set.inner_plate.b - net_inner, 1, f_i, "/f╬\\i╬r"_cp,
                         &in.group->u_inner_plates);
   }
-  // The beam flange under the plates, over the plate width.
+  // The beam flange under the plates: in tension its own width less the holes of both bolt
+  // lines; in compression over the plate width (the narrower strip, on the safe side).
   plate.material = in.beam->material;
   plate.t = in.t_f;
   plate.b = set.outer_plate.b;
   plate.l = 2.0 * set.outer_plate.b;
   plate.section_class = 1;
   plate.b_eff = 0;
+  double net_flange = 0.0;
+  if (in.N > 0.001) {
+    plate.b = in.b_f;
+    net_flange = in.b_f - 2.0 * n_r2 * d0;
+  }
   if (in.N < -0.001) {
     plate.section_class = Classify_Plate_Under_Force(1, set.outer_plate.b, in.t_f, &in.beam->material, -in.N, gamma_M0,
                                                      nullptr, 0);
     if (plate.section_class < 1) plate.section_class = 1;
     if (plate.section_class == 4) plate.b_eff = set.outer_plate.b;
   }
-  failed |= Check_Ply(in, &plate, "Trägerflansch"_cp, 0.0, 0.0, 0, 1.0, "", &in.group->u_plates);
+  failed |= Check_Ply(in, &plate, "Trägerflansch"_cp, net_flange, plate.b - net_flange, 2, 1.0, "", &in.group->u_plates,
+                      true);
   failed |= Verify_Bolts(in);
   return failed ? 1 : 0;
 }

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "elements/fastener_record.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
+#include "joint/joint_defaults.h"
 #include "joint/load_set.h"
 #include "splice/splice_joint_verification.h"
 #include "splice/splice_utilisation_table.h"
@@ -66,6 +68,44 @@ TEST_F(SpliceJointRun, SymmetricJointUnderASaggingMoment) {
   EXPECT_NEAR(right.splice_plate_results.groups[Splice_Group_Bottom].N, 358.89e3, 10);
   EXPECT_NEAR(result.utilisation, 0.584, 0.0005);
   EXPECT_EQ(result.side[0].u_splice_plates, 0.0);
+}
+
+// The beam flange under the plates in tension is the flange itself, HE 280 A 280 × 13 in S235,
+// less the holes of its two bolt lines (one each side of the web), EN 1993-1-1 6.2.3:
+// N_t,Rd = min(280·13·235, 0.9·(280 − 2·d0)·13·360/1.25), against N_fu = 358.89 kN.
+// M16, d0 18: min(855.40, 0.9·3172·288 = 822.18) = 822.18 kN, U = 0.437.
+// M24, d0 26: min(855.40, 0.9·2964·288 = 768.27) = 768.27 kN, U = 0.467; the plate width
+// 260 × 13 without holes would give 794.30 kN (the net section governs from d0 ≥ 22.1 mm).
+TEST_F(SpliceJointRun, BeamFlangeInTensionTakesItsOwnWidthLessTheHoles) {
+  const struct {
+    int size;
+    const char* resistance;
+    const char* areas;
+    const char* check;
+  } cases[] = {
+      {Bolt_Size_M16, "min(855.40 kN, 822.18 kN) = 822.18 kN", "(280.0 - 2╬/.╬r1╬/.╬r18.0)╬/.╬r13.0 = 31.72 cm²",
+       "F╬\\t,Rd╬r = 822.18 kN  ê  U = 0.437"},
+      {Bolt_Size_M24, "min(855.40 kN, 768.27 kN) = 768.27 kN", "(280.0 - 2╬/.╬r1╬/.╬r26.0)╬/.╬r13.0 = 29.64 cm²",
+       "F╬\\t,Rd╬r = 768.27 kN  ê  U = 0.467"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    joint.bolts.size = c.size;
+    ASSERT_EQ(Check_Fastener_Rec(&joint.bolts, nullptr, 0), 0);
+    Update_Steel_Grade_Thickness(&joint);
+    Check();
+    Forces(0, -100e6, 0);
+    int rc = 1;
+    const std::string out = Run(&rc);
+    // The tension flange, the bottom one, is listed after the top one.
+    const size_t flange = out.rfind("Trägerflansch");
+    ASSERT_NE(flange, std::string::npos) << out;
+    const std::string ply = out.substr(flange, out.find("Schrauben", flange) - flange);
+    EXPECT_NE(ply.find("A = b╬\\f╬r╬/.╬rt╬\\f╬r = 280.0╬/.╬r13.0 = 36.40 cm²"), std::string::npos) << ply;
+    for (const char* text : {c.resistance, c.areas, c.check}) EXPECT_NE(ply.find(text), std::string::npos) << text << "\n" << ply;
+    TearDown();
+  }
+  SetUp();
 }
 
 // One-sided: the beam on which the shear raises the crack-line moment. M·V > 0 in the driver's

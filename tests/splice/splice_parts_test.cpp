@@ -119,7 +119,9 @@ TEST_F(SpliceJoint, SectionStressesWithTheBoltHoles) {
 // σ = 160: U = 160/235 = 0.681.
 // Outer plate: min(260·8·235, 0.9·216·8·360/1.25) = 447.90 kN, /f_a = 757.98: U = 0.792.
 // Inner plates: 0.9·68·8·360/1.25 = 141.00 kN, /f_i = 689.36: U = 0.870.
-// Beam flange under the plates: 260·19·235 = 1160.90 kN: U = 0.517 (below the outer plate's).
+// Beam flange under the plates in tension, its own width less the holes of both bolt lines:
+// min(300·19·235, 0.9·(300 − 2·22)·19·360/1.25) = min(1339.50, 1260.75) = 1260.75 kN: U = 0.476
+// (below the outer plate's).
 // Bolts: T = 600/6 = 100 kN; F_v,Rd = 2·0.6·1000·314.16/1.25 = 301.59 kN: U = 0.332.
 // Bearing (k1 2.5): flange α_b = 60/66 − 1/4 = 0.659: 2.5·0.659·360·20·19/1.25 = 180.33 kN;
 // outermost bolt on the plates α_b = 30/66: 52.36 + 52.36 = 104.73 kN: U = 100/104.73 = 0.955.
@@ -153,7 +155,8 @@ TEST_F(SpliceJoint, FlangePlatesOfTheLeftBeam) {
   EXPECT_NEAR(gr.u_bolts_shear, 0.332, 0.0005);
   EXPECT_NEAR(gr.u_bearing, 0.955, 0.0005);
   for (const char* text : {"f╬\\a╬r = 59.1%", "f╬\\i╬r = 20.5%", "= 1260.75 kN", "= 1339.50 kN", "Lochabzug berücksichtigen",
-                           "= 757.98 kN", "= 689.36 kN", "= 1160.90 kN", "= 301.59 kN", "= 104.73 kN"})
+                           "= 757.98 kN", "= 689.36 kN", "min(1339.50 kN, 1260.75 kN) = 1260.75 kN",
+                           "F╬\\t,Rd╬r = 1260.75 kN  ê  U = 0.476", "= 301.59 kN", "= 104.73 kN"})
     EXPECT_NE(out.find(text), std::string::npos) << text << "\n" << out;
   // Nothing of the other block is touched.
   EXPECT_EQ(result.side[1].splice_plate_results.groups[0].u_group, 0.0);
