@@ -685,22 +685,26 @@ void Print_Joint_Literature(FILE* list, const Joint_Rec& j) {
 void Final_Scan(Joint_Rec* w) {
   w->max_utilisation = 0.0;
   w->governing_load_case = -1;
-  if (!w->not_all_verified) {
-    for (int k = 0; k < w->load_set.count; ++k) {
-      bool stop = false;
-      for (int s = 0; s < 2 && !stop; ++s) {
-        const Joint_Side_Page_Rec& r = w->page_results[k].side[s];
-        for (double u : {r.utilisation, r.utilisation_second_model, r.u_intermediate_plate, r.u_splice_plates, r.u_z}) {
-          if (u < -0.001) {
-            w->max_utilisation = u;
-            w->governing_load_case = k + 1;
-            stop = true;
-            break;
-          }
-          if (u > w->max_utilisation) {
-            w->max_utilisation = u;
-            w->governing_load_case = k + 1;
-          }
+  // A joint not verified in every combination still shows the largest utilisation of the
+  // checks that were made: its failed checks are carried by that flag, not by the maximum.
+  const bool skip_failures = w->not_all_verified != 0;
+  for (int k = 0; k < w->load_set.count; ++k) {
+    bool stop = false;
+    for (int s = 0; s < 2 && !stop; ++s) {
+      const Joint_Side_Page_Rec& r = w->page_results[k].side[s];
+      const double made = skip_failures ? Largest_Check_Utilisation(*w, k, s) : 0.0;
+      for (double u :
+           {r.utilisation, r.utilisation_second_model, r.u_intermediate_plate, r.u_splice_plates, r.u_z, made}) {
+        if (u < -0.001) {
+          if (skip_failures) continue;
+          w->max_utilisation = u;
+          w->governing_load_case = k + 1;
+          stop = true;
+          break;
+        }
+        if (u > w->max_utilisation) {
+          w->max_utilisation = u;
+          w->governing_load_case = k + 1;
         }
       }
     }
@@ -1041,14 +1045,9 @@ void Print_Final_Verdict(Run_State& st) {
   Open_Block(list, 0, "Endergebnis");
   Final_Scan(w);
   st.verdict_withheld = Joint_Verdict_Withheld(*w);
-  Print_Joint_Result_Table(w, list, w->print_options.results_level);
-  if (w->not_all_verified) {
-    if (list != nullptr) {
-      Add_List_Paragraph_Space(0.3);
-      Print_Check_Not_Possible_Line(list, st.failing.c_str());
-    }
-    if (st.first_failed >= 0) w->governing_load_case = st.first_failed + 1;
-  }
+  // One verdict: a joint not verified for want of a check names the combinations concerned.
+  Print_Joint_Result_Table(w, list, w->print_options.results_level, w->not_all_verified ? st.failing.c_str() : nullptr);
+  if (w->not_all_verified && st.first_failed >= 0) w->governing_load_case = st.first_failed + 1;
   if (list != nullptr) Add_List_Paragraph_Space(0.3);
   Close_Block(list);
 }

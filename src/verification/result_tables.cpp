@@ -418,7 +418,33 @@ void Print_Joint_Table(const Joint_Rec& model, FILE* list) {
   Add_List_Paragraph_Space(0.3);
 }
 
+// What the maximum utilisation is the maximum of: the legend of the check that reaches it in
+// its governing combination, or empty when none can be named.
+std::string Governing_Check(const Joint_Rec& model) {
+  const int k = model.governing_load_case - 1;
+  const double U = model.max_utilisation;
+  if (model.page_results == nullptr || k < 0 || k >= model.load_set.count) return "";
+  auto reaches = [&](double u) { return std::fabs(u - U) < 0.0005; };
+  for (int s = 0; s < 2; ++s) {
+    if (!Has_Side(model.geometry, s)) continue;
+    const Joint_Side_Page_Rec& r = model.page_results[k].side[s];
+    for (const Column_Rec& c : Side_Columns(model, s))
+      if (reaches(r.*c.field)) return c.legend;
+    if (reaches(r.u_intermediate_plate)) return "Ausnutzung des Zwischenblechs"_cp;
+    if (reaches(r.u_splice_plates)) return "Ausnutzung der Laschen";
+  }
+  return "";
+}
+
 }  // namespace
+
+double Largest_Check_Utilisation(const Joint_Rec& model, int k, int s) {
+  if (model.page_results == nullptr || k < 0 || k >= model.load_set.count || s < 0 || s > 1) return 0.0;
+  const Joint_Side_Page_Rec& r = model.page_results[k].side[s];
+  double largest = 0.0;
+  for (const Column_Rec& c : Side_Columns(model, s)) largest = std::fmax(largest, r.*c.field);
+  return largest;
+}
 
 bool Bending_Rests_On_Unchecked_Welds(const Joint_Rec& model) {
   const Joint_Geometry_Rec& g = model.geometry;
@@ -438,8 +464,15 @@ void Print_Side_Utilisation_Table(const Joint_Rec* model, FILE* list, const char
     if (Has_Side(model->geometry, s)) Print_One_Side_Table(*model, list, title, s);
 }
 
-void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level) {
+void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level, const char* failing) {
   if (list == nullptr || model == nullptr) return;
+  const double U = model->max_utilisation;
+  const double t = model->print_options.tolerance;
+  const bool welds_unchecked = Bending_Rests_On_Unchecked_Welds(*model);
+  const bool method_doubtful = Method_Validity_Warning_Pending != 0;
+  const bool incomplete = model->not_all_verified != 0;
+  const bool verified = !incomplete && !welds_unchecked && !method_doubtful && U >= -0.001 &&
+                        (U <= 1.0 || U < 1.0 + t / 100.0);
   Print_Joint_Table(*model, list);
   const bool stiffness = model->component_scope < 2 && model->rotational_stiffness;
   Set_List_Tab_Interval(2, stiffness ? 28.0 : 12.0);
@@ -465,9 +498,17 @@ void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level) {
         Print_List_Text(list, "\n");
       }
     }
-    const double U = model->max_utilisation;
     if (U <= 0.001) {
       if (U < -0.1) Print_Calculation_Error_Line(list, "der maximalen Ausnutzung");
+    } else if (U <= 1.0 && !verified) {
+      // Not the joint's utilisation: the largest of the checks that were made, named, and
+      // without the "ok" that would contradict the verdict below it.
+      Print_List_Text(list, "%s%sMaximale Ausnutzung der geführten Nachweise"_cp, Line_Prefix, emphasis);
+      if (count > 1 && model->governing_load_case > 0) Print_List_Text(list, " [Lk %d]", model->governing_load_case);
+      Print_List_Text(list, ":╬r ╬tmax U = %.3lf"_cp, U);
+      const std::string name = Governing_Check(*model);
+      if (!name.empty()) Print_List_Text(list, "  (%s)", name.c_str());
+      Print_List_Text(list, "\n");
     } else {
       Print_List_Text(list, "%s%sMaximale Ausnutzung", Line_Prefix, emphasis);
       if (count > 1 && model->governing_load_case > 0) Print_List_Text(list, " [Lk %d]", model->governing_load_case);
@@ -495,16 +536,15 @@ void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level) {
       }
     }
   }
-  // The verdict. A joint that passes every check that ran is still not verified when what was
-  // left out decides its resistance; the reasons follow the verdict.
-  const double U = model->max_utilisation;
-  const bool welds_unchecked = Bending_Rests_On_Unchecked_Welds(*model);
-  const bool method_doubtful = Method_Validity_Warning_Pending != 0;
-  if (U < -0.001 || U > 1.0 || model->not_all_verified) {
+  // The verdict, one line. A joint that passes every check that ran is still not verified when
+  // what was left out decides its resistance, or when a check could not be made; the reasons
+  // follow the verdict, and then everything the verification leaves out.
+  if (U < -0.001 || U > 1.0 || incomplete) {
     Add_List_Paragraph_Space(0.3);
-    const double t = model->print_options.tolerance;
-    if (!model->not_all_verified && !welds_unchecked && !method_doubtful && U > 1.0 && U < 1.0 + t / 100.0)
+    if (verified)
       Print_List_Text(list, "%s╬B%s╬r  (%.0lf%% Toleranz)\n"_cp, Line_Prefix, Get_Verified_Text(), t);
+    else if (incomplete && U <= 1.0 && failing != nullptr)
+      Print_Check_Not_Possible_Line(list, failing);
     else
       Print_List_Text(list, "%s╬B%s\n"_cp, Line_Prefix, Get_Not_Verified_Text());
   } else if (welds_unchecked || method_doubtful) {
@@ -519,6 +559,7 @@ void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level) {
     Add_List_Paragraph_Space(0.3);
     Print_List_Text(list, "%s╬B%s\n"_cp, Line_Prefix, Get_Verified_Text());
   }
+  Print_Unverified_Items(model, list);
   Print_EC3_1_8_Condition_Note(list);
   Print_Verification_Notes(model, list, 1);
   if (Method_Validity_Warning_Pending) {

@@ -12,13 +12,19 @@
 
 #include "joint/joint_record.h"
 
-// model: the working model with its summary; level: its results level. Nothing without a list.
-void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level);
+// model: the working model with its summary; level: its results level; failing: the load
+// combinations that could not be verified (" Lk 1, Lk 3"), named by the verdict of a joint
+// that is not verified for that reason alone. Nothing without a list.
+void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level, const char* failing = nullptr);
 
 // The utilisation table of each connection side of the model (right, left, or both in that
 // order), one row per load combination, with its legend; title names the model (ignored when
 // it has one character or less, and for two-sided joints, whose tables name the side).
 void Print_Side_Utilisation_Table(const Joint_Rec* model, FILE* list, const char* title);
+
+// The largest utilisation of the checks that side s made in combination k (the columns of its
+// table), those that failed to compute left out; 0 when none was made.
+double Largest_Check_Utilisation(const Joint_Rec& model, int k, int s);
 
 // A welded splice whose bending resistance is its welds', with the weld check off.
 bool Bending_Rests_On_Unchecked_Welds(const Joint_Rec& model);

@@ -23,12 +23,15 @@ enum class Style { Plain, Violet, Warning };
 struct Note_Line {
   Style style;
   std::string text;  // without the line prefix; plain and violet lines carry their line feed
+  bool unverified;   // says what the verification leaves out: repeated under the verdict
 };
 
 struct Notes {
   std::vector<Note_Line> lines;
   bool serious = false;
-  void Add(Style style, const char* text) { lines.push_back({style, text}); }
+  void Add(Style style, const char* text) { lines.push_back({style, text, false}); }
+  // A line that names a check switched off, a part not verified or a part that does not count.
+  void Unverified(Style style, const char* text) { lines.push_back({style, text, true}); }
 };
 
 bool Has_Side(const Joint_Geometry_Rec& g, int s) {
@@ -83,8 +86,8 @@ Notes Decide_Notes(const Joint_Rec& j, int application) {
   if (serious(any_side([](const Joint_Side_Rec& s) {
         return s.connection_kind == Connection_End_Plate && s.bolts_per_row == 4 && Four_Bolt_Rows(s) >= 4;
       }))) {
-    n.Add(Style::Violet, "Schraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht,"_cp);
-    n.Add(Style::Warning, "  die Tragfähigkeit der Verbindung ist ggf. nicht gewährleistet"_cp);
+    n.Unverified(Style::Violet, "Schraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht,"_cp);
+    n.Unverified(Style::Warning, "  die Tragfähigkeit der Verbindung ist ggf. nicht gewährleistet"_cp);
   }
   if (!j.use_partial_forces_method && g.limit_bolt_resistance && any_side([&](const Joint_Side_Rec& s) {
         return s.connection_kind == Connection_End_Plate ||
@@ -113,10 +116,10 @@ Notes Decide_Notes(const Joint_Rec& j, int application) {
           "Es können nur Verbindungen von Doppel-T-Profilen mit 2 ausgeprägten Flanschen berechnet werden"_cp);
   const bool only_layer = application == 161 && !j.use_component_method && !j.use_partial_forces_method;
   if (serious(only_layer))
-    n.Add(Style::Warning,
+    n.Unverified(Style::Warning,
           "Es wird nur Grundkomponente 15 nachgewiesen, die Tragfähigkeit der Verbindung ist ggf. nicht gewährleistet"_cp);
   if (serious(!only_layer && j.component_scope == 1))
-    n.Add(Style::Warning,
+    n.Unverified(Style::Warning,
           "Es sind einzelne Grundkomponenten ausgewählt, die ggf. die Tragfähigkeit der Verbindung nicht gewährleisten"_cp);
   if (corner && g.side == Joint_Side_Left) {
     n.Add(Style::Plain, "Ein linksseitiger Anschluss wird in einen rechtsseitigen transformiert. Alle Bezeichnungen und\n");
@@ -154,7 +157,7 @@ Notes Decide_Notes(const Joint_Rec& j, int application) {
     else
       n.Add(Style::Plain, "  Verbindungen können jedoch mit vorgespannten HV-Schrauben ausgeführt werden.\n"_cp);
   }
-  if (!g.check_bolt_spacings && any_side(Bolted)) n.Add(Style::Plain, "Schraubenabstände werden ╬_nicht╬r überprüft.\n"_cp);
+  if (!g.check_bolt_spacings && any_side(Bolted)) n.Unverified(Style::Plain, "Schraubenabstände werden ╬_nicht╬r überprüft.\n"_cp);
   const bool rolled_haunch = any_side([](const Joint_Side_Rec& s) { return Haunched(s) && s.beam.profile.rolled; });
   if (rolled_haunch) {
     n.Add(Style::Plain,
@@ -168,72 +171,72 @@ Notes Decide_Notes(const Joint_Rec& j, int application) {
   if (j.use_component_method && g.rows_individually && g.elastic_bolt_forces && any_side(Bolted))
     n.Add(Style::Plain, "Die relevanten Schraubenreihen werden je Lastkombination aus der elastischen Zugzone ermittelt.\n");
   if (!j.cut_section_resistance || (!j.include_column && !splice))
-    n.Add(Style::Plain, "Die Querschnittsprofile werden nicht nachgewiesen.\n");
+    n.Unverified(Style::Plain, "Die Querschnittsprofile werden nicht nachgewiesen.\n");
   const bool splice_plates =
       any_side([](const Joint_Side_Rec& s) { return s.connection_kind == Connection_Splice_Plates; });
-  if (splice_plates) n.Add(Style::Plain, "Beulen wird nicht untersucht.\n");
+  if (splice_plates) n.Unverified(Style::Plain, "Beulen wird nicht untersucht.\n");
   if (!j.check_haunch_beam_connection && any_side(Haunched))
-    n.Add(Style::Plain, "Der Anschluss der Voute an den Träger wird nicht nachgewiesen.\n"_cp);
-  if (beam_to_column && !j.web_panel_check) n.Add(Style::Plain, "Das Stützenstegfeld wird nicht nachgewiesen.\n"_cp);
+    n.Unverified(Style::Plain, "Der Anschluss der Voute an den Träger wird nicht nachgewiesen.\n"_cp);
+  if (beam_to_column && !j.web_panel_check) n.Unverified(Style::Plain, "Das Stützenstegfeld wird nicht nachgewiesen.\n"_cp);
   if ((!splice && !g.column.rolled) || any_side([](const Joint_Side_Rec& s) { return !s.beam.profile.rolled; }))
-    n.Add(Style::Plain, "Die Schweißnähte des geschweißten Profils werden nicht nachgewiesen.\n"_cp);
-  if (rolled_haunch) n.Add(Style::Plain, "Die Schweißnähte des Voutenprofils werden nicht nachgewiesen.\n"_cp);
+    n.Unverified(Style::Plain, "Die Schweißnähte des geschweißten Profils werden nicht nachgewiesen.\n"_cp);
+  if (rolled_haunch) n.Unverified(Style::Plain, "Die Schweißnähte des Voutenprofils werden nicht nachgewiesen.\n"_cp);
   if (!splice && g.n_web_plates > 0 && g.a_web_plate < 0.001)
-    n.Add(Style::Plain, "Die Schweißnähte der Stegbleche werden nicht nachgewiesen.\n"_cp);
+    n.Unverified(Style::Plain, "Die Schweißnähte der Stegbleche werden nicht nachgewiesen.\n"_cp);
   if (!g.t_stub_welds && any_side([](const Joint_Side_Rec& s) { return s.connection_kind == Connection_End_Plate; }))
     n.Add(Style::Plain, "Die Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht berücksichtigt.\n"_cp);
   if (!g.cleat_leg_bending &&
       any_side([](const Joint_Side_Rec& s) { return s.connection_kind == Connection_Flange_Cleats; }))
-    n.Add(Style::Plain, "Der an der Stütze anliegende Winkelschenkel wird nicht auf Biegung nachgewiesen.\n"_cp);
+    n.Unverified(Style::Plain, "Der an der Stütze anliegende Winkelschenkel wird nicht auf Biegung nachgewiesen.\n"_cp);
   // The welds that join the beam to what it is connected to run only with the weld check; the
   // stiffener welds belong to the stiffener check and say so themselves.
   if (!j.weld_verification && any_side([](const Joint_Side_Rec& s) {
         return s.connection_kind == Connection_Welded || s.connection_kind == Connection_End_Plate;
       }))
-    n.Add(Style::Plain, "Die Schweißnähte am Trägerprofil werden nicht nachgewiesen.\n"_cp);
+    n.Unverified(Style::Plain, "Die Schweißnähte am Trägerprofil werden nicht nachgewiesen.\n"_cp);
   // A tension plate on the head of a frame corner turns the end-plate side into a welded
   // connection for the combinations it carries, and that connection's welds are not checked.
   else if (corner && g.sub_kind == 1 && g.tension_plate && g.t_k > 0.01 &&
            g.sides[0].connection_kind == Connection_End_Plate)
-    n.Add(Style::Plain, "Bei wirksamer Zuglasche werden die Schweißnähte am Trägerprofil nicht nachgewiesen.\n"_cp);
+    n.Unverified(Style::Plain, "Bei wirksamer Zuglasche werden die Schweißnähte am Trägerprofil nicht nachgewiesen.\n"_cp);
   if (!g.check_welds && any_side([](const Joint_Side_Rec& s) { return s.connection_kind == Connection_Welded; }))
-    n.Add(Style::Plain, "Die Schweißnähte werden nicht überprüft.\n"_cp);
+    n.Unverified(Style::Plain, "Die Schweißnähte werden nicht überprüft.\n"_cp);
   if (!j.stiffener_check &&
       ((!splice && g.column_stiffeners > 0) ||
        (j.check_haunch_beam_connection &&
         any_side([](const Joint_Side_Rec& s) { return Haunched(s) && s.beam.beam_stiffeners; }))))
-    n.Add(Style::Plain, "Stegsteifen werden nicht nachgewiesen.\n");
+    n.Unverified(Style::Plain, "Stegsteifen werden nicht nachgewiesen.\n");
   if (corner && g.sub_kind != 3 && !j.plate_buckling)
-    n.Add(Style::Plain, "Platten- und Schubbeulen wird nicht untersucht.\n");
+    n.Unverified(Style::Plain, "Platten- und Schubbeulen wird nicht untersucht.\n");
   const bool panel_not_covered = (j.component_scope == 0 && !j.web_panel_check) || j.component_scope == 2 ||
                                  (j.component_scope == 1 && !(j.component_flags & 1));
   if ((corner || t_joint) && g.sub_kind != 3 && !j.elastic_shear_panel_check && panel_not_covered)
-    n.Add(Style::Plain, "Das Schubfeld wird nicht untersucht.\n");
+    n.Unverified(Style::Plain, "Das Schubfeld wird nicht untersucht.\n");
   if ((g.column_stiffeners > 0 && Thin(g.column_stiffener.t)) || any_side([](const Joint_Side_Rec& s) {
         return (s.beam.beam_stiffeners && Thin(s.beam.beam_stiffener.t)) || (s.triangular_rib && Thin(s.rib_plate.t));
       }))
-    n.Add(Style::Plain, "Stegsteifen mit Blechdicken < 2.5 mm werden ignoriert.\n");
+    n.Unverified(Style::Plain, "Stegsteifen mit Blechdicken < 2.5 mm werden ignoriert.\n");
   if (!splice && g.column_stiffeners > 0 && !Thin(g.column_stiffener.t) && !Column_Stiffeners_Count(&g))
-    n.Add(Style::Plain, "Stegsteifen ohne Schweißnähte an den Flanschen werden ignoriert.\n"_cp);
+    n.Unverified(Style::Plain, "Stegsteifen ohne Schweißnähte an den Flanschen werden ignoriert.\n"_cp);
   if (((beam_to_column && g.side == Joint_Side_Both) || (t_joint && g.sub_kind == 1)) && g.column_stiffeners > 0 &&
       g.stiffeners_at_all_flanges)
-    n.Add(Style::Plain, "Die zusätzlichen Stegsteifen in Höhe der inneren Trägerflansche werden nicht nachgewiesen.\n"_cp);
+    n.Unverified(Style::Plain, "Die zusätzlichen Stegsteifen in Höhe der inneren Trägerflansche werden nicht nachgewiesen.\n"_cp);
   if (!g.dimension_check &&
       (g.n_web_plates > 0 || any_side([](const Joint_Side_Rec& s) { return s.beam.n_beam_web_plates > 0; })))
-    n.Add(Style::Plain, "Die Stegblechabmessungen werden nicht überprüft.\n"_cp);
+    n.Unverified(Style::Plain, "Die Stegblechabmessungen werden nicht überprüft.\n"_cp);
   if (!g.t_stub_alternative && any_side(Bolted))
     n.Add(Style::Plain, "Die Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem Standard-Verfahren.\n"_cp);
   if (!g.corresponding_row_check && any_side(Extension_Row_Without_Partner))
-    n.Add(Style::Plain,
+    n.Unverified(Style::Plain,
           "Zur Schraubenreihe im Überstand ist eine korrespondierende Reihe zwischen den Trägerflanschen erforderlich.\n"_cp);
   if (t_joint && any_side([](const Joint_Side_Rec& s) {
         return s.beam.profile.profile_class != Profile_Class_Flat_Bar && s.filler_plate.t > 0.1;
       }))
-    n.Add(Style::Plain, "Die Gurtlaschen werden nicht auf Biegung nachgewiesen.\n");
+    n.Unverified(Style::Plain, "Die Gurtlaschen werden nicht auf Biegung nachgewiesen.\n");
   if ((corner || t_joint) && (g.sub_kind == 1 || g.sub_kind == 2) && g.t_k > 0.1 && !g.head_plate_present &&
       any_side([](const Joint_Side_Rec& s) { return s.connection_kind == Connection_End_Plate; }))
-    n.Add(Style::Plain, "Die Kopfplatte ist statisch nicht wirksam.\n");
-  if (splice_plates) n.Add(Style::Plain, "Blockversagen von Schraubengruppen wird nicht untersucht.\n");
+    n.Unverified(Style::Plain, "Die Kopfplatte ist statisch nicht wirksam.\n");
+  if (splice_plates) n.Unverified(Style::Plain, "Blockversagen von Schraubengruppen wird nicht untersucht.\n");
   if (j.include_shear && j.use_component_method && g.simplified_shear &&
       any_side([](const Joint_Side_Rec& s) { return s.connection_kind == Connection_End_Plate; }))
     n.Add(Style::Plain, "Die vereinfachte Berechnung der Querkrafttragfähigkeit berücksichtigt alle Schraubenreihen.\n"_cp);
@@ -244,11 +247,29 @@ Notes Decide_Notes(const Joint_Rec& j, int application) {
   return n;
 }
 
+void Print_Note_Line(FILE* list, const Note_Line& line) {
+  switch (line.style) {
+    case Style::Warning:
+      Print_Warning_Line(list, line.text.c_str());
+      break;
+    case Style::Violet:
+      Print_List_Text(list, "%s%s%s%s\n", Line_Prefix, Get_Violet_Colour_Tag(), line.text.c_str(), Get_Colour_Reset_Tag());
+      break;
+    case Style::Plain:
+      Print_List_Text(list, "%s%s", Line_Prefix, line.text.c_str());
+      break;
+  }
+}
+
+bool Notes_Shown(const Joint_Rec* joint, FILE* list, int application) {
+  return joint != nullptr && list != nullptr && application != 155 && application != 167 && application != 168;
+}
+
 }  // namespace
 
 void Print_Verification_Notes(const Joint_Rec* joint, FILE* list, int short_form) {
   const int application = CurOb_Application_Number() & 0xFFFF;
-  if (joint == nullptr || list == nullptr || application == 155 || application == 167 || application == 168) return;
+  if (!Notes_Shown(joint, list, application)) return;
   const Notes notes = Decide_Notes(*joint, application);
   if (short_form != 0) {
     if (notes.serious)
@@ -257,18 +278,18 @@ void Print_Verification_Notes(const Joint_Rec* joint, FILE* list, int short_form
   }
   if (notes.lines.empty()) return;
   Print_List_Text(list, "%s╬_Hinweis%s\n"_cp, Line_Prefix, notes.lines.size() > 1 ? "e" : "");
+  for (const Note_Line& line : notes.lines) Print_Note_Line(list, line);
+}
+
+int Print_Unverified_Items(const Joint_Rec* joint, FILE* list) {
+  const int application = CurOb_Application_Number() & 0xFFFF;
+  if (!Notes_Shown(joint, list, application)) return 0;
+  const Notes notes = Decide_Notes(*joint, application);
+  int count = 0;
   for (const Note_Line& line : notes.lines) {
-    switch (line.style) {
-      case Style::Warning:
-        Print_Warning_Line(list, line.text.c_str());
-        break;
-      case Style::Violet:
-        Print_List_Text(list, "%s%s%s%s\n", Line_Prefix, Get_Violet_Colour_Tag(), line.text.c_str(),
-                        Get_Colour_Reset_Tag());
-        break;
-      case Style::Plain:
-        Print_List_Text(list, "%s%s", Line_Prefix, line.text.c_str());
-        break;
-    }
+    if (!line.unverified) continue;
+    if (count++ == 0) Print_List_Text(list, "%sVom Nachweis nicht erfasst:\n", Line_Prefix);
+    Print_Note_Line(list, line);
   }
+  return count;
 }

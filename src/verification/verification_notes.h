@@ -11,3 +11,8 @@
 // joint: the master joint. short_form 0 prints the block (nothing when no note applies);
 // nonzero only the warning line. Nothing without a list or for applications 155, 167, 168.
 void Print_Verification_Notes(const Joint_Rec* joint, FILE* list, int short_form);
+// Under the final verdict: the notes that name what the verification leaves out (a check
+// switched off, a part not verified or not counted), under "Vom Nachweis nicht erfasst:", in
+// the order of the block. Nothing where none applies, without a list or for the applications
+// without notes. The number of note lines printed.
+int Print_Unverified_Items(const Joint_Rec* joint, FILE* list);

@@ -67,6 +67,37 @@ TEST(ResultTables, VerdictWithTolerance) {
   EXPECT_FALSE(Has(quiet.List(0), Get_Verified_Text()));
 }
 
+// A joint with a combination that could not be verified gets one verdict: the combinations
+// named where every check that ran passed, the failure where one failed by its load. Its
+// maximum is that of the checks made, without an "ok" above a verdict that is not.
+TEST(ResultTables, OneVerdictForAJointNotVerifiedInEveryCombination) {
+  const std::string not_possible = "Der Nachweis konnte nicht erbracht werden";
+  const std::string failed = Get_Not_Verified_Text();
+  const struct {
+    double U;
+    const char* max_line;
+    const std::string* verdict;
+    const std::string* other;
+  } cases[] = {
+      {0.85, "Maximale Ausnutzung der geführten Nachweise [Lk 2]:╬r ╬tmax U = 0.850\n", &not_possible, &failed},
+      {1.2, "Maximale Ausnutzung [Lk 2]:╬r ╬tmax U = 1.200  >  1  ", &failed, &not_possible},
+  };
+  for (const auto& c : cases) {
+    Verdict_Fixture f(c.U, 0.0, 1);
+    const std::string list =
+        Captured_List([&](FILE* out) { Print_Joint_Result_Table(&f.joint, out, 1, " Lk 2"); });
+    EXPECT_TRUE(Has(list, Utf8_To_Cp850(c.max_line))) << c.U << "\n" << list;
+    const size_t verdict = list.find(*c.verdict);
+    ASSERT_NE(verdict, std::string::npos) << c.U << "\n" << list;
+    EXPECT_EQ(list.find(*c.verdict, verdict + 1), std::string::npos) << list;
+    EXPECT_FALSE(Has(list, *c.other)) << list;
+    EXPECT_FALSE(Has(list, Get_Verified_Text())) << list;
+  }
+  Verdict_Fixture f(0.85, 0.0, 1);
+  EXPECT_TRUE(Has(Captured_List([&](FILE* out) { Print_Joint_Result_Table(&f.joint, out, 1, " Lk 2"); }),
+                  not_possible + ", s.  Lk 2"));
+}
+
 // A rigid side (S_j ≥ 1e20 N·mm/rad) prints ∞; 30 000 kNm/rad as 30.0 MNm/rad with φ_j in °:
 // 0.002 rad · 57.2958 = 0.115°.
 TEST(ResultTables, StiffnessLines) {

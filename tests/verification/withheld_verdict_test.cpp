@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "batch_run.h"
 #include "example_joints.h"
 #include "foundation/code_page.h"
+#include "foundation/verdict_marks.h"
 #include "joint/joint_defaults.h"
 #include "list_capture.h"
 #include "verification/joint_verification.h"
@@ -13,6 +15,13 @@
 namespace {
 
 bool Has(const std::string& list, const std::string& text) { return list.find(text) != std::string::npos; }
+
+// The end page: from its heading to the standards that follow it.
+std::string End_Page(const std::string& list) {
+  const size_t start = list.find("Endergebnis");
+  if (start == std::string::npos) return "";
+  return list.substr(start, list.find("Vorschriften", start) - start);
+}
 
 const char* const Verified = "Nachweis erbracht";
 const char* const Not_Possible = "Der Nachweis konnte nicht erbracht werden";
@@ -24,12 +33,16 @@ struct Verified_Example {
   Batch_Run run;
   Joint_Rec joint{};
   std::string list;
-  Verified_Example(const char* name, const std::function<void(Joint_Rec&)>& edit) {
+  Verified_Example(const char* name, const std::function<void(Joint_Rec&)>& edit, const char* application = "153") {
+    setenv("JX_APPLICATION_NUMBER", application, 1);
     if (Build_Example_Joint(name, &joint, 0, 0) != 0) return;
     edit(joint);
     list = Captured_List([&](FILE* f) { Run_Joint_Verification(&joint, f); });
   }
-  ~Verified_Example() { Free_Joint_Record(&joint); }
+  ~Verified_Example() {
+    Free_Joint_Record(&joint);
+    setenv("JX_APPLICATION_NUMBER", "153", 1);
+  }
   Verified_Example(const Verified_Example&) = delete;
   Verified_Example& operator=(const Verified_Example&) = delete;
 };
@@ -79,6 +92,73 @@ TEST(WithheldVerdict, ShippedWeldedSpliceAndItsCheckOff) {
   EXPECT_FALSE(Has(off.list.substr(off.list.find("Endergebnis")), Verified));
   EXPECT_TRUE(Has(off.list, Not_Possible));
   EXPECT_EQ(off.joint.not_all_verified, 1);
+}
+
+// The end page of the welded splice with the weld check off (examples/welded_splice): the one
+// check made is the intermediate plate's shear, LK 1 150/407.03 = 0.369 (V_zp,Rd = 150·20·235/√3,
+// HAND_CALCULATION.md). The maximum says it is the largest of the checks made and names that
+// check, without an "ok" beside the verdict that the joint is not verified; under the verdict
+// stands what was left out.
+TEST(WithheldVerdict, WeldedSpliceEndPageSaysWhatItsMaximumIs) {
+  Verified_Example off("welded_splice", [](Joint_Rec& j) { j.weld_verification = 0; });
+  ASSERT_FALSE(off.list.empty());
+  const std::string tail = End_Page(off.list);
+  const size_t max_line = tail.find(Utf8_To_Cp850("Maximale Ausnutzung der geführten Nachweise [Lk 1]:╬r ╬tmax U = 0.369"));
+  ASSERT_NE(max_line, std::string::npos) << tail;
+  const std::string line = tail.substr(max_line, tail.find('\n', max_line) - max_line);
+  EXPECT_FALSE(Has(line, Get_Ok_Mark())) << line;
+  EXPECT_TRUE(Has(line, Utf8_To_Cp850("(Ausnutzung des Zwischenblechs)"))) << line;
+  const size_t verdict = tail.find(Not_Possible);
+  ASSERT_NE(verdict, std::string::npos) << tail;
+  EXPECT_EQ(tail.find(Not_Possible, verdict + 1), std::string::npos) << tail;
+  EXPECT_FALSE(Has(tail, Not_Satisfied)) << tail;
+  const size_t left_out = tail.find("Vom Nachweis nicht erfasst:", verdict);
+  ASSERT_NE(left_out, std::string::npos) << tail;
+  EXPECT_NE(tail.find(Utf8_To_Cp850("Die Schweißnähte am Trägerprofil werden nicht nachgewiesen.\n"), left_out),
+            std::string::npos)
+      << tail;
+}
+
+// examples/tension_plate (application 154): every check made passes (max U = 0.679, the tension
+// plate's net section 279.99/412.13) and the verdict is "Nachweis erbracht", but the welds at
+// the beam, the cut sections and the column stiffeners are not verified: the end page says so
+// under the verdict, as the notes of the front matter do.
+TEST(WithheldVerdict, EndPageNamesTheChecksSwitchedOff) {
+  Verified_Example e("tension_plate", [](Joint_Rec&) {}, "154");
+  ASSERT_FALSE(e.list.empty());
+  const std::string tail = End_Page(e.list);
+  const size_t verdict = tail.find(Verified);
+  ASSERT_NE(verdict, std::string::npos) << tail;
+  EXPECT_TRUE(Has(tail, "max U = 0.679")) << tail;
+  const size_t left_out = tail.find("Vom Nachweis nicht erfasst:", verdict);
+  ASSERT_NE(left_out, std::string::npos) << tail;
+  size_t at = left_out;
+  for (const char* note : {"Die Querschnittsprofile werden nicht nachgewiesen.\n",
+                           "Die Schweißnähte am Trägerprofil werden nicht nachgewiesen.\n",
+                           "Stegsteifen werden nicht nachgewiesen.\n"}) {
+    at = tail.find(Utf8_To_Cp850(note), at);
+    EXPECT_NE(at, std::string::npos) << note << "\n" << tail;
+    if (at == std::string::npos) break;
+  }
+  // Notes on the model that leave nothing unverified stay in the front matter.
+  EXPECT_FALSE(Has(tail, "Vorspannkr")) << tail;
+  EXPECT_FALSE(Has(tail, "Die Zuglasche ist nur bei negativem Moment")) << tail;
+}
+
+// examples/stiffened P1 with stiffeners of 2.5 mm and the shear-panel check off, whose
+// stiffener check does not pass: the end page gives the maximum and one verdict, not two.
+TEST(WithheldVerdict, ThinStiffenersGiveOneVerdictAndTheMaximum) {
+  Verified_Example e("stiffened", [](Joint_Rec& j) {
+    j.geometry.column_stiffener.t = 2.5;
+    j.elastic_shear_panel_check = 0;
+  });
+  ASSERT_FALSE(e.list.empty());
+  const std::string tail = End_Page(e.list);
+  EXPECT_TRUE(Has(tail, "Maximale Ausnutzung")) << tail;
+  int verdicts = 0;
+  for (const char* text : {Verified, Not_Possible, Not_Satisfied})
+    for (size_t at = tail.find(text); at != std::string::npos; at = tail.find(text, at + 1)) ++verdicts;
+  EXPECT_EQ(verdicts, 1) << tail;
 }
 
 // The haunch of examples/haunch with its bolt axis 2.5 mm beyond the haunch flange: e_2 42.5
