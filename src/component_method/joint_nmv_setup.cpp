@@ -7,6 +7,7 @@
 #include "component_method/component_state.h"
 #include "component_method/joint_lever_arm.h"
 #include "component_method/joint_nmv.h"
+#include "foundation/utilisation_verdicts.h"
 
 namespace {
 
@@ -121,7 +122,8 @@ void Write_Back(const Joint_NMV_Result_Rec* r, Joint_Side_Result_Rec* b, double 
   if (shear) b->shear_resistance = 1000.0 * r->V;
   b->assembly.F_c_Rd_flange[0] = 1000.0 * r->F_c[1];
   b->assembly.F_c_Rd_flange[1] = 1000.0 * r->F_c[0];
-  b->u_m = r->U;
+  // Judged as every other check: a ratio just above 1 within the tolerance is kept.
+  b->u_m = Tolerated_Utilisation(r->U);
   b->mnv_h_c = 1000.0 * r->z_c + offset;
   b->mnv_h_t = 1000.0 * r->z_t + offset;
   b->mnv_f_c_rd = 1000.0 * r->F_c_tot;

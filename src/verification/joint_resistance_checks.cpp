@@ -29,12 +29,10 @@ double Ratio(double E, double R) {
   return u;
 }
 
-const char* Mark(double u) { return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark(); }
-
 // "<formula> = U  ≤  1  ok".
 void Check_Line(FILE* list, const char* formula, double u) {
-  Print_List_Text(list, "%s%s = %.3lf  %s  1  %s\n", Line_Prefix, formula, u, Relation_Symbol_Le(static_cast<float>(u), 1.0),
-                  Mark(u));
+  Print_List_Text(list, "%s%s = %.3lf  %s  1  %s\n", Line_Prefix, formula, u, Get_Utilisation_Relation(u),
+                  Get_Utilisation_Mark(u));
 }
 
 void Tab_Stops(double a, double b, int count) {
@@ -301,18 +299,18 @@ uint32_t Check_Joint_Side_Resistance(const Joint_Check_Input_Rec* in, Joint_Side
     auto Sum_Line = [&](const char* formula, double a, double m) {
       if (list == nullptr) return;
       Print_List_Text(list, "%s%s = %.3lf + %.3lf = %.3lf  %s  1  %s\n", Line_Prefix, formula, a, m, b->u_m,
-                      Relation_Symbol_Le(static_cast<float>(b->u_m), 1.0), Mark(b->u_m));
+                      Get_Utilisation_Relation(b->u_m), Get_Utilisation_Mark(b->u_m));
     };
     auto Heading = [&] {
       if (list != nullptr && level >= 2) Print_List_Text(list, "%s%s\n", Line_Prefix, heading);
     };
     if (U_M > 0.001 && U_Nt > 0.001) {
-      b->u_m = U_Nt + U_M;
+      b->u_m = Tolerated_Utilisation(U_Nt + U_M);
       heading = "╬HBiege-/Zugtragfähigkeit"_cp;
       Heading();
       Sum_Line("N╬\\Ed╬r/N╬\\j,t,Rd╬r + M╬\\Ed╬r/M╬\\j,Rd╬r"_cp, U_Nt, U_M);
     } else if (U_M > 0.001 && U_Nc > 0.001) {
-      b->u_m = U_Nc + U_M;
+      b->u_m = Tolerated_Utilisation(U_Nc + U_M);
       heading = "╬HBiege-/Drucktragfähigkeit"_cp;
       Heading();
       Sum_Line("N╬\\Ed╬r/N╬\\j,c,Rd╬r + M╬\\Ed╬r/M╬\\j,Rd╬r"_cp, U_Nc, U_M);

@@ -70,6 +70,21 @@ TEST(Joint_MNV_Interaction, Sagging_And_Hogging_Moments) {
   }
 }
 
+// The sagging corner above carries 95 kNm: U = M_d/95. A ratio just above 1 is kept as 1 by
+// the shared tolerance (1.0003 → 1), one from 1.001 on fails (95.1/95 = 1.00105).
+TEST(Joint_MNV_Interaction, A_Ratio_Within_The_Tolerance_Is_Kept) {
+  const struct {
+    double M_d, U;
+  } cases[] = {{95.0285e6, 1.0}, {95.1e6, 95.1 / 95.0}, {90e6, 90.0 / 95.0}};
+  for (const auto& c : cases) {
+    Interaction f;
+    Joint_Side_Result_Rec& b = f.Block();
+    b.connection_forces[1] = c.M_d;
+    ASSERT_EQ(Calc_Joint_MNV_Interaction(f.joint.get(), 0, &b), 0) << c.M_d;
+    EXPECT_NEAR(b.u_m, c.U, 1e-9) << c.M_d;
+  }
+}
+
 // Through the assembly: the forces are printed as the interaction's, M_j,Rd etc. stay 0.
 TEST(Joint_MNV_Interaction, The_Assembly_Prints_The_Distribution) {
   Interaction f;
