@@ -173,8 +173,11 @@ int Gk3_Compute(Gk3_Rec* rec, FILE* list, int detail) {
         Print_List_Text(list, "%s%sVerstärkung des Stegs durch Quersteifen:%s\n"_cp, Line_Prefix,
                         detail >= 2 ? Emphasis : "", detail >= 2 ? Reset : "");
         Set_List_Left_Indent(indent + 0.3);
-        Print_List_Text(list, "%sFläche der Steifen einschl. Steg A%sst%s = (2%sb%sst%s+t%swc%s)%st%sst%s = %.2lf cm%s\n"_cp,
-                        Line_Prefix, Sub, Reset, dot, Sub, Reset, Sub, Reset, dot, Sub, Reset, A_st * 0.01, sq);
+        // With its numbers: the plate that stiffens the zone need not be the column's stiffener
+        // pair (on a frame corner's head it is the head plate, split at the web).
+        Print_List_Text(list, "%sFläche der Steifen einschl. Steg A%sst%s = (2%sb%sst%s+t%swc%s)%st%sst%s = (2%s%.1lf+%.1lf)%s%.1lf = %.2lf cm%s\n"_cp,
+                        Line_Prefix, Sub, Reset, dot, Sub, Reset, Sub, Reset, dot, Sub, Reset, dot, rec->stiffener.b,
+                        rec->t_wc, dot, rec->stiffener.t, A_st * 0.01, sq);
         Print_List_Text(list, "%sTragfähigkeit eines Stützenstegs mit Querzug F%st,wc,Rd%s = A%sst%s%sf%sy,st%s / %s%sM0%s = %.1lf kN"_cp,
                         Line_Prefix, Sub, Reset, Sub, Reset, dot, Sub, Reset, Sym::Gamma, Sub, Reset, F * 0.001);
         if (detail >= 2) Print_List_Text(list, ",  f%sy,st%s = %.1lf N/mm%s", Sub, Reset, f_y_st, sq);

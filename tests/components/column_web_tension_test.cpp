@@ -7,8 +7,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "elements/steel_grades.h"
+#include "foundation/code_page.h"
 
 namespace {
 
@@ -134,6 +136,15 @@ TEST(ColumnWebTension, StiffenersCarryTheTension) {
   EXPECT_EQ(Gk3_Compute(&r, nullptr, 2), 0);
   EXPECT_NEAR(r.F_t_wc_Rd * 1e-3, 809.4, 1e-6);
   EXPECT_DOUBLE_EQ(r.b_eff_t_wc, 0.0);
+  // The list shows the area with the numbers it is made of: (2·90 + 10)·12 = 2280 mm².
+  std::FILE* list = std::tmpfile();
+  ASSERT_EQ(Gk3_Compute(&r, list, 1), 0);
+  std::rewind(list);
+  std::string text;
+  for (int c; (c = std::fgetc(list)) != EOF;) text += static_cast<char>(c);
+  std::fclose(list);
+  EXPECT_NE(Cp850_To_Utf8(text).find("t╬\\st╬r = (2╬/.╬r90.0+10.0)╬/.╬r12.0 = 22.80 cm²"), std::string::npos)
+      << Cp850_To_Utf8(text);
 }
 
 TEST(ColumnWebTension, BoltedTakesTheWidthOfComponent4) {
