@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -59,21 +61,42 @@ mode_t Mode_For(const char* path) {
 }
 
 const char Temporary_Mark[] = ".~jx";
+// The last character of every temporary name: a user's "P1_01.INP.~jx123.backup" is not one.
+const char Temporary_End[] = "~";
+constexpr int Temporary_Random = 6;
 
-// "<base>.~jx<pid>.XXXXXX" with the six characters mkstemp fills in; the pid, else 0.
-long Temporary_Owner(const char* name, const std::string& base) {
-  const std::size_t lead = base.size() + sizeof Temporary_Mark - 1;
-  if (std::strncmp(name, base.c_str(), base.size()) != 0) return 0;
-  if (std::strncmp(name + base.size(), Temporary_Mark, sizeof Temporary_Mark - 1) != 0) return 0;
-  const char* p = name + lead;
+// A name of exactly this service's form "<base>.~jx<pid>.XXXXXX~" (the six characters mkstemp
+// fills in): the pid, with the length of the base through base_length; else 0.
+long Temporary_Owner(const char* name, std::size_t* base_length) {
+  const std::size_t length = std::strlen(name);
+  const std::size_t end = sizeof Temporary_End - 1;
+  if (length < end + Temporary_Random + 1 || std::strcmp(name + length - end, Temporary_End) != 0) return 0;
+  const char* random = name + length - end - Temporary_Random;
+  for (int i = 0; i < Temporary_Random; ++i)
+    if (!std::isalnum(static_cast<unsigned char>(random[i]))) return 0;
+  if (random[-1] != '.') return 0;
+  const char* digits_end = random - 1;
+  const char* p = digits_end;
+  while (p > name && std::isdigit(static_cast<unsigned char>(p[-1]))) --p;
+  const std::size_t digits = static_cast<std::size_t>(digits_end - p);
+  const std::size_t mark = sizeof Temporary_Mark - 1;
+  if (digits == 0 || digits > 10 || static_cast<std::size_t>(p - name) <= mark) return 0;
+  if (std::strncmp(p - mark, Temporary_Mark, mark) != 0) return 0;
   long pid = 0;
-  int digits = 0;
-  for (; std::isdigit(static_cast<unsigned char>(*p)) && digits < 10; ++p, ++digits) pid = pid * 10 + (*p - '0');
-  if (digits == 0 || *p != '.') return 0;
-  ++p;
-  for (int i = 0; i < 6; ++i, ++p)
-    if (!std::isalnum(static_cast<unsigned char>(*p))) return 0;
-  return *p == '\0' && pid > 0 && pid <= INT_MAX ? pid : 0;
+  for (const char* d = p; d < digits_end; ++d) pid = pid * 10 + (*d - '0');
+  if (pid <= 0 || pid > INT_MAX) return 0;
+  if (base_length != nullptr) *base_length = static_cast<std::size_t>(p - mark - name);
+  return pid;
+}
+
+// The saves that failed since Forget_Failed_Saves, in order, with their errno: the run's
+// message names them.
+std::vector<std::pair<std::string, int>> Failed_Saves;
+
+void Note_Failed(const std::string& target, int error) {
+  for (const auto& failed : Failed_Saves)
+    if (failed.first == target) return;
+  if (Failed_Saves.size() < 16) Failed_Saves.emplace_back(target, error != 0 ? error : EIO);
 }
 
 bool Process_Lives(long pid) { return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
@@ -138,6 +161,9 @@ void Unregister_Stop_Removal(int handle) {
 }
 
 void Install_Stop_Signal_Cleanup() {
+  // Beyond a file-size limit a write fails (EFBIG) as on a full disk, and the run says so,
+  // instead of ending without a word.
+  signal(SIGXFSZ, SIG_IGN);
   for (const int signal_number : {SIGTERM, SIGINT}) {
     struct sigaction old {};
     if (sigaction(signal_number, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
@@ -156,11 +182,18 @@ int Begin_Atomic_Save(const char* path, FILE** stream) {
   int handle = -1;
   for (int i = 0; i < static_cast<int>(Saves.size()) && handle < 0; ++i)
     if (!Saves[i].used) handle = i;
-  if (handle < 0) return -1;
+  if (handle < 0) {
+    Note_Failed(path, EMFILE);
+    return -1;
+  }
   const mode_t mode = Mode_For(path);
-  std::string temporary = std::string(path) + Temporary_Mark + std::to_string(getpid()) + ".XXXXXX";
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return -1;
+  std::string temporary =
+      std::string(path) + Temporary_Mark + std::to_string(getpid()) + "." + std::string(Temporary_Random, 'X') + Temporary_End;
+  const int fd = mkostemps(temporary.data(), sizeof Temporary_End - 1, O_CLOEXEC);
+  if (fd < 0) {
+    Note_Failed(path, errno);
+    return -1;
+  }
   Save_Rec& s = Saves[handle];
   s.used = true;
   s.temporary = temporary;
@@ -172,6 +205,7 @@ int Begin_Atomic_Save(const char* path, FILE** stream) {
   s.sync_fd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
   FILE* file = s.sync_fd >= 0 && fchmod(fd, mode) == 0 ? fdopen(fd, "w") : nullptr;
   if (file == nullptr) {
+    Note_Failed(path, errno);
     close(fd);
     unlink(temporary.c_str());
     Free_Save(&s);
@@ -203,6 +237,7 @@ int Close_Atomic_Save_Stream(int handle) {
     s->stream = nullptr;
     s->closed = true;
     if (!s->failed && fsync(s->sync_fd) != 0) s->failed = true;
+    if (s->failed) Note_Failed(s->target, errno);
   }
   return s->failed ? 1 : 0;
 }
@@ -214,6 +249,7 @@ int Mark_Atomic_Save_Closed(int handle, int closed_ok) {
     s->stream = nullptr;
     s->closed = true;
     if (!closed_ok || fsync(s->sync_fd) != 0) s->failed = true;
+    if (s->failed) Note_Failed(s->target, errno);
   }
   return s->failed ? 1 : 0;
 }
@@ -229,7 +265,12 @@ void Discard_Atomic_Save(int handle) {
 int Publish_Atomic_Save(int handle) {
   Save_Rec* s = Save_Of(handle);
   if (s == nullptr) return 1;
-  if (Close_Atomic_Save_Stream(handle) != 0 || std::rename(s->temporary.c_str(), s->target.c_str()) != 0) {
+  if (Close_Atomic_Save_Stream(handle) != 0) {
+    Discard_Atomic_Save(handle);
+    return 1;
+  }
+  if (std::rename(s->temporary.c_str(), s->target.c_str()) != 0) {
+    Note_Failed(s->target, errno);
     Discard_Atomic_Save(handle);
     return 1;
   }
@@ -244,9 +285,16 @@ int Publish_Atomic_Saves(const int* handles, int count) {
     for (int i = 0; i < count; ++i) Discard_Atomic_Save(handles[i]);
     return 1;
   }
-  // A stop between the renames would leave one file new and the other old.
+  // A stop between the renames would leave one file new and the other old; a rename that
+  // fails (a folder in that file's place) publishes none of those after it, the last given
+  // (the list) among them.
   Stop_Signals_Held held;
-  for (int i = 0; i < count; ++i) failed |= Publish_Atomic_Save(handles[i]) != 0;
+  for (int i = 0; i < count; ++i) {
+    if (failed)
+      Discard_Atomic_Save(handles[i]);
+    else
+      failed = Publish_Atomic_Save(handles[i]) != 0;
+  }
   return failed ? 1 : 0;
 }
 
@@ -258,25 +306,26 @@ int Write_File_Atomically(const char* path, int (*write)(FILE* file, const void*
   const int handle = Begin_Atomic_Save(path, &file);
   if (handle < 0) return 1;
   if (write(file, data) != 0) {
+    Note_Failed(path, errno);
     Discard_Atomic_Save(handle);
     return 1;
   }
   return Finish_Atomic_Save(handle);
 }
 
-int Remove_Stale_Temporary_Files(const char* path) {
-  if (path == nullptr || path[0] == '\0') return 0;
-  const std::string full = path;
-  const std::size_t cut = full.find_last_of('/');
-  const std::string folder = cut == std::string::npos ? std::string(".") : full.substr(0, cut == 0 ? 1 : cut);
-  const std::string base = cut == std::string::npos ? full : full.substr(cut + 1);
-  if (base.empty()) return 0;
+namespace {
+
+// Removes the names of folder that owned (name, base length) accepts, of runs that are gone and
+// hold no lock on them.
+template <class Owned>
+int Remove_Stale_In(const std::string& folder, Owned owned) {
   DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return 0;
   int removed = 0;
   while (const dirent* entry = readdir(dir)) {
-    const long pid = Temporary_Owner(entry->d_name, base);
-    if (pid == 0 || pid == getpid() || Process_Lives(pid)) continue;
+    std::size_t base_length = 0;
+    const long pid = Temporary_Owner(entry->d_name, &base_length);
+    if (pid == 0 || !owned(entry->d_name, base_length) || pid == getpid() || Process_Lives(pid)) continue;
     const std::string name = folder + "/" + entry->d_name;
     const int fd = open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
@@ -288,3 +337,32 @@ int Remove_Stale_Temporary_Files(const char* path) {
   closedir(dir);
   return removed;
 }
+
+}  // namespace
+
+int Remove_Stale_Temporary_Files(const char* path) {
+  if (path == nullptr || path[0] == '\0') return 0;
+  const std::string full = path;
+  const std::size_t cut = full.find_last_of('/');
+  const std::string folder = cut == std::string::npos ? std::string(".") : full.substr(0, cut == 0 ? 1 : cut);
+  const std::string base = cut == std::string::npos ? full : full.substr(cut + 1);
+  if (base.empty()) return 0;
+  return Remove_Stale_In(folder, [&](const char* name, std::size_t base_length) {
+    return base_length == base.size() && std::strncmp(name, base.c_str(), base.size()) == 0;
+  });
+}
+
+int Remove_Stale_Temporary_Files_In(const char* folder) {
+  if (folder == nullptr || folder[0] == '\0') return 0;
+  return Remove_Stale_In(folder, [](const char*, std::size_t base_length) { return base_length > 0; });
+}
+
+const char* Failed_Save_Target() { return Failed_Saves.empty() ? "" : Failed_Saves.front().first.c_str(); }
+
+int Failed_Save_Error(const char* target) {
+  for (const auto& failed : Failed_Saves)
+    if (target != nullptr && failed.first == target) return failed.second;
+  return 0;
+}
+
+void Forget_Failed_Saves() { Failed_Saves.clear(); }

@@ -1,5 +1,6 @@
 // Saving a file so that a failed write never costs the previous one: the text goes into a new
-// file beside the target ("<target>.~jx<pid>.XXXXXX"), is flushed to disk, and then replaces
+// file beside the target ("<target>.~jx<pid>.XXXXXX~", a form no other file may take), is
+// flushed to disk, and then replaces
 // the target in one rename. The new file takes the permission bits of the file it replaces,
 // or, for a new target, those the umask leaves of 0666.
 //
@@ -35,7 +36,8 @@ int Mark_Atomic_Save_Closed(int handle, int closed_ok);
 int Publish_Atomic_Save(int handle);
 // Publishes several closed saves together (a drawing with its list: the last one given is
 // renamed last): when one of them failed in writing none is published and all are removed;
-// stop signals wait until every rename is done. 0 when all were published.
+// when a rename fails, those after it are removed unpublished; stop signals wait until every
+// rename is done. 0 when all were published.
 int Publish_Atomic_Saves(const int* handles, int count);
 // Closes the stream if still open and removes the temporary file; the target stays as it was.
 void Discard_Atomic_Save(int handle);
@@ -44,7 +46,8 @@ int Finish_Atomic_Save(int handle);
 
 // Installs the handler that, on SIGTERM or SIGINT, removes the temporary files of the open
 // saves and of Register_Stop_Removal and then ends the process by the same signal. A signal
-// that the process was started to ignore stays ignored.
+// that the process was started to ignore stays ignored. SIGXFSZ is ignored from then on, so
+// that a write beyond a file-size limit fails as on a full disk.
 void Install_Stop_Signal_Cleanup();
 // A file of the run that a stop removes too (a backup that only this session needs): path
 // (native) is removed on SIGTERM or SIGINT while registered; when restore_to is given, path is
@@ -53,5 +56,15 @@ int Register_Stop_Removal(const char* path, const char* restore_to);
 void Unregister_Stop_Removal(int handle);
 
 // Removes the temporary files of path (native) that a run killed while saving left behind: only
-// names of this service's pattern for that very target, whose run is gone. Returns their number.
+// names of exactly this service's form for that very target, whose run is gone and whose lock
+// nobody holds. Returns their number.
 int Remove_Stale_Temporary_Files(const char* path);
+// The same for every target in folder (native): a folder that only the program writes.
+int Remove_Stale_Temporary_Files_In(const char* folder);
+
+// The target (native) of the first save that failed since Forget_Failed_Saves (its new file
+// could not be made, written, flushed or renamed over the target), "" for none.
+const char* Failed_Save_Target();
+// The errno of the failure of target's save since Forget_Failed_Saves, 0 when it did not fail.
+int Failed_Save_Error(const char* target);
+void Forget_Failed_Saves();

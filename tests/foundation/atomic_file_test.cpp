@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <memory>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -189,6 +191,23 @@ TEST(AtomicFile, SavesInStepsArePublishedTogetherOrNotAtAll) {
     EXPECT_EQ(folder.Read("P1_01.OLI"), "new list\n");
     EXPECT_EQ(Names(folder).size(), 2u);
   }
+  {
+    // A folder in the plot file's place: its rename fails, and the list is not published
+    // after it (before, the new list was).
+    fs::remove(plot);
+    fs::create_directory(plot);
+    FILE* list_stream = nullptr;
+    FILE* plot_stream = nullptr;
+    const int saves[] = {Begin_Atomic_Save(plot.c_str(), &plot_stream), Begin_Atomic_Save(list.c_str(), &list_stream)};
+    ASSERT_GE(saves[0], 0);
+    ASSERT_GE(saves[1], 0);
+    std::fputs("new plot\n", plot_stream);
+    std::fputs("newer list\n", list_stream);
+    EXPECT_EQ(Publish_Atomic_Saves(saves, 2), 1);
+    EXPECT_EQ(folder.Read("P1_01.OLI"), "new list\n");
+    EXPECT_TRUE(fs::is_directory(plot));
+    EXPECT_EQ(Names(folder).size(), 2u);
+  }
 }
 
 // A child that saves and is stopped while the save is open: by SIGTERM or SIGINT it removes its
@@ -242,29 +261,42 @@ TEST(AtomicFile, AStoppedRunRemovesItsTemporaryFiles) {
   }
 }
 
-// Only this service's names for the very target, of a run that is gone and holds no lock, are
-// stale; a user's file that looks alike, another position's and a live run's stay.
-TEST(AtomicFile, OnlyStaleTemporaryFilesOfTheTargetAreRemoved) {
-  Temp_Folder folder;
-  // A pid that is surely gone: a child that has ended and been reaped.
+// A pid that is surely gone: a child that has ended and been reaped.
+std::string Gone_Pid() {
   const pid_t gone = fork();
   if (gone == 0) _exit(0);
-  ASSERT_GT(gone, 0);
+  EXPECT_GT(gone, 0);
   waitpid(gone, nullptr, 0);
-  const std::string dead = std::to_string(gone);
+  return std::to_string(gone);
+}
+
+// Only names of exactly this service's form for the very target, of a run that is gone and
+// holds no lock, are stale; a user's file that looks alike (before, "P1_01.OLI.~jx<pid>.backup"
+// was taken for one and removed), another position's and a live run's stay.
+TEST(AtomicFile, OnlyStaleTemporaryFilesOfTheTargetAreRemoved) {
+  Temp_Folder folder;
+  const std::string dead = Gone_Pid();
   const std::string live = std::to_string(getppid());
-  const char* kept[] = {"P1_01.OLI", "P1_01.OLI.backup", "P1_01.OLI.XXXXXX", "P1_01.OLI.~jx.AbC123",
-                        "P1_01.OLI.~jxabc.AbC123", "P1_011.OLI.~jx1.AbC123", "P1_02.OLI.~jx1.AbC123"};
-  for (const char* name : kept) folder.Write(name, "x");
-  folder.Write("P1_01.OLI.~jx" + live + ".AbC123", "a live run's");
-  folder.Write("P1_01.OLI.~jx" + dead + ".AbC12", "too short");
-  folder.Write("P1_01.OLI.~jx" + dead + ".AbC123x", "too long");
-  folder.Write("P1_02.OLI.~jx" + dead + ".AbC123", "another position's");
-  folder.Write("P1_01.OLI.~jx" + dead + ".AbC123", "stale");
-  folder.Write("P1_01.OLI.~jx" + dead + ".zz9ZZ9", "stale");
+  const std::string kept[] = {"P1_01.OLI",
+                              "P1_01.OLI.backup",
+                              "P1_01.OLI.XXXXXX~",
+                              "P1_01.OLI.~jx.AbC123~",
+                              "P1_01.OLI.~jxabc.AbC123~",
+                              "P1_011.OLI.~jx1.AbC123~",
+                              "P1_02.OLI.~jx1.AbC123~",
+                              "P1_01.OLI.~jx" + dead + ".backup",
+                              "P1_01.OLI.~jx" + dead + ".AbC123",
+                              "P1_01.OLI.~jx" + dead + ".AbC12~",
+                              "P1_01.OLI.~jx" + dead + ".AbC123x~",
+                              "P1_01.OLI.~jx" + dead + ".AbC123~~",
+                              "P1_02.OLI.~jx" + dead + ".AbC123~",
+                              "P1_01.OLI.~jx" + live + ".AbC123~"};
+  for (const std::string& name : kept) folder.Write(name, "x");
+  folder.Write("P1_01.OLI.~jx" + dead + ".AbC123~", "stale");
+  folder.Write("P1_01.OLI.~jx" + dead + ".zz9ZZ9~", "stale");
   // A file whose lock is held belongs to a run that lives, whatever its name says.
-  folder.Write("P1_01.OLI.~jx" + dead + ".Locked", "locked");
-  const int fd = open(folder.File("P1_01.OLI.~jx" + dead + ".Locked").c_str(), O_RDONLY);
+  folder.Write("P1_01.OLI.~jx" + dead + ".Locked~", "locked");
+  const int fd = open(folder.File("P1_01.OLI.~jx" + dead + ".Locked~").c_str(), O_RDONLY);
   ASSERT_GE(fd, 0);
   const pid_t holder = fork();
   if (holder == 0) {
@@ -276,15 +308,85 @@ TEST(AtomicFile, OnlyStaleTemporaryFilesOfTheTargetAreRemoved) {
   const std::size_t before = Names(folder).size();
   EXPECT_EQ(Remove_Stale_Temporary_Files(folder.File("P1_01.OLI").c_str()), 2);
   EXPECT_EQ(Names(folder).size(), before - 2);
-  EXPECT_FALSE(folder.Exists("P1_01.OLI.~jx" + dead + ".AbC123"));
-  EXPECT_TRUE(folder.Exists("P1_01.OLI.~jx" + dead + ".Locked"));
-  EXPECT_TRUE(folder.Exists("P1_01.OLI.~jx" + live + ".AbC123"));
-  for (const char* name : kept) EXPECT_TRUE(folder.Exists(name)) << name;
+  EXPECT_FALSE(folder.Exists("P1_01.OLI.~jx" + dead + ".AbC123~"));
+  EXPECT_TRUE(folder.Exists("P1_01.OLI.~jx" + dead + ".Locked~"));
+  for (const std::string& name : kept) EXPECT_TRUE(folder.Exists(name)) << name;
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
   close(fd);
   EXPECT_EQ(Remove_Stale_Temporary_Files(folder.File("P1_01.OLI").c_str()), 1);
   EXPECT_EQ(Remove_Stale_Temporary_Files(folder.File("missing/P1_01.OLI").c_str()), 0);
+}
+
+// A folder that only the program writes (the user folder's annexes): the stale files of every
+// target go, a live run's and other names stay; the files the service makes are of the form
+// it removes.
+TEST(AtomicFile, StaleTemporaryFilesOfAFolderAreRemoved) {
+  Temp_Folder folder;
+  const std::string dead = Gone_Pid();
+  const std::string live = std::to_string(getppid());
+  const std::string kept[] = {"1.NAD", "2.NAD.~jx" + live + ".AbC123~", "3.NAD.~jx" + dead + ".backup",
+                              ".~jx" + dead + ".AbC123~"};
+  for (const std::string& name : kept) folder.Write(name, "x");
+  folder.Write("1.NAD.~jx" + dead + ".AbC123~", "stale");
+  folder.Write("12.NAD.~jx" + dead + ".q1W2e3~", "stale");
+  EXPECT_EQ(Remove_Stale_Temporary_Files_In(folder.Path().c_str()), 2);
+  std::set<std::string> expected(std::begin(kept), std::end(kept));
+  EXPECT_EQ(Names(folder), expected);
+  // A save's own new file, left by a child killed while it was open, is taken for stale.
+  const pid_t saver = fork();
+  if (saver == 0) {
+    FILE* stream = nullptr;
+    Begin_Atomic_Save(folder.File("4.NAD").c_str(), &stream);
+    _exit(0);
+  }
+  waitpid(saver, nullptr, 0);
+  EXPECT_EQ(Names(folder).size(), expected.size() + 1);
+  EXPECT_EQ(Remove_Stale_Temporary_Files_In(folder.Path().c_str()), 1);
+  EXPECT_EQ(Names(folder), expected);
+  EXPECT_EQ(Remove_Stale_Temporary_Files_In(folder.File("missing").c_str()), 0);
+}
+
+// The first save that failed names its target and why, for the run's message: a folder in the
+// target's place (the rename fails), a file-size limit (the writing fails), a folder where the
+// new file cannot be made.
+TEST(AtomicFile, AFailedSaveNamesItsTarget) {
+  Temp_Folder folder;
+  fs::create_directory(folder.File("P10001.SPF"));
+  const struct {
+    const char* what;
+    std::string target;
+    rlim_t limit;  // 0: none
+    int error;
+  } cases[] = {
+      {"a folder in the target's place", folder.File("P10001.SPF"), 0, EISDIR},
+      {"a file-size limit", folder.File("P1_01.OLI"), 2048, EFBIG},
+      {"no such folder", folder.File("missing/P1_01.OLI"), 0, ENOENT},
+  };
+  const std::string text = Text_Of(9000);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Forget_Failed_Saves();
+    EXPECT_STREQ(Failed_Save_Target(), "");
+    EXPECT_EQ(Failed_Save_Error(c.target.c_str()), 0);
+    int result = 0;
+    {
+      std::unique_ptr<File_Size_Limit> limit;
+      if (c.limit != 0) limit = std::make_unique<File_Size_Limit>(c.limit);
+      result = Write_File_Atomically(c.target.c_str(), Write_Text, text.c_str());
+    }
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(Failed_Save_Target(), c.target);
+    EXPECT_EQ(Failed_Save_Error(c.target.c_str()), c.error);
+    // The first failure is named first; a later one is known as well.
+    const std::string other = folder.File("missing/other");
+    Write_File_Atomically(other.c_str(), Write_Text, "x");
+    EXPECT_EQ(Failed_Save_Target(), c.target);
+    EXPECT_EQ(Failed_Save_Error(other.c_str()), ENOENT);
+    EXPECT_EQ(Failed_Save_Error(folder.File("P1_02.OLI").c_str()), 0);
+  }
+  EXPECT_TRUE(fs::is_directory(folder.File("P10001.SPF")));
+  EXPECT_EQ(Names(folder), std::set<std::string>{"P10001.SPF"});
 }
 
 }  // namespace
