@@ -20,6 +20,7 @@
 #include "annex/nad_text_io.h"
 #include "annex/user_folder_lock.h"
 #include "environment/text_services.h"
+#include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "platform/native_path.h"
 
@@ -261,8 +262,23 @@ int Stop_After_Sets() {
   return text && *text ? std::atoi(text) : 0;
 }
 
-// The sets of the old file into the numbered files 1, 2, 3 …; false when one could not be
-// written.
+// True when the user file n is there and reads whole: a migration done again (its marker left
+// behind) keeps what the user has changed since.
+bool User_File_Whole(int n) {
+  const std::string path = User_NAD_File_Path(n);
+  FILE* file = path.empty() ? nullptr : Open_Regular_File_For_Reading(path.c_str());
+  if (!file) return false;
+  NAD_Params_Rec read{};
+  Reset_NAD_Params(&read);
+  const bool whole = Read_NAD_File(file, &read) != 0;
+  std::fclose(file);
+  Free_NAD_Params(&read);
+  NAD_Forget_Refused_Value();
+  return whole;
+}
+
+// The sets of the old file into the numbered files 1, 2, 3 …, each only where its file is
+// missing or not whole; false when one could not be written.
 bool Migrate_Sets(FILE* old) {
   const int stop_after = Stop_After_Sets();
   bool all_written = true;
@@ -284,7 +300,7 @@ bool Migrate_Sets(FILE* old) {
     set.code = 0;
     std::snprintf(set.name, sizeof set.name, "%s", name);
     // Through the save service: a set is there whole or not at all.
-    if (!Save_User_NAD_File(n, &set)) all_written = false;
+    if (!User_File_Whole(n) && !Save_User_NAD_File(n, &set)) all_written = false;
     if (n == stop_after) _exit(9);
     ++n;
   }
@@ -302,7 +318,12 @@ int Safeguard_Proper_Version() {
   // One run migrates; the others wait for it and then find it done. A run killed half-way
   // leaves the marker, and the next run does the whole migration again.
   User_Folder_Lock lock(dram);
-  if (!lock.Held()) return Report(2);
+  if (!lock.Held()) {
+    // Else a project's user annex would silently give way to the built-in ones.
+    if (!Safeguard_Reported)
+      NAD_Warning((lock.Failure() + ": die nationalen Anhänge der früheren Version werden nicht übernommen."_cp).c_str());
+    return Report(2);
+  }
   if (Migration_Done(dram)) return 0;
   const std::string folder = Dram_Path(dram, "NADS");
   const std::string marker = Dram_Path(dram, Unfinished_Marker);

@@ -2,7 +2,11 @@
 #include "annex/legacy_nad_sets.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -14,6 +18,7 @@
 #include "annex/nad_notice.h"
 #include "annex/nad_params.h"
 #include "annex_test_support.h"
+#include "fixtures/transcript_capture.h"
 #include "legacy_test_support.h"
 
 using annex_test::Old_Blocks;
@@ -131,6 +136,108 @@ TEST_F(Legacy, AMigrationWhoseFilesCannotBeWrittenStaysUnfinished) {
   EXPECT_DOUBLE_EQ(south.ec5.gamma_M_glulam, 1.25);
   Free_NAD_Params(&north);
   Free_NAD_Params(&south);
+}
+
+// A marker left in a migrated folder (a set that could not be written, or by hand): before,
+// every later run migrated again and wrote the old sets over the user's annexes.
+TEST_F(Legacy, AMigrationDoneAgainWritesOnlyMissingOrBrokenSets) {
+  std::filesystem::remove_all(folders.dram() / "NADS");
+  Write_Text(folders.dram() / "NADs-EC2.DEF", Definition_File());
+  ASSERT_EQ(Safeguard_Proper_Version(), 0);
+  // Since then: the user renamed the second annex, the first is gone, the third was cut.
+  NAD_Params_Rec german = Loaded(2);
+  std::snprintf(german.name, sizeof german.name, "%s", "Deutschland neu");
+  ASSERT_EQ(Save_User_NAD_File(2, &german), 1);
+  Free_NAD_Params(&german);
+  const std::string renamed = File_Text(folders.dram() / "NADS" / "2.NAD");
+  std::filesystem::remove(folders.dram() / "NADS" / "1.NAD");
+  const std::string south = File_Text(folders.dram() / "NADS" / "3.NAD");
+  Write_Text(folders.dram() / "NADS" / "3.NAD", south.substr(0, south.find("\n\n#EC5\n")));
+  Write_Text(folders.dram() / "NADS.MIG", "");
+  Reset_Legacy_NAD_Sets();
+  EXPECT_EQ(Safeguard_Proper_Version(), 0);
+  EXPECT_FALSE(std::filesystem::exists(folders.dram() / "NADS.MIG"));
+  EXPECT_EQ(File_Text(folders.dram() / "NADS" / "2.NAD"), renamed);
+  EXPECT_EQ(File_Text(folders.dram() / "NADS" / "3.NAD"), south);
+  NAD_Params_Rec north = Loaded(1);
+  EXPECT_STREQ(north.name, "Nord");
+  Free_NAD_Params(&north);
+}
+
+// A lock file that is a folder or read-only stopped the migration for good (ERROR 2 on
+// standard output only), and an old project's annex "Nord" became "Deutschland" unseen.
+TEST_F(Legacy, ALockFileThatIsAFolderOrReadOnlyStillLocks) {
+  const std::filesystem::path lock = folders.dram() / "NADS.LCK";
+  const struct {
+    const char* what;
+    void (*make)(const std::filesystem::path&);
+  } cases[] = {
+      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+      {"a read-only file",
+       [](const std::filesystem::path& p) {
+         Write_Text(p, "");
+         std::filesystem::permissions(p, std::filesystem::perms::owner_read);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset_Legacy_NAD_Sets();
+    std::filesystem::remove_all(folders.dram() / "NADS");
+    std::filesystem::remove_all(lock);
+    Write_Text(folders.dram() / "NADs-EC2.DEF", Definition_File());
+    c.make(lock);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Safeguard_Proper_Version(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    NAD_Params_Rec north = Loaded(1);
+    EXPECT_STREQ(north.name, "Nord");
+    Free_NAD_Params(&north);
+    std::filesystem::permissions(lock, std::filesystem::perms::owner_all);
+  }
+}
+
+// A run that holds the lock and hangs: before, the next run waited for it without end. Now
+// the wait ends (here after 100 ms) and the user is told which lock is held.
+TEST_F(Legacy, ALockHeldByAHungRunIsWaitedForABoundedTimeAndNamed) {
+  std::filesystem::remove_all(folders.dram() / "NADS");
+  Write_Text(folders.dram() / "NADs-EC2.DEF", Definition_File());
+  const std::string lock = (folders.dram() / "NADS.LCK").string();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    const int fd = open(lock.c_str(), O_RDWR | O_CREAT, 0666);
+    flock(fd, LOCK_EX);
+    (void)!write(ready[1], "x", 1);
+    pause();
+    _exit(0);
+  }
+  ASSERT_GT(holder, 0);
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  setenv("JX_TEST_LOCK_WAIT_MS", "100", 1);
+  int failed = 0;
+  std::string said;
+  {
+    Transcript_Capture transcript;
+    testing::internal::CaptureStdout();
+    failed = Safeguard_Proper_Version();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 2\n");
+    said = transcript.Text();
+  }
+  unsetenv("JX_TEST_LOCK_WAIT_MS");
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  EXPECT_EQ(failed, 2);
+  EXPECT_NE(said.find("Die Sperre " + lock + " des Benutzerordners ist seit 1 s belegt: die nationalen "), std::string::npos)
+      << said;
+  EXPECT_FALSE(std::filesystem::exists(folders.dram() / "NADS" / "1.NAD"));
+  // The holder gone, the next run migrates.
+  Reset_Legacy_NAD_Sets();
+  EXPECT_EQ(Safeguard_Proper_Version(), 0);
+  EXPECT_TRUE(std::filesystem::exists(folders.dram() / "NADS" / "1.NAD"));
 }
 
 TEST_F(Legacy, WithoutUserFolderOneErrorLine) {

@@ -19,6 +19,7 @@
 #include "annex/nad_file.h"
 #include "annex/nad_params.h"
 #include "annex/user_folder_lock.h"
+#include "foundation/atomic_file.h"
 
 namespace {
 
@@ -30,11 +31,14 @@ int Int_From_Environment(const char* name, int fallback) {
 }  // namespace
 
 int main() {
+  // A stop takes the unpublished annex away; beyond a file-size limit the write fails.
+  Install_Stop_Signal_Cleanup();
   const char* dram = std::getenv("DRAM");
   if (!dram || !*dram) {
     std::fprintf(stderr, "NAD-Kolvo: DRAM is not set\n");
     return 1;
   }
+  Remove_Stale_User_Folder_Files(dram);
   // The old definition file's annexes come first, as the program itself would migrate them.
   Safeguard_Proper_Version();
   const std::filesystem::path folder = std::filesystem::path(dram) / "NADS";
@@ -42,7 +46,7 @@ int main() {
   std::filesystem::create_directories(folder, error);
   User_Folder_Lock lock(dram);
   if (!lock.Held()) {
-    std::fprintf(stderr, "NAD-Kolvo: cannot lock the user folder\n");
+    std::fprintf(stderr, "NAD-Kolvo: %s\n", lock.Failure().c_str());
     return 1;
   }
   int n = 1;
