@@ -71,36 +71,61 @@ int Leading_Int(FILE* file, long start) {
   return value;
 }
 
+// The word counts of the EC3 section's lines as the writer of its two versions put them: each
+// version's first line carries the values of that version (three factors; from 1 the accidental
+// ones, from 2 the flag, from 3 gamma_M,fi), the later lines come with the versions that
+// brought them. The writer of this program gives the same for its own versions.
+std::vector<int> EC3_Line_Counts(const NAD_EC3_Params_Rec& rec) {
+  const int v1 = rec.ec3_1.version;
+  const int v8 = rec.ec3_8.version;
+  std::vector<int> counts = {2, 1 + 3 + (v1 > 0 ? 3 : 0) + (v1 > 1 ? 1 : 0) + (v1 > 2 ? 1 : 0)};
+  if (v1 > 3) counts.push_back(6);
+  if (v1 > 4) counts.push_back(10);
+  counts.insert(counts.end(), {2, 7});
+  if (v8 > 1) counts.push_back(2);
+  if (v8 > 2) counts.push_back(4);
+  if (v8 > 3) counts.push_back(1);
+  return counts;
+}
+
 struct Section_Reader {
   const char* key;
   bool (*read)(FILE* file, NAD_Params_Rec* set);
   void (*write)(FILE* file, const NAD_Params_Rec* set);
   // True when the section read is of the version this program writes: its lines are known.
   bool (*current)(FILE* file, long start, const NAD_Params_Rec& set);
+  // The line counts of an older version's section, where that layout is known (else null).
+  std::vector<int> (*older_lines)(const NAD_Params_Rec& set);
 };
 
 const Section_Reader Section_Readers[] = {
     {"#EC0", [](FILE* f, NAD_Params_Rec* s) { return Read_NAD_EC0_Params(f, &s->ec0, 1) == 0; },
      [](FILE* f, const NAD_Params_Rec* s) { Write_NAD_EC0_Params(f, &s->ec0); },
-     [](FILE*, long, const NAD_Params_Rec& s) { return s.ec0.version == NAD_EC0_Version; }},
+     [](FILE*, long, const NAD_Params_Rec& s) { return s.ec0.version == NAD_EC0_Version; },
+     nullptr},
     {"#EC2", [](FILE* f, NAD_Params_Rec* s) { return Read_NAD_EC2_Params(f, &s->ec2) >= 0; },
      [](FILE* f, const NAD_Params_Rec* s) { Write_NAD_EC2_Params(f, &s->ec2); },
-     [](FILE*, long, const NAD_Params_Rec& s) { return s.ec2.version == NAD_EC2_Version; }},
+     [](FILE*, long, const NAD_Params_Rec& s) { return s.ec2.version == NAD_EC2_Version; },
+     nullptr},
     {"#EC3", [](FILE* f, NAD_Params_Rec* s) { return Read_NAD_EC3_Params(f, &s->ec3, 1) == 0; },
      [](FILE* f, const NAD_Params_Rec* s) { Write_NAD_EC3_Params(f, &s->ec3); },
      [](FILE*, long, const NAD_Params_Rec& s) {
        return s.ec3.ec3_1.version == NAD_EC3_1_Version && s.ec3.ec3_8.version == NAD_EC3_8_Version;
-     }},
+     },
+     [](const NAD_Params_Rec& s) { return EC3_Line_Counts(s.ec3); }},
     {"#EC5", [](FILE* f, NAD_Params_Rec* s) { return Read_NAD_EC5_Params(f, &s->ec5, 1) == 0; },
      [](FILE* f, const NAD_Params_Rec* s) { Write_NAD_EC5_Params(f, &s->ec5); },
-     [](FILE*, long, const NAD_Params_Rec& s) { return s.ec5.version == NAD_EC5_Version; }},
+     [](FILE*, long, const NAD_Params_Rec& s) { return s.ec5.version == NAD_EC5_Version; },
+     nullptr},
     {"#EC6", [](FILE* f, NAD_Params_Rec* s) { return Read_NAD_EC6_Params(f, &s->ec6) == 0; },
      [](FILE* f, const NAD_Params_Rec* s) { Write_NAD_EC6_Params(f, &s->ec6); },
      // The masonry record keeps no version: the section's first number is its version.
-     [](FILE* f, long start, const NAD_Params_Rec&) { return Leading_Int(f, start) == NAD_EC6_Version; }},
+     [](FILE* f, long start, const NAD_Params_Rec&) { return Leading_Int(f, start) == NAD_EC6_Version; },
+     nullptr},
     {"#EC9", [](FILE* f, NAD_Params_Rec* s) { return Read_NAD_EC9_Params(f, &s->ec9) == 0; },
      [](FILE* f, const NAD_Params_Rec* s) { Write_NAD_EC9_Params(f, &s->ec9); },
-     [](FILE*, long, const NAD_Params_Rec& s) { return s.ec9.version == NAD_EC9_Version; }},
+     [](FILE*, long, const NAD_Params_Rec& s) { return s.ec9.version == NAD_EC9_Version; },
+     nullptr},
 };
 
 std::string Written_Section(const Section_Reader& section, const NAD_Params_Rec& set) {
@@ -190,9 +215,14 @@ int Read_NAD_File(FILE* file, NAD_Params_Rec* set) {
       whole = false;
       break;
     }
-    // The lines of a section of this program's version hold the values the writer puts on
-    // them; one value missing would otherwise shift every later value unnoticed.
-    if (section.current(file, start, read) && Line_Counts(file, start) != Line_Counts(Written_Section(section, read))) {
+    // The lines of a section hold the values its version's writer puts on them; one value
+    // missing would otherwise shift every later value unnoticed.
+    std::vector<int> lines;
+    if (section.current(file, start, read))
+      lines = Line_Counts(Written_Section(section, read));
+    else if (section.older_lines != nullptr)
+      lines = section.older_lines(read);
+    if (!lines.empty() && Line_Counts(file, start) != lines) {
       Note_Section_Refused("hat Zeilen mit zu wenigen oder zu vielen Werten", section.key);
       whole = false;
     }

@@ -101,10 +101,16 @@ bool NAD_Read_Bounded(FILE* file, double* value, double low, double high, const 
     return true;
   }
   if (Refused_Value.empty()) {
-    // %g keeps a value of any size short.
+    // The value as read, in the fewest digits that give it back: rounded, 1.0001 would show as
+    // 1 and seem to lie inside the bounds. %g keeps a value of any size short.
+    char value_text[40] = "";
+    for (int digits = 1; digits <= 17; ++digits) {
+      std::snprintf(value_text, sizeof value_text, "%.*g", digits, read);
+      if (std::strtod(value_text, nullptr) == read) break;
+    }
     char text[200];
-    std::snprintf(text, sizeof text, "%s = %.4g liegt nicht zwischen %.2f und %.2f", what ? what : "Wert", read, low,
-                  high);
+    std::snprintf(text, sizeof text, "%s = %s liegt nicht zwischen %.2f und %.2f", what ? what : "Wert", value_text,
+                  low, high);
     Refused_Value = text;
   }
   return false;

@@ -13,6 +13,7 @@
 #include "annex/nad_params.h"
 #include "annex/nad_text_io.h"
 #include "annex_test_support.h"
+#include "foundation/code_page.h"
 #include "fixtures/transcript_capture.h"
 
 using annex_test::Scratch_Folders;
@@ -111,6 +112,16 @@ TEST(NadFileFaults, AFileCutShortOrWithAValueMissingFromALineIsNotRead) {
        "Abschnitt #EC2 hat Zeilen"},
       {"a value added to the steel line", Replaced(text, " 5 1.000000 1.100000", " 5 1.000000 1.100000 1.100000"),
        nullptr},
+      // A steel line marked as of the oldest version (three factors) with gamma_M1 deleted:
+      // before, it was read as gamma_M0 1.00, gamma_M1 1.40, gamma_M2 1.00 (the accidental
+      // gamma_M0 behind it) and used under its name.
+      {"gamma_M1 deleted from a steel line of version 0",
+       Replaced(text, " 5 1.000000 1.100000 1.400000", " 0 1.000000 1.400000"),
+       "Abschnitt #EC3 hat Zeilen mit zu wenigen oder zu vielen Werten"},
+      {"an EC3-8 line of version 1 one value short",
+       Replaced(text, " 4 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000",
+                " 1 1.250000 1.000000 1.000000 1.000000 1.100000"),
+       "Abschnitt #EC3 hat Zeilen"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -121,6 +132,35 @@ TEST(NadFileFaults, AFileCutShortOrWithAValueMissingFromALineIsNotRead) {
     if (c.refused) {
       EXPECT_EQ(r.refused.rfind(c.refused, 0), 0u) << r.refused;
     }
+  }
+}
+
+// Steel sections of older versions carry fewer values, each version on the lines it wrote:
+// read whole, they are used, with the defaults for what the version lacks.
+TEST(NadFileFaults, SteelSectionsOfOlderVersionsAreReadLineByLine) {
+  const std::string text = User_Annex();
+  const std::size_t from = text.find(" EC3-1 Parameter\n") + 17;
+  const std::size_t to = text.find(" EC3-8 Parameter");
+  const std::string ec3_8 = text.substr(to, text.find("\n\n#EC5") - to);
+  const struct {
+    const char* what;
+    std::string ec3_1;
+    std::string ec3_8;
+  } cases[] = {
+      {"version 0: three factors", " 0 1.000000 1.100000 1.400000\n", ec3_8},
+      {"version 3: the factors, the flag and gamma_M,fi", " 3 1.000000 1.100000 1.400000 1.0 1.0 1.15 1 1.0\n", ec3_8},
+      {"version 4: and the buckling line", " 4 1.000000 1.100000 1.400000 1.0 1.0 1.15 1 1.0\n 0.4 0.75 0 1.0 1 1.0\n",
+       ec3_8},
+      {"EC3-8 version 1: the joint factors", text.substr(from, to - from),
+       " EC3-8 Parameter\n 1 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string old_version = text;
+    old_version.replace(from, text.find("\n\n#EC5") - from, c.ec3_1 + c.ec3_8);
+    const Read_Outcome r = Read(old_version);
+    EXPECT_EQ(r.read, 1) << r.refused;
+    EXPECT_DOUBLE_EQ(r.gamma_M2, 1.40);
   }
 }
 
@@ -185,6 +225,11 @@ TEST(NadFileFaults, FactorsBeyondTheBoundsOfTheirStandardAreRefused) {
       {"lambda_LT,0 0.20", [](NAD_Params_Rec* s, double v) { s->ec3.ec3_1.lambda_LT0 = v; }, 0.20, ""},
       {"beta 0.74", [](NAD_Params_Rec* s, double v) { s->ec3.ec3_1.beta = v; }, 0.74, "Beiwert beta = 0.74"},
       {"beta 1.00", [](NAD_Params_Rec* s, double v) { s->ec3.ec3_1.beta = v; }, 1.00, ""},
+      // Named as read: rounded to two decimals it would seem to lie inside the bounds.
+      {"beta 1.0001", [](NAD_Params_Rec* s, double v) { s->ec3.ec3_1.beta = v; }, 1.0001,
+       "Beiwert beta = 1.0001 liegt nicht zwischen 0.75 und 1.00"},
+      {"lambda_LT,0 0.400001", [](NAD_Params_Rec* s, double v) { s->ec3.ec3_1.lambda_LT0 = v; }, 0.400001,
+       "Plateaulänge lambda_LT,0 = 0.400001 liegt"_cp},
       {"k_c 0.59", [](NAD_Params_Rec* s, double v) { s->ec3.ec3_1.kc = v; }, 0.59, "Korrekturbeiwert k_c = 0.59"},
       {"k_c 1.05", [](NAD_Params_Rec* s, double v) { s->ec3.ec3_1.kc = v; }, 1.05, "Korrekturbeiwert k_c = 1.05"},
       {"k_c 0.60", [](NAD_Params_Rec* s, double v) { s->ec3.ec3_1.kc = v; }, 0.60, ""},
