@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   const char* mode = argc == 3 ? argv[2] : "";
+  // What a killed run of this document left beside it goes now.
+  Remove_Stale_Single_Component_Files(argv[1]);
   if (std::strcmp(mode, "-example") == 0) {
     Single_Component_Rec rec{};
     Set_Single_Component_Example(&rec);

@@ -57,25 +57,23 @@ std::string Sketch_File_Path() {
   return Native_Path(built.c_str());
 }
 
-Sketch_File_Target Open_Sketch_File() {
+// A plot file that cannot be made fails its list, so that the old elevation, kept as it was,
+// never stands beside a new list.
+Sketch_File_Target Open_Sketch_File(FILE* list) {
   Sketch_File_Target t;
   t.final_path = Sketch_File_Path();
   if (t.final_path.empty()) return t;
   t.save = Begin_Atomic_Save(t.final_path.c_str(), &t.file);
-  // No stale elevation of an earlier printout stays when this one cannot be written.
-  if (t.file == nullptr) unlink(t.final_path.c_str());
+  if (t.save < 0) Publish_With_List(list, -1);
   return t;
 }
 
-// The plot stream has been closed by Close_Plot_File; written: that close's verdict.
+// The plot stream has been closed by Close_Plot_File; written: that close's verdict. A plot
+// file that failed in writing fails its list, and the old one stays as it was.
 void Finish_Sketch_File(Sketch_File_Target* t, bool written, FILE* list) {
   if (t->save < 0) return;
-  if (Mark_Atomic_Save_Closed(t->save, written ? 1 : 0) != 0) {
-    Discard_Atomic_Save(t->save);
-    unlink(t->final_path.c_str());
-    return;
-  }
-  if (Publish_With_List(list, t->save) != 0) unlink(t->final_path.c_str());
+  Mark_Atomic_Save_Closed(t->save, written ? 1 : 0);
+  Publish_With_List(list, t->save);
 }
 
 const int Group_I[] = {4, -1};
@@ -246,7 +244,7 @@ double Print_Joint_Sketch(const Joint_Rec* joint, int side_selection, const void
 
   Sketch_File_Target target;
   if (plot_file) {
-    target = Open_Sketch_File();
+    target = Open_Sketch_File(list);
     if (target.file != nullptr) {
       char title[256];
       std::snprintf(title, sizeof title, "%s: %s", Position_Number, Position_Title);

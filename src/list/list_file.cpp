@@ -70,6 +70,7 @@ struct Open_List {
   FILE* stream;
   int save;
   std::vector<int> companions;
+  bool companion_failed = false;  // a companion's file could not even be made
 };
 std::vector<Open_List> Open_Lists;
 
@@ -119,13 +120,15 @@ void Discard_Open_Lists() {
 }
 
 int Publish_With_List(FILE* list, int save) {
-  if (save < 0) return 1;
   for (Open_List& open : Open_Lists)
     if (open.stream == list && list != nullptr) {
-      open.companions.push_back(save);
-      return 0;
+      if (save < 0)
+        open.companion_failed = true;
+      else
+        open.companions.push_back(save);
+      return save < 0 ? 1 : 0;
     }
-  return Publish_Atomic_Save(save);
+  return save < 0 ? 1 : Publish_Atomic_Save(save);
 }
 
 FILE* Open_List_File(const char* position_number, const char* title, int no_page_break,
@@ -188,7 +191,13 @@ int Close_List_File(FILE* stream) {
     // one leaves no file of its own.
     std::vector<int> saves = list->companions;
     saves.push_back(list->save);
+    const bool companion_failed = list->companion_failed;
     Open_Lists.erase(list);
+    // A companion that could not be made fails the list as one that failed in writing does.
+    if (companion_failed) {
+      for (const int save : saves) Discard_Atomic_Save(save);
+      return EOF;
+    }
     return Publish_Atomic_Saves(saves.data(), static_cast<int>(saves.size())) != 0 ? EOF : 0;
   }
   bool failed = std::fflush(stream) != 0 || std::ferror(stream) != 0;

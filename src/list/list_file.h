@@ -22,8 +22,9 @@ FILE* Open_List_Target();
 void Discard_Open_Lists();
 // A closed save (foundation/atomic_file.h) that belongs to the list being written into list, as
 // the plot file of its drawing: it is published when that list is, or removed when the list
-// fails. For a stream that is no list of Open_List_Target it is published at once. 0 when taken
-// or published, 1 when publishing failed.
+// fails. For a stream that is no list of Open_List_Target it is published at once. save -1 (the
+// companion's file could not be made) fails that list. 0 when taken or published, 1 when
+// publishing failed or save is -1.
 int Publish_With_List(FILE* list, int save);
 
 // The two code letters of the running variant ("UA" for 153 …, "??" outside 150 … 181).

@@ -1,5 +1,14 @@
 #include "shell/print_list.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "foundation/atomic_file.h"
+#include "platform/native_path.h"
+
 #include "environment/out_of_memory.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
@@ -31,6 +40,7 @@ namespace {
 // A stop for want of memory while the list is written leaves no half list that looks current.
 int Write_List(double reserved) {
   const Out_Of_Memory_Cleanup_Fct before = Set_Out_Of_Memory_Cleanup(Remove_List_And_Temp_Files);
+  Forget_Failed_Saves();
   FILE* list = Open_List_File(Position_Number, Position_Title, 1, reserved, Joint_Master.print_options.numbering_off);
   int failed = 1;
   if (list != nullptr) {
@@ -47,12 +57,49 @@ const char* List_Path() { return Get_Component_File_Name(List_File_Name); }
 // A list that cannot be written is said so: the list on disk, if any, is not this session's.
 void Report_List_Not_Written() {
   Init_Message();
-  Fill_Message("Die Druckliste kann nicht geschrieben werden.");
+  Fill_Message((Unwritten_File_Text() + ".").c_str());
   Fill_Message("Es wird keine Liste angezeigt.");
   Draw_Message();
 }
 
 }  // namespace
+
+std::string Unwritten_File_Text() {
+  const char* list = List_Path();
+  const std::string list_name = list != nullptr ? list : List_File_Name;
+  const std::string list_native = Native_Path(list_name.c_str());
+  // The list, unless only a file published with it (its plot file) failed.
+  const std::string failed = Failed_Save_Target();
+  const bool companion = !failed.empty() && failed != list_native && Failed_Save_Error(list_native.c_str()) == 0;
+  // The plot file lies beside the list: it is named as the list is.
+  std::string shown = companion ? failed : list_name;
+  if (companion) {
+    std::error_code error;
+    const std::filesystem::path plot(failed);
+    const std::filesystem::path beside = std::filesystem::absolute(list_native, error).parent_path();
+    if (std::filesystem::equivalent(plot.parent_path(), beside, error) && !error) {
+      const std::size_t cut = list_name.find_last_of("\\/");
+      shown = (cut == std::string::npos ? std::string() : list_name.substr(0, cut + 1)) + plot.filename().string();
+    }
+  }
+  const std::string native = companion ? failed : list_native;
+  std::string text = std::string(companion ? "Die Zeichnungsdatei " : "Die Druckliste ") + shown +
+                     " kann nicht geschrieben werden";
+  struct stat st {};
+  const bool there = lstat(native.c_str(), &st) == 0;
+  const int error = Failed_Save_Error(native.c_str());
+  if (there && S_ISDIR(st.st_mode))
+    text += " (an ihrer Stelle steht ein Ordner)";
+  else if (there && S_ISFIFO(st.st_mode))
+    text += " (an ihrer Stelle steht eine FIFO-Datei)";
+  else if (there && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+    text += " (an ihrer Stelle steht keine gewöhnliche Datei)"_cp;
+  else if (error == ENOSPC)
+    text += " (der Datenträger ist voll)"_cp;
+  else if (error == EFBIG)
+    text += " (die Dateigröße ist begrenzt)"_cp;
+  return text;
+}
 
 void Remove_List_And_Temp_Files() {
   Discard_Open_Lists();

@@ -1,6 +1,8 @@
 // The list builds of the position and the ways the program ends.
 #pragma once
 
+#include <string>
+
 // While 1, the first preview or print asks whether more than 10 load combinations shall be
 // printed; cleared when the question has been shown.
 extern int Print_Warning_Once_Flag;
@@ -8,6 +10,12 @@ extern int Print_Warning_Once_Flag;
 // Writes the complete verification list of the position. 0 when written, 1 when the list
 // file could not be opened (nothing is verified then) or not be written whole.
 int Build_Print_List();
+
+// What the last list build could not write, for the run's message (code page 850): "Die
+// Druckliste P1_01.OLI kann nicht geschrieben werden", or the plot file that failed it, with
+// what stands in that file's place ("(an ihrer Stelle steht ein Ordner)") or why the write
+// failed.
+std::string Unwritten_File_Text();
 
 // The clean-up of a run stopped for want of memory: the list of the position (a regular file
 // only), which is not this run's whole list, and the temporary files go.

@@ -10,6 +10,8 @@
 #include <new>
 #include <string>
 
+#include "annex/nad_text_io.h"
+#include "annex/user_folder_lock.h"
 #include "environment/out_of_memory.h"
 #include "foundation/atomic_file.h"
 #include "foundation/code_page.h"
@@ -52,15 +54,12 @@ void Copy_Field(char* field, std::size_t size, const char* text) {
   std::snprintf(field, size, "%.*s", static_cast<int>(size - 1), text);
 }
 
-// A batch run whose list cannot be written (or not whole) has failed: it says so on standard
-// error and takes the list away, so that no old or cut list looks like this run's.
+// A batch run whose list or plot file cannot be written (or not whole) has failed: it says so
+// on standard error, naming that file. Neither is published, and the old ones stay as they
+// were, as every failed save leaves its old file.
 int Fail_Batch_List() {
-  const char* path = Get_Component_File_Name(List_File_Name);
   std::fprintf(stderr, "%s\n",
-               Cp850_To_Utf8(std::string("jxec3: Schreibfehler: Die Druckliste ") + (path != nullptr ? path : List_File_Name) +
-                             " kann nicht geschrieben werden; keine Liste erstellt.")
-                   .c_str());
-  Remove_Regular_Component_File(List_File_Name);
+               Cp850_To_Utf8("jxec3: Schreibfehler: " + Unwritten_File_Text() + "; keine Liste erstellt.").c_str());
   return 2;
 }
 
@@ -134,9 +133,10 @@ int Run_Program(int argc, char** argv) {
   Copy_Field(Data_Dir, sizeof Data_Dir, data);
 
   // A run stopped by SIGTERM or SIGINT takes its unpublished files away; those of a run of this
-  // position that was killed outright go now.
+  // position, or of the user folder's annexes, that was killed outright go now.
   Install_Stop_Signal_Cleanup();
   Remove_Stale_Temporary_Position_Files();
+  Remove_Stale_User_Folder_Files(NAD_Get_Env("DRAM"));
 
   Init_Environment_IO();
   Init_RFont();

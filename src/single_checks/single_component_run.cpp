@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/atomic_file.h"
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
 #include "list/list_file.h"
@@ -22,13 +23,21 @@ std::string Base_Of(const std::string& path) {
   return path;
 }
 
-int Fail(const std::string& text) {
+// A document that cannot be read leaves no old list that looks like its own; a list that
+// cannot be written keeps the old one as it was, as every failed save does.
+int Fail(const std::string& text, bool remove_list) {
   std::fprintf(stderr, "jxec3-single: %s; keine Liste erstellt.\n", text.c_str());
-  Remove_Regular_Component_File(List_File_Name);
+  if (remove_list) Remove_Regular_Component_File(List_File_Name);
   return 2;
 }
 
 }  // namespace
+
+void Remove_Stale_Single_Component_Files(const char* path) {
+  if (!path || !path[0]) return;
+  Remove_Stale_Temporary_Files(path);
+  Remove_Stale_Temporary_Files((Base_Of(path) + "_01.OLI").c_str());
+}
 
 int Run_Single_Component_File(const char* path) {
   if (!path || !path[0]) {
@@ -42,11 +51,12 @@ int Run_Single_Component_File(const char* path) {
   }
   Set_Component_Base_Path(base.c_str());
   std::snprintf(List_File_Name, sizeof List_File_Name, "_%02d.OLI", 1);
+  Forget_Failed_Saves();
   Single_Component_Rec rec{};
   Init_Single_Component_Rec(&rec);
   if (Load_Single_Component_File(path, &rec) != 0) {
     Free_Single_Component_Rec(&rec);
-    return Fail(std::string("Lesefehler: Die Eingabedatei ") + path + " kann nicht gelesen werden");
+    return Fail(std::string("Lesefehler: Die Eingabedatei ") + path + " kann nicht gelesen werden", true);
   }
   const Print_Options_Rec& po = rec.print_options;
   FILE* list = Open_List_File("", "", 1, po.graphic ? 16.0 : 6.0, po.numbering_off);
@@ -59,7 +69,7 @@ int Run_Single_Component_File(const char* path) {
   if (failed) {
     const char* name = Get_Component_File_Name(List_File_Name);
     return Fail(std::string("Schreibfehler: Die Druckliste ") + (name ? name : List_File_Name) +
-                " kann nicht geschrieben werden");
+                " kann nicht geschrieben werden", false);
   }
   return 1;
 }

@@ -142,46 +142,72 @@ TEST(RefreshBadInput, RowCountOutOfRangeInATruncatedFileIsAReadError) {
 
 // A list that cannot be opened as a regular file, or whose writing fails part way (a file
 // size limit, which holds for root as well), ended with exit 1 and no word, and left the old
-// or cut list as if it were this run's. Now: exit 2 with an error line, no list of this run
-// (a folder or FIFO in its place is left alone), the input as it was, no backup of the import
-// log; a FIFO without a reader never blocks the run (the time-out would answer 124).
+// or cut list as if it were this run's. Now: exit 2 with an error line that names the file
+// that could not be written and what stands in its place, nothing of this run published, the
+// old list and plot file as they were (a folder or FIFO in the list's place is left alone), the
+// input as it was, no backup of the import log; a FIFO without a reader never blocks the run
+// (the time-out would answer 124). Before, a file-size limit ended the run by SIGXFSZ without a
+// word (exit 153) and took the old plot file away, and a folder in the plot file's place was
+// reported as the list.
 TEST(RefreshBadInput, ListThatCannotBeWrittenIsAFailure) {
-  enum class In_Place { Old_List, Fifo, Folder };
+  enum class In_Place { Old_Files, Fifo, Folder };
   struct Case {
     const char* name;
-    In_Place in_place;
+    In_Place list;
+    In_Place plot;
     const char* env;
+    const char* said;
   };
   const Case cases[] = {
-      {"old list, writing cut short", In_Place::Old_List, "sh -c 'ulimit -f 2; trap \"\" XFSZ; exec \"$@\"' limit"},
-      {"FIFO in place of the list", In_Place::Fifo, ""},
-      {"folder in place of the list", In_Place::Folder, ""},
+      {"old files, writing cut short", In_Place::Old_Files, In_Place::Old_Files, "sh -c 'ulimit -f 2; exec \"$@\"' limit",
+       "Die Druckliste P1_01.OLI kann nicht geschrieben werden (die Dateigröße ist begrenzt)"},
+      {"FIFO in place of the list", In_Place::Fifo, In_Place::Old_Files, "",
+       "Die Druckliste P1_01.OLI kann nicht geschrieben werden (an ihrer Stelle steht eine FIFO-Datei)"},
+      {"folder in place of the list", In_Place::Folder, In_Place::Old_Files, "",
+       "Die Druckliste P1_01.OLI kann nicht geschrieben werden (an ihrer Stelle steht ein Ordner)"},
+      {"folder in place of the plot file", In_Place::Old_Files, In_Place::Folder, "",
+       "Die Zeichnungsdatei P10001.SPF kann nicht geschrieben werden (an ihrer Stelle steht ein Ordner)"},
   };
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "position";
   const std::string input = File_Text(example / "P1_01.INP");
   ASSERT_GT(File_Text(example / "expected" / "P1_01.OLI").size(), 4096u) << "the list must outgrow the size limit";
+  const std::string old_list = "#CONTENTS\n POS. alt\n";
+  const std::string old_plot = "vomr-DrevLin (1.0)A\nalt\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Temp_Folder folder;
     folder.Write("P1_01.INP", input);
     folder.Write("P1_01.TXT", File_Text(example / "P1_01.TXT"));
     folder.Write("P1_01.EXP", "Schnittgrößen importiert\n");
-    const std::string list = folder.File("P1_01.OLI");
-    switch (c.in_place) {
-      case In_Place::Old_List: folder.Write("P1_01.OLI", "#CONTENTS\n POS. alt\n"); break;
-      case In_Place::Fifo: ASSERT_EQ(mkfifo(list.c_str(), 0600), 0); break;
-      case In_Place::Folder: ASSERT_TRUE(fs::create_directory(list)); break;
-    }
+    const auto make = [&](In_Place in_place, const char* name, const std::string& old) {
+      const std::string path = folder.File(name);
+      switch (in_place) {
+        case In_Place::Old_Files: folder.Write(name, old); break;
+        case In_Place::Fifo: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
+        case In_Place::Folder: ASSERT_TRUE(fs::create_directory(path)); break;
+      }
+    };
+    make(c.list, "P1_01.OLI", old_list);
+    make(c.plot, "P10001.SPF", old_plot);
     EXPECT_EQ(Run_Jxec3(folder.Path(), "P1 5 1 1 -refresh", c.env, 30), 2) << folder.Read("err");
-    EXPECT_NE(folder.Read("err").find("Schreibfehler: Die Druckliste"), std::string::npos) << folder.Read("err");
-    const fs::file_status left = fs::symlink_status(list);
-    const fs::file_type expected = c.in_place == In_Place::Fifo     ? fs::file_type::fifo
-                                   : c.in_place == In_Place::Folder ? fs::file_type::directory
-                                                                    : fs::file_type::not_found;
-    EXPECT_EQ(left.type(), expected);
+    EXPECT_NE(folder.Read("err").find(std::string("jxec3: Schreibfehler: ") + c.said + "; keine Liste erstellt.\n"),
+              std::string::npos)
+        << folder.Read("err");
+    const auto expect_left = [&](In_Place in_place, const char* name, const std::string& old) {
+      const fs::file_type type = fs::symlink_status(folder.File(name)).type();
+      if (in_place == In_Place::Old_Files) {
+        EXPECT_EQ(folder.Read(name), old) << name;
+      } else {
+        EXPECT_EQ(type, in_place == In_Place::Fifo ? fs::file_type::fifo : fs::file_type::directory) << name;
+      }
+    };
+    expect_left(c.list, "P1_01.OLI", old_list);
+    expect_left(c.plot, "P10001.SPF", old_plot);
     EXPECT_EQ(folder.Read("P1_01.INP"), input);
     EXPECT_EQ(folder.Read("P1_01.EXP"), "Schnittgrößen importiert\n");
     EXPECT_FALSE(folder.Exists("P1_01_TMP.EXP"));
+    for (const auto& e : fs::directory_iterator(folder.Path()))
+      EXPECT_EQ(e.path().filename().string().find(".~jx"), std::string::npos) << e.path();
   }
 }
 

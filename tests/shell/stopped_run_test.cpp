@@ -9,9 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -130,7 +132,7 @@ TEST_F(StoppedRun, StoppedBySigtermOrSigintItLeavesNoTemporaryFile) {
 TEST_F(StoppedRun, AfterAKillTheNextRunRemovesWhatWasLeft) {
   // A user's file named like the list stays, as does another position's.
   folder.Write("P1_01.OLI.backup", "mine\n");
-  folder.Write("P1_02.OLI.~jx1.AbC123", "another position's\n");
+  folder.Write("P1_02.OLI.~jx1.AbC123~", "another position's\n");
   const pid_t pid = Start("JX_TEST_LIST_PAUSE_MS=30000");
   ASSERT_GT(pid, 0);
   const bool waiting = Wait_For_Unpublished_Files();
@@ -140,9 +142,18 @@ TEST_F(StoppedRun, AfterAKillTheNextRunRemovesWhatWasLeft) {
   EXPECT_TRUE(Has_Temporary("P1_01.OLI"));
   EXPECT_TRUE(Has_Temporary("P10001.SPF"));
   Expect_Old_Files();
+  // What a killed save of an annex left in the user folder goes too; a user's file whose name
+  // only looks alike stays (before, it was removed).
+  const std::string dead = std::to_string(pid);
+  fs::create_directories(fs::path(folder.Path()) / "dram" / "NADS");
+  folder.Write("dram/NADS/3.NAD.~jx" + dead + ".AbC123~", "half an annex");
+  folder.Write("P1_01.INP.~jx" + dead + ".backup", "mine\n");
 
   ASSERT_EQ(reference_deck::Run_Jxec3(folder.Path(), "P1 5 1 1 -refresh"), 1) << folder.Read("err");
-  EXPECT_EQ(Temporary_Files(), std::vector<std::string>{"P1_02.OLI.~jx1.AbC123"});
+  std::vector<std::string> left = Temporary_Files();
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"P1_01.INP.~jx" + dead + ".backup", "P1_02.OLI.~jx1.AbC123~"}));
+  EXPECT_FALSE(folder.Exists("dram/NADS/3.NAD.~jx" + dead + ".AbC123~"));
   EXPECT_EQ(folder.Read("P1_01.OLI.backup"), "mine\n");
   EXPECT_NE(folder.Read("P1_01.OLI").find("#CONTENTS"), std::string::npos);
   EXPECT_EQ(folder.Read("P10001.SPF").rfind("vomr-DrevLin (1.0)A\n", 0), 0u);
@@ -188,6 +199,56 @@ TEST_F(StoppedRun, ListAndPlotFileKeepTheModesOfTheFilesTheyReplace) {
     EXPECT_NE(folder.Read("P1_01.OLI"), "old\n");
     EXPECT_EQ(Mode_Of(folder.File("P1_01.OLI")), c.list_expected);
     EXPECT_EQ(Mode_Of(folder.File("P10001.SPF")), c.plot_expected);
+  }
+}
+
+// Under a file-size limit (SIGXFSZ at its default) the stand-alone checks and the annex editor
+// died by the signal (exit 153, no word) and left their new files. Now the write fails as on a
+// full disk: the run says which file, ends with its failure code and keeps the old files; and
+// each program removes at its start what a killed run of its own left behind.
+TEST(FileSizeLimit, EveryProgramSaysSoAndSweepsItsOwnTemporaries) {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_GT(gone, 0);
+  waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone);
+  const struct {
+    const char* what;
+    const char* program;
+    const char* arguments;
+    int code;
+    const char* said;
+    std::vector<std::string> old_files;  // kept byte for byte
+    std::vector<std::string> stale;      // a killed run's, removed at the start
+  } cases[] = {
+      {"stand-alone checks", "jxec3-single", "SC.EIN -refresh", 2,
+       "jxec3-single: Schreibfehler: Die Druckliste SC_01.OLI kann nicht geschrieben werden; keine Liste erstellt.\n",
+       {"SC_01.OLI"},
+       {"SC.EIN.~jx" + dead + ".AbC123~", "SC_01.OLI.~jx" + dead + ".AbC123~"}},
+      {"annex editor", "NAD-Kolvo", "", 1, "NAD-Kolvo: cannot write the annex 2\n", {"dram/NADS/1.NAD"},
+       {"dram/NADS/2.NAD.~jx" + dead + ".AbC123~"}},
+  };
+  const std::string annex = File_Text(fs::path(JX_DATA_DIR) / "NAD" / "Deutschland.NAD");
+  ASSERT_GT(annex.size(), 2048u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Temp_Folder folder;
+    folder.Write("SC.EIN", File_Text(fs::path(JX_SOURCE_DIR) / "examples" / "single_component" / "SC.EIN"));
+    fs::create_directories(fs::path(folder.Path()) / "dram" / "NADS");
+    for (const std::string& name : c.old_files) folder.Write(name, name == "SC_01.OLI" ? "#CONTENTS\n alt\n" : annex);
+    for (const std::string& name : c.stale) folder.Write(name, "left by a killed run");
+    // dash counts the limit in blocks of 512 bytes: 2 kB.
+    EXPECT_EQ(reference_deck::Run_Jxec3(folder.Path(), c.arguments, "sh -c 'ulimit -f 4; exec \"$@\"' limit", 60,
+                                        c.program),
+              c.code)
+        << folder.Read("err");
+    EXPECT_NE(folder.Read("err").find(c.said), std::string::npos) << folder.Read("err");
+    for (const std::string& name : c.old_files)
+      EXPECT_EQ(folder.Read(name), name == "SC_01.OLI" ? "#CONTENTS\n alt\n" : annex) << name;
+    for (const std::string& name : c.stale) EXPECT_FALSE(folder.Exists(name)) << name;
+    for (const char* sub : {"", "dram/NADS"})
+      for (const auto& e : fs::directory_iterator(fs::path(folder.Path()) / sub))
+        EXPECT_EQ(e.path().filename().string().find(".~jx"), std::string::npos) << e.path();
   }
 }
 
