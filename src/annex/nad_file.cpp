@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "annex/nad_ec0_params.h"
 #include "annex/nad_notice.h"
 #include "annex/nad_params.h"
 #include "annex/nad_text_io.h"
@@ -71,6 +72,19 @@ int Leading_Int(FILE* file, long start) {
   return value;
 }
 
+// What write puts into a file for set.
+std::string Written_Text(void (*write)(FILE* file, const NAD_Params_Rec* set), const NAD_Params_Rec& set) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  FILE* file = open_memstream(&buffer, &size);
+  if (!file) return {};
+  write(file, &set);
+  std::fclose(file);
+  std::string text(buffer ? buffer : "", size);
+  std::free(buffer);
+  return text;
+}
+
 // The word counts of the EC3 section's lines as the writer of its two versions put them: each
 // version's first line carries the values of that version (three factors; from 1 the accidental
 // ones, from 2 the flag, from 3 gamma_M,fi), the later lines come with the versions that
@@ -88,6 +102,18 @@ std::vector<int> EC3_Line_Counts(const NAD_EC3_Params_Rec& rec) {
   return counts;
 }
 
+// The same for the EN 1990 section of an older version: the lines this program writes, less
+// the combination factors psi2,E (from version 5) and the footbridge pair of each bridge group
+// (from version 4), which the older writers did not put there.
+std::vector<int> EC0_Line_Counts(const NAD_Params_Rec& set) {
+  std::vector<int> counts = Line_Counts(
+      Written_Text([](FILE* f, const NAD_Params_Rec* s) { Write_NAD_EC0_Params(f, &s->ec0); }, set));
+  if (set.ec0.version < 5 && !counts.empty()) counts.pop_back();
+  const std::size_t bridges = 4 * NAD_Building_Actions + NAD_Building_Psi_Rows + 1;
+  if (set.ec0.version <= 3 && counts.size() >= bridges + 4) counts.erase(counts.begin() + bridges, counts.begin() + bridges + 4);
+  return counts;
+}
+
 struct Section_Reader {
   const char* key;
   bool (*read)(FILE* file, NAD_Params_Rec* set);
@@ -102,7 +128,7 @@ const Section_Reader Section_Readers[] = {
     {"#EC0", [](FILE* f, NAD_Params_Rec* s) { return Read_NAD_EC0_Params(f, &s->ec0, 1) == 0; },
      [](FILE* f, const NAD_Params_Rec* s) { Write_NAD_EC0_Params(f, &s->ec0); },
      [](FILE*, long, const NAD_Params_Rec& s) { return s.ec0.version == NAD_EC0_Version; },
-     nullptr},
+     EC0_Line_Counts},
     {"#EC2", [](FILE* f, NAD_Params_Rec* s) { return Read_NAD_EC2_Params(f, &s->ec2) >= 0; },
      [](FILE* f, const NAD_Params_Rec* s) { Write_NAD_EC2_Params(f, &s->ec2); },
      [](FILE*, long, const NAD_Params_Rec& s) { return s.ec2.version == NAD_EC2_Version; },
@@ -129,15 +155,7 @@ const Section_Reader Section_Readers[] = {
 };
 
 std::string Written_Section(const Section_Reader& section, const NAD_Params_Rec& set) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  FILE* file = open_memstream(&buffer, &size);
-  if (!file) return {};
-  section.write(file, &set);
-  std::fclose(file);
-  std::string text(buffer ? buffer : "", size);
-  std::free(buffer);
-  return text;
+  return Written_Text(section.write, set);
 }
 
 // "Abschnitt #EC3 fehlt" for the loader's warning.

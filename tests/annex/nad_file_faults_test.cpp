@@ -6,7 +6,9 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "annex/nad_file.h"
 #include "annex/nad_notice.h"
@@ -161,6 +163,42 @@ TEST(NadFileFaults, SteelSectionsOfOlderVersionsAreReadLineByLine) {
     const Read_Outcome r = Read(old_version);
     EXPECT_EQ(r.read, 1) << r.refused;
     EXPECT_DOUBLE_EQ(r.gamma_M2, 1.40);
+  }
+}
+
+// The EN 1990 section as an older writer put it: version 4 without the combination factors
+// psi2,E of the last line, version 3 also without the footbridge pair (the eighth) of each of
+// the four bridge groups; joined: the first two bridge pairs on one line (the same values, so
+// that only the lines tell).
+std::string With_Older_EC0(const std::string& text, int version, bool joined) {
+  const std::size_t from = text.find("\n#EC0\n") + 6;
+  const std::size_t to = text.find("\n\n#EC2\n");
+  std::vector<std::string> lines;
+  std::istringstream in(text.substr(from, to - from));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  // 28 building pairs, 12 rows of psi, the version, then 4 bridge groups of 15 pairs.
+  EXPECT_EQ(lines.size(), 155u);
+  lines[40] = " " + std::to_string(version);
+  if (version < 5) lines.pop_back();
+  if (version <= 3)
+    for (int group = 3; group >= 0; --group) lines.erase(lines.begin() + 41 + 15 * group + 7);
+  if (joined) {
+    lines[41] += lines[42];
+    lines.erase(lines.begin() + 42);
+  }
+  std::string body;
+  for (std::size_t i = 0; i < lines.size(); ++i) body += (i > 0 ? "\n" : "") + lines[i];
+  return text.substr(0, from) + body + text.substr(to);
+}
+
+TEST(NadFileFaults, EN1990SectionsOfOlderVersionsAreReadLineByLine) {
+  const std::string text = User_Annex();
+  for (const int version : {3, 4}) {
+    SCOPED_TRACE(version);
+    EXPECT_EQ(Read(With_Older_EC0(text, version, false)).read, 1);
+    const Read_Outcome joined = Read(With_Older_EC0(text, version, true));
+    EXPECT_EQ(joined.read, 0);
+    EXPECT_EQ(joined.refused.rfind("Abschnitt #EC0 hat Zeilen", 0), 0u) << joined.refused;
   }
 }
 
