@@ -27,6 +27,19 @@ int Layer_Thickness_Index(double t) {
   return -1;
 }
 
+// The record's flange weld kind of side k from the page's choice: the kind read while the
+// choice it was shown as stands (an intermediate plate read with 0 stays 0, a value the
+// choices cannot show stays), else the chosen kind.
+int Flange_Weld_Record_Value(int k) {
+  const Joint_Page_State_Rec& s = Joint_Page_State;
+  const int kind = s.flange_weld_kind[k];
+  if (kind == s.flange_weld_kind_shown[k] && (kind != 0 || s.flange_weld_hy[k] == s.flange_weld_hy_shown[k]))
+    return s.flange_weld_read[k];
+  if (kind == 1) return 1;
+  if (kind == 0) return s.flange_weld_hy[k] ? 0 : 2;
+  return 2;
+}
+
 // A stiffener plate entered thinner than 2.5 mm would count as none: it is raised to 2.5 mm.
 void Raise_Thin_Stiffener(Plate_Rec* plate) {
   if (plate->t > 0.01 && Check_Value_In_Open_Range_0_2_5(plate->t)) plate->t = 2.5;
@@ -109,6 +122,9 @@ void Side_Record_To_Page(Joint_Side_Rec* side_record, int k) {
   s.contact_percent[k] = 100.0 * S.contact_share;
   s.flange_weld_kind[k] = S.full_penetration == 1 ? 1 : 0;
   s.flange_weld_hy[k] = S.full_penetration == 0 ? 1 : 0;
+  s.flange_weld_read[k] = S.full_penetration;
+  s.flange_weld_kind_shown[k] = s.flange_weld_kind[k];
+  s.flange_weld_hy_shown[k] = s.flange_weld_hy[k];
   s.beam_cut_vertical = S.stiffener_orientation == 1 ? 1 : 0;
   s.stiffener_orientation = S.stiffener_orientation == 1 ? 0 : S.stiffener_orientation;
   const int rows = Page_Count(S.n_bolt_rows, Max_Bolt_Rows);
@@ -163,12 +179,7 @@ void Page_To_Side_Record(Joint_Side_Rec* side_record, int k) {
     S.separation_layer.t = Layer_Thickness_Table[index];
   S.n_separation_layers = s.layer_on[k] ? s.layer_second_approval[k] + 1 : 0;
   S.contact_share = s.contact_percent[k] * 0.01;
-  if (s.flange_weld_kind[k] == 1)
-    S.full_penetration = 1;
-  else if (s.flange_weld_kind[k] == 0)
-    S.full_penetration = s.flange_weld_hy[k] ? 0 : 2;
-  else
-    S.full_penetration = 2;
+  S.full_penetration = Flange_Weld_Record_Value(k);
   S.stiffener_orientation = s.beam_cut_vertical ? 1 : s.stiffener_orientation;
   if (S.bolts_per_row == 4) {
     const bool switched_now = s.four_bolts[k] != s.four_bolts_previous[k];
@@ -229,8 +240,9 @@ void Joint_Record_To_Page(Joint_Geometry_Rec* geometry) {
   s.tension_plate_rows = g.tension_plate_rows;
   for (int k = 0; k < 2; ++k) {
     Side_Record_To_Page(&g.sides[k], k);
-    // The intermediate-plate variant is weld kind 2 together with a plate.
-    if (!s.flange_weld_hy[k] && !s.flange_weld_kind[k] && g.intermediate_plate.t > 0.1) s.flange_weld_kind[k] = 2;
+    // A plate makes the welded splice the intermediate-plate variant, whatever weld kind the
+    // side holds besides (the verification takes the plate with its fillet welds then).
+    if (g.intermediate_plate.t > 0.1) s.flange_weld_kind[k] = s.flange_weld_kind_shown[k] = 2;
   }
   if (g.head_plate.t > 0.1) s.head_plate_on = 1;
 }

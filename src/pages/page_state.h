@@ -83,6 +83,11 @@ struct Joint_Page_State_Rec {
   // picks another entry than the one shown for it.
   double layer_thickness_kept[2] = {};
   int layer_thickness_index_shown[2] = {};
+  // The side's flange weld kind as read (any value, also one the choices cannot show) and the
+  // choice it was shown as: while the user leaves that choice, the value read goes back.
+  int flange_weld_read[2] = {};
+  int flange_weld_kind_shown[2] = {};
+  int flange_weld_hy_shown[2] = {};
   // The side record whose preload is in kN now, per side; null while it holds N.
   const Joint_Side_Rec* preload_in_kN[2] = {};
   // The records the page values were last filled from; a record the page was not filled from
