@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "foundation/atomic_file.h"
 #include "platform/native_path.h"
@@ -62,6 +64,29 @@ void Report_List_Not_Written() {
   Draw_Message();
 }
 
+// While it lives, the list and the plot file go under the preview's names.
+class Preview_Names {
+ public:
+  Preview_Names() {
+    std::snprintf(list_, sizeof list_, "%s", List_File_Name);
+    std::snprintf(sketch_, sizeof sketch_, "%s", Sketch_File_Name);
+    std::snprintf(List_File_Name, sizeof List_File_Name, "%s", Preview_List_Suffix().c_str());
+    std::snprintf(Sketch_File_Name, sizeof Sketch_File_Name, "%s", Preview_Sketch_File_Name().c_str());
+  }
+  ~Preview_Names() {
+    std::snprintf(List_File_Name, sizeof List_File_Name, "%s", list_);
+    std::snprintf(Sketch_File_Name, sizeof Sketch_File_Name, "%s", sketch_);
+  }
+  Preview_Names(const Preview_Names&) = delete;
+  Preview_Names& operator=(const Preview_Names&) = delete;
+
+ private:
+  char list_[sizeof List_File_Name];
+  char sketch_[sizeof Sketch_File_Name];
+};
+
+constexpr const char* Preview_Mark = "_VS";
+
 }  // namespace
 
 std::string Unwritten_File_Text() {
@@ -99,6 +124,21 @@ std::string Unwritten_File_Text() {
   else if (error == EFBIG)
     text += " (die Dateigröße ist begrenzt)"_cp;
   return text;
+}
+
+std::string Preview_List_Suffix() {
+  const std::string list = List_File_Name;
+  const std::size_t dot = list.rfind('.');
+  const std::string preview = dot == std::string::npos ? list + Preview_Mark : list.substr(0, dot) + Preview_Mark + list.substr(dot);
+  return preview.size() < sizeof List_File_Name ? preview : std::string();
+}
+
+std::string Preview_Sketch_File_Name() {
+  const std::string sketch = Sketch_File_Name;
+  const std::size_t dot = sketch.rfind('.');
+  if (sketch.empty() || dot == std::string::npos) return std::string();
+  const std::string preview = sketch.substr(0, dot) + Preview_Mark + sketch.substr(dot);
+  return preview.size() < sizeof Sketch_File_Name ? preview : std::string();
 }
 
 void Remove_List_And_Temp_Files() {
@@ -183,6 +223,11 @@ void Quick_View_Minimal_List() {
   p.design_values = p.intermediate_results = 1;
   p.sketches = Is_Splice_Plate_Joint(&Joint_Master.geometry) ? 0 : 1;
   p.results_level = 4;
+  if (Preview_List_Suffix().empty()) {
+    Report_List_Not_Written();
+    return;
+  }
+  const Preview_Names preview;
   if (!Refresh_Mode) Pack_Page_Flags(&Joint_Master);
   const int failed = Write_List(6.0);
   if (!Refresh_Mode) Unpack_Page_Flags(&Joint_Master);
@@ -198,6 +243,11 @@ void Quick_View_Minimal_List() {
 
 void Show_Or_Print_List(int print) {
   if (Print_Warning_Once_Flag && Confirm_Many_Load_Combinations() == 0) return;
+  if (Preview_List_Suffix().empty()) {
+    Report_List_Not_Written();
+    return;
+  }
+  const Preview_Names preview;
   const char* path = List_Path();
   if (Build_Print_List() != 0 || path == nullptr) {
     Report_List_Not_Written();

@@ -41,3 +41,11 @@ void Quick_View_Minimal_List();
 // The toolbar's preview (print 0) or print (print 1): the question, the list build and the
 // list shown or printed; a list that cannot be written is reported and nothing is shown.
 void Show_Or_Print_List(int print);
+
+// The list, its PDF and the plot file of the position describe its saved input: they are
+// written only with it ("speichern und beenden"). A preview, a print and the short list of the
+// results page show the joint as it stands under names of their own beside them: the list's
+// suffix "_01_VS.OLI" (P1_01_VS.OLI, rendered to P1_01_VS.pdf) and the plot file
+// "P10001_VS.SPF"; "" when the plot file's name leaves no room for the mark.
+std::string Preview_List_Suffix();
+std::string Preview_Sketch_File_Name();

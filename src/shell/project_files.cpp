@@ -28,6 +28,7 @@
 #include "platform/kwq_environment.h"
 #include "platform/native_path.h"
 #include "shell/page_flags.h"
+#include "shell/print_list.h"
 
 int Graphics_Window_Process = -1;
 
@@ -235,19 +236,20 @@ void Delete_Temp_Files() {
 
 void Remove_Stale_Temporary_Position_Files() {
   const std::string suffixes[] = {Project_File_Name, std::string(Project_File_Name) + ".bak", List_File_Name,
-                                  Suffix(".EXP"), Suffix("_TMP.EXP")};
+                                  Preview_List_Suffix(), Suffix(".EXP"), Suffix("_TMP.EXP")};
   for (const std::string& suffix : suffixes) {
-    const std::string path = Component_Path(suffix);
+    const std::string path = suffix.empty() ? std::string() : Component_Path(suffix);
     if (!path.empty()) Remove_Stale_Temporary_Files(path.c_str());
   }
-  // The plot file lies in the position's folder under its own name.
-  const char* name = Sketch_File_Name;
-  for (const char* p = Sketch_File_Name; *p != '\0'; ++p)
-    if (*p == '/' || *p == '\\') name = p + 1;
-  if (*name == '\0') return;
-  const char* folder = Get_Component_Directory();
-  const std::string plot = folder != nullptr && *folder != '\0' ? std::string(folder) + "\\" + name : std::string(name);
-  Remove_Stale_Temporary_Files(Native_Path(plot.c_str()).c_str());
+  // The plot files lie in the position's folder under their own names.
+  for (const std::string& sketch : {std::string(Sketch_File_Name), Preview_Sketch_File_Name()}) {
+    const std::size_t slash = sketch.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? sketch : sketch.substr(slash + 1);
+    if (name.empty()) continue;
+    const char* folder = Get_Component_Directory();
+    const std::string plot = folder != nullptr && *folder != '\0' ? std::string(folder) + "\\" + name : name;
+    Remove_Stale_Temporary_Files(Native_Path(plot.c_str()).c_str());
+  }
 }
 
 void Update_Graphics_Window() {

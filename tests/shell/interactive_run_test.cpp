@@ -125,7 +125,7 @@ TEST_F(InteractiveRun, SaveAndEndKeepsBothEditsAndWritesTheList) {
                              "\ntab 10004\nclick " + std::to_string(cell.x + 5) + " " + std::to_string(cell.y - 1) +
                              "\nvalue 12.5\ntab 10005\n" + Preview + End + Dialog_Ok;
   EXPECT_EQ(Run(script), 1) << Transcript() << File_Text(folder / "err");
-  EXPECT_NE(Transcript().find("list view: P1_01.pdf"), std::string::npos) << Transcript();
+  EXPECT_NE(Transcript().find("list view: P1_01_VS.pdf"), std::string::npos) << Transcript();
   EXPECT_TRUE(fs::exists(folder / "P1_01.OLI"));
   Load_Example();
   EXPECT_EQ(Joint_Master.rotational_stiffness, 1);

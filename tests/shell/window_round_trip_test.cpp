@@ -1,0 +1,233 @@
+// Every example position of the reference deck opened in the window through the event script
+// and saved without a change ("X", "speichern und beenden", OK): verified again with -refresh
+// it writes its expected list, and its input differs from the one read only in the fields the
+// window sets on a save (docs/window.md, "What a save writes"). And a preview of an unsaved
+// edit leaves nothing under the position's names once the window has ended without saving.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fixtures/reference_deck.h"
+#include "fixtures/temp_folder.h"
+#include "foundation/program_globals.h"
+#include "foundation/refresh_mode.h"
+#include "joint/joint_defaults.h"
+#include "joint/joint_record.h"
+#include "joint/project_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace reference_deck;
+
+// The X button, then OK of the end dialog with its preset "speichern und beenden".
+constexpr const char* Save_Without_Change = "click 1249 27\nclick 740 570\n";
+
+struct Deck_Position {
+  fs::path folder;
+  Deck_Run run;
+  std::string Name() const {
+    std::string name = folder.filename().string() + "_" + run.arguments.substr(0, run.arguments.find(' '));
+    for (char& c : name)
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+  }
+  // The input beside the list: P1_01.OLI is the list of P1_01.INP.
+  std::string Input_Name() const { return run.list_name.substr(0, run.list_name.rfind('.')) + ".INP"; }
+};
+
+std::vector<Deck_Position> Deck_Positions() {
+  std::vector<Deck_Position> positions;
+  for (const fs::path& folder : Example_Positions())
+    for (const Deck_Run& run : Read_Deck(folder / "DECK"))
+      if (run.program == "jxec3" && !run.list_name.empty()) positions.push_back({folder, run});
+  return positions;
+}
+
+// The input read as the program reads it for the application (no notices: the batch road's
+// reader), then written back in the current layout; "" when it cannot be read.
+struct Read_Input {
+  Joint_Rec joint;
+  bool read = false;
+  Read_Input(const fs::path& file, const std::string& application, const fs::path& dram) {
+    const std::string number = application.empty() ? "153" : application;
+    setenv("JX_APPLICATION_NUMBER", number.c_str(), 1);
+    setenv("DATA", JX_DATA_DIR, 1);
+    setenv("DRAM", dram.c_str(), 1);
+    Refresh_Mode = 1;
+    Variant_UA_UB_Flag = number == "153" || number == "154" ? 1 : 0;
+    Init_New_Joint_Record(&joint);
+    FILE* in = std::fopen(file.c_str(), "r");
+    read = in != nullptr && Read_Joint_File(in, &joint) == 0;
+    if (in != nullptr) std::fclose(in);
+  }
+  ~Read_Input() {
+    Free_Joint_Record(&joint);
+    unsetenv("JX_APPLICATION_NUMBER");
+    unsetenv("DRAM");
+    Refresh_Mode = 0;
+    Variant_UA_UB_Flag = 0;
+  }
+  std::string Written() const {
+    FILE* out = std::tmpfile();
+    Write_Joint_File(out, &joint);
+    std::string text = Stream_Text(out);
+    std::fclose(out);
+    return text;
+  }
+};
+
+// The fields docs/window.md names as those the window sets on a save, taken from the saved
+// joint into the joint as read: what is left to differ is a field the window should have kept.
+void Take_Window_Set_Fields(const Joint_Rec& saved, Joint_Rec* read) {
+  Joint_Rec& r = *read;
+  Joint_Geometry_Rec& g = r.geometry;
+  const Joint_Geometry_Rec& s = saved.geometry;
+  // Without "weitere Einstellungen" the advanced options take their standard values.
+  if (!r.further_settings) {
+    r.partial_factors.genormt = saved.partial_factors.genormt;
+    r.run_checks = saved.run_checks;
+    r.use_partial_forces_method = saved.use_partial_forces_method;
+    r.include_shear = saved.include_shear;
+    r.web_panel_check = saved.web_panel_check;
+    r.check_haunch_beam_connection = saved.check_haunch_beam_connection;
+    r.component_scope = saved.component_scope;
+    r.include_column = saved.include_column;
+    r.equilibrium = saved.equilibrium;
+    r.neglect_deflection_forces = saved.neglect_deflection_forces;
+    g.rows_individually = s.rows_individually;
+    g.elastic_bolt_forces = s.elastic_bolt_forces;
+    g.auto_bolt_groups = s.auto_bolt_groups;
+    g.check_bolt_spacings = s.check_bolt_spacings;
+    g.limit_bolt_resistance = s.limit_bolt_resistance;
+    g.t_stub_welds = s.t_stub_welds;
+    g.t_stub_alternative = s.t_stub_alternative;
+    g.corresponding_row_check = s.corresponding_row_check;
+    g.auto_group_method = s.auto_group_method;
+    g.simplified_shear = s.simplified_shear;
+    g.no_block_tearing = s.no_block_tearing;
+    g.plate_shear_resistances = s.plate_shear_resistances;
+    for (int k = 0; k < 2; ++k) {
+      Joint_Side_Rec& side = g.sides[k];
+      const Joint_Side_Rec& kept = s.sides[k];
+      side.e_1_prime = kept.e_1_prime;
+      side.beam.beam_web_plate.b = kept.beam.beam_web_plate.b;
+      side.beam.beam_web_plate.l = kept.beam.beam_web_plate.l;
+      side.beam.beam_stiffener.b = kept.beam.beam_stiffener.b;
+      side.beam.beam_stiffener.l = kept.beam.beam_stiffener.l;
+      side.beam.c_st_b = kept.beam.c_st_b;
+      side.filler_plate.b = kept.filler_plate.b;
+      side.filler_plate.l = kept.filler_plate.l;
+      side.c_R = kept.c_R;
+    }
+    g.head_plate.t = s.head_plate.t;
+    g.head_plate.b = s.head_plate.b;
+    g.head_plate.l = s.head_plate.l;
+    g.intermediate_plate.b = s.intermediate_plate.b;
+    g.intermediate_plate.l = s.intermediate_plate.l;
+    g.web_plate.b = s.web_plate.b;
+    g.web_plate.l = s.web_plate.l;
+    g.column_stiffener.b = s.column_stiffener.b;
+    g.column_stiffener.l = s.column_stiffener.l;
+    g.c_st_c = s.c_st_c;
+  }
+  // Switches the settings page offers no box for in this joint take the value it shows.
+  r.plate_buckling = saved.plate_buckling;
+  r.elastic_shear_panel_check = saved.elastic_shear_panel_check;
+  // A connection side that the joint does not use is a copy of the one it uses.
+  for (int k = 0; k < 2; ++k)
+    if (!Is_Joint_Side_In_Use(&g, k)) Copy_Joint_Side_Data(&s.sides[k], &g.sides[k]);
+}
+
+// The lines of two texts that differ, for the failure message.
+std::string Line_Differences(const std::string& expected, const std::string& written) {
+  std::istringstream a(expected), b(written);
+  std::string x, y, out;
+  for (int line = 1;; ++line) {
+    const bool more_a = static_cast<bool>(std::getline(a, x)), more_b = static_cast<bool>(std::getline(b, y));
+    if (!more_a && !more_b) break;
+    if (!more_a) x = "(no line)";
+    if (!more_b) y = "(no line)";
+    if (x != y) out += "line " + std::to_string(line) + ":\n- " + x + "\n+ " + y + "\n";
+  }
+  return out;
+}
+
+class WindowRoundTrip : public ::testing::TestWithParam<Deck_Position> {};
+
+TEST_P(WindowRoundTrip, SavedWithoutAChangeVerifiesAsBefore) {
+  const Deck_Position& p = GetParam();
+  Temp_Folder temp;
+  const fs::path folder = temp.Path();
+  ASSERT_FALSE(folder.empty());
+  for (const auto& entry : fs::directory_iterator(p.folder))
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), folder / entry.path().filename());
+  std::ofstream(folder / "script") << Save_Without_Change;
+  const std::string env = p.run.Environment() + " JX_UI_SCRIPT='" + (folder / "script").string() + "'";
+  // Saving in the window ends with 1.
+  ASSERT_EQ(Run_Jxec3(folder, p.run.arguments, env), 1) << File_Text(folder / "transcript") << File_Text(folder / "err");
+  ASSERT_EQ(Run_Jxec3(folder, p.run.arguments + " -refresh", p.run.Environment()), 1) << File_Text(folder / "err");
+  const std::string differences =
+      Compare_Lists(File_Text(p.folder / "expected" / p.run.list_name), File_Text(folder / p.run.list_name));
+  EXPECT_TRUE(differences.empty()) << p.run.list_name << " differs from the expected list:\n" << differences;
+
+  const std::string saved_text = File_Text(folder / p.Input_Name());
+  Read_Input saved(folder / p.Input_Name(), p.run.application, folder / "dram");
+  Read_Input read(p.folder / p.Input_Name(), p.run.application, folder / "dram");
+  ASSERT_TRUE(saved.read && read.read);
+  Take_Window_Set_Fields(saved.joint, &read.joint);
+  const std::string as_read = read.Written(), as_saved = saved.Written();
+  EXPECT_TRUE(as_read == as_saved) << "fields the window should have kept:\n" << Line_Differences(as_read, as_saved);
+  // The annex block after the joint names the annex the joint was verified with.
+  EXPECT_NE(saved_text.find("\nACTIV_NADNAME\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deck, WindowRoundTrip, ::testing::ValuesIn(Deck_Positions()),
+                         [](const ::testing::TestParamInfo<Deck_Position>& info) { return info.param.Name(); });
+
+}  // namespace
+
+// The README's edit (the right end plate to 25 mm), the toolbar's VS, then "beenden ohne zu
+// speichern": the preview stands under its own names and shows the edit, and the position's
+// input, list, PDF and plot file are those of before the session, or absent as before it.
+TEST(WindowPreview, UnsavedEditLeavesThePositionsFilesAsTheyWere) {
+  const std::string session = "tab 10003\nclick 320 256\nvalue 25\nclick 1069 27\n"  // edit, VS
+                              "click 1249 27\nclick 570 527\nclick 740 570\n";      // X, without saving, OK
+  for (const bool verified_before : {false, true}) {
+    SCOPED_TRACE(verified_before ? "a list from an earlier run" : "no list yet");
+    Temp_Folder temp;
+    const fs::path folder = temp.Path();
+    ASSERT_FALSE(folder.empty());
+    for (const char* file : {"P1_01.INP", "P1_01.TXT"})
+      fs::copy_file(fs::path(JX_SOURCE_DIR) / "examples/position" / file, folder / file);
+    if (verified_before) {
+      ASSERT_EQ(Run_Jxec3(folder, "P1 5 1 1 -refresh"), 1) << File_Text(folder / "err");
+      ASSERT_EQ(std::system(("'" + Program("jxec3-list2pdf").string() + "' '" + (folder / "P1_01.OLI").string() +
+                             "' > /dev/null 2>&1").c_str()),
+                0);
+      ASSERT_TRUE(fs::exists(folder / "P1_01.pdf"));
+    }
+    const char* const position_files[] = {"P1_01.INP", "P1_01.OLI", "P1_01.pdf", "P10001.SPF"};
+    std::vector<std::string> before;
+    for (const char* file : position_files) before.push_back(fs::exists(folder / file) ? File_Text(folder / file) : "-");
+    std::ofstream(folder / "script") << session;
+    EXPECT_EQ(Run_Jxec3(folder, "P1 5 1 1", "JX_UI_SCRIPT='" + (folder / "script").string() + "'"), 0)
+        << File_Text(folder / "transcript");
+    const std::string transcript = File_Text(folder / "transcript");
+    EXPECT_NE(transcript.find("list view: P1_01_VS.pdf"), std::string::npos) << transcript;
+    EXPECT_NE(File_Text(folder / "P1_01_VS.OLI").find("Dicke t\xCE\\p\xCEr = 25.0 mm"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder / "P1_01_VS.pdf"));
+    EXPECT_TRUE(fs::exists(folder / "P10001_VS.SPF"));
+    for (size_t i = 0; i < before.size(); ++i) {
+      const fs::path file = folder / position_files[i];
+      EXPECT_EQ(fs::exists(file) ? File_Text(file) : "-", before[i]) << position_files[i];
+    }
+  }
+}
