@@ -131,11 +131,12 @@ int Class_List_Count() {
 }
 
 // The first allowed class that fits the handle's library profile; the record is filled from it.
-// A class the record holds already that is allowed and fits stays (an HE profile read as class
-// H is not made an I by a list that names I first).
+// A record that holds the library's own class of the profile keeps it where it is allowed (an
+// HE profile read as class H is not made an I by a list that names I first).
 bool Take_Library_Profile(Library_Profile_Handle_Rec* handle, Steel_Profile_Rec* profile, const std::vector<int>& list) {
-  int own = profile->profile_class;
-  if (own != 0 && Is_Allowed(list, own) && Match_Profile_Class_To_Library(handle->name, &own)) {
+  int own = 0;
+  if (profile->profile_class != 0 && Is_Allowed(list, profile->profile_class) &&
+      Match_Profile_Class_To_Library(handle->name, &own) && own == profile->profile_class) {
     Fill_Profile_From_Library(handle, profile);
     return true;
   }

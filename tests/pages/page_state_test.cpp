@@ -270,6 +270,45 @@ TEST_F(PageState, WeldKindOfTheFlangesAndTheIntermediatePlate) {
   }
 }
 
+// A welded beam splice read with its flange weld kind and intermediate plate: a plate shows as
+// "Zwischenblech mit Kehlnähten" whatever kind the side holds besides, and while the user leaves
+// the choice shown the record keeps the kind and the plate as read (a value the three choices
+// cannot show, 5 here, too); a choice made maps as the page's radios say: 1 full penetration,
+// 0 the one-sided HY weld, 2 partial penetration or the plate, which then takes at least t_w.
+TEST_F(PageState, AWeldedSpliceKeepsItsWeldKindAndPlateWhileTheChoiceStands) {
+  const struct {
+    int record;
+    double plate_t;
+    int shown;      // the radio shown
+    int choose;     // the radio the user picks, -1 none
+    int hy;         // the HY box afterwards, -1 as shown
+    int written;    // the record's weld kind after the transfer
+    bool plate;     // the plate stays (false: 0), or comes with t_w when newly chosen
+  } cases[] = {
+      {0, 20, 2, -1, -1, 0, true},  {1, 20, 2, -1, -1, 1, true}, {2, 20, 2, -1, -1, 2, true},
+      {5, 0, 0, -1, -1, 5, false},  {0, 20, 2, 1, -1, 1, false}, {0, 20, 2, 0, -1, 0, false},
+      {2, 0, 0, -1, 1, 0, false},   {5, 0, 0, -1, 1, 0, false},  {1, 0, 1, 2, -1, 2, true},
+      {1, 0, 1, 0, 0, 2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "record " << c.record << ", plate " << c.plate_t << ", choice " << c.choose);
+    Reset_Joint_Page_State();
+    Reset_Joint_Record(joint.get());
+    g.kind = Joint_Kind_Beam_Splice;
+    side.connection_kind = Connection_Welded;
+    side.full_penetration = c.record;
+    g.intermediate_plate.t = c.plate_t;
+    Joint_Record_To_Page(&g);
+    EXPECT_EQ(s.flange_weld_kind[0], c.shown);
+    if (c.choose >= 0) s.flange_weld_kind[0] = c.choose;
+    if (c.hy >= 0) s.flange_weld_hy[0] = c.hy;
+    Page_To_Joint_Record(&g);
+    EXPECT_EQ(side.full_penetration, c.written);
+    const double plate = c.plate_t > 0 ? c.plate_t : side.beam.profile.t_w;
+    EXPECT_DOUBLE_EQ(g.intermediate_plate.t, c.plate ? plate : 0.0);
+  }
+}
+
 TEST_F(PageState, SpliceEqualitySwitchesComeFromTheFirstTransferOnly) {
   Splice_Plate_Set_Rec* sets = g.splice_sets;
   sets[Splice_Set_Top_Flange].bolts_left.n_r1 = 3;

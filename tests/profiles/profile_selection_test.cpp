@@ -109,6 +109,28 @@ TEST_F(Profile_Selection, LibraryNamesAndTheirTypes) {
   EXPECT_EQ(p_.profile_class, Profile_Class_I);  // the record keeps its profile
 }
 
+// A library profile read with its own class keeps it on every pass where the class is allowed,
+// though the list names another double-T class first; another class is taken from the list.
+TEST_F(Profile_Selection, ALibraryProfileKeepsItsOwnAllowedClass) {
+  const struct {
+    const char* name;
+    int read, kept;
+  } cases[] = {{"HE280A", Profile_Class_H, Profile_Class_H},
+               {"HE280A", Profile_Class_I, Profile_Class_I},
+               {"IPE300", Profile_Class_H, Profile_Class_I},
+               {"IPE300", Profile_Class_I, Profile_Class_I}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " read as class " + std::to_string(c.read));
+    Reset_Steel_Profile(&p_);
+    p_.source = Profile_Source_Library;
+    std::snprintf(p_.name, sizeof p_.name, "%s", c.name);
+    p_.profile_class = c.read;
+    Pass(I_Types);
+    Pass(I_Types);
+    EXPECT_EQ(p_.profile_class, c.kept);
+  }
+}
+
 TEST_F(Profile_Selection, ManagerButtonTakesTheAnswer) {
   Temp_Folder temp;
   Environment_Value exec{"EXEC", Manager_Folder}, tmp{"TEMP", temp.Path()};
