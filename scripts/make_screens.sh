@@ -113,6 +113,11 @@ click 506 339
 tab 10003
 snapshot $screens/joint-sketch-splice-plates.png"
 
+# The welded splice on its intermediate plate: the connection page with the plate, its fillet
+# welds and the sketch.
+session welded_splice 153 "tab 10003
+snapshot $screens/window-welded_splice-page3.png"
+
 # The modal sheet's hints, as its demo draws them.
 mkdir -p "$work/modal"
 "$EXEC/modal_sheet_demo" "$work/modal" >/dev/null

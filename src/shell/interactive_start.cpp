@@ -99,6 +99,7 @@ void Open_Main_Sheet(int application, int* view_area_out, int* page_area_out) {
   // A session lost with its display ends as leaving without saving does.
   KWQ_Set_Abandon_Fct([] {
     Restore_Force_Import_Info();
+    Put_Back_Position_Outputs();
     Delete_Temp_Files();
   });
 
@@ -249,6 +250,12 @@ int Run_Main_Edit_Loop(int view_area, int page_area) {
       case 2: Show_Or_Print_List(0); break;
       case 3: Show_Or_Print_List(1); break;
       case 4:
+        // The plan tool reads the position's own list and plot file: they are kept first, to
+        // be put back when the session ends without saving.
+        if (Keep_Position_Outputs() != 0) {
+          Say_Position_Outputs_Not_Kept();
+          break;
+        }
         Build_Print_List();
         Edit_Plan_with_Drevlin(Component_Id);
         break;

@@ -126,6 +126,13 @@ std::string Unwritten_File_Text() {
   return text;
 }
 
+void Say_Position_Outputs_Not_Kept() {
+  Init_Message();
+  Fill_Message("Die Druckliste der Position kann nicht gesichert werden.");
+  Fill_Message("Die Planbearbeitung wird nicht gestartet.");
+  Draw_Message();
+}
+
 std::string Preview_List_Suffix() {
   const std::string list = List_File_Name;
   const std::size_t dot = list.rfind('.');
@@ -158,6 +165,7 @@ int Build_Print_List() {
 int End_Editing(int outcome, int view_area) {
   if (outcome == 0) {
     Restore_Force_Import_Info();
+    Put_Back_Position_Outputs();
     if (view_area >= 0) Delete_Scrollable_View_Area(view_area);
     Undefine_Prop_Sheet();
     Delete_Temp_Files();
@@ -186,6 +194,7 @@ int Confirm_Window_Close() {
   Exit_Prop_Sheets();
   Exit_Grafik_Mode();
   Restore_Force_Import_Info();
+  Put_Back_Position_Outputs();
   Delete_Temp_Files();
   return 32768;
 }

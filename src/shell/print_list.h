@@ -49,3 +49,5 @@ void Show_Or_Print_List(int print);
 // "P10001_VS.SPF"; "" when the plot file's name leaves no room for the mark.
 std::string Preview_List_Suffix();
 std::string Preview_Sketch_File_Name();
+// The message of a plan road that could not keep the position's list and plot file first.
+void Say_Position_Outputs_Not_Kept();

@@ -139,6 +139,34 @@ void Back_Up_Force_Import_Info() {
   Import_Backup_Stop = Register_Stop_Removal(backup_path.c_str(), info_path.c_str());
 }
 
+// The plot file of that name in the position's folder (native), "" for none.
+std::string Plot_Path(const std::string& sketch) {
+  const std::size_t slash = sketch.find_last_of("/\\");
+  const std::string name = slash == std::string::npos ? sketch : sketch.substr(slash + 1);
+  if (name.empty()) return std::string();
+  const char* folder = Get_Component_Directory();
+  const std::string plot = folder != nullptr && *folder != '\0' ? std::string(folder) + "\\" + name : name;
+  return Native_Path(plot.c_str());
+}
+
+// One of the position's files that the plan road writes, as it stood before: its copy beside it,
+// or none when it was not there; the stop registration puts it back on a signal.
+struct Kept_Output {
+  bool kept = false, existed = false;
+  std::string path, copy;
+  int stop = -1;
+};
+Kept_Output Kept_Outputs[2];
+
+// The kept copies go (after a save, or once they are back in place).
+void Drop_Kept_Position_Outputs() {
+  for (Kept_Output& k : Kept_Outputs) {
+    Unregister_Stop_Removal(k.stop);
+    if (k.kept && k.existed) std::remove(k.copy.c_str());
+    k = Kept_Output{};
+  }
+}
+
 void Read_NAD_Block(FILE* file) {
   if (Read_Project_Legacy_NAD(file)) {
     Select_NAD_By_Name(Get_Project_Legacy_NAD_Name());
@@ -230,8 +258,40 @@ void Delete_Temp_Files() {
   Import_Backup_Failed = false;
   Unregister_Stop_Removal(Graphics_File_Stop);
   Graphics_File_Stop = -1;
+  Drop_Kept_Position_Outputs();
   Remove_Component_File(Suffix("_TMP.EXP").c_str());
   Remove_Component_File(Suffix(".tmp").c_str());
+}
+
+int Keep_Position_Outputs() {
+  const std::string paths[2] = {Component_Path(List_File_Name), Plot_Path(Sketch_File_Name)};
+  for (int i = 0; i < 2; ++i) {
+    Kept_Output& k = Kept_Outputs[i];
+    if (k.kept || paths[i].empty()) continue;
+    Kept_Output now;
+    now.path = paths[i];
+    now.copy = now.path + ".kept";
+    now.existed = Path_Exists(now.path);
+    if (now.existed && Copy_Text_File(now.path.c_str(), now.copy.c_str()) != 0) return 1;
+    now.stop = now.existed ? Register_Stop_Removal(now.copy.c_str(), now.path.c_str())
+                           : Register_Stop_Removal(now.path.c_str(), nullptr);
+    now.kept = true;
+    k = now;
+  }
+  return 0;
+}
+
+void Put_Back_Position_Outputs() {
+  for (Kept_Output& k : Kept_Outputs) {
+    if (!k.kept) continue;
+    Unregister_Stop_Removal(k.stop);
+    // The copy takes the file's name in one rename: there is no moment without either.
+    if (k.existed)
+      std::rename(k.copy.c_str(), k.path.c_str());
+    else
+      std::remove(k.path.c_str());
+    k = Kept_Output{};
+  }
 }
 
 void Remove_Stale_Temporary_Position_Files() {
@@ -243,12 +303,8 @@ void Remove_Stale_Temporary_Position_Files() {
   }
   // The plot files lie in the position's folder under their own names.
   for (const std::string& sketch : {std::string(Sketch_File_Name), Preview_Sketch_File_Name()}) {
-    const std::size_t slash = sketch.find_last_of("/\\");
-    const std::string name = slash == std::string::npos ? sketch : sketch.substr(slash + 1);
-    if (name.empty()) continue;
-    const char* folder = Get_Component_Directory();
-    const std::string plot = folder != nullptr && *folder != '\0' ? std::string(folder) + "\\" + name : name;
-    Remove_Stale_Temporary_Files(Native_Path(plot.c_str()).c_str());
+    const std::string plot = Plot_Path(sketch);
+    if (!plot.empty()) Remove_Stale_Temporary_Files(plot.c_str());
   }
 }
 

@@ -16,13 +16,21 @@ int Read_Project_File();
 // Puts the backup of the import information in its place, or deletes the import information
 // when there was none at start-up; when no backup could be made it stays as it is.
 void Restore_Force_Import_Info();
-// Deletes the backup of the import information and the graphics-window file (the batch road
-// has made neither and leaves those of a session alone).
+// Deletes the backup of the import information, the kept list and plot file and the
+// graphics-window file (the batch road has made none and leaves those of a session alone).
 void Delete_Temp_Files();
 // Removes what a run of this position killed while saving left behind: the save service's
 // temporary files of the input, its kept copy, the list, the import information and its backup
 // and the plot file, where their run is gone.
 void Remove_Stale_Temporary_Position_Files();
+// The position's list and plot file as they stand before the plan road first writes them for
+// the plan tool in a session: kept beside them ("P1_01.OLI.kept", "P10001.SPF.kept") and put
+// back when the session ends without saving (a stop by a signal puts them back too), so that
+// they never describe a joint that was not saved. 0 when kept now or before; 1 when a copy could
+// not be made (the files are then as they were, and the plan road must not write them).
+int Keep_Position_Outputs();
+// Ending without saving: the kept files back in their places, those the session made removed.
+void Put_Back_Position_Outputs();
 // Writes the graphics-window file and shows the graphics window.
 void Update_Graphics_Window();
 void Show_Graphics_Window_Process(const char* file_name, const char* title, int application);

@@ -194,40 +194,52 @@ INSTANTIATE_TEST_SUITE_P(Deck, WindowRoundTrip, ::testing::ValuesIn(Deck_Positio
 
 }  // namespace
 
-// The README's edit (the right end plate to 25 mm), the toolbar's VS, then "beenden ohne zu
-// speichern": the preview stands under its own names and shows the edit, and the position's
-// input, list, PDF and plot file are those of before the session, or absent as before it.
+// The README's edit (the right end plate to 25 mm), then the toolbar's VS or PL, then "beenden
+// ohne zu speichern": the preview stands under its own names and shows the edit, the plan road
+// wrote the position's own list and plot file for the plan tool; either way the position's
+// input, list, PDF and plot file are afterwards those of before the session, or absent as then.
 TEST(WindowPreview, UnsavedEditLeavesThePositionsFilesAsTheyWere) {
-  const std::string session = "tab 10003\nclick 320 256\nvalue 25\nclick 1069 27\n"  // edit, VS
-                              "click 1249 27\nclick 570 527\nclick 740 570\n";      // X, without saving, OK
-  for (const bool verified_before : {false, true}) {
-    SCOPED_TRACE(verified_before ? "a list from an earlier run" : "no list yet");
-    Temp_Folder temp;
-    const fs::path folder = temp.Path();
-    ASSERT_FALSE(folder.empty());
-    for (const char* file : {"P1_01.INP", "P1_01.TXT"})
-      fs::copy_file(fs::path(JX_SOURCE_DIR) / "examples/position" / file, folder / file);
-    if (verified_before) {
-      ASSERT_EQ(Run_Jxec3(folder, "P1 5 1 1 -refresh"), 1) << File_Text(folder / "err");
-      ASSERT_EQ(std::system(("'" + Program("jxec3-list2pdf").string() + "' '" + (folder / "P1_01.OLI").string() +
-                             "' > /dev/null 2>&1").c_str()),
-                0);
-      ASSERT_TRUE(fs::exists(folder / "P1_01.pdf"));
+  const struct {
+    const char* road;
+    const char* button;
+    bool preview;
+  } roads[] = {{"VS", "click 1069 27\n", true}, {"PL", "click 1159 27\n", false}};
+  for (const auto& road : roads)
+    for (const bool verified_before : {false, true}) {
+      SCOPED_TRACE(std::string(road.road) + (verified_before ? ", a list from an earlier run" : ", no list yet"));
+      Temp_Folder temp;
+      const fs::path folder = temp.Path();
+      ASSERT_FALSE(folder.empty());
+      for (const char* file : {"P1_01.INP", "P1_01.TXT"})
+        fs::copy_file(fs::path(JX_SOURCE_DIR) / "examples/position" / file, folder / file);
+      if (verified_before) {
+        ASSERT_EQ(Run_Jxec3(folder, "P1 5 1 1 -refresh"), 1) << File_Text(folder / "err");
+        ASSERT_EQ(std::system(("'" + Program("jxec3-list2pdf").string() + "' '" + (folder / "P1_01.OLI").string() +
+                               "' > /dev/null 2>&1").c_str()),
+                  0);
+        ASSERT_TRUE(fs::exists(folder / "P1_01.pdf"));
+      }
+      const char* const position_files[] = {"P1_01.INP", "P1_01.OLI", "P1_01.pdf", "P10001.SPF"};
+      std::vector<std::string> before;
+      for (const char* file : position_files) before.push_back(fs::exists(folder / file) ? File_Text(folder / file) : "-");
+      // The edit, the road, then X, "beenden ohne zu speichern" and OK.
+      std::ofstream(folder / "script") << "tab 10003\nclick 320 256\nvalue 25\n"
+                                       << road.button << "click 1249 27\nclick 570 527\nclick 740 570\n";
+      EXPECT_EQ(Run_Jxec3(folder, "P1 5 1 1", "JX_UI_SCRIPT='" + (folder / "script").string() + "'"), 0)
+          << File_Text(folder / "transcript");
+      if (road.preview) {
+        const std::string transcript = File_Text(folder / "transcript");
+        EXPECT_NE(transcript.find("list view: P1_01_VS.pdf"), std::string::npos) << transcript;
+        EXPECT_NE(File_Text(folder / "P1_01_VS.OLI").find("Dicke t\xCE\\p\xCEr = 25.0 mm"), std::string::npos);
+        EXPECT_TRUE(fs::exists(folder / "P1_01_VS.pdf"));
+        EXPECT_TRUE(fs::exists(folder / "P10001_VS.SPF"));
+      }
+      for (size_t i = 0; i < before.size(); ++i) {
+        const fs::path file = folder / position_files[i];
+        EXPECT_TRUE((fs::exists(file) ? File_Text(file) : "-") == before[i])
+            << position_files[i] << (before[i] == "-" ? " was not there before" : " is not as it was before");
+      }
+      EXPECT_FALSE(fs::exists(folder / "P1_01.OLI.kept"));
+      EXPECT_FALSE(fs::exists(folder / "P10001.SPF.kept"));
     }
-    const char* const position_files[] = {"P1_01.INP", "P1_01.OLI", "P1_01.pdf", "P10001.SPF"};
-    std::vector<std::string> before;
-    for (const char* file : position_files) before.push_back(fs::exists(folder / file) ? File_Text(folder / file) : "-");
-    std::ofstream(folder / "script") << session;
-    EXPECT_EQ(Run_Jxec3(folder, "P1 5 1 1", "JX_UI_SCRIPT='" + (folder / "script").string() + "'"), 0)
-        << File_Text(folder / "transcript");
-    const std::string transcript = File_Text(folder / "transcript");
-    EXPECT_NE(transcript.find("list view: P1_01_VS.pdf"), std::string::npos) << transcript;
-    EXPECT_NE(File_Text(folder / "P1_01_VS.OLI").find("Dicke t\xCE\\p\xCEr = 25.0 mm"), std::string::npos);
-    EXPECT_TRUE(fs::exists(folder / "P1_01_VS.pdf"));
-    EXPECT_TRUE(fs::exists(folder / "P10001_VS.SPF"));
-    for (size_t i = 0; i < before.size(); ++i) {
-      const fs::path file = folder / position_files[i];
-      EXPECT_EQ(fs::exists(file) ? File_Text(file) : "-", before[i]) << position_files[i];
-    }
-  }
 }
