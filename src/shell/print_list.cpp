@@ -136,7 +136,8 @@ void Say_Position_Outputs_Not_Kept() {
 std::string Preview_List_Suffix() {
   const std::string list = List_File_Name;
   const std::size_t dot = list.rfind('.');
-  const std::string preview = dot == std::string::npos ? list + Preview_Mark : list.substr(0, dot) + Preview_Mark + list.substr(dot);
+  const std::string preview =
+      dot == std::string::npos ? list + Preview_Mark : list.substr(0, dot) + Preview_Mark + list.substr(dot);
   return preview.size() < sizeof List_File_Name ? preview : std::string();
 }
 
@@ -225,6 +226,10 @@ int Confirm_Many_Load_Combinations() {
 }
 
 void Quick_View_Minimal_List() {
+  if (Preview_List_Suffix().empty()) {
+    Report_List_Not_Written();
+    return;
+  }
   Print_Options_Rec kept;
   Copy_Print_Options(&Joint_Master.print_options, &kept);
   Print_Options_Rec& p = Joint_Master.print_options;
@@ -232,10 +237,6 @@ void Quick_View_Minimal_List() {
   p.design_values = p.intermediate_results = 1;
   p.sketches = Is_Splice_Plate_Joint(&Joint_Master.geometry) ? 0 : 1;
   p.results_level = 4;
-  if (Preview_List_Suffix().empty()) {
-    Report_List_Not_Written();
-    return;
-  }
   const Preview_Names preview;
   if (!Refresh_Mode) Pack_Page_Flags(&Joint_Master);
   const int failed = Write_List(6.0);

@@ -304,7 +304,8 @@ TEST_F(ShellFilesTest, AFailedSaveStaysInTheSessionWithTheOldInputWhole) {
 }
 
 TEST_F(ShellFilesTest, AListThatCannotBeWrittenIsReportedAndNotShown) {
-  fs::create_directories(root / "P1_03.OLI" / "x");
+  // A preview and a print go under the preview's name.
+  fs::create_directories(root / "P1_03_VS.OLI" / "x");
   Show_Or_Print_List(0);
   Show_Or_Print_List(1);
   const std::string transcript = File_Text(root / "transcript");
@@ -329,9 +330,10 @@ TEST_F(ShellFilesTest, ManyCombinationsAskOnceBeforeTheFirstListAndNeverInTableF
   UI_Script_Reset();
   Show_Or_Print_List(0);  // asked; Break leaves the list unwritten
   EXPECT_EQ(Print_Warning_Once_Flag, 0);
-  EXPECT_FALSE(fs::exists(root / "P1_03.OLI"));
+  EXPECT_FALSE(fs::exists(root / "P1_03_VS.OLI"));
   Show_Or_Print_List(0);  // no question now: the list is written and shown
-  EXPECT_TRUE(fs::exists(root / "P1_03.OLI"));
+  EXPECT_TRUE(fs::exists(root / "P1_03_VS.OLI"));
+  EXPECT_FALSE(fs::exists(root / "P1_03.OLI"));  // the position's list is the saved joint's
   EXPECT_NE(File_Text(root / "transcript").find("list view"), std::string::npos);
   unsetenv("JX_UI_SCRIPT");
   UI_Script_Reset();
@@ -349,8 +351,9 @@ TEST_F(ShellFilesTest, TheShortListKeepsThePrintOptions) {
   EXPECT_EQ(p.results_level, 2);
   EXPECT_EQ(p.rules, 1);
   EXPECT_EQ(p.tolerance, 3.0);
-  // The short list reserves 6 cm (no graphic) and is shown.
-  EXPECT_EQ(File_Text(root / "P1_03.OLI").rfind("#RESERVE 6\n", 0), 0u);
+  // The short list reserves 6 cm (no graphic) and is shown, under the preview's name.
+  EXPECT_EQ(File_Text(root / "P1_03_VS.OLI").rfind("#RESERVE 6\n", 0), 0u);
+  EXPECT_FALSE(fs::exists(root / "P1_03.OLI"));
   EXPECT_NE(File_Text(root / "transcript").find("list view"), std::string::npos);
 }
 
