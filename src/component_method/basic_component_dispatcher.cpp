@@ -573,21 +573,15 @@ void Store_Group(Run& r, int group, double value) {
 // the group, from its last row upwards (EN 1993-1-8 6.2.7.2(6)–(8)).
 void Distribute_Rows_By_Groups(double* rows, const double* provider_rows, int n, const int32_t* first,
                                const int32_t* last, const double* lengths, const double* groups) {
-  double S = 0.0;
-  bool started = false;
-  for (int g = 0; g < n - 1 && g < Max_Bolt_Rows; ++g) {
+  // Every group of adjacent rows, each over the rows as the groups before it left them.
+  for (int g = 0; g < Max_Bolt_Rows; ++g) {
     const int f = first[g], l = last[g];
     if (lengths[g] < 0.001 || f < 0 || l < f || l >= n) continue;
-    if (!started) {
-      for (int i = f; i <= l; ++i) S += std::min(rows[i], provider_rows[i]);
-      started = true;
-    } else {
-      S += std::min(rows[l], provider_rows[l]);
-    }
+    double S = 0.0;
+    for (int i = f; i <= l; ++i) S += std::min(rows[i], provider_rows[i]);
     const double G = groups[g];
     if (S <= G) continue;
     Take_Excess_From_Rows(rows, f, l, S - G);
-    S = G;
   }
 }
 
@@ -808,7 +802,7 @@ int Run_Rows_And_Groups(Run& r) {
     const double* lengths = r.n == 3 ? b->gk4.l_eff_groups_cf : b->gk5.l_eff_groups_ep;
     double group_values[Max_Bolt_Rows] = {};
     bool first_group = true;
-    for (int k = 0; k < n - 1; ++k) {
+    for (int k = 0; k < Max_Bolt_Rows; ++k) {
       if (lengths[k] < 0.001 || first[k] < 0 || last[k] < first[k] || last[k] >= n) continue;
       if (print) {
         if (first_group) Add_List_Paragraph_Space(0.3);

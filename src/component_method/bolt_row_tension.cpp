@@ -240,7 +240,7 @@ struct Variant1 {
           if (list && detail == 1) Row_Line(list, r, "tr,Rd", F[r]);
         }
       } else {
-        for (int gi = 0; gi + 1 < n_group; ++gi) {
+        for (int gi = 0; gi < Max_Bolt_Rows; ++gi) {
           const double* exists = column ? b->gk4.F_t_fc_Rd_groups : b->gk5.F_t_ep_Rd_groups;
           if (exists[gi] < Eps) continue;
           const int first = column ? b->gk4.group_first_row_cf[gi] : b->gk5.group_first_row_ep[gi];

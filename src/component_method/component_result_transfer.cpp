@@ -63,7 +63,8 @@ void Transfer_Gk4_Results(const Gk4_Rec* rec, Joint_Side_Result_Rec* block, int 
     b.m_cf[r] = rec->m_row[r];
     block->transfer.row_bolts[r] = rec->row_bolts[r];
   }
-  for (int g = 0; g < rows; ++g) {
+  // Every group of adjacent rows has its place, more places than rows.
+  for (int g = 0; g < Max_Bolt_Rows; ++g) {
     b.l_eff_groups_cf[g] = rec->l_eff_groups[g];
     b.group_first_row_cf[g] = rec->group_first_row[g];
     b.group_last_row_cf[g] = rec->group_last_row[g];
@@ -79,8 +80,10 @@ void Transfer_Gk4_Results(const Gk4_Rec* rec, Joint_Side_Result_Rec* block, int 
     b.F_t_fc_Rd_group = rec->F_t_fc_Rd_group;
     b.l_eff_group_cf = rec->l_eff_group;
     if (rec->F_t_fc_Rd_group > 0.1) {
-      const int last = std::clamp(above + rec->n_rows_gov_group, 0, Max_Bolt_Rows);
-      for (int r = 0; r < Max_Bolt_Rows; ++r) b.row_in_group_cf[r] = (r >= above && r < last) ? 1 : 0;
+      // The governing group may begin below the first row of its range.
+      const int first = std::clamp(std::max(above, rec->first_row_gov_group), 0, Max_Bolt_Rows);
+      const int last = std::clamp(first + rec->n_rows_gov_group, 0, Max_Bolt_Rows);
+      for (int r = 0; r < Max_Bolt_Rows; ++r) b.row_in_group_cf[r] = (r >= first && r < last) ? 1 : 0;
     }
   }
 }
@@ -114,7 +117,7 @@ void Transfer_Gk5_Results(const Gk5_Rec* rec, Joint_Side_Result_Rec* block, int 
     b.m_ep[r] = rec->m[r];
     block->transfer.row_bolts[r] = rec->n_bolts[r];
   }
-  for (int g = 0; g < rows; ++g) {
+  for (int g = 0; g < Max_Bolt_Rows; ++g) {
     b.l_eff_groups_ep[g] = rec->l_eff_g[g];
     b.group_first_row_ep[g] = rec->g_first[g];
     b.group_last_row_ep[g] = rec->g_last[g];
@@ -124,7 +127,7 @@ void Transfer_Gk5_Results(const Gk5_Rec* rec, Joint_Side_Result_Rec* block, int 
   b.l_eff_group_ep = rec->l_eff_group;
   if (rec->F_t_ep_Rd_group > 0.1) {
     // The groups lie between the flanges: a first row in the extension takes no part.
-    const int first = (rec->h_pu > 0.001 && rec->e_1 < rec->h_pu) ? 1 : 0;
+    const int first = std::clamp(std::max((rec->h_pu > 0.001 && rec->e_1 < rec->h_pu) ? 1 : 0, rec->first_row_gov), 0, Max_Bolt_Rows);
     const int last = std::clamp(first + rec->n_rows_gov, 0, Max_Bolt_Rows);
     for (int r = 0; r < Max_Bolt_Rows; ++r) b.row_in_group_ep[r] = (r >= first && r < last) ? 1 : 0;
   }

@@ -40,7 +40,7 @@ Group_Plan Plan_Groups(const Joint_Rec* joint, const Joint_Side_Result_Rec* b, i
   auto zone = [&](const double* table, const int32_t* marks, double single) {
     int count = 0;
     if (p.automatic) {
-      for (int k = 0; k < n_t; ++k) count += table[k] > Eps;
+      for (int k = 0; k < Max_Bolt_Rows; ++k) count += table[k] > Eps;
     } else {
       bool marked = false;
       for (int r = 0; r < n_t; ++r) marked = marked || marks[r];
@@ -66,7 +66,7 @@ void Fill_Groups(const Group_Plan& p, const Joint_Side_Result_Rec* b, int n_t, J
   auto zone = [&](const double* table, const double* table_2, const int32_t* first, const int32_t* last,
                   const int32_t* marks, double single_a, double single_b) {
     if (p.automatic) {
-      for (int i = 0; i < n_t && k < in->n_tg; ++i) {
+      for (int i = 0; i < Max_Bolt_Rows && k < in->n_tg; ++i) {
         if (table[i] <= Eps) continue;
         double FR = table[i];
         if (table_2[i] > Eps && table_2[i] < FR) FR = table_2[i];

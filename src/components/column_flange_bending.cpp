@@ -366,7 +366,7 @@ const Row_Group_Style Group_Style = {
 Row_Group_Part Group_Part(Bolted& b) {
   Gk4_Rec* r = b.r;
   return {&Group_Rows, &Group_Style, &b, &b.T, b.list, b.detail, r->p, r->e_2s,
-          {&r->F_t_fc_Rd_group, &r->l_eff_group, &r->n_rows_gov_group, r->F_t_fc_Rd_groups, r->l_eff_groups, r->group_first_row,
+          {&r->F_t_fc_Rd_group, &r->l_eff_group, &r->n_rows_gov_group, &r->first_row_gov_group, r->F_t_fc_Rd_groups, r->l_eff_groups, r->group_first_row,
            r->group_last_row, r->F_t_fc_Rd_row, r->l_eff_min_row}};
 }
 
@@ -374,7 +374,7 @@ Row_Group_Part Group_Part(Bolted& b) {
 // verdict that the groups give (or the one passed in).
 int Groups_Of_Range(Bolted& b, int f, int count, int verdict) {
   if (count < 2) return verdict;
-  const int out = Evaluate_Row_Groups(Group_Part(b), f, count, b.r->auto_groups != 0, b.r->all_groups, b.r->n_rows_group - 2);
+  const int out = Evaluate_Row_Groups(Group_Part(b), f, count, b.r->auto_groups != 0, b.r->all_groups);
   if (out == Row_Groups_Not_Determinable) return -1;
   return out == Row_Groups_Silent ? verdict : out;
 }
@@ -504,13 +504,13 @@ int Compute_Bolted(Gk4_Rec* r, FILE* list, int detail) {
           }
           double F = 0, l = 0;
           List_Indent_Scope in(list && detail >= 1);
-          int closed_at = -1;
           b.above_stiffener = true;
-          const int g = Evaluate_Row_Group(Group_Part(b), 0, k - 1, &F, &l, &closed_at);
+          const int g = Evaluate_Row_Group(Group_Part(b), 0, k - 1, &F, &l);
           b.above_stiffener = false;
           in.Restore();
-          if (g == 2) res = -1;
-          else if (g == 0) {
+          if (g != 0) {
+            res = -1;
+          } else {
             r->F_t_fc_Rd_above_stiffener = F;
             r->l_eff_above_stiffener = l;
             if (list) {
@@ -589,7 +589,7 @@ Gk4_Rec* Gk4_Clear_Results(Gk4_Rec* r) {
     r->l_eff_groups[i] = r->F_t_fc_Rd_groups[i] = 0;
     r->group_first_row[i] = r->group_last_row[i] = -1;
   }
-  r->n_rows_above_stiffener = r->n_rows_gov_group = 0;
+  r->n_rows_above_stiffener = r->n_rows_gov_group = r->first_row_gov_group = 0;
   r->F_t_fc_Rd_above_stiffener = r->l_eff_above_stiffener = 0;
   r->F_t_fc_Rd_group = r->l_eff_group = 0;
   r->F_t_fc_Rd = r->b_eff_b_fc = 0;

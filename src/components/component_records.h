@@ -116,6 +116,7 @@ struct Gk4_Rec {
   double a = 0;
   // results
   std::int32_t n_rows_above_stiffener = 0, n_rows_gov_group = 0;
+  std::int32_t first_row_gov_group = 0;  // result: the first row of the group in F_t_fc_Rd_group
   double F_t_fc_Rd_row[Gk_Max_Rows] = {};
   double l_eff_row[Gk_Max_Rows] = {};
   double F_t_fc_Rd_above_stiffener = 0, l_eff_above_stiffener = 0;
@@ -159,6 +160,7 @@ struct Gk5_Rec {
   std::int32_t bolt_pair[Gk_Max_Rows] = {};
   // results
   std::int32_t n_rows_gov = 0;
+  std::int32_t first_row_gov = 0;  // the first row of the group in F_t_ep_Rd_group
   double F_t_ep_Rd[Gk_Max_Rows] = {};
   double l_eff[Gk_Max_Rows] = {};
   double F_t_ep_Rd_group = 0, l_eff_group = 0;

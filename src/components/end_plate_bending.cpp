@@ -164,10 +164,12 @@ int Prepare_Row(Work& w, int i, bool alone, int first, int last, double p, doubl
                        P, r->bolt_pair[i] ? "Innen" : Tstub_Text("Außen").c_str());
   }
   double e_x = 0;
-  const bool end_row = alone ? i == w.n_eff - 1 : i == last;
+  // Both ends of a group are its end rows (Table 6.6), a row that begins a group below other
+  // rows as well as the last one; beside a flange or the stiffener a row counts as such.
+  const bool end_row = alone ? i == w.n_eff - 1 : (i == last || i == first);
   if (end_row) {
     T.inner_row = 0;
-    if (r->last_row_at_edge) {
+    if (r->last_row_at_edge && (alone || i == last)) {
       e_x = r->end_plate.l - w.x[i];
       const int previous = alone ? i - 1 : std::max(i - 1, first);
       if (i == 0 || e_x <= 0.1 || r->p[previous] <= e_x) e_x = 0;
@@ -460,9 +462,9 @@ bool Groups(Work& w) {
   // Automatic groups still report their (empty) result when fewer than two rows take part.
   if (A < 2 && !automatic) return true;
   const Row_Group_Part g = {&Group_Rows, &Group_Style, &w, &w.T, w.list, w.detail, r->p, w.e_2,
-                           {&r->F_t_ep_Rd_group, &r->l_eff_group, &r->n_rows_gov, r->F_g, r->l_eff_g, r->g_first, r->g_last,
+                           {&r->F_t_ep_Rd_group, &r->l_eff_group, &r->n_rows_gov, &r->first_row_gov, r->F_g, r->l_eff_g, r->g_first, r->g_last,
                             r->F_t_ep_Rd, r->l_eff_min}};
-  const int out = Evaluate_Row_Groups(g, w.r_0, A, automatic, r->group_mode, w.n_grp - 2);
+  const int out = Evaluate_Row_Groups(g, w.r_0, A, automatic, r->group_mode);
   if (out == Row_Groups_Not_Determinable) {
     w.flag = 1;
     return false;
@@ -484,7 +486,7 @@ int Fail_Line(FILE* list, int popup, const std::string& list_text, const std::st
 
 Gk5_Rec* Gk5_Clear_Results(Gk5_Rec* r) {
   if (!r) return r;
-  r->n_rows_gov = 0;
+  r->n_rows_gov = r->first_row_gov = 0;
   r->F_t_ep_Rd_group = r->l_eff_group = 0;
   for (int i = 0; i < N; ++i) {
     r->F_t_ep_Rd[i] = r->l_eff[i] = r->l_eff_min[i] = r->psi_F[i] = r->m_2[i] = r->m[i] = 0;

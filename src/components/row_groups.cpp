@@ -90,7 +90,7 @@ int Tstub_Resistance_Verdict(double F, FILE* list) {
   return 0;
 }
 
-int Evaluate_Row_Group(const Row_Group_Part& part, int a, int last, double* F, double* l_eff, int* closed_at) {
+int Evaluate_Row_Group(const Row_Group_Part& part, int a, int last, double* F, double* l_eff) {
   Tstub_Tension_Rec& T = *part.T;
   FILE* list = part.list;
   const int detail = part.detail;
@@ -105,6 +105,7 @@ int Evaluate_Row_Group(const Row_Group_Part& part, int a, int last, double* F, d
   int bolted = 0;      // rows of the group whose bolts carry tension
   double share[N];     // each row's own length inside the group
   for (double& v : share) v = 1.0e10;
+  bool noted = false;  // the note of irregular pitches, once a group
   for (int k = a; k <= last; ++k) {
     if (part.rows->Skip_Row && part.rows->Skip_Row(part.owner, k)) continue;
     List_Indent_Scope in(list && detail >= 2);
@@ -114,15 +115,13 @@ int Evaluate_Row_Group(const Row_Group_Part& part, int a, int last, double* F, d
     if (k == a) pitch = p[a];
     else if (k == last) pitch = p[last - 1];
     else pitch = 0.5 * (p[k - 1] + p[k]);
-    if (k != a && k != last && std::fabs(p[k - 1] - p[k]) > delta) {
+    if (!noted && k != a && k != last && std::fabs(p[k - 1] - p[k]) > delta) {
       if (list && detail >= 1) Print_Tstub_Text(list, part.style->closed_by_pitches, P, k + 1, k, p[k - 1], k + 1, k + 2, p[k]);
-      *closed_at = k;
-      return 1;
+      noted = true;
     }
-    if (pitch > p_lim) {
+    if (!noted && pitch > p_lim) {
       if (list && detail >= 1) Print_Tstub_Text(list, part.style->closed_by_pitch, P, pitch, 1.5 * p_min);
-      *closed_at = k;
-      return 1;
+      noted = true;
     }
     Row_Group_Row row;
     const int lengths = part.rows->Row_Lengths(part.owner, k, a, last, pitch, &row);
@@ -167,65 +166,58 @@ int Evaluate_Row_Group(const Row_Group_Part& part, int a, int last, double* F, d
   return 0;
 }
 
-int Evaluate_Row_Groups(const Row_Group_Part& part, int f, int count, bool automatic, int mode, int restart_limit) {
+int Evaluate_Row_Groups(const Row_Group_Part& part, int f, int count, bool automatic, int mode) {
   FILE* list = part.list;
   const Row_Group_Store& s = part.store;
-  const int K = automatic ? count - 1 : 1;
-  int first = f;
-  int n = automatic ? 2 : count;
   bool taken = false;  // a governing candidate
   double taken_per_row = 0, taken_F = 0, taken_l = 0;
-  int taken_n = 0;
+  int taken_n = 0, taken_first = f;
   int outcome = Row_Groups_Silent;
-  for (int k = 0; k < K && k < N; ++k) {
-    // A run restarted after a closing cannot grow beyond the rows of the range.
-    if (first + n > f + count) break;
-    Group_Heading(part, automatic, k, first, n);
-    s.l_eff_groups[k] = 0;
-    *s.n_rows_gov = 0;
-    *s.l_eff_group = *s.F_group = 0;
-    const int last = first + n - 1;
-    double F = 0, l = 0;
-    int closed_at = -1;
-    List_Indent_Scope in(list && part.detail >= 1 && part.style->indent_group);
-    const int res = Evaluate_Row_Group(part, first, last, &F, &l, &closed_at);
-    in.Restore();
-    if (res == 2) return Row_Groups_Not_Determinable;
-    if (res == 1) {
-      s.F_groups[k] = s.l_eff_groups[k] = 0;
-      s.first_row[k] = s.last_row[k] = -1;
-      // The next try starts a new run below the closing row, or grows the run by one row.
-      if (closed_at < restart_limit) {
-        first = closed_at + 1;
-        n = 2;
-      } else {
-        ++n;
+  int k = 0;  // the group's number
+  // A manual group is the one group of all rows of the range; automatic groups end at each row
+  // in turn, the shortest first.
+  const int last_from = automatic ? f + 1 : f + count - 1;
+  for (int last = last_from; last < f + count; ++last) {
+    const int first_from = automatic ? last - 1 : f;
+    for (int first = first_from; first >= f; --first, ++k) {
+      const int n = last - first + 1;
+      const bool stored = k < N;
+      Group_Heading(part, automatic, k, first, n);
+      if (stored) s.l_eff_groups[k] = 0;
+      *s.n_rows_gov = 0;
+      *s.l_eff_group = *s.F_group = 0;
+      double F = 0, l = 0;
+      List_Indent_Scope in(list && part.detail >= 1 && part.style->indent_group);
+      const int res = Evaluate_Row_Group(part, first, last, &F, &l);
+      in.Restore();
+      if (res != 0) return Row_Groups_Not_Determinable;
+      *s.F_group = F;
+      *s.l_eff_group = l;
+      *s.n_rows_gov = n;
+      if (s.first_row_gov) *s.first_row_gov = first;
+      if (stored) {
+        s.l_eff_groups[k] = l;
+        s.F_groups[k] = F;
+        s.first_row[k] = first;
+        s.last_row[k] = last;
       }
-      continue;
-    }
-    *s.F_group = F;
-    *s.l_eff_group = l;
-    *s.n_rows_gov = n;
-    s.l_eff_groups[k] = l;
-    s.F_groups[k] = F;
-    s.first_row[k] = first;
-    s.last_row[k] = last;
-    if (!automatic) {
-      Print_Manual_Group(part, F, l, n);
-      outcome = Tstub_Resistance_Verdict(F, list) ? Row_Groups_Fail : Row_Groups_Hold;
-    } else if (mode == 0) {
-      const double per_row = F / n;
-      if (!taken || (per_row > 0.001 && per_row < taken_per_row)) {
-        taken = true;
-        taken_per_row = per_row;
-        taken_F = F;
-        taken_l = l;
-        taken_n = n;
+      if (!automatic) {
+        Print_Manual_Group(part, F, l, n);
+        outcome = Tstub_Resistance_Verdict(F, list) ? Row_Groups_Fail : Row_Groups_Hold;
+      } else if (mode == 0) {
+        const double per_row = F / n;
+        if (!taken || (per_row > 0.001 && per_row < taken_per_row)) {
+          taken = true;
+          taken_per_row = per_row;
+          taken_F = F;
+          taken_l = l;
+          taken_n = n;
+          taken_first = first;
+        }
+      } else if (mode == 1 || !stored) {
+        Reduce_Rows_To_Group(s.F_row, first, last, F);
       }
-    } else if (mode == 1) {
-      Reduce_Rows_To_Group(s.F_row, first, last, F);
     }
-    ++n;
   }
   if (!automatic) return outcome;
   if (mode == 0) {
@@ -233,6 +225,7 @@ int Evaluate_Row_Groups(const Row_Group_Part& part, int f, int count, bool autom
     *s.F_group = taken ? taken_F : 0;
     *s.l_eff_group = taken ? taken_l : 0;
     *s.n_rows_gov = taken ? taken_n : 0;
+    if (s.first_row_gov) *s.first_row_gov = taken_first;
     Print_Governing_Group(part);
     if (part.style->test_governing && *s.F_group < 0.001 && Tstub_Resistance_Verdict(*s.F_group, list)) outcome = Row_Groups_Fail;
     return outcome;
@@ -240,7 +233,7 @@ int Evaluate_Row_Groups(const Row_Group_Part& part, int f, int count, bool autom
   // Every group counts on its own: there is no single governing group.
   *s.F_group = *s.l_eff_group = 0;
   *s.n_rows_gov = 0;
-  if (list && K >= 1) Print_Every_Group(part, K);
+  if (list && k >= 1) Print_Every_Group(part, k);
   return outcome;
 }
 

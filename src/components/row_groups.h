@@ -1,6 +1,6 @@
 // Groups of bolt rows of an equivalent T-stub (EN 1993-1-8 6.2.6.4 and 6.2.6.5, bolt rows as
-// part of a group of rows): which rows form a group, when a run of rows is closed by its
-// pitches, the sums of the rows' effective lengths, the group's T-stub resistance, the manual
+// part of a group of rows): which rows form a group, the note where the pitches of a group are
+// irregular, the sums of the rows' effective lengths, the group's T-stub resistance, the manual
 // group, the governing group and the reduction of the rows to their groups. The column flange
 // and the end plate in bending share it; each gives its own rows (bolts, m, e and the row's two
 // effective lengths as part of a group), its own group T-stub and its own texts.
@@ -19,6 +19,7 @@ struct Row_Group_Store {
   double* F_group = nullptr;
   double* l_eff_group = nullptr;
   std::int32_t* n_rows_gov = nullptr;
+  std::int32_t* first_row_gov = nullptr;  // the first row of the governing (or manual) group
   double* F_groups = nullptr;
   double* l_eff_groups = nullptr;
   std::int32_t* first_row = nullptr;
@@ -53,6 +54,7 @@ struct Row_Group_Rows {
 // A component's texts and printing rules (a constant of the component). Texts are patterns of
 // Print_Tstub_Text; the words passed into a pattern (part, of_part) are in code page 850.
 struct Row_Group_Style {
+  // The notes of irregular pitches; the group is evaluated all the same.
   const char* closed_by_pitches = nullptr;  // prefix, r, r − 1, p_(r−1), r, r + 1, p_r (r: 1-based closing row)
   const char* closed_by_pitch = nullptr;    // prefix, p, 1.5·p_min
   const char* part = nullptr;               // the plate of the effective-length heading ("Stützenflansch")
@@ -86,23 +88,27 @@ enum Row_Groups_Outcome {
   Row_Groups_Not_Determinable = -1,  // a T-stub of a group could not be determined: Compute ends with 1
   Row_Groups_Hold = 0,               // the manual group holds
   Row_Groups_Fail = 1,               // the manual or the tested governing group has no resistance
-  Row_Groups_Silent = 2,             // no verdict (closed, automatic groups)
+  Row_Groups_Silent = 2,             // no verdict (automatic groups)
 };
 
 // "Widerstand < 0" with the failure mark or "Widerstand = 0" with the warning mark; 1 when the
 // resistance F does not count.
 int Tstub_Resistance_Verdict(double F, FILE* list);
 
-// One group of the rows first … last: 0 evaluated (F and l_eff), 1 closed at row *closed_at,
-// 2 not determinable (printed).
-int Evaluate_Row_Group(const Row_Group_Part& part, int first, int last, double* F, double* l_eff, int* closed_at);
+// One group of the rows first … last: 0 evaluated (F and l_eff), 2 not determinable (printed).
+// Pitches that differ too much (an inner row's two pitches by more than half the smallest
+// pitch, or a pitch above 1.5 times it) get their note, and the group is evaluated all the same:
+// EN 1993-1-8 6.2.7.2 asks for every group of adjacent rows, and such a group may govern.
+int Evaluate_Row_Group(const Row_Group_Part& part, int first, int last, double* F, double* l_eff);
 
 // The groups of the range f … f + count − 1: one group of all its rows, or with automatic
-// groups count − 1 tries that grow by one row, a closed run starting again below its closing
-// row when that row lies before restart_limit. mode (automatic groups only): 0 the governing
+// groups every group of two or more adjacent rows, ordered by their last row and, for one last
+// row, from the shortest group up (rows 1–2, 2–3, 1–3, 3–4, 2–4, 1–4, …), so that each row meets
+// the groups that end at it after those above. mode (automatic groups only): 0 the governing
 // group (the smallest resistance per row), 1 every group with the rows reduced to it, 2 every
-// group as it is.
-int Evaluate_Row_Groups(const Row_Group_Part& part, int f, int count, bool automatic, int mode, int restart_limit);
+// group as it is. Groups beyond the Gk_Max_Rows places of the store are evaluated too; they
+// reduce the rows in mode 2 as in mode 1, since no place keeps them for the assembly.
+int Evaluate_Row_Groups(const Row_Group_Part& part, int f, int count, bool automatic, int mode);
 
 // The bolt counts of the rows 0 … n_rows − 1 of a joint with per_row bolts per row (2 or 4):
 // with two, a row with bolts has 2 and no pair is named; with four, a row of four is its own

@@ -139,22 +139,27 @@ TEST(Column_Flange_Bending, Rows_Alone_And_Manual_Group) {
 }
 
 TEST(Column_Flange_Bending, Automatic_Groups_Reporting) {
-  // Tries rows 1–2 and 1–3. Rows 1–2: Σnc = 2·144.375 = 288.75, M_pl = 5.765977 kNm,
-  // ΣF_t,Rd = 564.48 kN → F_2 = 460.04 kN (230.02 kN per row); rows 1–3: 657.41 kN (219.14 per
-  // row), the governing group.
+  // Every group of adjacent rows: rows 1–2 and 2–3 (two end rows at p 80), Σnc = 2·144.375 =
+  // 288.75, M_pl = 5.765977 kNm, ΣF_t,Rd = 564.48 kN → F_2 = 460.04 kN (230.02 kN per row);
+  // rows 1–3: 657.41 kN (219.14 per row), the governing group.
   Gk4_Rec r = Bolted_Three_Rows();
   r.auto_groups = 1;
   r.all_groups = 0;
   ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
   EXPECT_EQ(Gk4_Compute(&r, nullptr, 0), 0);
-  EXPECT_NEAR(r.F_t_fc_Rd_groups[0] * 0.001, 460.04, 0.005);
-  EXPECT_NEAR(r.F_t_fc_Rd_groups[1] * 0.001, 657.41, 0.005);
-  EXPECT_EQ(r.group_first_row[1], 0);
-  EXPECT_EQ(r.group_last_row[1], 2);
+  const int first[] = {0, 1, 0}, last[] = {1, 2, 2};
+  const double F[] = {460.04, 460.04, 657.41};
+  for (int g = 0; g < 3; ++g) {
+    EXPECT_EQ(r.group_first_row[g], first[g]) << g;
+    EXPECT_EQ(r.group_last_row[g], last[g]) << g;
+    EXPECT_NEAR(r.F_t_fc_Rd_groups[g] * 0.001, F[g], 0.005) << g;
+  }
   EXPECT_NEAR(r.F_t_fc_Rd_group * 0.001, 657.41, 0.005);
   EXPECT_EQ(r.n_rows_gov_group, 3);
-  // All groups with reduced rows: rows 1–2 take 525.33 − 460.04 = 65.30 kN off row 2; rows 1–3
-  // then take 722.70 − 657.41 = 65.30 kN off row 3.
+  EXPECT_EQ(r.first_row_gov_group, 0);
+  // All groups with reduced rows: rows 1–2 take 525.33 − 460.04 = 65.30 kN off row 2; rows 2–3
+  // then hold 197.37 + 262.67 = 460.04 kN, their own resistance; rows 1–3 take 722.70 − 657.41
+  // = 65.30 kN off row 3.
   Gk4_Rec a = Bolted_Three_Rows();
   a.auto_groups = 1;
   a.all_groups = 1;
@@ -168,9 +173,12 @@ TEST(Column_Flange_Bending, Automatic_Groups_Reporting) {
   EXPECT_NE(list.Text().find("einschl. Schraubengruppen"), std::string::npos);
 }
 
-TEST(Column_Flange_Bending, Irregular_Pitch_Closes_The_Group) {
-  // Pitches 80 and 130: |80 − 130| > 40.001 closes the group at the middle row; the pitches are
-  // named from the closing row, p_2-1 to the row above and p_2-3 to the row below.
+TEST(Column_Flange_Bending, Irregular_Pitch_Is_Noted_And_The_Group_Evaluated) {
+  // Pitches 80 and 130: |80 − 130| > 40.001 gets its note at the middle row, named from that
+  // row (p_2-1 to the row above, p_2-3 to the row below), and the group of the three rows is
+  // evaluated all the same: end rows nc 2m + 0.625e + 0.5p = 144.375 and 169.375, inner row
+  // p = 105, Σnc = 418.75 (< Σcp 639.91), M_pl = 0.25·418.75·15²·355 = 8.362 kNm,
+  // F_2 = (2·8.362 + 0.04375·846.72)/0.07875 = 682.77 kN (mode 1 955.7, mode 3 846.72).
   Gk4_Rec r = Bolted_Three_Rows();
   r.p[1] = 130;
   ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
@@ -178,14 +186,15 @@ TEST(Column_Flange_Bending, Irregular_Pitch_Closes_The_Group) {
   EXPECT_EQ(Gk4_Compute(&r, list, 1), 0);
   EXPECT_NE(list.Text().find(Tstub_Text("(p_{2-1} = 80.0 mm, p_{2-3} = 130.0 mm)  ⇒ Gruppe geschlossen\n")), std::string::npos)
       << list.Text();
-  EXPECT_EQ(r.F_t_fc_Rd_group, 0.0);
+  EXPECT_NEAR(r.F_t_fc_Rd_group * 0.001, 682.77, 0.005);
+  EXPECT_NEAR(r.l_eff_group, 418.75, 0.01);
+  EXPECT_EQ(r.n_rows_gov_group, 3);
 }
 
-TEST(Column_Flange_Bending, Automatic_Groups_Restart_Below_The_Closing_Row) {
-  // Five rows at pitches 80, 130, 80, 80, all groups listed: rows 1–2 (460.04 kN, see above),
-  // rows 1–3 closed at row 2 (|80 − 130| > 40.001), then a new run from row 3: rows 3–4, two end
-  // rows at p 80 as rows 1–2 (460.04 kN), and rows 3–5 like the three rows above (657.41 kN).
-  // Starting below the closed group's last row instead would never try rows 3–4 and 3–5.
+TEST(Column_Flange_Bending, Automatic_Groups_Every_Run_Of_Adjacent_Rows) {
+  // Five rows at pitches 80, 130, 80, 80, all groups listed: every run of two or more adjacent
+  // rows, by its last row and from the shortest up, whatever the pitches (formulas as in the
+  // tests above; end row nc 2m + 0.625e + 0.5p, inner row the mean pitch, n = 43.75 mm).
   Gk4_Rec r = Bolted_Three_Rows();
   r.n_rows = r.n_rows_group = 5;
   r.p[1] = 130;
@@ -195,15 +204,107 @@ TEST(Column_Flange_Bending, Automatic_Groups_Restart_Below_The_Closing_Row) {
   r.all_groups = 2;
   ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
   EXPECT_EQ(Gk4_Compute(&r, nullptr, 0), 0);
-  struct Try {
+  struct Group {
     int first, last;
-    double F;
+    double nc, F;
   };
-  const Try tries[] = {{0, 1, 460.04}, {-1, -1, 0}, {2, 3, 460.04}, {2, 4, 657.41}};
-  for (int g = 0; g < 4; ++g) {
-    EXPECT_EQ(r.group_first_row[g], tries[g].first) << g;
-    EXPECT_EQ(r.group_last_row[g], tries[g].last) << g;
-    EXPECT_NEAR(r.F_t_fc_Rd_groups[g] * 0.001, tries[g].F, 0.005) << g;
+  const Group groups[] = {
+      {0, 1, 288.75, 460.04},   // 144.375 + 144.375
+      {1, 2, 338.75, 485.39},   // two end rows at p 130: 2·169.375
+      {0, 2, 418.75, 682.77},   // 144.375 + 105 + 169.375
+      {2, 3, 288.75, 460.04},   //
+      {1, 3, 418.75, 682.77},   // 169.375 + 105 + 144.375
+      {0, 3, 498.75, 880.14},   // 144.375 + 105 + 105 + 144.375
+      {3, 4, 288.75, 460.04},   //
+      {2, 4, 368.75, 657.41},   // 144.375 + 80 + 144.375
+      {1, 4, 498.75, 880.14},   // 169.375 + 105 + 80 + 144.375
+      {0, 4, 578.75, 1077.51},  // 144.375 + 105 + 105 + 80 + 144.375
+  };
+  for (int g = 0; g < 10; ++g) {
+    EXPECT_EQ(r.group_first_row[g], groups[g].first) << g;
+    EXPECT_EQ(r.group_last_row[g], groups[g].last) << g;
+    EXPECT_NEAR(r.l_eff_groups[g], groups[g].nc, 0.01) << g;
+    EXPECT_NEAR(r.F_t_fc_Rd_groups[g] * 0.001, groups[g].F, 0.005) << g;
+  }
+  EXPECT_EQ(r.group_first_row[10], -1);
+}
+
+// HE 240 B S355 (t_f 17, t_w 10, r 21) under an end plate 230 wide (e_2 30) with 2 M20 8.8 a
+// row at pitches 92.2 and 150, the column running on: m = (170 − 10)/2 − 0.8·21 = 63.2, e = 35,
+// n = e_min = 30 (the plate's edge), F_t,Rd = 141.12 kN; mode 2 governs every T-stub.
+// Row alone: nc 4m + 1.25e = 296.55, M_pl = 0.25·296.55·17²·355 = 7.606 kNm, F_2 = 254.07 kN.
+// Rows 1–2: Σnc = 2·194.375 = 388.75, 9.971 kNm → 395.67 kN; rows 2–3: 2·223.275 = 446.55 →
+// 427.48 kN; rows 1–3 (their pitches differ by more than half the smaller one): 194.375 +
+// 121.1 + 223.275 = 538.75, 13.818 kNm → (2·13.818 + 0.03·846.72)/0.0932 = 569.08 kN.
+// Rows reduced to the groups: row 2 395.67 − 254.07 = 141.60, row 3 569.08 − 395.67 = 173.41.
+TEST(Column_Flange_Bending, Closed_Group_Governs_The_Last_Row) {
+  Gk4_Rec r;
+  Gk4_Init(&r);
+  r.genormt = 0;
+  r.gamma_M0 = 1.0;
+  r.gamma_M2 = 1.25;
+  r.gamma_M7 = 1.1;
+  r.connection_kind = 1;
+  r.column_flange.t = 17;
+  r.column_flange.b = 240;
+  r.column_flange.material.grade = S355;
+  r.t_wc = 10;
+  r.s_c = 21;
+  r.e_2s = 35;
+  r.b_ep = 230;
+  r.t_ep = 30;
+  r.n_rows = r.n_rows_group = 3;
+  r.n_b = 2;
+  r.p[0] = 92.2;
+  r.p[1] = 150;
+  for (int i = 0; i < 3; ++i) r.row_bolts[i] = 2;
+  r.bolts.size = 6;
+  r.bolts.strength_class = 5;
+  r.auto_groups = 1;
+  r.all_groups = 1;
+  ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
+  EXPECT_EQ(Gk4_Compute(&r, nullptr, 0), 0);
+  const double groups[] = {395.67, 427.48, 569.08};
+  for (int g = 0; g < 3; ++g) EXPECT_NEAR(r.F_t_fc_Rd_groups[g] * 0.001, groups[g], 0.01) << g;
+  const double rows[] = {254.07, 141.60, 173.41};
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.F_t_fc_Rd_row[i] * 0.001, rows[i], 0.01) << i;
+}
+
+// The stiffness length of a row is its smallest length alone or in any group (EN 1993-1-8
+// Table 6.11). HE 320 B (t_f 20.5, t_w 11.5, r 27) under a gauge of 150, rows at 93.5 and 160:
+// m = (150 − 11.5)/2 − 0.8·27 = 47.65, e = 75; alone nc 4m + 1.25e = 284.35; row 1 end row of
+// rows 1–2 2m + 0.625e + 0.5·93.5 = 188.93; row 2 inner row of rows 1–3 0.5·(93.5 + 160) =
+// 126.75; row 3 end row of rows 2–3 or 1–3 2m + 0.625e + 0.5·160 = 222.18. In every reporting
+// mode of the groups.
+TEST(Column_Flange_Bending, Stiffness_Lengths_Of_Every_Group) {
+  for (int mode : {0, 1, 2}) {
+    Gk4_Rec r;
+    Gk4_Init(&r);
+    r.genormt = 0;
+    r.gamma_M0 = 1.0;
+    r.gamma_M2 = 1.25;
+    r.gamma_M7 = 1.1;
+    r.connection_kind = 1;
+    r.column_flange.t = 20.5;
+    r.column_flange.b = 300;
+    r.column_flange.material.grade = S355;
+    r.t_wc = 11.5;
+    r.s_c = 27;
+    r.e_2s = 75;
+    r.t_ep = 25;
+    r.n_rows = r.n_rows_group = 3;
+    r.n_b = 2;
+    r.p[0] = 93.5;
+    r.p[1] = 160;
+    for (int i = 0; i < 3; ++i) r.row_bolts[i] = 2;
+    r.bolts.size = 6;
+    r.bolts.strength_class = 5;
+    r.auto_groups = 1;
+    r.all_groups = mode;
+    ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(Gk4_Compute(&r, nullptr, 0), 0);
+    const double l[] = {188.93, 126.75, 222.18};
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.l_eff_min_row[i], l[i], 0.01) << mode << " row " << i + 1;
   }
 }
 

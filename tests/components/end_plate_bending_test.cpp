@@ -79,8 +79,14 @@ TEST(EndPlateBending, GroupOfTwoRowsBetweenTheFlanges) {
   EXPECT_EQ(r.g_last[0], 2);
   EXPECT_NEAR(r.l_eff_g[0], 507.43, 0.1);
   EXPECT_NEAR(r.F_g[0] * 0.001, 557.08, 0.2);
-  EXPECT_EQ(r.g_first[1], 1);
+  // Rows 3–4 the other way round: row 3 the group's first end row (2m + 0.625e + 0.5p = 206.70,
+  // cp πm + p), row 4 beside the compression flange (m_2 34.08 as row 2): 557.08 kN again.
+  EXPECT_EQ(r.g_first[1], 2);
   EXPECT_EQ(r.g_last[1], 3);
+  EXPECT_NEAR(r.l_eff_g[1], 507.43, 0.1);
+  EXPECT_NEAR(r.F_g[1] * 0.001, 557.08, 0.2);
+  EXPECT_EQ(r.g_first[2], 1);
+  EXPECT_EQ(r.g_last[2], 3);
 }
 
 // All groups with the single rows reduced: the excess of the rows over the group is taken from
