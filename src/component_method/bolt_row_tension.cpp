@@ -217,29 +217,8 @@ struct Variant1 {
                              : "Abminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe (Stirnblech)"_cp);
         Governing_Line(list, p.complete, column ? "maßgebende Grundkomponenten: 3, 4"_cp : "maßgebende Grundkomponenten: 5, 8"_cp);
       };
-      if (method == 0 || !g->auto_bolt_groups || method != 2) {
-        int first = -1;
-        for (int r = 0; r < n_group; ++r) {
-          if (!in_group[r] || F[r] < Eps) continue;
-          if (first < 0) first = r;
-          head();
-          Sum_Line(list, r, first, Sum(F, first, r), false);
-          double va, vb;
-          if (column) {
-            va = b->gk3.F_t_wc_Rd_group;
-            vb = b->gk4.F_t_fc_Rd_group;
-          } else if (method == 0) {
-            va = b->gk5.F_t_ep_Rd_group;
-            vb = b->gk8.F_t_wb_Rd_group;
-          } else {
-            va = b->gk5.F_t_ep_Rd_groups[r];
-            vb = b->gk8.F_t_wb_Rd_groups[r];
-          }
-          if (Has(b, gk_a)) Group_Row(r, first, va, gk_a, sym_a, list);
-          if (Has(b, gk_b)) Group_Row(r, first, vb, gk_b, sym_b, list);
-          if (list && detail == 1) Row_Line(list, r, "tr,Rd", F[r]);
-        }
-      } else {
+      // Every automatic group of the component, with the web's value where it was computed.
+      auto every_group = [&]() {
         for (int gi = 0; gi < Max_Bolt_Rows; ++gi) {
           const double* exists = column ? b->gk4.F_t_fc_Rd_groups : b->gk5.F_t_ep_Rd_groups;
           if (exists[gi] < Eps) continue;
@@ -257,6 +236,37 @@ struct Variant1 {
             if (list && detail == 1) Row_Line(list, r, "tr,Rd", F[r]);
           }
         }
+      };
+      if (method == 0 || !g->auto_bolt_groups || method != 2) {
+        // Automatic groups reported by their governing group: every group of the flange or the
+        // plate bounds its rows all the same (6.2.7.2(8) holds for every group), in the order of
+        // their last rows; the web takes the governing group's value after them.
+        const bool every = g->auto_bolt_groups && method == 0;
+        if (every) every_group();
+        const int plate = column ? gk_b : gk_a;
+        int first = -1;
+        for (int r = 0; r < n_group; ++r) {
+          if (!in_group[r] || F[r] < Eps) continue;
+          if (first < 0) first = r;
+          head();
+          Sum_Line(list, r, first, Sum(F, first, r), false);
+          double va, vb;
+          if (column) {
+            va = b->gk3.F_t_wc_Rd_group;
+            vb = b->gk4.F_t_fc_Rd_group;
+          } else if (method == 0) {
+            va = b->gk5.F_t_ep_Rd_group;
+            vb = b->gk8.F_t_wb_Rd_group;
+          } else {
+            va = b->gk5.F_t_ep_Rd_groups[r];
+            vb = b->gk8.F_t_wb_Rd_groups[r];
+          }
+          if (Has(b, gk_a) && !(every && plate == gk_a)) Group_Row(r, first, va, gk_a, sym_a, list);
+          if (Has(b, gk_b) && !(every && plate == gk_b)) Group_Row(r, first, vb, gk_b, sym_b, list);
+          if (list && detail == 1) Row_Line(list, r, "tr,Rd", F[r]);
+        }
+      } else {
+        every_group();
       }
       if (headed) End_Block(list);
     }

@@ -229,6 +229,35 @@ TEST(Column_Flange_Bending, Automatic_Groups_Every_Run_Of_Adjacent_Rows) {
   EXPECT_EQ(r.group_first_row[10], -1);
 }
 
+// Three rows of 2 M20 8.8 on a rolled S355 column flange (t_f, b_fc, t_wc, r), the outer bolts
+// e_2s from its edges, at pitches p_1 and p_2, automatic groups reported by mode.
+Gk4_Rec Three_Rows_On(double t_f, double b_fc, double t_wc, double r_c, double e_2s, double p_1, double p_2, int mode) {
+  Gk4_Rec r;
+  Gk4_Init(&r);
+  r.genormt = 0;
+  r.gamma_M0 = 1.0;
+  r.gamma_M2 = 1.25;
+  r.gamma_M7 = 1.1;
+  r.connection_kind = 1;
+  r.column_flange.t = t_f;
+  r.column_flange.b = b_fc;
+  r.column_flange.material.grade = S355;
+  r.t_wc = t_wc;
+  r.s_c = r_c;
+  r.e_2s = e_2s;
+  r.t_ep = 30;
+  r.n_rows = r.n_rows_group = 3;
+  r.n_b = 2;
+  r.p[0] = p_1;
+  r.p[1] = p_2;
+  for (int i = 0; i < 3; ++i) r.row_bolts[i] = 2;
+  r.bolts.size = 6;
+  r.bolts.strength_class = 5;
+  r.auto_groups = 1;
+  r.all_groups = mode;
+  return r;
+}
+
 // HE 240 B S355 (t_f 17, t_w 10, r 21) under an end plate 230 wide (e_2 30) with 2 M20 8.8 a
 // row at pitches 92.2 and 150, the column running on: m = (170 − 10)/2 − 0.8·21 = 63.2, e = 35,
 // n = e_min = 30 (the plate's edge), F_t,Rd = 141.12 kN; mode 2 governs every T-stub.
@@ -238,30 +267,8 @@ TEST(Column_Flange_Bending, Automatic_Groups_Every_Run_Of_Adjacent_Rows) {
 // 121.1 + 223.275 = 538.75, 13.818 kNm → (2·13.818 + 0.03·846.72)/0.0932 = 569.08 kN.
 // Rows reduced to the groups: row 2 395.67 − 254.07 = 141.60, row 3 569.08 − 395.67 = 173.41.
 TEST(Column_Flange_Bending, Closed_Group_Governs_The_Last_Row) {
-  Gk4_Rec r;
-  Gk4_Init(&r);
-  r.genormt = 0;
-  r.gamma_M0 = 1.0;
-  r.gamma_M2 = 1.25;
-  r.gamma_M7 = 1.1;
-  r.connection_kind = 1;
-  r.column_flange.t = 17;
-  r.column_flange.b = 240;
-  r.column_flange.material.grade = S355;
-  r.t_wc = 10;
-  r.s_c = 21;
-  r.e_2s = 35;
+  Gk4_Rec r = Three_Rows_On(17, 240, 10, 21, 35, 92.2, 150, 1);
   r.b_ep = 230;
-  r.t_ep = 30;
-  r.n_rows = r.n_rows_group = 3;
-  r.n_b = 2;
-  r.p[0] = 92.2;
-  r.p[1] = 150;
-  for (int i = 0; i < 3; ++i) r.row_bolts[i] = 2;
-  r.bolts.size = 6;
-  r.bolts.strength_class = 5;
-  r.auto_groups = 1;
-  r.all_groups = 1;
   ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
   EXPECT_EQ(Gk4_Compute(&r, nullptr, 0), 0);
   const double groups[] = {395.67, 427.48, 569.08};
@@ -278,29 +285,7 @@ TEST(Column_Flange_Bending, Closed_Group_Governs_The_Last_Row) {
 // mode of the groups.
 TEST(Column_Flange_Bending, Stiffness_Lengths_Of_Every_Group) {
   for (int mode : {0, 1, 2}) {
-    Gk4_Rec r;
-    Gk4_Init(&r);
-    r.genormt = 0;
-    r.gamma_M0 = 1.0;
-    r.gamma_M2 = 1.25;
-    r.gamma_M7 = 1.1;
-    r.connection_kind = 1;
-    r.column_flange.t = 20.5;
-    r.column_flange.b = 300;
-    r.column_flange.material.grade = S355;
-    r.t_wc = 11.5;
-    r.s_c = 27;
-    r.e_2s = 75;
-    r.t_ep = 25;
-    r.n_rows = r.n_rows_group = 3;
-    r.n_b = 2;
-    r.p[0] = 93.5;
-    r.p[1] = 160;
-    for (int i = 0; i < 3; ++i) r.row_bolts[i] = 2;
-    r.bolts.size = 6;
-    r.bolts.strength_class = 5;
-    r.auto_groups = 1;
-    r.all_groups = mode;
+    Gk4_Rec r = Three_Rows_On(20.5, 300, 11.5, 27, 75, 93.5, 160, mode);
     ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
     EXPECT_EQ(Gk4_Compute(&r, nullptr, 0), 0);
     const double l[] = {188.93, 126.75, 222.18};

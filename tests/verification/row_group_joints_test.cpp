@@ -13,6 +13,7 @@
 #include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
 #include "joint/load_set.h"
+#include "joint/project_file.h"
 #include "verification/joint_verification.h"
 
 namespace {
@@ -131,6 +132,29 @@ TEST(Row_Group_Joints, Stiffness_Lengths_From_Every_Group) {
     EXPECT_NE(line_4.find(r.k_4), std::string::npos) << line_4;
     EXPECT_NE(line_4.find(r.l), std::string::npos) << line_4;
   }
+  Free_Joint_Record(&joint);
+}
+
+// The example position read in-process (the recommended factors, γM1 1.0: F_c,wc,Rd = 337.1 kN),
+// whose automatic groups report the governing group only: rows at pitches 90 and 170, column
+// flange rows alone 207.1 kN, rows 1–2 283.9, 2–3 338.0 and 1–3 398.9 kN
+// (examples/position/HAND_CALCULATION.md). Rows 1–3 have the smallest resistance per row and are
+// reported, yet rows 1–2 still bound row 2: 283.9 − 207.1 = 76.8 kN; row 3 = min(398.9 − 283.9,
+// 338.0 − 76.8, 337.1 − 283.9) = 53.2 kN; M_j,Rd = 207.1·0.3035 + 76.8·0.2135 + 53.2·0.0435 =
+// 81.57 kNm (and not 90.6 kNm with row 2 bound by rows 1–3 alone).
+TEST(Row_Group_Joints, Governing_Group_Reported_Every_Group_Bounds) {
+  const std::string path = std::string(JX_SOURCE_DIR) + "/examples/position/P1_01.INP";
+  FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  Joint_Rec joint{};
+  Init_New_Joint_Record(&joint);
+  const int read = Read_Joint_File(f, &joint);
+  std::fclose(f);
+  ASSERT_EQ(read, 0);
+  ASSERT_EQ(joint.geometry.auto_group_method, 0);
+  Run_Joint_Verification(&joint, nullptr);
+  ASSERT_NE(joint.page_results, nullptr);
+  EXPECT_NEAR(joint.page_results[0].side[0].m_j_rd * 1e-6, 81.57, 0.05);
   Free_Joint_Record(&joint);
 }
 
