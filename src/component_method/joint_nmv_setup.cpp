@@ -26,6 +26,7 @@ double Present(double R) { return R > Unset_Limit ? 0.0 : R; }
 struct Group_Plan {
   bool column = false, beam = false;  // the side's zones with group values
   bool automatic = false;             // the automatic groups' tables
+  bool every = false;                 // the tables besides the governing group (it is reported, each counts)
   int count = 0;
 };
 
@@ -37,14 +38,15 @@ Group_Plan Plan_Groups(const Joint_Rec* joint, const Joint_Side_Result_Rec* b, i
   const int method = g->auto_bolt_groups ? g->auto_group_method : 0;
   if (method == 1 || n_t < 2) return p;
   p.automatic = method == 2;
+  p.every = g->auto_bolt_groups && method == 0;
   auto zone = [&](const double* table, const int32_t* marks, double single) {
     int count = 0;
-    if (p.automatic) {
+    if (p.automatic || p.every)
       for (int k = 0; k < Max_Bolt_Rows; ++k) count += table[k] > Eps;
-    } else {
+    if (!p.automatic) {
       bool marked = false;
       for (int r = 0; r < n_t; ++r) marked = marked || marks[r];
-      count = marked && single > Eps ? 1 : 0;
+      count += marked && single > Eps ? 1 : 0;
     }
     return count;
   };
@@ -64,15 +66,15 @@ Group_Plan Plan_Groups(const Joint_Rec* joint, const Joint_Side_Result_Rec* b, i
 void Fill_Groups(const Group_Plan& p, const Joint_Side_Result_Rec* b, int n_t, Joint_NMV_Input_Rec* in) {
   int k = 0;
   auto zone = [&](const double* table, const double* table_2, const int32_t* first, const int32_t* last,
-                  const int32_t* marks, double single_a, double single_b) {
-    if (p.automatic) {
+                  const int32_t* marks, double single_a, double single_b, double single) {
+    if (p.automatic || p.every) {
       for (int i = 0; i < Max_Bolt_Rows && k < in->n_tg; ++i) {
         if (table[i] <= Eps) continue;
         double FR = table[i];
         if (table_2[i] > Eps && table_2[i] < FR) FR = table_2[i];
         in->tg[k++] = NMV_Group{Present(FR), first[i], last[i], 0};
       }
-      return;
+      if (p.automatic) return;
     }
     int a = -1, z = -1;
     for (int r = 0; r < n_t; ++r)
@@ -80,6 +82,8 @@ void Fill_Groups(const Group_Plan& p, const Joint_Side_Result_Rec* b, int n_t, J
         if (a < 0) a = r;
         z = r;
       }
+    // Beside the tables the governing group counts only as the plan counted it.
+    if (p.every && !(a >= 0 && single > Eps)) return;
     double FR = Unset;
     Lower(&FR, single_a);
     Lower(&FR, single_b);
@@ -87,10 +91,10 @@ void Fill_Groups(const Group_Plan& p, const Joint_Side_Result_Rec* b, int n_t, J
   };
   if (p.column)
     zone(b->gk4.F_t_fc_Rd_groups, b->gk3.F_t_wc_Rd_groups, b->gk4.group_first_row_cf, b->gk4.group_last_row_cf,
-         b->gk4.row_in_group_cf, b->gk3.F_t_wc_Rd_group, b->gk4.F_t_fc_Rd_group);
+         b->gk4.row_in_group_cf, b->gk3.F_t_wc_Rd_group, b->gk4.F_t_fc_Rd_group, b->gk4.F_t_fc_Rd_group);
   if (p.beam)
     zone(b->gk5.F_t_ep_Rd_groups, b->gk8.F_t_wb_Rd_groups, b->gk5.group_first_row_ep, b->gk5.group_last_row_ep,
-         b->gk5.row_in_group_ep, b->gk5.F_t_ep_Rd_group, b->gk8.F_t_wb_Rd_group);
+         b->gk5.row_in_group_ep, b->gk5.F_t_ep_Rd_group, b->gk8.F_t_wb_Rd_group, b->gk5.F_t_ep_Rd_group);
 }
 
 // One kept programme per joint side and kind of solve (plain, triangular), for the thread's
