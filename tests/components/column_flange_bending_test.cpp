@@ -19,14 +19,20 @@ using element_test::List_Capture;
 
 constexpr int S235 = 0, S355 = 2;
 
-Gk4_Rec Welded(double t_fc, double t_wc, double s_c, double t_fb, double b_fb, double a) {
+// A record of the given connection kind with the factors of the tests' hand values.
+Gk4_Rec With_Factors(int connection_kind) {
   Gk4_Rec r;
   Gk4_Init(&r);
   r.genormt = 0;
   r.gamma_M0 = 1.0;
   r.gamma_M2 = 1.25;
   r.gamma_M7 = 1.1;
-  r.connection_kind = 0;
+  r.connection_kind = connection_kind;
+  return r;
+}
+
+Gk4_Rec Welded(double t_fc, double t_wc, double s_c, double t_fb, double b_fb, double a) {
+  Gk4_Rec r = With_Factors(0);
   r.column_flange.t = t_fc;
   r.column_flange.b = 300;
   r.column_flange.material.grade = S235;
@@ -77,13 +83,7 @@ TEST(Column_Flange_Bending, Row_Distance_To_Stiffener) {
 // Column flange b 200, t 15 S355, t_wc 10, s_c 6.25 (w_s = 5), e_2s 55: m = 0.5·190 − 5 − 55 = 35;
 // M20 8.8, end plate 15 thick and as wide as the flange; 3 rows at pitches 80, standard method.
 Gk4_Rec Bolted_Three_Rows() {
-  Gk4_Rec r;
-  Gk4_Init(&r);
-  r.genormt = 0;
-  r.gamma_M0 = 1.0;
-  r.gamma_M2 = 1.25;
-  r.gamma_M7 = 1.1;
-  r.connection_kind = 1;
+  Gk4_Rec r = With_Factors(1);
   r.column_flange.t = 15;
   r.column_flange.b = 200;
   r.column_flange.material.grade = S355;
@@ -232,13 +232,7 @@ TEST(Column_Flange_Bending, Automatic_Groups_Every_Run_Of_Adjacent_Rows) {
 // Three rows of 2 M20 8.8 on a rolled S355 column flange (t_f, b_fc, t_wc, r), the outer bolts
 // e_2s from its edges, at pitches p_1 and p_2, automatic groups reported by mode.
 Gk4_Rec Three_Rows_On(double t_f, double b_fc, double t_wc, double r_c, double e_2s, double p_1, double p_2, int mode) {
-  Gk4_Rec r;
-  Gk4_Init(&r);
-  r.genormt = 0;
-  r.gamma_M0 = 1.0;
-  r.gamma_M2 = 1.25;
-  r.gamma_M7 = 1.1;
-  r.connection_kind = 1;
+  Gk4_Rec r = With_Factors(1);
   r.column_flange.t = t_f;
   r.column_flange.b = b_fc;
   r.column_flange.material.grade = S355;

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "batch_run.h"
+#include "example_input.h"
 #include "example_joints.h"
 #include "list_capture.h"
 #include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
 #include "joint/load_set.h"
-#include "joint/project_file.h"
 #include "verification/joint_verification.h"
 
 namespace {
@@ -143,14 +143,8 @@ TEST(Row_Group_Joints, Stiffness_Lengths_From_Every_Group) {
 // 338.0 − 76.8, 337.1 − 283.9) = 53.2 kN; M_j,Rd = 207.1·0.3035 + 76.8·0.2135 + 53.2·0.0435 =
 // 81.57 kNm (and not 90.6 kNm with row 2 bound by rows 1–3 alone).
 TEST(Row_Group_Joints, Governing_Group_Reported_Every_Group_Bounds) {
-  const std::string path = std::string(JX_SOURCE_DIR) + "/examples/position/P1_01.INP";
-  FILE* f = std::fopen(path.c_str(), "rb");
-  ASSERT_NE(f, nullptr);
   Joint_Rec joint{};
-  Init_New_Joint_Record(&joint);
-  const int read = Read_Joint_File(f, &joint);
-  std::fclose(f);
-  ASSERT_EQ(read, 0);
+  ASSERT_TRUE(Read_Example("position", &joint));
   ASSERT_EQ(joint.geometry.auto_group_method, 0);
   Run_Joint_Verification(&joint, nullptr);
   ASSERT_NE(joint.page_results, nullptr);
