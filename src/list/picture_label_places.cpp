@@ -7,6 +7,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "list/picture_record_reader.h"
 #include "list/picture_records.h"
 #include "list/picture_text_metrics.h"
 #include "list/plot_file.h"
@@ -25,16 +26,12 @@ constexpr double Flag_Stretch = 1.5, Flag_Reach = 1.0, Bend_Cost = 1.5, Mirror_C
 // A flag reads worst where its shelf or marks cross a line, less so where its leader does; its
 // label keeps Flag_Gap from the lines of other flags, so that it is read with its own.
 constexpr double Shelf_Crossing_Cost = 0.3, Leader_Crossing_Cost = 0.1, Flag_Gap = 0.08;
-constexpr int Bolt_Colour = 59;
-constexpr int Bolt_Green = (30 << 16) | (150 << 8) | 30, Washer_Brown = (128 << 16) | (64 << 8) | 0;
 
 using Point = Picture_Point_Rec;
 using Polygon = std::vector<Point>;
 
 // The box grown by d on every side.
 Polygon Grown(const Polygon& box, double d) {
-  double cx = 0, cy = 0;
-  for (const Point& p : box) cx += p.x / box.size(), cy += p.y / box.size();
   Polygon out;
   for (std::size_t i = 0; i < box.size(); ++i) {
     const Point& p = box[i];
@@ -47,11 +44,36 @@ Polygon Grown(const Polygon& box, double d) {
     if (lv > 1e-9) vx /= lv, vy /= lv;
     out.push_back({p.x + d * (ux + vx), p.y + d * (uy + vy)});
   }
-  (void)cx;
-  (void)cy;
   return out;
 }
 
+// The axis-parallel extent of a point set.
+struct Extent {
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+};
+
+void Bounds(const Polygon& p, double* x0, double* y0, double* x1, double* y1) {
+  for (const Point& q : p) *x0 = std::min(*x0, q.x), *y0 = std::min(*y0, q.y), *x1 = std::max(*x1, q.x), *y1 = std::max(*y1, q.y);
+}
+
+Extent Extent_Of(const Polygon& p) {
+  Extent e;
+  Bounds(p, &e.x0, &e.y0, &e.x1, &e.y1);
+  return e;
+}
+
+// Whether two point sets lie so far apart that no depth of their convex hulls can reach above 0:
+// the extents part by more than rounding. Only then is the depth test skipped, so that what the
+// mover decides is what testing every pair decides.
+bool Far_Apart(const Extent& a, const Extent& b) {
+  constexpr double Margin = 1e-7;
+  return a.x1 + Margin < b.x0 || b.x1 + Margin < a.x0 || a.y1 + Margin < b.y0 || b.y1 + Margin < a.y0;
+}
+
+// Whether a reaches into b by more than depth, skipping the test where they lie apart.
+bool Reaches(const Polygon& a, const Extent& ea, const Polygon& b, const Extent& eb, double depth) {
+  return !Far_Apart(ea, eb) && Picture_Box_Depth(a, b) > depth;
+}
 
 struct Text {
   std::size_t record;
@@ -69,11 +91,122 @@ struct Segment {
   std::vector<int> groups;  // the record groups it is drawn in, below the picture's own
   Polygon ends;
   std::size_t record = 0;
+  Extent extent;
 };
 
 struct Area {
   Polygon area;
+  Extent extent;
 };
+
+// The segments of a picture on a grid of square cells, so that a label is tested against the
+// lines near it only. A segment stands in every cell its extent covers; a moved one is entered
+// again at its new place, and a query tests each segment's present extent.
+struct Segment_Grid {
+  double x0 = 0, y0 = 0, cell = 1;
+  int nx = 1, ny = 1;
+  std::vector<std::vector<std::size_t>> cells;
+  std::vector<unsigned> seen;  // the query that last found each segment
+  unsigned query = 0;
+};
+
+// The cell of a coordinate, the grid's edge cells holding what lies beyond.
+int Grid_Cell(double c, double origin, double cell, int n) {
+  const double k = std::floor((c - origin) / cell);
+  if (!(k >= 0)) return 0;
+  return k > n - 1 ? n - 1 : static_cast<int>(k);
+}
+
+struct Mover {
+  const std::vector<std::string>& records;
+  bool y_down;
+  double x_min, x_max, y_min, y_max;
+  std::vector<Text> texts;
+  std::vector<Segment> segments;
+  std::vector<Area> bolts;
+  // The record groups each record is drawn in, below the picture's own.
+  std::vector<std::vector<int>> member;
+  // The segments each record group draws, in the order drawn.
+  std::vector<std::vector<std::size_t>> owned;
+  Segment_Grid grid;
+  // Of each text the segment of its weld flag's leader (-1: no flag's label); the flags' groups;
+  // whether a segment is drawn in a flag.
+  std::vector<int> leader;
+  std::vector<int> flag_groups;
+  std::vector<bool> flag_segment;
+  std::vector<std::string> out;
+};
+
+void Grid_Enter(Mover* m, std::size_t s) {
+  Segment_Grid& g = m->grid;
+  const Extent& e = m->segments[s].extent;
+  const int i0 = Grid_Cell(e.x0, g.x0, g.cell, g.nx), i1 = Grid_Cell(e.x1, g.x0, g.cell, g.nx);
+  const int j0 = Grid_Cell(e.y0, g.y0, g.cell, g.ny), j1 = Grid_Cell(e.y1, g.y0, g.cell, g.ny);
+  for (int j = j0; j <= j1; ++j)
+    for (int i = i0; i <= i1; ++i) {
+      std::vector<std::size_t>& c = g.cells[static_cast<std::size_t>(j) * g.nx + i];
+      if (c.empty() || c.back() != s) c.push_back(s);
+    }
+}
+
+void Build_Grid(Mover* m) {
+  Segment_Grid& g = m->grid;
+  Extent all;
+  for (const Segment& s : m->segments)
+    all.x0 = std::min(all.x0, s.extent.x0), all.y0 = std::min(all.y0, s.extent.y0),
+    all.x1 = std::max(all.x1, s.extent.x1), all.y1 = std::max(all.y1, s.extent.y1);
+  if (m->segments.empty()) all = {0, 0, 1, 1};
+  // Cells of about a label's reach; no more than 128 a side.
+  constexpr int Most = 128;
+  const double span = std::max(all.x1 - all.x0, all.y1 - all.y0);
+  g.cell = std::max(0.5, span / Most);
+  if (!std::isfinite(g.cell)) g.cell = 1e300;
+  g.x0 = all.x0, g.y0 = all.y0;
+  g.nx = std::clamp(Grid_Cell(all.x1, g.x0, g.cell, Most) + 1, 1, Most);
+  g.ny = std::clamp(Grid_Cell(all.y1, g.y0, g.cell, Most) + 1, 1, Most);
+  g.cells.assign(static_cast<std::size_t>(g.nx) * g.ny, {});
+  g.seen.assign(m->segments.size(), 0);
+  for (std::size_t s = 0; s < m->segments.size(); ++s) Grid_Enter(m, s);
+}
+
+// The segments whose extents come near the extent q, in the order drawn.
+std::vector<std::size_t> Segments_Near(Mover* m, const Extent& q) {
+  Segment_Grid& g = m->grid;
+  const unsigned query = ++g.query;
+  const int i0 = Grid_Cell(q.x0, g.x0, g.cell, g.nx), i1 = Grid_Cell(q.x1, g.x0, g.cell, g.nx);
+  const int j0 = Grid_Cell(q.y0, g.y0, g.cell, g.ny), j1 = Grid_Cell(q.y1, g.y0, g.cell, g.ny);
+  std::vector<std::size_t> out;
+  for (int j = j0; j <= j1; ++j)
+    for (int i = i0; i <= i1; ++i)
+      for (std::size_t s : g.cells[static_cast<std::size_t>(j) * g.nx + i]) {
+        if (g.seen[s] == query) continue;
+        g.seen[s] = query;
+        if (!Far_Apart(m->segments[s].extent, q)) out.push_back(s);
+      }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+void Set_Segment_Ends(Mover* m, std::size_t s, const Polygon& ends) {
+  m->segments[s].ends = ends;
+  m->segments[s].extent = Extent_Of(ends);
+  Grid_Enter(m, s);
+}
+
+const std::vector<std::size_t>& Owned(const Mover& m, int group) {
+  static const std::vector<std::size_t> none;
+  return group >= 0 && static_cast<std::size_t>(group) < m.owned.size() ? m.owned[group] : none;
+}
+
+bool Owns(int group, const Segment& s) {
+  return group >= 0 && std::find(s.groups.begin(), s.groups.end(), group) != s.groups.end();
+}
+
+bool Same(const Point& a, const Point& b) { return std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6; }
+
+bool Is_Flag_Group(const Mover& m, int group) {
+  return group >= 0 && std::find(m.flag_groups.begin(), m.flag_groups.end(), group) != m.flag_groups.end();
+}
 
 std::vector<double> Numbers(const std::string& s) {
   std::istringstream in(s);
@@ -86,10 +219,6 @@ Polygon Moved(const Polygon& p, double dx, double dy) {
   Polygon out = p;
   for (Point& q : out) q.x += dx, q.y += dy;
   return out;
-}
-
-void Bounds(const Polygon& p, double* x0, double* y0, double* x1, double* y1) {
-  for (const Point& q : p) *x0 = std::min(*x0, q.x), *y0 = std::min(*y0, q.y), *x1 = std::max(*x1, q.x), *y1 = std::max(*y1, q.y);
 }
 
 std::string Rewritten(const std::string& record, double x, double y) {
@@ -147,6 +276,428 @@ std::string Moved_Record(const std::string& record, const Move& move, bool mirro
   return open == std::string::npos ? out : out + " " + record.substr(open);
 }
 
+// ---- reading the picture ----
+
+// The lines, bolts and labels of the records, with the groups each record is drawn in.
+void Read_Drawing(Mover* m) {
+  const std::vector<std::string>& records = m->records;
+  m->member.assign(records.size(), {});
+  Picture_Record_Reader_Rec reader;
+  Picture_Record_Rec r;
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    if (!Read_Picture_Record(&reader, records[k], &r)) continue;
+    m->member[k] = r.groups;
+    const std::vector<double>& n = r.numbers;
+    if (r.code == 1 && n.size() >= 5) {
+      const Polygon ends{{n[1], n[2]}, {n[3], n[4]}};
+      m->segments.push_back({r.groups, ends, k, Extent_Of(ends)});
+    }
+    if (Picture_Record_Bolt_Part(r)) {
+      Polygon area = Picture_Record_Area(r);
+      if (!area.empty()) m->bolts.push_back({area, Extent_Of(area)});
+    }
+    Picture_Record_Text_Rec t;
+    if (!Picture_Record_Text(r, &t)) continue;
+    Text text{k, t.shown, r.group, t.x, t.y, t.em, t.angle, t.h, t.v, {}, {}};
+    text.box = Picture_Record_Text_Box(t, m->y_down, Picture_Text_Read);
+    text.whole = Picture_Record_Text_Box(t, m->y_down, Picture_Text_Whole);
+    text.code = r.code;
+    m->texts.push_back(std::move(text));
+  }
+  for (std::size_t s = 0; s < m->segments.size(); ++s)
+    for (int g : m->segments[s].groups) {
+      if (static_cast<std::size_t>(g) >= m->owned.size()) m->owned.resize(g + 1);
+      if (m->owned[g].empty() || m->owned[g].back() != s) m->owned[g].push_back(s);
+    }
+  Build_Grid(m);
+}
+
+// A weld flag: a label at the knee of its own leader (a line of the label's group that ends at
+// the label's anchor and whose other end no other line of the group meets), where the group's
+// level shelf starts. Read apart from its shelf the label names no seam, so the flag moves whole.
+void Find_Weld_Flags(Mover* m) {
+  m->leader.assign(m->texts.size(), -1);
+  for (std::size_t i = 0; i < m->texts.size(); ++i) {
+    const Text& t = m->texts[i];
+    const std::vector<std::size_t>& own = Owned(*m, t.group);
+    int& leader = m->leader[i];
+    for (std::size_t s : own) {
+      for (int e = 0; e < 2 && leader < 0; ++e) {
+        if (!Same(m->segments[s].ends[e], {t.x, t.y})) continue;
+        const Point& far = m->segments[s].ends[1 - e];
+        bool met = false;
+        for (std::size_t o : own)
+          met = met || (o != s && (Same(m->segments[o].ends[0], far) || Same(m->segments[o].ends[1], far)));
+        if (!met) leader = static_cast<int>(s);
+      }
+      if (leader >= 0) break;
+    }
+    bool shelf = false;
+    for (std::size_t s : own)
+      for (int e = 0; e < 2 && leader >= 0; ++e) {
+        const Segment& g = m->segments[s];
+        shelf = shelf || (Same(g.ends[e], {t.x, t.y}) && std::fabs(g.ends[1 - e].y - t.y) < 1e-6 &&
+                          std::fabs(g.ends[1 - e].x - t.x) > 1e-6);
+      }
+    if (!shelf) leader = -1;
+    if (leader >= 0) m->flag_groups.push_back(t.group);
+  }
+  m->flag_segment.assign(m->segments.size(), false);
+  for (int g : m->flag_groups)
+    for (std::size_t s : Owned(*m, g)) m->flag_segment[s] = true;
+}
+
+// Every line counts, the label's own leader too: as a reader sees it, a line through a label
+// strikes it whoever drew it.
+bool Crossed(Mover* m, const Polygon& box) {
+  const Extent e = Extent_Of(box);
+  for (std::size_t s : Segments_Near(m, e))
+    if (Reaches(m->segments[s].ends, m->segments[s].extent, box, e, 0.0)) return true;
+  return false;
+}
+
+// ---- a weld flag moved whole ----
+
+struct Flag {
+  std::size_t label;
+  Text text;  // the label as it stood
+  int group;
+  int leader;  // the segment from the weld to the knee
+  Point knee, start;
+  // A line that carries the leader straight on from its far end, drawn before the flag's own
+  // group: the weld is at its other end.
+  int extension = -1;
+  Point weld;
+  int dir = 0;     // the shelf's side of the knee
+  double own = 0;  // the leader's length as drawn
+  std::vector<std::size_t> mine;
+  bool mirrors = false;  // a level aligned label may stand on the other side of the weld
+};
+
+// A place of the flag: mirrored across the weld, then shifted.
+struct Pose {
+  double cost;
+  bool mirror;
+  double dx, dy;
+};
+
+Point Flag_Point(const Flag& f, const Point& p, const Pose& q) {
+  return Point{(q.mirror ? 2 * f.weld.x - p.x : p.x) + q.dx, p.y + q.dy};
+}
+
+Polygon Flag_Segment(const Mover& m, const Flag& f, std::size_t s, const Pose& q) {
+  if (static_cast<int>(s) == f.leader) return Polygon{f.weld, Flag_Point(f, f.knee, q)};
+  return Polygon{Flag_Point(f, m.segments[s].ends[0], q), Flag_Point(f, m.segments[s].ends[1], q)};
+}
+
+Polygon Flag_Label(const Mover& m, const Flag& f, const Pose& q, bool whole) {
+  const Text& t = f.text;
+  const Point p = Flag_Point(f, {t.x, t.y}, q);
+  const int h = q.mirror ? 2 - t.h : t.h;
+  return Picture_Text_Box(p.x, p.y, m.y_down, t.text, t.em, t.angle, h, t.v, whole ? Picture_Text_Whole : Picture_Text_Read);
+}
+
+Flag Flag_Of(Mover* m, std::size_t i) {
+  Flag f;
+  f.label = i;
+  f.text = m->texts[i];
+  f.group = f.text.group;
+  f.leader = m->leader[i];
+  const Segment& lead = m->segments[f.leader];
+  const int knee_end = Same(lead.ends[0], {f.text.x, f.text.y}) ? 0 : 1;
+  f.knee = lead.ends[knee_end], f.start = lead.ends[1 - knee_end];
+  f.weld = f.start;
+  Extent at_start{f.start.x - 1e-5, f.start.y - 1e-5, f.start.x + 1e-5, f.start.y + 1e-5};
+  for (std::size_t s : Segments_Near(m, at_start)) {
+    const Segment& g = m->segments[s];
+    if (Owns(f.group, g)) continue;
+    for (int e = 0; e < 2; ++e) {
+      if (!Same(g.ends[e], f.start)) continue;
+      const Point& far = g.ends[1 - e];
+      const double ax = f.knee.x - f.start.x, ay = f.knee.y - f.start.y, bx = far.x - f.start.x, by = far.y - f.start.y;
+      if (std::fabs(ax * by - ay * bx) < 1e-6 * std::hypot(ax, ay) * std::hypot(bx, by) && ax * bx + ay * by < 0) {
+        f.extension = static_cast<int>(s);
+        f.weld = far;
+        break;
+      }
+    }
+    if (f.extension >= 0) break;
+  }
+  f.mine = Owned(*m, f.group);
+  for (std::size_t s : f.mine)
+    for (int e = 0; e < 2 && f.dir == 0; ++e) {
+      const Segment& g = m->segments[s];
+      if (Same(g.ends[e], f.knee) && std::fabs(g.ends[1 - e].y - f.knee.y) < 1e-6 && std::fabs(g.ends[1 - e].x - f.knee.x) > 1e-6)
+        f.dir = g.ends[1 - e].x > f.knee.x ? 1 : -1;
+    }
+  f.own = std::hypot(f.knee.x - f.start.x, f.knee.y - f.start.y);
+  f.mirrors = (f.text.code == 9 || f.text.code == 10) && std::fabs(std::remainder(f.text.angle, 360.0)) < 1e-6 && f.dir != 0;
+  return f;
+}
+
+// On along the leader (or back, not shorter than the symbol's own leader), on the other side of
+// the weld, or with the leader turned so that it still meets the knee from away from the shelf;
+// the cheapest first.
+std::vector<Pose> Flag_Poses(const Flag& f) {
+  std::vector<Pose> poses;
+  for (int m = 0; m <= (f.mirrors ? 1 : 0); ++m) {
+    const Point k = Flag_Point(f, f.knee, {0, m == 1, 0, 0});
+    const double lx = k.x - f.weld.x, ly = k.y - f.weld.y, l = std::hypot(lx, ly);
+    if (l < 1e-9) continue;
+    const double extra = m == 1 ? Mirror_Cost : 0;
+    for (int j = -static_cast<int>(std::floor((l - f.own) / Step + 1e-9)); j * Step <= Flag_Stretch + 1e-9; ++j)
+      if (j != 0 || m == 1) poses.push_back({std::fabs(j * Step) + extra, m == 1, j * Step * lx / l, j * Step * ly / l});
+    const int side = m == 1 ? -f.dir : f.dir;
+    for (double r = Step; r <= Flag_Reach + 1e-9; r += Step)
+      for (int q = 0; q < 24; ++q) {
+        const double dx = r * std::cos(2 * M_PI * q / 24), dy = r * std::sin(2 * M_PI * q / 24);
+        const double nx = lx + dx, ny = ly + dy;
+        if (nx * side < -1e-9 || std::fabs(ny) < 0.5 * std::fabs(nx) || std::hypot(nx, ny) < f.own - 1e-9) continue;
+        poses.push_back({Bend_Cost * r + extra, m == 1, dx, dy});
+      }
+  }
+  std::stable_sort(poses.begin(), poses.end(), [](const Pose& a, const Pose& b) { return a.cost < b.cost; });
+  return poses;
+}
+
+// What stands within a flag's reach: the lines but its own and its leader's extension, of them
+// the other flags' lines, the other labels (with the room kept about flags' labels) and the bolts.
+struct Flag_Surroundings {
+  std::vector<const Segment*> lines, flag_lines;
+  std::vector<const Text*> labels;
+  std::vector<Extent> label_extents, whole_extents, gap_extents;
+  std::vector<Polygon> label_gaps;  // a flag's label grown by Flag_Gap; empty for other labels
+  std::vector<const Area*> others;
+};
+
+Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
+  double bx0 = 1e300, by0 = 1e300, bx1 = -1e300, by1 = -1e300;
+  Bounds(f.text.whole, &bx0, &by0, &bx1, &by1);
+  for (std::size_t s : f.mine) Bounds(m->segments[s].ends, &bx0, &by0, &bx1, &by1);
+  const double margin = Flag_Stretch + Flag_Reach + (f.mirrors ? 2 * (bx1 - bx0) : 0) + 2 * f.own + Clearance;
+  const Extent reach{bx0 - margin, by0 - margin, bx1 + margin, by1 + margin};
+  const auto near = [&](const Extent& e) { return e.x1 >= reach.x0 && e.x0 <= reach.x1 && e.y1 >= reach.y0 && e.y0 <= reach.y1; };
+  Flag_Surroundings out;
+  for (std::size_t s : Segments_Near(m, reach)) {
+    const Segment& g = m->segments[s];
+    if (Owns(f.group, g) || static_cast<int>(s) == f.extension || !near(g.extent)) continue;
+    out.lines.push_back(&g);
+    if (m->flag_segment[s]) out.flag_lines.push_back(&g);
+  }
+  for (std::size_t j = 0; j < m->texts.size(); ++j) {
+    const Text& o = m->texts[j];
+    const Extent whole = Extent_Of(o.whole);
+    if (j == f.label || !near(whole)) continue;
+    out.labels.push_back(&o);
+    out.label_extents.push_back(Extent_Of(o.box));
+    out.whole_extents.push_back(whole);
+    out.label_gaps.push_back(Is_Flag_Group(*m, o.group) ? Grown(o.box, Flag_Gap) : Polygon{});
+    out.gap_extents.push_back(Extent_Of(out.label_gaps.back()));
+  }
+  for (const Area& b : m->bolts)
+    if (near(b.extent)) out.others.push_back(&b);
+  return out;
+}
+
+// Whether the flag is free in the pose: its label within the extents and clear of every line but
+// its own shelf and marks, of bolts, of other labels and of other flags' lines; its lines clear
+// of other labels and of other flags' lines. *crossings: what the lines its own lines cross add
+// to the cost.
+bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, const Pose& q, double* crossings) {
+  const Polygon box = Flag_Label(m, f, q, false), whole = Flag_Label(m, f, q, true);
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  Bounds(box, &x0, &y0, &x1, &y1);
+  std::vector<Polygon> drawn;
+  for (std::size_t s : f.mine) {
+    drawn.push_back(Flag_Segment(m, f, s, q));
+    Bounds(drawn.back(), &x0, &y0, &x1, &y1);
+  }
+  if (x0 < m.x_min || x1 > m.x_max || y0 < m.y_min || y1 > m.y_max) return false;
+  const Polygon grown = Grown(box, Clearance);
+  const Extent grown_extent = Extent_Of(grown), box_extent = Extent_Of(box), whole_extent = Extent_Of(whole);
+  if (Picture_Box_Depth(Polygon{f.weld, Flag_Point(f, f.knee, q)}, grown) > 0.0) return false;
+  for (const Segment* s : near.lines)
+    if (Reaches(s->ends, s->extent, grown, grown_extent, 0.0)) return false;
+  for (const Area* o : near.others)
+    if (Reaches(box, box_extent, o->area, o->extent, Touch)) return false;
+  for (std::size_t o = 0; o < near.labels.size(); ++o)
+    if (Reaches(whole, whole_extent, near.labels[o]->whole, near.whole_extents[o], Touch)) return false;
+  const Polygon apart = Grown(box, Flag_Gap);
+  const Extent apart_extent = Extent_Of(apart);
+  for (const Segment* s : near.flag_lines)
+    if (Reaches(s->ends, s->extent, apart, apart_extent, 0.0)) return false;
+  std::vector<Extent> drawn_extents;
+  for (const Polygon& d : drawn) {
+    const Extent e = Extent_Of(d);
+    drawn_extents.push_back(e);
+    for (std::size_t o = 0; o < near.labels.size(); ++o) {
+      if (Reaches(d, e, near.labels[o]->box, near.label_extents[o], 0.0)) return false;
+      if (!near.label_gaps[o].empty() && Reaches(d, e, near.label_gaps[o], near.gap_extents[o], 0.0)) return false;
+    }
+    for (const Segment* s : near.flag_lines)
+      if (Reaches(d, e, s->ends, s->extent, 0.0)) return false;
+  }
+  *crossings = 0;
+  for (std::size_t n = 0; n < f.mine.size(); ++n) {
+    Polygon d = drawn[n];
+    Extent e = drawn_extents[n];
+    const bool is_leader = static_cast<int>(f.mine[n]) == f.leader;
+    // The leader starts on the weld, where the weld's own lines meet it.
+    if (is_leader) {
+      const double lx = d[1].x - d[0].x, ly = d[1].y - d[0].y, l = std::hypot(lx, ly);
+      if (l < 2 * Step) continue;
+      d[0] = {d[0].x + Step * lx / l, d[0].y + Step * ly / l};
+      e = Extent_Of(d);
+    }
+    for (const Segment* s : near.lines)
+      if (Reaches(d, e, s->ends, s->extent, 0.0)) *crossings += is_leader ? Leader_Crossing_Cost : Shelf_Crossing_Cost;
+  }
+  return true;
+}
+
+// The flag's records moved to the pose, and what the mover knows of them.
+void Move_Flag(Mover* m, const Flag& f, const Pose& q) {
+  const std::size_t lead = m->segments[f.leader].record;
+  for (std::size_t k = 0; k < m->records.size(); ++k) {
+    if (std::find(m->member[k].begin(), m->member[k].end(), f.group) == m->member[k].end()) continue;
+    const bool is_leader = k == lead;
+    m->out[k] = Moved_Record(
+        m->records[k], [&](const Point& p) { return is_leader && Same(p, f.start) ? f.weld : Flag_Point(f, p, q); },
+        q.mirror);
+  }
+  if (f.extension >= 0) {
+    const Point k = Flag_Point(f, f.knee, q);
+    char line[160];
+    std::snprintf(line, sizeof line, " 1  %lf %lf %lf %lf", f.weld.x, f.weld.y, k.x, k.y);
+    m->out[m->segments[f.extension].record] = line;
+    Set_Segment_Ends(m, f.extension, {f.weld, k});
+  }
+  for (std::size_t s : f.mine) Set_Segment_Ends(m, s, Flag_Segment(*m, f, s, q));
+  Text& t = m->texts[f.label];
+  const Point p = Flag_Point(f, {f.text.x, f.text.y}, q);
+  t.x = p.x, t.y = p.y;
+  t.h = q.mirror ? 2 - f.text.h : f.text.h;
+  t.box = Flag_Label(*m, f, q, false);
+  t.whole = Flag_Label(*m, f, q, true);
+}
+
+// The flag of label i to the cheapest free place, its leader's far end kept on the weld; where
+// there is none, the flag stays.
+void Place_Flag(Mover* m, std::size_t i) {
+  const Flag f = Flag_Of(m, i);
+  const std::vector<Pose> poses = Flag_Poses(f);
+  const Flag_Surroundings near = Flag_Surroundings_Of(m, f);
+  // The cheapest pose, crossings counted.
+  double best_cost = 1e300;
+  const Pose* best = nullptr;
+  for (const Pose& q : poses) {
+    if (q.cost >= best_cost) break;
+    double crossings = 0;
+    if (!Flag_Free_In(*m, f, near, q, &crossings) || q.cost + crossings >= best_cost) continue;
+    best_cost = q.cost + crossings;
+    best = &q;
+  }
+  if (best != nullptr) Move_Flag(m, f, *best);
+}
+
+// ---- the labels of a group moved together ----
+
+// What stands within a moving unit's reach: lines, the other labels by their whole font boxes
+// (the ink box is smaller than the words a reader tells apart) and the bolts.
+struct Unit_Surroundings {
+  std::vector<const Segment*> lines;
+  std::vector<const Polygon*> labels;
+  std::vector<Extent> label_extents;
+  std::vector<const Area*> others;
+};
+
+Unit_Surroundings Unit_Surroundings_Of(Mover* m, const std::vector<std::size_t>& unit, double reach) {
+  double bx0 = 1e300, by0 = 1e300, bx1 = -1e300, by1 = -1e300;
+  for (std::size_t j : unit) Bounds(m->texts[j].box, &bx0, &by0, &bx1, &by1);
+  const Extent r{bx0 - (reach + Clearance), by0 - (reach + Clearance), bx1 + (reach + Clearance), by1 + (reach + Clearance)};
+  const auto near = [&](const Extent& e) { return e.x1 >= r.x0 && e.x0 <= r.x1 && e.y1 >= r.y0 && e.y0 <= r.y1; };
+  Unit_Surroundings out;
+  for (std::size_t s : Segments_Near(m, r))
+    if (near(m->segments[s].extent)) out.lines.push_back(&m->segments[s]);
+  for (std::size_t j = 0; j < m->texts.size(); ++j) {
+    if (std::find(unit.begin(), unit.end(), j) != unit.end()) continue;
+    const Extent e = Extent_Of(m->texts[j].whole);
+    if (!near(e)) continue;
+    out.labels.push_back(&m->texts[j].whole);
+    out.label_extents.push_back(e);
+  }
+  for (const Area& b : m->bolts)
+    if (near(b.extent)) out.others.push_back(&b);
+  return out;
+}
+
+// Whether every label of the unit, shifted by (dx, dy), stands within the extents, keeps
+// Clearance from every line and clear of bolts and other labels.
+bool Unit_Free_At(const Mover& m, const std::vector<std::size_t>& unit, const Unit_Surroundings& near, double dx, double dy) {
+  for (std::size_t j : unit) {
+    const Polygon box = Moved(m.texts[j].box, dx, dy);
+    const Extent e = Extent_Of(box);
+    if (e.x0 < m.x_min || e.x1 > m.x_max || e.y0 < m.y_min || e.y1 > m.y_max) return false;
+    const Polygon grown = Grown(box, Clearance);
+    const Extent grown_extent = Extent_Of(grown);
+    for (const Segment* s : near.lines)
+      if (Reaches(s->ends, s->extent, grown, grown_extent, 0.0)) return false;
+    for (const Area* o : near.others)
+      if (Reaches(box, e, o->area, o->extent, Touch)) return false;
+    const Polygon whole = Moved(m.texts[j].whole, dx, dy);
+    const Extent whole_extent = Extent_Of(whole);
+    for (std::size_t o = 0; o < near.labels.size(); ++o)
+      if (Reaches(whole, whole_extent, *near.labels[o], near.label_extents[o], Touch)) return false;
+  }
+  return true;
+}
+
+// The unit (texts of the group of text lead) to the nearest free place; false where there is
+// none within reach. A label with its own line keeps to it, so a move across the label counts
+// double.
+bool Place_Unit(Mover* m, std::size_t lead, const std::vector<std::size_t>& unit) {
+  const bool own_lines = !Owned(*m, m->texts[lead].group).empty();
+  const double reach = own_lines ? Reach_Own : Reach_Alone;
+  // Along the label and across it, as it reads.
+  const double a = m->texts[lead].angle * M_PI / 180.0;
+  const double along_x = std::cos(a), along_y = m->y_down ? -std::sin(a) : std::sin(a);
+  const Unit_Surroundings near = Unit_Surroundings_Of(m, unit, reach);
+  double best = 1e300, best_dx = 0, best_dy = 0;
+  constexpr int Directions = 24;
+  for (double r = Step; r <= reach + 1e-9; r += Step) {
+    if (r > best) break;
+    for (int q = 0; q < Directions; ++q) {
+      const double t = 2 * M_PI * q / Directions;
+      const double along = r * std::cos(t), across = r * std::sin(t);
+      const double cost = own_lines ? std::hypot(along, 2 * across) : r;
+      if (cost >= best) continue;
+      const double dx = along * along_x - across * along_y, dy = along * along_y + across * along_x;
+      if (!Unit_Free_At(*m, unit, near, dx, dy)) continue;
+      best = cost, best_dx = dx, best_dy = dy;
+    }
+  }
+  if (best > 1e299) return false;
+  for (std::size_t j : unit) {
+    Text& t = m->texts[j];
+    t.x += best_dx;
+    t.y += best_dy;
+    t.box = Moved(t.box, best_dx, best_dy);
+    t.whole = Moved(t.whole, best_dx, best_dy);
+    m->out[t.record] = Rewritten(m->records[t.record], t.x, t.y);
+  }
+  return true;
+}
+
+// Where the texts of a group find no place together and stand apart (the two marks of a
+// section, not a length and its tenths), each struck one finds its own.
+void Place_Apart(Mover* m, std::size_t lead, const std::vector<std::size_t>& unit) {
+  for (std::size_t j : unit)
+    for (std::size_t k : unit)
+      if (j < k && Picture_Box_Depth(Grown(m->texts[j].box, 0.2), m->texts[k].box) > 0.0) return;
+  for (std::size_t j : unit)
+    if (Crossed(m, m->texts[j].box)) Place_Unit(m, lead, {j});
+}
+
 struct Held {
   FILE* stream = nullptr;
   char* buffer = nullptr;
@@ -161,410 +712,28 @@ Held Holding;
 
 std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& records, bool y_down, double x_min,
                                               double x_max, double y_min, double y_max) {
-  std::vector<Text> texts;
-  std::vector<Segment> segments;
-  std::vector<Area> bolts;
-  // The record groups each record is drawn in, below the picture's own.
-  std::vector<std::vector<int>> member(records.size());
-  {
-    int style = 9, colour = 0, rgb = 0, next_group = 0;
-    double size = -1, angle = 0;
-    std::vector<int> groups;
-    // The viewer takes up at a group's end the look it had at its start.
-    struct Look {
-      int style, colour, rgb;
-      double size, angle;
-    };
-    std::vector<Look> looks;
-    for (std::size_t k = 0; k < records.size(); ++k) {
-      const std::string& line = records[k];
-      const std::size_t open = line.find('\xAE'), close = line.rfind('\xAF');
-      const std::vector<double> n = Numbers(open == std::string::npos ? line : line.substr(0, open));
-      if (n.empty()) continue;
-      const int code = static_cast<int>(n[0]);
-      const int group = groups.size() >= 2 ? groups.back() : -1;
-      if (code == 7 && n.size() > 1) style = static_cast<int>(n[1]), size = -1;
-      if (code == 13 && n.size() > 1) size = n[1];
-      if (code == 14 && n.size() > 1) angle = n[1];
-      if (code == 20 && n.size() > 1) colour = static_cast<int>(n[1]);
-      if (code == 50 && n.size() > 3)
-        rgb = (static_cast<int>(n[1]) << 16) | (static_cast<int>(n[2]) << 8) | static_cast<int>(n[3]);
-      if (code == 30) {
-        groups.push_back(next_group++);
-        looks.push_back({style, colour, rgb, size, angle});
-      }
-      if (code == 31) {
-        if (!groups.empty()) groups.pop_back();
-        if (!looks.empty()) {
-          style = looks.back().style, colour = looks.back().colour, rgb = looks.back().rgb;
-          size = looks.back().size, angle = looks.back().angle;
-          looks.pop_back();
-        }
-      }
-      member[k].assign(groups.begin() + std::min<std::size_t>(1, groups.size()), groups.end());
-      if (code == 1 && n.size() >= 5) segments.push_back({member[k], {{n[1], n[2]}, {n[3], n[4]}}, k});
-      if ((code == 18 || code == 24) && colour == Bolt_Colour && (rgb == Bolt_Green || rgb == Washer_Brown)) {
-        Polygon area;
-        if (code == 24 && n.size() >= 5) area = {{n[1], n[2]}, {n[3], n[2]}, {n[3], n[4]}, {n[1], n[4]}};
-        for (std::size_t p = 0; code == 18 && n.size() > 1 && p < static_cast<std::size_t>(n[1]) && 3 + 2 * p < n.size(); ++p)
-          area.push_back({n[2 + 2 * p], n[3 + 2 * p]});
-        if (area.size() >= 3) bolts.push_back({area});
-      }
-      if ((code == 2 || code == 3 || code == 9 || code == 10) && open != std::string::npos && close > open &&
-          n.size() >= 3) {
-        const std::string text = Picture_Text_Shown(line.substr(open + 1, close - open - 1));
-        if (text.find_first_not_of(' ') == std::string::npos) continue;
-        const double em = size > 0 ? size : Picture_Text_Style_Height(style);
-        double a = code == 3 ? angle : 0;
-        int h = 0, v = 0;
-        if ((code == 9 || code == 10) && n.size() >= 6)
-          Picture_Text_Alignment(code, static_cast<int>(n[5]), angle, &a, &h, &v);
-        Text t{k, text, group, n[1], n[2], em, a, h, v, {}, {}};
-        t.box = Picture_Text_Box(t.x, t.y, y_down, text, em, a, h, v, Picture_Text_Read);
-        t.whole = Picture_Text_Box(t.x, t.y, y_down, text, em, a, h, v, Picture_Text_Whole);
-        t.code = code;
-        texts.push_back(std::move(t));
-      }
-    }
-  }
-
-  // Every line counts, the label's own leader too: as a reader sees it, a line through a label
-  // strikes it whoever drew it.
-  const auto crossed = [&](const Polygon& box) {
-    for (const Segment& s : segments)
-      if (Picture_Box_Depth(s.ends, box) > 0.0) return true;
-    return false;
-  };
-  const auto owns = [](int group, const Segment& s) {
-    return group >= 0 && std::find(s.groups.begin(), s.groups.end(), group) != s.groups.end();
-  };
-
-  std::vector<std::string> out = records;
-  std::vector<bool> done(texts.size(), false);
-
-  // A weld flag: a label at the knee of its own leader (a line of the label's group that ends at
-  // the label's anchor and whose other end no other line of the group meets), where the group's
-  // level shelf starts. Read apart from its shelf the label names no seam, so the flag moves whole.
-  const auto same = [](const Point& a, const Point& b) { return std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6; };
-  std::vector<int> leader(texts.size(), -1);
-  std::vector<int> flag_groups;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    const Text& t = texts[i];
-    for (std::size_t s = 0; t.group >= 0 && leader[i] < 0 && s < segments.size(); ++s) {
-      if (!owns(t.group, segments[s])) continue;
-      for (int e = 0; e < 2 && leader[i] < 0; ++e) {
-        if (!same(segments[s].ends[e], {t.x, t.y})) continue;
-        const Point& far = segments[s].ends[1 - e];
-        bool met = false;
-        for (std::size_t o = 0; o < segments.size() && !met; ++o)
-          met = o != s && owns(t.group, segments[o]) && (same(segments[o].ends[0], far) || same(segments[o].ends[1], far));
-        if (!met) leader[i] = static_cast<int>(s);
-      }
-    }
-    bool shelf = false;
-    for (const Segment& s : segments)
-      for (int e = 0; e < 2 && leader[i] >= 0; ++e)
-        shelf = shelf || (owns(t.group, s) && same(s.ends[e], {t.x, t.y}) && std::fabs(s.ends[1 - e].y - t.y) < 1e-6 &&
-                          std::fabs(s.ends[1 - e].x - t.x) > 1e-6);
-    if (!shelf) leader[i] = -1;
-    if (leader[i] >= 0) flag_groups.push_back(t.group);
-  }
-  const auto in_flag = [&](const Segment& s) {
-    for (int g : flag_groups)
-      if (owns(g, s)) return true;
-    return false;
-  };
-
-  // The flag of label i to the cheapest free place, its leader's far end kept on the weld: on
-  // along its leader (or back, not shorter than the symbol's own leader), on the other side of the
-  // weld, or with its leader turned so that it still meets the knee from away from the shelf.
-  // The label must stand clear of every line but its own shelf and marks, the flag's lines clear
-  // of other labels and of other flags' lines. False where there is no such place.
-  const auto place_flag = [&](std::size_t i) {
-    const Text t0 = texts[i];
-    const int group = t0.group;
-    const Segment lead = segments[leader[i]];
-    const int knee_end = same(lead.ends[0], {t0.x, t0.y}) ? 0 : 1;
-    const Point knee = lead.ends[knee_end], start = lead.ends[1 - knee_end];
-    // A line that carries the leader straight on from its far end, drawn before the flag's own
-    // group: the weld is at its other end.
-    int extension = -1;
-    Point weld = start;
-    for (std::size_t s = 0; s < segments.size() && extension < 0; ++s) {
-      if (owns(group, segments[s])) continue;
-      for (int e = 0; e < 2; ++e) {
-        if (!same(segments[s].ends[e], start)) continue;
-        const Point& far = segments[s].ends[1 - e];
-        const double ax = knee.x - start.x, ay = knee.y - start.y, bx = far.x - start.x, by = far.y - start.y;
-        if (std::fabs(ax * by - ay * bx) < 1e-6 * std::hypot(ax, ay) * std::hypot(bx, by) && ax * bx + ay * by < 0) {
-          extension = static_cast<int>(s);
-          weld = far;
-          break;
-        }
-      }
-    }
-    // The shelf's side of the knee.
-    int dir = 0;
-    for (const Segment& s : segments)
-      for (int e = 0; e < 2 && dir == 0; ++e)
-        if (owns(group, s) && same(s.ends[e], knee) && std::fabs(s.ends[1 - e].y - knee.y) < 1e-6 &&
-            std::fabs(s.ends[1 - e].x - knee.x) > 1e-6)
-          dir = s.ends[1 - e].x > knee.x ? 1 : -1;
-    const double own = std::hypot(knee.x - start.x, knee.y - start.y);
-    std::vector<std::size_t> mine;
-    for (std::size_t s = 0; s < segments.size(); ++s)
-      if (owns(group, segments[s])) mine.push_back(s);
-
-    // A point of the flag in the pose (mirrored across the weld, then shifted).
-    struct Pose {
-      double cost;
-      bool mirror;
-      double dx, dy;
-    };
-    const auto at = [&](const Point& p, const Pose& q) {
-      return Point{(q.mirror ? 2 * weld.x - p.x : p.x) + q.dx, p.y + q.dy};
-    };
-    const auto moved_ends = [&](std::size_t s, const Pose& q) {
-      if (static_cast<int>(s) == leader[i]) return Polygon{weld, at(knee, q)};
-      return Polygon{at(segments[s].ends[0], q), at(segments[s].ends[1], q)};
-    };
-    const auto label_in = [&](const Pose& q, bool whole) {
-      const Point p = at({t0.x, t0.y}, q);
-      const int h = q.mirror ? 2 - t0.h : t0.h;
-      return Picture_Text_Box(p.x, p.y, y_down, t0.text, t0.em, t0.angle, h, t0.v, whole ? Picture_Text_Whole : Picture_Text_Read);
-    };
-
-    std::vector<Pose> poses;
-    const bool mirrors = (t0.code == 9 || t0.code == 10) && std::fabs(std::remainder(t0.angle, 360.0)) < 1e-6 && dir != 0;
-    for (int m = 0; m <= (mirrors ? 1 : 0); ++m) {
-      const Point k = at(knee, {0, m == 1, 0, 0});
-      const double lx = k.x - weld.x, ly = k.y - weld.y, l = std::hypot(lx, ly);
-      if (l < 1e-9) continue;
-      const double extra = m == 1 ? Mirror_Cost : 0;
-      for (int j = -static_cast<int>(std::floor((l - own) / Step + 1e-9)); j * Step <= Flag_Stretch + 1e-9; ++j)
-        if (j != 0 || m == 1) poses.push_back({std::fabs(j * Step) + extra, m == 1, j * Step * lx / l, j * Step * ly / l});
-      const int side = m == 1 ? -dir : dir;
-      for (double r = Step; r <= Flag_Reach + 1e-9; r += Step)
-        for (int q = 0; q < 24; ++q) {
-          const double dx = r * std::cos(2 * M_PI * q / 24), dy = r * std::sin(2 * M_PI * q / 24);
-          const double nx = lx + dx, ny = ly + dy;
-          if (nx * side < -1e-9 || std::fabs(ny) < 0.5 * std::fabs(nx) || std::hypot(nx, ny) < own - 1e-9) continue;
-          poses.push_back({Bend_Cost * r + extra, m == 1, dx, dy});
-        }
-    }
-    std::stable_sort(poses.begin(), poses.end(), [](const Pose& a, const Pose& b) { return a.cost < b.cost; });
-
-    // What stands within reach.
-    double bx0 = 1e300, by0 = 1e300, bx1 = -1e300, by1 = -1e300;
-    Bounds(t0.whole, &bx0, &by0, &bx1, &by1);
-    for (std::size_t s : mine) Bounds(segments[s].ends, &bx0, &by0, &bx1, &by1);
-    const double margin = Flag_Stretch + Flag_Reach + (mirrors ? 2 * (bx1 - bx0) : 0) + 2 * own + Clearance;
-    bx0 -= margin, by0 -= margin, bx1 += margin, by1 += margin;
-    const auto near = [&](const Polygon& p) {
-      double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-      Bounds(p, &x0, &y0, &x1, &y1);
-      return x1 >= bx0 && x0 <= bx1 && y1 >= by0 && y0 <= by1;
-    };
-    std::vector<const Segment*> lines, flag_lines;
-    for (std::size_t s = 0; s < segments.size(); ++s) {
-      if (owns(group, segments[s]) || static_cast<int>(s) == extension || !near(segments[s].ends)) continue;
-      lines.push_back(&segments[s]);
-      if (in_flag(segments[s])) flag_lines.push_back(&segments[s]);
-    }
-    std::vector<const Text*> labels;
-    for (std::size_t j = 0; j < texts.size(); ++j)
-      if (j != i && near(texts[j].whole)) labels.push_back(&texts[j]);
-    std::vector<const Polygon*> others;
-    for (const Area& b : bolts)
-      if (near(b.area)) others.push_back(&b.area);
-
-    // Whether the flag is free in the pose, and what the lines its own lines cross add to the cost.
-    const auto free_in = [&](const Pose& q, double* crossings) {
-      const Polygon box = label_in(q, false), whole = label_in(q, true);
-      double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-      Bounds(box, &x0, &y0, &x1, &y1);
-      std::vector<Polygon> drawn;
-      for (std::size_t s : mine) {
-        drawn.push_back(moved_ends(s, q));
-        Bounds(drawn.back(), &x0, &y0, &x1, &y1);
-      }
-      if (x0 < x_min || x1 > x_max || y0 < y_min || y1 > y_max) return false;
-      const Polygon grown = Grown(box, Clearance);
-      if (Picture_Box_Depth(Polygon{weld, at(knee, q)}, grown) > 0.0) return false;
-      for (const Segment* s : lines)
-        if (Picture_Box_Depth(s->ends, grown) > 0.0) return false;
-      for (const Polygon* o : others)
-        if (Picture_Box_Depth(box, *o) > Touch) return false;
-      for (const Text* o : labels)
-        if (Picture_Box_Depth(whole, o->whole) > Touch) return false;
-      const Polygon apart = Grown(box, Flag_Gap);
-      for (const Segment* s : flag_lines)
-        if (Picture_Box_Depth(s->ends, apart) > 0.0) return false;
-      for (const Polygon& d : drawn) {
-        for (const Text* o : labels) {
-          if (Picture_Box_Depth(d, o->box) > 0.0) return false;
-          if (o->group >= 0 && std::find(flag_groups.begin(), flag_groups.end(), o->group) != flag_groups.end() &&
-              Picture_Box_Depth(d, Grown(o->box, Flag_Gap)) > 0.0)
-            return false;
-        }
-        for (const Segment* s : flag_lines)
-          if (Picture_Box_Depth(d, s->ends) > 0.0) return false;
-      }
-      *crossings = 0;
-      for (std::size_t n = 0; n < mine.size(); ++n) {
-        Polygon d = drawn[n];
-        const bool is_leader = static_cast<int>(mine[n]) == leader[i];
-        // The leader starts on the weld, where the weld's own lines meet it.
-        if (is_leader) {
-          const double lx = d[1].x - d[0].x, ly = d[1].y - d[0].y, l = std::hypot(lx, ly);
-          if (l < 2 * Step) continue;
-          d[0] = {d[0].x + Step * lx / l, d[0].y + Step * ly / l};
-        }
-        for (const Segment* s : lines)
-          if (Picture_Box_Depth(d, s->ends) > 0.0) *crossings += is_leader ? Leader_Crossing_Cost : Shelf_Crossing_Cost;
-      }
-      return true;
-    };
-    // The cheapest pose, crossings counted.
-    double best_cost = 1e300;
-    const Pose* best = nullptr;
-    for (const Pose& q : poses) {
-      if (q.cost >= best_cost) break;
-      double crossings = 0;
-      if (!free_in(q, &crossings) || q.cost + crossings >= best_cost) continue;
-      best_cost = q.cost + crossings;
-      best = &q;
-    }
-    if (best == nullptr) return false;
-    const Pose q = *best;
-
-    // The flag's records and what the mover knows of them.
-    for (std::size_t k = 0; k < records.size(); ++k) {
-      if (std::find(member[k].begin(), member[k].end(), group) == member[k].end()) continue;
-      const bool is_leader = k == lead.record;
-      out[k] = Moved_Record(
-          records[k], [&](const Point& p) { return is_leader && same(p, start) ? weld : at(p, q); }, q.mirror);
-    }
-    if (extension >= 0) {
-      const Point k = at(knee, q);
-      char line[160];
-      std::snprintf(line, sizeof line, " 1  %lf %lf %lf %lf", weld.x, weld.y, k.x, k.y);
-      out[segments[extension].record] = line;
-      segments[extension].ends = {weld, k};
-    }
-    for (std::size_t s : mine) segments[s].ends = moved_ends(s, q);
-    Text& t = texts[i];
-    const Point p = at({t0.x, t0.y}, q);
-    t.x = p.x, t.y = p.y;
-    t.h = q.mirror ? 2 - t0.h : t0.h;
-    t.box = label_in(q, false);
-    t.whole = label_in(q, true);
-    return true;
-  };
-  for (std::size_t i = 0; i < texts.size(); ++i) {
+  Mover m{records, y_down, x_min, x_max, y_min, y_max, {}, {}, {}, {}, {}, {}, {}, {}, {}, records};
+  Read_Drawing(&m);
+  Find_Weld_Flags(&m);
+  std::vector<bool> done(m.texts.size(), false);
+  for (std::size_t i = 0; i < m.texts.size(); ++i) {
     if (done[i]) continue;
     // The texts of one record group move together (a dimension's length and its tenths).
     std::vector<std::size_t> unit{i};
-    for (std::size_t j = i + 1; texts[i].group >= 0 && j < texts.size(); ++j)
-      if (texts[j].group == texts[i].group) unit.push_back(j);
+    for (std::size_t j = i + 1; m.texts[i].group >= 0 && j < m.texts.size(); ++j)
+      if (m.texts[j].group == m.texts[i].group) unit.push_back(j);
     for (std::size_t j : unit) done[j] = true;
     bool any = false;
-    for (std::size_t j : unit) any = any || crossed(texts[j].box);
+    for (std::size_t j : unit) any = any || Crossed(&m, m.texts[j].box);
     if (!any) continue;
     // A flag's label keeps to its shelf: where the flag finds no place, it stays.
-    if (leader[i] >= 0 && unit.size() == 1) {
-      place_flag(i);
+    if (m.leader[i] >= 0 && unit.size() == 1) {
+      Place_Flag(&m, i);
       continue;
     }
-
-    // The unit to the nearest free place; false where there is none within reach.
-    const auto place = [&](const std::vector<std::size_t>& moving) {
-      const std::vector<std::size_t>& unit = moving;
-      const int group = texts[i].group;
-      bool own_lines = false;
-      for (const Segment& s : segments) own_lines = own_lines || owns(group, s);
-      const double reach = own_lines ? Reach_Own : Reach_Alone;
-      // Along the label and across it, as it reads.
-      const double a = texts[i].angle * M_PI / 180.0;
-      const double along_x = std::cos(a), along_y = y_down ? -std::sin(a) : std::sin(a);
-
-      // The lines, labels and bolts within reach.
-      double bx0 = 1e300, by0 = 1e300, bx1 = -1e300, by1 = -1e300;
-      for (std::size_t j : unit) Bounds(texts[j].box, &bx0, &by0, &bx1, &by1);
-      bx0 -= reach + Clearance, by0 -= reach + Clearance, bx1 += reach + Clearance, by1 += reach + Clearance;
-      const auto near = [&](const Polygon& p) {
-        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-        Bounds(p, &x0, &y0, &x1, &y1);
-        return x1 >= bx0 && x0 <= bx1 && y1 >= by0 && y0 <= by1;
-      };
-      std::vector<const Segment*> lines;
-      for (const Segment& s : segments)
-        if (near(s.ends)) lines.push_back(&s);
-      // Other labels by their whole font boxes: the ink box is smaller than the words a reader
-      // tells apart.
-      std::vector<const Polygon*> labels, others;
-      for (std::size_t j = 0; j < texts.size(); ++j)
-        if (std::find(unit.begin(), unit.end(), j) == unit.end() && near(texts[j].whole)) labels.push_back(&texts[j].whole);
-      for (const Area& b : bolts)
-        if (near(b.area)) others.push_back(&b.area);
-
-      const auto free_at = [&](double dx, double dy) {
-        for (std::size_t j : unit) {
-          const Polygon box = Moved(texts[j].box, dx, dy);
-          double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-          Bounds(box, &x0, &y0, &x1, &y1);
-          if (x0 < x_min || x1 > x_max || y0 < y_min || y1 > y_max) return false;
-          const Polygon grown = Grown(box, Clearance);
-          for (const Segment* s : lines)
-            if (Picture_Box_Depth(s->ends, grown) > 0.0) return false;
-          for (const Polygon* o : others)
-            if (Picture_Box_Depth(box, *o) > Touch) return false;
-          const Polygon whole = Moved(texts[j].whole, dx, dy);
-          for (const Polygon* o : labels)
-            if (Picture_Box_Depth(whole, *o) > Touch) return false;
-        }
-        return true;
-      };
-
-      // The nearest free place; a label with its own line keeps to it, so a move across the
-      // label counts double.
-      double best = 1e300, best_dx = 0, best_dy = 0;
-      constexpr int Directions = 24;
-      for (double r = Step; r <= reach + 1e-9; r += Step) {
-        if (r > best) break;
-        for (int q = 0; q < Directions; ++q) {
-          const double t = 2 * M_PI * q / Directions;
-          const double along = r * std::cos(t), across = r * std::sin(t);
-          const double cost = own_lines ? std::hypot(along, 2 * across) : r;
-          if (cost >= best) continue;
-          const double dx = along * along_x - across * along_y, dy = along * along_y + across * along_x;
-          if (!free_at(dx, dy)) continue;
-          best = cost, best_dx = dx, best_dy = dy;
-        }
-      }
-      if (best > 1e299) return false;
-      for (std::size_t j : unit) {
-        Text& t = texts[j];
-        t.x += best_dx;
-        t.y += best_dy;
-        t.box = Moved(t.box, best_dx, best_dy);
-        t.whole = Moved(t.whole, best_dx, best_dy);
-        out[t.record] = Rewritten(records[t.record], t.x, t.y);
-      }
-      return true;
-    };
-    // Where the texts of a group find no place together and stand apart (the two marks of a
-    // section, not a length and its tenths), each struck one finds its own.
-    if (place(unit) || unit.size() < 2) continue;
-    bool apart = true;
-    for (std::size_t j : unit)
-      for (std::size_t k : unit)
-        if (j < k && Picture_Box_Depth(Grown(texts[j].box, 0.2), texts[k].box) > 0.0) apart = false;
-    if (!apart) continue;
-    for (std::size_t j : unit)
-      if (crossed(texts[j].box)) place({j});
+    if (!Place_Unit(&m, i, unit) && unit.size() >= 2) Place_Apart(&m, i, unit);
   }
-  return out;
+  return m.out;
 }
 
 void Hold_Picture_Records(double x1, double y1, double x2, double y2) {

@@ -1,0 +1,134 @@
+// The picture-record reader on a small picture worked by hand: the look a group sets ends with
+// the group, a text record becomes its box at the look in force, filled records their corners.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "list/picture_record_reader.h"
+
+namespace {
+
+struct Expected {
+  const char* line;
+  bool read;
+  int code;
+  std::vector<int> groups;  // below the picture's own
+  int style;
+  double size, angle;
+  int colour, rgb;
+};
+
+// Text style 3 throughout; the picture's own group (0) sets the size 0.3 cm, an inner group (1)
+// the angle 90° and the bolts' colours, which end with it; the size ends with group 0.
+const Expected Records[] = {
+    {" 7 3", true, 7, {}, 3, -1, 0, 0, 0},
+    {" 30", true, 30, {}, 3, -1, 0, 0, 0},
+    {" 13 0.300000", true, 13, {}, 3, 0.3, 0, 0, 0},
+    {" 30", true, 30, {1}, 3, 0.3, 0, 0, 0},
+    {" 14 90.000000", true, 14, {1}, 3, 0.3, 90, 0, 0},
+    {" 20  59", true, 20, {1}, 3, 0.3, 90, 59, 0},
+    {" 50 30 150 30", true, 50, {1}, 3, 0.3, 90, 59, 0x1E961E},
+    {" 24 1.000000 1.000000 2.000000 2.000000", true, 24, {1}, 3, 0.3, 90, 59, 0x1E961E},
+    {" 3 1.000000 2.000000 \xAEM20\xAF", true, 3, {1}, 3, 0.3, 90, 59, 0x1E961E},
+    {" 31", true, 31, {}, 3, 0.3, 0, 0, 0},
+    {" 9 5.000000 5.000000 5.000000 5.000000 458 \xAE\xCE" "Ha\xAF", true, 9, {}, 3, 0.3, 0, 0, 0},
+    {" 31", true, 31, {}, 3, -1, 0, 0, 0},
+    {"-", false, 0, {}, 3, -1, 0, 0, 0},
+    {" 2 0.000000 0.000000 \xAEx\xAF", true, 2, {}, 3, -1, 0, 0, 0},
+    {" 2 0.000000 0.000000 \xAE  \xAF", true, 2, {}, 3, -1, 0, 0, 0},
+    {" 18 -3 0 0 1 1", true, 18, {}, 3, -1, 0, 0, 0},
+    {" 18 3 0 0 1 0 1 1", true, 18, {}, 3, -1, 0, 0, 0},
+    {" 1e30", true, 0, {}, 3, -1, 0, 0, 0},
+};
+
+TEST(Picture_Record_Reader, KeepsTheLookOfEachGroupAndEndsItWithTheGroup) {
+  Picture_Record_Reader_Rec reader;
+  Picture_Record_Rec r;
+  for (const Expected& e : Records) {
+    SCOPED_TRACE(e.line);
+    ASSERT_EQ(Read_Picture_Record(&reader, e.line, &r), e.read);
+    if (!e.read) continue;
+    EXPECT_EQ(r.code, e.code);
+    EXPECT_EQ(r.groups, e.groups);
+    EXPECT_EQ(r.group, e.groups.empty() ? -1 : e.groups.back());
+    EXPECT_EQ(r.look.style, e.style);
+    EXPECT_EQ(r.look.size, e.size);
+    EXPECT_EQ(r.look.angle, e.angle);
+    EXPECT_EQ(r.look.colour, e.colour);
+    EXPECT_EQ(r.look.rgb, e.rgb);
+  }
+}
+
+// The records read in turn, each with its text, corners and bolt flag.
+std::vector<Picture_Record_Rec> Read_All() {
+  Picture_Record_Reader_Rec reader;
+  std::vector<Picture_Record_Rec> out;
+  for (const Expected& e : Records) {
+    Picture_Record_Rec r;
+    if (Read_Picture_Record(&reader, e.line, &r)) out.push_back(r);
+  }
+  return out;
+}
+
+// "M20" (code 3) at the inner group's 90° and the outer group's 0.3 cm, on its baseline at
+// (1, 2) in a picture whose y runs up the paper: DejaVu Sans advances (1767 + 2 · 1303)/2048 em
+// = 2.135254 em, 0.640576 cm along the text; the font box from 0.928 em above the baseline to
+// (1.164 − 0.928) em below it, 0.2784 cm and 0.0708 cm. Turned a quarter up the paper, the
+// text runs from y = 2 to 2.640576 and its box from x = 1 − 0.2784 to 1 + 0.0708.
+// The aligned "a" (the markup 0xCE 'H' not shown) takes 458 = 200 + 256 + 2: centred, on its
+// baseline, a quarter turn; its size is still the outer group's.
+TEST(Picture_Record_Reader, TurnsTextRecordsIntoTheirBoxes) {
+  const std::vector<Picture_Record_Rec> r = Read_All();
+  ASSERT_EQ(r.size(), 17u);
+  Picture_Record_Text_Rec t;
+  ASSERT_TRUE(Picture_Record_Text(r[8], &t));
+  EXPECT_EQ(t.shown, "M20");
+  EXPECT_EQ(t.em, 0.3);
+  EXPECT_EQ(t.angle, 90);
+  EXPECT_EQ(t.h, 0);
+  EXPECT_EQ(t.v, 0);
+  const std::vector<Picture_Point_Rec> box = Picture_Record_Text_Box(t, false, Picture_Text_Whole);
+  const Picture_Point_Rec corners[] = {{0.7216, 2.0}, {0.7216, 2.640576}, {1.0708, 2.640576}, {1.0708, 2.0}};
+  ASSERT_EQ(box.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(box[i].x, corners[i].x, 1e-6) << i;
+    EXPECT_NEAR(box[i].y, corners[i].y, 1e-6) << i;
+  }
+  ASSERT_TRUE(Picture_Record_Text(r[10], &t));
+  EXPECT_EQ(t.shown, "a");
+  EXPECT_EQ(t.em, 0.3);
+  EXPECT_EQ(t.angle, 90);
+  EXPECT_EQ(t.h, 1);
+  EXPECT_EQ(t.v, 0);
+  // After both groups the style's height: 17 cm hold 125 characters of 0.6 em.
+  ASSERT_TRUE(Picture_Record_Text(r[12], &t));
+  EXPECT_NEAR(t.em, 17.0 / 125 / 0.6, 1e-12);
+  EXPECT_EQ(t.angle, 0);
+  // A text of blanks shows nothing; a filled record is no text.
+  EXPECT_FALSE(Picture_Record_Text(r[13], &t));
+  EXPECT_FALSE(Picture_Record_Text(r[7], &t));
+}
+
+// Filled records: the bolt's rectangle with its four corners, a polygon's corners as counted, a
+// damaged count none; only the rectangle in the bolts' colour and green is a bolt part.
+TEST(Picture_Record_Reader, GivesTheCornersOfFilledRecordsAndTellsBoltParts) {
+  const std::vector<Picture_Record_Rec> r = Read_All();
+  ASSERT_EQ(r.size(), 17u);
+  const std::vector<Picture_Point_Rec> bolt = Picture_Record_Area(r[7]);
+  ASSERT_EQ(bolt.size(), 4u);
+  EXPECT_EQ(bolt[1].x, 2.0);
+  EXPECT_EQ(bolt[1].y, 1.0);
+  EXPECT_EQ(bolt[3].x, 1.0);
+  EXPECT_EQ(bolt[3].y, 2.0);
+  EXPECT_TRUE(Picture_Record_Bolt_Part(r[7]));
+  EXPECT_TRUE(Picture_Record_Area(r[14]).empty());
+  const std::vector<Picture_Point_Rec> triangle = Picture_Record_Area(r[15]);
+  ASSERT_EQ(triangle.size(), 3u);
+  EXPECT_EQ(triangle[2].x, 1.0);
+  EXPECT_EQ(triangle[2].y, 1.0);
+  EXPECT_FALSE(Picture_Record_Bolt_Part(r[15]));
+  EXPECT_TRUE(Picture_Record_Area(r[8]).empty());
+}
+
+}  // namespace
