@@ -22,6 +22,7 @@
 
 #include "fixtures/reference_deck.h"
 #include "fixtures/temp_folder.h"
+#include "list/picture_record_reader.h"
 #include "list/picture_text_metrics.h"
 
 namespace {
@@ -31,9 +32,6 @@ namespace fs = std::filesystem;
 // Boxes that share no more than this (paper cm) only touch; a line may graze a label's ink box
 // by Line_Touch (the box is an estimate of the ink).
 constexpr double Touch = 0.03, Line_Touch = 0.01;
-constexpr int Bolt_Colour = 59;
-constexpr int Bolt_Green = (30 << 16) | (150 << 8) | 30, Washer_Brown = (128 << 16) | (64 << 8) | 0;
-
 
 using Point = Picture_Point_Rec;
 using Polygon = std::vector<Point>;
@@ -96,70 +94,25 @@ std::vector<Picture> Pictures(const std::string& list) {
     const std::vector<double> head = Numbers(lines[k + 1]);
     if (head.size() != 4) continue;
     const bool y_down = head[3] < head[2];
-    int style = 9, colour = 0, rgb = 0;
-    double size = -1, angle = 0;
-    // The viewer takes up at a group's end the look it had at its start.
-    struct Look {
-      int style, colour, rgb;
-      double size, angle;
-    };
-    std::vector<Look> looks;
-    std::vector<int> groups;
-    int next_group = 0;
+    Picture_Record_Reader_Rec reader;
+    Picture_Record_Rec r;
     for (k += 2; k < lines.size() && Numbers(lines[k]) != std::vector<double>{-1} && lines[k][0] != '#'; ++k) {
-      const std::string& line = lines[k];
-      const std::size_t open = line.find('\xAE'), close = line.rfind('\xAF');
-      const std::vector<double> n = Numbers(open == std::string::npos ? line : line.substr(0, open));
-      if (n.empty()) continue;
-      const int code = static_cast<int>(n[0]);
-      if (code == 7 && n.size() > 1) style = static_cast<int>(n[1]), size = -1;
-      if (code == 13 && n.size() > 1) size = n[1];
-      if (code == 14 && n.size() > 1) angle = n[1];
-      if (code == 20 && n.size() > 1) colour = static_cast<int>(n[1]);
-      if (code == 50 && n.size() > 3)
-        rgb = (static_cast<int>(n[1]) << 16) | (static_cast<int>(n[2]) << 8) | static_cast<int>(n[3]);
-      const int group = groups.size() >= 2 ? groups.back() : -1;
-      if (code == 30) looks.push_back({style, colour, rgb, size, angle}), groups.push_back(next_group++);
-      if (code == 31 && !groups.empty()) groups.pop_back();
-      if (code == 31 && !looks.empty()) {
-        style = looks.back().style, colour = looks.back().colour, rgb = looks.back().rgb;
-        size = looks.back().size, angle = looks.back().angle;
-        looks.pop_back();
-      }
-      if (code == 1 && n.size() >= 5)
-        picture.segments.push_back({static_cast<int>(k) + 1,
-                                    std::vector<int>(groups.begin() + std::min<std::size_t>(1, groups.size()), groups.end()),
-                                    {{n[1], n[2]}, {n[3], n[4]}}});
-      if ((code == 18 || code == 24) && colour == Bolt_Colour && (rgb == Bolt_Green || rgb == Washer_Brown)) {
-        Polygon area;
-        if (code == 24 && n.size() >= 5)
-          area = {{n[1], n[2]}, {n[3], n[2]}, {n[3], n[4]}, {n[1], n[4]}};
-        for (std::size_t p = 0; code == 18 && n.size() > 1 && p < static_cast<std::size_t>(n[1]) && 3 + 2 * p < n.size(); ++p)
-          area.push_back({n[2 + 2 * p], n[3 + 2 * p]});
-        if (area.size() >= 3) picture.bolts.push_back({static_cast<int>(k) + 1, area});
-      } else if ((code == 18 || code == 24) && colour != Bolt_Colour && !picture.bolts.empty()) {
-        Polygon area;
-        if (code == 24 && n.size() >= 5)
-          area = {{n[1], n[2]}, {n[3], n[2]}, {n[3], n[4]}, {n[1], n[4]}};
-        for (std::size_t p = 0; code == 18 && n.size() > 1 && p < static_cast<std::size_t>(n[1]) && 3 + 2 * p < n.size(); ++p)
-          area.push_back({n[2 + 2 * p], n[3 + 2 * p]});
+      if (!Read_Picture_Record(&reader, lines[k], &r)) continue;
+      const int line = static_cast<int>(k) + 1;
+      const std::vector<double>& n = r.numbers;
+      if (r.code == 1 && n.size() >= 5) picture.segments.push_back({line, r.groups, {{n[1], n[2]}, {n[3], n[4]}}});
+      const Polygon area = Picture_Record_Area(r);
+      if (Picture_Record_Bolt_Part(r)) {
+        if (!area.empty()) picture.bolts.push_back({line, area});
+      } else if (!area.empty() && r.look.colour != Picture_Bolt_Colour && !picture.bolts.empty()) {
         // Plates and member faces are quadrilaterals; a profile's outline with its radii is not
         // convex, which the overlap test needs.
-        if (area.size() >= 3 && area.size() <= 4) picture.later_fills.push_back({static_cast<int>(k) + 1, area});
+        if (area.size() <= 4) picture.later_fills.push_back({line, area});
       }
-      if ((code == 2 || code == 3 || code == 9 || code == 10) && open != std::string::npos && close > open &&
-          n.size() >= 3) {
-        const std::string text = Picture_Text_Shown(line.substr(open + 1, close - open - 1));
-        if (text.find_first_not_of(' ') == std::string::npos) continue;
-        const double size_cm = size > 0 ? size : Picture_Text_Style_Height(style);
-        double a = code == 3 ? angle : 0;
-        int h = 0, v = 0;
-        if ((code == 9 || code == 10) && n.size() >= 6)
-          Picture_Text_Alignment(code, static_cast<int>(n[5]), angle, &a, &h, &v);
-        picture.labels.push_back({text, static_cast<int>(k) + 1, group, rgb,
-                                  Picture_Text_Box(n[1], n[2], y_down, text, size_cm, a, h, v, Picture_Text_Ink),
-                                  {n[1], n[2]}});
-      }
+      Picture_Record_Text_Rec t;
+      if (Picture_Record_Text(r, &t))
+        picture.labels.push_back(
+            {t.shown, line, r.group, r.look.rgb, Picture_Record_Text_Box(t, y_down, Picture_Text_Ink), {t.x, t.y}});
     }
     out.push_back(std::move(picture));
     i = k;
