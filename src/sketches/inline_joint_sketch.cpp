@@ -1,8 +1,6 @@
 #include "sketches/inline_joint_sketch.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -13,8 +11,8 @@
 #include "list/picture_label_places.h"
 #include "list/picture_colours.h"
 #include "list/picture_primitives.h"
+#include "list/picture_record_reader.h"
 #include "list/picture_records.h"
-#include "list/picture_text_metrics.h"
 #include "platform/list_library.h"
 
 double Inline_Sketch_Width_CM = 0.0;
@@ -30,19 +28,6 @@ std::vector<double> Numbers(const std::string& s) {
   return out;
 }
 
-// The width of a text in em: digits and letters about 0.64 em, spaces and stops half of it
-// (0xCE and the byte after it are markup).
-double Width_Em(const std::string& text) {
-  double w = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (static_cast<unsigned char>(text[i]) == 0xCE) {
-      ++i;
-      continue;
-    }
-    w += text[i] == ' ' || text[i] == '.' || text[i] == ',' ? 0.32 : 0.64;
-  }
-  return w;
-}
 }  // namespace
 
 Sketch_Overhang Picture_Overhang(const std::string& list_text) {
@@ -65,38 +50,18 @@ Sketch_Overhang Picture_Overhang(const std::string& list_text) {
     const double beyond_first = y_down ? y - y_max : y_min - y, beyond_second = y_down ? y_min - y : y - y_max;
     o.high = std::max(o.high, beyond_first), o.low = std::max(o.low, beyond_second);
   };
-  int style = 9;
-  double size = -1, angle = 0;
+  Picture_Record_Reader_Rec reader;
+  Picture_Record_Rec r;
   while (std::getline(in, line) && line != " -1") {
-    const std::size_t open = line.find('\xAE'), close = line.rfind('\xAF');
-    const std::vector<double> n = Numbers(open == std::string::npos ? line : line.substr(0, open));
-    if (n.empty()) continue;
-    const int code = static_cast<int>(n[0]);
-    if (code == 7 && n.size() > 1) style = static_cast<int>(n[1]), size = -1;
-    if (code == 13 && n.size() > 1) size = n[1];
-    if (code == 14 && n.size() > 1) angle = n[1];
-    if ((code == 1 || code == 24) && n.size() >= 5) reach(n[1], n[2]), reach(n[3], n[4]);
-    for (std::size_t p = 0; code == 18 && n.size() > 1 && p < static_cast<std::size_t>(n[1]) && 3 + 2 * p < n.size(); ++p)
-      reach(n[2 + 2 * p], n[3 + 2 * p]);
-    if ((code == 2 || code == 3 || code == 9 || code == 10) && open != std::string::npos && close > open &&
-        n.size() >= 3) {
-      // The whole box of the font about the anchor as the viewer aligns and turns it; y across
-      // the text runs down the paper.
-      const double em = size > 0 ? size : Picture_Text_Style_Height(style);
-      const double width = Width_Em(line.substr(open + 1, close - open - 1)) * em, height = 1.164 * em;
-      double a = code == 3 ? angle : 0;
-      int h = 0, v = 0;
-      if ((code == 9 || code == 10) && n.size() >= 6)
-        Picture_Text_Alignment(code, static_cast<int>(n[5]), angle, &a, &h, &v);
-      const double dx = h == 1 ? -width / 2 : h == 2 ? -width : 0;
-      const double dy = v == 2 ? 0 : v == 1 ? -height / 2 : -0.928 * em;
-      const double t = a * M_PI / 180.0, c = std::cos(t), s = std::sin(t);
-      for (const double u : {dx, dx + width})
-        for (const double w : {dy, dy + height}) {
-          const double px = u * c + w * s, py = -u * s + w * c;
-          reach(n[1] + px, y_down ? n[2] + py : n[2] - py);
-        }
-    }
+    if (!Read_Picture_Record(&reader, line, &r)) continue;
+    const std::vector<double>& n = r.numbers;
+    if ((r.code == 1 || r.code == 24) && n.size() >= 5) reach(n[1], n[2]), reach(n[3], n[4]);
+    if (r.code == 18)
+      for (const Picture_Point_Rec& p : Picture_Record_Area(r)) reach(p.x, p.y);
+    // The whole box of the font about the anchor, as the viewer aligns and turns the text.
+    Picture_Record_Text_Rec t;
+    if (Picture_Record_Text(r, &t))
+      for (const Picture_Point_Rec& p : Picture_Record_Text_Box(t, y_down, Picture_Text_Whole)) reach(p.x, p.y);
   }
   return o;
 }

@@ -74,17 +74,19 @@ TEST(Inline_Joint_Sketch, End_Without_Open_Picture_Writes_Nothing) {
 // What a picture's records take beyond its frame (−0.2 … 6.2 across, y from 4.8 at the high
 // side down the paper to −0.2): a line to y = −1 reaches 0.8 beyond the low side, one at
 // x = 6.5 0.3 beyond the right; "M20" centred on its baseline at (−0.3, 4.9) in text style 9
-// (em = 17/132/0.6 = 0.214646 cm) is 3·0.64 em = 0.412121 wide and reaches 0.236 em below its
-// baseline: 0.3 + 0.206061 − 0.2 = 0.306061 beyond the left, 0.1 + 0.050657 beyond the high side.
+// (em = 17/132/0.6 = 0.214646 cm) is (1767 + 2 · 1303)/2048 em = 2.135254 em = 0.458325 cm wide
+// in DejaVu Sans and its font box reaches (1.164 − 0.928) em below its baseline: 0.3 + 0.229162
+// − 0.2 = 0.329162 beyond the left, 0.1 + 0.050657 beyond the high side. The text height of the
+// group before it ends with the group.
 TEST(Inline_Joint_Sketch, Overhang_Of_Lines_And_Texts) {
   const std::string picture =
-      "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-0.200000 6.200000 4.800000 -0.200000\n 7 9\n"
+      "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n-0.200000 6.200000 4.800000 -0.200000\n 7 9\n 30\n 13 1.000000\n 31\n"
       " 1  1.000000 -1.000000 1.000000 -0.400000\n 1  6.500000 1.000000 6.500000 2.000000\n"
       " 9 -0.300000 4.900000 -0.300000 4.900000 202 \xAEM20\xAF\n -1\n";
   const Sketch_Overhang o = Picture_Overhang(picture);
   EXPECT_NEAR(o.low, 0.8, 1e-6);
   EXPECT_NEAR(o.right, 0.3, 1e-6);
-  EXPECT_NEAR(o.left, 0.306061, 1e-6);
+  EXPECT_NEAR(o.left, 0.329162, 1e-6);
   EXPECT_NEAR(o.high, 0.150657, 1e-6);
   // Records inside the frame, and those after the picture's end, reach beyond nothing.
   const Sketch_Overhang inside = Picture_Overhang(
