@@ -316,24 +316,11 @@ std::string Row_Line(double y) {
   return text;
 }
 
-}  // namespace
+using Work_Columns = std::vector<Work_Column_Rec>;
 
-int OliTabelle(FILE* stream, int ncols, int rows, const Oli_Table_Column_Rec* columns,
-               const int32_t* row_mask, const int32_t* thick_lines, int highlight, int flags,
-               const int32_t* title_counts, const char* const* title_lines, int trailer_count,
-               const char* const* trailer_lines) {
-  if (stream == nullptr) return -1;
-  if (ncols < 1 || rows < 1 || columns == nullptr) {
-    if (flags & 0x40) OLI_setFlags(stream, 896);
-    return -1;
-  }
-  if (ncols > Table_State.allocated_columns) {
-    // Refused, not ended: the program and its unsaved work go on.
-    Show_Tool_Message_Line(0, "%s",
-                           "Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert! -> Tabelle nicht ausgegeben");
-    return -1;
-  }
-  std::vector<Work_Column_Rec> cols(static_cast<std::size_t>(ncols));
+// The columns with their values packed, their texts terminated within their fields.
+Work_Columns Gathered_Columns(const Oli_Table_Column_Rec* columns, int ncols, int rows) {
+  Work_Columns cols(static_cast<std::size_t>(ncols));
   for (int k = 0; k < ncols; ++k) {
     auto& w = cols[static_cast<std::size_t>(k)];
     w.c = columns[k];
@@ -341,105 +328,113 @@ int OliTabelle(FILE* stream, int ncols, int rows, const Oli_Table_Column_Rec* co
     w.numeric = Is_Numeric_Table_Column(w.c) != 0;
     Gather_Column(w, rows);
   }
-  if (flags & 0x400) {
-    OLI_setFlags(stream, 896);
-  } else if ((flags & 0x40) || rows >= Table_State.row_threshold) {
-    OLI_setFlags(stream, 640);
-  }
+  return cols;
+}
 
-  // Rows shown.
-  std::vector<int32_t> shown(static_cast<std::size_t>(rows), 1);
-  if (flags & (0x10 | 0x100)) {
-    for (int r = 1; r < rows - 1; ++r) shown[static_cast<std::size_t>(r)] = 0;
-    for (auto& w : cols) {
-      if (!w.numeric) continue;
-      int hi = 0, lo = 0;
-      for (int r = 1; r < rows; ++r) {
-        if (w.numbers[r] > w.numbers[hi]) hi = r;
-        if (w.numbers[r] < w.numbers[lo]) lo = r;
-      }
-      shown[hi] = shown[lo] = 1;
+// The rows a short table keeps (flags 0x10 and 0x100): the first and the last, each numeric
+// column's largest and smallest; with 0x10 also where a column turns or changes its sign, and
+// where it changes while the reference column stands.
+void Keep_Telling_Rows(const Work_Columns& cols, int rows, int flags, std::vector<int32_t>& shown) {
+  for (int r = 1; r < rows - 1; ++r) shown[static_cast<std::size_t>(r)] = 0;
+  for (const auto& w : cols) {
+    if (!w.numeric) continue;
+    int hi = 0, lo = 0;
+    for (int r = 1; r < rows; ++r) {
+      if (w.numbers[r] > w.numbers[hi]) hi = r;
+      if (w.numbers[r] < w.numbers[lo]) lo = r;
     }
-    const int ref = Table_State.reference_column;
-    const Work_Column_Rec* reference =
-        ref >= 0 && ref < ncols && cols[static_cast<std::size_t>(ref)].numeric ? &cols[static_cast<std::size_t>(ref)] : nullptr;
-    if (flags & 0x10) {
-      for (auto& w : cols) {
-        if (!w.numeric) continue;
-        const auto& v = w.numbers;
-        const int d = w.c.decimals;
-        for (int i = 0; i + 2 < rows; ++i) {
-          const double d1 = v[i + 1] - v[i], d2 = v[i + 2] - v[i + 1];
-          if (!Rounds_To_Zero(d1, d) && !Rounds_To_Zero(d2, d) && ((d1 < 0) != (d2 < 0))) shown[i + 1] = 1;
-        }
-        for (int i = 0; i + 1 < rows; ++i) {
-          if (!Rounds_To_Zero(v[i + 1], d) && !Rounds_To_Zero(v[i], d) && ((v[i + 1] < 0) != (v[i] < 0)))
-            shown[i] = shown[i + 1] = 1;
-          if (reference != nullptr && &w != reference &&
-              Rounds_To_Zero(reference->numbers[i + 1] - reference->numbers[i], reference->c.decimals) &&
-              !Rounds_To_Zero(v[i + 1] - v[i], d))
-            shown[i] = shown[i + 1] = 1;
-        }
-      }
+    shown[hi] = shown[lo] = 1;
+  }
+  if (!(flags & 0x10)) return;
+  const int ref = Table_State.reference_column;
+  const int ncols = static_cast<int>(cols.size());
+  const Work_Column_Rec* reference =
+      ref >= 0 && ref < ncols && cols[static_cast<std::size_t>(ref)].numeric ? &cols[static_cast<std::size_t>(ref)] : nullptr;
+  for (const auto& w : cols) {
+    if (!w.numeric) continue;
+    const auto& v = w.numbers;
+    const int d = w.c.decimals;
+    for (int i = 0; i + 2 < rows; ++i) {
+      const double d1 = v[i + 1] - v[i], d2 = v[i + 2] - v[i + 1];
+      if (!Rounds_To_Zero(d1, d) && !Rounds_To_Zero(d2, d) && ((d1 < 0) != (d2 < 0))) shown[i + 1] = 1;
+    }
+    for (int i = 0; i + 1 < rows; ++i) {
+      if (!Rounds_To_Zero(v[i + 1], d) && !Rounds_To_Zero(v[i], d) && ((v[i + 1] < 0) != (v[i] < 0)))
+        shown[i] = shown[i + 1] = 1;
+      if (reference != nullptr && &w != reference &&
+          Rounds_To_Zero(reference->numbers[i + 1] - reference->numbers[i], reference->c.decimals) &&
+          !Rounds_To_Zero(v[i + 1] - v[i], d))
+        shown[i] = shown[i + 1] = 1;
     }
   }
+}
+
+// The rows shown: all, or those a short table keeps, less those the row mask hides.
+std::vector<int32_t> Shown_Rows(const Work_Columns& cols, int rows, int flags, const int32_t* row_mask) {
+  std::vector<int32_t> shown(static_cast<std::size_t>(rows), 1);
+  if (flags & (0x10 | 0x100)) Keep_Telling_Rows(cols, rows, flags, shown);
   if (row_mask != nullptr)
     for (int r = 0; r < rows; ++r)
       if (row_mask[r] == 0) shown[static_cast<std::size_t>(r)] = 0;
+  return shown;
+}
 
-  // Units, marks, sums, widths.
+// A numeric column's marked rows and sum; the width its widest shown value takes with flag 0x20
+// (0 without it).
+int Mark_And_Sum(Work_Column_Rec& w, int rows, int flags, const std::vector<int32_t>& shown) {
+  const auto& c = w.c;
+  auto pick = [&](int kind, std::vector<int>& out) {
+    const int i = Find_Extreme_Value_Index(kind, rows, w.numbers.data(), shown.data());
+    if (i >= 0) out.push_back(i);
+  };
+  auto select = [&](int mode, std::vector<int>& out) {
+    switch (mode) {
+      case 0: break;
+      case 2: pick(2, out); break;
+      case 3: pick(3, out); pick(2, out); break;
+      case -1: pick(1, out); break;
+      case -2: pick(3, out); break;
+      default: pick(0, out); break;
+    }
+  };
+  select(c.first_mark, w.marked_first);
+  select(c.second_mark, w.marked_second);
+  if (c.sum) {
+    w.sum = 0.0;
+    for (int r = 0; r < rows; ++r) {
+      const double v = w.numbers[r];
+      if (Is_Marker(v, 2e100, 3)) {
+        w.sum = 2e100;
+        break;
+      }
+      if (Is_Marker(v, -2e100, 3) || Is_Marker(v, -3e100, 3)) continue;
+      w.sum += v * c.factor;
+    }
+  }
+  if (!(flags & 0x20)) return 0;
+  const int i = Find_Extreme_Value_Index(2, rows, w.numbers.data(), shown.data());
+  if (i < 0) return 0;
+  return static_cast<int>(Number_Text(w.numbers[i] * c.factor, c.decimals == 0 ? 16 : 0, c.width, c.decimals).size()) + 1;
+}
+
+// Each column's unit, marks, sum and width (its own, its title's and unit's unless flag 0x80, the
+// widest value's, a footnote mark's); true where a column is summed.
+bool Size_Columns(Work_Columns& cols, int rows, int flags, const std::vector<int32_t>& shown) {
   const int widest_mark = Table_State.footnotes.empty() ? 0 : [] {
     int m = 0;
     for (const auto& f : Table_State.footnotes) m = std::max(m, MT_String_Length(f.mark.c_str()));
     return m;
   }();
   bool any_sum = false;
-  for (int k = 0; k < ncols; ++k) {
-    auto& w = cols[static_cast<std::size_t>(k)];
+  for (std::size_t k = 0; k < cols.size(); ++k) {
+    auto& w = cols[k];
     const auto& c = w.c;
     if (Starts_With(c.kind, "TXT") || Starts_With(c.kind, "GEW"))
       w.unit = std::strlen(c.kind) > 3 ? std::string(c.kind + std::min<std::size_t>(4, std::strlen(c.kind))) : "";
     else if (w.numeric)
       w.unit = c.kind;
-    int automatic = 0;
-    if (w.numeric) {
-      auto pick = [&](int kind, std::vector<int>& out) {
-        const int i = Find_Extreme_Value_Index(kind, rows, w.numbers.data(), shown.data());
-        if (i >= 0) out.push_back(i);
-      };
-      auto select = [&](int mode, std::vector<int>& out) {
-        switch (mode) {
-          case 0: break;
-          case 2: pick(2, out); break;
-          case 3: pick(3, out); pick(2, out); break;
-          case -1: pick(1, out); break;
-          case -2: pick(3, out); break;
-          default: pick(0, out); break;
-        }
-      };
-      select(c.first_mark, w.marked_first);
-      select(c.second_mark, w.marked_second);
-      if (c.sum) {
-        any_sum = true;
-        w.sum = 0.0;
-        for (int r = 0; r < rows; ++r) {
-          const double v = w.numbers[r];
-          if (Is_Marker(v, 2e100, 3)) {
-            w.sum = 2e100;
-            break;
-          }
-          if (Is_Marker(v, -2e100, 3) || Is_Marker(v, -3e100, 3)) continue;
-          w.sum += v * c.factor;
-        }
-      }
-      if (flags & 0x20) {
-        const int i = Find_Extreme_Value_Index(2, rows, w.numbers.data(), shown.data());
-        if (i >= 0)
-          automatic = static_cast<int>(Number_Text(w.numbers[i] * c.factor, c.decimals == 0 ? 16 : 0, c.width, c.decimals).size()) + 1;
-      }
-    } else if (c.sum) {
-      any_sum = true;
-    }
+    const int automatic = w.numeric ? Mark_And_Sum(w, rows, flags, shown) : 0;
+    if (c.sum) any_sum = true;
     int width = std::clamp(c.width, 0, 256);
     if (!(flags & 0x80)) {
       width = std::max(width, Marked_Text_Display_Length(c.title + ((c.title[0] == '-' || c.title[0] == '+') ? 1 : 0)) + (k > 0 ? 1 : 0));
@@ -449,8 +444,13 @@ int OliTabelle(FILE* stream, int ncols, int rows, const Oli_Table_Column_Rec* co
     if (c.footnote_keys != nullptr) width += widest_mark;
     w.width = width;
   }
-  // Group widening: a titled column with the following "=" and untitled columns, the last
-  // group included, until the group's widths cover its title.
+  return any_sum;
+}
+
+// Group widening: a titled column with the following "=" and untitled columns, the last group
+// included, until the group's widths cover its title.
+void Widen_Groups(Work_Columns& cols) {
+  const int ncols = static_cast<int>(cols.size());
   for (int k = 0; k < ncols; ++k) {
     const char* g = cols[static_cast<std::size_t>(k)].c.group_title;
     if (g[0] == '\0' || std::strcmp(g, "=") == 0) continue;
@@ -468,35 +468,46 @@ int OliTabelle(FILE* stream, int ncols, int rows, const Oli_Table_Column_Rec* co
       for (int j = k; j < end && total < need; ++j, ++total) cols[static_cast<std::size_t>(j)].width += 1;
     }
   }
+}
 
-  // Title lines.
+// The table's head: the group titles' line (written when a column has a group title), the
+// titles' line and the units' line.
+struct Table_Head_Rec {
   std::string group_line, title_line, unit_line;
   bool group_written = false;
+};
+
+Table_Head_Rec Table_Head(const Work_Columns& cols) {
+  Table_Head_Rec head;
   const std::string R = "╬r"_cp;
-  int position = 0;
-  for (int k = 0; k < ncols; ++k) {
-    const auto& w = cols[static_cast<std::size_t>(k)];
+  const std::size_t ncols = cols.size();
+  for (std::size_t k = 0; k < ncols; ++k) {
+    const auto& w = cols[k];
     const char* g = w.c.group_title;
-    if (std::strcmp(g, "=") != 0 && (g[0] != '\0' || group_written)) {
+    if (std::strcmp(g, "=") != 0 && (g[0] != '\0' || head.group_written)) {
       int span = w.width;
-      for (int j = k + 1; j < ncols && std::strcmp(cols[static_cast<std::size_t>(j)].c.group_title, "=") == 0; ++j)
-        span += cols[static_cast<std::size_t>(j)].width + 1;
+      for (std::size_t j = k + 1; j < ncols && std::strcmp(cols[j].c.group_title, "=") == 0; ++j) span += cols[j].width + 1;
       const int length = static_cast<int>(std::strlen(g));
       const int before = std::max(static_cast<int>(std::lround((span - length) / 2.0)), 0);
-      Append_Cut(group_line, R + Blanks(before) + g + Blanks(span + 1 - before - length));
-      if (g[0] != '\0') group_written = true;
+      Append_Cut(head.group_line, R + Blanks(before) + g + Blanks(span + 1 - before - length));
+      if (g[0] != '\0') head.group_written = true;
     }
     const char* title = w.c.title;
     const char* shown_title = title + ((title[0] == '-' || title[0] == '+') ? 1 : 0);
     const int tl = Marked_Text_Display_Length(shown_title);
     const int to = Title_Offset(title, tl, w.width, w.c.decimals, w.numeric);
-    Append_Cut(title_line, R + Blanks(to) + shown_title + Blanks(w.width + 1 - to - tl));
+    Append_Cut(head.title_line, R + Blanks(to) + shown_title + Blanks(w.width + 1 - to - tl));
     const int ul = Marked_Text_Display_Length(w.unit.c_str());
     const int uo = w.unit.empty() ? 0 : Title_Offset("", ul, w.width, w.c.decimals, w.numeric);
-    Append_Cut(unit_line, R + Blanks(uo) + w.unit + Blanks(w.width + 1 - uo - ul));
-    position = std::min(position + w.width + 1, 256);
+    Append_Cut(head.unit_line, R + Blanks(uo) + w.unit + Blanks(w.width + 1 - uo - ul));
   }
+  return head;
+}
 
+// The block's opening: the caller's title lines, the layout line, the column boundaries and the
+// head's lines.
+void Write_Table_Head(FILE* stream, const Work_Columns& cols, const Table_Head_Rec& head, int flags,
+                      const int32_t* title_counts, const char* const* title_lines) {
   if (!(flags & 0x4)) OLI_setYPositionCM(stream, 1, 0.1);
   if (title_counts != nullptr && title_lines != nullptr) {
     const int n0 = std::max(title_counts[0], 0), n1 = std::max(title_counts[1], 0), n2 = std::max(title_counts[2], 0);
@@ -506,56 +517,61 @@ int OliTabelle(FILE* stream, int ncols, int rows, const Oli_Table_Column_Rec* co
     Print_To_Stream(stream, "#SHOWTABLE\n 0 0 0\n");
   }
   int boundaries = 0;
-  for (int k = 0; k + 1 < ncols; ++k)
-    if (cols[static_cast<std::size_t>(k)].c.boundary) ++boundaries;
-  Print_To_Stream(stream, (flags & 0x1) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d", group_written ? 2 : 1, boundaries);
+  for (std::size_t k = 0; k + 1 < cols.size(); ++k)
+    if (cols[k].c.boundary) ++boundaries;
+  Print_To_Stream(stream, (flags & 0x1) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d", head.group_written ? 2 : 1, boundaries);
   if (flags & 0x8) Print_To_Stream(stream, " 0 0 0 0 0 0 0 %d", 2);
   Print_To_Stream(stream, "\n");
-  if (ncols > 1) {
+  if (cols.size() > 1) {
     int edge = 0;
-    for (int k = 0; k + 1 < ncols; ++k) {
-      edge += cols[static_cast<std::size_t>(k)].width + 1;
-      if (cols[static_cast<std::size_t>(k)].c.boundary) Print_To_Stream(stream, " %f", static_cast<double>(edge));
+    for (std::size_t k = 0; k + 1 < cols.size(); ++k) {
+      edge += cols[k].width + 1;
+      if (cols[k].c.boundary) Print_To_Stream(stream, " %f", static_cast<double>(edge));
     }
     Print_To_Stream(stream, "\n");
   }
-  if (group_written) Print_To_Stream(stream, " %s\n", group_line.c_str());
-  Print_To_Stream(stream, " %s\n", title_line.c_str());
-  if (!(flags & 0x1)) Print_To_Stream(stream, " %s\n", unit_line.c_str());
+  if (head.group_written) Print_To_Stream(stream, " %s\n", head.group_line.c_str());
+  Print_To_Stream(stream, " %s\n", head.title_line.c_str());
+  if (!(flags & 0x1)) Print_To_Stream(stream, " %s\n", head.unit_line.c_str());
+}
 
-  // Overall extreme of the highlight selector.
+// The cells the highlight selector marks: the overall largest (selector above the column count)
+// or smallest (below its negative) shown value, underlined or with 999, −999 and 999999 bold;
+// 9999 and 999999 mark the overall smallest as well.
+struct Table_Highlight_Rec {
   int extreme_column = -1, extreme_row = -1;
-  const bool highlight_on = std::abs(highlight) > ncols;
-  const bool highlight_bold = highlight == 999 || highlight == -999 || highlight == 999999;
-  if (highlight_on) {
-    const bool largest = highlight > 0;
-    for (int k = 0; k < ncols; ++k) {
-      const auto& w = cols[static_cast<std::size_t>(k)];
-      if (!w.numeric) continue;
-      const int i = Find_Extreme_Value_Index(largest ? 0 : 1, rows, w.numbers.data(), shown.data());
-      if (i < 0) continue;
-      if (extreme_column < 0 ||
-          (largest ? w.numbers[i] > cols[static_cast<std::size_t>(extreme_column)].numbers[extreme_row]
-                   : w.numbers[i] < cols[static_cast<std::size_t>(extreme_column)].numbers[extreme_row])) {
-        extreme_column = k;
-        extreme_row = i;
-      }
-    }
-  }
-  // 9999 and 999999 mark the smallest value as well.
   int low_column = -1, low_row = -1;
-  if (highlight == 9999 || highlight == 999999) {
-    for (int k = 0; k < ncols; ++k) {
-      const auto& w = cols[static_cast<std::size_t>(k)];
-      if (!w.numeric) continue;
-      const int i = Find_Extreme_Value_Index(1, rows, w.numbers.data(), shown.data());
-      if (i >= 0 && (low_column < 0 || w.numbers[i] < cols[static_cast<std::size_t>(low_column)].numbers[low_row])) {
-        low_column = k;
-        low_row = i;
-      }
+  bool bold = false;
+};
+
+// The numeric column and row of the overall largest (kind 0) or smallest (kind 1) shown value.
+void Overall_Extreme(const Work_Columns& cols, int rows, int kind, const std::vector<int32_t>& shown, int* column, int* row) {
+  for (std::size_t k = 0; k < cols.size(); ++k) {
+    const auto& w = cols[k];
+    if (!w.numeric) continue;
+    const int i = Find_Extreme_Value_Index(kind, rows, w.numbers.data(), shown.data());
+    if (i < 0) continue;
+    if (*column < 0 || (kind == 0 ? w.numbers[i] > cols[static_cast<std::size_t>(*column)].numbers[*row]
+                                  : w.numbers[i] < cols[static_cast<std::size_t>(*column)].numbers[*row])) {
+      *column = static_cast<int>(k);
+      *row = i;
     }
   }
+}
 
+Table_Highlight_Rec Table_Highlight(const Work_Columns& cols, int rows, int highlight, const std::vector<int32_t>& shown) {
+  Table_Highlight_Rec h;
+  h.bold = highlight == 999 || highlight == -999 || highlight == 999999;
+  if (std::abs(highlight) > static_cast<int>(cols.size()))
+    Overall_Extreme(cols, rows, highlight > 0 ? 0 : 1, shown, &h.extreme_column, &h.extreme_row);
+  if (highlight == 9999 || highlight == 999999) Overall_Extreme(cols, rows, 1, shown, &h.low_column, &h.low_row);
+  return h;
+}
+
+// The shown rows (reversed with flag 0x200; with 0x2 none whose numbers all round to zero), each
+// cell with its marks, and the lines after rows.
+void Write_Table_Rows(FILE* stream, const Work_Columns& cols, int rows, const std::vector<int32_t>& shown, int flags,
+                      const int32_t* thick_lines, const Table_Highlight_Rec& marks) {
   char cell[Table_Cell_Size];
   for (int i = 0; i < rows; ++i) {
     const int r = (flags & 0x200) ? rows - 1 - i : i;
@@ -567,16 +583,18 @@ int OliTabelle(FILE* stream, int ncols, int rows, const Oli_Table_Column_Rec* co
       if (all_zero) continue;
     }
     std::string line;
-    for (int k = 0; k < ncols; ++k) {
-      const auto& w = cols[static_cast<std::size_t>(k)];
+    for (std::size_t k = 0; k < cols.size(); ++k) {
+      const auto& w = cols[k];
       const bool emphasis = w.c.emphasis != nullptr && w.c.emphasis[r] != 0;
       bool underline = false, bold = emphasis;
       if (w.numeric) {
-        const bool overall = (k == extreme_column && r == extreme_row) || (k == low_column && r == low_row);
+        const int column = static_cast<int>(k);
+        const bool overall = (column == marks.extreme_column && r == marks.extreme_row) ||
+                             (column == marks.low_column && r == marks.low_row);
         underline = std::find(w.marked_first.begin(), w.marked_first.end(), r) != w.marked_first.end() ||
-                    (overall && !highlight_bold);
+                    (overall && !marks.bold);
         bold = bold || std::find(w.marked_second.begin(), w.marked_second.end(), r) != w.marked_second.end() ||
-               (overall && highlight_bold);
+               (overall && marks.bold);
       }
       const int32_t* key = w.c.footnote_keys != nullptr ? &w.c.footnote_keys[i] : nullptr;
       Format_Table_Cell(w.c.kind, w.Packed(), r, w.width, w.c.width, w.c.decimals, w.c.factor, underline,
@@ -587,31 +605,34 @@ int OliTabelle(FILE* stream, int ncols, int rows, const Oli_Table_Column_Rec* co
     if (thick_lines != nullptr && thick_lines[r] && i != rows - 1) line += Row_Line(1.0);
     Print_To_Stream(stream, "%s\n", line.c_str());
   }
+}
 
-  if (any_sum) {
-    std::string line;
-    bool first_blank = true;
-    for (const auto& w : cols) {
-      std::string field;
-      if (Is_Marker(w.sum, -2e100, 3)) {
-        field = Blanks(w.width);
-        if (first_blank && w.width > 0) {
-          const bool zz = std::strcmp(w.c.kind, "ZZ") == 0;
-          field[static_cast<std::size_t>(zz ? w.width - 1 : std::min(1, w.width - 1))] = '\xB2';
-          first_blank = false;
-        }
-      } else if (Is_Marker(w.sum, 2e100, 3)) {
-        field = Blanks(w.width - 5) + "n.e. ";
-      } else {
-        field = Number_Text(w.sum, w.c.decimals == 0 ? 16 : 0, w.width, w.c.decimals);
+// The sum row: each summed column's sum ("n.e." where a value is not determined), the first
+// column without a sum carrying the sum sign.
+void Write_Sum_Row(FILE* stream, const Work_Columns& cols) {
+  std::string line;
+  bool first_blank = true;
+  for (const auto& w : cols) {
+    std::string field;
+    if (Is_Marker(w.sum, -2e100, 3)) {
+      field = Blanks(w.width);
+      if (first_blank && w.width > 0) {
+        const bool zz = std::strcmp(w.c.kind, "ZZ") == 0;
+        field[static_cast<std::size_t>(zz ? w.width - 1 : std::min(1, w.width - 1))] = '\xB2';
+        first_blank = false;
       }
-      line += " " + field;
+    } else if (Is_Marker(w.sum, 2e100, 3)) {
+      field = Blanks(w.width - 5) + "n.e. ";
+    } else {
+      field = Number_Text(w.sum, w.c.decimals == 0 ? 16 : 0, w.width, w.c.decimals);
     }
-    Print_To_Stream(stream, "%s%s\n", line.c_str(), Row_Line(0.0).c_str());
+    line += " " + field;
   }
-  Print_To_Stream(stream, "#END_OF_TEXT\n");
-  if (!(flags & 0x4)) OLI_setYPositionCM(stream, 1, -0.4);
+  Print_To_Stream(stream, "%s%s\n", line.c_str(), Row_Line(0.0).c_str());
+}
 
+// Under the table: the footnotes the cells used and the trailer lines.
+void Write_Table_Notes(FILE* stream, int trailer_count, const char* const* trailer_lines) {
   if (!Table_State.footnotes.empty()) {
     const double left = Get_List_Left_Margin(), right = Get_List_Right_Margin();
     OLI_reserveSpaceCM(stream, static_cast<double>(Table_State.footnotes.size()) * 0.286);
@@ -627,6 +648,40 @@ int OliTabelle(FILE* stream, int ncols, int rows, const Oli_Table_Column_Rec* co
     for (int i = 0; i < trailer_count; ++i) Print_Note_Text(stream, "%s", trailer_lines[i] ? trailer_lines[i] : "");
     OLI_setYPositionCM(stream, 1, 0.19);
   }
+}
+
+}  // namespace
+
+int OliTabelle(FILE* stream, int ncols, int rows, const Oli_Table_Column_Rec* columns,
+               const int32_t* row_mask, const int32_t* thick_lines, int highlight, int flags,
+               const int32_t* title_counts, const char* const* title_lines, int trailer_count,
+               const char* const* trailer_lines) {
+  if (stream == nullptr) return -1;
+  if (ncols < 1 || rows < 1 || columns == nullptr) {
+    if (flags & 0x40) OLI_setFlags(stream, 896);
+    return -1;
+  }
+  if (ncols > Table_State.allocated_columns) {
+    // Refused, not ended: the program and its unsaved work go on.
+    Show_Tool_Message_Line(0, "%s",
+                           "Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert! -> Tabelle nicht ausgegeben");
+    return -1;
+  }
+  Work_Columns cols = Gathered_Columns(columns, ncols, rows);
+  if (flags & 0x400) {
+    OLI_setFlags(stream, 896);
+  } else if ((flags & 0x40) || rows >= Table_State.row_threshold) {
+    OLI_setFlags(stream, 640);
+  }
+  const std::vector<int32_t> shown = Shown_Rows(cols, rows, flags, row_mask);
+  const bool any_sum = Size_Columns(cols, rows, flags, shown);
+  Widen_Groups(cols);
+  Write_Table_Head(stream, cols, Table_Head(cols), flags, title_counts, title_lines);
+  Write_Table_Rows(stream, cols, rows, shown, flags, thick_lines, Table_Highlight(cols, rows, highlight, shown));
+  if (any_sum) Write_Sum_Row(stream, cols);
+  Print_To_Stream(stream, "#END_OF_TEXT\n");
+  if (!(flags & 0x4)) OLI_setYPositionCM(stream, 1, -0.4);
+  Write_Table_Notes(stream, trailer_count, trailer_lines);
   if (flags & 0x40) OLI_setFlags(stream, 896);
   return 0;
 }
