@@ -85,6 +85,25 @@ TEST_F(List_Render, Page_Breaks_Keep_Pictures_And_Table_Rows_Whole) {
     EXPECT_EQ(Pdf_Word_Boxes(long_table, std::to_string(1000 + i)).size(), 1u) << i;
 }
 
+// A table's cells are monospaced; raised and lowered characters are drawn smaller. The room
+// they leave stands after their word: the word after "S_j,ini U_j" (six and two cells) starts at
+// cell 11 as the one after "Saaaaa Ua" does, the one after "MN/m²" at cell 7 as after "MN/m2";
+// and "MN/m²" copied from the page is one word.
+TEST_F(List_Render, Table_Cells_After_Raised_And_Lowered_Runs_Stay_In_Their_Columns) {
+  const std::string pdf = Render(
+      "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n 30.000000\n"
+      " S╬\\j,ini╬r U╬\\j╬r X1\n Saaaaa Ua X2\n MN/m╬/2╬r X3\n MN/m2 X4\n#END_OF_TEXT\n"_cp);
+  const auto x = [&](const char* word) {
+    const auto box = Pdf_Word_Boxes(pdf, word);
+    EXPECT_EQ(box.size(), 1u) << word;
+    return box.empty() ? 0.0 : box[0].x;
+  };
+  EXPECT_NEAR(x("X1"), x("X2"), 0.3);
+  EXPECT_NEAR(x("X3"), x("X4"), 0.3);
+  const std::string text = Pdf_Text(pdf);
+  EXPECT_NE(text.find("MN/m2 X3"), std::string::npos) << text;
+}
+
 // The first y of the extents is the picture's bottom edge, the second its top, whichever is
 // larger: drawings with y growing upwards pass (y_min, y_max), those with y growing downwards
 // (the joint drawings, the sections) pass (y_max, y_min). A text near y = 4.5 and a line at

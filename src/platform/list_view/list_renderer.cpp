@@ -436,7 +436,12 @@ class List_Renderer {
 
   // ---- text ----
 
-  PangoLayout* Make_Layout(const List_Marked_Text_Rec& m, const char* family, double size, bool bold) {
+  // cell > 0: a table's character cell (points). A raised, lowered or small run is narrower than
+  // its cells; the room it leaves goes to the first blank after it, so that the columns after it
+  // stay under their heads and boundaries while the run stays joined to its word (a unit such as
+  // "MN/m²" copied from the list is one word).
+  PangoLayout* Make_Layout(const List_Marked_Text_Rec& m, const char* family, double size, bool bold,
+                           double cell = 0.0) {
     PangoLayout* layout = pango_layout_new(context_);
     PangoFontDescription* font = pango_font_description_from_string(family);
     pango_font_description_set_absolute_size(font, std::clamp(size, 1.0, 300.0) * PANGO_SCALE);
@@ -454,10 +459,7 @@ class List_Renderer {
       const auto& look = run.look;
       if (look.bold) insert(pango_attr_weight_new(PANGO_WEIGHT_BOLD), run);
       if (look.underline) insert(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), run);
-      double scale = 1.0;
-      if (look.superscript || look.subscript) scale *= 0.7;
-      if (look.small) scale *= 0.8;
-      if (look.large) scale *= 1.2;
+      const double scale = Run_Scale(look);
       if (scale != 1.0) insert(pango_attr_scale_new(scale), run);
       if (look.superscript) insert(pango_attr_rise_new(static_cast<int>(0.33 * size * PANGO_SCALE)), run);
       if (look.subscript) insert(pango_attr_rise_new(static_cast<int>(-0.18 * size * PANGO_SCALE)), run);
@@ -466,9 +468,45 @@ class List_Renderer {
                                          static_cast<guint16>(look.blue * 257)),
                run);
     }
+    if (cell > 0.0) Widen_Blanks_After_Narrow_Runs(m, cell, attrs);
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
     return layout;
+  }
+
+  static double Run_Scale(const List_Text_Look_Rec& look) {
+    double scale = 1.0;
+    if (look.superscript || look.subscript) scale *= 0.7;
+    if (look.small) scale *= 0.8;
+    if (look.large) scale *= 1.2;
+    return scale;
+  }
+
+  // Each narrowed run's lost room, (1 − scale) cells a character, added to the first blank of
+  // normal width after it; a tab, which goes to its stop, takes the room up.
+  static void Widen_Blanks_After_Narrow_Runs(const List_Marked_Text_Rec& m, double cell, PangoAttrList* attrs) {
+    double room = 0.0;
+    for (const auto& run : m.runs) {
+      const double scale = Run_Scale(run.look);
+      const int end = std::min(run.end, static_cast<int>(m.utf8.size()));
+      if (scale < 1.0) {
+        for (int i = run.start; i < end; ++i)
+          if ((static_cast<unsigned char>(m.utf8[i]) & 0xC0) != 0x80) room += (1.0 - scale) * cell;
+        continue;
+      }
+      if (scale != 1.0) continue;
+      for (int i = run.start; i < end && room > 0.0; ++i) {
+        if (m.utf8[i] == '\t') room = 0.0;
+        if (m.utf8[i] != ' ') continue;
+        PangoRectangle ink{0, 0, 0, 0};
+        PangoRectangle logical{0, 0, static_cast<int>(std::lround((cell + room) * PANGO_SCALE)), 0};
+        PangoAttribute* a = pango_attr_shape_new(&ink, &logical);
+        a->start_index = static_cast<guint>(i);
+        a->end_index = static_cast<guint>(i + 1);
+        pango_attr_list_insert(attrs, a);
+        room = 0.0;
+      }
+    }
   }
 
   List_Marked_Text_Rec Marked(const std::string& text, int line) {
@@ -684,7 +722,7 @@ class List_Renderer {
       cairo_fill(cr_);
     }
     cairo_set_source_rgb(cr_, 0, 0, 0);
-    PangoLayout* layout = Make_Layout(m, Table_Family, g.size, false);
+    PangoLayout* layout = Make_Layout(m, Table_Family, g.size, false, g.cw);
     PangoTabArray* tabs = pango_tab_array_new(1, TRUE);
     pango_tab_array_set_tab(tabs, 0, PANGO_TAB_LEFT, static_cast<int>(std::lround(8 * g.cw)));
     pango_layout_set_tabs(layout, tabs);
