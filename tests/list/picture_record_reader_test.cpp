@@ -77,17 +77,28 @@ std::vector<Picture_Record_Rec> Read_All() {
 // (1.164 − 0.928) em below it, 0.2784 cm and 0.0708 cm. Turned a quarter up the paper, the
 // text runs from y = 2 to 2.640576 and its box from x = 1 − 0.2784 to 1 + 0.0708.
 // The aligned "a" (the markup 0xCE 'H' not shown) takes 458 = 200 + 256 + 2: centred, on its
-// baseline, a quarter turn; its size is still the outer group's.
+// baseline, a quarter turn; its size is still the outer group's. After both groups "x" takes
+// the style's height: 17 cm hold 125 characters of 0.6 em.
 TEST(Picture_Record_Reader, TurnsTextRecordsIntoTheirBoxes) {
   const std::vector<Picture_Record_Rec> r = Read_All();
   ASSERT_EQ(r.size(), 17u);
+  const struct {
+    std::size_t record;
+    const char* shown;
+    double em, angle;
+    int h, v;
+  } texts[] = {{8, "M20", 0.3, 90, 0, 0}, {10, "a", 0.3, 90, 1, 0}, {12, "x", 17.0 / 125 / 0.6, 0, 0, 0}};
   Picture_Record_Text_Rec t;
+  for (const auto& e : texts) {
+    SCOPED_TRACE(e.shown);
+    ASSERT_TRUE(Picture_Record_Text(r[e.record], &t));
+    EXPECT_EQ(t.shown, e.shown);
+    EXPECT_NEAR(t.em, e.em, 1e-12);
+    EXPECT_EQ(t.angle, e.angle);
+    EXPECT_EQ(t.h, e.h);
+    EXPECT_EQ(t.v, e.v);
+  }
   ASSERT_TRUE(Picture_Record_Text(r[8], &t));
-  EXPECT_EQ(t.shown, "M20");
-  EXPECT_EQ(t.em, 0.3);
-  EXPECT_EQ(t.angle, 90);
-  EXPECT_EQ(t.h, 0);
-  EXPECT_EQ(t.v, 0);
   const std::vector<Picture_Point_Rec> box = Picture_Record_Text_Box(t, false, Picture_Text_Whole);
   const Picture_Point_Rec corners[] = {{0.7216, 2.0}, {0.7216, 2.640576}, {1.0708, 2.640576}, {1.0708, 2.0}};
   ASSERT_EQ(box.size(), 4u);
@@ -95,16 +106,6 @@ TEST(Picture_Record_Reader, TurnsTextRecordsIntoTheirBoxes) {
     EXPECT_NEAR(box[i].x, corners[i].x, 1e-6) << i;
     EXPECT_NEAR(box[i].y, corners[i].y, 1e-6) << i;
   }
-  ASSERT_TRUE(Picture_Record_Text(r[10], &t));
-  EXPECT_EQ(t.shown, "a");
-  EXPECT_EQ(t.em, 0.3);
-  EXPECT_EQ(t.angle, 90);
-  EXPECT_EQ(t.h, 1);
-  EXPECT_EQ(t.v, 0);
-  // After both groups the style's height: 17 cm hold 125 characters of 0.6 em.
-  ASSERT_TRUE(Picture_Record_Text(r[12], &t));
-  EXPECT_NEAR(t.em, 17.0 / 125 / 0.6, 1e-12);
-  EXPECT_EQ(t.angle, 0);
   // A text of blanks shows nothing; a filled record is no text.
   EXPECT_FALSE(Picture_Record_Text(r[13], &t));
   EXPECT_FALSE(Picture_Record_Text(r[7], &t));
