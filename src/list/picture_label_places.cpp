@@ -757,16 +757,13 @@ void Release_Picture_Records() {
   std::vector<std::string> records;
   std::vector<long> ends;  // where each record ends in the held stream
   if (Holding.buffer != nullptr) {
-    std::string line;
-    for (std::size_t i = 0; i < Holding.size; ++i) {
-      line += Holding.buffer[i];
-      if (Holding.buffer[i] == '\n') {
-        records.push_back(line.substr(0, line.size() - 1));
-        ends.push_back(static_cast<long>(i + 1));
-        line.clear();
-      }
+    for (std::size_t i = 0; i < Holding.size;) {
+      const void* newline = std::memchr(Holding.buffer + i, '\n', Holding.size - i);
+      const std::size_t end = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - Holding.buffer) : Holding.size;
+      records.emplace_back(Holding.buffer + i, end - i);
+      ends.push_back(static_cast<long>(newline ? end + 1 : end));
+      i = end + 1;
     }
-    if (!line.empty()) records.push_back(line), ends.push_back(static_cast<long>(Holding.size));
     std::free(Holding.buffer);
     Holding.buffer = nullptr;
   }

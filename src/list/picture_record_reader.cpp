@@ -1,6 +1,7 @@
 #include "list/picture_record_reader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -11,13 +12,61 @@ constexpr int Bolt_Green = (30 << 16) | (150 << 8) | 30, Washer_Brown = (128 << 
 // A record's number as an integer; one beyond the range of int (a damaged record) reads as 0.
 int Whole(double v) { return std::isfinite(v) && std::fabs(v) < 2e9 ? static_cast<int>(v) : 0; }
 
+// A plain decimal (sign, digits, point), correctly rounded as the stream reads it.
+double Decimal(const char* first, const char* last) {
+  const bool minus = *first == '-';
+  if (*first == '+' || *first == '-') ++first;
+  double v = 0;
+  std::from_chars(first, last, v);
+  return minus ? -v : v;
+}
+
+// The numbers at the head of a record up to the first word that is none, as a text stream reads
+// them. The records hold plain decimals: each word is read directly; a line with anything else
+// (a damaged record) is read by the stream itself, so that both read alike.
+std::vector<double> Leading_Numbers(const std::string& line, std::size_t end) {
+  std::vector<double> n;
+  const char* p = line.c_str();
+  const char* const stop = p + end;
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  for (;;) {
+    while (p < stop && blank(*p)) ++p;
+    if (p == stop) return n;
+    const char* q = p;
+    if (*q == '+' || *q == '-') ++q;
+    int digits = 0;
+    while (q < stop && digit(*q)) ++q, ++digits;
+    if (q < stop && *q == '.') {
+      ++q;
+      while (q < stop && digit(*q)) ++q, ++digits;
+    }
+    bool plain = digits > 0 && digits < 40;
+    if (plain && q < stop && (*q == 'e' || *q == 'E')) plain = false;
+    if (plain && q < stop && !blank(*q)) {
+      // A word that starts as a number and goes on otherwise: the stream takes the number and
+      // stops at the rest; where the rest is no number start it reads no further.
+      if (*q == '+' || *q == '-' || *q == '.' || digit(*q)) plain = false;
+      else {
+        n.push_back(Decimal(p, q));
+        return n;
+      }
+    }
+    if (!plain) break;
+    n.push_back(Decimal(p, q));
+    p = q;
+  }
+  n.clear();
+  std::istringstream in(line.substr(0, end));
+  for (double v; in >> v;) n.push_back(v);
+  return n;
+}
+
 }  // namespace
 
 bool Read_Picture_Record(Picture_Record_Reader_Rec* reader, const std::string& line, Picture_Record_Rec* record) {
   const std::size_t open = line.find('\xAE'), close = line.rfind('\xAF');
-  std::istringstream in(open == std::string::npos ? line : line.substr(0, open));
-  std::vector<double> n;
-  for (double v; in >> v;) n.push_back(v);
+  std::vector<double> n = Leading_Numbers(line, open == std::string::npos ? line.size() : open);
   if (n.empty()) return false;
   const int code = Whole(n[0]);
   Picture_Look_Rec& look = reader->look;

@@ -2,6 +2,7 @@
 // the group, a text record becomes its box at the look in force, filled records their corners.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,34 @@ TEST(Picture_Record_Reader, GivesTheCornersOfFilledRecordsAndTellsBoltParts) {
   EXPECT_EQ(triangle[2].y, 1.0);
   EXPECT_FALSE(Picture_Record_Bolt_Part(r[15]));
   EXPECT_TRUE(Picture_Record_Area(r[8]).empty());
+}
+
+// A record's numbers are those a text stream reads from its head, whatever the words: plain
+// decimals, signs, a word that goes on as no number, exponents, digits beyond a double's range,
+// words that are no numbers, and the text after 0xAE left out.
+TEST(Picture_Record_Reader, ReadsTheNumbersAsATextStreamDoes) {
+  const char* lines[] = {" 1  2.500000 -0.250000 +3 .5 7.",
+                         " 1 2.5x 3",
+                         " 1 2.5-3 4",
+                         " 1 1e2 2E-1 3",
+                         " 1 1e 4",
+                         " 1 nan 2",
+                         " 1 0x10 2",
+                         " 9 1.0 2.0 1.0 2.0 202 \xAE" "12 34\xAF",
+                         " 1 - 2",
+                         "\t1\r",
+                         " 1 123456789012345678901234567890123456789012345678901234567890"};
+  for (const char* line : lines) {
+    SCOPED_TRACE(line);
+    const std::string text = line;
+    std::istringstream in(text.substr(0, text.find('\xAE')));
+    std::vector<double> expected;
+    for (double v; in >> v;) expected.push_back(v);
+    Picture_Record_Reader_Rec reader;
+    Picture_Record_Rec r;
+    ASSERT_TRUE(Read_Picture_Record(&reader, text, &r));
+    EXPECT_EQ(r.numbers, expected);
+  }
 }
 
 }  // namespace
