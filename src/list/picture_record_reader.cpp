@@ -24,15 +24,15 @@ double Decimal(const char* first, const char* last) {
 // The numbers at the head of a record up to the first word that is none, as a text stream reads
 // them. The records hold plain decimals: each word is read directly; a line with anything else
 // (a damaged record) is read by the stream itself, so that both read alike.
-std::vector<double> Leading_Numbers(const std::string& line, std::size_t end) {
-  std::vector<double> n;
+void Leading_Numbers(const std::string& line, std::size_t end, std::vector<double>& n) {
+  n.clear();
   const char* p = line.c_str();
   const char* const stop = p + end;
   const auto digit = [](char c) { return c >= '0' && c <= '9'; };
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
   for (;;) {
     while (p < stop && blank(*p)) ++p;
-    if (p == stop) return n;
+    if (p == stop) return;
     const char* q = p;
     if (*q == '+' || *q == '-') ++q;
     int digits = 0;
@@ -49,7 +49,7 @@ std::vector<double> Leading_Numbers(const std::string& line, std::size_t end) {
       if (*q == '+' || *q == '-' || *q == '.' || digit(*q)) plain = false;
       else {
         n.push_back(Decimal(p, q));
-        return n;
+        return;
       }
     }
     if (!plain) break;
@@ -59,14 +59,14 @@ std::vector<double> Leading_Numbers(const std::string& line, std::size_t end) {
   n.clear();
   std::istringstream in(line.substr(0, end));
   for (double v; in >> v;) n.push_back(v);
-  return n;
 }
 
 }  // namespace
 
 bool Read_Picture_Record(Picture_Record_Reader_Rec* reader, const std::string& line, Picture_Record_Rec* record) {
   const std::size_t open = line.find('\xAE'), close = line.rfind('\xAF');
-  std::vector<double> n = Leading_Numbers(line, open == std::string::npos ? line.size() : open);
+  std::vector<double>& n = reader->numbers;
+  Leading_Numbers(line, open == std::string::npos ? line.size() : open, n);
   if (n.empty()) return false;
   const int code = Whole(n[0]);
   Picture_Look_Rec& look = reader->look;
@@ -74,7 +74,10 @@ bool Read_Picture_Record(Picture_Record_Reader_Rec* reader, const std::string& l
   if (code == 13 && n.size() > 1) look.size = n[1];
   if (code == 14 && n.size() > 1) look.angle = n[1];
   if (code == 20 && n.size() > 1) look.colour = Whole(n[1]);
-  if (code == 50 && n.size() > 3) look.rgb = (Whole(n[1]) << 16) | (Whole(n[2]) << 8) | Whole(n[3]);
+  if (code == 50 && n.size() > 3) {
+    const auto byte = [](double v) { return static_cast<unsigned>(Whole(v)); };
+    look.rgb = static_cast<int>((byte(n[1]) << 16) | (byte(n[2]) << 8) | byte(n[3]));
+  }
   if (code == 30) {
     reader->groups.push_back(reader->next_group++);
     reader->looks.push_back(look);
@@ -87,9 +90,11 @@ bool Read_Picture_Record(Picture_Record_Reader_Rec* reader, const std::string& l
     }
   }
   record->code = code;
-  record->numbers = std::move(n);
+  // The two vectors trade places, so that a picture's records are read without new memory.
+  std::swap(record->numbers, n);
   record->has_text = open != std::string::npos && close > open;
-  record->text = record->has_text ? line.substr(open + 1, close - open - 1) : std::string();
+  if (record->has_text) record->text.assign(line, open + 1, close - open - 1);
+  else record->text.clear();
   record->look = look;
   const std::vector<int>& open_groups = reader->groups;
   record->groups.assign(open_groups.begin() + std::min<std::size_t>(1, open_groups.size()), open_groups.end());

@@ -37,6 +37,7 @@ struct Picture_Record_Reader_Rec {
   std::vector<Picture_Look_Rec> looks;  // of the open groups, as each began
   std::vector<int> groups;              // the open groups, the picture's own first
   int next_group = 0;
+  std::vector<double> numbers;  // the next record's, as they are read
 };
 
 // Reads the next record of a picture into *record. False for a line without a leading number,
