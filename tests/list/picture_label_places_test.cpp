@@ -105,4 +105,17 @@ TEST(Picture_Labels, TakeUpTheTextHeightOfTheGroupAround) {
   EXPECT_EQ(Place_Picture_Labels(in, true, 0, 10, 0, 6), in);
 }
 
+// A label struck by a line that comes from far off, in a picture whose lines spread over a metre
+// (the mover looks up the lines near a label on a grid of the picture's lines): "Ab" at 0.2 cm
+// ((1401 + 1255)/2048 em = 0.2594 cm wide, its ink from 2.01 to 2.2494) on the line x = 2.1
+// moves along itself to the right by the first step of 0.03 cm at which it keeps 0.02 cm from
+// the line: 2.01 + dx − 0.02 > 2.1, dx = 0.12.
+TEST(Picture_Labels, StruckByALineFromAfarMoveToTheNearestFreePlace) {
+  const std::vector<std::string> in = {" 30", " 13 0.2", " 1  100.0 100.0 101.0 101.0", " 1  2.1 -30.0 2.1 40.0",
+                                       " 2 2.0 3.0 \xAE" "Ab\xAF", " 1  -20.0 5.5 -19.0 5.5", " 31"};
+  std::vector<std::string> out = in;
+  out[4] = " 2 2.120000 3.000000 \xAE" "Ab\xAF";
+  EXPECT_EQ(Place_Picture_Labels(in, true, 0, 10, 0, 6), out);
+}
+
 }  // namespace
