@@ -21,8 +21,8 @@ names=("$@")
 # The inclusive instructions of function $2 in the callgrind file $1 (0 when it is not called).
 instructions() {
   callgrind_annotate --inclusive=yes --threshold=100 "$1" 2>/dev/null |
-    awk -v f="$2" '$0 ~ ("[: ]" f "(\\(|[[:space:]]|$)") { gsub(",", "", $1); print $1; found = 1; exit }
-                   END { if (!found) print 0 }'
+    awk -v f="$2" '!found && $0 ~ ("[: ]" f "(\\(|[[:space:]]|$)") { gsub(",", "", $1); n = $1; found = 1 }
+                   END { print found ? n : 0 }'
 }
 
 echo "cores: $(nproc), runs per wall time: $runs (median), build: $build"
@@ -65,7 +65,7 @@ for name in "${names[@]}"; do
   done
   rm -f "$run/callgrind.out"
   one_run valgrind --tool=callgrind --callgrind-out-file="$run/callgrind.out"
-  total=$(callgrind_annotate "$run/callgrind.out" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1; exit }')
+  total=$(callgrind_annotate "$run/callgrind.out" 2>/dev/null | awk '/PROGRAM TOTALS/ && !n { gsub(",", "", $1); n = $1 } END { print n + 0 }')
   releases=$(instructions "$run/callgrind.out" Release_Picture_Records)
   mover=$(instructions "$run/callgrind.out" Place_Picture_Labels)
   printf '%-28s  %14s  %14s  %7.2f%%  %7.2f%%  %10.3f\n' "$name" "$total" "$releases" \
