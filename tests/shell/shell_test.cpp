@@ -309,8 +309,8 @@ TEST_F(ShellFilesTest, AListThatCannotBeWrittenIsReportedAndNotShown) {
   Show_Or_Print_List(0);
   Show_Or_Print_List(1);
   const std::string transcript = File_Text(root / "transcript");
-  // It names the list and what stands in its place.
-  EXPECT_NE(transcript.find("P1_03.OLI kann nicht geschrieben werden (an ihrer Stelle steht ein Ordner)."),
+  // It names the preview's list and what stands in its place.
+  EXPECT_NE(transcript.find("P1_03_VS.OLI kann nicht geschrieben werden (an ihrer Stelle steht ein Ordner)."),
             std::string::npos)
       << transcript;
   EXPECT_EQ(transcript.find("list view"), std::string::npos) << transcript;
