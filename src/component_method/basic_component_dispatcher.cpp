@@ -663,18 +663,21 @@ int Run_Welded_Tension_Zone(Run& r, const Gk3_Rec& rec, int result) {
   return z.flange_failed ? 1 : result;
 }
 
-// The compression zone of a welded side whose column stiffeners count, the counterpart of the
-// tension zone: effective stiffeners at the compression flange hold the column flange; where
-// they are not effective (or a beam-to-column joint has none at this flange) the unstiffened
-// web and the column flange in bending give the value (EN 1993-1-8 6.2.6.4.3(1): the
-// unstiffened column flange in bending under the compression of a beam flange as under its
-// tension).
+// The compression zone of a welded side, the counterpart of the tension zone: effective
+// stiffeners at the compression flange hold the column flange; where they are not effective,
+// a beam-to-column joint has none at this flange, or the column has no stiffeners that count,
+// the unstiffened web and the column flange in bending at this beam flange give the value
+// (EN 1993-1-8 6.2.6.4.3(1): the unstiffened column flange in bending under the compression of
+// a beam flange as under its tension). Component 4 is taken at the tension flange only, so a
+// compression flange of another size or weld that bends the column flange less favourably is
+// checked here.
 int Run_Welded_Compression_Zone(Run& r, Gk2_Rec* rec, int upper, int result) {
   const Joint_Geometry_Rec* g = &r.joint->geometry;
-  if (Bolted(r) || g->kind == Joint_Kind_Beam_Splice || !Column_Stiffeners_Count(g)) return result;
-  const bool stiffened = rec->stiffeners != 0;
-  if (!stiffened && g->kind != Joint_Kind_Beam_To_Column) return result;
-  const bool effective = rec->F_c_st_Rd > 0.0;
+  if (Bolted(r) || g->kind == Joint_Kind_Beam_Splice) return result;
+  const bool counted = Column_Stiffeners_Count(g);
+  const bool stiffened = counted && rec->stiffeners != 0;
+  if (counted && !stiffened && g->kind != Joint_Kind_Beam_To_Column) return result;
+  const bool effective = stiffened && rec->F_c_st_Rd > 0.0;
   double web = rec->F_c_wc_Rd;
   if (effective) {
     Gk2_Rec bare = *rec;
@@ -685,6 +688,13 @@ int Run_Welded_Compression_Zone(Run& r, Gk2_Rec* rec, int upper, int result) {
   // A flange that cannot do without stiffeners (EN 1993-1-8 6.2.6.4.3(3)) gives nothing.
   double flange = 0.0;
   const bool flange_failed = Calc_Unstiffened_Flange(r, !upper, nullptr, &flange) != 0;
+  // Without stiffeners that count, component 4 already limits the side at the tension flange;
+  // the compression flange adds to it only where it bends the column flange less favourably.
+  if (!counted) {
+    double tension = 0.0;
+    if (Calc_Unstiffened_Flange(r, false, nullptr, &tension) != 0) return result;
+    if (!flange_failed && flange > tension - 0.1) return result;
+  }
   const double unstiffened = flange_failed ? 0.0 : std::min(web, flange);
   const double F = effective ? rec->F_c_wc_Rd : unstiffened;
   // The stiffeners carry nothing where the column without them gives the zone's value.

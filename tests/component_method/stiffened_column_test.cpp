@@ -13,6 +13,8 @@
 #include "foundation/code_page.h"
 #include "joint/joint_defaults.h"
 #include "joint/project_file.h"
+#include "profiles/profile_validation.h"
+#include "profiles/steel_profile.h"
 #include "verification/joint_verification.h"
 
 namespace {
@@ -23,6 +25,7 @@ struct Stiffened_Run {
   std::string text;
   double u_m[2] = {0.0, 0.0};
   double m_j_rd = 0.0;
+  double m_j_rd_each[2] = {0.0, 0.0};
   double max_u = 0.0;
   double u_ss = 0.0;
   bool verified = false;
@@ -49,7 +52,10 @@ Stiffened_Run Verify_Stiffened(double t_st, double a_st_f, int intermediate_resu
   List_Capture list;
   Run_Joint_Verification(&joint, list);
   if (joint.page_results) {
-    for (int k = 0; k < 2; ++k) run.u_m[k] = joint.page_results[k].side[0].u_m;
+    for (int k = 0; k < 2; ++k) {
+      run.u_m[k] = joint.page_results[k].side[0].u_m;
+      run.m_j_rd_each[k] = joint.page_results[k].side[0].m_j_rd;
+    }
     run.m_j_rd = joint.page_results[0].side[0].m_j_rd;
     run.max_u = joint.max_utilisation;
     run.u_ss = joint.page_results[0].side[0].u_ss;
@@ -231,6 +237,64 @@ TEST(Stiffened_Column, A_Stiffener_Check_That_Fails_By_Its_Load_Gives_Its_U) {
   EXPECT_NE(run.text.find("Versagen beim Nachweis der Stegsteifen: U = 1.476"), std::string::npos) << run.text;
   EXPECT_EQ(run.text.find("Fehler beim Nachweis der Drucksteife"), std::string::npos);
   EXPECT_EQ(run.text.find("Fehler bei Berechnung der Stegsteifen"), std::string::npos);
+}
+
+// An unstiffened HE 200 A column (S235: t_fc 10, t_wc 6.5, r 18, d_wc 134, A_vc 1808) with a
+// welded I beam of unequal flanges (h 300, web 8, top flange 150×10, bottom flange 80×8, S235),
+// flange welds a 7, γM0 = γM1 = 1.0; LK 1 hogging (M −120 kNm, V 100 kN: the bottom flange in
+// compression), LK 2 sagging (M +120 kNm, no shear: the top flange in compression). By hand,
+// EN 1993-1-8 6.2.6.4.3(1) with 4.10: b_eff = t_wc + 2s + 7k·t_fc = 6.5 + 36 + 7·1·10 = 112.5 mm
+// (k = min(10/t_fb, 1) = 1 at both flanges), above 4.10(3)'s (f_y/f_u)·b_b = 0.653·150 = 97.9
+// and 0.653·80 = 52.2 mm:
+//   top flange    F_fc,Rd = min(112.5, 150)·10·235/1.0 = 264.4 kN,
+//   bottom flange F_fc,Rd = min(112.5, 80)·8·235/1.0 = 150.4 kN.
+// Column web (6.2.6.2, 6.2.6.3; ω = 1/√(1 + 1.3·(b_eff·t_wc/A_vc)²), ρ = 1, k_wc = 1): at the
+// bottom flange b_eff = 8 + 2√2·7 + 5·(10 + 18) = 167.8 mm, ω 0.8239, 0.8239·167.8·6.5·235 =
+// 211.2 kN; at the top flange b_eff = 169.8 mm, ω 0.8208, 212.9 kN, in compression and tension
+// alike; the panel 0.9·235·1808/√3 = 220.8 kN; the beam flange (W_pl = 447.6 cm³: 105.2 kNm/
+// 0.291 m = 361.4 kN) does not govern; z = 300 − 10/2 − 8/2 = 291 mm.
+// LK 1: F_t = min(212.9, 264.4) = 212.9 kN, F_c = min(211.2, 150.4) = 150.4 kN: the compression
+// flange's own column flange in bending governs (without it 211.2 kN and 61.5 kNm).
+// LK 2: F_t = min(211.2, 150.4) = 150.4 kN governs; F_c = min(212.9·k_wc, 264.4) stays above it.
+// M_j,Rd = 150.4·0.291 = 43.77 kNm for both signs.
+TEST(Stiffened_Column, Unstiffened_Column_Takes_The_Compression_Flange_Of_An_Unequal_Beam) {
+  bool edited = false;
+  const Stiffened_Run run = Verify_Stiffened(12.0, 5.0, 1, [&](Joint_Rec& j) {
+    j.geometry.column_stiffeners = 0;
+    // A beam of unequal flanges is kept as typed only with the further settings.
+    j.further_settings = 1;
+    // The rolled HE 200 A and the welded beam by their plates.
+    auto plates = [](Steel_Profile_Rec& p, int kind, bool rolled, double h, double t_w, double b_o, double t_o,
+                     double b_u, double t_u, double r_or_a) {
+      const Material_Rec steel = p.material;
+      Reset_Steel_Profile(&p);
+      p.material = steel;
+      p.source = Profile_Source_Parametrised;
+      p.profile_class = kind;
+      p.rolled = rolled ? 1 : 0;
+      p.h = h, p.t_w = t_w, p.b_fo = b_o, p.t_fo = t_o, p.b_fu = b_u, p.t_fu = t_u;
+      if (rolled) p.r = r_or_a;
+      else p.a_o = p.a_u = r_or_a;
+      return Validate_Steel_Profile(&p, nullptr, 0, "");
+    };
+    ASSERT_EQ(plates(j.geometry.column, Profile_Class_H, true, 190.0, 6.5, 200.0, 10.0, 200.0, 10.0, 18.0), 0);
+    ASSERT_EQ(plates(j.geometry.sides[0].beam.profile, Profile_Class_I, false, 300.0, 8.0, 150.0, 10.0, 80.0, 8.0, 4.0), 0);
+    if (double* lk2 = Beam_Forces(j, -110e6)) {
+      lk2[0] = 0.0;
+      lk2[1] = 120e6;
+      lk2[2] = 0.0;
+      edited = true;
+    }
+  });
+  ASSERT_TRUE(edited);
+  ASSERT_TRUE(run.ok);
+  const std::string compression = "F╬\\c,Rd╬r = 150.4 kN  (Tragfähigkeit ohne Quersteifen)"_cp;
+  // LK 1's compression zone takes the bottom flange's value; the list's LK 1 part says so.
+  const std::size_t lk1 = run.text.find("Lk 1: ╬{"_cp);
+  ASSERT_NE(lk1, std::string::npos);
+  const std::size_t at = run.text.find(compression, lk1);
+  EXPECT_LT(at, run.text.find("Lk 2: ╬{"_cp, lk1)) << run.text;
+  for (int k = 0; k < 2; ++k) EXPECT_NEAR(run.m_j_rd_each[k] * 1e-6, 43.77, 0.06) << "LK " << k + 1;
 }
 
 }  // namespace
