@@ -256,45 +256,64 @@ TEST(Stiffened_Column, A_Stiffener_Check_That_Fails_By_Its_Load_Gives_Its_U) {
 // LK 1: F_t = min(212.9, 264.4) = 212.9 kN, F_c = min(211.2, 150.4) = 150.4 kN: the compression
 // flange's own column flange in bending governs (without it 211.2 kN and 61.5 kNm).
 // LK 2: F_t = min(211.2, 150.4) = 150.4 kN governs; F_c = min(212.9·k_wc, 264.4) stays above it.
-// M_j,Rd = 150.4·0.291 = 43.77 kNm for both signs.
+// M_j,Rd = 150.4·0.291 = 43.77 kNm for both signs. The beam turned over (80×8 at the top) puts
+// the narrow flange in tension in LK 1 (F_t = 150.4 kN) and in compression in LK 2 (F_c =
+// min(web, 150.4) = 150.4 kN): 43.77 kNm again, z unchanged.
 TEST(Stiffened_Column, Unstiffened_Column_Takes_The_Compression_Flange_Of_An_Unequal_Beam) {
-  bool edited = false;
-  const Stiffened_Run run = Verify_Stiffened(12.0, 5.0, 1, [&](Joint_Rec& j) {
-    j.geometry.column_stiffeners = 0;
-    // A beam of unequal flanges is kept as typed only with the further settings.
-    j.further_settings = 1;
-    // The rolled HE 200 A and the welded beam by their plates.
-    auto plates = [](Steel_Profile_Rec& p, int kind, bool rolled, double h, double t_w, double b_o, double t_o,
-                     double b_u, double t_u, double r_or_a) {
-      const Material_Rec steel = p.material;
-      Reset_Steel_Profile(&p);
-      p.material = steel;
-      p.source = Profile_Source_Parametrised;
-      p.profile_class = kind;
-      p.rolled = rolled ? 1 : 0;
-      p.h = h, p.t_w = t_w, p.b_fo = b_o, p.t_fo = t_o, p.b_fu = b_u, p.t_fu = t_u;
-      if (rolled) p.r = r_or_a;
-      else p.a_o = p.a_u = r_or_a;
-      return Validate_Steel_Profile(&p, nullptr, 0, "");
-    };
-    ASSERT_EQ(plates(j.geometry.column, Profile_Class_H, true, 190.0, 6.5, 200.0, 10.0, 200.0, 10.0, 18.0), 0);
-    ASSERT_EQ(plates(j.geometry.sides[0].beam.profile, Profile_Class_I, false, 300.0, 8.0, 150.0, 10.0, 80.0, 8.0, 4.0), 0);
-    if (double* lk2 = Beam_Forces(j, -110e6)) {
-      lk2[0] = 0.0;
-      lk2[1] = 120e6;
-      lk2[2] = 0.0;
-      edited = true;
+  // The narrow flange at the bottom (in compression in LK 1) and, turned over, at the top (in
+  // compression in LK 2): either way the 80×8 flange gives 150.4 kN, in tension or compression.
+  struct Beam_Case {
+    double b_o, t_o, b_u, t_u;
+    const char* compression_in;  // the combination whose compression zone takes the narrow flange
+    const char* next;
+  } cases[] = {{150.0, 10.0, 80.0, 8.0, "Lk 1: ╬{"_cp, "Lk 2: ╬{"_cp},
+               {80.0, 8.0, 150.0, 10.0, "Lk 2: ╬{"_cp, nullptr}};
+  for (const Beam_Case& c : cases) {
+    SCOPED_TRACE(c.compression_in);
+    bool edited = false;
+    const Stiffened_Run run = Verify_Stiffened(12.0, 5.0, 1, [&](Joint_Rec& j) {
+      j.geometry.column_stiffeners = 0;
+      // A beam of unequal flanges is kept as typed only with the further settings.
+      j.further_settings = 1;
+      // The rolled HE 200 A and the welded beam by their plates.
+      auto plates = [](Steel_Profile_Rec& p, int kind, bool rolled, double h, double t_w, double b_o, double t_o,
+                       double b_u, double t_u, double r_or_a) {
+        const Material_Rec steel = p.material;
+        Reset_Steel_Profile(&p);
+        p.material = steel;
+        p.source = Profile_Source_Parametrised;
+        p.profile_class = kind;
+        p.rolled = rolled ? 1 : 0;
+        p.h = h, p.t_w = t_w, p.b_fo = b_o, p.t_fo = t_o, p.b_fu = b_u, p.t_fu = t_u;
+        if (rolled) p.r = r_or_a;
+        else p.a_o = p.a_u = r_or_a;
+        return Validate_Steel_Profile(&p, nullptr, 0, "");
+      };
+      ASSERT_EQ(plates(j.geometry.column, Profile_Class_H, true, 190.0, 6.5, 200.0, 10.0, 200.0, 10.0, 18.0), 0);
+      ASSERT_EQ(
+          plates(j.geometry.sides[0].beam.profile, Profile_Class_I, false, 300.0, 8.0, c.b_o, c.t_o, c.b_u, c.t_u, 4.0),
+          0);
+      if (double* lk2 = Beam_Forces(j, -110e6)) {
+        lk2[0] = 0.0;
+        lk2[1] = 120e6;
+        lk2[2] = 0.0;
+        edited = true;
+      }
+    });
+    ASSERT_TRUE(edited);
+    ASSERT_TRUE(run.ok);
+    const std::string compression = "F╬\\c,Rd╬r = 150.4 kN  (Tragfähigkeit ohne Quersteifen)"_cp;
+    // The compression zone of that combination takes the narrow flange's value; its part of
+    // the list says so.
+    const std::size_t part = run.text.find(c.compression_in);
+    ASSERT_NE(part, std::string::npos);
+    const std::size_t at = run.text.find(compression, part);
+    ASSERT_NE(at, std::string::npos) << run.text;
+    if (c.next) {
+      EXPECT_LT(at, run.text.find(c.next, part)) << run.text;
     }
-  });
-  ASSERT_TRUE(edited);
-  ASSERT_TRUE(run.ok);
-  const std::string compression = "F╬\\c,Rd╬r = 150.4 kN  (Tragfähigkeit ohne Quersteifen)"_cp;
-  // LK 1's compression zone takes the bottom flange's value; the list's LK 1 part says so.
-  const std::size_t lk1 = run.text.find("Lk 1: ╬{"_cp);
-  ASSERT_NE(lk1, std::string::npos);
-  const std::size_t at = run.text.find(compression, lk1);
-  EXPECT_LT(at, run.text.find("Lk 2: ╬{"_cp, lk1)) << run.text;
-  for (int k = 0; k < 2; ++k) EXPECT_NEAR(run.m_j_rd_each[k] * 1e-6, 43.77, 0.06) << "LK " << k + 1;
+    for (int k = 0; k < 2; ++k) EXPECT_NEAR(run.m_j_rd_each[k] * 1e-6, 43.77, 0.06) << "LK " << k + 1;
+  }
 }
 
 }  // namespace
