@@ -134,6 +134,7 @@ void Open_Main_Sheet(int application, int* view_area_out, int* page_area_out) {
   Set_View_Area_Activity(view_area, 0);
   Init_UI_Colours();
 
+  Show_Start_Notice();
   Read_Project_File();
   Pack_Page_Flags(&Joint_Master);
   Update_Steel_Grade_Thickness(&Joint_Master);

@@ -108,22 +108,35 @@ std::string Unwritten_File_Text() {
     }
   }
   const std::string native = companion ? failed : list_native;
-  std::string text = std::string(companion ? "Die Zeichnungsdatei " : "Die Druckliste ") + shown +
-                     " kann nicht geschrieben werden";
+  return std::string(companion ? "Die Zeichnungsdatei " : "Die Druckliste ") + shown + " kann nicht geschrieben werden" +
+         Unwritable_Reason(native);
+}
+
+std::string Unwritable_Reason(const std::string& native) {
   struct stat st {};
   const bool there = lstat(native.c_str(), &st) == 0;
   const int error = Failed_Save_Error(native.c_str());
-  if (there && S_ISDIR(st.st_mode))
-    text += " (an ihrer Stelle steht ein Ordner)";
-  else if (there && S_ISFIFO(st.st_mode))
-    text += " (an ihrer Stelle steht eine FIFO-Datei)";
-  else if (there && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
-    text += " (an ihrer Stelle steht keine gewöhnliche Datei)"_cp;
-  else if (error == ENOSPC)
-    text += " (der Datenträger ist voll)"_cp;
-  else if (error == EFBIG)
-    text += " (die Dateigröße ist begrenzt)"_cp;
-  return text;
+  if (there && S_ISDIR(st.st_mode)) return " (an ihrer Stelle steht ein Ordner)";
+  if (there && S_ISFIFO(st.st_mode)) return " (an ihrer Stelle steht eine FIFO-Datei)";
+  if (there && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return " (an ihrer Stelle steht keine gewöhnliche Datei)"_cp;
+  if (error == ENOSPC) return " (der Datenträger ist voll)"_cp;
+  if (error == EFBIG) return " (die Dateigröße ist begrenzt)"_cp;
+  return std::string();
+}
+
+std::string Unwritten_Input_Text() {
+  const char* input = Get_Component_File_Name(Project_File_Name);
+  const std::string name = input != nullptr ? input : Project_File_Name;
+  return "Die Eingabedatei " + name + " kann nicht geschrieben werden" + Unwritable_Reason(Native_Path(name.c_str()));
+}
+
+void Report_Nothing_Saved(const std::string& unwritten) {
+  Init_Message();
+  Fill_Message("Schreibfehler !!!");
+  Fill_Message((unwritten + ".").c_str());
+  Fill_Message("Es wurde nichts gespeichert: die Eingabedatei und die Druckliste");
+  Fill_Message("bleiben auf dem zuletzt gespeicherten Stand.");
+  Draw_Message();
 }
 
 void Say_Position_Outputs_Not_Kept() {
@@ -173,13 +186,30 @@ int End_Editing(int outcome, int view_area) {
     return 0;
   }
   if (outcome != 1 && outcome != 2) return -1;
-  if (outcome == 1) Build_Print_List();
+  Forget_Failed_Saves();
+  if (outcome == 1) {
+    // The list and plot file are written before the input: the old ones stay aside until the
+    // input is saved too, so that a save that fails, or a stop in between, leaves the old pair.
+    if (Keep_Position_Outputs() != 0) {
+      Report_Nothing_Saved("Die Druckliste der Position kann nicht gesichert werden");
+      return -1;
+    }
+    if (Build_Print_List() != 0) {
+      const std::string unwritten = Unwritten_File_Text();
+      Put_Back_Position_Outputs();
+      Report_Nothing_Saved(unwritten);
+      return -1;
+    }
+  }
+  Forget_Failed_Saves();
   Pack_Page_Flags(&Joint_Master);
   const int failed = Save_Project_File();
   Unpack_Page_Flags(&Joint_Master);
   if (failed != 0) {
-    // The input file is as it was; the user may save again or leave without saving.
-    Show_Write_Error();
+    // The input file is as it was, and so are the list and plot file again; the user may save
+    // again or leave without saving.
+    Put_Back_Position_Outputs();
+    Report_Nothing_Saved(Unwritten_Input_Text());
     return -1;
   }
   if (view_area >= 0) Delete_Scrollable_View_Area(view_area);

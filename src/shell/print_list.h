@@ -16,6 +16,14 @@ int Build_Print_List();
 // what stands in that file's place ("(an ihrer Stelle steht ein Ordner)") or why the write
 // failed.
 std::string Unwritten_File_Text();
+// Why the save of that file (native) failed, as the messages add it: " (an ihrer Stelle steht
+// ein Ordner)", " (der Datenträger ist voll)" …; "" when no reason is known.
+std::string Unwritable_Reason(const std::string& native);
+// The same for the input file: "Die Eingabedatei P1_01.INP kann nicht geschrieben werden …".
+std::string Unwritten_Input_Text();
+// The message of a save that failed (unwritten: what could not be written): nothing was saved,
+// the input and the list are the last saved ones.
+void Report_Nothing_Saved(const std::string& unwritten);
 
 // The clean-up of a run stopped for want of memory: the list of the position (a regular file
 // only), which is not this run's whole list, and the temporary files go.
@@ -24,7 +32,7 @@ void Remove_List_And_Temp_Files();
 // Outcomes of the end dialog: 0 end without saving, 1 save and end (with the list), 2 save
 // without computing (application 166), -1 Break. Carries the outcome out and returns main's
 // exit code, or -1 when the session goes on (Break, or a save that failed: the message has
-// been shown and the input file is as it was). view_area is the pages' area, deleted at the
+// been shown, and the input file, the list and the plot file are as they were before the save). view_area is the pages' area, deleted at the
 // end (-1: none).
 int End_Editing(int outcome, int view_area = -1);
 

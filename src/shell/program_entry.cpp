@@ -137,6 +137,19 @@ int Run_Program(int argc, char** argv) {
   Install_Stop_Signal_Cleanup();
   Remove_Stale_Temporary_Position_Files();
   Remove_Stale_User_Folder_Files(NAD_Get_Env("DRAM"));
+  // A session killed while the plan road or a save had replaced the list and plot file left
+  // them as that unsaved joint's: they are put back before anything reads them.
+  const std::string notice = Put_Back_Outputs_Of_Stopped_Session();
+  if (!notice.empty()) {
+    if (Refresh_Mode) {
+      std::string line = notice;
+      for (char& c : line)
+        if (c == '\n') c = ' ';
+      std::fprintf(stderr, "%s\n", Cp850_To_Utf8("jxec3: Hinweis: " + line).c_str());
+    } else {
+      Set_Start_Notice(notice);
+    }
+  }
 
   Init_Environment_IO();
   Init_RFont();

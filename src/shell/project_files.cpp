@@ -1,11 +1,16 @@
 #include "shell/project_files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "annex/nad_params.h"
 #include "annex/project_nad_block.h"
@@ -158,8 +163,94 @@ struct Kept_Output {
 };
 Kept_Output Kept_Outputs[2];
 
-// The kept copies go (after a save, or once they are back in place).
+// The record of the kept copies beside the list ("P1_01.OLI.kept.lock"): the input they belong
+// to and, per file, whether it was there. The session holds its lock while the copies live, so
+// that a later start can tell a live session's copies from a killed one's.
+struct Kept_Record {
+  int fd = -1;  // the lock; -1 while nothing is kept
+  int stop = -1;
+  std::string path;
+};
+Kept_Record Kept_Lock;
+
+constexpr const char* Kept_Tail = ".kept";
+constexpr const char* Kept_Lock_Tail = ".kept.lock";
+constexpr const char* Kept_Record_Head = "JX-EC3 kept 1";
+
+bool Regular_File(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A regular file under that very name, not a link to one.
+bool Own_Regular_File(const std::string& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Removes path when it is a regular file or a link (never a folder or FIFO in its place).
+void Remove_Plain_File(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) unlink(path.c_str());
+}
+
+std::string Base_Name(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Folder_Of(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The input file as the kept copies found it: a save renames a new file over it, so another
+// file there (or one where there was none) means a save has overtaken the copies.
+std::string Input_Identity() {
+  const std::string input = Component_Path(Project_File_Name);
+  struct stat st {};
+  if (input.empty() || stat(input.c_str(), &st) != 0) return "none";
+  char text[128];
+  std::snprintf(text, sizeof text, "%llu %llu %lld %lld %ld", static_cast<unsigned long long>(st.st_dev),
+                static_cast<unsigned long long>(st.st_ino), static_cast<long long>(st.st_size),
+                static_cast<long long>(st.st_mtim.tv_sec), static_cast<long>(st.st_mtim.tv_nsec));
+  return text;
+}
+
+int Write_Kept_Record(FILE* file, const void* data) {
+  return std::fputs(static_cast<const std::string*>(data)->c_str(), file) < 0 ? 1 : 0;
+}
+
+// Writes the record and keeps its lock (through the save's own descriptor, which holds the
+// lock of the new file from its making): 0 when published and locked.
+int Publish_Kept_Record(const std::string& path, const std::string& text) {
+  FILE* stream = nullptr;
+  const int save = Begin_Atomic_Save(path.c_str(), &stream);
+  if (save < 0) return 1;
+  const int lock = fcntl(fileno(stream), F_DUPFD_CLOEXEC, 0);
+  if (lock < 0 || Write_Kept_Record(stream, &text) != 0 || Publish_Atomic_Save(save) != 0) {
+    if (lock >= 0) close(lock);
+    Discard_Atomic_Save(save);
+    return 1;
+  }
+  Kept_Lock.fd = lock;
+  Kept_Lock.path = path;
+  Kept_Lock.stop = Register_Stop_Removal(path.c_str(), nullptr);
+  return 0;
+}
+
+void Release_Kept_Record() {
+  if (Kept_Lock.fd < 0) return;
+  Unregister_Stop_Removal(Kept_Lock.stop);
+  unlink(Kept_Lock.path.c_str());
+  close(Kept_Lock.fd);
+  Kept_Lock = Kept_Record{};
+}
+
+// The kept copies go (after a save, or once they are back in place). The record goes first:
+// copies without it are never put back.
 void Drop_Kept_Position_Outputs() {
+  Release_Kept_Record();
   for (Kept_Output& k : Kept_Outputs) {
     Unregister_Stop_Removal(k.stop);
     if (k.kept && k.existed) std::remove(k.copy.c_str());
@@ -264,19 +355,37 @@ void Delete_Temp_Files() {
 }
 
 int Keep_Position_Outputs() {
-  const std::string paths[2] = {Component_Path(List_File_Name), Plot_Path(Sketch_File_Name)};
+  if (Kept_Lock.fd >= 0) return 0;
+  const std::string list = Component_Path(List_File_Name);
+  if (list.empty()) return 1;
+  const std::string paths[2] = {list, Plot_Path(Sketch_File_Name)};
+  std::string record = std::string(Kept_Record_Head) + "\ninput " + Input_Identity() + "\n";
+  Kept_Output now[2];
+  bool failed = false;
+  for (int i = 0; i < 2 && !failed; ++i) {
+    if (paths[i].empty()) continue;
+    Kept_Output& k = now[i];
+    k.path = paths[i];
+    k.copy = k.path + Kept_Tail;
+    // Only a regular file is kept: a folder in the list's place is no list to put back.
+    k.existed = Regular_File(k.path);
+    failed = k.existed && Copy_Text_File(k.path.c_str(), k.copy.c_str()) != 0;
+    k.kept = !failed;
+    record += Base_Name(k.path) + (k.existed ? " kept\n" : " none\n");
+  }
+  // The copies count only once the record names them.
+  if (!failed) failed = Publish_Kept_Record(list + Kept_Lock_Tail, record) != 0;
+  if (failed) {
+    for (const Kept_Output& k : now)
+      if (k.kept && k.existed) std::remove(k.copy.c_str());
+    return 1;
+  }
   for (int i = 0; i < 2; ++i) {
-    Kept_Output& k = Kept_Outputs[i];
-    if (k.kept || paths[i].empty()) continue;
-    Kept_Output now;
-    now.path = paths[i];
-    now.copy = now.path + ".kept";
-    now.existed = Path_Exists(now.path);
-    if (now.existed && Copy_Text_File(now.path.c_str(), now.copy.c_str()) != 0) return 1;
-    now.stop = now.existed ? Register_Stop_Removal(now.copy.c_str(), now.path.c_str())
-                           : Register_Stop_Removal(now.path.c_str(), nullptr);
-    now.kept = true;
-    k = now;
+    Kept_Output& k = now[i];
+    if (!k.kept) continue;
+    k.stop = k.existed ? Register_Stop_Removal(k.copy.c_str(), k.path.c_str())
+                       : Register_Stop_Removal(k.path.c_str(), nullptr);
+    Kept_Outputs[i] = k;
   }
   return 0;
 }
@@ -289,9 +398,106 @@ void Put_Back_Position_Outputs() {
     if (k.existed)
       std::rename(k.copy.c_str(), k.path.c_str());
     else
-      std::remove(k.path.c_str());
+      Remove_Plain_File(k.path);
     k = Kept_Output{};
   }
+  Release_Kept_Record();
+}
+
+namespace {
+
+std::string Pending_Start_Notice;
+
+// The record's lines: the input's identity and the files with "kept" or "none"; false when it
+// is not of this form or names a file outside the folder.
+bool Parse_Kept_Record(const std::string& text, std::string* input,
+                       std::vector<std::pair<std::string, bool>>* files) {
+  std::istringstream in(text);
+  std::string line;
+  if (!std::getline(in, line) || line != Kept_Record_Head) return false;
+  if (!std::getline(in, line) || line.rfind("input ", 0) != 0) return false;
+  *input = line.substr(6);
+  while (std::getline(in, line)) {
+    const std::size_t blank = line.rfind(' ');
+    if (blank == std::string::npos) return false;
+    const std::string name = line.substr(0, blank), state = line.substr(blank + 1);
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) return false;
+    if (state != "kept" && state != "none") return false;
+    files->emplace_back(name, state == "kept");
+  }
+  return !files->empty();
+}
+
+}  // namespace
+
+std::string Put_Back_Outputs_Of_Stopped_Session() {
+  const std::string list = Component_Path(List_File_Name);
+  if (list.empty()) return std::string();
+  const std::string record_path = list + Kept_Lock_Tail;
+  struct stat st {};
+  if (lstat(record_path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::string();
+  const int fd = open(record_path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::string();
+  // A session that holds the lock is alive: its copies are its own.
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return std::string();
+  }
+  std::string text;
+  char buffer[1024];
+  ssize_t n = 0;
+  while (text.size() < 8192 && (n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+  std::string input;
+  std::vector<std::pair<std::string, bool>> files;
+  if (!Parse_Kept_Record(text, &input, &files) || files.front().first != Base_Name(list)) {
+    close(fd);
+    return std::string();
+  }
+  const std::string folder = Folder_Of(list);
+  // The input that the copies belong to is still there: the position's files are put back.
+  // Another input is a later save's, whose list overtook the copies: they only go.
+  const bool put_back = input == Input_Identity();
+  std::vector<std::string> changed;
+  for (const auto& [name, kept] : files) {
+    const std::string path = folder + name, copy = path + Kept_Tail;
+    if (!put_back) {
+      if (kept && Own_Regular_File(copy)) unlink(copy.c_str());
+      continue;
+    }
+    if (kept) {
+      if (Own_Regular_File(copy) && std::rename(copy.c_str(), path.c_str()) == 0) changed.push_back(name);
+    } else if (lstat(path.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) {
+      if (unlink(path.c_str()) == 0) changed.push_back(name);
+    }
+  }
+  // The record goes last, and only while its name is still this one's.
+  struct stat held {};
+  if (fstat(fd, &held) == 0 && lstat(record_path.c_str(), &st) == 0 && st.st_dev == held.st_dev &&
+      st.st_ino == held.st_ino)
+    unlink(record_path.c_str());
+  close(fd);
+  if (changed.empty()) return std::string();
+  std::string named;
+  for (std::size_t i = 0; i < changed.size(); ++i) {
+    const bool is_list = i == 0 && changed[i] == files.front().first;
+    if (i > 0) named += " und ";
+    named += (is_list ? "die Druckliste " : "die Zeichnungsdatei ") + changed[i];
+  }
+  named[0] = 'D';
+  return "Eine abgebrochene Sitzung hat ungespeicherte Ausgaben hinterlassen.\n" + named + "\n" +
+         (changed.size() > 1 ? "wurden" : "wurde") + " auf den gespeicherten Stand zurückgesetzt."_cp;
+}
+
+void Set_Start_Notice(const std::string& notice) { Pending_Start_Notice = notice; }
+
+void Show_Start_Notice() {
+  if (Pending_Start_Notice.empty()) return;
+  Init_Message();
+  std::istringstream lines(Pending_Start_Notice);
+  std::string line;
+  while (std::getline(lines, line)) Fill_Message(line.c_str());
+  Draw_Message();
+  Pending_Start_Notice.clear();
 }
 
 void Remove_Stale_Temporary_Position_Files() {
@@ -306,6 +512,11 @@ void Remove_Stale_Temporary_Position_Files() {
     const std::string plot = Plot_Path(sketch);
     if (!plot.empty()) Remove_Stale_Temporary_Files(plot.c_str());
   }
+  // The kept copies and their record are written through the save service too.
+  const std::string list = Component_Path(List_File_Name), plot = Plot_Path(Sketch_File_Name);
+  for (const std::string& kept : {list.empty() ? list : list + Kept_Tail, list.empty() ? list : list + Kept_Lock_Tail,
+                                  plot.empty() ? plot : plot + Kept_Tail})
+    if (!kept.empty()) Remove_Stale_Temporary_Files(kept.c_str());
 }
 
 void Update_Graphics_Window() {

@@ -24,13 +24,26 @@ void Delete_Temp_Files();
 // and the plot file, where their run is gone.
 void Remove_Stale_Temporary_Position_Files();
 // The position's list and plot file as they stand before the plan road first writes them for
-// the plan tool in a session: kept beside them ("P1_01.OLI.kept", "P10001.SPF.kept") and put
-// back when the session ends without saving (a stop by a signal puts them back too), so that
-// they never describe a joint that was not saved. 0 when kept now or before; 1 when a copy could
-// not be made (the files are then as they were, and the plan road must not write them).
+// the plan tool in a session, or before a save replaces them: kept beside them
+// ("P1_01.OLI.kept", "P10001.SPF.kept") with a record "P1_01.OLI.kept.lock" that names the input
+// they belong to and which of them was there, locked while the session lives. Put back when the
+// session ends without saving or a save fails (a stop by a signal puts them back too), so that
+// they never describe a joint that was not saved. 0 when kept now or before; 1 when a copy or the
+// record could not be made (the files are then as they were, and nothing may write them).
 int Keep_Position_Outputs();
-// Ending without saving: the kept files back in their places, those the session made removed.
+// Ending without saving, or a save that failed: the kept files back in their places, those the
+// session made where there were none removed, and the record gone.
 void Put_Back_Position_Outputs();
+// At start, before anything reads the list: what a session of this position that was killed
+// (SIGKILL, a crash) while it kept the list and plot file left. Its record unlocked, and the
+// input still the one it names: the kept copies go back in place (a file that was not there is
+// removed). Another input (a save has written the list since): the copies are only removed.
+// A live session's record, copies without a record and files of other names stay as they are.
+// Returns the notice for the user (code page 850, lines split by '\n'), "" when nothing changed.
+std::string Put_Back_Outputs_Of_Stopped_Session();
+// The notice of the start, shown in a message box once the window is open.
+void Set_Start_Notice(const std::string& notice);
+void Show_Start_Notice();
 // Writes the graphics-window file and shows the graphics window.
 void Update_Graphics_Window();
 void Show_Graphics_Window_Process(const char* file_name, const char* title, int application);
