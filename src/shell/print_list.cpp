@@ -108,8 +108,8 @@ std::string Unwritten_File_Text() {
     }
   }
   const std::string native = companion ? failed : list_native;
-  return std::string(companion ? "Die Zeichnungsdatei " : "Die Druckliste ") + shown + " kann nicht geschrieben werden" +
-         Unwritable_Reason(native);
+  return std::string(companion ? "Die Zeichnungsdatei " : "Die Druckliste ") + shown +
+         " kann nicht geschrieben werden" + Unwritable_Reason(native);
 }
 
 std::string Unwritable_Reason(const std::string& native) {
@@ -118,7 +118,8 @@ std::string Unwritable_Reason(const std::string& native) {
   const int error = Failed_Save_Error(native.c_str());
   if (there && S_ISDIR(st.st_mode)) return " (an ihrer Stelle steht ein Ordner)";
   if (there && S_ISFIFO(st.st_mode)) return " (an ihrer Stelle steht eine FIFO-Datei)";
-  if (there && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return " (an ihrer Stelle steht keine gewöhnliche Datei)"_cp;
+  if (there && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+    return " (an ihrer Stelle steht keine gewöhnliche Datei)"_cp;
   if (error == ENOSPC) return " (der Datenträger ist voll)"_cp;
   if (error == EFBIG) return " (die Dateigröße ist begrenzt)"_cp;
   return std::string();

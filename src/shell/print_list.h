@@ -32,8 +32,8 @@ void Remove_List_And_Temp_Files();
 // Outcomes of the end dialog: 0 end without saving, 1 save and end (with the list), 2 save
 // without computing (application 166), -1 Break. Carries the outcome out and returns main's
 // exit code, or -1 when the session goes on (Break, or a save that failed: the message has
-// been shown, and the input file, the list and the plot file are as they were before the save). view_area is the pages' area, deleted at the
-// end (-1: none).
+// been shown, and the input file, the list and the plot file are as they were before the save).
+// view_area is the pages' area, deleted at the end (-1: none).
 int End_Editing(int outcome, int view_area = -1);
 
 // The close function installed with the window library: 0 to stay, 32768 when the program has

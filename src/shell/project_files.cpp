@@ -446,7 +446,8 @@ std::string Put_Back_Outputs_Of_Stopped_Session() {
   std::string text;
   char buffer[1024];
   ssize_t n = 0;
-  while (text.size() < 8192 && (n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+  while (text.size() < 8192 && (n = read(fd, buffer, sizeof buffer)) > 0)
+    text.append(buffer, static_cast<std::size_t>(n));
   std::string input;
   std::vector<std::pair<std::string, bool>> files;
   if (!Parse_Kept_Record(text, &input, &files) || files.front().first != Base_Name(list)) {

@@ -287,8 +287,9 @@ TEST(KilledSession, TheNextStartPutsTheSavedListBackAndSaysSo) {
     // The README's edit (the right end plate to 25 mm), PL, then VS, which waits before its list
     // is closed: the session is killed there.
     temp.Write("script", "tab 10003\nclick 320 256\nvalue 25\nclick 1159 27\nclick 1069 27\n");
-    const std::string command = "cd '" + folder.string() + "' && exec env -u DISPLAY -u WAYLAND_DISPLAY JX_UI_SCRIPT='" +
-                                temp.File("script") + "' JX_UI_TRANSCRIPT='" + temp.File("transcript") + "' " +
+    const std::string command = "cd '" + folder.string() +
+                                "' && exec env -u DISPLAY -u WAYLAND_DISPLAY JX_UI_SCRIPT='" + temp.File("script") +
+                                "' JX_UI_TRANSCRIPT='" + temp.File("transcript") + "' " +
                                 reference_deck::Run_Environment(folder) + " JX_TEST_LIST_PAUSE_MS=3000 '" +
                                 reference_deck::Program().string() + "' P1 5 1 1 > out 2> err";
     const pid_t pid = fork();
