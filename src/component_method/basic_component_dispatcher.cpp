@@ -421,7 +421,7 @@ int Run_Gk19(Run& r) {
 
 // ---- upper and lower flange ----
 
-int Run_Welded_Compression_Zone(Run& r, Gk2_Rec* rec, int upper, int result);
+int Run_Welded_Compression_Zone(Run& r, const Gk2_Rec* rec, int upper, int result);
 
 int Run_Gk2(Run& r) {
   int failed = 0;
@@ -597,7 +597,7 @@ struct Unstiffened_Zone {
 // The column flange without stiffeners in bending at the beam's upper (tension) or lower
 // flange, EN 1993-1-8 6.2.6.4.3 with 4.10 for tension and compression alike; 1 when it could
 // not be computed.
-int Calc_Unstiffened_Flange(Run& r, bool lower, FILE* list, double* value) {
+int Calc_Unstiffened_Flange(Run& r, bool lower, FILE* list, double* value, bool heading = true) {
   *value = 0.0;
   Gk4_Rec flange{};
   Gk4_Init(&flange);
@@ -608,8 +608,8 @@ int Calc_Unstiffened_Flange(Run& r, bool lower, FILE* list, double* value) {
     Print_Data_Check_Error_Line(list, "(Stützenflansch)"_cp);
     return 1;
   }
-  if (list) Emphasised_Line(list, "Stützenflansch ohne Quersteifen:"_cp);
-  Indent indent(list != nullptr);
+  if (list && heading) Emphasised_Line(list, "Stützenflansch ohne Quersteifen:"_cp);
+  Indent indent(list != nullptr && heading);
   const int failed = Gk4_Compute(&flange, list, r.detail) != 0;
   *value = flange.F_t_fc_Rd;
   return failed;
@@ -663,15 +663,15 @@ int Run_Welded_Tension_Zone(Run& r, const Gk3_Rec& rec, int result) {
   return z.flange_failed ? 1 : result;
 }
 
-// The compression zone of a welded side, the counterpart of the tension zone: effective
-// stiffeners at the compression flange hold the column flange; where they are not effective,
-// a beam-to-column joint has none at this flange, or the column has no stiffeners that count,
-// the unstiffened web and the column flange in bending at this beam flange give the value
-// (EN 1993-1-8 6.2.6.4.3(1): the unstiffened column flange in bending under the compression of
-// a beam flange as under its tension). Component 4 is taken at the tension flange only, so a
-// compression flange of another size or weld that bends the column flange less favourably is
-// checked here.
-int Run_Welded_Compression_Zone(Run& r, Gk2_Rec* rec, int upper, int result) {
+// The compression zone of a welded side at one beam flange, the counterpart of the tension
+// zone: effective stiffeners at the flange hold the column flange; where they are not
+// effective, a beam-to-column joint has none at this flange, or the column has no stiffeners
+// that count, the column flange in bending under this beam flange limits the zone beside the
+// web (EN 1993-1-8 6.2.6.4.3(1) with 4.10: under the tension or compression of a beam flange
+// alike), for equal and unequal flanges. The web keeps its own value; the flange's is
+// component 4's at this flange, which that component's run shows.
+int Run_Welded_Compression_Zone(Run& r, const Gk2_Rec* rec, int upper, int result) {
+  Set_Compression_Flange_Bending(r.block, upper, 0, 0.0);
   const Joint_Geometry_Rec* g = &r.joint->geometry;
   if (Bolted(r) || g->kind == Joint_Kind_Beam_Splice) return result;
   const bool counted = Column_Stiffeners_Count(g);
@@ -688,28 +688,41 @@ int Run_Welded_Compression_Zone(Run& r, Gk2_Rec* rec, int upper, int result) {
   // A flange that cannot do without stiffeners (EN 1993-1-8 6.2.6.4.3(3)) gives nothing.
   double flange = 0.0;
   const bool flange_failed = Calc_Unstiffened_Flange(r, !upper, nullptr, &flange) != 0;
-  // Without stiffeners that count, component 4 already limits the side at the tension flange;
-  // the compression flange adds to it only where it bends the column flange less favourably.
-  if (!counted) {
-    double tension = 0.0;
-    if (Calc_Unstiffened_Flange(r, false, nullptr, &tension) != 0) return result;
-    if (!flange_failed && flange > tension - 0.1) return result;
-  }
   const double unstiffened = flange_failed ? 0.0 : std::min(web, flange);
   const double F = effective ? rec->F_c_wc_Rd : unstiffened;
   // The stiffeners carry nothing where the column without them gives the zone's value.
   if (!upper) r.block->gk2.unstiffened_governs = stiffened && F <= unstiffened + 0.1 ? 1 : 0;
-  if (effective || F > rec->F_c_wc_Rd - 0.1) return result;
-  rec->F_c_wc_Rd = F;
-  if (r.list) {
+  if (!effective) Set_Compression_Flange_Bending(r.block, upper, 1, flange_failed ? 0.0 : flange);
+  return result;
+}
+
+// Component 4 of a welded side under its beam flanges in compression, where their compression
+// zones take it. The upper flange is the tension flange, derived above (tension_failed: its
+// derivation failed); the lower one is derived anew where it or its weld differs from that.
+// 1 when a flange in compression cannot do without stiffeners.
+int Run_Welded_Compression_Flange(Run& r, const Gk4_Rec& tension, bool tension_failed) {
+  double value = 0.0;
+  const bool upper_failed = Get_Compression_Flange_Bending(r.block, 1, &value) && tension_failed;
+  if (!Get_Compression_Flange_Bending(r.block, 0, &value)) return upper_failed ? 1 : 0;
+  Gk4_Rec lower = tension;
+  Take_Gk4_Lower_Beam_Flange(&r.src, &lower);
+  const bool same = lower.a == tension.a && lower.beam_flange.t == tension.beam_flange.t &&
+                    lower.beam_flange.b == tension.beam_flange.b;
+  bool lower_failed = tension_failed;
+  if (r.list && r.detail >= 1) {
     Add_List_Paragraph_Space(0.3);
-    if (!stiffened) Emphasised_Line(r.list, "Keine Quersteife am Druckflansch:"_cp);
-    double shown = 0.0;
-    Calc_Unstiffened_Flange(r, !upper, r.list, &shown);
-    Print_List_Text(r.list, "%s%sMaximale Tragfähigkeit%s  F%sc,Rd%s = %.1lf kN  (Tragfähigkeit ohne Quersteifen)\n"_cp,
-                    Line_Prefix, Emphasis, Reset, Sub, Reset, F * 0.001);
+    Emphasised_Line(r.list, "Trägerflansch mit Druck:"_cp);
   }
-  return F < 0.1 ? 1 : result;
+  if (!same) {
+    Indent indent(r.list && r.detail >= 1);
+    double shown = 0.0;
+    lower_failed = Calc_Unstiffened_Flange(r, true, r.detail >= 1 ? r.list : nullptr, &shown, false) != 0;
+  }
+  if (r.list)
+    Print_List_Text(r.list, "%s%sF%sc,fc,Rd%s = %.1lf kN%s\n"_cp, Line_Prefix,
+                    r.detail >= 1 ? "" : "Trägerflansch mit Druck: "_cp, Sub, Reset, value * 0.001,
+                    same && r.detail >= 1 ? "  (wie am Trägerflansch mit Zug)"_cp : "");
+  return lower_failed || upper_failed ? 1 : 0;
 }
 
 int Run_Rows_And_Groups(Run& r) {
@@ -911,7 +924,8 @@ int Run_Gk4(Run& r) {
     const int result = Compute_Record(r, &rec, r.list);
     Transfer_Gk4_Welded(&rec, r.block);
     Set_Component_Computed(r.block, 4);
-    return stiffened ? 0 : result;
+    const int compression = Run_Welded_Compression_Flange(r, rec, result != 0);
+    return (stiffened ? 0 : result) | compression;
   }
   return Run_Flange_Or_Plate<Gk4_Rec>(
       r, [&](Gk4_Rec* x, int rows) { Fill_Gk4_Rec(&r.src, rows, x); },

@@ -85,8 +85,14 @@ void Update_Flanges(Joint_Side_Result_Rec* b, int kinds_mask) {
   if ((kinds_mask & 4) && Has(b, 7)) both(b->gk7.F_c_fb_Rd, b->gk7.F_c_fb_Rd_upper);
   if ((kinds_mask & 8) && Has(b, 20)) both(b->gk20.F_c_v_Rd, b->gk20.F_c_v_Rd_upper);
   if ((kinds_mask & 16) && Has(b, 15)) both(b->gk15.F_c_e_Rd, b->gk15.F_c_e_Rd);
+  // A welded side's column flange in bending under a beam flange in compression; last, so that
+  // a flange that cannot do without stiffeners leaves its zone at 0.
+  for (int upper = 0; upper < 2 && (kinds_mask & 32); ++upper) {
+    double flange = 0.0;
+    if (Get_Compression_Flange_Bending(b, upper, &flange)) Update_Flange(&f[upper], flange);
+  }
 }
-constexpr int All_Flange_Components = 31;
+constexpr int All_Flange_Components = 63;
 
 double Sum(const double* v, int from, int to) {
   double s = 0.0;
@@ -516,8 +522,14 @@ void Calc_Welded_Flange_Tension(const Joint_Rec* joint, int, Joint_Side_Result_R
                       Sym::Arrow);
     End_Block(list);
   }
-  if (F > Eps && (Has(b, 1) || Has(b, 2) || Has(b, 7) || Has(b, 20))) {
+  double flange = 0.0;
+  const bool flange_counts = Get_Compression_Flange_Bending(b, 0, &flange) != 0;
+  if (F > Eps && (Has(b, 1) || Has(b, 2) || Has(b, 7) || Has(b, 20) || flange_counts)) {
     Heading(d, "Abminderungen analog EC 3-1-8, 6.2.7.2(7)");
+    char text[80];
+    snprintf(text, sizeof text, "maßgebende Grundkomponenten: 1, 2, %s%d"_cp, flange_counts ? "4, " : "",
+             b->beam_member.beam_haunched ? 20 : 7);
+    Governing_Line(d, complete, text);
     auto lower = [&](int gk, const char* formula, double value) {
       value = std::max(0.0, value);
       const double before = F_Rd;
@@ -536,11 +548,12 @@ void Calc_Welded_Flange_Tension(const Joint_Rec* joint, int, Joint_Side_Result_R
       lower(1, formula, b->gk1.V_wp_Rd / b->transfer.beta);
     }
     if (Has(b, 2)) lower(2, Format_Static_Text("F%sc,w,Rd%s", Sub, Reset), b->gk2.F_c_wc_Rd);
+    if (flange_counts) lower(4, Format_Static_Text("F%sc,fc,Rd%s", Sub, Reset), flange);
     if (Has(b, 7)) lower(7, Format_Static_Text("F%sc,f,Rd%s", Sub, Reset), b->gk7.F_c_fb_Rd);
     if (Has(b, 20)) lower(20, Format_Static_Text("F%sc,v,Rd%s", Sub, Reset), b->gk20.F_c_v_Rd);
     End_Block(d);
   }
-  Update_Flanges(b, 1 | 2 | 4 | 8);
+  Update_Flanges(b, 1 | 2 | 4 | 8 | 32);
   b->assembly.F_Rd_flange = F_Rd;
   b->assembly.governing_bits = bits;
   b->assembly.row_tension_found = F > Eps;

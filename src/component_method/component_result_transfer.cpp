@@ -105,6 +105,20 @@ void Transfer_Gk4_Welded(const Gk4_Rec* rec, Joint_Side_Result_Rec* block) {
   block->gk4.l_eff_group_cf = rec->b_eff_b_fc;
 }
 
+int Get_Compression_Flange_Bending(const Joint_Side_Result_Rec* block, int upper, double* value) {
+  const int bit = upper ? 2 : 1;
+  if (!(block->gk4.compression_flanges & bit)) return 0;
+  *value = upper ? block->gk4.F_c_fc_Rd_upper : block->gk4.F_c_fc_Rd;
+  return 1;
+}
+
+void Set_Compression_Flange_Bending(Joint_Side_Result_Rec* block, int upper, int counts, double value) {
+  const int bit = upper ? 2 : 1;
+  Gk4_Result_Rec& b = block->gk4;
+  (upper ? b.F_c_fc_Rd_upper : b.F_c_fc_Rd) = counts ? value : 0.0;
+  b.compression_flanges = counts ? (b.compression_flanges | bit) : (b.compression_flanges & ~bit);
+}
+
 void Transfer_Gk5_Results(const Gk5_Rec* rec, Joint_Side_Result_Rec* block, int n) {
   Gk5_Result_Rec& b = block->gk5;
   const int rows = Rows(n);

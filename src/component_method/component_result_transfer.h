@@ -26,6 +26,10 @@ void Transfer_Gk3_Welded(const Gk3_Rec* rec, Joint_Side_Result_Rec* block);
 void Transfer_Gk4_Results(const Gk4_Rec* rec, Joint_Side_Result_Rec* block, int n);
 void Transfer_Gk4_Projection_Row(const Gk4_Rec* rec, Joint_Side_Result_Rec* block, int slot);
 void Transfer_Gk4_Welded(const Gk4_Rec* rec, Joint_Side_Result_Rec* block);
+// A welded side's column flange in bending under the lower (upper 0) or upper beam flange in
+// compression: 1 with its value where it limits that flange's compression zone, else 0.
+int Get_Compression_Flange_Bending(const Joint_Side_Result_Rec* block, int upper, double* value);
+void Set_Compression_Flange_Bending(Joint_Side_Result_Rec* block, int upper, int counts, double value);
 void Transfer_Gk5_Results(const Gk5_Rec* rec, Joint_Side_Result_Rec* block, int n);
 void Transfer_Gk5_Projection_Row(const Gk5_Rec* rec, Joint_Side_Result_Rec* block, int slot);
 void Transfer_Gk6_Results(const Gk6_Rec* rec, Joint_Side_Result_Rec* block);

@@ -207,6 +207,8 @@ int Calc_Joint_MNV_Interaction(const Joint_Rec* joint, int side, Joint_Side_Resu
       if (q > Eps && q < Unset) Lower(&F, q);
     }
     if (Has(b, 2)) Lower(&F, b->gk2.F_c_wc_Rd);
+    double flange = 0.0;
+    if (Get_Compression_Flange_Bending(b, upper ? 1 : 0, &flange)) Lower(&F, flange);
     if (Has(b, 7)) Lower(&F, upper ? b->gk7.F_c_fb_Rd_upper : b->gk7.F_c_fb_Rd);
     if (Has(b, 20)) Lower(&F, upper ? b->gk20.F_c_v_Rd_upper : b->gk20.F_c_v_Rd);
     if (Has(b, 15)) Lower(&F, b->gk15.F_c_e_Rd);

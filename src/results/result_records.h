@@ -56,6 +56,13 @@ struct Gk4_Result_Rec {  // column flange in bending
   double F_t_fc_Rd_groups[Max_Bolt_Rows];
   int32_t group_first_row_cf[Max_Bolt_Rows];
   int32_t group_last_row_cf[Max_Bolt_Rows];
+  // A welded side: the column flange in bending under the lower and the upper beam flange in
+  // compression, where no effective stiffener holds it there (bit 1 lower, bit 2 upper of
+  // compression_flanges; a value of 0 with its bit set is a flange that cannot do without
+  // stiffeners). The compression zone of that flange takes the smaller of it and the web.
+  double F_c_fc_Rd;
+  double F_c_fc_Rd_upper;
+  int32_t compression_flanges;
 };
 struct Gk5_Result_Rec {  // end plate in bending
   double F_t_ep_Rd_group;

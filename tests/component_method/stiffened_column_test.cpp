@@ -68,6 +68,14 @@ Stiffened_Run Verify_Stiffened(double t_st, double a_st_f, int intermediate_resu
   return run;
 }
 
+// The line of the list that holds part ("" when none).
+std::string Line_With(const std::string& text, const std::string& part, std::size_t from = 0) {
+  const std::size_t at = text.find(part, from);
+  if (at == std::string::npos) return "";
+  const std::size_t begin = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+  return text.substr(begin, text.find('\n', at) - begin);
+}
+
 // By hand (EN 1993-1-8 6.2.6.4.3, 6.2.7.1): without stiffeners that carry, the unstiffened
 // column flange in transverse bending governs the tension flange: b_eff,b,fc = t_wc + 2s +
 // 7k·t_fc = 11 + 2·27 + 7·1·19 = 198 mm > b_b = 150 mm (k = min(1, 19/10.7) = 1), so
@@ -150,13 +158,22 @@ TEST(Stiffened_Column, Compression_Flange_Without_Effective_Stiffeners_Bends_The
     double t_st, m_j_rd, u_1;
     bool unstiffened_compression;
   } cases[] = {{6.0, 109.1, 0.962, true}, {8.0, 109.1, 0.962, true}, {10.0, 109.1, 0.962, true}, {12.0, 147.6, 0.711, false}};
-  const std::string line = "F╬\\c,Rd╬r = 377.2 kN  (Tragfähigkeit ohne Quersteifen)"_cp;
+  // The compression flange's column flange in bending is component 4's, in its part of the
+  // list and in the reductions of the resistance.
+  const std::string derived = "F╬\\c,fc,Rd╬r = 377.2 kN"_cp;
+  const std::string reduction = " F╬\\c,fc,Rd╬r = 377.2 kN ê F╬\\Rd╬r = 377.2 kN"_cp;
   for (const auto& c : cases) {
     const Stiffened_Run run = Verify_Stiffened(c.t_st, 5.0, 1);
     ASSERT_TRUE(run.ok) << c.t_st;
     EXPECT_NEAR(run.m_j_rd * 1e-6, c.m_j_rd, 0.06) << c.t_st;
     EXPECT_NEAR(run.u_m[0], c.u_1, 0.0015) << c.t_st;
-    EXPECT_EQ(run.text.find(line) != std::string::npos, c.unstiffened_compression) << c.t_st;
+    EXPECT_EQ(run.text.find(derived) != std::string::npos, c.unstiffened_compression) << c.t_st;
+    if (c.unstiffened_compression) {
+      const std::size_t part = run.text.find("Gk 4: Stützenflansch mit Biegung"_cp);
+      ASSERT_NE(part, std::string::npos) << c.t_st;
+      EXPECT_GT(run.text.find(derived), part) << c.t_st;
+      EXPECT_EQ(Line_With(run.text, reduction).rfind("Gk 4: ", 0), 0u) << c.t_st;
+    }
     EXPECT_NE(run.text.find("Grundkomponenten: 1, 2, 3, 4, 7\n"), std::string::npos) << c.t_st;
   }
 }
@@ -302,15 +319,18 @@ TEST(Stiffened_Column, Unstiffened_Column_Takes_The_Compression_Flange_Of_An_Une
     });
     ASSERT_TRUE(edited);
     ASSERT_TRUE(run.ok);
-    const std::string compression = "F╬\\c,Rd╬r = 150.4 kN  (Tragfähigkeit ohne Quersteifen)"_cp;
-    // The compression zone of that combination takes the narrow flange's value; its part of
-    // the list says so.
+    const std::string compression = " F╬\\c,fc,Rd╬r = 150.4 kN ê F╬\\Rd╬r = 150.4 kN"_cp;
+    // The compression zone of that combination takes the narrow flange's value, as component
+    // 4's; the web keeps its own as component 2's.
     const std::size_t part = run.text.find(c.compression_in);
     ASSERT_NE(part, std::string::npos);
     const std::size_t at = run.text.find(compression, part);
     ASSERT_NE(at, std::string::npos) << run.text;
+    EXPECT_EQ(Line_With(run.text, compression, part).rfind("Gk 4: ", 0), 0u);
     if (c.next) {
       EXPECT_LT(at, run.text.find(c.next, part)) << run.text;
+      // LK 1's web at the bottom flange (k_wc = 1, above).
+      EXPECT_EQ(Line_With(run.text, " F╬\\c,w,Rd╬r = 211.2 kN"_cp, part).rfind("Gk 2: ", 0), 0u);
     }
     for (int k = 0; k < 2; ++k) EXPECT_NEAR(run.m_j_rd_each[k] * 1e-6, 43.77, 0.06) << "LK " << k + 1;
   }
