@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "component_method/component_result_transfer.h"
 #include "component_method/joint_lever_arm.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
@@ -105,7 +106,19 @@ double Get_Component_Partial_Resistance(int c, int k, const Joint_Geometry_Rec* 
   double R = 0.0;
   switch (c * 4 + k) {
     case 1 * 4: R = b->gk1.V_wp_Rd; Print_Simple(list, "V╬\\wp,Rd╬r"_cp, R); return R;
-    case 2 * 4: R = b->gk2.F_c_wc_Rd; Print_Simple(list, "F╬\\c,w,Rd╬r"_cp, R); return R;
+    case 2 * 4: {
+      // On a welded side the column flange in bending under the compression flange may limit
+      // the compression zone below the web.
+      double flange = 0.0;
+      R = b->gk2.F_c_wc_Rd;
+      if (Get_Compression_Flange_Bending(b, 0, &flange) != 0 && flange < R) {
+        R = flange;
+        Print_Simple(list, "F╬\\c,fc,Rd╬r"_cp, R);
+        return R;
+      }
+      Print_Simple(list, "F╬\\c,w,Rd╬r"_cp, R);
+      return R;
+    }
     case 3 * 4:
       if (end_plate)
         return Rows(b->gk3.F_t_wc_Rd_row, b->gk4.row_in_group_cf, b->gk3.F_t_wc_Rd_group, "▓F╬\\t,wc,Rd,i╬r"_cp,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "component_method/component_result_transfer.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_defaults.h"
@@ -356,6 +357,38 @@ std::string Text_Lines(const std::string& raw) {
 // 95/80/60/50; the group's sum passes 200 kN at row 3, which keeps 200 − 95 − 80 = 25 kN.
 // h = 300/200/100/50 mm; compression with bending: z = 400 − 20/2 − 20/2 = 380 mm;
 // Σv_i·h_i = 95·300 + 80·200 + 25·100 + 50·50 = 49500 kN·mm, F_Rd = 49500/380 = 130.26 kN.
+// A welded side's compression zone: the stiffened example's column (HE 300 B) without counting
+// stiffeners under the IPE 300 compression flange: the web gives 504.1 kN, the column flange in
+// bending b_eff·t_fb·f_y/γM0 = 150·10.7·235 = 377.2 kN, which limits the partial forces' check;
+// where the flange gives more, the web's value stands.
+TEST(PartialForces, WeldedCompressionZoneTakesTheColumnFlangeWhereItGivesLess) {
+  Joint_Rec joint{};
+  Init_New_Joint_Record(&joint);
+  joint.geometry.sides[0].connection_kind = Connection_Welded;
+  Joint_Side_Result_Rec b{};
+  b.failed_flags = 1u << 1;
+  b.gk2.F_c_wc_Rd = 504.1e3;
+  struct Case {
+    int counts;
+    double flange, F_Rd;
+    const char* line;
+  };
+  const Case cases[] = {{1, 150 * 10.7 * 235.0, 377.175e3, "F╬\\Rd╬r = F╬\\c,fc,Rd╬r = 377.2 kN\n"},
+                        {1, 558.4e3, 504.1e3, "F╬\\Rd╬r = F╬\\c,w,Rd╬r = 504.1 kN\n"},
+                        {0, 0.0, 504.1e3, "F╬\\Rd╬r = F╬\\c,w,Rd╬r = 504.1 kN\n"}};
+  for (const Case& c : cases) {
+    Set_Compression_Flange_Bending(&b, 0, c.counts, c.flange);
+    double F_Rd = 0;
+    const std::string list = Captured_List([&](FILE* f) {
+      F_Rd = Get_Component_Partial_Resistance(2, 0, &joint.geometry, 0, &b, f, 0);
+      Print_List_Text(f, "\n");
+    });
+    EXPECT_NEAR(F_Rd, c.F_Rd, 0.5) << c.flange;
+    EXPECT_EQ(Text_Lines(list), Utf8_To_Cp850(c.line)) << c.flange;
+  }
+  Free_Joint_Record(&joint);
+}
+
 // The group table comes only at the raised level; without a group there is none.
 TEST(PartialForces, EndPlateRowsSharingTheGroupValue) {
   Joint_Rec joint{};
