@@ -275,7 +275,9 @@ void Draw_Column_Stiffeners(const Joint_Drawing_Rec& d, const Joint_Drawing_Side
           const double half = std::cos(sweep / 2.0);
           if (sweep > 1e-9 && half > 1e-9) Draw_Weld_Arc(ex, ey, a_f / half, start, sweep);
         }
-      Draw_Weld_Symbol(true, cx, cy, a_f, 2, d.u);
+      // Named at the outer end's lower corner: the face end carries the web weld's flag.
+      const double lower = s.sigma * diag.t / 2.0;
+      Draw_Weld_Symbol(true, cx - diag.l / 2.0 * dx + lower * nx, cy - diag.l / 2.0 * dy + lower * ny, a_f, 2, d.u);
     }
     if (a_w > 0.1) Draw_Weld_Symbol(true, cx + diag.l / 2.0 * dx, cy + diag.l / 2.0 * dy, a_w, 2, d.u);
   }

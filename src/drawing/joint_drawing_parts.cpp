@@ -147,8 +147,13 @@ void Draw_Head_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s
   x[2] = x[1], y[2] = y[1] + t;
   x[3] = x[0], y[3] = y[0] + t;
   if (welded && s.head_a_w > 0.1) {
+    // The plate's weld to the column web, named where the web meets the plate, in the middle of
+    // the clear web: the plate's corner at the face is the beam flange's.
+    const Joint_Geometry_Rec& g = *d.g;
+    const double t_face = Column_Face_Flange(d, s), t_far = s.i == 0 ? g.column.t_fo : g.column.t_fu;
+    const double x_w = s.x_f - sg * (t_face + (h_c - t_face - t_far) / 2.0);
     Select_Plot(d, 1, 1);
-    Draw_Weld_Symbol(true, x[0], y[0], s.head_a_w, s.i + 2, u);
+    Draw_Weld_Symbol(true, x_w, Column_Top_At(d, x_w), s.head_a_w, s.i + 2, u);
   }
   Select_Plot(d, 0, 2);
   if (flange)
@@ -165,7 +170,8 @@ void Draw_Head_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s
   // stiffeners and web.
   Draw_Picture_Dimension(xd, yd, xd, yd + t, 0.1, -2);
   Select_Plot(d, 1, 1);
-  Draw_Column_Head_Welds(d, s, s.head_a_f, s.head_a_f, true, 0);
+  // A welded corner's beam flange flags stand over the face: the face flange's hangs inside.
+  Draw_Column_Head_Welds(d, s, s.head_a_f, s.head_a_f, true, welded ? -1 : 0);
   Select_Plot(d, 0, 2);
 }
 

@@ -94,7 +94,9 @@ double Column_Top_At(const Joint_Drawing_Rec& d, double x);
 // The top face of the head plate over the column, at x.
 double Head_Plate_Top_At(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double x);
 // The welds of the column's flanges to the plate on its head: the flange at the face with
-// a_face, the far flange with a_far; symbols at the outer corners.
+// a_face, the far flange with a_far; each symbol at the middle of its flange's end, turned by
+// orientation, or with orientation −1 the face flange's towards its inner corner under the
+// plate and the far flange's up (0).
 void Draw_Column_Head_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double a_face,
                             double a_far, bool twin, int orientation);
 // The tension strap of a bolted frame corner: welded on the column's head, bolted to the beam's

@@ -112,8 +112,14 @@ void Draw_Column_Head_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side
     else
       Corner_Weld(s, f.x, fy, f.a, M_PI + tb, Quarter - tb);
   }
-  Draw_Weld_Symbol(twin, feet[0].x, Column_Top_At(d, feet[0].x), a_face, orientation, d.u);
-  Draw_Weld_Symbol(twin, feet[2].x, Column_Top_At(d, feet[2].x), a_far, orientation, d.u);
+  // Each flange's flag names its own joint with the plate, at the middle of the flange's end:
+  // the face flange's outer corner holds the beam's flange weld or the end plate, its inner
+  // corner an upper stiffener's weld, and a strap ends on the far flange's middle.
+  const double x_face = s.x_f - sg * t_face / 2.0, x_far = s.x_f - sg * (h_c - t_far / 2.0);
+  const bool by_corner = orientation < 0;
+  Draw_Weld_Symbol(twin, x_face, Column_Top_At(d, x_face), a_face,
+                   by_corner ? Mirror_Orientation(2, sg) : orientation, d.u);
+  Draw_Weld_Symbol(twin, x_far, Column_Top_At(d, x_far), a_far, by_corner ? 0 : orientation, d.u);
 }
 
 // The two end plates on the mitre, drawn as one block: the beam's plate and the column's

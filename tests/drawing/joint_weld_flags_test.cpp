@@ -1,0 +1,276 @@
+// The weld flags of the joint drawing read back from its picture: every flag's leader ends on
+// the seam whose throat it names, and no two flags share that end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drawing/joint_drawing.h"
+#include "example_joints.h"
+#include "joint/joint_record.h"
+#include "list/picture_record_reader.h"
+
+namespace {
+
+constexpr double Sqrt2 = 1.4142135623730951;
+
+struct Point {
+  double x, y;
+};
+
+struct Segment {
+  Point a, b;
+  int group;
+  std::vector<int> groups;
+};
+
+// A flag as a reader finds it: its label and the far end of its leader, in joint millimetres.
+struct Flag {
+  std::string label;
+  Point end;
+};
+
+// The flags of a drawing and the column's web face (its corners' extremes), in joint millimetres.
+struct Elevation_Flags {
+  double u = 0;
+  std::vector<Flag> flags;
+  double web_x0 = 1e300, web_x1 = -1e300, web_y0 = 1e300;
+  std::vector<double> web_tops;  // of every web-coloured quadrilateral, the column's first
+};
+
+bool Same(const Point& p, const Point& q) { return std::fabs(p.x - q.x) < 1e-6 && std::fabs(p.y - q.y) < 1e-6; }
+
+bool In_Group(const std::vector<int>& groups, int g) {
+  for (int h : groups)
+    if (h == g) return true;
+  return false;
+}
+
+// The elevation's picture (up to its first section view) drawn at 1:10, read back: each "a…"
+// label at the knee of a line of its own group (the leader) whose other end no other line of the
+// group meets; a line drawn before the group that carries the leader straight on is its reach
+// to the weld. The column's web face is the web-coloured quadrilateral h_c wide.
+Elevation_Flags Weld_Flags(const Joint_Rec& joint, double h_c) {
+  Elevation_Flags out;
+  double* u = &out.u;
+  FILE* f = std::tmpfile();
+  *u = Print_Joint_Sketch(&joint, 0, nullptr, 10.0, -1, f, 1, 0);
+  std::rewind(f);
+  std::string raw;
+  for (int c; (c = std::fgetc(f)) != EOF;) raw += static_cast<char>(c);
+  std::fclose(f);
+  const std::size_t picture = raw.find("#SHOWGRAFIC");
+  const std::size_t views = raw.find("\xAESchnitt A-A\xAF");
+  raw = raw.substr(picture, views == std::string::npos ? std::string::npos : views - picture);
+  Picture_Record_Reader_Rec reader;
+  std::vector<Segment> lines;
+  struct Label {
+    std::string text;
+    Point at;
+    int group;
+  };
+  std::vector<Label> labels;
+  std::istringstream in(raw);
+  std::string line;
+  while (std::getline(in, line)) {
+    Picture_Record_Rec r;
+    if (!Read_Picture_Record(&reader, line, &r)) continue;
+    const std::vector<Picture_Point_Rec> area = Picture_Record_Area(r);
+    if (area.size() == 4 && r.look.rgb == 0x7D7DFF && r.look.colour == 34) {
+      double x0 = 1e300, x1 = -1e300, y0 = 1e300;
+      for (const Picture_Point_Rec& p : area)
+        x0 = std::fmin(x0, p.x * *u), x1 = std::fmax(x1, p.x * *u), y0 = std::fmin(y0, p.y * *u);
+      if (std::fabs(x1 - x0 - h_c) < 1e-3 && out.web_x1 < -1e299) out.web_x0 = x0, out.web_x1 = x1, out.web_y0 = y0;
+      out.web_tops.push_back(y0);
+    }
+    if (r.code == 1 && r.numbers.size() >= 5)
+      lines.push_back({{r.numbers[1] * *u, r.numbers[2] * *u}, {r.numbers[3] * *u, r.numbers[4] * *u}, r.group, r.groups});
+    Picture_Record_Text_Rec t;
+    if (Picture_Record_Text(r, &t) && t.shown.size() > 1 && t.shown[0] == 'a')
+      labels.push_back({t.shown, {t.x * *u, t.y * *u}, r.group});
+  }
+  std::vector<Flag>& flags = out.flags;
+  for (const Label& l : labels) {
+    for (std::size_t s = 0; s < lines.size(); ++s) {
+      const Segment& g = lines[s];
+      if (!In_Group(g.groups, l.group)) continue;
+      const bool from_a = Same(g.a, l.at), from_b = Same(g.b, l.at);
+      if (!from_a && !from_b) continue;
+      const Point knee = from_a ? g.a : g.b, far = from_a ? g.b : g.a;
+      bool met = false;
+      for (std::size_t o = 0; o < lines.size(); ++o)
+        met = met || (o != s && In_Group(lines[o].groups, l.group) && (Same(lines[o].a, far) || Same(lines[o].b, far)));
+      if (met) continue;
+      Point end = far;
+      for (const Segment& e : lines) {
+        if (In_Group(e.groups, l.group) || !(Same(e.a, far) || Same(e.b, far))) continue;
+        const Point other = Same(e.a, far) ? e.b : e.a;
+        const double ax = knee.x - far.x, ay = knee.y - far.y, bx = other.x - far.x, by = other.y - far.y;
+        if (std::fabs(ax * by - ay * bx) < 1e-6 * std::hypot(ax, ay) * std::hypot(bx, by) && ax * bx + ay * by < 0)
+          end = other;
+      }
+      flags.push_back({l.text, end});
+      break;
+    }
+  }
+  return out;
+}
+
+class Joint_Weld_Flags : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("DATA", JX_DATA_DIR, 1); }
+  void TearDown() override {
+    for (Joint_Rec& j : joints_) Free_Joint_Record(&j);
+  }
+  Joint_Rec& Example(const char* which) {
+    joints_.emplace_back();
+    Joint_Rec& j = joints_.back();
+    EXPECT_EQ(Build_Example_Joint(which, &j, 0, 0), 0) << which;
+    return j;
+  }
+  std::deque<Joint_Rec> joints_;
+};
+
+struct Expected {
+  const char* label;
+  double dx, dy;  // from the column's face x_f and the beam's upper edge y_o
+  const char* seam;
+};
+
+// Each flag found at one of the expected seams, each seam named by one flag, and no two flags'
+// leaders ending within a millimetre of each other.
+void Expect_Flags(const std::vector<Flag>& flags, const std::vector<Expected>& expected, double x_f, double y_o,
+                  const char* what) {
+  EXPECT_EQ(flags.size(), expected.size()) << what;
+  std::vector<int> named(expected.size(), 0);
+  for (const Flag& f : flags) {
+    bool found = false;
+    for (std::size_t e = 0; e < expected.size(); ++e)
+      if (f.label == expected[e].label && std::fabs(f.end.x - (x_f + expected[e].dx)) < 1e-3 &&
+          std::fabs(f.end.y - (y_o + expected[e].dy)) < 1e-3) {
+        ++named[e];
+        found = true;
+      }
+    EXPECT_TRUE(found) << what << ": " << f.label << " ends at x_f " << std::showpos << f.end.x - x_f << ", y_o "
+                       << f.end.y - y_o << ", on no seam of its throat";
+  }
+  for (std::size_t e = 0; e < expected.size(); ++e)
+    EXPECT_EQ(named[e], 1) << what << ": " << expected[e].seam;
+  for (std::size_t i = 0; i < flags.size(); ++i)
+    for (std::size_t k = i + 1; k < flags.size(); ++k)
+      EXPECT_GT(std::hypot(flags[i].end.x - flags[k].end.x, flags[i].end.y - flags[k].end.y), 1.0)
+          << what << ": " << flags[i].label << " and " << flags[k].label << " share a leader end";
+}
+
+// The welded frame corner: column I 500×300×9×7 (face at x_f, clear web 482), IPE 400 beam
+// (flanges 13.5, depth 400) welded to it with a7 at the flanges and a5 at the web, the beam's
+// upper flange running over the column as a tension plate 13.5 thick welded to the column's
+// flanges and web with a4; the compression stiffener 20 thick (a6 to the flange, a4 to the web)
+// centred on the lower flange, 400 − 13.5/2 below y_o, its upper face 10 above that.
+//  - a flange weld's leader ends R/2 from its corner in both directions, R = 7·√2;
+//  - the plate's welds to the flanges at the middle of each flange's end under the plate
+//    (9/2 inside the face, 500 − 9/2 inside it), its weld to the web in the middle of the
+//    clear web, 9 + 482/2 inside the face;
+//  - the stiffener's at its upper corner on the flange's inner face and 0.4·482 further in.
+TEST_F(Joint_Weld_Flags, Welded_Frame_Corner_Names_Each_Seam_At_Its_Own_Point) {
+  Joint_Rec& j = Example("stiffened_corner");
+  j.geometry.a_k_f = j.geometry.a_k_w = 4.0;
+  const Elevation_Flags e = Weld_Flags(j, 500.0);
+  ASSERT_DOUBLE_EQ(e.u, 100.0);
+  // The column's web face ends at the face and under the plate.
+  ASSERT_LT(e.web_x0, e.web_x1);
+  const double x_f = e.web_x1, y_o = e.web_y0 - 13.5;
+  const double h = 7.0 * Sqrt2 / 2.0, top = 13.5, stiffener = 400.0 - 13.5 / 2.0 - 10.0;
+  const std::vector<Expected> expected = {
+      {"a7", h, -h, "upper flange, outer face"},
+      {"a7", h, top + h, "upper flange, inner face"},
+      {"a7", h, 400.0 + h, "lower flange, outer face"},
+      {"a7", h, 400.0 - 13.5 - h, "lower flange, inner face"},
+      {"a5", 0.0, 200.0, "beam web"},
+      {"a4", -4.5, top, "plate to the face flange"},
+      {"a4", -(500.0 - 4.5), top, "plate to the far flange"},
+      {"a4", -(9.0 + 241.0), top, "plate to the column web"},
+      {"a6", -9.0, stiffener, "stiffener to the flange"},
+      {"a4", -(9.0 + 0.4 * 482.0), stiffener, "stiffener to the web"},
+  };
+  Expect_Flags(e.flags, expected, x_f, y_o, "welded corner");
+}
+
+// The bolted frame corner with a tension strap: HE 300 B column (flanges 19, clear web 262),
+// IPE 300 beam (flanges 10.7) with its end plate 20 at the face, welds a7 and a5, the strap 15
+// on the beam's upper flange from the middle of the far flange, welded to the column's flange
+// ends with a4; stiffeners 12 centred on the beam's flanges, a4 to flange and web. The face
+// flange's outer corner is the end plate's and its inner corner the upper stiffener's: the
+// strap's flag takes the middle of the flange's end, 19/2 inside the face.
+TEST_F(Joint_Weld_Flags, Tension_Strap_Names_The_Flange_Ends) {
+  Joint_Rec& j = Example("tension_plate");
+  j.geometry.a_k_f = j.geometry.a_k_w = 4.0;
+  j.geometry.a_st_f_c = j.geometry.a_st_w_c = 4.0;
+  const Elevation_Flags e = Weld_Flags(j, 300.0);
+  ASSERT_DOUBLE_EQ(e.u, 100.0);
+  // The column's web face ends at the face and under the strap, which lies on the beam.
+  ASSERT_LT(e.web_x0, e.web_x1);
+  const double x_f = e.web_x1, y_o = e.web_y0;
+  const double h = 7.0 * Sqrt2 / 2.0, upper = 10.7 / 2.0 - 6.0, lower = 300.0 - 10.7 / 2.0 - 6.0;
+  const std::vector<Expected> expected = {
+      {"a7", 20.0, 0.0, "upper flange, outer face (cut at the plate's end)"},
+      {"a7", 20.0 + h, 10.7 + h, "upper flange, inner face"},
+      {"a7", 20.0 + h, 300.0 + h, "lower flange, outer face"},
+      {"a7", 20.0 + h, 300.0 - 10.7 - h, "lower flange, inner face"},
+      {"a5", 20.0, 150.0, "beam web"},
+      {"a4", -9.5, 0.0, "strap to the face flange"},
+      {"a4", -(300.0 - 9.5), 0.0, "strap to the far flange"},
+      {"a4", -19.0, upper, "upper stiffener to the flange"},
+      {"a4", -(19.0 + 0.4 * 262.0), upper, "upper stiffener to the web"},
+      {"a4", -19.0, lower, "lower stiffener to the flange"},
+      {"a4", -(19.0 + 0.4 * 262.0), lower, "lower stiffener to the web"},
+  };
+  Expect_Flags(e.flags, expected, x_f, y_o, "tension strap");
+}
+
+// The diagonal stiffener of a frame corner's web panel (example HE 280 A column and beam, face
+// flange 13, clear web 244; 300 × 10 at 45°, centred 13 + 122 inside the face and half-way
+// between the beam's flange levels 6.5 and 270 − 6.5 below y_o): its flange weld (a6) is named
+// at its outer end's lower corner, c − 150·(cos 45°, sin 45°) + 5·(−sin 45°, cos 45°), its web
+// weld (a3) at its end on the face, c + 150·(cos 45°, sin 45°). The transverse stiffeners
+// (10 thick) keep theirs at their upper corners on the flange, 6.5 − 5 below y_o and
+// 270 − 6.5 − 5, and 0.4·244 further in.
+TEST_F(Joint_Weld_Flags, Diagonal_Stiffener_Names_Its_Flange_Weld_At_A_Corner) {
+  Joint_Rec& j = Example("sketches");
+  Joint_Geometry_Rec& g = j.geometry;
+  g.kind = Joint_Kind_Frame_Corner;
+  g.sub_kind = 1;
+  g.column_stiffeners = 2;
+  g.column_stiffener.t = 10.0;
+  g.column_stiffener.l = 0.0;
+  g.diagonal_stiffeners = 1;
+  g.alpha_d = 45.0;
+  g.diagonal_stiffener.t = 10.0;
+  g.diagonal_stiffener.l = 300.0;
+  g.a_st_f_c = 6.0;
+  g.a_st_w_c = 3.0;
+  const Elevation_Flags e = Weld_Flags(j, 270.0);
+  ASSERT_DOUBLE_EQ(e.u, 100.0);
+  ASSERT_GE(e.web_tops.size(), 2u);
+  const double x_f = e.web_x1, y_o = e.web_tops[1];  // the beam's web face follows the column's
+  std::vector<Flag> stiffeners;
+  for (const Flag& f : e.flags)
+    if (f.label == "a6" || f.label == "a3") stiffeners.push_back(f);
+  const double c = std::cos(M_PI / 4.0), cx = -(13.0 + 122.0), cy = 135.0;
+  const std::vector<Expected> expected = {
+      {"a6", cx - 150.0 * c - 5.0 * c, cy - 150.0 * c + 5.0 * c, "diagonal to the flanges"},
+      {"a3", cx + 150.0 * c, cy + 150.0 * c, "diagonal to the web"},
+      {"a6", -13.0, 1.5, "upper stiffener to the flange"},
+      {"a3", -(13.0 + 0.4 * 244.0), 1.5, "upper stiffener to the web"},
+      {"a6", -13.0, 258.5, "lower stiffener to the flange"},
+      {"a3", -(13.0 + 0.4 * 244.0), 258.5, "lower stiffener to the web"},
+  };
+  Expect_Flags(stiffeners, expected, x_f, y_o, "diagonal stiffener");
+}
+
+}  // namespace
