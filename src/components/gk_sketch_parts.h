@@ -24,6 +24,10 @@ bool Start_Sketch(int view);
 void Line(double x1, double y1, double x2, double y2, int colour = Black);
 // A dimension line with the sketches' offset 0.1.
 void Dimension(double x1, double y1, double x2, double y2, int position);
+// A dimension line like Dimension with its label between the ticks, but a label too long for
+// them stands beyond the ticks' short arms (on the line's other side) instead of out past their
+// long arms: for a dimension whose long arms reach towards a part the label would land on.
+void Dimension_Aside(double x1, double y1, double x2, double y2);
 // A dimension line like Dimension, labelled with a symbol in place of its length: between the
 // ticks when it fits, else beyond the start (position < 0) or the end.
 void Dimension_Symbol(double x1, double y1, double x2, double y2, const char* label, int position);

@@ -125,7 +125,8 @@ int Gk5_Draw_Sketch(const Gk5_Rec* r, FILE* list, double scale, double x0, doubl
   Set_Picture_Colour_By_Index(Black);
   const double xR = x0 + half + dx;
   if (n > 0 && r->e_1 > 0.1) Dimension(xR, y_row[0] - r->e_1, xR, y_row[0], -2);
-  for (int i = 0; i + 1 < n; ++i) Dimension(xR, y_row[i], xR, y_row[i + 1], 0);
+  // A pitch too short for its label has it on the chain's outer side: inside lies the beam.
+  for (int i = 0; i + 1 < n; ++i) Dimension_Aside(xR, y_row[i], xR, y_row[i + 1]);
   if (r->stiffener) Dimension(xR + dx, y_fc, xR + dx, y_fc + r->p_st, 0);
   // 8. The welds at the end plate's face.
   const double h_pu = r->h_pu, a_f = r->a_f, q = a_f / Sqrt2;

@@ -11,6 +11,7 @@
 #include "list/picture_arcs.h"
 #include "list/picture_primitives.h"
 #include "list/picture_records.h"
+#include "list/picture_text_metrics.h"
 #include "list/plot_file.h"
 #include "list/point_transforms.h"
 
@@ -62,9 +63,12 @@ void Set_Dimension_Label_Stagger_Off() { S.stagger_enabled = 0; }
 
 void Set_Dimension_Label_Stagger_On() { S.stagger_enabled = 1; }
 
-double Draw_Picture_Dimension_Core(double x1, double y1, double x2, double y2, double h,
-                                   const char* main, const char* sub, double label_length,
-                                   int position) {
+namespace {
+
+// The dimension line with its label. A label too long for its marks moves out past the marks'
+// long arms, staggered; aside, it stands beyond their short arms on the line's other side.
+double Dimension_Core(double x1, double y1, double x2, double y2, double h, const char* main, const char* sub,
+                      double label_length, int position, bool aside) {
   Begin_Picture_Group();
   Rotate_Picture_Point(&x1, &y1);
   Rotate_Picture_Point(&x2, &y2);
@@ -112,6 +116,13 @@ double Draw_Picture_Dimension_Core(double x1, double y1, double x2, double y2, d
       ax = (x1 + x2) / 2 - sa * t;
       ay = (y1 + y2) / 2 + ca * t;
     }
+  } else if (aside) {
+    // The baseline beyond the short arm (2·h) by a gap, the text's ascent (its top faces the
+    // line) in between.
+    S.label_stagger = 0;
+    t = -(2 * h + 0.75 * h + 0.928 * 2.1 * h) / S.scale_y;
+    ax = (x1 + x2) / 2 - sa * t;
+    ay = (y1 + y2) / 2 + ca * t;
   } else {
     if (S.stagger_enabled == 0 || S.label_stagger == 0) {
       S.label_stagger = 1;
@@ -148,7 +159,8 @@ double Draw_Picture_Dimension_Core(double x1, double y1, double x2, double y2, d
   return result;
 }
 
-double Draw_Picture_Dimension(double x1, double y1, double x2, double y2, double h, int position) {
+// The length in drawing units: whole units as label, tenths as the small label.
+double Dimension_Of_Length(double x1, double y1, double x2, double y2, double h, int position, bool aside) {
   const double length = Round_To_Decimals(std::hypot(x2 - x1, y2 - y1), 1);
   const double n = std::trunc(length + 0.0001);
   char main[32], sub[32];
@@ -161,7 +173,29 @@ double Draw_Picture_Dimension(double x1, double y1, double x2, double y2, double
   int core_position;
   double label_length;
   Choose_Position(position, w, n, &core_position, &label_length);
-  return Draw_Picture_Dimension_Core(x1, y1, x2, y2, h, main, sub, label_length, core_position);
+  if (aside) {
+    // Between the marks when the label's own width in the viewer's font clears them by a
+    // quarter of h either side: the tenths stand beyond the number's right end.
+    const double size = 2.1 * h;
+    const double tenths = sub[0] != ' ' ? 0.05 * size + 0.75 * size * Picture_Text_Width_Em(sub) : 0.0;
+    label_length = (Picture_Text_Width_Em(main) * size + 2 * tenths + 0.5 * h) / S.scale_max;
+  }
+  return Dimension_Core(x1, y1, x2, y2, h, main, sub, label_length, core_position, aside);
+}
+
+}  // namespace
+
+double Draw_Picture_Dimension_Core(double x1, double y1, double x2, double y2, double h, const char* main,
+                                   const char* sub, double label_length, int position) {
+  return Dimension_Core(x1, y1, x2, y2, h, main, sub, label_length, position, false);
+}
+
+double Draw_Picture_Dimension(double x1, double y1, double x2, double y2, double h, int position) {
+  return Dimension_Of_Length(x1, y1, x2, y2, h, position, false);
+}
+
+double Draw_Picture_Dimension_Aside(double x1, double y1, double x2, double y2, double h) {
+  return Dimension_Of_Length(x1, y1, x2, y2, h, 0, true);
 }
 
 double Draw_Picture_Dimension_Offset(double x1, double y1, double x2, double y2, double d, double h,

@@ -15,6 +15,10 @@ double Draw_Picture_Dimension_Core(double x1, double y1, double x2, double y2, d
                                    int position);
 // The length in drawing units: whole units as label, tenths as the small label.
 double Draw_Picture_Dimension(double x1, double y1, double x2, double y2, double h, int position);
+// As Draw_Picture_Dimension with the label between the marks, where it fits by its width in the
+// viewer's font; a label too long for them stands beyond the marks' short arms, on the line's
+// other side (returns 0): where the side of their long arms is another part's.
+double Draw_Picture_Dimension_Aside(double x1, double y1, double x2, double y2, double h);
 double Draw_Picture_Dimension_Offset(double x1, double y1, double x2, double y2, double d, double h,
                                      int position);
 // The length divided by unit, halves as a small "5"; a unit not above 0 shows tenths.

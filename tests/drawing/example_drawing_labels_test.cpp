@@ -304,21 +304,6 @@ bool Inside(const Polygon& area, const Point& p, double near) {
   return in;
 }
 
-// Dimension labels on a face their ticks do not mark, not yet mended: in the sketches of the
-// column web in tension ("80", the web plate's width, on the column web) and of the end plate in
-// bending ("70", the pitches, on the beam), and in the section-class picture of the haunched
-// beam (the flange's tenths "7"). Each is allowed as often as named, in its example's list.
-struct Known_Face {
-  const char* example;
-  const char* label;
-  int times;
-};
-constexpr Known_Face Known_Faces[] = {{"haunch", "80", 2},
-                                      {"haunch", "7", 2},
-                                      {"sbe_apex_extended_s235", "70", 4},
-                                      {"sbe_apex_extended_s275", "70", 4},
-                                      {"sbe_apex_extended_s355", "70", 4}};
-
 // A dimension's label (its number and its raised tenths, digits in the dimension's own record
 // group with the dimension's line and ticks) stands beside its own ticks: not on a face or
 // plate that its ticks do not mark, a filled area (of any colour but the paper's) holding
@@ -335,14 +320,6 @@ TEST_P(Example_Drawing_Labels, DimensionLabelsStandAtTheirOwnPart) {
     const std::vector<std::vector<Fill>> fills = Fills(list);
     ASSERT_EQ(pictures.size(), fills.size()) << entry.path().filename();
     std::string faults;
-    int known[std::size(Known_Faces)] = {};
-    const auto is_known = [&](const std::string& label) {
-      for (std::size_t c = 0; c < std::size(Known_Faces); ++c)
-        if (position.filename() == Known_Faces[c].example && label == Known_Faces[c].label &&
-            known[c] < Known_Faces[c].times)
-          return ++known[c], true;
-      return false;
-    };
     for (std::size_t n = 0; n < pictures.size(); ++n) {
       const Picture& p = pictures[n];
       for (const Label& a : p.labels) {
@@ -358,7 +335,6 @@ TEST_P(Example_Drawing_Labels, DimensionLabelsStandAtTheirOwnPart) {
           if (f.rgb == Paper || !Inside(f.area, centre, 0.0)) continue;
           const bool marks_it = std::any_of(own.begin(), own.end(), [&](const Point& q) { return Inside(f.area, q, 0.02); });
           if (marks_it) continue;
-          if (is_known(a.text)) break;
           faults += "picture of line " + std::to_string(p.line) + ": \"" + Shown(a.text) + "\" (line " +
                     std::to_string(a.line) + ") stands on the face of line " + std::to_string(f.line) +
                     ", which its ticks do not mark\n";
