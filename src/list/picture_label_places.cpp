@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
+#include <deque>
+#include <map>
+#include <string_view>
 
 #include "list/picture_record_reader.h"
 #include "list/picture_records.h"
@@ -87,8 +89,16 @@ struct Text {
   int code = 0;   // the record: 2 or 3 plain, 9 or 10 aligned
 };
 
+// The record groups a record is drawn in, below the picture's own, outermost first: a view of the
+// path that every record drawn at its level shares.
+struct Groups_View {
+  const std::vector<int>* path;
+  std::vector<int>::const_iterator begin() const { return path->begin(); }
+  std::vector<int>::const_iterator end() const { return path->end(); }
+};
+
 struct Segment {
-  std::vector<int> groups;  // the record groups it is drawn in, below the picture's own
+  Groups_View groups;  // the record groups it is drawn in, below the picture's own
   Polygon ends;
   std::size_t record = 0;
   Extent extent;
@@ -101,31 +111,40 @@ struct Area {
 
 // The segments of a picture on a grid of square cells, so that a label is tested against the
 // lines near it only. A segment stands in every cell its extent covers; a moved one is entered
-// again at its new place, and a query tests each segment's present extent.
+// again at its new place, and a query tests each segment's present extent. The cells as drawn
+// lie in one array, each cell's segments from first[c] to first[c + 1]; a segment entered after
+// that stands in later with its cell.
 struct Segment_Grid {
   double x0 = 0, y0 = 0, cell = 1;
   int nx = 1, ny = 1;
-  std::vector<std::vector<std::size_t>> cells;
+  std::vector<std::size_t> first, entered;
+  std::vector<std::pair<std::size_t, std::size_t>> later;
   std::vector<unsigned> seen;  // the query that last found each segment
   unsigned query = 0;
 };
 
-// The cell of a coordinate, the grid's edge cells holding what lies beyond.
+// The cell of a coordinate, the grid's edge cells holding what lies beyond (below 0 and NaN in
+// the first; from 0 up the whole part is the cell).
 int Grid_Cell(double c, double origin, double cell, int n) {
-  const double k = std::floor((c - origin) / cell);
+  const double k = (c - origin) / cell;
   if (!(k >= 0)) return 0;
-  return k > n - 1 ? n - 1 : static_cast<int>(k);
+  return k >= n - 1 ? n - 1 : static_cast<int>(k);
 }
 
+// The records of a picture stand in its held buffer, each a view without its newline; the
+// mover's output is the records it rewrites, by their places.
+using Record_Views = std::vector<std::string_view>;
+using Rewritten_Records = std::map<std::size_t, std::string>;
+
 struct Mover {
-  const std::vector<std::string>& records;
+  const Record_Views& records;
   bool y_down;
   double x_min, x_max, y_min, y_max;
   std::vector<Text> texts;
   std::vector<Segment> segments;
   std::vector<Area> bolts;
   // The record groups each record is drawn in, below the picture's own.
-  std::vector<std::vector<int>> member;
+  std::vector<Groups_View> member;
   // The segments each record group draws, in the order drawn.
   std::vector<std::vector<std::size_t>> owned;
   Segment_Grid grid;
@@ -134,19 +153,27 @@ struct Mover {
   std::vector<int> leader;
   std::vector<int> flag_groups;
   std::vector<bool> flag_segment;
-  std::vector<std::string> out;
+  Rewritten_Records out;
+  // The group paths the records are drawn at (a deque, so that the views stay valid).
+  std::deque<std::vector<int>> paths;
 };
 
+// The cells a segment's extent covers.
+struct Cell_Span {
+  int i0, i1, j0, j1;
+};
+
+Cell_Span Cells_Of(const Segment_Grid& g, const Extent& e) {
+  return {Grid_Cell(e.x0, g.x0, g.cell, g.nx), Grid_Cell(e.x1, g.x0, g.cell, g.nx), Grid_Cell(e.y0, g.y0, g.cell, g.ny),
+          Grid_Cell(e.y1, g.y0, g.cell, g.ny)};
+}
+
+// A segment entered after the grid was built: at its new place.
 void Grid_Enter(Mover* m, std::size_t s) {
   Segment_Grid& g = m->grid;
-  const Extent& e = m->segments[s].extent;
-  const int i0 = Grid_Cell(e.x0, g.x0, g.cell, g.nx), i1 = Grid_Cell(e.x1, g.x0, g.cell, g.nx);
-  const int j0 = Grid_Cell(e.y0, g.y0, g.cell, g.ny), j1 = Grid_Cell(e.y1, g.y0, g.cell, g.ny);
-  for (int j = j0; j <= j1; ++j)
-    for (int i = i0; i <= i1; ++i) {
-      std::vector<std::size_t>& c = g.cells[static_cast<std::size_t>(j) * g.nx + i];
-      if (c.empty() || c.back() != s) c.push_back(s);
-    }
+  const Cell_Span c = Cells_Of(g, m->segments[s].extent);
+  for (int j = c.j0; j <= c.j1; ++j)
+    for (int i = c.i0; i <= c.i1; ++i) g.later.push_back({static_cast<std::size_t>(j) * g.nx + i, s});
 }
 
 void Build_Grid(Mover* m) {
@@ -164,9 +191,26 @@ void Build_Grid(Mover* m) {
   g.x0 = all.x0, g.y0 = all.y0;
   g.nx = std::clamp(Grid_Cell(all.x1, g.x0, g.cell, Most) + 1, 1, Most);
   g.ny = std::clamp(Grid_Cell(all.y1, g.y0, g.cell, Most) + 1, 1, Most);
-  g.cells.assign(static_cast<std::size_t>(g.nx) * g.ny, {});
   g.seen.assign(m->segments.size(), 0);
-  for (std::size_t s = 0; s < m->segments.size(); ++s) Grid_Enter(m, s);
+  // Each cell's count, then the cells' starts, then the segments in their cells as drawn.
+  std::vector<Cell_Span> spans;
+  spans.reserve(m->segments.size());
+  std::vector<std::size_t>& first = g.first;
+  first.assign(static_cast<std::size_t>(g.nx) * g.ny + 1, 0);
+  for (const Segment& s : m->segments) {
+    const Cell_Span c = Cells_Of(g, s.extent);
+    spans.push_back(c);
+    for (int j = c.j0; j <= c.j1; ++j)
+      for (int i = c.i0; i <= c.i1; ++i) ++first[static_cast<std::size_t>(j) * g.nx + i + 1];
+  }
+  for (std::size_t c = 1; c < first.size(); ++c) first[c] += first[c - 1];
+  g.entered.resize(first.back());
+  std::vector<std::size_t> next(first.begin(), first.end() - 1);
+  for (std::size_t s = 0; s < spans.size(); ++s) {
+    const Cell_Span& c = spans[s];
+    for (int j = c.j0; j <= c.j1; ++j)
+      for (int i = c.i0; i <= c.i1; ++i) g.entered[next[static_cast<std::size_t>(j) * g.nx + i]++] = s;
+  }
 }
 
 // The segments whose extents come near the extent q, in the order drawn.
@@ -176,13 +220,20 @@ std::vector<std::size_t> Segments_Near(Mover* m, const Extent& q) {
   const int i0 = Grid_Cell(q.x0, g.x0, g.cell, g.nx), i1 = Grid_Cell(q.x1, g.x0, g.cell, g.nx);
   const int j0 = Grid_Cell(q.y0, g.y0, g.cell, g.ny), j1 = Grid_Cell(q.y1, g.y0, g.cell, g.ny);
   std::vector<std::size_t> out;
+  const auto look = [&](std::size_t s) {
+    if (g.seen[s] == query) return;
+    g.seen[s] = query;
+    if (!Far_Apart(m->segments[s].extent, q)) out.push_back(s);
+  };
   for (int j = j0; j <= j1; ++j)
-    for (int i = i0; i <= i1; ++i)
-      for (std::size_t s : g.cells[static_cast<std::size_t>(j) * g.nx + i]) {
-        if (g.seen[s] == query) continue;
-        g.seen[s] = query;
-        if (!Far_Apart(m->segments[s].extent, q)) out.push_back(s);
-      }
+    for (int i = i0; i <= i1; ++i) {
+      const std::size_t c = static_cast<std::size_t>(j) * g.nx + i;
+      for (std::size_t k = g.first[c]; k < g.first[c + 1]; ++k) look(g.entered[k]);
+    }
+  for (const auto& [c, s] : g.later) {
+    const int i = static_cast<int>(c % g.nx), j = static_cast<int>(c / g.nx);
+    if (i >= i0 && i <= i1 && j >= j0 && j <= j1) look(s);
+  }
   std::sort(out.begin(), out.end());
   return out;
 }
@@ -208,11 +259,27 @@ bool Is_Flag_Group(const Mover& m, int group) {
   return group >= 0 && std::find(m.flag_groups.begin(), m.flag_groups.end(), group) != m.flag_groups.end();
 }
 
-std::vector<double> Numbers(const std::string& s) {
-  std::istringstream in(s);
+std::vector<double> Numbers(std::string_view s) {
   std::vector<double> out;
-  for (double v; in >> v;) out.push_back(v);
+  Picture_Record_Numbers(s, &out);
   return out;
+}
+
+// The words of a record's head, split at blanks as a text stream splits them.
+std::vector<std::string> Words(std::string_view head) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < head.size();) {
+    if (blank(head[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < head.size() && !blank(head[j])) ++j;
+    words.emplace_back(head.substr(i, j - i));
+    i = j;
+  }
+  return words;
 }
 
 Polygon Moved(const Polygon& p, double dx, double dy) {
@@ -221,12 +288,10 @@ Polygon Moved(const Polygon& p, double dx, double dy) {
   return out;
 }
 
-std::string Rewritten(const std::string& record, double x, double y) {
+std::string Rewritten(std::string_view record, double x, double y) {
   const std::size_t open = record.find('\xAE');
-  std::istringstream in(record.substr(0, open));
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  if (words.size() < 3) return record;
+  std::vector<std::string> words = Words(record.substr(0, open));
+  if (words.size() < 3) return std::string(record);
   char a[64], b[64];
   std::snprintf(a, sizeof a, "%lf", x);
   std::snprintf(b, sizeof b, "%lf", y);
@@ -234,7 +299,7 @@ std::string Rewritten(const std::string& record, double x, double y) {
   words[2] = b;
   std::string out;
   for (const std::string& w : words) out += " " + w;
-  return out + " " + (open == std::string::npos ? std::string() : record.substr(open));
+  return out + " " + std::string(open == std::string_view::npos ? std::string_view() : record.substr(open));
 }
 
 std::string Number(double v) {
@@ -247,18 +312,16 @@ std::string Number(double v) {
 // a text's anchor and its second point). An aligned text mirrored across the paper stands on the
 // other side of its anchor.
 template <class Move>
-std::string Moved_Record(const std::string& record, const Move& move, bool mirrored) {
+std::string Moved_Record(std::string_view record, const Move& move, bool mirrored) {
   const std::size_t open = record.find('\xAE');
-  std::istringstream in(record.substr(0, open));
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  if (words.empty()) return record;
+  std::vector<std::string> words = Words(record.substr(0, open));
+  if (words.empty()) return std::string(record);
   const int code = std::atoi(words[0].c_str());
   std::size_t first = 1, points = 0;
   if (code == 1 || code == 24 || code == 9 || code == 10) points = 2;
   if (code == 2 || code == 3) points = 1;
   if (code == 18 && words.size() > 1) first = 2, points = static_cast<std::size_t>(std::max(0, std::atoi(words[1].c_str())));
-  if (points == 0 || words.size() < first + 2 * points) return record;
+  if (points == 0 || words.size() < first + 2 * points) return std::string(record);
   for (std::size_t p = 0; p < points; ++p) {
     const Point q = move(Point{std::atof(words[first + 2 * p].c_str()), std::atof(words[first + 2 * p + 1].c_str())});
     words[first + 2 * p] = Number(q.x);
@@ -273,24 +336,59 @@ std::string Moved_Record(const std::string& record, const Move& move, bool mirro
   }
   std::string out;
   for (const std::string& w : words) out += " " + w;
-  return open == std::string::npos ? out : out + " " + record.substr(open);
+  return open == std::string_view::npos ? out : out + " " + std::string(record.substr(open));
 }
 
 // ---- reading the picture ----
 
+// The code of a record that starts as a plain whole number and a blank (as the program writes
+// every record), as the reader reads it; -1 for any other start, which the reader reads in full.
+int Plain_Code(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && line[i] == ' ') ++i;
+  int code = 0, digits = 0;
+  for (; i < line.size() && digits < 9 && static_cast<unsigned char>(line[i] - '0') < 10; ++i, ++digits)
+    code = code * 10 + (line[i] - '0');
+  if (digits == 0 || digits == 9 || (i < line.size() && line[i] != ' ')) return -1;
+  return code;
+}
+
 // The lines, bolts and labels of the records, with the groups each record is drawn in.
 void Read_Drawing(Mover* m) {
-  const std::vector<std::string>& records = m->records;
-  m->member.assign(records.size(), {});
+  const Record_Views& records = m->records;
+  // The path of the level being read and of each open level around it; only a group's start
+  // and end change it.
+  const std::vector<int>& none = m->paths.emplace_back();
+  std::vector<const std::vector<int>*> levels{&none};
+  m->member.assign(records.size(), Groups_View{&none});
   Picture_Record_Reader_Rec reader;
   Picture_Record_Rec r;
+  std::vector<double> line_numbers;
   for (std::size_t k = 0; k < records.size(); ++k) {
+    // Most records neither change the look nor draw a line, a label or a bolt: they only stand at
+    // their level. A line's numbers are read alone, as the reader reads them.
+    const int code = Plain_Code(records[k]);
+    if (code >= 0 && code != 2 && code != 3 && code != 9 && code != 10 && !Picture_Record_Sets_Look(code) &&
+        !((code == 18 || code == 24) && Picture_Look_Of_Bolt_Parts(reader.look))) {
+      m->member[k] = Groups_View{levels.back()};
+      if (code != 1) continue;
+      std::vector<double>& n = line_numbers;
+      Picture_Record_Numbers(records[k].substr(0, records[k].find('\xAE')), &n);
+      if (n.size() < 5) continue;
+      Segment& s = m->segments.emplace_back(Segment{m->member[k], Polygon{{n[1], n[2]}, {n[3], n[4]}}, k, {}});
+      s.extent = Extent_Of(s.ends);
+      continue;
+    }
     if (!Read_Picture_Record(&reader, records[k], &r)) continue;
-    m->member[k] = r.groups;
+    if (r.code == 30) levels.push_back(*levels.back() == r.groups ? levels.back() : &m->paths.emplace_back(r.groups));
+    if (r.code == 31 && levels.size() > 1) levels.pop_back();
+    if (r.code == 31 && *levels.back() != r.groups) levels.back() = &m->paths.emplace_back(r.groups);
+    const Groups_View groups{levels.back()};
+    m->member[k] = groups;
     const std::vector<double>& n = r.numbers;
     if (r.code == 1 && n.size() >= 5) {
       const Polygon ends{{n[1], n[2]}, {n[3], n[4]}};
-      m->segments.push_back({r.groups, ends, k, Extent_Of(ends)});
+      m->segments.push_back({groups, ends, k, Extent_Of(ends)});
     }
     if (Picture_Record_Bolt_Part(r)) {
       Polygon area = Picture_Record_Area(r);
@@ -304,6 +402,8 @@ void Read_Drawing(Mover* m) {
     text.code = r.code;
     m->texts.push_back(std::move(text));
   }
+  // Without a label nothing moves: the lines need no lookup.
+  if (m->texts.empty()) return;
   for (std::size_t s = 0; s < m->segments.size(); ++s)
     for (int g : m->segments[s].groups) {
       if (static_cast<std::size_t>(g) >= m->owned.size()) m->owned.resize(g + 1);
@@ -710,10 +810,14 @@ Held Holding;
 
 }  // namespace
 
-std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& records, bool y_down, double x_min,
-                                              double x_max, double y_min, double y_max) {
-  Mover m{records, y_down, x_min, x_max, y_min, y_max, {}, {}, {}, {}, {}, {}, {}, {}, {}, records};
+namespace {
+
+// The records of a picture rewritten with its labels moved, by their places.
+Rewritten_Records Place_Labels(const Record_Views& records, bool y_down, double x_min, double x_max, double y_min,
+                               double y_max) {
+  Mover m{records, y_down, x_min, x_max, y_min, y_max, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   Read_Drawing(&m);
+  if (m.texts.empty()) return {};
   Find_Weld_Flags(&m);
   std::vector<bool> done(m.texts.size(), false);
   for (std::size_t i = 0; i < m.texts.size(); ++i) {
@@ -733,7 +837,42 @@ std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& re
     }
     if (!Place_Unit(&m, i, unit) && unit.size() >= 2) Place_Apart(&m, i, unit);
   }
-  return m.out;
+  return std::move(m.out);
+}
+
+// The pictures placed last, the newest first. A picture drawn again as it was (the same detail
+// of both sides of a joint, a sketch drawn for the list as it was last drawn on scratch paper)
+// takes the places found before: placing it again would find them.
+struct Placed_Picture {
+  std::string held;
+  double x_min, x_max, y_min, y_max;
+  bool y_down;
+  Rewritten_Records placed;
+};
+std::deque<Placed_Picture> Placed_Before;
+constexpr std::size_t Pictures_Kept = 4;
+
+// The held picture's records (its buffer and the records in it) with the labels moved.
+Rewritten_Records Placed_Labels(std::string_view held, const Record_Views& records) {
+  const Held& h = Holding;
+  for (const Placed_Picture& p : Placed_Before)
+    if (p.held == held && p.x_min == h.x_min && p.x_max == h.x_max && p.y_min == h.y_min && p.y_max == h.y_max &&
+        p.y_down == h.y_down)
+      return p.placed;
+  Rewritten_Records placed = Place_Labels(records, h.y_down, h.x_min, h.x_max, h.y_min, h.y_max);
+  Placed_Before.push_front({std::string(held), h.x_min, h.x_max, h.y_min, h.y_max, h.y_down, placed});
+  if (Placed_Before.size() > Pictures_Kept) Placed_Before.pop_back();
+  return placed;
+}
+
+}  // namespace
+
+std::vector<std::string> Place_Picture_Labels(const std::vector<std::string>& records, bool y_down, double x_min,
+                                              double x_max, double y_min, double y_max) {
+  const Record_Views views(records.begin(), records.end());
+  std::vector<std::string> out = records;
+  for (auto& [k, record] : Place_Labels(views, y_down, x_min, x_max, y_min, y_max)) out[k] = std::move(record);
+  return out;
 }
 
 void Hold_Picture_Records(double x1, double y1, double x2, double y2) {
@@ -754,33 +893,45 @@ void Release_Picture_Records() {
   std::fclose(Holding.stream);
   Holding.stream = nullptr;
   Picture_State.stream = Holding.target;
-  std::vector<std::string> records;
-  std::vector<long> ends;  // where each record ends in the held stream
-  if (Holding.buffer != nullptr) {
-    for (std::size_t i = 0; i < Holding.size;) {
-      const void* newline = std::memchr(Holding.buffer + i, '\n', Holding.size - i);
-      const std::size_t end = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - Holding.buffer) : Holding.size;
-      records.emplace_back(Holding.buffer + i, end - i);
-      ends.push_back(static_cast<long>(newline ? end + 1 : end));
-      i = end + 1;
-    }
-    std::free(Holding.buffer);
-    Holding.buffer = nullptr;
+  const char* const buffer = Holding.buffer;
+  const std::size_t size = buffer != nullptr ? Holding.size : 0;
+  // The records as views of the held buffer, each without its newline.
+  Record_Views records;
+  for (std::size_t i = 0; i < size;) {
+    const void* newline = std::memchr(buffer + i, '\n', size - i);
+    const std::size_t end = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - buffer) : size;
+    records.emplace_back(buffer + i, end - i);
+    i = end + 1;
   }
-  Holding.size = 0;
-  const std::vector<std::string> placed =
-      Place_Picture_Labels(records, Holding.y_down, Holding.x_min, Holding.x_max, Holding.y_min, Holding.y_max);
+  // A picture without a text has no label to move.
+  Rewritten_Records placed;
+  if (size > 0 && std::memchr(buffer, '\xAE', size) != nullptr) placed = Placed_Labels(std::string_view(buffer, size), records);
+  // Where each record starts and ends (its newline past it) in the held buffer.
+  const auto start = [&](std::size_t k) { return static_cast<std::size_t>(records[k].data() - buffer); };
+  const auto end = [&](std::size_t k) { return std::min(start(k) + records[k].size() + 1, size); };
   // The plot file's text of each moved label by the same paper offset as its record.
   std::vector<Plot_Label_Move> moves;
-  for (std::size_t k = 0; k < records.size() && k < placed.size(); ++k) {
-    if (placed[k] == records[k]) continue;
-    const std::vector<double> from = Numbers(records[k].substr(0, records[k].find('\xAE')));
-    const std::vector<double> to = Numbers(placed[k].substr(0, placed[k].find('\xAE')));
-    if (from.size() >= 3 && to.size() >= 3) moves.push_back({ends[k], to[1] - from[1], to[2] - from[2]});
+  for (const auto& [k, record] : placed) {
+    if (record == records[k]) continue;
+    const std::string_view was = records[k];
+    const std::vector<double> from = Numbers(was.substr(0, was.find('\xAE')));
+    const std::vector<double> to = Numbers(std::string_view(record).substr(0, record.find('\xAE')));
+    if (from.size() >= 3 && to.size() >= 3) moves.push_back({static_cast<long>(end(k)), to[1] - from[1], to[2] - from[2]});
   }
   Release_Plot_Texts(moves);
-  for (const std::string& r : placed) {
-    std::fwrite(r.data(), 1, r.size(), Picture_State.stream);
-    std::fputc('\n', Picture_State.stream);
+  // The records as held, every rewritten one in its place; each record ends with a newline.
+  FILE* const list = Picture_State.stream;
+  std::size_t at = 0;
+  for (const auto& [k, record] : placed) {
+    std::fwrite(buffer + at, 1, start(k) - at, list);
+    std::fwrite(record.data(), 1, record.size(), list);
+    std::fputc('\n', list);
+    at = end(k);
   }
+  if (at < size) std::fwrite(buffer + at, 1, size - at, list);
+  if (size > 0 && buffer[size - 1] != '\n' && (placed.empty() || placed.rbegin()->first + 1 < records.size()))
+    std::fputc('\n', list);
+  std::free(Holding.buffer);
+  Holding.buffer = nullptr;
+  Holding.size = 0;
 }

@@ -1,8 +1,11 @@
 #include "list/picture_record_reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -12,61 +15,92 @@ constexpr int Bolt_Green = (30 << 16) | (150 << 8) | 30, Washer_Brown = (128 << 
 // A record's number as an integer; one beyond the range of int (a damaged record) reads as 0.
 int Whole(double v) { return std::isfinite(v) && std::fabs(v) < 2e9 ? static_cast<int>(v) : 0; }
 
-// A plain decimal (sign, digits, point), correctly rounded as the stream reads it.
-double Decimal(const char* first, const char* last) {
-  const bool minus = *first == '-';
-  if (*first == '+' || *first == '-') ++first;
-  double v = 0;
-  std::from_chars(first, last, v);
-  return minus ? -v : v;
+// Exact powers of ten: a decimal of up to 22 places is its digits over one of them.
+constexpr double Powers_Of_Ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The digits from q on, added to whole as a whole number: with by_four four at a time where four
+// bytes are digits (the places of a written decimal), the rest one by one.
+template <bool by_four>
+const char* Take_Digits(const char* q, const char* stop, std::uint64_t* whole) {
+  std::uint64_t w = *whole;
+  if constexpr (by_four && std::endian::native == std::endian::little)
+    for (std::uint32_t four; stop - q >= 4; q += 4) {
+      std::memcpy(&four, q, 4);
+      if ((four & 0xF0F0F0F0u) != 0x30303030u || ((four + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u) break;
+      four -= 0x30303030u;
+      const std::uint32_t pairs = (four * 10 + (four >> 8)) & 0x00FF00FFu;
+      w = w * 10000 + (pairs & 0xFFu) * 100 + (pairs >> 16);
+    }
+  for (; q < stop; ++q) {
+    const unsigned d = static_cast<unsigned char>(*q - '0');
+    if (d >= 10) break;
+    w = w * 10 + d;
+  }
+  *whole = w;
+  return q;
 }
 
+bool Blank(char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t'; }
+
 // The numbers at the head of a record up to the first word that is none, as a text stream reads
-// them. The records hold plain decimals: each word is read directly; a line with anything else
-// (a damaged record) is read by the stream itself, so that both read alike.
-void Leading_Numbers(const std::string& line, std::size_t end, std::vector<double>& n) {
+// them. The records hold plain decimals (sign, digits, point): each word is read in one pass, its
+// digits as a whole number; within 2^53 over an exact power of ten that is the quotient of two
+// exact doubles, which the division rounds correctly as the stream does, and longer ones are
+// read by from_chars. A line with anything else (a damaged record) is read by the stream
+// itself, so that both read alike.
+void Leading_Numbers(std::string_view line, std::vector<double>& n) {
   n.clear();
-  const char* p = line.c_str();
-  const char* const stop = p + end;
-  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  const char* p = line.data();
+  const char* const stop = p + line.size();
   for (;;) {
-    while (p < stop && blank(*p)) ++p;
+    while (p < stop && Blank(*p)) ++p;
     if (p == stop) return;
-    const char* q = p;
-    if (*q == '+' || *q == '-') ++q;
-    int digits = 0;
-    while (q < stop && digit(*q)) ++q, ++digits;
+    const bool minus = *p == '-';
+    const char* const first = p + (*p == '+' || *p == '-');
+    std::uint64_t whole = 0;
+    const char* q = Take_Digits<false>(first, stop, &whole);
+    std::ptrdiff_t digits = q - first, places = 0;
     if (q < stop && *q == '.') {
-      ++q;
-      while (q < stop && digit(*q)) ++q, ++digits;
+      const char* const point = q;
+      q = Take_Digits<true>(q + 1, stop, &whole);
+      places = q - point - 1;
+      digits += places;
     }
-    bool plain = digits > 0 && digits < 40;
-    if (plain && q < stop && (*q == 'e' || *q == 'E')) plain = false;
-    if (plain && q < stop && !blank(*q)) {
-      // A word that starts as a number and goes on otherwise: the stream takes the number and
-      // stops at the rest; where the rest is no number start it reads no further.
-      if (*q == '+' || *q == '-' || *q == '.' || digit(*q)) plain = false;
-      else {
-        n.push_back(Decimal(p, q));
-        return;
-      }
-    }
-    if (!plain) break;
-    n.push_back(Decimal(p, q));
+    if (digits == 0 || digits >= 40) break;
+    // A word that starts as a number and goes on otherwise: the stream takes the number and stops
+    // at the rest; where the rest could go on as a number (an exponent, a sign, a second point)
+    // it reads no further.
+    const bool last = q < stop && !Blank(*q);
+    if (last && (*q == 'e' || *q == 'E' || *q == '+' || *q == '-' || *q == '.')) break;
+    double v = 0;
+    if (digits <= 19 && whole <= (std::uint64_t{1} << 53) && places <= 22)
+      v = static_cast<double>(whole) / Powers_Of_Ten[places];
+    else
+      std::from_chars(first, q, v);
+    n.push_back(minus ? -v : v);
+    if (last) return;
     p = q;
   }
   n.clear();
-  std::istringstream in(line.substr(0, end));
+  std::istringstream in{std::string(line)};
   for (double v; in >> v;) n.push_back(v);
 }
 
 }  // namespace
 
-bool Read_Picture_Record(Picture_Record_Reader_Rec* reader, const std::string& line, Picture_Record_Rec* record) {
-  const std::size_t open = line.find('\xAE'), close = line.rfind('\xAF');
+void Picture_Record_Numbers(std::string_view head, std::vector<double>* numbers) { Leading_Numbers(head, *numbers); }
+
+bool Picture_Record_Sets_Look(int code) {
+  return code == 7 || code == 13 || code == 14 || code == 20 || code == 50 || code == 30 || code == 31;
+}
+
+bool Read_Picture_Record(Picture_Record_Reader_Rec* reader, std::string_view line, Picture_Record_Rec* record) {
+  const std::size_t open = line.find('\xAE');
+  // The last closing mark, looked for only where a text opens.
+  const std::size_t close = open == std::string_view::npos ? open : line.rfind('\xAF');
   std::vector<double>& n = reader->numbers;
-  Leading_Numbers(line, open == std::string::npos ? line.size() : open, n);
+  Leading_Numbers(line.substr(0, open), n);
   if (n.empty()) return false;
   const int code = Whole(n[0]);
   Picture_Look_Rec& look = reader->look;
@@ -92,8 +126,8 @@ bool Read_Picture_Record(Picture_Record_Reader_Rec* reader, const std::string& l
   record->code = code;
   // The two vectors trade places, so that a picture's records are read without new memory.
   std::swap(record->numbers, n);
-  record->has_text = open != std::string::npos && close > open;
-  if (record->has_text) record->text.assign(line, open + 1, close - open - 1);
+  record->has_text = open != std::string_view::npos && close > open;
+  if (record->has_text) record->text.assign(line.substr(open + 1, close - open - 1));
   else record->text.clear();
   record->look = look;
   const std::vector<int>& open_groups = reader->groups;
@@ -135,6 +169,9 @@ std::vector<Picture_Point_Rec> Picture_Record_Area(const Picture_Record_Rec& r) 
 }
 
 bool Picture_Record_Bolt_Part(const Picture_Record_Rec& r) {
-  return (r.code == 18 || r.code == 24) && r.look.colour == Picture_Bolt_Colour &&
-         (r.look.rgb == Bolt_Green || r.look.rgb == Washer_Brown);
+  return (r.code == 18 || r.code == 24) && Picture_Look_Of_Bolt_Parts(r.look);
+}
+
+bool Picture_Look_Of_Bolt_Parts(const Picture_Look_Rec& look) {
+  return look.colour == Picture_Bolt_Colour && (look.rgb == Bolt_Green || look.rgb == Washer_Brown);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "list/picture_text_metrics.h"
@@ -42,7 +43,12 @@ struct Picture_Record_Reader_Rec {
 
 // Reads the next record of a picture into *record. False for a line without a leading number,
 // which changes nothing.
-bool Read_Picture_Record(Picture_Record_Reader_Rec* reader, const std::string& line, Picture_Record_Rec* record);
+bool Read_Picture_Record(Picture_Record_Reader_Rec* reader, std::string_view line, Picture_Record_Rec* record);
+// The numbers at the head of a text up to the first word that is none, as a text stream reads
+// them.
+void Picture_Record_Numbers(std::string_view head, std::vector<double>* numbers);
+// Whether a record of the code changes what the reader keeps: the look or the open groups.
+bool Picture_Record_Sets_Look(int code);
 
 // A text record (2 and 3 plain, 9 and 10 aligned) as the viewer places it: the characters it
 // shows, its anchor, letter height (cm), angle (degrees) and alignment as Picture_Text_Box takes
@@ -66,5 +72,7 @@ std::vector<Picture_Point_Rec> Picture_Record_Area(const Picture_Record_Rec& rec
 // green or the washers' brown (shank, head, nut and washers seen from the side, the bolt seen
 // end-on); grey areas of that colour are weld faces.
 bool Picture_Record_Bolt_Part(const Picture_Record_Rec& record);
+// Whether a filled record drawn in the look is a part of a bolt.
+bool Picture_Look_Of_Bolt_Parts(const Picture_Look_Rec& look);
 // The bolts' picture colour.
 constexpr int Picture_Bolt_Colour = 59;
