@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Benchmark, not a test: the label mover's share of a batch run ("-refresh"). Every picture's
 # records are held until the picture is complete and then released with its labels moved clear
-# of the lines (Release_Picture_Records, the mover Place_Picture_Labels inside it). callgrind
+# of the lines (Release_Picture_Records, the mover Place_Labels inside it). callgrind
 # counts the instructions of the whole run and those of the releases with all they call; the
 # count does not vary with the machine's load, so the share is comparable from run to run.
 # Per example (arguments as scripts/run_example.sh takes them, default two_sided): the first
@@ -67,7 +67,7 @@ for name in "${names[@]}"; do
   one_run valgrind --tool=callgrind --callgrind-out-file="$run/callgrind.out"
   total=$(callgrind_annotate "$run/callgrind.out" 2>/dev/null | awk '/PROGRAM TOTALS/ && !n { gsub(",", "", $1); n = $1 } END { print n + 0 }')
   releases=$(instructions "$run/callgrind.out" Release_Picture_Records)
-  mover=$(instructions "$run/callgrind.out" Place_Picture_Labels)
+  mover=$(instructions "$run/callgrind.out" Place_Labels)
   printf '%-28s  %14s  %14s  %7.2f%%  %7.2f%%  %10.3f\n' "$name" "$total" "$releases" \
     "$(echo "100 * $releases / $total" | bc -l)" "$(echo "100 * $mover / $total" | bc -l)" "$(median <"$run/times")"
 done

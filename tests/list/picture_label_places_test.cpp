@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "list/picture_label_places.h"
+#include "list/picture_records.h"
 
 namespace {
 
@@ -116,6 +119,53 @@ TEST(Picture_Labels, StruckByALineFromAfarMoveToTheNearestFreePlace) {
   std::vector<std::string> out = in;
   out[4] = " 2 2.120000 3.000000 \xAE" "Ab\xAF";
   EXPECT_EQ(Place_Picture_Labels(in, true, 0, 10, 0, 6), out);
+}
+
+// The records written to a held picture of the frame (0, y1) to (10, y2) and released: what the
+// picture's stream receives.
+std::string Released(const std::string& records, double y1, double y2, double x2 = 10) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  FILE* list = open_memstream(&buffer, &size);
+  Picture_State = Picture_State_Rec{};
+  Picture_State.stream = list;
+  Hold_Picture_Records(0, y1, x2, y2);
+  std::fputs(records.c_str(), Picture_State.stream);
+  Release_Picture_Records();
+  std::fclose(list);
+  Picture_State = Picture_State_Rec{};
+  std::string out(buffer, size);
+  std::free(buffer);
+  return out;
+}
+
+// "Ab" at 0.2 cm on the line x = 2.1, as above: it moves right by 0.12 cm. Every other record
+// goes to the list as it was held, byte for byte (two blanks, a tab, a blank line); a last record
+// held without its newline gets one.
+TEST(Held_Pictures, GoToTheListAsHeldButTheMovedLabels) {
+  const std::string head = " 30\n 13 0.2\n 1  2.1 -30.0 2.1 40.0\n", tail = " 4\t1\n\n 31";
+  const std::string held = head + " 2 2.0 3.0 \xAE" "Ab\xAF\n" + tail;
+  EXPECT_EQ(Released(held, 6, 0), head + " 2 2.120000 3.000000 \xAE" "Ab\xAF\n" + tail + "\n");
+  // Without a label, or with one that no line strikes, nothing changes.
+  const std::string free = " 30\n 13 0.2\n 1  4.0 -30.0 4.0 40.0\n 2 2.0 3.0 \xAE" "Ab\xAF\n 31\n";
+  EXPECT_EQ(Released(free, 6, 0), free);
+  EXPECT_EQ(Released(head + tail + "\n", 6, 0), head + tail + "\n");
+  EXPECT_EQ(Released("", 6, 0), "");
+}
+
+// A picture drawn again takes the places found before only where it is the same picture in the
+// same frame: ending at x = 2.3, the frame leaves "Ab" no room on the right (its ink would end at
+// 2.2494 + 0.12), and it goes left by the first step that keeps 0.02 cm from the line, 0.18 cm
+// at 165 degrees: 2.2494 + 0.18 cos 165° + 0.02 < 2.1, the anchor at (2 - 0.173867,
+// 3 + 0.046587) on the paper that runs down.
+TEST(Held_Pictures, DrawnAgainInAnotherFrameArePlacedAnew) {
+  const std::string held = " 30\n 13 0.2\n 1  2.1 -30.0 2.1 40.0\n 2 2.0 3.0 \xAE" "Ab\xAF\n 31\n";
+  const std::string right = " 30\n 13 0.2\n 1  2.1 -30.0 2.1 40.0\n 2 2.120000 3.000000 \xAE" "Ab\xAF\n 31\n";
+  const std::string left = " 30\n 13 0.2\n 1  2.1 -30.0 2.1 40.0\n 2 1.826133 3.046587 \xAE" "Ab\xAF\n 31\n";
+  EXPECT_EQ(Released(held, 6, 0), right);
+  EXPECT_EQ(Released(held, 6, 0, 2.3), left);
+  EXPECT_EQ(Released(held, 6, 0), right);
+  EXPECT_EQ(Released(held, 6, 0, 2.3), left);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the group, a text record becomes its box at the look in force, filled records their corners.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -147,7 +149,14 @@ TEST(Picture_Record_Reader, ReadsTheNumbersAsATextStreamDoes) {
                          " 9 1.0 2.0 1.0 2.0 202 \xAE" "12 34\xAF",
                          " 1 - 2",
                          "\t1\r",
-                         " 1 123456789012345678901234567890123456789012345678901234567890"};
+                         " 1 123456789012345678901234567890123456789012345678901234567890",
+                         " 1 9007199254740992.0 9007199254740993 -9007199254740993.0 0.1 -0.000000",
+                         " 1 1234567890123456789 12345678901234567890 0.12345678901234567890",
+                         " 1 0.0000000000000000000001 0.00000000000000000000001 1.0000000000000000000000001",
+                         " 1 0.1234 12.3456 123.456789 0.12345678 99999999.99999999 7. .5 -.25",
+                         "\t1\v2\f3\r4\n5 12.5",
+                         " 1 12.5.5 3",
+                         " 1 12.5\xAF 3"};
   for (const char* line : lines) {
     SCOPED_TRACE(line);
     const std::string text = line;
@@ -158,6 +167,26 @@ TEST(Picture_Record_Reader, ReadsTheNumbersAsATextStreamDoes) {
     Picture_Record_Rec r;
     ASSERT_TRUE(Read_Picture_Record(&reader, text, &r));
     EXPECT_EQ(r.numbers, expected);
+  }
+}
+
+// Decimals as the program writes them (six places) over many magnitudes, both signs: each is
+// read as strtod reads it, correctly rounded.
+TEST(Picture_Record_Reader, ReadsWrittenDecimalsCorrectlyRounded) {
+  Picture_Record_Reader_Rec reader;
+  Picture_Record_Rec r;
+  double v = 1e-7;
+  for (int i = 0; i < 3600; ++i, v *= -1.0137) {
+    char line[160];
+    std::snprintf(line, sizeof line, " 1  %lf %lf", v, v * 0.7071);
+    SCOPED_TRACE(line);
+    ASSERT_TRUE(Read_Picture_Record(&reader, line, &r));
+    ASSERT_EQ(r.numbers.size(), 3u);
+    char a[64], b[64];
+    std::snprintf(a, sizeof a, "%lf", v);
+    std::snprintf(b, sizeof b, "%lf", v * 0.7071);
+    EXPECT_EQ(r.numbers[1], std::strtod(a, nullptr));
+    EXPECT_EQ(r.numbers[2], std::strtod(b, nullptr));
   }
 }
 
