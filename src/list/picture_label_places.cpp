@@ -850,7 +850,7 @@ struct Placed_Picture {
   Rewritten_Records placed;
 };
 std::deque<Placed_Picture> Placed_Before;
-constexpr std::size_t Pictures_Kept = 4;
+constexpr std::size_t Pictures_Kept = 16;
 
 // The held picture's records (its buffer and the records in it) with the labels moved.
 Rewritten_Records Placed_Labels(std::string_view held, const Record_Views& records) {

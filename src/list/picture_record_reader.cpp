@@ -43,6 +43,33 @@ const char* Take_Digits(const char* q, const char* stop, std::uint64_t* whole) {
 
 bool Blank(char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t'; }
 
+bool Digit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+// A decimal as the program writes it (a sign, up to nine digits, a point and six places, then a
+// blank or the end) from p on: true with its value, p past it; false for any other word.
+bool Written_Decimal(const char*& p, const char* stop, double* value) {
+  const char* q = p + (*p == '-');
+  const char* const digits = q;
+  std::uint64_t whole = 0;
+  for (; q < stop && Digit(*q); ++q) whole = whole * 10 + static_cast<unsigned>(*q - '0');
+  if (q == digits || q - digits > 9 || stop - q < 7 || *q != '.' || (stop - q > 7 && !Blank(q[7]))) return false;
+  std::uint32_t four;
+  std::memcpy(&four, q + 1, 4);
+  if ((four & 0xF0F0F0F0u) != 0x30303030u || ((four + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u || !Digit(q[5]) ||
+      !Digit(q[6]))
+    return false;
+  if constexpr (std::endian::native != std::endian::little) return false;
+  four -= 0x30303030u;
+  const std::uint32_t pairs = (four * 10 + (four >> 8)) & 0x00FF00FFu;
+  whole = whole * 1000000 + ((pairs & 0xFFu) * 100 + (pairs >> 16)) * 100 + static_cast<unsigned>(q[5] - '0') * 10 +
+          static_cast<unsigned>(q[6] - '0');
+  // Within 2^53 over an exact power of ten: the division rounds as the stream does.
+  const double v = static_cast<double>(whole) / 1e6;
+  *value = *p == '-' ? -v : v;
+  p = q + 7;
+  return true;
+}
+
 // The numbers at the head of a record up to the first word that is none, as a text stream reads
 // them. The records hold plain decimals (sign, digits, point): each word is read in one pass, its
 // digits as a whole number; within 2^53 over an exact power of ten that is the quotient of two
@@ -56,6 +83,10 @@ void Leading_Numbers(std::string_view line, std::vector<double>& n) {
   for (;;) {
     while (p < stop && Blank(*p)) ++p;
     if (p == stop) return;
+    if (double v; Written_Decimal(p, stop, &v)) {
+      n.push_back(v);
+      continue;
+    }
     const bool minus = *p == '-';
     const char* const first = p + (*p == '+' || *p == '-');
     std::uint64_t whole = 0;

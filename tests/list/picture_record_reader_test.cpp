@@ -156,7 +156,10 @@ TEST(Picture_Record_Reader, ReadsTheNumbersAsATextStreamDoes) {
                          " 1 0.1234 12.3456 123.456789 0.12345678 99999999.99999999 7. .5 -.25",
                          "\t1\v2\f3\r4\n5 12.5",
                          " 1 12.5.5 3",
-                         " 1 12.5\xAF 3"};
+                         " 1 12.5\xAF 3",
+                         " 1 12.345678x 3",
+                         " 1  1234567890.000000 -0.000000 -.500000 12.34567 12.3456789 123456789.123456",
+                         " 1 12.34a678 12.345678"};
   for (const char* line : lines) {
     SCOPED_TRACE(line);
     const std::string text = line;
