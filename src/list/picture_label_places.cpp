@@ -95,6 +95,8 @@ struct Groups_View {
   const std::vector<int>* path;
   std::vector<int>::const_iterator begin() const { return path->begin(); }
   std::vector<int>::const_iterator end() const { return path->end(); }
+  std::vector<int>::const_reverse_iterator rbegin() const { return path->rbegin(); }
+  std::vector<int>::const_reverse_iterator rend() const { return path->rend(); }
 };
 
 struct Segment {
@@ -108,6 +110,19 @@ struct Area {
   Polygon area;
   Extent extent;
 };
+
+struct Flag_Mark {
+  int group;
+  std::size_t record;
+  Area area;
+};
+
+// Whether a comes within gap of b or reaches into it, skipping the test where their extents lie
+// further apart.
+bool Within(const Polygon& a, const Extent& ea, const Polygon& b, const Extent& eb, double gap) {
+  const Extent grown{ea.x0 - gap, ea.y0 - gap, ea.x1 + gap, ea.y1 + gap};
+  return !Far_Apart(grown, eb) && Picture_Box_Depth(a, b) > -gap;
+}
 
 // The segments of a picture on a grid of square cells, so that a label is tested against the
 // lines near it only. A segment stands in every cell its extent covers; a moved one is entered
@@ -156,6 +171,8 @@ struct Mover {
   Rewritten_Records out;
   // The group paths the records are drawn at (a deque, so that the views stay valid).
   std::deque<std::vector<int>> paths;
+  // The filled marks (triangles) of the weld flags, with the flag group each is drawn in.
+  std::vector<Flag_Mark> flag_marks = {};
 };
 
 // The cells a segment's extent covers.
@@ -445,6 +462,23 @@ void Find_Weld_Flags(Mover* m) {
   m->flag_segment.assign(m->segments.size(), false);
   for (int g : m->flag_groups)
     for (std::size_t s : Owned(*m, g)) m->flag_segment[s] = true;
+  // The filled marks of each flag, drawn in its group or in one within it.
+  std::vector<bool> is_flag;
+  for (int g : m->flag_groups) {
+    if (static_cast<std::size_t>(g) >= is_flag.size()) is_flag.resize(g + 1, false);
+    is_flag[g] = true;
+  }
+  for (std::size_t k = 0; k < m->records.size(); ++k) {
+    int group = -1;
+    for (auto g = m->member[k].rbegin(); g != m->member[k].rend() && group < 0; ++g)
+      if (static_cast<std::size_t>(*g) < is_flag.size() && is_flag[*g]) group = *g;
+    if (group < 0) continue;
+    Picture_Record_Reader_Rec reader;
+    Picture_Record_Rec r;
+    if (!Read_Picture_Record(&reader, m->records[k], &r) || (r.code != 18 && r.code != 24)) continue;
+    Polygon area = Picture_Record_Area(r);
+    if (!area.empty()) m->flag_marks.push_back({group, k, {area, Extent_Of(area)}});
+  }
 }
 
 // Every line counts, the label's own leader too: as a reader sees it, a line through a label
@@ -471,7 +505,10 @@ struct Flag {
   int dir = 0;     // the shelf's side of the knee
   double own = 0;  // the leader's length as drawn
   std::vector<std::size_t> mine;
+  std::vector<std::size_t> marks;  // its filled marks, of the mover's flag_marks
   bool mirrors = false;  // a level aligned label may stand on the other side of the weld
+  // Where the flag may stand: the picture's extents, and the room the flag takes as drawn.
+  double x_min = 0, x_max = 0, y_min = 0, y_max = 0;
 };
 
 // A place of the flag: mirrored across the weld, then shifted.
@@ -532,6 +569,13 @@ Flag Flag_Of(Mover* m, std::size_t i) {
     }
   f.own = std::hypot(f.knee.x - f.start.x, f.knee.y - f.start.y);
   f.mirrors = (f.text.code == 9 || f.text.code == 10) && std::fabs(std::remainder(f.text.angle, 360.0)) < 1e-6 && f.dir != 0;
+  for (std::size_t a = 0; a < m->flag_marks.size(); ++a)
+    if (m->flag_marks[a].group == f.group) f.marks.push_back(a);
+  f.x_min = m->x_min, f.y_min = m->y_min, f.x_max = m->x_max, f.y_max = m->y_max;
+  Bounds(f.text.box, &f.x_min, &f.y_min, &f.x_max, &f.y_max);
+  for (std::size_t s : f.mine)
+    Bounds(static_cast<int>(s) == f.leader ? Polygon{f.weld, f.knee} : m->segments[s].ends, &f.x_min, &f.y_min, &f.x_max, &f.y_max);
+  for (std::size_t a : f.marks) Bounds(m->flag_marks[a].area.area, &f.x_min, &f.y_min, &f.x_max, &f.y_max);
   return f;
 }
 
@@ -561,20 +605,24 @@ std::vector<Pose> Flag_Poses(const Flag& f) {
 }
 
 // What stands within a flag's reach: the lines but its own and its leader's extension, of them
-// the other flags' lines, the other labels (with the room kept about flags' labels) and the bolts.
+// the other flags' lines, the other labels (with the room kept about flags' labels), the bolts
+// and the other flags' marks.
 struct Flag_Surroundings {
   std::vector<const Segment*> lines, flag_lines;
   std::vector<const Text*> labels;
   std::vector<Extent> label_extents, whole_extents, gap_extents;
   std::vector<Polygon> label_gaps;  // a flag's label grown by Flag_Gap; empty for other labels
-  std::vector<const Area*> others;
+  std::vector<const Area*> others, flag_marks;
+  // Of each bolt part whether it belongs to a bolt that covers the weld (a part on the weld and
+  // the parts that touch it, one after the other): the leader cannot but start in that bolt.
+  std::vector<bool> on_weld;
 };
 
 Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
   double bx0 = 1e300, by0 = 1e300, bx1 = -1e300, by1 = -1e300;
   Bounds(f.text.whole, &bx0, &by0, &bx1, &by1);
   for (std::size_t s : f.mine) Bounds(m->segments[s].ends, &bx0, &by0, &bx1, &by1);
-  const double margin = Flag_Stretch + Flag_Reach + (f.mirrors ? 2 * (bx1 - bx0) : 0) + 2 * f.own + Clearance;
+  const double margin = Flag_Stretch + Flag_Reach + (f.mirrors ? 2 * (bx1 - bx0) : 0) + 2 * f.own + Flag_Gap;
   const Extent reach{bx0 - margin, by0 - margin, bx1 + margin, by1 + margin};
   const auto near = [&](const Extent& e) { return e.x1 >= reach.x0 && e.x0 <= reach.x1 && e.y1 >= reach.y0 && e.y0 <= reach.y1; };
   Flag_Surroundings out;
@@ -594,42 +642,125 @@ Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
     out.label_gaps.push_back(Is_Flag_Group(*m, o.group) ? Grown(o.box, Flag_Gap) : Polygon{});
     out.gap_extents.push_back(Extent_Of(out.label_gaps.back()));
   }
+  const Polygon weld{f.weld};
+  const Extent weld_extent = Extent_Of(weld);
   for (const Area& b : m->bolts)
-    if (near(b.extent)) out.others.push_back(&b);
+    if (near(b.extent)) {
+      out.others.push_back(&b);
+      out.on_weld.push_back(Within(weld, weld_extent, b.area, b.extent, Touch));
+    }
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (std::size_t b = 0; b < out.others.size(); ++b)
+      for (std::size_t c = 0; c < out.others.size() && !out.on_weld[b]; ++c)
+        if (out.on_weld[c] && Within(out.others[b]->area, out.others[b]->extent, out.others[c]->area, out.others[c]->extent, Touch))
+          out.on_weld[b] = grew = true;
+  }
+  for (const Flag_Mark& a : m->flag_marks)
+    if (a.group != f.group && near(a.area.extent)) out.flag_marks.push_back(&a.area);
   return out;
 }
 
-// Whether the flag is free in the pose: its label within the extents and clear of every line but
-// its own shelf and marks, of bolts, of other labels and of other flags' lines; its lines clear
-// of other labels and of other flags' lines. *crossings: what the lines its own lines cross add
-// to the cost.
+// The flag as it stands in a pose: its label (as read and as the font's box), its lines (the
+// leader from the weld to the knee) and its filled marks, each with its extent.
+struct Flag_Parts {
+  Polygon box, whole;
+  Extent box_extent, whole_extent;
+  std::vector<Polygon> lines, marks;
+  std::vector<Extent> line_extents, mark_extents;
+  int leader = -1;  // of lines
+};
+
+Flag_Parts Flag_Parts_In(const Mover& m, const Flag& f, const Pose& q) {
+  Flag_Parts p;
+  p.box = Flag_Label(m, f, q, false), p.whole = Flag_Label(m, f, q, true);
+  p.box_extent = Extent_Of(p.box), p.whole_extent = Extent_Of(p.whole);
+  for (std::size_t s : f.mine) {
+    if (static_cast<int>(s) == f.leader) p.leader = static_cast<int>(p.lines.size());
+    p.lines.push_back(Flag_Segment(m, f, s, q));
+    p.line_extents.push_back(Extent_Of(p.lines.back()));
+  }
+  for (std::size_t a : f.marks) {
+    Polygon mark;
+    for (const Point& c : m.flag_marks[a].area.area) mark.push_back(Flag_Point(f, c, q));
+    p.marks.push_back(mark);
+    p.mark_extents.push_back(Extent_Of(mark));
+  }
+  return p;
+}
+
+// Whether the flag in the pose stands clear of every bolt and of every other flag: each of its
+// parts keeps Touch from the bolts, its label keeps Flag_Gap from the other flags' lines and
+// marks and its lines and marks Flag_Gap from their labels, so that each label is read with its
+// own flag, and its lines and marks keep Touch from theirs. The leader starts on the weld, where
+// other lines meet it: its first Step counts for no one, and a bolt that covers the weld does
+// not count against it.
+bool Flag_Clear_In(const Flag_Surroundings& near, const Flag_Parts& p) {
+  std::vector<Polygon> shapes = p.marks;
+  std::vector<Extent> extents = p.mark_extents;
+  std::size_t leader = static_cast<std::size_t>(-1);
+  for (std::size_t n = 0; n < p.lines.size(); ++n) {
+    Polygon d = p.lines[n];
+    if (static_cast<int>(n) == p.leader) {
+      const double lx = d[1].x - d[0].x, ly = d[1].y - d[0].y, l = std::hypot(lx, ly);
+      if (l < 2 * Step) continue;
+      d[0] = {d[0].x + Step * lx / l, d[0].y + Step * ly / l};
+      leader = shapes.size();
+    }
+    extents.push_back(Extent_Of(d));
+    shapes.push_back(std::move(d));
+  }
+  for (std::size_t b = 0; b < near.others.size(); ++b) {
+    const Area* o = near.others[b];
+    if (Within(p.box, p.box_extent, o->area, o->extent, Touch)) return false;
+    for (std::size_t n = 0; n < shapes.size(); ++n)
+      if ((n != leader || !near.on_weld[b]) && Within(shapes[n], extents[n], o->area, o->extent, Touch)) return false;
+  }
+  const Polygon apart = Grown(p.box, Flag_Gap);
+  const Extent apart_extent = Extent_Of(apart);
+  for (const Segment* s : near.flag_lines) {
+    if (Reaches(s->ends, s->extent, apart, apart_extent, 0.0)) return false;
+    for (std::size_t n = 0; n < shapes.size(); ++n)
+      if (Within(shapes[n], extents[n], s->ends, s->extent, Touch)) return false;
+  }
+  for (const Area* o : near.flag_marks) {
+    if (Reaches(o->area, o->extent, apart, apart_extent, 0.0)) return false;
+    for (std::size_t n = 0; n < shapes.size(); ++n)
+      if (Within(shapes[n], extents[n], o->area, o->extent, Touch)) return false;
+  }
+  for (std::size_t o = 0; o < near.labels.size(); ++o) {
+    if (near.label_gaps[o].empty()) continue;
+    if (Reaches(p.whole, p.whole_extent, near.labels[o]->whole, near.whole_extents[o], Touch)) return false;
+    for (std::size_t n = 0; n < shapes.size(); ++n)
+      if (Reaches(shapes[n], extents[n], near.label_gaps[o], near.gap_extents[o], 0.0)) return false;
+  }
+  return true;
+}
+
+// Whether the flag is free in the pose: within where it may stand, its label clear of every line
+// but its own shelf and marks, of other labels and of other flags' lines; its lines and marks
+// clear of other labels and of other flags' lines; the whole flag clear of bolts and of other
+// flags. *crossings: what the lines its own lines cross add to the cost.
 bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, const Pose& q, double* crossings) {
-  const Polygon box = Flag_Label(m, f, q, false), whole = Flag_Label(m, f, q, true);
+  const Flag_Parts p = Flag_Parts_In(m, f, q);
+  const Polygon& box = p.box;
   double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
   Bounds(box, &x0, &y0, &x1, &y1);
-  std::vector<Polygon> drawn;
-  for (std::size_t s : f.mine) {
-    drawn.push_back(Flag_Segment(m, f, s, q));
-    Bounds(drawn.back(), &x0, &y0, &x1, &y1);
-  }
-  if (x0 < m.x_min || x1 > m.x_max || y0 < m.y_min || y1 > m.y_max) return false;
+  for (const Polygon& d : p.lines) Bounds(d, &x0, &y0, &x1, &y1);
+  for (const Polygon& d : p.marks) Bounds(d, &x0, &y0, &x1, &y1);
+  if (x0 < f.x_min || x1 > f.x_max || y0 < f.y_min || y1 > f.y_max) return false;
   const Polygon grown = Grown(box, Clearance);
-  const Extent grown_extent = Extent_Of(grown), box_extent = Extent_Of(box), whole_extent = Extent_Of(whole);
+  const Extent grown_extent = Extent_Of(grown);
   if (Picture_Box_Depth(Polygon{f.weld, Flag_Point(f, f.knee, q)}, grown) > 0.0) return false;
   for (const Segment* s : near.lines)
     if (Reaches(s->ends, s->extent, grown, grown_extent, 0.0)) return false;
-  for (const Area* o : near.others)
-    if (Reaches(box, box_extent, o->area, o->extent, Touch)) return false;
   for (std::size_t o = 0; o < near.labels.size(); ++o)
-    if (Reaches(whole, whole_extent, near.labels[o]->whole, near.whole_extents[o], Touch)) return false;
-  const Polygon apart = Grown(box, Flag_Gap);
-  const Extent apart_extent = Extent_Of(apart);
-  for (const Segment* s : near.flag_lines)
-    if (Reaches(s->ends, s->extent, apart, apart_extent, 0.0)) return false;
-  std::vector<Extent> drawn_extents;
-  for (const Polygon& d : drawn) {
-    const Extent e = Extent_Of(d);
-    drawn_extents.push_back(e);
+    if (Reaches(p.whole, p.whole_extent, near.labels[o]->whole, near.whole_extents[o], Touch)) return false;
+  if (!Flag_Clear_In(near, p)) return false;
+  for (std::size_t n = 0; n < p.lines.size() + p.marks.size(); ++n) {
+    const bool line = n < p.lines.size();
+    const Polygon& d = line ? p.lines[n] : p.marks[n - p.lines.size()];
+    const Extent& e = line ? p.line_extents[n] : p.mark_extents[n - p.lines.size()];
     for (std::size_t o = 0; o < near.labels.size(); ++o) {
       if (Reaches(d, e, near.labels[o]->box, near.label_extents[o], 0.0)) return false;
       if (!near.label_gaps[o].empty() && Reaches(d, e, near.label_gaps[o], near.gap_extents[o], 0.0)) return false;
@@ -639,9 +770,9 @@ bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, 
   }
   *crossings = 0;
   for (std::size_t n = 0; n < f.mine.size(); ++n) {
-    Polygon d = drawn[n];
-    Extent e = drawn_extents[n];
-    const bool is_leader = static_cast<int>(f.mine[n]) == f.leader;
+    Polygon d = p.lines[n];
+    Extent e = p.line_extents[n];
+    const bool is_leader = static_cast<int>(n) == p.leader;
     // The leader starts on the weld, where the weld's own lines meet it.
     if (is_leader) {
       const double lx = d[1].x - d[0].x, ly = d[1].y - d[0].y, l = std::hypot(lx, ly);
@@ -673,6 +804,11 @@ void Move_Flag(Mover* m, const Flag& f, const Pose& q) {
     Set_Segment_Ends(m, f.extension, {f.weld, k});
   }
   for (std::size_t s : f.mine) Set_Segment_Ends(m, s, Flag_Segment(*m, f, s, q));
+  for (std::size_t a : f.marks) {
+    Area& mark = m->flag_marks[a].area;
+    for (Point& c : mark.area) c = Flag_Point(f, c, q);
+    mark.extent = Extent_Of(mark.area);
+  }
   Text& t = m->texts[f.label];
   const Point p = Flag_Point(f, {f.text.x, f.text.y}, q);
   t.x = p.x, t.y = p.y;
@@ -681,12 +817,14 @@ void Move_Flag(Mover* m, const Flag& f, const Pose& q) {
   t.whole = Flag_Label(*m, f, q, true);
 }
 
-// The flag of label i to the cheapest free place, its leader's far end kept on the weld; where
-// there is none, the flag stays.
+// The flag of label i, where a line crosses its label or where it stands against a bolt or
+// another flag, to the cheapest free place, its leader's far end kept on the weld; where there
+// is none, the flag stays.
 void Place_Flag(Mover* m, std::size_t i) {
   const Flag f = Flag_Of(m, i);
-  const std::vector<Pose> poses = Flag_Poses(f);
   const Flag_Surroundings near = Flag_Surroundings_Of(m, f);
+  if (!Crossed(m, f.text.box) && Flag_Clear_In(near, Flag_Parts_In(*m, f, {0, false, 0, 0}))) return;
+  const std::vector<Pose> poses = Flag_Poses(f);
   // The cheapest pose, crossings counted.
   double best_cost = 1e300;
   const Pose* best = nullptr;
@@ -827,14 +965,15 @@ Rewritten_Records Place_Labels(const Record_Views& records, bool y_down, double 
     for (std::size_t j = i + 1; m.texts[i].group >= 0 && j < m.texts.size(); ++j)
       if (m.texts[j].group == m.texts[i].group) unit.push_back(j);
     for (std::size_t j : unit) done[j] = true;
-    bool any = false;
-    for (std::size_t j : unit) any = any || Crossed(&m, m.texts[j].box);
-    if (!any) continue;
-    // A flag's label keeps to its shelf: where the flag finds no place, it stays.
+    // A flag's label keeps to its shelf: the flag moves whole, and where it finds no place, it
+    // stays.
     if (m.leader[i] >= 0 && unit.size() == 1) {
       Place_Flag(&m, i);
       continue;
     }
+    bool any = false;
+    for (std::size_t j : unit) any = any || Crossed(&m, m.texts[j].box);
+    if (!any) continue;
     if (!Place_Unit(&m, i, unit) && unit.size() >= 2) Place_Apart(&m, i, unit);
   }
   return std::move(m.out);
