@@ -694,8 +694,8 @@ Flag_Parts Flag_Parts_In(const Mover& m, const Flag& f, const Pose& q) {
 // marks and its lines and marks Flag_Gap from their labels, so that each label is read with its
 // own flag, and its lines and marks keep Touch from theirs. The leader starts on the weld, where
 // other lines meet it: its first Step counts for no one, and a bolt that covers the weld does
-// not count against it.
-bool Flag_Clear_In(const Flag_Surroundings& near, const Flag_Parts& p) {
+// not count against it, nor any bolt where leader_over_bolts.
+bool Flag_Clear_In(const Flag_Surroundings& near, const Flag_Parts& p, bool leader_over_bolts) {
   std::vector<Polygon> shapes = p.marks;
   std::vector<Extent> extents = p.mark_extents;
   std::size_t leader = static_cast<std::size_t>(-1);
@@ -714,7 +714,7 @@ bool Flag_Clear_In(const Flag_Surroundings& near, const Flag_Parts& p) {
     const Area* o = near.others[b];
     if (Within(p.box, p.box_extent, o->area, o->extent, Touch)) return false;
     for (std::size_t n = 0; n < shapes.size(); ++n)
-      if ((n != leader || !near.on_weld[b]) && Within(shapes[n], extents[n], o->area, o->extent, Touch)) return false;
+      if ((n != leader || !(leader_over_bolts || near.on_weld[b])) && Within(shapes[n], extents[n], o->area, o->extent, Touch)) return false;
   }
   const Polygon apart = Grown(p.box, Flag_Gap);
   const Extent apart_extent = Extent_Of(apart);
@@ -741,7 +741,8 @@ bool Flag_Clear_In(const Flag_Surroundings& near, const Flag_Parts& p) {
 // but its own shelf and marks, of other labels and of other flags' lines; its lines and marks
 // clear of other labels and of other flags' lines; the whole flag clear of bolts and of other
 // flags. *crossings: what the lines its own lines cross add to the cost.
-bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, const Pose& q, double* crossings) {
+bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, const Pose& q, bool leader_over_bolts,
+                  double* crossings) {
   const Flag_Parts p = Flag_Parts_In(m, f, q);
   const Polygon& box = p.box;
   double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
@@ -756,7 +757,7 @@ bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, 
     if (Reaches(s->ends, s->extent, grown, grown_extent, 0.0)) return false;
   for (std::size_t o = 0; o < near.labels.size(); ++o)
     if (Reaches(p.whole, p.whole_extent, near.labels[o]->whole, near.whole_extents[o], Touch)) return false;
-  if (!Flag_Clear_In(near, p)) return false;
+  if (!Flag_Clear_In(near, p, leader_over_bolts)) return false;
   for (std::size_t n = 0; n < p.lines.size() + p.marks.size(); ++n) {
     const bool line = n < p.lines.size();
     const Polygon& d = line ? p.lines[n] : p.marks[n - p.lines.size()];
@@ -819,21 +820,26 @@ void Move_Flag(Mover* m, const Flag& f, const Pose& q) {
 
 // The flag of label i, where a line crosses its label or where it stands against a bolt or
 // another flag, to the cheapest free place, its leader's far end kept on the weld; where there
-// is none, the flag stays.
+// is none, the flag stays. A label that a line crosses and that finds no place with its leader
+// clear of the bolts takes one where the leader passes over a bolt: a struck label reads worse
+// than a leader over a nut.
 void Place_Flag(Mover* m, std::size_t i) {
   const Flag f = Flag_Of(m, i);
   const Flag_Surroundings near = Flag_Surroundings_Of(m, f);
-  if (!Crossed(m, f.text.box) && Flag_Clear_In(near, Flag_Parts_In(*m, f, {0, false, 0, 0}))) return;
+  const bool crossed = Crossed(m, f.text.box);
+  if (!crossed && Flag_Clear_In(near, Flag_Parts_In(*m, f, {0, false, 0, 0}), false)) return;
   const std::vector<Pose> poses = Flag_Poses(f);
   // The cheapest pose, crossings counted.
-  double best_cost = 1e300;
   const Pose* best = nullptr;
-  for (const Pose& q : poses) {
-    if (q.cost >= best_cost) break;
-    double crossings = 0;
-    if (!Flag_Free_In(*m, f, near, q, &crossings) || q.cost + crossings >= best_cost) continue;
-    best_cost = q.cost + crossings;
-    best = &q;
+  for (int leader_over_bolts = 0; leader_over_bolts <= (crossed ? 1 : 0) && best == nullptr; ++leader_over_bolts) {
+    double best_cost = 1e300;
+    for (const Pose& q : poses) {
+      if (q.cost >= best_cost) break;
+      double crossings = 0;
+      if (!Flag_Free_In(*m, f, near, q, leader_over_bolts == 1, &crossings) || q.cost + crossings >= best_cost) continue;
+      best_cost = q.cost + crossings;
+      best = &q;
+    }
   }
   if (best != nullptr) Move_Flag(m, f, *best);
 }

@@ -227,4 +227,22 @@ TEST(Weld_Flag_Clearance, AFlagWhoseWeldABoltCoversMovesWithItsLeaderThroughTheB
     for (const Shape* mine : {&f.shelf, &f.triangle, &f.ink}) EXPECT_GE(Distance(*mine, part), Touch);
 }
 
+// A weld between two bolts 3 cm tall, 0.04 cm to either side of it (1.6 to 1.76 and 1.84 to
+// 2.0): no leader from the weld gets out between them within the flag's reach. The flag that the
+// line x = 2.25 strikes still moves, its leader over a bolt, its label clear of the line and its
+// label, shelf and triangle clear of both bolts.
+TEST(Weld_Flag_Clearance, AStruckFlagWhoseLeaderCannotMissTheBoltsMovesWithItsLeaderOverOne) {
+  const P weld{1.8, 3.0};
+  const Shape left = Rect(1.6, 1.5, 1.76, 4.5), right = Rect(1.84, 1.5, 2.0, 4.5);
+  const std::vector<std::string> in = Picture({Flag(weld, {2.1, 2.7}, 1), Nut(1.6, 1.5, 1.76, 4.5),
+                                               Nut(1.84, 1.5, 2.0, 4.5), {Line({2.25, 0.0}, {2.25, 6.0})}});
+  const std::vector<std::string> out = Place_Picture_Labels(in, true, 0, 10, 0, 6);
+  ASSERT_EQ(out.size(), in.size());
+  const Placed f = Read_Flag(out, 2, weld);
+  EXPECT_FALSE(f.knee.x == 2.1 && f.knee.y == 2.7) << "the flag stayed";
+  EXPECT_GE(Distance(f.ink, {{2.25, 0.0}, {2.25, 6.0}}), 0.02);
+  for (const Shape* bolt : {&left, &right})
+    for (const Shape* mine : {&f.shelf, &f.triangle, &f.ink}) EXPECT_GE(Distance(*mine, *bolt), Touch);
+}
+
 }  // namespace
