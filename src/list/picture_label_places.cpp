@@ -113,7 +113,6 @@ struct Area {
 
 struct Flag_Mark {
   int group;
-  std::size_t record;
   Area area;
 };
 
@@ -477,7 +476,7 @@ void Find_Weld_Flags(Mover* m) {
     Picture_Record_Rec r;
     if (!Read_Picture_Record(&reader, m->records[k], &r) || (r.code != 18 && r.code != 24)) continue;
     Polygon area = Picture_Record_Area(r);
-    if (!area.empty()) m->flag_marks.push_back({group, k, {area, Extent_Of(area)}});
+    if (!area.empty()) m->flag_marks.push_back({group, {area, Extent_Of(area)}});
   }
 }
 
@@ -573,8 +572,10 @@ Flag Flag_Of(Mover* m, std::size_t i) {
     if (m->flag_marks[a].group == f.group) f.marks.push_back(a);
   f.x_min = m->x_min, f.y_min = m->y_min, f.x_max = m->x_max, f.y_max = m->y_max;
   Bounds(f.text.box, &f.x_min, &f.y_min, &f.x_max, &f.y_max);
-  for (std::size_t s : f.mine)
-    Bounds(static_cast<int>(s) == f.leader ? Polygon{f.weld, f.knee} : m->segments[s].ends, &f.x_min, &f.y_min, &f.x_max, &f.y_max);
+  for (std::size_t s : f.mine) {
+    const Polygon& drawn = static_cast<int>(s) == f.leader ? Polygon{f.weld, f.knee} : m->segments[s].ends;
+    Bounds(drawn, &f.x_min, &f.y_min, &f.x_max, &f.y_max);
+  }
   for (std::size_t a : f.marks) Bounds(m->flag_marks[a].area.area, &f.x_min, &f.y_min, &f.x_max, &f.y_max);
   return f;
 }
@@ -652,9 +653,11 @@ Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
   for (bool grew = true; grew;) {
     grew = false;
     for (std::size_t b = 0; b < out.others.size(); ++b)
-      for (std::size_t c = 0; c < out.others.size() && !out.on_weld[b]; ++c)
-        if (out.on_weld[c] && Within(out.others[b]->area, out.others[b]->extent, out.others[c]->area, out.others[c]->extent, Touch))
+      for (std::size_t c = 0; c < out.others.size() && !out.on_weld[b]; ++c) {
+        const Area& part = *out.others[b];
+        if (out.on_weld[c] && Within(part.area, part.extent, out.others[c]->area, out.others[c]->extent, Touch))
           out.on_weld[b] = grew = true;
+      }
   }
   for (const Flag_Mark& a : m->flag_marks)
     if (a.group != f.group && near(a.area.extent)) out.flag_marks.push_back(&a.area);
@@ -713,8 +716,9 @@ bool Flag_Clear_In(const Flag_Surroundings& near, const Flag_Parts& p, bool lead
   for (std::size_t b = 0; b < near.others.size(); ++b) {
     const Area* o = near.others[b];
     if (Within(p.box, p.box_extent, o->area, o->extent, Touch)) return false;
+    const bool over = leader_over_bolts || near.on_weld[b];
     for (std::size_t n = 0; n < shapes.size(); ++n)
-      if ((n != leader || !(leader_over_bolts || near.on_weld[b])) && Within(shapes[n], extents[n], o->area, o->extent, Touch)) return false;
+      if ((n != leader || !over) && Within(shapes[n], extents[n], o->area, o->extent, Touch)) return false;
   }
   const Polygon apart = Grown(p.box, Flag_Gap);
   const Extent apart_extent = Extent_Of(apart);
@@ -831,12 +835,12 @@ void Place_Flag(Mover* m, std::size_t i) {
   const std::vector<Pose> poses = Flag_Poses(f);
   // The cheapest pose, crossings counted.
   const Pose* best = nullptr;
-  for (int leader_over_bolts = 0; leader_over_bolts <= (crossed ? 1 : 0) && best == nullptr; ++leader_over_bolts) {
+  for (int over = 0; over <= (crossed ? 1 : 0) && best == nullptr; ++over) {
     double best_cost = 1e300;
     for (const Pose& q : poses) {
       if (q.cost >= best_cost) break;
       double crossings = 0;
-      if (!Flag_Free_In(*m, f, near, q, leader_over_bolts == 1, &crossings) || q.cost + crossings >= best_cost) continue;
+      if (!Flag_Free_In(*m, f, near, q, over == 1, &crossings) || q.cost + crossings >= best_cost) continue;
       best_cost = q.cost + crossings;
       best = &q;
     }

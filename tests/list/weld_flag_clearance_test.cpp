@@ -214,9 +214,9 @@ TEST(Weld_Flag_Clearance, TwoFlagsWhoseTrianglesTouchArePartedWhole) {
 // bolt and of the line.
 TEST(Weld_Flag_Clearance, AFlagWhoseWeldABoltCoversMovesWithItsLeaderThroughTheBolt) {
   const P weld{1.8, 3.0};
-  const std::vector<std::string> bolt[] = {Nut(1.55, 1.5, 1.75, 4.5), Nut(1.75, 1.5, 1.85, 4.5), Nut(1.85, 1.5, 2.05, 4.5)};
-  const std::vector<std::string> in =
-      Picture({Flag(weld, {2.1, 2.7}, 1), bolt[0], bolt[1], bolt[2], {Line({2.25, 0.0}, {2.25, 6.0})}});
+  const std::vector<std::string> in = Picture({Flag(weld, {2.1, 2.7}, 1), Nut(1.55, 1.5, 1.75, 4.5),
+                                               Nut(1.75, 1.5, 1.85, 4.5), Nut(1.85, 1.5, 2.05, 4.5),
+                                               {Line({2.25, 0.0}, {2.25, 6.0})}});
   const std::vector<std::string> out = Place_Picture_Labels(in, true, 0, 10, 0, 6);
   ASSERT_EQ(out.size(), in.size());
   const Placed f = Read_Flag(out, 2, weld);
