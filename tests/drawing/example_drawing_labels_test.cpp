@@ -14,12 +14,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "drawing/example_pictures.h"
 #include "fixtures/reference_deck.h"
 #include "fixtures/temp_folder.h"
 #include "list/picture_record_reader.h"
@@ -27,104 +26,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Boxes that share no more than this (paper cm) only touch; a line may graze a label's ink box
-// by Line_Touch (the box is an estimate of the ink).
-constexpr double Touch = 0.03, Line_Touch = 0.01;
-
-using Point = Picture_Point_Rec;
-using Polygon = std::vector<Point>;
-
-struct Label {
-  std::string text;
-  int line;
-  int group;
-  int rgb;  // the colour it is drawn in
-  Polygon box;
-  Point anchor;
-};
-
-struct Bolt_Part {
-  int line;
-  Polygon area;
-};
-
-struct Segment {
-  int line;
-  std::vector<int> groups;  // the record groups it is drawn in, below the picture's own
-  Polygon ends;
-};
-
-struct Picture {
-  int line;
-  std::vector<Label> labels;
-  std::vector<Bolt_Part> bolts;
-  std::vector<Segment> segments;
-  // Every filled quadrilateral after the first bolt part in the order drawn, bolts' own areas
-  // (picture colour 59) left out: one that lies on a bolt part drawn before it hides that part.
-  std::vector<Bolt_Part> later_fills;
-};
-
-// Whether two convex polygons share more than the touching distance (separating axes).
-bool Overlap(const Polygon& a, const Polygon& b) { return Picture_Box_Depth(a, b) > Touch; }
-
-// How far a segment reaches into a convex polygon (not above 0: it passes by).
-double Segment_Depth(const Polygon& box, const Polygon& segment) { return Picture_Box_Depth(segment, box); }
-
-std::vector<double> Numbers(const std::string& s) {
-  std::istringstream in(s);
-  std::vector<double> out;
-  for (double v; in >> v;) out.push_back(v);
-  return out;
-}
-
-// The pictures of a list with their labels and bolt areas.
-std::vector<Picture> Pictures(const std::string& list) {
-  std::vector<std::string> lines = reference_deck::Lines_Of(list);
-  std::vector<Picture> out;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].rfind("#SHOWGRAFIC", 0) != 0) continue;
-    Picture picture;
-    picture.line = static_cast<int>(i) + 1;
-    // Title flags and titles, up to the mode line "-1"; then the extents.
-    std::size_t k = i + 1;
-    while (k < lines.size() && Numbers(lines[k]) != std::vector<double>{-1}) ++k;
-    if (k + 1 >= lines.size()) break;
-    const std::vector<double> head = Numbers(lines[k + 1]);
-    if (head.size() != 4) continue;
-    const bool y_down = head[3] < head[2];
-    Picture_Record_Reader_Rec reader;
-    Picture_Record_Rec r;
-    for (k += 2; k < lines.size() && Numbers(lines[k]) != std::vector<double>{-1} && lines[k][0] != '#'; ++k) {
-      if (!Read_Picture_Record(&reader, lines[k], &r)) continue;
-      const int line = static_cast<int>(k) + 1;
-      const std::vector<double>& n = r.numbers;
-      if (r.code == 1 && n.size() >= 5) picture.segments.push_back({line, r.groups, {{n[1], n[2]}, {n[3], n[4]}}});
-      const Polygon area = Picture_Record_Area(r);
-      if (Picture_Record_Bolt_Part(r)) {
-        if (!area.empty()) picture.bolts.push_back({line, area});
-      } else if (!area.empty() && r.look.colour != Picture_Bolt_Colour && !picture.bolts.empty()) {
-        // Plates and member faces are quadrilaterals; a profile's outline with its radii is not
-        // convex, which the overlap test needs.
-        if (area.size() <= 4) picture.later_fills.push_back({line, area});
-      }
-      Picture_Record_Text_Rec t;
-      if (Picture_Record_Text(r, &t))
-        picture.labels.push_back(
-            {t.shown, line, r.group, r.look.rgb, Picture_Record_Text_Box(t, y_down, Picture_Text_Ink), {t.x, t.y}});
-    }
-    out.push_back(std::move(picture));
-    i = k;
-  }
-  return out;
-}
-
-std::string Shown(const std::string& cp850) {
-  std::string out;
-  for (char c : cp850) out += static_cast<unsigned char>(c) < 0x80 ? c : '?';
-  return out;
-}
+using namespace example_pictures;
 
 class Example_Drawing_Labels : public ::testing::TestWithParam<fs::path> {};
 
@@ -187,12 +89,6 @@ TEST_P(Example_Drawing_Labels, NoLabelCrossesAnotherOrALineOrLiesOnABolt) {
   }
 }
 
-// Whether a label is a weld flag's throat or radius: "a" or "r" and digits.
-bool Weld_Flag_Label(const std::string& text) {
-  return text.size() >= 2 && (text[0] == 'a' || text[0] == 'r') &&
-         text.find_first_not_of("0123456789", 1) == std::string::npos;
-}
-
 // In every picture (the joint drawing, its details, the component sketches, the single-check
 // pictures) a weld flag's label stands at its knee, where its leader from the weld ends and its
 // level shelf starts, so that it is read with its seam; and no line but the flag's own strikes it.
@@ -252,58 +148,6 @@ TEST_P(Example_Drawing_Labels, NoBoltPartIsCoveredByALaterFace) {
   }
 }
 
-// The filled areas of each picture of a list, in the order Pictures() reads the pictures: the
-// polygons and rectangles with the colour they are filled in.
-struct Fill {
-  int line;
-  int rgb;
-  Polygon area;
-};
-
-std::vector<std::vector<Fill>> Fills(const std::string& list) {
-  std::vector<std::string> lines = reference_deck::Lines_Of(list);
-  std::vector<std::vector<Fill>> out;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].rfind("#SHOWGRAFIC", 0) != 0) continue;
-    std::size_t k = i + 1;
-    while (k < lines.size() && Numbers(lines[k]) != std::vector<double>{-1}) ++k;
-    if (k + 1 >= lines.size()) break;
-    if (Numbers(lines[k + 1]).size() != 4) continue;
-    std::vector<Fill> fills;
-    int rgb = 0;
-    for (k += 2; k < lines.size() && Numbers(lines[k]) != std::vector<double>{-1} && lines[k][0] != '#'; ++k) {
-      const std::size_t open = lines[k].find('\xAE');
-      const std::vector<double> n = Numbers(open == std::string::npos ? lines[k] : lines[k].substr(0, open));
-      if (n.empty()) continue;
-      const int code = static_cast<int>(n[0]);
-      if (code == 50 && n.size() > 3)
-        rgb = (static_cast<int>(n[1]) << 16) | (static_cast<int>(n[2]) << 8) | static_cast<int>(n[3]);
-      Polygon area;
-      if (code == 24 && n.size() >= 5) area = {{n[1], n[2]}, {n[3], n[2]}, {n[3], n[4]}, {n[1], n[4]}};
-      for (std::size_t p = 0; code == 18 && n.size() > 1 && p < static_cast<std::size_t>(n[1]) && 3 + 2 * p < n.size(); ++p)
-        area.push_back({n[2 + 2 * p], n[3 + 2 * p]});
-      if (area.size() >= 3) fills.push_back({static_cast<int>(k) + 1, rgb, area});
-    }
-    out.push_back(std::move(fills));
-    i = k;
-  }
-  return out;
-}
-
-// Whether a point lies inside a polygon (crossings of a ray), or within `near` of its edges.
-bool Inside(const Polygon& area, const Point& p, double near) {
-  bool in = false;
-  for (std::size_t i = 0, j = area.size() - 1; i < area.size(); j = i++) {
-    const Point& a = area[i];
-    const Point& b = area[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
-    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
-    if (std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y) < near) return true;
-  }
-  return in;
-}
-
 // A dimension's label (its number and its raised tenths, digits in the dimension's own record
 // group with the dimension's line and ticks) stands beside its own ticks: not on a face or
 // plate that its ticks do not mark, a filled area (of any colour but the paper's) holding
@@ -317,11 +161,8 @@ TEST_P(Example_Drawing_Labels, DimensionLabelsStandAtTheirOwnPart) {
   for (const auto& entry : fs::directory_iterator(position / "expected")) {
     const std::string list = File_Text(entry.path());
     const std::vector<Picture> pictures = Pictures(list);
-    const std::vector<std::vector<Fill>> fills = Fills(list);
-    ASSERT_EQ(pictures.size(), fills.size()) << entry.path().filename();
     std::string faults;
-    for (std::size_t n = 0; n < pictures.size(); ++n) {
-      const Picture& p = pictures[n];
+    for (const Picture& p : pictures) {
       for (const Label& a : p.labels) {
         if (a.group < 0 || a.text.find_first_not_of("0123456789") != std::string::npos) continue;
         std::vector<Point> own;
@@ -329,9 +170,8 @@ TEST_P(Example_Drawing_Labels, DimensionLabelsStandAtTheirOwnPart) {
           if (std::find(s.groups.begin(), s.groups.end(), a.group) != s.groups.end())
             own.insert(own.end(), s.ends.begin(), s.ends.end());
         if (own.empty()) continue;
-        Point centre{0, 0};
-        for (const Point& q : a.box) centre.x += q.x / a.box.size(), centre.y += q.y / a.box.size();
-        for (const Fill& f : fills[n]) {
+        const Point centre = Centre(a.box);
+        for (const Fill& f : p.fills) {
           if (f.rgb == Paper || !Inside(f.area, centre, 0.0)) continue;
           const bool marks_it = std::any_of(own.begin(), own.end(), [&](const Point& q) { return Inside(f.area, q, 0.02); });
           if (marks_it) continue;
@@ -344,11 +184,6 @@ TEST_P(Example_Drawing_Labels, DimensionLabelsStandAtTheirOwnPart) {
     }
     EXPECT_EQ(faults, "") << entry.path().filename();
   }
-}
-
-std::string Name_Of(const fs::path& position) {
-  const std::string parent = position.parent_path().filename().string();
-  return (parent == "published" ? "published_" : "") + position.filename().string();
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, Example_Drawing_Labels, ::testing::ValuesIn(reference_deck::Example_Positions()),
