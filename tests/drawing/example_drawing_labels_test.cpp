@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -183,6 +184,141 @@ TEST_P(Example_Drawing_Labels, DimensionLabelsStandAtTheirOwnPart) {
       }
     }
     EXPECT_EQ(faults, "") << entry.path().filename();
+  }
+}
+
+// A fault in today's lists not yet mended: a label of a list of an example, allowed as often
+// as named.
+struct Known_Fault {
+  const char* example;
+  const char* list;
+  const char* label;
+  int times;
+};
+
+// Counts the known faults of one list as they are met.
+class Known_Fault_Counter {
+ public:
+  Known_Fault_Counter(const fs::path& list, const Known_Fault* faults, std::size_t count)
+      : example_(Name_Of(list.parent_path().parent_path())), list_(list.filename().string()), faults_(faults),
+        used_(count, 0) {}
+  bool Take(const std::string& label) {
+    for (std::size_t c = 0; c < used_.size(); ++c)
+      if (example_ == faults_[c].example && list_ == faults_[c].list && label == faults_[c].label &&
+          used_[c] < faults_[c].times)
+        return ++used_[c], true;
+    return false;
+  }
+
+ private:
+  std::string example_, list_;
+  const Known_Fault* faults_;
+  std::vector<int> used_;
+};
+
+// Dimension labels not yet at their own dimension: in the sketch of the haunch's compression
+// flange, the flange's "10" (with its tenths) moved up beside the end of the web depth's piece
+// above it; in the section details below the joint drawings of the column splice and of the
+// splice-plate splice, the flange width's "300" and "280" under the ticks of the web thickness
+// beside it; in the tension plate's elevation, the plate's "15" pushed along its line past the
+// weld flags, 0.3 cm beyond its tick. Each is allowed as often as named, in its list.
+constexpr Known_Fault Known_Strays[] = {{"haunch", "P1_01.OLI", "10", 2},
+                                        {"published_sbe_msb_column_splice", "P1_01.OLI", "300", 1},
+                                        {"splice_plates", "P1_01.OLI", "280", 1},
+                                        {"tension_plate", "P1_01.OLI", "15", 1}};
+
+// The distances of a dimension's label (its number with its tenths) from its own dimension and
+// from the nearest other one. A dimension is its line between its ticks and the ticks; a chain's
+// pieces share their tick points, so that another dimension's tick through one of the own tick
+// points is the own one.
+struct Label_Distances {
+  double own = 1e300, other = 1e300;
+  int other_group = -1;
+};
+Label_Distances Distances_Of(const Picture& p, const std::vector<Dimension>& dimensions, const Dimension& d) {
+  const auto shared = [&](const Polygon& tick) {
+    const double tx = tick[1].x - tick[0].x, ty = tick[1].y - tick[0].y, tl = std::hypot(tx, ty);
+    for (const Point& q : {d.from, d.to}) {
+      const double across = std::fabs((q.x - tick[0].x) * ty - (q.y - tick[0].y) * tx) / tl;
+      if (across < 1e-4 && Point_Segment_Distance(q, tick[0], tick[1]) < 1e-4) return true;
+    }
+    return false;
+  };
+  Label_Distances out;
+  for (int l : d.labels) {
+    const Polygon& box = p.labels[l].box;
+    out.own = std::min(out.own, Distance(box, d.from, d.to));
+    for (const Polygon& t : d.ticks) out.own = std::min(out.own, Distance(box, t[0], t[1]));
+    for (const Dimension& e : dimensions) {
+      if (e.group == d.group) continue;
+      double near = Distance(box, e.from, e.to);
+      for (const Polygon& t : e.ticks)
+        if (!shared(t)) near = std::min(near, Distance(box, t[0], t[1]));
+      if (near < out.other) out.other = near, out.other_group = e.group;
+    }
+  }
+  return out;
+}
+
+std::string Cm(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", v);
+  return text;
+}
+
+// Whether a dimension's number stands beside its own line as the dimensions are drawn: its
+// centre at the label's distance from the line (1.6 h for a label that fits, 5.6 h or 8 h for
+// one that does not and is staggered away from the line, h the label size, the letter height
+// being 2.1 h), within half a letter height; along the line between the ticks, or beyond a tick
+// by no more than the label's own offset (k h for k characters) and a letter height.
+bool Beside_Own_Line(const Label& number, const Dimension& d) {
+  const double length = std::hypot(d.to.x - d.from.x, d.to.y - d.from.y);
+  if (length < 1e-9) return false;
+  const double ux = (d.to.x - d.from.x) / length, uy = (d.to.y - d.from.y) / length;
+  const Point c = Centre(number.box);
+  const double along = (c.x - d.from.x) * ux + (c.y - d.from.y) * uy;
+  const double across = std::fabs((c.x - d.from.x) * uy - (c.y - d.from.y) * ux);
+  const double h = number.em / 2.1, beyond = number.text.size() * h + number.em;
+  if (along < -beyond || along > length + beyond) return false;
+  for (double offset : {1.6 * h, 5.6 * h, 8.0 * h})
+    if (std::fabs(across - offset) <= number.em / 2) return true;
+  return false;
+}
+
+// Every dimension's label (digits, with its tenths, in the record group of its dimension line and
+// ticks) stands beside its own line, and nearer its own dimension than any other: a label over
+// the next piece of a chain, or pushed by the label mover next to another dimension, is read as
+// that dimension's.
+TEST_P(Example_Drawing_Labels, DimensionLabelsStandBesideTheirOwnDimension) {
+  const fs::path position = GetParam();
+  ASSERT_TRUE(fs::is_directory(position / "expected")) << position;
+  for (const fs::path& list : List_Files(position)) {
+    std::string faults;
+    Known_Fault_Counter known(list, Known_Strays, std::size(Known_Strays));
+    for (const Picture& p : Pictures(File_Text(list))) {
+      const std::vector<Dimension> dimensions = Dimensions(p);
+      for (const Dimension& d : dimensions) {
+        if (d.labels.empty()) continue;
+        const Label& number = p.labels[d.labels.front()];
+        const Label_Distances distances = Distances_Of(p, dimensions, d);
+        const std::string where = "picture of line " + std::to_string(p.line) + ": \"" + Shown(number.text) +
+                                  "\" (line " + std::to_string(number.line) + ")";
+        if (!Beside_Own_Line(number, d)) {
+          if (!known.Take(number.text)) faults += where + " stands away from its own dimension line\n";
+        } else if (distances.other < distances.own - Touch) {
+          int other_line = 0;
+          for (const Segment& s : p.segments)
+            if (!s.groups.empty() && s.groups.back() == distances.other_group) {
+              other_line = s.line;
+              break;
+            }
+          if (!known.Take(number.text))
+            faults += where + " stands nearer the dimension of line " + std::to_string(other_line) + " (" +
+                      Cm(distances.other) + " cm) than its own (" + Cm(distances.own) + " cm)\n";
+        }
+      }
+    }
+    EXPECT_EQ(faults, "") << list.filename();
   }
 }
 
