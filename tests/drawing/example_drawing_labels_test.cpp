@@ -285,6 +285,37 @@ bool Beside_Own_Line(const Label& number, const Dimension& d) {
   return false;
 }
 
+// The dimension labels of a list that do not stand beside their own line or stand nearer another
+// dimension than their own, one line each; those the counter knows are left out.
+std::string Stray_Dimension_Labels(const std::string& list_text, Known_Fault_Counter* known) {
+  std::string faults;
+  for (const Picture& p : Pictures(list_text)) {
+    const std::vector<Dimension> dimensions = Dimensions(p);
+    for (const Dimension& d : dimensions) {
+      if (d.labels.empty()) continue;
+      const Label& number = p.labels[d.labels.front()];
+      const Label_Distances distances = Distances_Of(p, dimensions, d);
+      const std::string where = "picture of line " + std::to_string(p.line) + ": \"" + Shown(number.text) +
+                                "\" (line " + std::to_string(number.line) + ")";
+      if (!Beside_Own_Line(number, d)) {
+        if (!known || !known->Take(number.text)) faults += where + " stands away from its own dimension line\n";
+      } else if (distances.other < distances.own - Touch) {
+        // Distances that differ by less than the touching distance are one to the reader.
+        int other_line = 0;
+        for (const Segment& s : p.segments)
+          if (!s.groups.empty() && s.groups.back() == distances.other_group) {
+            other_line = s.line;
+            break;
+          }
+        if (!known || !known->Take(number.text))
+          faults += where + " stands nearer the dimension of line " + std::to_string(other_line) + " (" +
+                    Cm(distances.other) + " cm) than its own (" + Cm(distances.own) + " cm)\n";
+      }
+    }
+  }
+  return faults;
+}
+
 // Every dimension's label (digits, with its tenths, in the record group of its dimension line and
 // ticks) stands beside its own line, and nearer its own dimension than any other: a label over
 // the next piece of a chain, or pushed by the label mover next to another dimension, is read as
@@ -293,32 +324,113 @@ TEST_P(Example_Drawing_Labels, DimensionLabelsStandBesideTheirOwnDimension) {
   const fs::path position = GetParam();
   ASSERT_TRUE(fs::is_directory(position / "expected")) << position;
   for (const fs::path& list : List_Files(position)) {
-    std::string faults;
     Known_Fault_Counter known(list, Known_Strays, std::size(Known_Strays));
-    for (const Picture& p : Pictures(File_Text(list))) {
-      const std::vector<Dimension> dimensions = Dimensions(p);
-      for (const Dimension& d : dimensions) {
-        if (d.labels.empty()) continue;
-        const Label& number = p.labels[d.labels.front()];
-        const Label_Distances distances = Distances_Of(p, dimensions, d);
-        const std::string where = "picture of line " + std::to_string(p.line) + ": \"" + Shown(number.text) +
-                                  "\" (line " + std::to_string(number.line) + ")";
-        if (!Beside_Own_Line(number, d)) {
-          if (!known.Take(number.text)) faults += where + " stands away from its own dimension line\n";
-        } else if (distances.other < distances.own - Touch) {
-          int other_line = 0;
-          for (const Segment& s : p.segments)
-            if (!s.groups.empty() && s.groups.back() == distances.other_group) {
-              other_line = s.line;
-              break;
-            }
-          if (!known.Take(number.text))
-            faults += where + " stands nearer the dimension of line " + std::to_string(other_line) + " (" +
-                      Cm(distances.other) + " cm) than its own (" + Cm(distances.own) + " cm)\n";
+    EXPECT_EQ(Stray_Dimension_Labels(File_Text(list), &known), "") << list.filename();
+  }
+}
+
+// Weld flags not yet on their welds: the label mover has shifted the whole flag, its leader's
+// end with it, off the fillet it marks (by 0.1 cm across and along: the left plate's flange
+// flags of the end-plate splices and of the two-sided joint's left side, the upper flange flags
+// of the end-plate joints) or, for a web weld, off the seam onto the web or a bolt. Each is
+// allowed as often as named, in its list.
+constexpr Known_Fault Known_Flags_Off_Welds[] = {
+    {"beam_splice", "P1_01.OLI", "a7", 2},
+    {"haunch", "P1_01.OLI", "a8", 2},
+    {"position", "P1_01.OLI", "a4", 3},
+    {"published_sbe_apex_extended_s235", "P1_01.OLI", "a6", 2},
+    {"published_sbe_apex_extended_s235", "P1_01.OLI", "a10", 3},
+    {"published_sbe_apex_extended_s275", "P1_01.OLI", "a6", 2},
+    {"published_sbe_apex_extended_s275", "P1_01.OLI", "a10", 3},
+    {"published_sbe_apex_extended_s355", "P1_01.OLI", "a6", 2},
+    {"published_sbe_apex_extended_s355", "P1_01.OLI", "a10", 3},
+    {"published_sbe_apex_flush_s235", "P1_01.OLI", "a6", 2},
+    {"published_sbe_apex_flush_s235", "P1_01.OLI", "a10", 2},
+    {"published_sbe_apex_flush_s275", "P1_01.OLI", "a6", 2},
+    {"published_sbe_apex_flush_s275", "P1_01.OLI", "a10", 2},
+    {"published_sbe_apex_flush_s355", "P1_01.OLI", "a6", 2},
+    {"published_sbe_apex_flush_s355", "P1_01.OLI", "a10", 2},
+    {"published_sci_p398_c1", "P1_01.OLI", "a8", 4},
+    {"sketches", "P1_01.OLI", "a4", 3},
+    {"tension_plate", "P1_01.OLI", "a7", 1},
+    {"two_sided", "P1_01.OLI", "a7", 4},
+};
+
+// Whether a filled area is a part (a member's face, a plate, a stiffener): no bolt part and no
+// weld.
+bool Part_Area(const Fill& f) {
+  const bool bolt = f.colour == Picture_Bolt_Colour && (f.rgb == Bolt_Green || f.rgb == Washer_Brown);
+  return !bolt && f.rgb != Weld_Grey;
+}
+
+// The faults of a list's weld flags, one line each (those the counter knows are left out): a
+// flag with its filled triangles whose leader does not end on its weld, two flags whose leaders
+// end on one point, a flag (label, shelf and triangles) on a bolt or on another flag.
+//
+// A weld is a grey fillet area or weld band drawn before the flag, within touching distance; a
+// web's weld seen from the side is no area, and its flag ends on the seam where the web meets the
+// plate: within touching distance of two parts drawn before it, on the edge of one of them.
+std::string Weld_Flag_Faults(const std::string& list_text, Known_Fault_Counter* known) {
+  constexpr double Same_Point = 0.02;
+  std::string faults;
+  for (const Picture& p : Pictures(list_text)) {
+    std::vector<Weld_Flag> flags = Weld_Flags(p);
+    flags.erase(std::remove_if(flags.begin(), flags.end(), [](const Weld_Flag& f) { return f.triangles.empty(); }),
+                flags.end());
+    const auto where = [&](const Weld_Flag& f) {
+      const Label& a = p.labels[f.label];
+      return "picture of line " + std::to_string(p.line) + ": \"" + Shown(a.text) + "\" (line " + std::to_string(a.line) +
+             ")";
+    };
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+      const Weld_Flag& f = flags[i];
+      const Label& a = p.labels[f.label];
+      bool on_weld = false;
+      int parts = 0, edges = 0;
+      for (const Fill& w : p.fills) {
+        if (w.line > a.line) break;
+        if (In_Group(w.groups, a.group)) continue;
+        if (w.rgb == Weld_Grey) {
+          on_weld = on_weld || Inside(w.area, f.far, Touch);
+        } else if (Part_Area(w) && Inside(w.area, f.far, Touch)) {
+          ++parts;
+          if (Edge_Distance(w.area, f.far) <= Touch) ++edges;
         }
       }
+      if (!on_weld && (parts < 2 || edges < 1) && (!known || !known->Take(a.text)))
+        faults += where(f) + " ends its leader off any weld\n";
+      std::vector<Polygon> whole{a.box, f.shelf};
+      whole.insert(whole.end(), f.triangles.begin(), f.triangles.end());
+      for (const Bolt_Part& b : p.bolts)
+        if (std::any_of(whole.begin(), whole.end(), [&](const Polygon& q) { return Picture_Box_Depth(q, b.area) > Touch; })) {
+          faults += where(f) + " lies on the bolt of line " + std::to_string(b.line) + "\n";
+          break;
+        }
+      for (std::size_t j = i + 1; j < flags.size(); ++j) {
+        const Weld_Flag& g = flags[j];
+        if (std::hypot(g.far.x - f.far.x, g.far.y - f.far.y) < Same_Point)
+          faults += where(f) + " ends its leader on the point of " + where(g) + "\n";
+        std::vector<Polygon> other{p.labels[g.label].box, g.shelf};
+        other.insert(other.end(), g.triangles.begin(), g.triangles.end());
+        bool clash = false;
+        for (const Polygon& q : whole)
+          for (const Polygon& r : other) clash = clash || Picture_Box_Depth(q, r) > Touch;
+        if (clash) faults += where(f) + " lies on the flag of " + where(g) + "\n";
+      }
     }
-    EXPECT_EQ(faults, "") << list.filename();
+  }
+  return faults;
+}
+
+// Every weld flag (a label at the knee of its leader and level shelf, with a filled triangle or
+// two in its record group) points at its weld, on a point of its own, and lies clear of the
+// bolts and of the other flags.
+TEST_P(Example_Drawing_Labels, WeldFlagsPointAtTheirWeldsClearOfBoltsAndEachOther) {
+  const fs::path position = GetParam();
+  ASSERT_TRUE(fs::is_directory(position / "expected")) << position;
+  for (const fs::path& list : List_Files(position)) {
+    Known_Fault_Counter known(list, Known_Flags_Off_Welds, std::size(Known_Flags_Off_Welds));
+    EXPECT_EQ(Weld_Flag_Faults(File_Text(list), &known), "") << list.filename();
   }
 }
 

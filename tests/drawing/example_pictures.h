@@ -38,7 +38,8 @@ struct Label {
   int rgb;  // the colour it is drawn in
   Polygon box;
   Point anchor;
-  double em;  // its letter height (cm)
+  double em;    // its letter height (cm)
+  Polygon read;  // the box a reader takes it by across the paper's lines (Picture_Text_Read)
 };
 
 struct Bolt_Part {
@@ -125,7 +126,7 @@ inline std::vector<Picture> Pictures(const std::string& list) {
       Picture_Record_Text_Rec t;
       if (Picture_Record_Text(r, &t))
         picture.labels.push_back({t.shown, line, r.group, r.look.rgb, Picture_Record_Text_Box(t, y_down, Picture_Text_Ink),
-                                  {t.x, t.y}, t.em});
+                                  {t.x, t.y}, t.em, Picture_Record_Text_Box(t, y_down, Picture_Text_Read)});
     }
     out.push_back(std::move(picture));
     i = k;
@@ -154,6 +155,13 @@ inline double Point_Segment_Distance(const Point& p, const Point& a, const Point
   const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
   const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
   return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+}
+
+// The distance of a point from the edges of a polygon.
+inline double Edge_Distance(const Polygon& area, const Point& p) {
+  double d = 1e300;
+  for (std::size_t k = 0; k < area.size(); ++k) d = std::min(d, Point_Segment_Distance(p, area[k], area[(k + 1) % area.size()]));
+  return d;
 }
 
 // Whether a point lies inside a polygon (crossings of a ray), or within `near` of its edges.
@@ -252,8 +260,10 @@ inline std::vector<Dimension> Dimensions(const Picture& p) {
   return out;
 }
 
-// The grey of welds: the fillet areas at the corners and the weld bands around a section.
-constexpr int Weld_Grey = (110 << 16) | (110 << 8) | 110;
+// The grey of welds: the fillet areas at the corners and the weld bands around a section. The
+// bolts' green and the washers' brown.
+constexpr int Weld_Grey = (110 << 16) | (110 << 8) | 110, Bolt_Green = (30 << 16) | (150 << 8) | 30,
+              Washer_Brown = (128 << 16) | (64 << 8) | 0;
 
 // Whether a label is a weld flag's throat or radius: "a" or "r" and digits.
 inline bool Weld_Flag_Label(const std::string& text) {
