@@ -66,6 +66,7 @@ struct Fill {
 
 struct Picture {
   int line;
+  bool y_down;  // y runs down the paper
   std::vector<Label> labels;
   std::vector<Bolt_Part> bolts;
   std::vector<Segment> segments;
@@ -107,6 +108,7 @@ inline std::vector<Picture> Pictures(const std::string& list) {
     const std::vector<double> head = Numbers(lines[k + 1]);
     if (head.size() != 4) continue;
     const bool y_down = head[3] < head[2];
+    picture.y_down = y_down;
     Picture_Record_Reader_Rec reader;
     Picture_Record_Rec r;
     for (k += 2; k < lines.size() && Numbers(lines[k]) != std::vector<double>{-1} && lines[k][0] != '#'; ++k) {
