@@ -379,8 +379,8 @@ std::string Weld_Flag_Faults(const std::string& list_text, Known_Fault_Counter* 
                 flags.end());
     const auto where = [&](const Weld_Flag& f) {
       const Label& a = p.labels[f.label];
-      return "picture of line " + std::to_string(p.line) + ": \"" + Shown(a.text) + "\" (line " + std::to_string(a.line) +
-             ")";
+      return "picture of line " + std::to_string(p.line) + ": \"" + Shown(a.text) + "\" (line " +
+             std::to_string(a.line) + ")";
     };
     for (std::size_t i = 0; i < flags.size(); ++i) {
       const Weld_Flag& f = flags[i];
@@ -402,7 +402,8 @@ std::string Weld_Flag_Faults(const std::string& list_text, Known_Fault_Counter* 
       std::vector<Polygon> whole{a.box, f.shelf};
       whole.insert(whole.end(), f.triangles.begin(), f.triangles.end());
       for (const Bolt_Part& b : p.bolts)
-        if (std::any_of(whole.begin(), whole.end(), [&](const Polygon& q) { return Picture_Box_Depth(q, b.area) > Touch; })) {
+        if (std::any_of(whole.begin(), whole.end(),
+                        [&](const Polygon& q) { return Picture_Box_Depth(q, b.area) > Touch; })) {
           faults += where(f) + " lies on the bolt of line " + std::to_string(b.line) + "\n";
           break;
         }
@@ -436,6 +437,77 @@ TEST_P(Example_Drawing_Labels, WeldFlagsPointAtTheirWeldsClearOfBoltsAndEachOthe
 
 INSTANTIATE_TEST_SUITE_P(Examples, Example_Drawing_Labels, ::testing::ValuesIn(reference_deck::Example_Positions()),
                          [](const ::testing::TestParamInfo<fs::path>& info) { return Name_Of(info.param); });
+
+// A dimension in its record group: its line from (x1, y) to (x2, y) overshooting each tick by
+// 0.1 cm, the ticks 0.4 cm above the line and 0.2 cm below it (the labels' side is above), and
+// its label "10" centred at (label_x, label_y) in the letter height 0.21 cm (h = 0.1 cm).
+std::vector<std::string> Dimension_Records(double x1, double x2, double y, double label_x, double label_y) {
+  char line[3][96];
+  std::snprintf(line[0], sizeof line[0], " 1  %f %f %f %f", x1 - 0.1, y, x2 + 0.1, y);
+  std::snprintf(line[1], sizeof line[1], " 1  %f %f %f %f", x1, y - 0.4, x1, y + 0.2);
+  std::snprintf(line[2], sizeof line[2], " 1  %f %f %f %f", x2, y - 0.4, x2, y + 0.2);
+  return {" 30", line[0], line[1], line[2], " 13 0.210000", Text_Record(label_x, label_y, "10"), " 31"};
+}
+
+std::string Chain_List(double first_label_x, double first_label_y) {
+  // Two pieces of a chain on y = 2 cm sharing the tick at x = 2 cm; the second piece's label
+  // stands below its line, out of the first label's way.
+  std::vector<std::string> records = Dimension_Records(1, 2, 2, first_label_x, first_label_y);
+  const std::vector<std::string> second = Dimension_Records(2, 3, 2, 2.5, 2.16);
+  records.insert(records.end(), second.begin(), second.end());
+  return Fixture_List(records);
+}
+
+// The rule on its own cases: a label 1.6 h = 0.16 cm above the middle of its piece is its own; one
+// 0.3 cm past the shared tick stands over the next piece, about 0.08 cm from its line (0.16 less
+// half the ink's height of the digits, 0.73 em = 0.153 cm) against 0.18 cm from its own tick (0.3
+// less half the ink's width, 1.172 em = 0.246 cm); one 0.35 cm above its line is at none of the
+// drawing's offsets (0.16, 0.56 and 0.8 cm, within half a letter height).
+TEST(Dimension_Label_Rule, FindsALabelOverTheNextPieceOrAwayFromItsLine) {
+  EXPECT_EQ(Stray_Dimension_Labels(Chain_List(1.5, 1.84), nullptr), "");
+  // Staggered away from the line as a label too long for its piece is.
+  EXPECT_EQ(Stray_Dimension_Labels(Chain_List(1.5, 1.44), nullptr), "");
+  const std::string over_next = Stray_Dimension_Labels(Chain_List(2.3, 1.84), nullptr);
+  EXPECT_NE(over_next.find("stands nearer the dimension"), std::string::npos) << over_next;
+  EXPECT_EQ(std::count(over_next.begin(), over_next.end(), '\n'), 1) << over_next;
+  const std::string away = Stray_Dimension_Labels(Chain_List(1.5, 1.65), nullptr);
+  EXPECT_NE(away.find("stands away from its own dimension line"), std::string::npos) << away;
+  EXPECT_EQ(std::count(away.begin(), away.end(), '\n'), 1) << away;
+}
+
+// A weld flag in its record group: the leader from the weld at `far` to the knee, the level shelf
+// of 0.5 cm from the knee (to the right when `right`), the label at the knee and the filled
+// triangle at the shelf's end.
+std::vector<std::string> Flag_Records(Point far, Point knee, bool right, const std::string& text) {
+  const double end = knee.x + (right ? 0.5 : -0.5), back = right ? end - 0.2 : end + 0.2;
+  char leader[96], shelf[96], triangle[128];
+  std::snprintf(leader, sizeof leader, " 1  %f %f %f %f", far.x, far.y, knee.x, knee.y);
+  std::snprintf(shelf, sizeof shelf, " 1  %f %f %f %f", knee.x, knee.y, end, knee.y);
+  std::snprintf(triangle, sizeof triangle, " 18 3 %f %f %f %f %f %f", end, knee.y, back, knee.y - 0.2, back, knee.y);
+  char label[96];
+  std::snprintf(label, sizeof label, " 9 %f %f %f %f 225 ", knee.x, knee.y, knee.x, knee.y);
+  return {" 30", "50 0 0 0", leader, shelf, std::string(label) + "\xAE" + text + "\xAF", " 20  64", triangle, " 31"};
+}
+
+// The flag rule on its own cases: a grey fillet at the corner (5, 5) of a face and a flange; a
+// flag whose leader ends on the fillet's face is on its weld, one whose leader ends 2 cm away on
+// the bare paper is not, and a second flag ending on the first one's point marks no seam of its
+// own.
+TEST(Weld_Flag_Rule, FindsALeaderOffItsWeldAndTwoOnOnePoint) {
+  std::vector<std::string> records = {" 30", "50 110 110 110", " 20  64", " 18 3 5 5 5.2 5 5 4.8", " 31"};
+  const std::vector<std::string> on_weld = Flag_Records({5.05, 4.95}, {5.4, 4.6}, true, "a5");
+  records.insert(records.end(), on_weld.begin(), on_weld.end());
+  EXPECT_EQ(Weld_Flag_Faults(Fixture_List(records), nullptr), "");
+  std::vector<std::string> faulty = records;
+  const std::vector<std::string> off = Flag_Records({7.05, 4.95}, {7.4, 4.6}, true, "a6");
+  const std::vector<std::string> same = Flag_Records({5.05, 4.95}, {4.6, 4.6}, false, "a4");
+  faulty.insert(faulty.end(), off.begin(), off.end());
+  faulty.insert(faulty.end(), same.begin(), same.end());
+  const std::string faults = Weld_Flag_Faults(Fixture_List(faulty), nullptr);
+  EXPECT_NE(faults.find("\"a6\" (line 24) ends its leader off any weld"), std::string::npos) << faults;
+  EXPECT_NE(faults.find("\"a5\" (line 16) ends its leader on the point of"), std::string::npos) << faults;
+  EXPECT_EQ(std::count(faults.begin(), faults.end(), '\n'), 2) << faults;
+}
 
 // The box estimate itself on texts whose place is known: a centred label covers its anchor,
 // one anchored at its left starts there, a vertical one runs up the paper.

@@ -49,7 +49,8 @@ double Picture_Scale(const Picture& p) {
   if (scales.empty()) return 0;
   std::sort(scales.begin(), scales.end());
   const double median = scales[scales.size() / 2];
-  const auto agree = std::count_if(scales.begin(), scales.end(), [&](double s) { return std::fabs(s - median) <= 0.01 * median; });
+  const auto agree =
+      std::count_if(scales.begin(), scales.end(), [&](double s) { return std::fabs(s - median) <= 0.01 * median; });
   return agree >= 3 ? median : 0;
 }
 
@@ -81,7 +82,8 @@ std::vector<Plate_Reach> Plate_Reaches(const Picture& p, double scale) {
       // A flange band runs across the plate and ends on it (at its face, or under it where the
       // plate stands between two beam ends).
       const Polygon& b = flange.area;
-      const double b01 = std::hypot(b[1].x - b[0].x, b[1].y - b[0].y), b12 = std::hypot(b[2].x - b[1].x, b[2].y - b[1].y);
+      const double b01 = std::hypot(b[1].x - b[0].x, b[1].y - b[0].y);
+      const double b12 = std::hypot(b[2].x - b[1].x, b[2].y - b[1].y);
       const int m = b01 >= b12 ? 0 : 1;
       const double across = ((b[m + 1].x - b[m].x) * ux + (b[m + 1].y - b[m].y) * uy) / std::max(b01, b12);
       if (std::fabs(across) > 0.5) continue;
@@ -108,7 +110,8 @@ std::vector<Projections> Listed_Projections(const std::string& list_text) {
     const std::size_t at = line.find("berst\x84nde h");
     if (at == std::string::npos) continue;
     // "... h<sub>p,o</sub> = 80.0 mm,  h<sub>p,u</sub> = 20.0 mm": the two numbers after "=".
-    const std::size_t first = line.find('=', at), second = first == std::string::npos ? first : line.find('=', first + 1);
+    const std::size_t first = line.find('=', at);
+    const std::size_t second = first == std::string::npos ? first : line.find('=', first + 1);
     if (second == std::string::npos) continue;
     out.push_back({std::atof(line.c_str() + first + 1), std::atof(line.c_str() + second + 1)});
   }
@@ -195,7 +198,8 @@ std::string Broken_Bolts(const std::string& list_text) {
       }
       bool opposite = false;
       for (std::size_t i = 0; i < ends.size(); ++i)
-        for (std::size_t j = i + 1; j < ends.size(); ++j) opposite = opposite || ends[i].x * ends[j].x + ends[i].y * ends[j].y < 0;
+        for (std::size_t j = i + 1; j < ends.size(); ++j)
+          opposite = opposite || ends[i].x * ends[j].x + ends[i].y * ends[j].y < 0;
       if (!opposite)
         faults += "picture of line " + std::to_string(p.line) + ": the bolt of line " + std::to_string(shank.line) +
                   " lacks its head or its nut\n";
@@ -215,6 +219,66 @@ TEST_P(Example_Drawing_Parts, EveryBoltSeenFromTheSideIsWhole) {
   const fs::path position = GetParam();
   ASSERT_TRUE(fs::is_directory(position / "expected")) << position;
   for (const fs::path& list : List_Files(position)) EXPECT_EQ(Broken_Bolts(File_Text(list)), "") << list.filename();
+}
+
+// A dimension of the given label between two points, its ticks across the line.
+std::vector<std::string> Dimension_Records(Point a, Point b, const std::string& label) {
+  const double l = std::hypot(b.x - a.x, b.y - a.y), ux = (b.x - a.x) / l, uy = (b.y - a.y) / l;
+  const auto segment = [](Point p, Point q) {
+    char text[96];
+    std::snprintf(text, sizeof text, " 1  %f %f %f %f", p.x, p.y, q.x, q.y);
+    return std::string(text);
+  };
+  // The ticks stand 0.4 cm to the line's left (the labels' side) and 0.2 cm to its right.
+  const std::string line[3] = {segment({a.x - 0.1 * ux, a.y - 0.1 * uy}, {b.x + 0.1 * ux, b.y + 0.1 * uy}),
+                               segment({a.x + 0.4 * uy, a.y - 0.4 * ux}, {a.x - 0.2 * uy, a.y + 0.2 * ux}),
+                               segment({b.x + 0.4 * uy, b.y - 0.4 * ux}, {b.x - 0.2 * uy, b.y + 0.2 * ux})};
+  return {" 30", line[0], line[1], line[2], " 13 0.210000",
+          Text_Record((a.x + b.x) / 2 + 0.16 * uy, (a.y + b.y) / 2 - 0.16 * ux, label), " 31"};
+}
+
+// The plate rule on its own case, drawn at 100 mm a centimetre (three dimensions: 100 mm over
+// 1 cm, 200 over 2, 280 over 2.8): a plate from y = 0.8 to 4.2 cm, the flanges met at its face
+// from 1.0 to 1.1 and from 3.9 to 4.0 cm, reaches 20 mm beyond each; a list that gives 30 and 20
+// mm finds it misplaced, one that gives none finds nothing to check.
+TEST(Plate_Rule, MeasuresTheReachBeyondTheFlangesByThePictureScale) {
+  std::vector<std::string> records = {" 30", "50 72 69 126", " 20  43", " 18 4 3 0.8 3.2 0.8 3.2 4.2 3 4.2", " 31",
+                                      " 30", "50 30 30 255", " 20  26", " 18 4 3.2 1.0 6 1.0 6 1.1 3.2 1.1",
+                                      " 18 4 3.2 3.9 6 3.9 6 4.0 3.2 4.0", " 31", "50 0 0 0"};
+  for (const auto& d : {Dimension_Records({7, 1}, {7, 2}, "100"), Dimension_Records({7, 2}, {7, 4}, "200"),
+                        Dimension_Records({3.2, 5}, {6, 5}, "280")})
+    records.insert(records.end(), d.begin(), d.end());
+  const auto list = [&](const char* top) {
+    return Fixture_List(records, std::string(" \x9A" "berst\x84nde h\xCE\\p,o\xCEr = ") + top +
+                                     " mm,  h\xCE\\p,u\xCEr = 20.0 mm\n");
+  };
+  EXPECT_EQ(Misplaced_Plates(list("20.0")), "");
+  EXPECT_EQ(Misplaced_Plates(list("30.0")),
+            "picture of line 2: the plate of line 11 reaches 20.0 mm beyond the upper flange and 20.0 mm beyond the "
+            "lower one, not as the list gives\n");
+  EXPECT_EQ(Misplaced_Plates(Fixture_List(records)), "");
+}
+
+// A bolt seen from the side in its record group: the shank from x = 4 to 4.5 cm, with a head
+// beyond its right end and, when `nut`, a nut beyond its left end.
+std::vector<std::string> Bolt_Records(bool nut) {
+  std::vector<std::string> r = {" 30", "50 30 150 30", " 20  59", " 24  4.0 1.5 4.5 1.75",
+                                " 18 8 4.5 1.45 4.62 1.45 4.65 1.48 4.65 1.77 4.62 1.8 4.5 1.8 4.5 1.77 4.5 1.48"};
+  if (nut) r.push_back(" 18 8 3.85 1.45 4.0 1.45 4.0 1.48 4.0 1.77 4.0 1.8 3.85 1.8 3.82 1.77 3.82 1.48");
+  r.push_back(" 31");
+  return r;
+}
+
+// The bolt rule on its own cases: a whole bolt; one without its nut; a head drawn alone.
+TEST(Bolt_Rule, FindsABoltWithoutItsNutAndAHeadWithoutItsShank) {
+  EXPECT_EQ(Broken_Bolts(Fixture_List(Bolt_Records(true))), "");
+  std::vector<std::string> records = Bolt_Records(false);
+  records.insert(records.end(),
+                 {"50 30 150 30", " 20  59",
+                  " 18 8 6.5 1.45 6.62 1.45 6.65 1.48 6.65 1.77 6.62 1.8 6.5 1.8 6.5 1.77 6.5 1.48"});
+  EXPECT_EQ(Broken_Bolts(Fixture_List(records)),
+            "picture of line 1: the bolt of line 10 lacks its head or its nut\n"
+            "picture of line 1: the head or nut of line 15 has no shank\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, Example_Drawing_Parts, ::testing::ValuesIn(reference_deck::Example_Positions()),

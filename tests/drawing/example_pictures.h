@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -127,8 +128,9 @@ inline std::vector<Picture> Pictures(const std::string& list) {
       }
       Picture_Record_Text_Rec t;
       if (Picture_Record_Text(r, &t))
-        picture.labels.push_back({t.shown, line, r.group, r.look.rgb, Picture_Record_Text_Box(t, y_down, Picture_Text_Ink),
-                                  {t.x, t.y}, t.em, Picture_Record_Text_Box(t, y_down, Picture_Text_Read)});
+        picture.labels.push_back({t.shown, line, r.group, r.look.rgb,
+                                  Picture_Record_Text_Box(t, y_down, Picture_Text_Ink), {t.x, t.y}, t.em,
+                                  Picture_Record_Text_Box(t, y_down, Picture_Text_Read)});
     }
     out.push_back(std::move(picture));
     i = k;
@@ -162,7 +164,8 @@ inline double Point_Segment_Distance(const Point& p, const Point& a, const Point
 // The distance of a point from the edges of a polygon.
 inline double Edge_Distance(const Polygon& area, const Point& p) {
   double d = 1e300;
-  for (std::size_t k = 0; k < area.size(); ++k) d = std::min(d, Point_Segment_Distance(p, area[k], area[(k + 1) % area.size()]));
+  for (std::size_t k = 0; k < area.size(); ++k)
+    d = std::min(d, Point_Segment_Distance(p, area[k], area[(k + 1) % area.size()]));
   return d;
 }
 
@@ -269,7 +272,8 @@ constexpr int Weld_Grey = (110 << 16) | (110 << 8) | 110, Bolt_Green = (30 << 16
 
 // Whether a label is a weld flag's throat or radius: "a" or "r" and digits.
 inline bool Weld_Flag_Label(const std::string& text) {
-  return text.size() >= 2 && (text[0] == 'a' || text[0] == 'r') && text.find_first_not_of("0123456789", 1) == std::string::npos;
+  return text.size() >= 2 && (text[0] == 'a' || text[0] == 'r') &&
+         text.find_first_not_of("0123456789", 1) == std::string::npos;
 }
 
 // A weld flag: its label at the knee where the leader from the weld ends and the level shelf
@@ -284,7 +288,9 @@ struct Weld_Flag {
 // The flags of a picture: a label of the form of Weld_Flag_Label in a record group with a line
 // from its anchor across and a level line from it.
 inline std::vector<Weld_Flag> Weld_Flags(const Picture& p) {
-  const auto same = [](const Point& a, const Point& b) { return std::fabs(a.x - b.x) < 1e-5 && std::fabs(a.y - b.y) < 1e-5; };
+  const auto same = [](const Point& a, const Point& b) {
+    return std::fabs(a.x - b.x) < 1e-5 && std::fabs(a.y - b.y) < 1e-5;
+  };
   std::vector<Weld_Flag> out;
   for (std::size_t l = 0; l < p.labels.size(); ++l) {
     const Label& a = p.labels[l];
@@ -313,6 +319,21 @@ inline std::vector<Weld_Flag> Weld_Flags(const Picture& p) {
     out.push_back(std::move(flag));
   }
   return out;
+}
+
+// A list holding one picture (y down the paper, 10 by 6 cm) of the given records in the
+// picture's own record group, after the list text `before`: the checks' own cases.
+inline std::string Fixture_List(const std::vector<std::string>& records, const std::string& before = "") {
+  std::string text = before + "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 6 0\n 30\n";
+  for (const std::string& r : records) text += r + "\n";
+  return text + " 31\n -1\n";
+}
+
+// A text record of the list viewer, centred on its anchor.
+inline std::string Text_Record(double x, double y, const std::string& text) {
+  char head[96];
+  std::snprintf(head, sizeof head, " 10 %f %f %f %f 210 ", x, y, x, y);
+  return std::string(head) + "\xAE" + text + "\xAF";
 }
 
 inline std::vector<fs::path> List_Files(const fs::path& position) {
