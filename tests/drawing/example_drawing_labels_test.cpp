@@ -2,7 +2,9 @@
 // the sketches of the components, the pictures of the checks) read back from the picture
 // records of the example's list: no label's box crosses another label's box, none lies on a
 // bolt, and no line crosses a label but the label's own leader or dimension line (a line of
-// the label's own record group).
+// the label's own record group); every dimension's label stands beside its own dimension and
+// nearer it than any other; every weld flag points at its weld, clear of the bolts and of the
+// other flags.
 //
 // The lists are the reference deck's expected lists, which the deck test holds equal to what
 // the program writes. A label's box is the ink box of its text in the list viewer's font, as
@@ -216,12 +218,13 @@ class Known_Fault_Counter {
   std::vector<int> used_;
 };
 
-// Dimension labels not yet at their own dimension: in the sketch of the haunch's compression
-// flange, the flange's "10" (with its tenths) moved up beside the end of the web depth's piece
-// above it; in the section details below the joint drawings of the column splice and of the
-// splice-plate splice, the flange width's "300" and "280" under the ticks of the web thickness
-// beside it; in the tension plate's elevation, the plate's "15" pushed along its line past the
-// weld flags, 0.3 cm beyond its tick. Each is allowed as often as named, in its list.
+// Dimension labels not yet at their own dimension: in the sketch of the haunched beam in
+// compression (both load cases), the flange's "10" (with its tenths) moved up beside the end of
+// the web depth's piece above it; in the section details below the joint drawings of the column
+// splice and of the splice-plate splice, the flange width's "300" and "280" under the ticks of
+// the web thickness beside it; in the tension plate's elevation, the plate's "15" pushed along
+// its line past the weld flags, 0.3 cm beyond its tick. Each is allowed as often as named, in its
+// list.
 constexpr Known_Fault Known_Strays[] = {{"haunch", "P1_01.OLI", "10", 2},
                                         {"published_sbe_msb_column_splice", "P1_01.OLI", "300", 1},
                                         {"splice_plates", "P1_01.OLI", "280", 1},
@@ -329,10 +332,9 @@ TEST_P(Example_Drawing_Labels, DimensionLabelsStandBesideTheirOwnDimension) {
   }
 }
 
-// Weld flags not yet on their welds: the label mover has shifted the whole flag, its leader's
-// end with it, off the fillet it marks (by 0.1 cm across and along: the left plate's flange
-// flags of the end-plate splices and of the two-sided joint's left side, the upper flange flags
-// of the end-plate joints) or, for a web weld, off the seam onto the web or a bolt. Each is
+// Weld flags not yet on their welds, in the joint drawings and their details: the label mover has
+// shifted the whole flag, its leader's end with it, by 0.1 to 0.3 cm off the flange fillet it
+// marks at an end plate, or a web weld's flag off the seam onto the web or a bolt. Each is
 // allowed as often as named, in its list.
 constexpr Known_Fault Known_Flags_Off_Welds[] = {
     {"beam_splice", "P1_01.OLI", "a7", 2},
