@@ -54,7 +54,7 @@ TEST_P(Example_Drawing_Labels, NoLabelCrossesAnotherOrALineOrLiesOnABolt) {
   const fs::path position = GetParam();
   ASSERT_TRUE(fs::is_directory(position / "expected")) << position;
   for (const auto& entry : fs::directory_iterator(position / "expected")) {
-    const std::vector<Picture> pictures = Pictures(File_Text(entry.path()));
+    const std::vector<Picture>& pictures = Pictures(File_Text(entry.path()));
     std::string faults;
     std::vector<bool> known_used(std::size(Known_Crossings), false);
     const bool deck_example = position.filename() == "single_component" || position.filename() == "stiffened";
@@ -163,7 +163,7 @@ TEST_P(Example_Drawing_Labels, DimensionLabelsStandAtTheirOwnPart) {
   constexpr int Paper = 0xFFFFFF;
   for (const auto& entry : fs::directory_iterator(position / "expected")) {
     const std::string list = File_Text(entry.path());
-    const std::vector<Picture> pictures = Pictures(list);
+    const std::vector<Picture>& pictures = Pictures(list);
     std::string faults;
     for (const Picture& p : pictures) {
       for (const Label& a : p.labels) {

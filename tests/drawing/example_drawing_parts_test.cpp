@@ -120,7 +120,7 @@ std::vector<Projections> Listed_Projections(const std::string& list_text) {
 
 // The pictures of a list's input record (the joint drawing and the detail views below it), which
 // draw the joint's parts by the record's dimensions: those before the list's second bookmark.
-std::vector<Picture> Input_Record_Pictures(const std::string& list_text) {
+std::vector<const Picture*> Input_Record_Pictures(const std::string& list_text) {
   const std::vector<std::string> lines = reference_deck::Lines_Of(list_text);
   int end = static_cast<int>(lines.size()) + 1, bookmarks = 0;
   for (std::size_t i = 0; i < lines.size(); ++i)
@@ -128,9 +128,9 @@ std::vector<Picture> Input_Record_Pictures(const std::string& list_text) {
       end = static_cast<int>(i) + 1;
       break;
     }
-  std::vector<Picture> out;
-  for (Picture& p : Pictures(list_text))
-    if (p.line < end) out.push_back(std::move(p));
+  std::vector<const Picture*> out;
+  for (const Picture& p : Pictures(list_text))
+    if (p.line < end) out.push_back(&p);
   return out;
 }
 
@@ -144,7 +144,8 @@ std::string Misplaced_Plates(const std::string& list_text) {
   if (listed.empty()) return "";
   std::string faults;
   int plates = 0;
-  for (const Picture& p : Input_Record_Pictures(list_text)) {
+  for (const Picture* picture : Input_Record_Pictures(list_text)) {
+    const Picture& p = *picture;
     const double scale = Picture_Scale(p);
     if (scale <= 0) continue;
     for (const Plate_Reach& r : Plate_Reaches(p, scale)) {

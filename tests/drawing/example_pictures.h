@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,8 +40,7 @@ struct Label {
   int rgb;  // the colour it is drawn in
   Polygon box;
   Point anchor;
-  double em;    // its letter height (cm)
-  Polygon read;  // the box a reader takes it by across the paper's lines (Picture_Text_Read)
+  double em;  // its letter height (cm)
 };
 
 struct Bolt_Part {
@@ -95,7 +95,7 @@ inline std::vector<double> Numbers(const std::string& s) {
 }
 
 // The pictures of a list with their labels, lines and areas.
-inline std::vector<Picture> Pictures(const std::string& list) {
+inline std::vector<Picture> Read_Pictures(const std::string& list) {
   std::vector<std::string> lines = reference_deck::Lines_Of(list);
   std::vector<Picture> out;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -129,13 +129,20 @@ inline std::vector<Picture> Pictures(const std::string& list) {
       Picture_Record_Text_Rec t;
       if (Picture_Record_Text(r, &t))
         picture.labels.push_back({t.shown, line, r.group, r.look.rgb,
-                                  Picture_Record_Text_Box(t, y_down, Picture_Text_Ink), {t.x, t.y}, t.em,
-                                  Picture_Record_Text_Box(t, y_down, Picture_Text_Read)});
+                                  Picture_Record_Text_Box(t, y_down, Picture_Text_Ink), {t.x, t.y}, t.em});
     }
     out.push_back(std::move(picture));
     i = k;
   }
   return out;
+}
+
+// The pictures of a list, read once for every check that reads the same list.
+inline const std::vector<Picture>& Pictures(const std::string& list) {
+  static std::map<std::string, std::vector<Picture>> read;
+  auto found = read.find(list);
+  if (found == read.end()) found = read.emplace(list, Read_Pictures(list)).first;
+  return found->second;
 }
 
 inline std::string Shown(const std::string& cp850) {
@@ -217,18 +224,12 @@ struct Dimension {
 // lines square to it, those drawn directly in the group (the dots at a dimension's ends are
 // drawn beside them).
 inline std::vector<Dimension> Dimensions(const Picture& p) {
-  std::vector<const Segment*> by_group;
-  std::vector<Dimension> out;
-  std::vector<int> groups;
+  std::map<int, std::vector<const Segment*>> by_group;
   for (const Segment& s : p.segments)
-    if (!s.groups.empty() && std::find(groups.begin(), groups.end(), s.groups.back()) == groups.end())
-      groups.push_back(s.groups.back());
-  for (int g : groups) {
-    by_group.clear();
-    for (const Segment& s : p.segments)
-      if (!s.groups.empty() && s.groups.back() == g) by_group.push_back(&s);
-    bool found = false;
-    for (const Segment* line : by_group) {
+    if (!s.groups.empty()) by_group[s.groups.back()].push_back(&s);
+  std::vector<Dimension> out;
+  for (const auto& [g, segments] : by_group) {
+    for (const Segment* line : segments) {
       const Point& a = line->ends[0];
       const Point& b = line->ends[1];
       const double length = std::hypot(b.x - a.x, b.y - a.y);
@@ -236,7 +237,7 @@ inline std::vector<Dimension> Dimensions(const Picture& p) {
       const double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
       // The ticks: square to the line and crossing it, with the place along it where they do.
       std::vector<std::pair<double, const Segment*>> crossings;
-      for (const Segment* tick : by_group) {
+      for (const Segment* tick : segments) {
         if (tick == line) continue;
         const Point& c = tick->ends[0];
         const Point& d = tick->ends[1];
@@ -246,8 +247,7 @@ inline std::vector<Dimension> Dimensions(const Picture& p) {
         crossings.push_back({(c.x - a.x) * ux + (c.y - a.y) * uy, tick});
       }
       if (crossings.size() < 2) continue;
-      std::sort(crossings.begin(), crossings.end(),
-                [](const auto& x, const auto& y) { return x.first < y.first; });
+      std::sort(crossings.begin(), crossings.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
       Dimension dim;
       dim.group = g;
       const double t0 = crossings.front().first, t1 = crossings.back().first;
@@ -257,10 +257,8 @@ inline std::vector<Dimension> Dimensions(const Picture& p) {
       for (std::size_t l = 0; l < p.labels.size(); ++l)
         if (p.labels[l].group == g && Digits(p.labels[l].text)) dim.labels.push_back(static_cast<int>(l));
       out.push_back(std::move(dim));
-      found = true;
       break;
     }
-    (void)found;
   }
   return out;
 }
