@@ -211,6 +211,16 @@ class Known_Fault_Counter {
         return ++used_[c], true;
     return false;
   }
+  // The known faults of this list that were not met as often as named: a mended fault's entry
+  // goes, so that the table says what is still wrong.
+  std::string Unmet() const {
+    std::string out;
+    for (std::size_t c = 0; c < used_.size(); ++c)
+      if (example_ == faults_[c].example && list_ == faults_[c].list && used_[c] != faults_[c].times)
+        out += std::string("\"") + faults_[c].label + "\" named " + std::to_string(faults_[c].times) + " times, met " +
+               std::to_string(used_[c]) + "\n";
+    return out;
+  }
 
  private:
   std::string example_, list_;
@@ -329,34 +339,9 @@ TEST_P(Example_Drawing_Labels, DimensionLabelsStandBesideTheirOwnDimension) {
   for (const fs::path& list : List_Files(position)) {
     Known_Fault_Counter known(list, Known_Strays, std::size(Known_Strays));
     EXPECT_EQ(Stray_Dimension_Labels(File_Text(list), &known), "") << list.filename();
+    EXPECT_EQ(known.Unmet(), "") << list.filename();
   }
 }
-
-// Weld flags not yet on their welds, in the joint drawings and their details: the label mover has
-// shifted the whole flag, its leader's end with it, by 0.1 to 0.3 cm off the flange fillet it
-// marks at an end plate, or a web weld's flag off the seam onto the web or a bolt. Each is
-// allowed as often as named, in its list.
-constexpr Known_Fault Known_Flags_Off_Welds[] = {
-    {"beam_splice", "P1_01.OLI", "a7", 2},
-    {"haunch", "P1_01.OLI", "a8", 2},
-    {"position", "P1_01.OLI", "a4", 3},
-    {"published_sbe_apex_extended_s235", "P1_01.OLI", "a6", 2},
-    {"published_sbe_apex_extended_s235", "P1_01.OLI", "a10", 3},
-    {"published_sbe_apex_extended_s275", "P1_01.OLI", "a6", 2},
-    {"published_sbe_apex_extended_s275", "P1_01.OLI", "a10", 3},
-    {"published_sbe_apex_extended_s355", "P1_01.OLI", "a6", 2},
-    {"published_sbe_apex_extended_s355", "P1_01.OLI", "a10", 3},
-    {"published_sbe_apex_flush_s235", "P1_01.OLI", "a6", 2},
-    {"published_sbe_apex_flush_s235", "P1_01.OLI", "a10", 2},
-    {"published_sbe_apex_flush_s275", "P1_01.OLI", "a6", 2},
-    {"published_sbe_apex_flush_s275", "P1_01.OLI", "a10", 2},
-    {"published_sbe_apex_flush_s355", "P1_01.OLI", "a6", 2},
-    {"published_sbe_apex_flush_s355", "P1_01.OLI", "a10", 2},
-    {"published_sci_p398_c1", "P1_01.OLI", "a8", 4},
-    {"sketches", "P1_01.OLI", "a4", 3},
-    {"tension_plate", "P1_01.OLI", "a7", 1},
-    {"two_sided", "P1_01.OLI", "a7", 4},
-};
 
 // Whether a filled area is a part (a member's face, a plate, a stiffener): no bolt part and no
 // weld.
@@ -432,8 +417,7 @@ TEST_P(Example_Drawing_Labels, WeldFlagsPointAtTheirWeldsClearOfBoltsAndEachOthe
   const fs::path position = GetParam();
   ASSERT_TRUE(fs::is_directory(position / "expected")) << position;
   for (const fs::path& list : List_Files(position)) {
-    Known_Fault_Counter known(list, Known_Flags_Off_Welds, std::size(Known_Flags_Off_Welds));
-    EXPECT_EQ(Weld_Flag_Faults(File_Text(list), &known), "") << list.filename();
+    EXPECT_EQ(Weld_Flag_Faults(File_Text(list), nullptr), "") << list.filename();
   }
 }
 
@@ -509,6 +493,22 @@ TEST(Weld_Flag_Rule, FindsALeaderOffItsWeldAndTwoOnOnePoint) {
   EXPECT_NE(faults.find("\"a6\" (line 24) ends its leader off any weld"), std::string::npos) << faults;
   EXPECT_NE(faults.find("\"a5\" (line 16) ends its leader on the point of"), std::string::npos) << faults;
   EXPECT_EQ(std::count(faults.begin(), faults.end(), '\n'), 2) << faults;
+}
+
+// A leader stretched clear of its neighbours: the drawing goes on from the weld at the fillet
+// (8, 5) in a line of its own, outside the flag's group, to where the flag's own leader starts
+// (8.15, 4.85); the flag is on its weld through that line. Without it the leader ends 0.07 cm off
+// the fillet's face (x − y = 3.3 against 3.2 on the face, over √2).
+TEST(Weld_Flag_Rule, FollowsALeaderStretchedInALineOfItsOwn) {
+  std::vector<std::string> records = {" 30", "50 110 110 110", " 20  64", " 18 3 8 5 8.2 5 8 4.8", " 31"};
+  const std::vector<std::string> flag = Flag_Records({8.15, 4.85}, {8.4, 4.6}, true, "a5");
+  std::vector<std::string> stretched = records;
+  stretched.insert(stretched.end(), {" 30", "50 0 0 0", " 1  8.050000 4.950000 8.150000 4.850000", " 31"});
+  stretched.insert(stretched.end(), flag.begin(), flag.end());
+  EXPECT_EQ(Weld_Flag_Faults(Fixture_List(stretched), nullptr), "");
+  records.insert(records.end(), flag.begin(), flag.end());
+  const std::string faults = Weld_Flag_Faults(Fixture_List(records), nullptr);
+  EXPECT_NE(faults.find("\"a5\" (line 16) ends its leader off any weld"), std::string::npos) << faults;
 }
 
 // The box estimate itself on texts whose place is known: a centred label covers its anchor,

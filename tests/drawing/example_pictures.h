@@ -312,6 +312,24 @@ inline std::vector<Weld_Flag> Weld_Flags(const Picture& p) {
       }
     }
     if (!shelf || !leader) continue;
+    // A leader stretched clear of its neighbours goes on straight in a line of its own, drawn
+    // outside the flag's group: the weld is at that line's far end.
+    for (bool longer = true; longer;) {
+      longer = false;
+      const double lx = flag.far.x - flag.knee.x, ly = flag.far.y - flag.knee.y, l = std::hypot(lx, ly);
+      for (const Segment& s : p.segments) {
+        if (In_Group(s.groups, a.group) || l < 1e-9) continue;
+        for (int e = 0; e < 2 && !longer; ++e) {
+          if (!same(s.ends[e], flag.far)) continue;
+          const Point& next = s.ends[1 - e];
+          const double nx = next.x - flag.far.x, ny = next.y - flag.far.y, n = std::hypot(nx, ny);
+          if (n < 1e-9 || std::fabs(lx * ny - ly * nx) > 1e-6 * l * n || lx * nx + ly * ny <= 0) continue;
+          flag.far = next;
+          longer = true;
+        }
+        if (longer) break;
+      }
+    }
     for (const Fill& f : p.fills)
       if (In_Group(f.groups, a.group) && f.area.size() == 3) flag.triangles.push_back(f.area);
     out.push_back(std::move(flag));
