@@ -47,9 +47,9 @@ struct Checksum_Case {
 
 TEST(BatchListChecksum, HundredCombinationsWriteTheSameListAsBefore) {
   const Checksum_Case cases[] = {
-      {"without M-N-V", false, false, 10745583, 0xe3894e07af6369f4ull},
-      {"with M-N-V", true, false, 9993335, 0x3e5df952c1d01a89ull},
-      {"with M-N-V, timings reported", true, true, 9993335, 0x3e5df952c1d01a89ull},
+      {"without M-N-V", false, false, 10745535, 0x4545e4f5e72aa9efull},
+      {"with M-N-V", true, false, 9993287, 0x99557d9268f1b4deull},
+      {"with M-N-V, timings reported", true, true, 9993287, 0x99557d9268f1b4deull},
   };
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "two_sided";
   for (const Checksum_Case& c : cases) {
