@@ -18,7 +18,7 @@
 
 #include "drawing/joint_drawing.h"
 #include "drawing/joint_drawing_details.h"
-#include "example_joints.h"
+#include "example_joint_fixture.h"
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
 #include "joint/joint_data_check.h"
@@ -122,7 +122,7 @@ std::vector<double> Left_Margins(const std::string& raw) {
   return out;
 }
 
-class Detail_Views : public ::testing::Test {
+class Detail_Views : public Example_Joint_Fixture {
  protected:
   // The splice-plate example switches the process to its application: each test starts at 153.
   void SetUp() override {
@@ -132,18 +132,11 @@ class Detail_Views : public ::testing::Test {
     Variant_UA_UB_Flag = 1;
   }
   void TearDown() override {
-    for (Joint_Rec& j : joints_) Free_Joint_Record(&j);
+    Example_Joint_Fixture::TearDown();
     unsetenv("JX_APPLICATION_NUMBER");
     Variant_UA_UB_Flag = variant_flag_;
   }
   int variant_flag_ = 1;
-  Joint_Rec& Example(const char* which) {
-    joints_.emplace_back();
-    Joint_Rec& j = joints_.back();
-    EXPECT_EQ(Build_Example_Joint(which, &j, 0, 0), 0) << which;
-    return j;
-  }
-  std::deque<Joint_Rec> joints_;
 };
 
 // The example joint's end plate: HE 280 A beam, plate 20 × 280 × 370 with 80 above and 20 below

@@ -18,7 +18,7 @@
 
 #include "drawing/extra_profile_slots.h"
 #include "drawing/joint_drawing_steps.h"
-#include "example_joints.h"
+#include "example_joint_fixture.h"
 #include "fixtures/temp_folder.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
@@ -179,18 +179,8 @@ std::vector<double> Head(const Drawing& d) {
   return v;
 }
 
-class Joint_Drawing : public ::testing::Test {
+class Joint_Drawing : public Example_Joint_Fixture {
  protected:
-  void SetUp() override { setenv("DATA", JX_DATA_DIR, 1); }
-  void TearDown() override {
-    for (Joint_Rec& j : joints_) Free_Joint_Record(&j);
-  }
-  Joint_Rec& Example(const char* which) {
-    joints_.emplace_back();
-    Joint_Rec& j = joints_.back();
-    EXPECT_EQ(Build_Example_Joint(which, &j, 0, 0), 0) << which;
-    return j;
-  }
   // The example beam with a haunch under it: HE 280 A beam at an HE 280 A column, no rib.
   Joint_Rec& Haunched(double L_v, double theta_v) {
     Joint_Rec& j = Example("sketches");
@@ -239,7 +229,6 @@ class Joint_Drawing : public ::testing::Test {
     }
     return j;
   }
-  std::deque<Joint_Rec> joints_;
 };
 
 // The example joint: HE 280 A column and beam, end plate 20 × 280 × 370 (80 above the beam,

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "drawing/joint_drawing.h"
-#include "example_joints.h"
+#include "example_joint_fixture.h"
 #include "joint/joint_record.h"
 #include "list/picture_record_reader.h"
 
@@ -121,20 +121,7 @@ Elevation_Flags Weld_Flags(const Joint_Rec& joint, double h_c) {
   return out;
 }
 
-class Joint_Weld_Flags : public ::testing::Test {
- protected:
-  void SetUp() override { setenv("DATA", JX_DATA_DIR, 1); }
-  void TearDown() override {
-    for (Joint_Rec& j : joints_) Free_Joint_Record(&j);
-  }
-  Joint_Rec& Example(const char* which) {
-    joints_.emplace_back();
-    Joint_Rec& j = joints_.back();
-    EXPECT_EQ(Build_Example_Joint(which, &j, 0, 0), 0) << which;
-    return j;
-  }
-  std::deque<Joint_Rec> joints_;
-};
+class Joint_Weld_Flags : public Example_Joint_Fixture {};
 
 struct Expected {
   const char* label;
