@@ -125,12 +125,13 @@ double Print_Connection_Section_Detail(int fill_colour, int fill_code, const Joi
   // The member's web thickness is dimensioned at its lower edge, its label above its line: the
   // line keeps below the weld band under the lower flange, so that the label stands on the
   // paper and not on the band; the width chains move down where the space below the member
-  // does not hold it.
+  // does not hold it, so that the width's label, above its line in the middle, stands a chain's
+  // spacing below the web's ticks and not under them.
   const bool weld_bands = !c.column_cut && (s.connection_kind == Connection_Welded ||
                                             s.connection_kind == Connection_End_Plate);
   const double band = weld_bands && std::isfinite(s.welds[2].a) && s.welds[2].a > 0.1 ? std::sqrt(2.0) * s.welds[2].a : 0.0;
   const double y_w = band > 0.0 ? top + m.h + band + 0.45 * k : top + m.h + 0.3 * k;
-  const double extra = band > 0.0 ? std::max(0.0, y_w - H) : 0.0;
+  const double extra = std::max(0.0, y_w - H);
   Write_Detail_Heading(list, f * (H + extra) + 3.0 + second_chain, title);
   Begin_Detail_Picture(list, -0.4 * k, H + extra + (1.6 + second_chain) * k, W + 1.6 * k, -0.4 * k, f);
   const double x_c = W / 2.0, y_1 = H + extra + 0.6 * k;

@@ -230,15 +230,10 @@ class Known_Fault_Counter {
 
 // Dimension labels not yet at their own dimension: in the sketch of the haunched beam in
 // compression (both load cases), the flange's "10" (with its tenths) moved up beside the end of
-// the web depth's piece above it; in the section details below the joint drawings of the column
-// splice and of the splice-plate splice, the flange width's "300" and "280" under the ticks of
-// the web thickness beside it; in the tension plate's elevation, the plate's "15" pushed along
+// the web depth's piece above it; in the tension plate's elevation, the plate's "15" pushed along
 // its line past the weld flags, 0.3 cm beyond its tick. Each is allowed as often as named, in its
 // list.
-constexpr Known_Fault Known_Strays[] = {{"haunch", "P1_01.OLI", "10", 2},
-                                        {"published_sbe_msb_column_splice", "P1_01.OLI", "300", 1},
-                                        {"splice_plates", "P1_01.OLI", "280", 1},
-                                        {"tension_plate", "P1_01.OLI", "15", 1}};
+constexpr Known_Fault Known_Strays[] = {{"haunch", "P1_01.OLI", "10", 2}, {"tension_plate", "P1_01.OLI", "15", 1}};
 
 // The distances of a dimension's label (its number with its tenths) from its own dimension and
 // from the nearest other one. A dimension is its line between its ticks and the ticks; a chain's
