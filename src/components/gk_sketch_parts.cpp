@@ -32,7 +32,9 @@ void Dimension(double x1, double y1, double x2, double y2, int position) {
   Draw_Picture_Dimension(x1, y1, x2, y2, 0.1, position);
 }
 
-void Dimension_Aside(double x1, double y1, double x2, double y2) { Draw_Picture_Dimension_Aside(x1, y1, x2, y2, 0.1); }
+void Dimension_Aside(double x1, double y1, double x2, double y2, bool from_start) {
+  Draw_Picture_Dimension_Aside(x1, y1, x2, y2, 0.1, from_start);
+}
 
 void Dimension_Symbol(double x1, double y1, double x2, double y2, const char* label, int position) {
   constexpr double h = 0.1;

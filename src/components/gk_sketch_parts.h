@@ -27,7 +27,8 @@ void Dimension(double x1, double y1, double x2, double y2, int position);
 // A dimension line like Dimension with its label between the ticks, but a label too long for
 // them stands beyond the ticks' short arms (on the line's other side) instead of out past their
 // long arms: for a dimension whose long arms reach towards a part the label would land on.
-void Dimension_Aside(double x1, double y1, double x2, double y2);
+// from_start: the label beyond the short arms from the first tick on (Draw_Picture_Dimension_Aside).
+void Dimension_Aside(double x1, double y1, double x2, double y2, bool from_start = false);
 // A dimension line like Dimension, labelled with a symbol in place of its length: between the
 // ticks when it fits, else beyond the start (position < 0) or the end.
 void Dimension_Symbol(double x1, double y1, double x2, double y2, const char* label, int position);

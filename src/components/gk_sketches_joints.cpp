@@ -202,9 +202,11 @@ int Gk20_Draw_Sketch(const Gk20_Rec* r, FILE* list, double s, double x0, double 
   Set_Picture_Colour_By_Index(Black);
   const double xd = x0 + W / 2 + dx;
   Dimension(xd, y2, xd, y2 + h_v, 2);
-  // A flange too thin for its label has it on the chain's outer side: inside lies the beam.
+  // A flange too thin for its label has it on the chain's outer side: inside lies the beam. It
+  // runs from the flange's inner face towards the haunch, clear of the web depth's end beyond
+  // the flange's inner face.
   if (beam_check)
-    Dimension_Aside(xd, y2 - t_fb, xd, y2);
+    Dimension_Aside(xd, y2 - t_fb, xd, y2, true);
   else
     Dimension(xd, y2 - t_fb, xd, y2, -2);
   if (beam_check) Dimension(xd, y1 + t_fb + r->s_b, xd, y2 - t_fb - r->s_b, -2);

@@ -65,10 +65,26 @@ void Set_Dimension_Label_Stagger_On() { S.stagger_enabled = 1; }
 
 namespace {
 
+// Where the reader reads a label along the line at the text angle: a label that the list viewer
+// turns by half a turn to keep it readable (one whose angle lies past the vertical) is read the
+// other way along its line.
+double Reading_Angle() {
+  double reading = S.text_angle - S.rotation;
+  const double turn = std::remainder(reading * 180.0 / M_PI, 360.0);
+  if (turn > 90.001 || turn < -89.999) reading += M_PI;
+  return reading;
+}
+
+// The small tenths' centre from their number's centre along the reading, on the paper.
+double Tenths_Along(const char* main, const char* sub, double size) {
+  return 0.636 * size * (0.5 * Text_Length(main) + 0.75 * 0.5 * Text_Length(sub)) + 0.05 * size;
+}
+
 // The dimension line with its label. A label too long for its marks moves out past the marks'
-// long arms, staggered; aside, it stands beyond their short arms on the line's other side.
+// long arms, staggered; aside, it stands beyond their short arms on the line's other side,
+// centred on the marks or, from_start, from the first mark on towards the second and past it.
 double Dimension_Core(double x1, double y1, double x2, double y2, double h, const char* main, const char* sub,
-                      double label_length, int position, bool aside) {
+                      double label_length, int position, bool aside, bool from_start = false) {
   Begin_Picture_Group();
   Rotate_Picture_Point(&x1, &y1);
   Rotate_Picture_Point(&x2, &y2);
@@ -121,8 +137,20 @@ double Dimension_Core(double x1, double y1, double x2, double y2, double h, cons
     // line) in between.
     S.label_stagger = 0;
     t = -(2 * h + 0.75 * h + 0.928 * 2.1 * h) / S.scale_y;
-    ax = (x1 + x2) / 2 - sa * t;
-    ay = (y1 + y2) / 2 + ca * t;
+    double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+    if (from_start) {
+      // The label's end towards the first mark (the tenths' where they are read that way) at
+      // that mark: the piece beyond it is another dimension's.
+      const double size = 2.1 * h, reading = Reading_Angle();
+      double back = 0.5 * Picture_Text_Width_Em(main_text) * size;
+      const double rx = std::cos(reading) / S.scale_x, ry = (S.y_reversed ? -1 : 1) * std::sin(reading) / S.scale_y;
+      if (sub && sub[0] && sub[0] != ' ' && rx * (x2 - x1) + ry * (y2 - y1) < 0)
+        back = Tenths_Along(main_text, sub, size) + 0.5 * 0.75 * size * Picture_Text_Width_Em(sub);
+      const double paper = std::hypot((x2 - x1) * S.scale_x, (y2 - y1) * S.scale_y);
+      if (paper > 1e-9) cx = x1 + (x2 - x1) * back / paper, cy = y1 + (y2 - y1) * back / paper;
+    }
+    ax = cx - sa * t;
+    ay = cy + ca * t;
   } else {
     if (S.stagger_enabled == 0 || S.label_stagger == 0) {
       S.label_stagger = 1;
@@ -142,11 +170,7 @@ double Dimension_Core(double x1, double y1, double x2, double y2, double h, cons
     // a label that the list viewer turns by half a turn to keep it readable (one whose angle
     // lies past the vertical) is read the other way along its line. The small label is centred
     // on its place, so that the turn leaves it there.
-    double reading = S.text_angle - S.rotation;
-    const double turn = std::remainder(reading * 180.0 / M_PI, 360.0);
-    if (turn > 90.001 || turn < -89.999) reading += M_PI;
-    const double size = 2.1 * h, digit = 0.636;
-    const double along = digit * size * (0.5 * k + 0.75 * 0.5 * Text_Length(sub)) + 0.05 * size;
+    const double reading = Reading_Angle(), size = 2.1 * h, along = Tenths_Along(main_text, sub, size);
     const double raise = 0.35 * size;
     // From the paper (y up) into the picture's units.
     const double px = std::cos(reading) * along - std::sin(reading) * raise;
@@ -160,7 +184,8 @@ double Dimension_Core(double x1, double y1, double x2, double y2, double h, cons
 }
 
 // The length in drawing units: whole units as label, tenths as the small label.
-double Dimension_Of_Length(double x1, double y1, double x2, double y2, double h, int position, bool aside) {
+double Dimension_Of_Length(double x1, double y1, double x2, double y2, double h, int position, bool aside,
+                           bool from_start = false) {
   const double length = Round_To_Decimals(std::hypot(x2 - x1, y2 - y1), 1);
   const double n = std::trunc(length + 0.0001);
   char main[32], sub[32];
@@ -180,7 +205,7 @@ double Dimension_Of_Length(double x1, double y1, double x2, double y2, double h,
     const double tenths = sub[0] != ' ' ? 0.05 * size + 0.75 * size * Picture_Text_Width_Em(sub) : 0.0;
     label_length = (Picture_Text_Width_Em(main) * size + 2 * tenths + 0.5 * h) / S.scale_max;
   }
-  return Dimension_Core(x1, y1, x2, y2, h, main, sub, label_length, core_position, aside);
+  return Dimension_Core(x1, y1, x2, y2, h, main, sub, label_length, core_position, aside, from_start);
 }
 
 }  // namespace
@@ -194,8 +219,8 @@ double Draw_Picture_Dimension(double x1, double y1, double x2, double y2, double
   return Dimension_Of_Length(x1, y1, x2, y2, h, position, false);
 }
 
-double Draw_Picture_Dimension_Aside(double x1, double y1, double x2, double y2, double h) {
-  return Dimension_Of_Length(x1, y1, x2, y2, h, 0, true);
+double Draw_Picture_Dimension_Aside(double x1, double y1, double x2, double y2, double h, bool from_start) {
+  return Dimension_Of_Length(x1, y1, x2, y2, h, 0, true, from_start);
 }
 
 double Draw_Picture_Dimension_Offset(double x1, double y1, double x2, double y2, double d, double h,

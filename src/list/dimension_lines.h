@@ -17,8 +17,10 @@ double Draw_Picture_Dimension_Core(double x1, double y1, double x2, double y2, d
 double Draw_Picture_Dimension(double x1, double y1, double x2, double y2, double h, int position);
 // As Draw_Picture_Dimension with the label between the marks, where it fits by its width in the
 // viewer's font; a label too long for them stands beyond the marks' short arms, on the line's
-// other side (returns 0): where the side of their long arms is another part's.
-double Draw_Picture_Dimension_Aside(double x1, double y1, double x2, double y2, double h);
+// other side (returns 0): where the side of their long arms is another part's. There it stands
+// centred on the marks or, from_start, from the first mark on towards the second and past it,
+// where the piece before the first mark is another dimension's.
+double Draw_Picture_Dimension_Aside(double x1, double y1, double x2, double y2, double h, bool from_start = false);
 double Draw_Picture_Dimension_Offset(double x1, double y1, double x2, double y2, double d, double h,
                                      int position);
 // The length divided by unit, halves as a small "5"; a unit not above 0 shows tenths.

@@ -228,12 +228,10 @@ class Known_Fault_Counter {
   std::vector<int> used_;
 };
 
-// Dimension labels not yet at their own dimension: in the sketch of the haunched beam in
-// compression (both load cases), the flange's "10" (with its tenths) moved up beside the end of
-// the web depth's piece above it; in the tension plate's elevation, the plate's "15" pushed along
-// its line past the weld flags, 0.3 cm beyond its tick. Each is allowed as often as named, in its
-// list.
-constexpr Known_Fault Known_Strays[] = {{"haunch", "P1_01.OLI", "10", 2}, {"tension_plate", "P1_01.OLI", "15", 1}};
+// Dimension labels not yet at their own dimension: in the tension plate's elevation, the plate's
+// "15" pushed along its line past the weld flags, 0.3 cm beyond its tick. Each is allowed as often
+// as named, in its list.
+constexpr Known_Fault Known_Strays[] = {{"tension_plate", "P1_01.OLI", "15", 1}};
 
 // The distances of a dimension's label (its number with its tenths) from its own dimension and
 // from the nearest other one. A dimension is its line between its ticks and the ticks; a chain's

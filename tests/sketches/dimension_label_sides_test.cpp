@@ -60,6 +60,36 @@ TEST(Dimension_Label_Sides, Between_The_Ticks_Or_Beyond_Their_Short_Arms) {
   }
 }
 
+// From the first tick on, the label's end towards that tick stands at it. Up from y = 0 the reading
+// runs up, towards the second tick: the number's lower end (half its 0.2672 cm) at 0 cm. Down from
+// 10.7 mm (0.0535 cm) the reading still runs up, now towards the first tick, and the tenths come
+// first: their centre 0.636 · 0.21 · (1 + 0.375) + 0.05 · 0.21 = 0.194145 cm above the number's,
+// their upper end half their 0.75 · 0.21 · 1303/2048 = 0.100206 cm further, 0.244248 cm. The short
+// arms, and the label beyond them, lie on the left of a line drawn down.
+TEST(Dimension_Label_Sides, Aside_From_The_First_Tick) {
+  struct Case {
+    const char* name;
+    double from_mm, to_mm;
+    const char* label;
+    double x_cm, along_cm;  // the number's centre; the line stands at 0.5 cm
+  };
+  const std::vector<Case> cases = {
+      {"read towards the second tick", 0, 10, "10", 0.5 + Aside, 0.1336084},
+      {"read towards the first tick, tenths first", 10.7, 0, "10", 0.5 - Aside, 0.0535 - 0.244248},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Picture_Capture pic;
+    pic.Begin(0.005, 0.005, -1000, -1000, 1000, 1000);
+    Draw_Picture_Dimension_Aside(100, c.from_mm, 100, c.to_mm, 0.1, true);
+    const std::vector<Picture_Record> all = pic.Records();
+    const Picture_Record* t = Text_Record(all, c.label);
+    ASSERT_NE(t, nullptr);
+    EXPECT_NEAR(t->v[0], c.x_cm, 1e-5);
+    EXPECT_NEAR(t->v[1], c.along_cm, 1e-5);
+  }
+}
+
 // End plate 20 × 200 × 400 with three rows of M20, e1 50 and pitches 70 and 50, beam 300 with
 // flanges 10, column flange 15 × 200, drawn at 1:200 with offsets 0.6 cm: half width
 // (340 + 15 + 20)/2 = 187.5 mm, so the beam ends at xE = −187.5 + 15 + 180 + 20 + 160 = 187.5 mm
@@ -92,8 +122,9 @@ TEST(Dimension_Label_Sides, End_Plate_Pitches_Stand_Clear_Of_The_Beam) {
 
 // The haunched beam with its beam section checked, 1:50: W = 400 + 120 = 520 mm, the beam ends at
 // 260 mm (5.2 cm), the chain at 260 + 30 = 290 mm (5.8 cm). The upper flange's 10 mm (0.2 cm)
-// is too short for "10", which stands beyond the short arms, its baseline 0.4699 cm out, beside
-// the flange's middle at 360 − 5 mm (7.1 cm).
+// is too short for "10", which stands beyond the short arms, its baseline 0.4699 cm out, from the
+// flange's inner face at 350 mm (7.0 cm) on towards the haunch: centred half its 0.2672 cm
+// further, clear of the web depth's end 15 mm below the face.
 TEST(Dimension_Label_Sides, Haunch_Flange_Thickness_Stands_Beyond_The_Chain) {
   Gk20_Rec r{};
   r.L_v = 400, r.alpha_v = 30, r.t_fb = 10, r.h_b = 300, r.t_fv = 10, r.t_wv = 8, r.b_fv = 150, r.b_fb = 150;
@@ -106,7 +137,7 @@ TEST(Dimension_Label_Sides, Haunch_Flange_Thickness_Stands_Beyond_The_Chain) {
   const Picture_Record* t = Text_Record(all, "10");
   ASSERT_NE(t, nullptr);
   EXPECT_NEAR(t->v[0], 5.8 + Aside, 1e-5);
-  EXPECT_NEAR(t->v[1], 7.1, 1e-5);
+  EXPECT_NEAR(t->v[1], 7.0 + 0.1336084, 1e-5);
   EXPECT_GT(t->v[0] - Ascent, 5.8 + 0.2);
 }
 
