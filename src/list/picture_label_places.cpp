@@ -1,6 +1,7 @@
 #include "list/picture_label_places.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,10 +32,13 @@ constexpr double Shelf_Crossing_Cost = 0.3, Leader_Crossing_Cost = 0.1, Flag_Gap
 
 using Point = Picture_Point_Rec;
 using Polygon = std::vector<Point>;
+// A line's two ends and a label's four corners, held in place.
+using Ends = std::array<Point, 2>;
+using Box = std::array<Point, 4>;
 
 // The box grown by d on every side.
-Polygon Grown(const Polygon& box, double d) {
-  Polygon out;
+Box Grown(const Box& box, double d) {
+  Box out;
   for (std::size_t i = 0; i < box.size(); ++i) {
     const Point& p = box[i];
     // Along the two edges at the corner, away from the centre.
@@ -44,7 +48,7 @@ Polygon Grown(const Polygon& box, double d) {
     const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
     if (lu > 1e-9) ux /= lu, uy /= lu;
     if (lv > 1e-9) vx /= lv, vy /= lv;
-    out.push_back({p.x + d * (ux + vx), p.y + d * (uy + vy)});
+    out[i] = {p.x + d * (ux + vx), p.y + d * (uy + vy)};
   }
   return out;
 }
@@ -54,11 +58,13 @@ struct Extent {
   double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
 };
 
-void Bounds(const Polygon& p, double* x0, double* y0, double* x1, double* y1) {
+template <class Points>
+void Bounds(const Points& p, double* x0, double* y0, double* x1, double* y1) {
   for (const Point& q : p) *x0 = std::min(*x0, q.x), *y0 = std::min(*y0, q.y), *x1 = std::max(*x1, q.x), *y1 = std::max(*y1, q.y);
 }
 
-Extent Extent_Of(const Polygon& p) {
+template <class Points>
+Extent Extent_Of(const Points& p) {
   Extent e;
   Bounds(p, &e.x0, &e.y0, &e.x1, &e.y1);
   return e;
@@ -72,9 +78,15 @@ bool Far_Apart(const Extent& a, const Extent& b) {
   return a.x1 + Margin < b.x0 || b.x1 + Margin < a.x0 || a.y1 + Margin < b.y0 || b.y1 + Margin < a.y0;
 }
 
+template <class A, class B>
+double Depth(const A& a, const B& b) {
+  return Picture_Box_Depth(a.data(), a.size(), b.data(), b.size());
+}
+
 // Whether a reaches into b by more than depth, skipping the test where they lie apart.
-bool Reaches(const Polygon& a, const Extent& ea, const Polygon& b, const Extent& eb, double depth) {
-  return !Far_Apart(ea, eb) && Picture_Box_Depth(a, b) > depth;
+template <class A, class B>
+bool Reaches(const A& a, const Extent& ea, const B& b, const Extent& eb, double depth) {
+  return !Far_Apart(ea, eb) && Depth(a, b) > depth;
 }
 
 struct Text {
@@ -84,8 +96,8 @@ struct Text {
   double x, y;  // anchor
   double em, angle;
   int h, v;
-  Polygon box;
-  Polygon whole;  // the font's box, as a reader tells one word from the next
+  Box box;
+  Box whole;  // the font's box, as a reader tells one word from the next
   int code = 0;   // the record: 2 or 3 plain, 9 or 10 aligned
 };
 
@@ -101,7 +113,7 @@ struct Groups_View {
 
 struct Segment {
   Groups_View groups;  // the record groups it is drawn in, below the picture's own
-  Polygon ends;
+  Ends ends;
   std::size_t record = 0;
   Extent extent;
 };
@@ -118,9 +130,10 @@ struct Flag_Mark {
 
 // Whether a comes within gap of b or reaches into it, skipping the test where their extents lie
 // further apart.
-bool Within(const Polygon& a, const Extent& ea, const Polygon& b, const Extent& eb, double gap) {
+template <class A, class B>
+bool Within(const A& a, const Extent& ea, const B& b, const Extent& eb, double gap) {
   const Extent grown{ea.x0 - gap, ea.y0 - gap, ea.x1 + gap, ea.y1 + gap};
-  return !Far_Apart(grown, eb) && Picture_Box_Depth(a, b) > -gap;
+  return !Far_Apart(grown, eb) && Depth(a, b) > -gap;
 }
 
 // The segments of a picture on a grid of square cells, so that a label is tested against the
@@ -133,8 +146,9 @@ struct Segment_Grid {
   int nx = 1, ny = 1;
   std::vector<std::size_t> first, entered;
   std::vector<std::pair<std::size_t, std::size_t>> later;
-  std::vector<unsigned> seen;  // the query that last found each segment
-  unsigned query = 0;
+  // The query that last found each segment (a query changes nothing the mover decides by).
+  mutable std::vector<unsigned> seen;
+  mutable unsigned query = 0;
 };
 
 // The cell of a coordinate, the grid's edge cells holding what lies beyond (below 0 and NaN in
@@ -229,32 +243,48 @@ void Build_Grid(Mover* m) {
   }
 }
 
-// The segments whose extents come near the extent q, in the order drawn.
-std::vector<std::size_t> Segments_Near(Mover* m, const Extent& q) {
-  Segment_Grid& g = m->grid;
+// Each segment whose extent comes near the extent q (as Far_Apart tells), once, in no set order.
+// The cells searched reach beyond q by `beyond`; true where visit (true: enough) ended the search.
+template <class Visit>
+bool Visit_Segments_Near(const Mover& m, const Extent& q, double beyond, const Visit& visit) {
+  const Segment_Grid& g = m.grid;
   const unsigned query = ++g.query;
-  const int i0 = Grid_Cell(q.x0, g.x0, g.cell, g.nx), i1 = Grid_Cell(q.x1, g.x0, g.cell, g.nx);
-  const int j0 = Grid_Cell(q.y0, g.y0, g.cell, g.ny), j1 = Grid_Cell(q.y1, g.y0, g.cell, g.ny);
-  std::vector<std::size_t> out;
+  const int i0 = Grid_Cell(q.x0 - beyond, g.x0, g.cell, g.nx), i1 = Grid_Cell(q.x1 + beyond, g.x0, g.cell, g.nx);
+  const int j0 = Grid_Cell(q.y0 - beyond, g.y0, g.cell, g.ny), j1 = Grid_Cell(q.y1 + beyond, g.y0, g.cell, g.ny);
   const auto look = [&](std::size_t s) {
-    if (g.seen[s] == query) return;
+    if (g.seen[s] == query) return false;
     g.seen[s] = query;
-    if (!Far_Apart(m->segments[s].extent, q)) out.push_back(s);
+    return !Far_Apart(m.segments[s].extent, q) && visit(s);
   };
   for (int j = j0; j <= j1; ++j)
     for (int i = i0; i <= i1; ++i) {
       const std::size_t c = static_cast<std::size_t>(j) * g.nx + i;
-      for (std::size_t k = g.first[c]; k < g.first[c + 1]; ++k) look(g.entered[k]);
+      for (std::size_t k = g.first[c]; k < g.first[c + 1]; ++k)
+        if (look(g.entered[k])) return true;
     }
   for (const auto& [c, s] : g.later) {
     const int i = static_cast<int>(c % g.nx), j = static_cast<int>(c / g.nx);
-    if (i >= i0 && i <= i1 && j >= j0 && j <= j1) look(s);
+    if (i >= i0 && i <= i1 && j >= j0 && j <= j1 && look(s)) return true;
   }
+  return false;
+}
+
+// What the cells searched for a test by extents reach beyond its extent: Far_Apart's margin and
+// more, so that every segment the test could find is searched.
+constexpr double Near_Margin = 1e-6;
+
+// The segments whose extents come near the extent q, in the order drawn.
+std::vector<std::size_t> Segments_Near(const Mover* m, const Extent& q) {
+  std::vector<std::size_t> out;
+  Visit_Segments_Near(*m, q, 0.0, [&](std::size_t s) {
+    out.push_back(s);
+    return false;
+  });
   std::sort(out.begin(), out.end());
   return out;
 }
 
-void Set_Segment_Ends(Mover* m, std::size_t s, const Polygon& ends) {
+void Set_Segment_Ends(Mover* m, std::size_t s, const Ends& ends) {
   m->segments[s].ends = ends;
   m->segments[s].extent = Extent_Of(ends);
   Grid_Enter(m, s);
@@ -298,8 +328,8 @@ std::vector<std::string> Words(std::string_view head) {
   return words;
 }
 
-Polygon Moved(const Polygon& p, double dx, double dy) {
-  Polygon out = p;
+Box Moved(const Box& p, double dx, double dy) {
+  Box out = p;
   for (Point& q : out) q.x += dx, q.y += dy;
   return out;
 }
@@ -391,7 +421,7 @@ void Read_Drawing(Mover* m) {
       std::vector<double>& n = line_numbers;
       Picture_Record_Numbers(records[k].substr(0, records[k].find('\xAE')), &n);
       if (n.size() < 5) continue;
-      Segment& s = m->segments.emplace_back(Segment{m->member[k], Polygon{{n[1], n[2]}, {n[3], n[4]}}, k, {}});
+      Segment& s = m->segments.emplace_back(Segment{m->member[k], Ends{{{n[1], n[2]}, {n[3], n[4]}}}, k, {}});
       s.extent = Extent_Of(s.ends);
       continue;
     }
@@ -403,7 +433,7 @@ void Read_Drawing(Mover* m) {
     m->member[k] = groups;
     const std::vector<double>& n = r.numbers;
     if (r.code == 1 && n.size() >= 5) {
-      const Polygon ends{{n[1], n[2]}, {n[3], n[4]}};
+      const Ends ends{{{n[1], n[2]}, {n[3], n[4]}}};
       m->segments.push_back({groups, ends, k, Extent_Of(ends)});
     }
     if (Picture_Record_Bolt_Part(r)) {
@@ -413,8 +443,10 @@ void Read_Drawing(Mover* m) {
     Picture_Record_Text_Rec t;
     if (!Picture_Record_Text(r, &t)) continue;
     Text text{k, t.shown, r.group, t.x, t.y, t.em, t.angle, t.h, t.v, {}, {}};
-    text.box = Picture_Record_Text_Box(t, m->y_down, Picture_Text_Read);
-    text.whole = Picture_Record_Text_Box(t, m->y_down, Picture_Text_Whole);
+    const Polygon box = Picture_Record_Text_Box(t, m->y_down, Picture_Text_Read);
+    const Polygon whole = Picture_Record_Text_Box(t, m->y_down, Picture_Text_Whole);
+    std::copy(box.begin(), box.end(), text.box.begin());
+    std::copy(whole.begin(), whole.end(), text.whole.begin());
     text.code = r.code;
     m->texts.push_back(std::move(text));
   }
@@ -482,7 +514,7 @@ void Find_Weld_Flags(Mover* m) {
 
 // Every line counts, the label's own leader too: as a reader sees it, a line through a label
 // strikes it whoever drew it.
-bool Crossed(Mover* m, const Polygon& box) {
+bool Crossed(Mover* m, const Box& box) {
   const Extent e = Extent_Of(box);
   for (std::size_t s : Segments_Near(m, e))
     if (Reaches(m->segments[s].ends, m->segments[s].extent, box, e, 0.0)) return true;
@@ -508,6 +540,8 @@ struct Flag {
   bool mirrors = false;  // a level aligned label may stand on the other side of the weld
   // Where the flag may stand: the picture's extents, and the room the flag takes as drawn.
   double x_min = 0, x_max = 0, y_min = 0, y_max = 0;
+  // The label's corners from its anchor: as drawn and mirrored, as read and as the font's box.
+  Point corners[2][2][4] = {};
 };
 
 // A place of the flag: mirrored across the weld, then shifted.
@@ -521,16 +555,17 @@ Point Flag_Point(const Flag& f, const Point& p, const Pose& q) {
   return Point{(q.mirror ? 2 * f.weld.x - p.x : p.x) + q.dx, p.y + q.dy};
 }
 
-Polygon Flag_Segment(const Mover& m, const Flag& f, std::size_t s, const Pose& q) {
-  if (static_cast<int>(s) == f.leader) return Polygon{f.weld, Flag_Point(f, f.knee, q)};
-  return Polygon{Flag_Point(f, m.segments[s].ends[0], q), Flag_Point(f, m.segments[s].ends[1], q)};
+Ends Flag_Segment(const Mover& m, const Flag& f, std::size_t s, const Pose& q) {
+  if (static_cast<int>(s) == f.leader) return Ends{{f.weld, Flag_Point(f, f.knee, q)}};
+  return Ends{{Flag_Point(f, m.segments[s].ends[0], q), Flag_Point(f, m.segments[s].ends[1], q)}};
 }
 
-Polygon Flag_Label(const Mover& m, const Flag& f, const Pose& q, bool whole) {
-  const Text& t = f.text;
-  const Point p = Flag_Point(f, {t.x, t.y}, q);
-  const int h = q.mirror ? 2 - t.h : t.h;
-  return Picture_Text_Box(p.x, p.y, m.y_down, t.text, t.em, t.angle, h, t.v, whole ? Picture_Text_Whole : Picture_Text_Read);
+Box Flag_Label(const Mover& m, const Flag& f, const Pose& q, bool whole) {
+  const Point p = Flag_Point(f, {f.text.x, f.text.y}, q);
+  const Point* c = f.corners[q.mirror ? 1 : 0][whole ? 1 : 0];
+  Box box;
+  for (int k = 0; k < 4; ++k) box[k] = Picture_Text_Box_Corner(p.x, p.y, m.y_down, c[k]);
+  return box;
 }
 
 Flag Flag_Of(Mover* m, std::size_t i) {
@@ -570,15 +605,28 @@ Flag Flag_Of(Mover* m, std::size_t i) {
   f.mirrors = (f.text.code == 9 || f.text.code == 10) && std::fabs(std::remainder(f.text.angle, 360.0)) < 1e-6 && f.dir != 0;
   for (std::size_t a = 0; a < m->flag_marks.size(); ++a)
     if (m->flag_marks[a].group == f.group) f.marks.push_back(a);
+  for (int mirror = 0; mirror < 2; ++mirror)
+    for (int whole = 0; whole < 2; ++whole)
+      Picture_Text_Box_Offsets(f.text.text, f.text.em, f.text.angle, mirror ? 2 - f.text.h : f.text.h, f.text.v,
+                               whole ? Picture_Text_Whole : Picture_Text_Read, f.corners[mirror][whole]);
   f.x_min = m->x_min, f.y_min = m->y_min, f.x_max = m->x_max, f.y_max = m->y_max;
   Bounds(f.text.box, &f.x_min, &f.y_min, &f.x_max, &f.y_max);
   for (std::size_t s : f.mine) {
-    const Polygon& drawn = static_cast<int>(s) == f.leader ? Polygon{f.weld, f.knee} : m->segments[s].ends;
+    const Ends drawn = static_cast<int>(s) == f.leader ? Ends{{f.weld, f.knee}} : m->segments[s].ends;
     Bounds(drawn, &f.x_min, &f.y_min, &f.x_max, &f.y_max);
   }
   for (std::size_t a : f.marks) Bounds(m->flag_marks[a].area.area, &f.x_min, &f.y_min, &f.x_max, &f.y_max);
   return f;
 }
+
+// The directions a turned leader is tried in.
+struct Turn_Table {
+  double cos[24], sin[24];
+  Turn_Table() {
+    for (int q = 0; q < 24; ++q) cos[q] = std::cos(2 * M_PI * q / 24), sin[q] = std::sin(2 * M_PI * q / 24);
+  }
+};
+const Turn_Table Turns;
 
 // On along the leader (or back, not shorter than the symbol's own leader), on the other side of
 // the weld, or with the leader turned so that it still meets the knee from away from the shelf;
@@ -595,7 +643,7 @@ std::vector<Pose> Flag_Poses(const Flag& f) {
     const int side = m == 1 ? -f.dir : f.dir;
     for (double r = Step; r <= Flag_Reach + 1e-9; r += Step)
       for (int q = 0; q < 24; ++q) {
-        const double dx = r * std::cos(2 * M_PI * q / 24), dy = r * std::sin(2 * M_PI * q / 24);
+        const double dx = r * Turns.cos[q], dy = r * Turns.sin[q];
         const double nx = lx + dx, ny = ly + dy;
         if (nx * side < -1e-9 || std::fabs(ny) < 0.5 * std::fabs(nx) || std::hypot(nx, ny) < f.own - 1e-9) continue;
         poses.push_back({Bend_Cost * r + extra, m == 1, dx, dy});
@@ -609,10 +657,12 @@ std::vector<Pose> Flag_Poses(const Flag& f) {
 // the other flags' lines, the other labels (with the room kept about flags' labels), the bolts
 // and the other flags' marks.
 struct Flag_Surroundings {
-  std::vector<const Segment*> lines, flag_lines;
+  std::vector<char> is_line;  // of each segment whether it is one of the lines
+  std::vector<const Segment*> flag_lines;
   std::vector<const Text*> labels;
   std::vector<Extent> label_extents, whole_extents, gap_extents;
-  std::vector<Polygon> label_gaps;  // a flag's label grown by Flag_Gap; empty for other labels
+  std::vector<Box> label_gaps;  // a flag's label grown by Flag_Gap
+  std::vector<bool> has_gap;    // whether the label is a flag's
   std::vector<const Area*> others, flag_marks;
   // Of each bolt part whether it belongs to a bolt that covers the weld (a part on the weld and
   // the parts that touch it, one after the other): the leader cannot but start in that bolt.
@@ -627,10 +677,11 @@ Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
   const Extent reach{bx0 - margin, by0 - margin, bx1 + margin, by1 + margin};
   const auto near = [&](const Extent& e) { return e.x1 >= reach.x0 && e.x0 <= reach.x1 && e.y1 >= reach.y0 && e.y0 <= reach.y1; };
   Flag_Surroundings out;
+  out.is_line.assign(m->segments.size(), 0);
   for (std::size_t s : Segments_Near(m, reach)) {
     const Segment& g = m->segments[s];
     if (Owns(f.group, g) || static_cast<int>(s) == f.extension || !near(g.extent)) continue;
-    out.lines.push_back(&g);
+    out.is_line[s] = 1;
     if (m->flag_segment[s]) out.flag_lines.push_back(&g);
   }
   for (std::size_t j = 0; j < m->texts.size(); ++j) {
@@ -640,8 +691,10 @@ Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
     out.labels.push_back(&o);
     out.label_extents.push_back(Extent_Of(o.box));
     out.whole_extents.push_back(whole);
-    out.label_gaps.push_back(Is_Flag_Group(*m, o.group) ? Grown(o.box, Flag_Gap) : Polygon{});
-    out.gap_extents.push_back(Extent_Of(out.label_gaps.back()));
+    const bool gap = Is_Flag_Group(*m, o.group);
+    out.label_gaps.push_back(gap ? Grown(o.box, Flag_Gap) : Box{});
+    out.has_gap.push_back(gap);
+    out.gap_extents.push_back(gap ? Extent_Of(out.label_gaps.back()) : Extent{});
   }
   const Polygon weld{f.weld};
   const Extent weld_extent = Extent_Of(weld);
@@ -665,31 +718,75 @@ Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
 }
 
 // The flag as it stands in a pose: its label (as read and as the font's box), its lines (the
-// leader from the weld to the knee) and its filled marks, each with its extent.
+// leader from the weld to the knee) and its filled marks, each with its extent. One is filled
+// anew for every pose tried, its storage kept.
 struct Flag_Parts {
-  Polygon box, whole;
+  Box box, whole;
   Extent box_extent, whole_extent;
-  std::vector<Polygon> lines, marks;
+  std::vector<Ends> lines;
+  std::vector<Polygon> marks;
   std::vector<Extent> line_extents, mark_extents;
   int leader = -1;  // of lines
+  // The leader but its first Step, where other lines meet it on the weld; none where it is
+  // shorter than two Steps.
+  bool trimmed = false;
+  Ends trimmed_leader{};
+  Extent trimmed_extent;
+  // The extent of the label, lines and marks; and with the font's box too.
+  Extent stands, all;
+  std::vector<std::size_t> labels_near;  // of the surroundings' labels, those near all
 };
 
-Flag_Parts Flag_Parts_In(const Mover& m, const Flag& f, const Pose& q) {
-  Flag_Parts p;
-  p.box = Flag_Label(m, f, q, false), p.whole = Flag_Label(m, f, q, true);
-  p.box_extent = Extent_Of(p.box), p.whole_extent = Extent_Of(p.whole);
-  for (std::size_t s : f.mine) {
-    if (static_cast<int>(s) == f.leader) p.leader = static_cast<int>(p.lines.size());
-    p.lines.push_back(Flag_Segment(m, f, s, q));
-    p.line_extents.push_back(Extent_Of(p.lines.back()));
+void Flag_Parts_In(const Mover& m, const Flag& f, const Pose& q, Flag_Parts* p) {
+  p->box = Flag_Label(m, f, q, false), p->whole = Flag_Label(m, f, q, true);
+  p->box_extent = Extent_Of(p->box), p->whole_extent = Extent_Of(p->whole);
+  p->stands = p->box_extent;
+  p->leader = -1;
+  p->lines.resize(f.mine.size());
+  p->line_extents.resize(f.mine.size());
+  for (std::size_t n = 0; n < f.mine.size(); ++n) {
+    if (static_cast<int>(f.mine[n]) == f.leader) p->leader = static_cast<int>(n);
+    p->lines[n] = Flag_Segment(m, f, f.mine[n], q);
+    p->line_extents[n] = Extent_Of(p->lines[n]);
+    Bounds(p->lines[n], &p->stands.x0, &p->stands.y0, &p->stands.x1, &p->stands.y1);
   }
-  for (std::size_t a : f.marks) {
-    Polygon mark;
-    for (const Point& c : m.flag_marks[a].area.area) mark.push_back(Flag_Point(f, c, q));
-    p.marks.push_back(mark);
-    p.mark_extents.push_back(Extent_Of(mark));
+  p->marks.resize(f.marks.size());
+  p->mark_extents.resize(f.marks.size());
+  for (std::size_t a = 0; a < f.marks.size(); ++a) {
+    const Polygon& drawn = m.flag_marks[f.marks[a]].area.area;
+    Polygon& mark = p->marks[a];
+    mark.resize(drawn.size());
+    for (std::size_t c = 0; c < drawn.size(); ++c) mark[c] = Flag_Point(f, drawn[c], q);
+    p->mark_extents[a] = Extent_Of(mark);
+    Bounds(mark, &p->stands.x0, &p->stands.y0, &p->stands.x1, &p->stands.y1);
   }
-  return p;
+  p->all = p->stands;
+  Bounds(p->whole, &p->all.x0, &p->all.y0, &p->all.x1, &p->all.y1);
+  p->trimmed = false;
+  if (p->leader >= 0) {
+    Ends d = p->lines[p->leader];
+    const double lx = d[1].x - d[0].x, ly = d[1].y - d[0].y, l = std::hypot(lx, ly);
+    if (l >= 2 * Step) {
+      d[0] = {d[0].x + Step * lx / l, d[0].y + Step * ly / l};
+      p->trimmed = true, p->trimmed_leader = d, p->trimmed_extent = Extent_Of(d);
+    }
+  }
+}
+
+// Whether test holds for any of the flag's parts but its label: its marks, its lines, the leader
+// trimmed (test's third argument tells the leader).
+template <class Test>
+bool Any_Flag_Shape(const Flag_Parts& p, const Test& test) {
+  for (std::size_t n = 0; n < p.marks.size(); ++n)
+    if (test(p.marks[n], p.mark_extents[n], false)) return true;
+  for (std::size_t n = 0; n < p.lines.size(); ++n) {
+    if (static_cast<int>(n) != p.leader) {
+      if (test(p.lines[n], p.line_extents[n], false)) return true;
+    } else if (p.trimmed && test(p.trimmed_leader, p.trimmed_extent, true)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // Whether the flag in the pose stands clear of every bolt and of every other flag: each of its
@@ -697,46 +794,38 @@ Flag_Parts Flag_Parts_In(const Mover& m, const Flag& f, const Pose& q) {
 // marks and its lines and marks Flag_Gap from their labels, so that each label is read with its
 // own flag, and its lines and marks keep Touch from theirs. The leader starts on the weld, where
 // other lines meet it: its first Step counts for no one, and a bolt that covers the weld does
-// not count against it, nor any bolt where leader_over_bolts.
+// not count against it, nor any bolt where leader_over_bolts. What lies further from all of the
+// flag than the distance tested is passed over whole.
 bool Flag_Clear_In(const Flag_Surroundings& near, const Flag_Parts& p, bool leader_over_bolts) {
-  std::vector<Polygon> shapes = p.marks;
-  std::vector<Extent> extents = p.mark_extents;
-  std::size_t leader = static_cast<std::size_t>(-1);
-  for (std::size_t n = 0; n < p.lines.size(); ++n) {
-    Polygon d = p.lines[n];
-    if (static_cast<int>(n) == p.leader) {
-      const double lx = d[1].x - d[0].x, ly = d[1].y - d[0].y, l = std::hypot(lx, ly);
-      if (l < 2 * Step) continue;
-      d[0] = {d[0].x + Step * lx / l, d[0].y + Step * ly / l};
-      leader = shapes.size();
-    }
-    extents.push_back(Extent_Of(d));
-    shapes.push_back(std::move(d));
-  }
+  const Extent touch{p.all.x0 - Touch, p.all.y0 - Touch, p.all.x1 + Touch, p.all.y1 + Touch};
   for (std::size_t b = 0; b < near.others.size(); ++b) {
     const Area* o = near.others[b];
+    if (Far_Apart(touch, o->extent)) continue;
     if (Within(p.box, p.box_extent, o->area, o->extent, Touch)) return false;
     const bool over = leader_over_bolts || near.on_weld[b];
-    for (std::size_t n = 0; n < shapes.size(); ++n)
-      if ((n != leader || !over) && Within(shapes[n], extents[n], o->area, o->extent, Touch)) return false;
+    if (Any_Flag_Shape(p, [&](const auto& d, const Extent& e, bool leader) {
+          return (!leader || !over) && Within(d, e, o->area, o->extent, Touch);
+        }))
+      return false;
   }
-  const Polygon apart = Grown(p.box, Flag_Gap);
+  const Box apart = Grown(p.box, Flag_Gap);
   const Extent apart_extent = Extent_Of(apart);
-  for (const Segment* s : near.flag_lines) {
-    if (Reaches(s->ends, s->extent, apart, apart_extent, 0.0)) return false;
-    for (std::size_t n = 0; n < shapes.size(); ++n)
-      if (Within(shapes[n], extents[n], s->ends, s->extent, Touch)) return false;
-  }
-  for (const Area* o : near.flag_marks) {
-    if (Reaches(o->area, o->extent, apart, apart_extent, 0.0)) return false;
-    for (std::size_t n = 0; n < shapes.size(); ++n)
-      if (Within(shapes[n], extents[n], o->area, o->extent, Touch)) return false;
-  }
+  const auto strikes = [&](const auto& other, const Extent& other_extent) {
+    if (Far_Apart(touch, other_extent) && Far_Apart(apart_extent, other_extent)) return false;
+    if (Reaches(other, other_extent, apart, apart_extent, 0.0)) return true;
+    return Any_Flag_Shape(p, [&](const auto& d, const Extent& e, bool) { return Within(d, e, other, other_extent, Touch); });
+  };
+  for (const Segment* s : near.flag_lines)
+    if (strikes(s->ends, s->extent)) return false;
+  for (const Area* o : near.flag_marks)
+    if (strikes(o->area, o->extent)) return false;
   for (std::size_t o = 0; o < near.labels.size(); ++o) {
-    if (near.label_gaps[o].empty()) continue;
+    if (!near.has_gap[o] || (Far_Apart(p.all, near.whole_extents[o]) && Far_Apart(p.all, near.gap_extents[o]))) continue;
     if (Reaches(p.whole, p.whole_extent, near.labels[o]->whole, near.whole_extents[o], Touch)) return false;
-    for (std::size_t n = 0; n < shapes.size(); ++n)
-      if (Reaches(shapes[n], extents[n], near.label_gaps[o], near.gap_extents[o], 0.0)) return false;
+    if (Any_Flag_Shape(p, [&](const auto& d, const Extent& e, bool) {
+          return Reaches(d, e, near.label_gaps[o], near.gap_extents[o], 0.0);
+        }))
+      return false;
   }
   return true;
 }
@@ -744,49 +833,54 @@ bool Flag_Clear_In(const Flag_Surroundings& near, const Flag_Parts& p, bool lead
 // Whether the flag is free in the pose: within where it may stand, its label clear of every line
 // but its own shelf and marks, of other labels and of other flags' lines; its lines and marks
 // clear of other labels and of other flags' lines; the whole flag clear of bolts and of other
-// flags. *crossings: what the lines its own lines cross add to the cost.
+// flags. *crossings: what the lines its own lines cross add to the cost. *p: the flag's parts in
+// the pose.
 bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, const Pose& q, bool leader_over_bolts,
-                  double* crossings) {
-  const Flag_Parts p = Flag_Parts_In(m, f, q);
-  const Polygon& box = p.box;
-  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-  Bounds(box, &x0, &y0, &x1, &y1);
-  for (const Polygon& d : p.lines) Bounds(d, &x0, &y0, &x1, &y1);
-  for (const Polygon& d : p.marks) Bounds(d, &x0, &y0, &x1, &y1);
-  if (x0 < f.x_min || x1 > f.x_max || y0 < f.y_min || y1 > f.y_max) return false;
-  const Polygon grown = Grown(box, Clearance);
+                  double* crossings, Flag_Parts* parts) {
+  Flag_Parts_In(m, f, q, parts);
+  const Flag_Parts& p = *parts;
+  const Box& box = p.box;
+  if (p.stands.x0 < f.x_min || p.stands.x1 > f.x_max || p.stands.y0 < f.y_min || p.stands.y1 > f.y_max) return false;
+  const Box grown = Grown(box, Clearance);
   const Extent grown_extent = Extent_Of(grown);
-  if (Picture_Box_Depth(Polygon{f.weld, Flag_Point(f, f.knee, q)}, grown) > 0.0) return false;
-  for (const Segment* s : near.lines)
-    if (Reaches(s->ends, s->extent, grown, grown_extent, 0.0)) return false;
+  if (Depth(Ends{{f.weld, Flag_Point(f, f.knee, q)}}, grown) > 0.0) return false;
+  const auto line_through = [&](std::size_t s) { return near.is_line[s] && Depth(m.segments[s].ends, grown) > 0.0; };
+  if (Visit_Segments_Near(m, grown_extent, Near_Margin, line_through)) return false;
+  std::vector<std::size_t>& labels = parts->labels_near;
+  labels.clear();
   for (std::size_t o = 0; o < near.labels.size(); ++o)
+    if (!Far_Apart(p.all, near.label_extents[o]) || !Far_Apart(p.all, near.whole_extents[o]) ||
+        (near.has_gap[o] && !Far_Apart(p.all, near.gap_extents[o])))
+      labels.push_back(o);
+  for (std::size_t o : labels)
     if (Reaches(p.whole, p.whole_extent, near.labels[o]->whole, near.whole_extents[o], Touch)) return false;
   if (!Flag_Clear_In(near, p, leader_over_bolts)) return false;
-  for (std::size_t n = 0; n < p.lines.size() + p.marks.size(); ++n) {
-    const bool line = n < p.lines.size();
-    const Polygon& d = line ? p.lines[n] : p.marks[n - p.lines.size()];
-    const Extent& e = line ? p.line_extents[n] : p.mark_extents[n - p.lines.size()];
-    for (std::size_t o = 0; o < near.labels.size(); ++o) {
-      if (Reaches(d, e, near.labels[o]->box, near.label_extents[o], 0.0)) return false;
-      if (!near.label_gaps[o].empty() && Reaches(d, e, near.label_gaps[o], near.gap_extents[o], 0.0)) return false;
+  const auto strikes = [&](const auto& d, const Extent& e) {
+    for (std::size_t o : labels) {
+      if (Reaches(d, e, near.labels[o]->box, near.label_extents[o], 0.0)) return true;
+      if (near.has_gap[o] && Reaches(d, e, near.label_gaps[o], near.gap_extents[o], 0.0)) return true;
     }
     for (const Segment* s : near.flag_lines)
-      if (Reaches(d, e, s->ends, s->extent, 0.0)) return false;
-  }
+      if (Reaches(d, e, s->ends, s->extent, 0.0)) return true;
+    return false;
+  };
+  for (std::size_t n = 0; n < p.lines.size(); ++n)
+    if (strikes(p.lines[n], p.line_extents[n])) return false;
+  for (std::size_t n = 0; n < p.marks.size(); ++n)
+    if (strikes(p.marks[n], p.mark_extents[n])) return false;
   *crossings = 0;
   for (std::size_t n = 0; n < f.mine.size(); ++n) {
-    Polygon d = p.lines[n];
-    Extent e = p.line_extents[n];
     const bool is_leader = static_cast<int>(n) == p.leader;
     // The leader starts on the weld, where the weld's own lines meet it.
-    if (is_leader) {
-      const double lx = d[1].x - d[0].x, ly = d[1].y - d[0].y, l = std::hypot(lx, ly);
-      if (l < 2 * Step) continue;
-      d[0] = {d[0].x + Step * lx / l, d[0].y + Step * ly / l};
-      e = Extent_Of(d);
-    }
-    for (const Segment* s : near.lines)
-      if (Reaches(d, e, s->ends, s->extent, 0.0)) *crossings += is_leader ? Leader_Crossing_Cost : Shelf_Crossing_Cost;
+    if (is_leader && !p.trimmed) continue;
+    const Ends& d = is_leader ? p.trimmed_leader : p.lines[n];
+    const Extent& e = is_leader ? p.trimmed_extent : p.line_extents[n];
+    // Each crossing adds the same, so the order the lines are found in does not matter.
+    const double cost = is_leader ? Leader_Crossing_Cost : Shelf_Crossing_Cost;
+    Visit_Segments_Near(m, e, Near_Margin, [&](std::size_t s) {
+      if (near.is_line[s] && Depth(d, m.segments[s].ends) > 0.0) *crossings += cost;
+      return false;
+    });
   }
   return true;
 }
@@ -806,7 +900,7 @@ void Move_Flag(Mover* m, const Flag& f, const Pose& q) {
     char line[160];
     std::snprintf(line, sizeof line, " 1  %lf %lf %lf %lf", f.weld.x, f.weld.y, k.x, k.y);
     m->out[m->segments[f.extension].record] = line;
-    Set_Segment_Ends(m, f.extension, {f.weld, k});
+    Set_Segment_Ends(m, f.extension, Ends{{f.weld, k}});
   }
   for (std::size_t s : f.mine) Set_Segment_Ends(m, s, Flag_Segment(*m, f, s, q));
   for (std::size_t a : f.marks) {
@@ -831,7 +925,9 @@ void Place_Flag(Mover* m, std::size_t i) {
   const Flag f = Flag_Of(m, i);
   const Flag_Surroundings near = Flag_Surroundings_Of(m, f);
   const bool crossed = Crossed(m, f.text.box);
-  if (!crossed && Flag_Clear_In(near, Flag_Parts_In(*m, f, {0, false, 0, 0}), false)) return;
+  Flag_Parts parts;
+  Flag_Parts_In(*m, f, {0, false, 0, 0}, &parts);
+  if (!crossed && Flag_Clear_In(near, parts, false)) return;
   const std::vector<Pose> poses = Flag_Poses(f);
   // The cheapest pose, crossings counted.
   const Pose* best = nullptr;
@@ -840,7 +936,7 @@ void Place_Flag(Mover* m, std::size_t i) {
     for (const Pose& q : poses) {
       if (q.cost >= best_cost) break;
       double crossings = 0;
-      if (!Flag_Free_In(*m, f, near, q, over == 1, &crossings) || q.cost + crossings >= best_cost) continue;
+      if (!Flag_Free_In(*m, f, near, q, over == 1, &crossings, &parts) || q.cost + crossings >= best_cost) continue;
       best_cost = q.cost + crossings;
       best = &q;
     }
@@ -853,8 +949,8 @@ void Place_Flag(Mover* m, std::size_t i) {
 // What stands within a moving unit's reach: lines, the other labels by their whole font boxes
 // (the ink box is smaller than the words a reader tells apart) and the bolts.
 struct Unit_Surroundings {
-  std::vector<const Segment*> lines;
-  std::vector<const Polygon*> labels;
+  std::vector<char> is_line;  // of each segment whether it is a line within reach
+  std::vector<const Box*> labels;
   std::vector<Extent> label_extents;
   std::vector<const Area*> others;
 };
@@ -865,8 +961,9 @@ Unit_Surroundings Unit_Surroundings_Of(Mover* m, const std::vector<std::size_t>&
   const Extent r{bx0 - (reach + Clearance), by0 - (reach + Clearance), bx1 + (reach + Clearance), by1 + (reach + Clearance)};
   const auto near = [&](const Extent& e) { return e.x1 >= r.x0 && e.x0 <= r.x1 && e.y1 >= r.y0 && e.y0 <= r.y1; };
   Unit_Surroundings out;
+  out.is_line.assign(m->segments.size(), 0);
   for (std::size_t s : Segments_Near(m, r))
-    if (near(m->segments[s].extent)) out.lines.push_back(&m->segments[s]);
+    if (near(m->segments[s].extent)) out.is_line[s] = 1;
   for (std::size_t j = 0; j < m->texts.size(); ++j) {
     if (std::find(unit.begin(), unit.end(), j) != unit.end()) continue;
     const Extent e = Extent_Of(m->texts[j].whole);
@@ -883,16 +980,17 @@ Unit_Surroundings Unit_Surroundings_Of(Mover* m, const std::vector<std::size_t>&
 // Clearance from every line and clear of bolts and other labels.
 bool Unit_Free_At(const Mover& m, const std::vector<std::size_t>& unit, const Unit_Surroundings& near, double dx, double dy) {
   for (std::size_t j : unit) {
-    const Polygon box = Moved(m.texts[j].box, dx, dy);
+    const Box box = Moved(m.texts[j].box, dx, dy);
     const Extent e = Extent_Of(box);
     if (e.x0 < m.x_min || e.x1 > m.x_max || e.y0 < m.y_min || e.y1 > m.y_max) return false;
-    const Polygon grown = Grown(box, Clearance);
+    const Box grown = Grown(box, Clearance);
     const Extent grown_extent = Extent_Of(grown);
-    for (const Segment* s : near.lines)
-      if (Reaches(s->ends, s->extent, grown, grown_extent, 0.0)) return false;
+    if (Visit_Segments_Near(m, grown_extent, Near_Margin,
+                            [&](std::size_t s) { return near.is_line[s] && Depth(m.segments[s].ends, grown) > 0.0; }))
+      return false;
     for (const Area* o : near.others)
       if (Reaches(box, e, o->area, o->extent, Touch)) return false;
-    const Polygon whole = Moved(m.texts[j].whole, dx, dy);
+    const Box whole = Moved(m.texts[j].whole, dx, dy);
     const Extent whole_extent = Extent_Of(whole);
     for (std::size_t o = 0; o < near.labels.size(); ++o)
       if (Reaches(whole, whole_extent, *near.labels[o], near.label_extents[o], Touch)) return false;
@@ -941,7 +1039,7 @@ bool Place_Unit(Mover* m, std::size_t lead, const std::vector<std::size_t>& unit
 void Place_Apart(Mover* m, std::size_t lead, const std::vector<std::size_t>& unit) {
   for (std::size_t j : unit)
     for (std::size_t k : unit)
-      if (j < k && Picture_Box_Depth(Grown(m->texts[j].box, 0.2), m->texts[k].box) > 0.0) return;
+      if (j < k && Depth(Grown(m->texts[j].box, 0.2), m->texts[k].box) > 0.0) return;
   for (std::size_t j : unit)
     if (Crossed(m, m->texts[j].box)) Place_Unit(m, lead, {j});
 }

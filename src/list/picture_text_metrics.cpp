@@ -46,8 +46,8 @@ double Picture_Text_Width_Em(const std::string& shown) {
   return w;
 }
 
-std::vector<Picture_Point_Rec> Picture_Text_Box(double x, double y, bool y_down, const std::string& shown, double em,
-                                                double angle, int h, int v, Picture_Text_Box_Kind kind) {
+void Picture_Text_Box_Offsets(const std::string& shown, double em, double angle, int h, int v, Picture_Text_Box_Kind kind,
+                              Picture_Point_Rec offsets[4]) {
   const double width = Picture_Text_Width_Em(shown) * em, height = 1.164 * em, baseline = 0.928 * em;
   double dx = h == 1 ? -width / 2 : h == 2 ? -width : 0;
   double dy = v == 2 ? 0 : v == 1 ? -height / 2 : -baseline;
@@ -70,14 +70,21 @@ std::vector<Picture_Point_Rec> Picture_Text_Box(double x, double y, bool y_down,
     left = dx + inset;
     right = dx + std::max(width - inset, 2 * inset);
   }
-  // Along the text and down its lines on the paper (y down), then into the picture's y.
+  // Along the text and down its lines on the paper (y down).
   const double a = turn * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
-  std::vector<Picture_Point_Rec> box;
+  int k = 0;
   for (const Picture_Point_Rec& p : {Picture_Point_Rec{left, top}, Picture_Point_Rec{right, top},
-                                     Picture_Point_Rec{right, bottom}, Picture_Point_Rec{left, bottom}}) {
-    const double px = p.x * c + p.y * s, py = -p.x * s + p.y * c;
-    box.push_back({x + px, y_down ? y + py : y - py});
-  }
+                                     Picture_Point_Rec{right, bottom}, Picture_Point_Rec{left, bottom}})
+    offsets[k++] = {p.x * c + p.y * s, -p.x * s + p.y * c};
+}
+
+std::vector<Picture_Point_Rec> Picture_Text_Box(double x, double y, bool y_down, const std::string& shown, double em,
+                                                double angle, int h, int v, Picture_Text_Box_Kind kind) {
+  Picture_Point_Rec offsets[4];
+  Picture_Text_Box_Offsets(shown, em, angle, h, v, kind, offsets);
+  std::vector<Picture_Point_Rec> box;
+  box.reserve(4);
+  for (const Picture_Point_Rec& o : offsets) box.push_back(Picture_Text_Box_Corner(x, y, y_down, o));
   return box;
 }
 
@@ -91,24 +98,32 @@ void Picture_Text_Alignment(int code, int alignment_number, double text_angle, d
 }
 
 double Picture_Box_Depth(const std::vector<Picture_Point_Rec>& a, const std::vector<Picture_Point_Rec>& b) {
+  return Picture_Box_Depth(a.data(), a.size(), b.data(), b.size());
+}
+
+double Picture_Box_Depth(const Picture_Point_Rec* a, std::size_t na, const Picture_Point_Rec* b, std::size_t nb) {
   double depth = 1e300;
-  for (const std::vector<Picture_Point_Rec>* p : {&a, &b}) {
-    const std::size_t edges = p->size() == 2 ? 1 : p->size();
+  for (int side = 0; side < 2; ++side) {
+    const Picture_Point_Rec* p = side == 0 ? a : b;
+    const std::size_t n = side == 0 ? na : nb;
+    const std::size_t edges = n == 2 ? 1 : n;
     for (std::size_t i = 0; i < edges; ++i) {
-      const Picture_Point_Rec& u = (*p)[i];
-      const Picture_Point_Rec& w = (*p)[(i + 1) % p->size()];
+      const Picture_Point_Rec& u = p[i];
+      const Picture_Point_Rec& w = p[(i + 1) % n];
       double nx = u.y - w.y, ny = w.x - u.x;
       const double length = std::hypot(nx, ny);
       if (length < 1e-9) continue;
       nx /= length;
       ny /= length;
       double a_min = 1e300, a_max = -1e300, b_min = 1e300, b_max = -1e300;
-      for (const Picture_Point_Rec& q : a) a_min = std::min(a_min, q.x * nx + q.y * ny), a_max = std::max(a_max, q.x * nx + q.y * ny);
-      for (const Picture_Point_Rec& q : b) b_min = std::min(b_min, q.x * nx + q.y * ny), b_max = std::max(b_max, q.x * nx + q.y * ny);
+      for (std::size_t k = 0; k < na; ++k)
+        a_min = std::min(a_min, a[k].x * nx + a[k].y * ny), a_max = std::max(a_max, a[k].x * nx + a[k].y * ny);
+      for (std::size_t k = 0; k < nb; ++k)
+        b_min = std::min(b_min, b[k].x * nx + b[k].y * ny), b_max = std::max(b_max, b[k].x * nx + b[k].y * ny);
       double d = std::min(a_max, b_max) - std::max(a_min, b_min);
       // A segment seen along its own normal is a point: its depth is its distance to the nearer side.
-      if (a.size() == 2 && a_max - a_min < 1e-9) d = std::min(a_max - b_min, b_max - a_min);
-      if (b.size() == 2 && b_max - b_min < 1e-9) d = std::min(b_max - a_min, a_max - b_min);
+      if (na == 2 && a_max - a_min < 1e-9) d = std::min(a_max - b_min, b_max - a_min);
+      if (nb == 2 && b_max - b_min < 1e-9) d = std::min(b_max - a_min, a_max - b_min);
       depth = std::min(depth, d);
     }
   }

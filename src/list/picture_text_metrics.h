@@ -4,6 +4,7 @@
 // other by these boxes; what a list's pictures show is checked by the same boxes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ double Picture_Text_Width_Em(const std::string& shown);
 // down its lines.
 std::vector<Picture_Point_Rec> Picture_Text_Box(double x, double y, bool y_down, const std::string& shown, double em,
                                                 double angle, int h, int v, Picture_Text_Box_Kind kind);
+// The same box in two steps, for a text placed at many anchors: its corners from the anchor on
+// the paper (y down), then a corner at an anchor in the picture's y.
+void Picture_Text_Box_Offsets(const std::string& shown, double em, double angle, int h, int v, Picture_Text_Box_Kind kind,
+                              Picture_Point_Rec offsets[4]);
+inline Picture_Point_Rec Picture_Text_Box_Corner(double x, double y, bool y_down, const Picture_Point_Rec& offset) {
+  return {x + offset.x, y_down ? y + offset.y : y - offset.y};
+}
 
 // The alignment and angle of an aligned text record (9: level, 10: at the picture's text angle)
 // from its alignment number (200 + horizontal code + vertical code, 256 more for a quarter
@@ -44,3 +52,4 @@ void Picture_Text_Alignment(int code, int alignment_number, double text_angle, d
 // (negative: apart). A set of two points is a segment: across it the depth is how far the
 // segment lies inside the other set. A label box and a line cross where it is above 0.
 double Picture_Box_Depth(const std::vector<Picture_Point_Rec>& a, const std::vector<Picture_Point_Rec>& b);
+double Picture_Box_Depth(const Picture_Point_Rec* a, std::size_t na, const Picture_Point_Rec* b, std::size_t nb);
