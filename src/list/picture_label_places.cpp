@@ -499,11 +499,17 @@ void Find_Weld_Flags(Mover* m) {
     if (static_cast<std::size_t>(g) >= is_flag.size()) is_flag.resize(g + 1, false);
     is_flag[g] = true;
   }
+  const std::vector<int>* path = nullptr;
+  int group = -1;
   for (std::size_t k = 0; k < m->records.size(); ++k) {
-    int group = -1;
-    for (auto g = m->member[k].rbegin(); g != m->member[k].rend() && group < 0; ++g)
-      if (static_cast<std::size_t>(*g) < is_flag.size() && is_flag[*g]) group = *g;
-    if (group < 0) continue;
+    if (m->member[k].path != path) {
+      path = m->member[k].path, group = -1;
+      for (auto g = m->member[k].rbegin(); g != m->member[k].rend() && group < 0; ++g)
+        if (static_cast<std::size_t>(*g) < is_flag.size() && is_flag[*g]) group = *g;
+    }
+    // Only a filled record is a mark; a plain code tells the others without reading them.
+    const int code = group < 0 ? -1 : Plain_Code(m->records[k]);
+    if (group < 0 || (code >= 0 && code != 18 && code != 24)) continue;
     Picture_Record_Reader_Rec reader;
     Picture_Record_Rec r;
     if (!Read_Picture_Record(&reader, m->records[k], &r) || (r.code != 18 && r.code != 24)) continue;
@@ -677,10 +683,12 @@ Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
   const Extent reach{bx0 - margin, by0 - margin, bx1 + margin, by1 + margin};
   const auto near = [&](const Extent& e) { return e.x1 >= reach.x0 && e.x0 <= reach.x1 && e.y1 >= reach.y0 && e.y0 <= reach.y1; };
   Flag_Surroundings out;
+  // The reach takes in much of the picture: every segment is looked at once, by its present
+  // extent, rather than cell by cell.
   out.is_line.assign(m->segments.size(), 0);
-  for (std::size_t s : Segments_Near(m, reach)) {
+  for (std::size_t s = 0; s < m->segments.size(); ++s) {
     const Segment& g = m->segments[s];
-    if (Owns(f.group, g) || static_cast<int>(s) == f.extension || !near(g.extent)) continue;
+    if (!near(g.extent) || static_cast<int>(s) == f.extension || Owns(f.group, g)) continue;
     out.is_line[s] = 1;
     if (m->flag_segment[s]) out.flag_lines.push_back(&g);
   }
@@ -888,8 +896,13 @@ bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, 
 // The flag's records moved to the pose, and what the mover knows of them.
 void Move_Flag(Mover* m, const Flag& f, const Pose& q) {
   const std::size_t lead = m->segments[f.leader].record;
+  // Records drawn one after the other mostly share their path: each path is searched once.
+  const std::vector<int>* path = nullptr;
+  bool in_flag = false;
   for (std::size_t k = 0; k < m->records.size(); ++k) {
-    if (std::find(m->member[k].begin(), m->member[k].end(), f.group) == m->member[k].end()) continue;
+    if (m->member[k].path != path)
+      path = m->member[k].path, in_flag = std::find(path->begin(), path->end(), f.group) != path->end();
+    if (!in_flag) continue;
     const bool is_leader = k == lead;
     m->out[k] = Moved_Record(
         m->records[k], [&](const Point& p) { return is_leader && Same(p, f.start) ? f.weld : Flag_Point(f, p, q); },
