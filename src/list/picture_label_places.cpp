@@ -389,13 +389,15 @@ std::string Moved_Record(std::string_view record, const Move& move, bool mirrore
 
 // The code of a record that starts as a plain whole number and a blank (as the program writes
 // every record), as the reader reads it; -1 for any other start, which the reader reads in full.
-int Plain_Code(std::string_view line) {
+// *end: where the code ends.
+int Plain_Code(std::string_view line, std::size_t* end = nullptr) {
   std::size_t i = 0;
   while (i < line.size() && line[i] == ' ') ++i;
   int code = 0, digits = 0;
   for (; i < line.size() && digits < 9 && static_cast<unsigned char>(line[i] - '0') < 10; ++i, ++digits)
     code = code * 10 + (line[i] - '0');
   if (digits == 0 || digits == 9 || (i < line.size() && line[i] != ' ')) return -1;
+  if (end != nullptr) *end = i;
   return code;
 }
 
@@ -413,15 +415,20 @@ void Read_Drawing(Mover* m) {
   for (std::size_t k = 0; k < records.size(); ++k) {
     // Most records neither change the look nor draw a line, a label or a bolt: they only stand at
     // their level. A line's numbers are read alone, as the reader reads them.
-    const int code = Plain_Code(records[k]);
+    std::size_t code_end = 0;
+    const int code = Plain_Code(records[k], &code_end);
     if (code >= 0 && code != 2 && code != 3 && code != 9 && code != 10 && !Picture_Record_Sets_Look(code) &&
         !((code == 18 || code == 24) && Picture_Look_Of_Bolt_Parts(reader.look))) {
       m->member[k] = Groups_View{levels.back()};
       if (code != 1) continue;
-      std::vector<double>& n = line_numbers;
-      Picture_Record_Numbers(records[k].substr(0, records[k].find('\xAE')), &n);
-      if (n.size() < 5) continue;
-      Segment& s = m->segments.emplace_back(Segment{m->member[k], Ends{{{n[1], n[2]}, {n[3], n[4]}}}, k, {}});
+      double e[4];
+      if (!Picture_Written_Numbers(records[k].substr(code_end), e, 4)) {
+        std::vector<double>& n = line_numbers;
+        Picture_Record_Numbers(records[k].substr(0, records[k].find('\xAE')), &n);
+        if (n.size() < 5) continue;
+        std::copy(n.begin() + 1, n.begin() + 5, e);
+      }
+      Segment& s = m->segments.emplace_back(Segment{m->member[k], Ends{{{e[0], e[1]}, {e[2], e[3]}}}, k, {}});
       s.extent = Extent_Of(s.ends);
       continue;
     }

@@ -122,6 +122,16 @@ void Leading_Numbers(std::string_view line, std::vector<double>& n) {
 
 void Picture_Record_Numbers(std::string_view head, std::vector<double>* numbers) { Leading_Numbers(head, *numbers); }
 
+bool Picture_Written_Numbers(std::string_view rest, double* numbers, int count) {
+  const char* p = rest.data();
+  const char* const stop = p + rest.size();
+  for (int i = 0; i < count; ++i) {
+    while (p < stop && Blank(*p)) ++p;
+    if (p == stop || !Written_Decimal(p, stop, &numbers[i])) return false;
+  }
+  return true;
+}
+
 bool Picture_Record_Sets_Look(int code) {
   return code == 7 || code == 13 || code == 14 || code == 20 || code == 50 || code == 30 || code == 31;
 }

@@ -47,6 +47,10 @@ bool Read_Picture_Record(Picture_Record_Reader_Rec* reader, std::string_view lin
 // The numbers at the head of a text up to the first word that is none, as a text stream reads
 // them.
 void Picture_Record_Numbers(std::string_view head, std::vector<double>* numbers);
+// The next count numbers of a record from rest on (past its code and the blank after it), where
+// each is a decimal as the program writes it (six places) followed by a blank or the end: true
+// with them as Picture_Record_Numbers reads them. False for any other, which it reads.
+bool Picture_Written_Numbers(std::string_view rest, double* numbers, int count);
 // Whether a record of the code changes what the reader keeps: the look or the open groups.
 bool Picture_Record_Sets_Look(int code);
 

@@ -193,4 +193,35 @@ TEST(Picture_Record_Reader, ReadsWrittenDecimalsCorrectlyRounded) {
   }
 }
 
+// A line's four numbers taken in one step where each is written with six places and stands
+// apart; any other head is left to the full reader. What is taken is what the stream reads.
+TEST(Picture_Record_Reader, TakesWrittenLineNumbersAsTheStreamReadsThem) {
+  const struct {
+    const char* rest;  // past the code
+    bool taken;
+  } cases[] = {
+      {"  2.500000 -0.250000 3.000000 4.000000", true},
+      {" 123456789.123456 -0.000000 0.000001 7.000000 9", true},
+      {" 2.500000 -0.250000 3.000000 4.000000 \xAEx\xAF", true},
+      {" 2.500000 -0.250000 3.000000 4.000000\xAEx\xAF", false},
+      {" 2.5 1.000000 1.000000 1.000000", false},
+      {" 2.500000 1.000000 1.000000", false},
+      {" 12.345678x 1.000000 1.000000 1.000000", false},
+      {" 1234567890.000000 1.000000 1.000000 1.000000", false},
+      {" 1.000000 1.000000 1e2 1.000000", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rest);
+    double taken[4];
+    ASSERT_EQ(Picture_Written_Numbers(c.rest, taken, 4), c.taken);
+    if (!c.taken) continue;
+    std::istringstream in(std::string(c.rest));
+    for (double got : taken) {
+      double v = 0;
+      ASSERT_TRUE(in >> v);
+      EXPECT_EQ(got, v);
+    }
+  }
+}
+
 }  // namespace
