@@ -79,14 +79,14 @@ bool Far_Apart(const Extent& a, const Extent& b) {
 }
 
 template <class A, class B>
-double Depth(const A& a, const B& b) {
-  return Picture_Box_Depth(a.data(), a.size(), b.data(), b.size());
+bool Depth_Above(const A& a, const B& b, double depth) {
+  return Picture_Box_Depth_Above(a.data(), a.size(), b.data(), b.size(), depth);
 }
 
 // Whether a reaches into b by more than depth, skipping the test where they lie apart.
 template <class A, class B>
 bool Reaches(const A& a, const Extent& ea, const B& b, const Extent& eb, double depth) {
-  return !Far_Apart(ea, eb) && Depth(a, b) > depth;
+  return !Far_Apart(ea, eb) && Depth_Above(a, b, depth);
 }
 
 struct Text {
@@ -133,7 +133,7 @@ struct Flag_Mark {
 template <class A, class B>
 bool Within(const A& a, const Extent& ea, const B& b, const Extent& eb, double gap) {
   const Extent grown{ea.x0 - gap, ea.y0 - gap, ea.x1 + gap, ea.y1 + gap};
-  return !Far_Apart(grown, eb) && Depth(a, b) > -gap;
+  return !Far_Apart(grown, eb) && Depth_Above(a, b, -gap);
 }
 
 // The segments of a picture on a grid of square cells, so that a label is tested against the
@@ -858,8 +858,8 @@ bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, 
   if (p.stands.x0 < f.x_min || p.stands.x1 > f.x_max || p.stands.y0 < f.y_min || p.stands.y1 > f.y_max) return false;
   const Box grown = Grown(box, Clearance);
   const Extent grown_extent = Extent_Of(grown);
-  if (Depth(Ends{{f.weld, Flag_Point(f, f.knee, q)}}, grown) > 0.0) return false;
-  const auto line_through = [&](std::size_t s) { return near.is_line[s] && Depth(m.segments[s].ends, grown) > 0.0; };
+  if (Depth_Above(Ends{{f.weld, Flag_Point(f, f.knee, q)}}, grown, 0.0)) return false;
+  const auto line_through = [&](std::size_t s) { return near.is_line[s] && Depth_Above(m.segments[s].ends, grown, 0.0); };
   if (Visit_Segments_Near(m, grown_extent, Near_Margin, line_through)) return false;
   std::vector<std::size_t>& labels = parts->labels_near;
   labels.clear();
@@ -893,7 +893,7 @@ bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, 
     // Each crossing adds the same, so the order the lines are found in does not matter.
     const double cost = is_leader ? Leader_Crossing_Cost : Shelf_Crossing_Cost;
     Visit_Segments_Near(m, e, Near_Margin, [&](std::size_t s) {
-      if (near.is_line[s] && Depth(d, m.segments[s].ends) > 0.0) *crossings += cost;
+      if (near.is_line[s] && Depth_Above(d, m.segments[s].ends, 0.0)) *crossings += cost;
       return false;
     });
   }
@@ -1006,7 +1006,7 @@ bool Unit_Free_At(const Mover& m, const std::vector<std::size_t>& unit, const Un
     const Box grown = Grown(box, Clearance);
     const Extent grown_extent = Extent_Of(grown);
     if (Visit_Segments_Near(m, grown_extent, Near_Margin,
-                            [&](std::size_t s) { return near.is_line[s] && Depth(m.segments[s].ends, grown) > 0.0; }))
+                            [&](std::size_t s) { return near.is_line[s] && Depth_Above(m.segments[s].ends, grown, 0.0); }))
       return false;
     for (const Area* o : near.others)
       if (Reaches(box, e, o->area, o->extent, Touch)) return false;
@@ -1059,7 +1059,7 @@ bool Place_Unit(Mover* m, std::size_t lead, const std::vector<std::size_t>& unit
 void Place_Apart(Mover* m, std::size_t lead, const std::vector<std::size_t>& unit) {
   for (std::size_t j : unit)
     for (std::size_t k : unit)
-      if (j < k && Depth(Grown(m->texts[j].box, 0.2), m->texts[k].box) > 0.0) return;
+      if (j < k && Depth_Above(Grown(m->texts[j].box, 0.2), m->texts[k].box, 0.0)) return;
   for (std::size_t j : unit)
     if (Crossed(m, m->texts[j].box)) Place_Unit(m, lead, {j});
 }

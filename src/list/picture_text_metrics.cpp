@@ -101,7 +101,12 @@ double Picture_Box_Depth(const std::vector<Picture_Point_Rec>& a, const std::vec
   return Picture_Box_Depth(a.data(), a.size(), b.data(), b.size());
 }
 
-double Picture_Box_Depth(const Picture_Point_Rec* a, std::size_t na, const Picture_Point_Rec* b, std::size_t nb) {
+namespace {
+
+// The depth of two point sets, or where above is given, whether it is above it: the depth is the
+// least along any axis, so the first axis at or below tells.
+template <bool Above>
+double Box_Depth(const Picture_Point_Rec* a, std::size_t na, const Picture_Point_Rec* b, std::size_t nb, double above) {
   double depth = 1e300;
   for (int side = 0; side < 2; ++side) {
     const Picture_Point_Rec* p = side == 0 ? a : b;
@@ -124,8 +129,20 @@ double Picture_Box_Depth(const Picture_Point_Rec* a, std::size_t na, const Pictu
       // A segment seen along its own normal is a point: its depth is its distance to the nearer side.
       if (na == 2 && a_max - a_min < 1e-9) d = std::min(a_max - b_min, b_max - a_min);
       if (nb == 2 && b_max - b_min < 1e-9) d = std::min(b_max - a_min, a_max - b_min);
+      if (Above && d <= above) return 0;
       depth = std::min(depth, d);
     }
   }
-  return depth;
+  return Above ? 1 : depth;
+}
+
+}  // namespace
+
+double Picture_Box_Depth(const Picture_Point_Rec* a, std::size_t na, const Picture_Point_Rec* b, std::size_t nb) {
+  return Box_Depth<false>(a, na, b, nb, 0);
+}
+
+bool Picture_Box_Depth_Above(const Picture_Point_Rec* a, std::size_t na, const Picture_Point_Rec* b, std::size_t nb,
+                             double depth) {
+  return Box_Depth<true>(a, na, b, nb, depth) != 0;
 }

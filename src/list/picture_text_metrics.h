@@ -53,3 +53,7 @@ void Picture_Text_Alignment(int code, int alignment_number, double text_angle, d
 // segment lies inside the other set. A label box and a line cross where it is above 0.
 double Picture_Box_Depth(const std::vector<Picture_Point_Rec>& a, const std::vector<Picture_Point_Rec>& b);
 double Picture_Box_Depth(const Picture_Point_Rec* a, std::size_t na, const Picture_Point_Rec* b, std::size_t nb);
+// Whether the depth is above depth, as Picture_Box_Depth(...) > depth tells, found without the
+// axes past the first that tells it is not.
+bool Picture_Box_Depth_Above(const Picture_Point_Rec* a, std::size_t na, const Picture_Point_Rec* b, std::size_t nb,
+                             double depth);
