@@ -679,7 +679,7 @@ struct Flag_Surroundings {
   std::vector<const Area*> others, flag_marks;
   // Of each bolt part whether it belongs to a bolt that covers the weld (a part on the weld and
   // the parts that touch it, one after the other): the leader cannot but start in that bolt.
-  std::vector<bool> on_weld;
+  std::vector<char> on_weld;
 };
 
 Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
@@ -718,14 +718,17 @@ Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
       out.others.push_back(&b);
       out.on_weld.push_back(Within(weld, weld_extent, b.area, b.extent, Touch));
     }
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (std::size_t b = 0; b < out.others.size(); ++b)
-      for (std::size_t c = 0; c < out.others.size() && !out.on_weld[b]; ++c) {
-        const Area& part = *out.others[b];
-        if (out.on_weld[c] && Within(part.area, part.extent, out.others[c]->area, out.others[c]->extent, Touch))
-          out.on_weld[b] = grew = true;
-      }
+  // Each part found on the bolt takes in the parts that touch it, until none is left.
+  std::vector<std::size_t> found;
+  for (std::size_t b = 0; b < out.others.size(); ++b)
+    if (out.on_weld[b]) found.push_back(b);
+  while (!found.empty()) {
+    const Area& on = *out.others[found.back()];
+    found.pop_back();
+    for (std::size_t b = 0; b < out.others.size(); ++b) {
+      const Area& part = *out.others[b];
+      if (!out.on_weld[b] && Within(part.area, part.extent, on.area, on.extent, Touch)) out.on_weld[b] = 1, found.push_back(b);
+    }
   }
   for (const Flag_Mark& a : m->flag_marks)
     if (a.group != f.group && near(a.area.extent)) out.flag_marks.push_back(&a.area);
