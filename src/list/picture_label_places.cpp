@@ -727,7 +727,9 @@ Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
     found.pop_back();
     for (std::size_t b = 0; b < out.others.size(); ++b) {
       const Area& part = *out.others[b];
-      if (!out.on_weld[b] && Within(part.area, part.extent, on.area, on.extent, Touch)) out.on_weld[b] = 1, found.push_back(b);
+      if (out.on_weld[b] || !Within(part.area, part.extent, on.area, on.extent, Touch)) continue;
+      out.on_weld[b] = 1;
+      found.push_back(b);
     }
   }
   for (const Flag_Mark& a : m->flag_marks)
@@ -755,9 +757,14 @@ struct Flag_Parts {
   std::vector<std::size_t> labels_near;  // of the surroundings' labels, those near all
 };
 
-void Flag_Parts_In(const Mover& m, const Flag& f, const Pose& q, Flag_Parts* p) {
+// The label first: a pose is mostly ruled out by its label alone.
+void Flag_Label_In(const Mover& m, const Flag& f, const Pose& q, Flag_Parts* p) {
   p->box = Flag_Label(m, f, q, false), p->whole = Flag_Label(m, f, q, true);
   p->box_extent = Extent_Of(p->box), p->whole_extent = Extent_Of(p->whole);
+}
+
+// Then its lines and marks.
+void Flag_Lines_In(const Mover& m, const Flag& f, const Pose& q, Flag_Parts* p) {
   p->stands = p->box_extent;
   p->leader = -1;
   p->lines.resize(f.mine.size());
@@ -789,6 +796,11 @@ void Flag_Parts_In(const Mover& m, const Flag& f, const Pose& q, Flag_Parts* p) 
       p->trimmed = true, p->trimmed_leader = d, p->trimmed_extent = Extent_Of(d);
     }
   }
+}
+
+void Flag_Parts_In(const Mover& m, const Flag& f, const Pose& q, Flag_Parts* p) {
+  Flag_Label_In(m, f, q, p);
+  Flag_Lines_In(m, f, q, p);
 }
 
 // Whether test holds for any of the flag's parts but its label: its marks, its lines, the leader
@@ -831,14 +843,17 @@ bool Flag_Clear_In(const Flag_Surroundings& near, const Flag_Parts& p, bool lead
   const auto strikes = [&](const auto& other, const Extent& other_extent) {
     if (Far_Apart(touch, other_extent) && Far_Apart(apart_extent, other_extent)) return false;
     if (Reaches(other, other_extent, apart, apart_extent, 0.0)) return true;
-    return Any_Flag_Shape(p, [&](const auto& d, const Extent& e, bool) { return Within(d, e, other, other_extent, Touch); });
+    return Any_Flag_Shape(p, [&](const auto& d, const Extent& e, bool) {
+      return Within(d, e, other, other_extent, Touch);
+    });
   };
   for (const Segment* s : near.flag_lines)
     if (strikes(s->ends, s->extent)) return false;
   for (const Area* o : near.flag_marks)
     if (strikes(o->area, o->extent)) return false;
   for (std::size_t o = 0; o < near.labels.size(); ++o) {
-    if (!near.has_gap[o] || (Far_Apart(p.all, near.whole_extents[o]) && Far_Apart(p.all, near.gap_extents[o]))) continue;
+    if (!near.has_gap[o]) continue;
+    if (Far_Apart(p.all, near.whole_extents[o]) && Far_Apart(p.all, near.gap_extents[o])) continue;
     if (Reaches(p.whole, p.whole_extent, near.labels[o]->whole, near.whole_extents[o], Touch)) return false;
     if (Any_Flag_Shape(p, [&](const auto& d, const Extent& e, bool) {
           return Reaches(d, e, near.label_gaps[o], near.gap_extents[o], 0.0);
@@ -855,15 +870,22 @@ bool Flag_Clear_In(const Flag_Surroundings& near, const Flag_Parts& p, bool lead
 // the pose.
 bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, const Pose& q, bool leader_over_bolts,
                   double* crossings, Flag_Parts* parts) {
-  Flag_Parts_In(m, f, q, parts);
+  Flag_Label_In(m, f, q, parts);
   const Flag_Parts& p = *parts;
   const Box& box = p.box;
-  if (p.stands.x0 < f.x_min || p.stands.x1 > f.x_max || p.stands.y0 < f.y_min || p.stands.y1 > f.y_max) return false;
+  const auto outside = [&](const Extent& e) {
+    return e.x0 < f.x_min || e.x1 > f.x_max || e.y0 < f.y_min || e.y1 > f.y_max;
+  };
+  if (outside(p.box_extent)) return false;
   const Box grown = Grown(box, Clearance);
   const Extent grown_extent = Extent_Of(grown);
   if (Depth_Above(Ends{{f.weld, Flag_Point(f, f.knee, q)}}, grown, 0.0)) return false;
-  const auto line_through = [&](std::size_t s) { return near.is_line[s] && Depth_Above(m.segments[s].ends, grown, 0.0); };
+  const auto line_through = [&](std::size_t s) {
+    return near.is_line[s] && Depth_Above(m.segments[s].ends, grown, 0.0);
+  };
   if (Visit_Segments_Near(m, grown_extent, Near_Margin, line_through)) return false;
+  Flag_Lines_In(m, f, q, parts);
+  if (outside(p.stands)) return false;
   std::vector<std::size_t>& labels = parts->labels_near;
   labels.clear();
   for (std::size_t o = 0; o < near.labels.size(); ++o)
@@ -1008,9 +1030,10 @@ bool Unit_Free_At(const Mover& m, const std::vector<std::size_t>& unit, const Un
     if (e.x0 < m.x_min || e.x1 > m.x_max || e.y0 < m.y_min || e.y1 > m.y_max) return false;
     const Box grown = Grown(box, Clearance);
     const Extent grown_extent = Extent_Of(grown);
-    if (Visit_Segments_Near(m, grown_extent, Near_Margin,
-                            [&](std::size_t s) { return near.is_line[s] && Depth_Above(m.segments[s].ends, grown, 0.0); }))
-      return false;
+    const auto line_through = [&](std::size_t s) {
+      return near.is_line[s] && Depth_Above(m.segments[s].ends, grown, 0.0);
+    };
+    if (Visit_Segments_Near(m, grown_extent, Near_Margin, line_through)) return false;
     for (const Area* o : near.others)
       if (Reaches(box, e, o->area, o->extent, Touch)) return false;
     const Box whole = Moved(m.texts[j].whole, dx, dy);

@@ -46,8 +46,8 @@ double Picture_Text_Width_Em(const std::string& shown) {
   return w;
 }
 
-void Picture_Text_Box_Offsets(const std::string& shown, double em, double angle, int h, int v, Picture_Text_Box_Kind kind,
-                              Picture_Point_Rec offsets[4]) {
+void Picture_Text_Box_Offsets(const std::string& shown, double em, double angle, int h, int v,
+                              Picture_Text_Box_Kind kind, Picture_Point_Rec offsets[4]) {
   const double width = Picture_Text_Width_Em(shown) * em, height = 1.164 * em, baseline = 0.928 * em;
   double dx = h == 1 ? -width / 2 : h == 2 ? -width : 0;
   double dy = v == 2 ? 0 : v == 1 ? -height / 2 : -baseline;

@@ -37,8 +37,8 @@ std::vector<Picture_Point_Rec> Picture_Text_Box(double x, double y, bool y_down,
                                                 double angle, int h, int v, Picture_Text_Box_Kind kind);
 // The same box in two steps, for a text placed at many anchors: its corners from the anchor on
 // the paper (y down), then a corner at an anchor in the picture's y.
-void Picture_Text_Box_Offsets(const std::string& shown, double em, double angle, int h, int v, Picture_Text_Box_Kind kind,
-                              Picture_Point_Rec offsets[4]);
+void Picture_Text_Box_Offsets(const std::string& shown, double em, double angle, int h, int v,
+                              Picture_Text_Box_Kind kind, Picture_Point_Rec offsets[4]);
 inline Picture_Point_Rec Picture_Text_Box_Corner(double x, double y, bool y_down, const Picture_Point_Rec& offset) {
   return {x + offset.x, y_down ? y + offset.y : y - offset.y};
 }
