@@ -40,6 +40,19 @@ int Flange_Weld_Record_Value(int k) {
   return 2;
 }
 
+// A value shown as two switches: on where it is above 0, the second where it is second_value.
+Page_Kept_Choice Show_Choice(int value, int second_value, int* on, int* second) {
+  *on = value > 0 ? 1 : 0;
+  *second = value == second_value ? 1 : 0;
+  return {value, *on, *second};
+}
+
+// The record's value of two switches: the value read while both stand as shown, else the one
+// the switches give.
+int Chosen_Value(const Page_Kept_Choice& kept, int on, int second, int from_switches) {
+  return on == kept.on && second == kept.second ? kept.read : from_switches;
+}
+
 // A stiffener plate entered thinner than 2.5 mm would count as none: it is raised to 2.5 mm.
 void Raise_Thin_Stiffener(Plate_Rec* plate) {
   if (plate->t > 0.01 && Check_Value_In_Open_Range_0_2_5(plate->t)) plate->t = 2.5;
@@ -93,7 +106,8 @@ void Side_Record_To_Page(Joint_Side_Rec* side_record, int k) {
   s.rows_shear_top[k] = S.n_qo;
   s.rows_shear_bottom[k] = S.n_qu;
   s.rows[k] = S.n_bolt_rows;
-  s.four_bolts[k] = s.four_bolts_previous[k] = Four_Bolts(S.bolts_per_row);
+  s.four_bolts[k] = s.four_bolts_previous[k] = s.four_bolts_shown[k] = Four_Bolts(S.bolts_per_row);
+  s.bolts_per_row_read[k] = S.bolts_per_row;
   const Beam_Member_Rec& b = S.beam;
   if (!s.slope_on[k] && std::fabs(b.theta_b) > 0.1) s.slope_on[k] = 1;
   if (!s.haunch_on[k] && std::fabs(b.theta_v - b.theta_b) > 0.1) s.haunch_on[k] = 1;
@@ -108,14 +122,12 @@ void Side_Record_To_Page(Joint_Side_Rec* side_record, int k) {
   s.end_plate_length[k] = S.end_plate.l;
   s.beam_web_plates_on[k] = b.n_beam_web_plates > 0 ? 1 : 0;
   s.beam_web_plates_count[k] = b.n_beam_web_plates > 1 ? b.n_beam_web_plates : 1;
-  s.beam_stiffeners_on[k] = b.beam_stiffeners > 0 ? 1 : 0;
-  s.beam_stiffener_second[k] = b.beam_stiffeners == 2 ? 1 : 0;
+  s.beam_stiffeners_read[k] = Show_Choice(b.beam_stiffeners, 2, &s.beam_stiffeners_on[k], &s.beam_stiffener_second[k]);
   if (s.preload_in_kN[k] != &S) {
     S.F_p_C *= 0.001;
     s.preload_in_kN[k] = &S;
   }
-  s.layer_on[k] = S.n_separation_layers > 0 ? 1 : 0;
-  s.layer_second_approval[k] = S.n_separation_layers == 2 ? 1 : 0;
+  s.layers_read[k] = Show_Choice(S.n_separation_layers, 2, &s.layer_on[k], &s.layer_second_approval[k]);
   const int index = Layer_Thickness_Index(S.separation_layer.t);
   s.layer_thickness_index[k] = s.layer_thickness_index_shown[k] = index < 0 ? 0 : index;
   s.layer_thickness_kept[k] = index < 0 ? S.separation_layer.t : 0.0;
@@ -153,7 +165,7 @@ void Page_To_Side_Record(Joint_Side_Rec* side_record, int k) {
   S.n_qo = Page_Count(s.rows_shear_top[k], Max_Bolt_Rows);
   S.n_qu = Page_Count(s.rows_shear_bottom[k], Max_Bolt_Rows);
   S.n_bolt_rows = Page_Count(s.rows[k], Max_Bolt_Rows);
-  S.bolts_per_row = s.four_bolts[k] == 1 ? 4 : 2;
+  S.bolts_per_row = s.four_bolts[k] == s.four_bolts_shown[k] ? s.bolts_per_row_read[k] : s.four_bolts[k] == 1 ? 4 : 2;
   S.thread_in_shear_plane = s.thread_in_shear_plane[k];
   Beam_Member_Rec& b = S.beam;
   b.theta_v = s.haunch_angle[k];
@@ -163,12 +175,10 @@ void Page_To_Side_Record(Joint_Side_Rec* side_record, int k) {
   if (!s.haunch_on[k]) b.theta_v = b.theta_b;
   b.haunch_both_sides = s.haunch_both_sides[k];
   b.n_beam_web_plates = s.beam_web_plates_on[k] ? s.beam_web_plates_count[k] : 0;
-  if (!s.beam_stiffeners_on[k]) {
-    b.beam_stiffeners = 0;
-  } else {
-    b.beam_stiffeners = s.beam_stiffener_second[k] ? 2 : 1;
-    Raise_Thin_Stiffener(&b.beam_stiffener);
-  }
+  const int beam_stiffeners = !s.beam_stiffeners_on[k] ? 0 : s.beam_stiffener_second[k] ? 2 : 1;
+  b.beam_stiffeners =
+      Chosen_Value(s.beam_stiffeners_read[k], s.beam_stiffeners_on[k], s.beam_stiffener_second[k], beam_stiffeners);
+  if (s.beam_stiffeners_on[k]) Raise_Thin_Stiffener(&b.beam_stiffener);
   b.end_plate_splice = s.end_plate_splice_on[k];
   const int index = s.layer_thickness_index[k] >= 0 && s.layer_thickness_index[k] < Layer_Thickness_Count
                         ? s.layer_thickness_index[k]
@@ -177,7 +187,8 @@ void Page_To_Side_Record(Joint_Side_Rec* side_record, int k) {
     S.separation_layer.t = s.layer_thickness_kept[k];  // not picked: the thickness read stays
   else
     S.separation_layer.t = Layer_Thickness_Table[index];
-  S.n_separation_layers = s.layer_on[k] ? s.layer_second_approval[k] + 1 : 0;
+  S.n_separation_layers = Chosen_Value(s.layers_read[k], s.layer_on[k], s.layer_second_approval[k],
+                                       s.layer_on[k] ? s.layer_second_approval[k] + 1 : 0);
   S.contact_share = s.contact_percent[k] * 0.01;
   S.full_penetration = Flange_Weld_Record_Value(k);
   S.stiffener_orientation = s.beam_cut_vertical ? 1 : s.stiffener_orientation;
@@ -204,10 +215,8 @@ void Joint_Record_To_Page(Joint_Geometry_Rec* geometry) {
   s.filled_geometry = &g;
   s.column_web_plates_on = g.n_web_plates > 0 ? 1 : 0;
   s.column_web_plates_count = g.n_web_plates > 1 ? g.n_web_plates : 1;
-  s.column_stiffeners_on = g.column_stiffeners > 0 ? 1 : 0;
-  s.column_diagonal_on = g.column_stiffeners == 2 ? 1 : 0;
-  s.check_bolt_distances = g.check_bolt_spacings > 0 ? 1 : 0;
-  s.check_tstub_lateral = g.check_bolt_spacings == 1 ? 1 : 0;
+  s.column_stiffeners_read = Show_Choice(g.column_stiffeners, 2, &s.column_stiffeners_on, &s.column_diagonal_on);
+  s.bolt_spacings_read = Show_Choice(g.check_bolt_spacings, 1, &s.check_bolt_distances, &s.check_tstub_lateral);
   for (int i = 0; i < 3; ++i) {
     Splice_Plate_Set_Rec& set = g.splice_sets[i];
     Fastener_Record_To_Panel(&set.bolts_left.fastener);
@@ -265,13 +274,12 @@ int Page_To_Joint_Record(Joint_Geometry_Rec* geometry) {
   }
   s.filled_geometry = nullptr;
   g.n_web_plates = s.column_web_plates_on ? s.column_web_plates_count : 0;
-  if (!s.column_stiffeners_on) {
-    g.column_stiffeners = 0;
-  } else {
-    g.column_stiffeners = s.column_diagonal_on ? 2 : 1;
-    Raise_Thin_Stiffener(&g.column_stiffener);
-  }
-  g.check_bolt_spacings = !s.check_bolt_distances ? 0 : s.check_tstub_lateral ? 1 : 2;
+  const int column_stiffeners = !s.column_stiffeners_on ? 0 : s.column_diagonal_on ? 2 : 1;
+  g.column_stiffeners =
+      Chosen_Value(s.column_stiffeners_read, s.column_stiffeners_on, s.column_diagonal_on, column_stiffeners);
+  if (s.column_stiffeners_on) Raise_Thin_Stiffener(&g.column_stiffener);
+  const int spacings = !s.check_bolt_distances ? 0 : s.check_tstub_lateral ? 1 : 2;
+  g.check_bolt_spacings = Chosen_Value(s.bolt_spacings_read, s.check_bolt_distances, s.check_tstub_lateral, spacings);
   for (Splice_Plate_Set_Rec& set : g.splice_sets) {
     Fastener_Panel_To_Record(&set.bolts_left.fastener);
     Fastener_Panel_To_Record(&set.bolts_right.fastener);

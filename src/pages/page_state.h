@@ -11,6 +11,11 @@
 inline constexpr int Layer_Thickness_Count = 4;
 extern const double Layer_Thickness_Table[Layer_Thickness_Count];
 
+struct Page_Kept_Choice {
+  int read = 0;
+  int on = 0, second = 0;  // the switches as shown
+};
+
 struct Joint_Page_State_Rec {
   // Joint level.
   int sketch_extent = 0;  // pixel height of the last joint sketch; what follows is placed below it
@@ -88,6 +93,16 @@ struct Joint_Page_State_Rec {
   int flange_weld_read[2] = {};
   int flange_weld_kind_shown[2] = {};
   int flange_weld_hy_shown[2] = {};
+  // Values that two switches show (on, and a second choice beside it), each as read and with the
+  // switches it was shown as: while the user leaves both as shown, the value read goes back, also
+  // one the switches cannot show (a count above 2, a spacing check above 2, a negative value).
+  Page_Kept_Choice column_stiffeners_read;
+  Page_Kept_Choice bolt_spacings_read;
+  Page_Kept_Choice beam_stiffeners_read[2];
+  Page_Kept_Choice layers_read[2];
+  // Bolts per row as read and the four-bolt switch it was shown as.
+  int bolts_per_row_read[2] = {};
+  int four_bolts_shown[2] = {};
   // The side record whose preload is in kN now, per side; null while it holds N.
   const Joint_Side_Rec* preload_in_kN[2] = {};
   // The records the page values were last filled from; a record the page was not filled from

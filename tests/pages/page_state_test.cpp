@@ -339,3 +339,48 @@ TEST_F(PageState, APageNeverFilledWritesNothingBack) {
   EXPECT_EQ(side.n_bolt_rows, 3);
   EXPECT_EQ(g.n_web_plates, 2);
 }
+
+// A value shown by two switches goes back as read while the user leaves both switches as shown,
+// also one the switches cannot show: 3 column or beam stiffeners, 3 separation layers, the
+// spacing check 3 (errors; written back as 2 it would only report), 0 bolts per row. A switch
+// the user changes gives the value the switches name.
+TEST_F(PageState, ValuesOfTwoSwitchesGoBackAsReadWhileTheSwitchesStand) {
+  enum Field { Column_Stiffeners, Bolt_Spacings, Beam_Stiffeners, Layers, Bolts_Per_Row };
+  const struct {
+    Field field;
+    int read;
+    int on, second;  // the switches the user sets, -1 as shown
+    int written;
+  } cases[] = {
+      {Column_Stiffeners, 3, -1, -1, 3}, {Column_Stiffeners, 3, -1, 1, 2}, {Column_Stiffeners, 3, 0, -1, 0},
+      {Column_Stiffeners, 2, -1, -1, 2}, {Column_Stiffeners, 0, 1, -1, 1}, {Bolt_Spacings, 3, -1, -1, 3},
+      {Bolt_Spacings, 3, -1, 1, 1},      {Bolt_Spacings, 2, -1, -1, 2},    {Bolt_Spacings, 1, -1, 0, 2},
+      {Beam_Stiffeners, 3, -1, -1, 3},   {Beam_Stiffeners, 3, 0, -1, 0},   {Beam_Stiffeners, 1, -1, 1, 2},
+      {Layers, 3, -1, -1, 3},            {Layers, 3, -1, 1, 2},            {Layers, 2, 0, -1, 0},
+      {Bolts_Per_Row, 0, -1, -1, 0},     {Bolts_Per_Row, 0, 1, -1, 4},     {Bolts_Per_Row, 4, 0, -1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "field " << c.field << ", read " << c.read << ", switches " << c.on << " "
+                                      << c.second);
+    Reset_Joint_Page_State();
+    Reset_Joint_Record(joint.get());
+    int* record[] = {&g.column_stiffeners, &g.check_bolt_spacings, &side.beam.beam_stiffeners,
+                     &side.n_separation_layers, &side.bolts_per_row};
+    int* on[] = {&s.column_stiffeners_on, &s.check_bolt_distances, &s.beam_stiffeners_on[0], &s.layer_on[0],
+                 &s.four_bolts[0]};
+    int* second[] = {&s.column_diagonal_on, &s.check_tstub_lateral, &s.beam_stiffener_second[0],
+                     &s.layer_second_approval[0], nullptr};
+    *record[c.field] = c.read;
+    // The side's values without the joint's data check, which evens out some of them by the
+    // joint's kind; the joint's on a frame corner, where it leaves them.
+    const bool joint_field = c.field == Column_Stiffeners || c.field == Bolt_Spacings;
+    g.kind = Joint_Kind_Frame_Corner;
+    if (joint_field) Joint_Record_To_Page(&g);
+    else Side_Record_To_Page(&side, 0);
+    if (c.on >= 0) *on[c.field] = c.on;
+    if (c.second >= 0) *second[c.field] = c.second;
+    if (joint_field) Page_To_Joint_Record(&g);
+    else Page_To_Side_Record(&side, 0);
+    EXPECT_EQ(*record[c.field], c.written);
+  }
+}
