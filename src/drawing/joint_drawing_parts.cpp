@@ -26,10 +26,12 @@ bool Vertical_Plane(const Joint_Drawing_Kind_Rec& k) { return !(k.fc2 || k.fc3 |
 
 // The fillet welds at the flanges of a member meeting a face line at x_p: at each flange the
 // arc on the outer and on the inner face and their symbols. R = a/cos(φ/2) with φ the angle
-// between the face and the flange; the cut form where the arc would leave the plate.
+// between the face and the flange; the cut form where the arc would leave the plate. Without
+// outer_top the upper flange's outer face has no corner at the face (its top is flush with what
+// lies behind the face) and gets neither arc nor symbol.
 void Draw_Face_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double x_p, double y_top,
                      double y_bottom, double a_top, double a_bottom, double projection_top,
-                     double projection_bottom, bool single_symbols) {
+                     double projection_bottom, bool single_symbols, bool outer_top) {
   const double sg = s.sigma, u = d.u;
   const double tb = s.theta_b;
   const double tv = s.haunched ? s.theta_v : s.theta_b;
@@ -46,7 +48,7 @@ void Draw_Face_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s
       {y_bottom - t_bottom, a_bottom, Quarter - tv, tv, 1e9, 0},
   };
   for (const Corner& c : corners) {
-    if (!(c.a > 0.001)) continue;
+    if (!(c.a > 0.001) || (&c == &corners[0] && !outer_top)) continue;
     const double cos_half = std::cos(c.phi / 2.0);
     if (!(cos_half > 1e-9)) continue;
     const double R = c.a / cos_half;
@@ -130,6 +132,30 @@ void Draw_Strap_Bolts(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& 
   Select_Plot(d, 0, 2);
 }
 
+// The corners under a plate on the column head that hold a fillet: the face flange's corner on
+// the beam's side is the end plate's, or the beam flange's own weld's where that flange runs over
+// the column; the far flange's outer corner lies beyond the plate's end (flush with that face,
+// or a strap ending on the flange's middle); an upper stiffener reaching the column's top fills
+// the inner corners it touches.
+int Head_Weld_Corners(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
+  int feet = Head_Foot_Face_Inner | Head_Foot_Far_Inner;
+  const Joint_Geometry_Rec& g = *d.g;
+  double top = 0, bottom = 0, t = 0, t_top = 0;
+  // Where the head plate takes the upper stiffener's part, no stiffener is drawn under it.
+  const bool head_on_top = s.head_plate_present && s.head_plate.t > 0.1 && !g.tension_plate && s.t_h > 0.1;
+  if (Column_Stiffener_Levels(d, s, &top, &bottom, &t, &t_top) && !head_on_top && t_top > 0.001) {
+    const double t_face = Column_Face_Flange(d, s), t_far = s.i == 0 ? g.column.t_fo : g.column.t_fu;
+    const double x0 = s.x_f - s.sigma * t_face;
+    if (top - t_top / 2.0 <= Column_Top_At(d, x0) + 0.001) {
+      feet &= ~Head_Foot_Face_Inner;
+      const double clear = g.column.h - g.column.t_fo - g.column.t_fu;
+      const double L = g.column_stiffener.l > 0.1 ? g.column_stiffener.l : clear;
+      if (L >= d.geo.h_c - t_face - t_far - 0.001) feet &= ~Head_Foot_Far_Inner;
+    }
+  }
+  return feet;
+}
+
 // The head plate closing the column under the beam, over the column's whole depth, with its
 // welds to the column's flanges; a welded frame corner's is the beam's flange running over it.
 void Draw_Head_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
@@ -171,7 +197,13 @@ void Draw_Head_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s
   Draw_Picture_Dimension(xd, yd, xd, yd + t, 0.1, -2);
   Select_Plot(d, 1, 1);
   // A welded corner's beam flange flags stand over the face: the face flange's hangs inside.
-  Draw_Column_Head_Welds(d, s, s.head_a_f, s.head_a_f, true, welded ? -1 : 0);
+  Draw_Column_Head_Welds(d, s, s.head_a_f, s.head_a_f, true, welded ? -1 : 0, Head_Weld_Corners(d, s));
+  if (strap && s.head_a_f > 0.001) {
+    // The strap's end on the far flange: its fillet in the corner of the end face and the
+    // flange's top, outside the strap.
+    const double sweep = Quarter + s.theta_b, half = std::cos(sweep / 2.0);
+    if (half > 1e-9) Draw_Weld_Arc(x[1], y[2], s.head_a_f / half, Mirror_Start(Quarter, sweep, sg), sweep);
+  }
   Select_Plot(d, 0, 2);
 }
 
@@ -341,7 +373,7 @@ void Draw_End_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s)
   Outline_Work_Polygon(0, 4, 2);
   Select_Plot(d, 1, 1);
   const double y_bottom = s.y_u;
-  Draw_Face_Welds(d, s, x1, s.y_o, y_bottom, side.welds[0].a, side.welds[2].a, s.h_p, s.h_p2, true);
+  Draw_Face_Welds(d, s, x1, s.y_o, y_bottom, side.welds[0].a, side.welds[2].a, s.h_p, s.h_p2, true, true);
   const double mid = s.y_o + (s.h / 2.0) / s.c;
   Draw_Weld_Symbol(true, x1, mid, side.welds[1].a, Mirror_Orientation(3, sg), d.u);
   Select_Plot(d, 0, 2);
@@ -449,11 +481,15 @@ void Draw_Connection_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
     x_p = s.x_f + s.sigma * t_z / 2.0;
   }
   const double a_o = side.welds[0].a, a_u = side.welds[2].a;
-  Draw_Face_Welds(d, s, x_p, s.y_o, s.y_u, a_o, a_u, 1e9, 1e9, false);
+  // A frame corner's or T-joint's beam meets the column's head with its top flush with the head
+  // (its upper flange running over the column, or the head plate's top): no corner above it.
+  const bool outer_top = !(d.geo.k.fc1 || d.geo.k.tj1);
+  Draw_Face_Welds(d, s, x_p, s.y_o, s.y_u, a_o, a_u, 1e9, 1e9, false, outer_top);
   // Both beams are welded to the plate with the connection's welds: the far face's as well.
   Joint_Drawing_Side_Rec far = s;
   far.sigma = -s.sigma;
-  if (intermediate) Draw_Face_Welds(d, far, s.x_f - s.sigma * t_z / 2.0, s.y_o, s.y_u, a_o, a_u, 1e9, 1e9, false);
+  if (intermediate)
+    Draw_Face_Welds(d, far, s.x_f - s.sigma * t_z / 2.0, s.y_o, s.y_u, a_o, a_u, 1e9, 1e9, false, true);
   if (s.band > 0.001) {
     Draw_Face_Band(d, s, x_p, s.y_u, 1.0, a_u);
     if (s.beam->haunch_both_sides) Draw_Face_Band(d, s, x_p, s.y_o, -1.0, a_o);

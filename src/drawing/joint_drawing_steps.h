@@ -96,9 +96,17 @@ double Head_Plate_Top_At(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Re
 // The welds of the column's flanges to the plate on its head: the flange at the face with
 // a_face, the far flange with a_far; each symbol at the middle of its flange's end, turned by
 // orientation, or with orientation −1 the face flange's towards its inner corner under the
-// plate and the far flange's up (0).
+// plate and the far flange's up (0). The fillets are drawn at the corners named in feet: a corner
+// beyond the plate's end, or filled by another part, has none.
+enum Head_Weld_Foot {
+  Head_Foot_Face_Outer = 1,  // the face flange's face under the plate, on the beam's side
+  Head_Foot_Face_Inner = 2,  // the face flange's inner face under the plate
+  Head_Foot_Far_Outer = 4,   // the far flange's outer face under the plate
+  Head_Foot_Far_Inner = 8,   // the far flange's inner face under the plate
+  Head_Foot_All = 15,
+};
 void Draw_Column_Head_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double a_face,
-                            double a_far, bool twin, int orientation);
+                            double a_far, bool twin, int orientation, int feet);
 // The tension strap of a bolted frame corner: welded on the column's head, bolted to the beam's
 // upper flange.
 bool Tension_Strap(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);

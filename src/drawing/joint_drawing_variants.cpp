@@ -88,24 +88,26 @@ void Draw_Horizontal_End_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_S
   // one) with the upper flange weld, the flange at the face with the lower one.
   Select_Plot(d, 1, 1);
   const bool single = std::fabs(s.theta_b) > 1e-9 || s.haunched;
-  Draw_Column_Head_Welds(d, s, s.side->welds[2].a, s.side->welds[0].a, !single, 2 + s.i);
+  Draw_Column_Head_Welds(d, s, s.side->welds[2].a, s.side->welds[0].a, !single, 2 + s.i, Head_Foot_All);
   Select_Plot(d, 0, 2);
 }
 
 void Draw_Column_Head_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double a_face,
-                            double a_far, bool twin, int orientation) {
+                            double a_far, bool twin, int orientation, int feet) {
   const Joint_Geometry_Rec& g = *d.g;
   const double sg = s.sigma, h_c = d.geo.h_c, tb = s.theta_b;
   const double t_face = s.i == 0 ? g.column.t_fu : g.column.t_fo, t_far = s.i == 0 ? g.column.t_fo : g.column.t_fu;
   struct Foot {
     double x, a;
     bool beam_side;  // the weld lies on the beam's side of the flange face
+    int which;
   };
-  const Foot feet[4] = {{s.x_f, a_face, true},
-                        {s.x_f - sg * t_face, a_face, false},
-                        {s.x_f - sg * h_c, a_far, false},
-                        {s.x_f - sg * (h_c - t_far), a_far, true}};
-  for (const Foot& f : feet) {
+  const Foot corners[4] = {{s.x_f, a_face, true, Head_Foot_Face_Outer},
+                           {s.x_f - sg * t_face, a_face, false, Head_Foot_Face_Inner},
+                           {s.x_f - sg * h_c, a_far, false, Head_Foot_Far_Outer},
+                           {s.x_f - sg * (h_c - t_far), a_far, true, Head_Foot_Far_Inner}};
+  for (const Foot& f : corners) {
+    if (!(feet & f.which)) continue;
     const double fy = Column_Top_At(d, f.x);
     if (f.beam_side)
       Corner_Weld(s, f.x, fy, f.a, 1.5 * M_PI, Quarter + tb);
@@ -227,7 +229,7 @@ void Draw_Variant_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
   const double u = d.u, sg = s.sigma, tb = s.theta_b;
   Select_Plot(d, 1, 1);
   if (d.geo.k.horizontal()) {
-    Draw_Column_Head_Welds(d, s, s.side->welds[2].a, s.side->welds[0].a, true, s.i);
+    Draw_Column_Head_Welds(d, s, s.side->welds[2].a, s.side->welds[0].a, true, s.i, Head_Foot_All);
     // The haunch beside the column's face flange ends there with its flange band.
     if (s.band > 0.001) Draw_Face_Band(d, s, s.x_b, Haunch_Face_Top(d, s) + s.h_v, 1.0, s.side->welds[2].a);
     Select_Plot(d, 1, 1);

@@ -41,6 +41,7 @@ struct Elevation_Flags {
   std::vector<Flag> flags;
   double web_x0 = 1e300, web_x1 = -1e300, web_y0 = 1e300;
   std::vector<double> web_tops;  // of every web-coloured quadrilateral, the column's first
+  std::vector<std::vector<Point>> fillets;  // the grey fillet triangles seen in section
 };
 
 bool Same(const Point& p, const Point& q) { return std::fabs(p.x - q.x) < 1e-6 && std::fabs(p.y - q.y) < 1e-6; }
@@ -88,6 +89,11 @@ Elevation_Flags Weld_Flags(const Joint_Rec& joint, double h_c) {
       if (std::fabs(x1 - x0 - h_c) < 1e-3 && out.web_x1 < -1e299) out.web_x0 = x0, out.web_x1 = x1, out.web_y0 = y0;
       out.web_tops.push_back(y0);
     }
+    if (area.size() == 3 && r.look.rgb == 0x6E6E6E) {
+      std::vector<Point> fillet;
+      for (const Picture_Point_Rec& p : area) fillet.push_back({p.x * *u, p.y * *u});
+      out.fillets.push_back(fillet);
+    }
     if (r.code == 1 && r.numbers.size() >= 5)
       lines.push_back({{r.numbers[1] * *u, r.numbers[2] * *u}, {r.numbers[3] * *u, r.numbers[4] * *u}, r.group, r.groups});
     Picture_Record_Text_Rec t;
@@ -122,6 +128,17 @@ Elevation_Flags Weld_Flags(const Joint_Rec& joint, double h_c) {
 }
 
 class Joint_Weld_Flags : public Example_Joint_Fixture {};
+
+// A fillet's extent in joint millimetres.
+struct Box {
+  double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+};
+Box Box_Of(const std::vector<Point>& points) {
+  Box b;
+  for (const Point& p : points)
+    b.x0 = std::fmin(b.x0, p.x), b.x1 = std::fmax(b.x1, p.x), b.y0 = std::fmin(b.y0, p.y), b.y1 = std::fmax(b.y1, p.y);
+  return b;
+}
 
 struct Expected {
   const char* label;
@@ -164,6 +181,9 @@ void Expect_Flags(const std::vector<Flag>& flags, const std::vector<Expected>& e
 //    (9/2 inside the face, 500 − 9/2 inside it), its weld to the web in the middle of the
 //    clear web, 9 + 482/2 inside the face;
 //  - the stiffener's at its upper corner on the flange's inner face and 0.4·482 further in.
+// The upper flange's top is flush with the column's head it runs over: its outer face meets no
+// face at x_f and has neither fillet nor flag; every fillet lies at or below y_o, and none beyond
+// the plate's far end, flush with the column's outer face x_f − 500.
 TEST_F(Joint_Weld_Flags, Welded_Frame_Corner_Names_Each_Seam_At_Its_Own_Point) {
   Joint_Rec& j = Example("stiffened_corner");
   j.geometry.a_k_f = j.geometry.a_k_w = 4.0;
@@ -174,7 +194,6 @@ TEST_F(Joint_Weld_Flags, Welded_Frame_Corner_Names_Each_Seam_At_Its_Own_Point) {
   const double x_f = e.web_x1, y_o = e.web_y0 - 13.5;
   const double h = 7.0 * Sqrt2 / 2.0, top = 13.5, stiffener = 400.0 - 13.5 / 2.0 - 10.0;
   const std::vector<Expected> expected = {
-      {"a7", h, -h, "upper flange, outer face"},
       {"a7", h, top + h, "upper flange, inner face"},
       {"a7", h, 400.0 + h, "lower flange, outer face"},
       {"a7", h, 400.0 - 13.5 - h, "lower flange, inner face"},
@@ -186,6 +205,12 @@ TEST_F(Joint_Weld_Flags, Welded_Frame_Corner_Names_Each_Seam_At_Its_Own_Point) {
       {"a4", -(9.0 + 0.4 * 482.0), stiffener, "stiffener to the web"},
   };
   Expect_Flags(e.flags, expected, x_f, y_o, "welded corner");
+  ASSERT_FALSE(e.fillets.empty());
+  for (const std::vector<Point>& f : e.fillets) {
+    const Box b = Box_Of(f);
+    EXPECT_GE(b.y0, y_o - 1e-3) << "fillet above the flush top at x_f " << b.x0 - x_f;
+    EXPECT_GE(b.x0, x_f - 500.0 - 1e-3) << "fillet beyond the plate's end, y_o " << b.y0 - y_o;
+  }
 }
 
 // The bolted frame corner with a tension strap: HE 300 B column (flanges 19, clear web 262),
@@ -194,6 +219,11 @@ TEST_F(Joint_Weld_Flags, Welded_Frame_Corner_Names_Each_Seam_At_Its_Own_Point) {
 // ends with a4; stiffeners 12 centred on the beam's flanges, a4 to flange and web. The face
 // flange's outer corner is the end plate's and its inner corner the upper stiffener's: the
 // strap's flag takes the middle of the flange's end, 19/2 inside the face.
+// The strap ends on the far flange's middle, 300 − 19/2 inside the face: its fillet there, leg
+// 4·√2, sits in the corner of its end face and the flange's top, outside the strap and above
+// y_o; no fillet lies further out. The upper stiffener (12, centred 10.7/2 below y_o, so from
+// 0.65 above y_o to 11.35 below it) fills the column's inner corners under the strap from 19 to
+// 281 inside the face: no fillet lies within it.
 TEST_F(Joint_Weld_Flags, Tension_Strap_Names_The_Flange_Ends) {
   Joint_Rec& j = Example("tension_plate");
   j.geometry.a_k_f = j.geometry.a_k_w = 4.0;
@@ -218,6 +248,20 @@ TEST_F(Joint_Weld_Flags, Tension_Strap_Names_The_Flange_Ends) {
       {"a4", -(19.0 + 0.4 * 262.0), lower, "lower stiffener to the web"},
   };
   Expect_Flags(e.flags, expected, x_f, y_o, "tension strap");
+  const double start = x_f - (300.0 - 9.5), leg = 4.0 * Sqrt2;
+  int at_start = 0;
+  for (const std::vector<Point>& f : e.fillets) {
+    const Box b = Box_Of(f);
+    if (std::fabs(b.x0 - (start - leg)) < 1e-3 && std::fabs(b.x1 - start) < 1e-3 &&
+        std::fabs(b.y0 - (y_o - leg)) < 1e-3 && std::fabs(b.y1 - y_o) < 1e-3)
+      ++at_start;
+    else
+      EXPECT_GE(b.x0, start - 1e-3) << "fillet beyond the strap's end, y_o " << b.y0 - y_o;
+    const bool in_stiffener = b.x0 > x_f - 281.0 - 1e-3 && b.x1 < x_f - 19.0 + 1e-3 && b.y0 > y_o - 0.65 - 1e-3 &&
+                              b.y1 < y_o + 11.35 + 1e-3;
+    EXPECT_FALSE(in_stiffener) << "fillet within the upper stiffener at x_f " << b.x0 - x_f;
+  }
+  EXPECT_EQ(at_start, 1) << "the strap's end";
 }
 
 // The diagonal stiffener of a frame corner's web panel (example HE 280 A column and beam, face
