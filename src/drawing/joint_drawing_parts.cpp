@@ -189,12 +189,21 @@ void Draw_Head_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s
   Outline_Work_Polygon(0, 4, flange ? 2 : 1);
   Select_Plot(d, 2, 0);
   Set_Picture_Colour_By_Index(Plot_Colour_Black);
-  // A strap's bolts stand over the beam: its thickness is given over the column head.
-  const double at = strap && std::fabs(x[0] - x[1]) > 1e-9 ? 0.5 * (s.x_f - x[1]) / (x[0] - x[1]) : 0.7;
-  const double xd = x[1] + at * (x[0] - x[1]), yd = y[1] + at * (y[0] - y[1]);
-  // The label above the plate, on the paper over the column head: below it stand the column's
-  // stiffeners and web.
-  Draw_Picture_Dimension(xd, yd, xd, yd + t, 0.1, -2);
+  if (strap) {
+    // Over the column head the strap's welds and the stiffeners' flags stand, over the beam its
+    // bolts: its thickness is given at its free end, the label above it between the end and
+    // the first row, the ticks along the strap's faces. Drawn downwards, the line's label and
+    // the ticks' long arms take its left: the left side's strap is dimensioned upwards.
+    if (sg > 0)
+      Draw_Picture_Dimension(x[0], y[0], x[0], y[0] + t, 0.1, -2);
+    else
+      Draw_Picture_Dimension(x[0], y[0] + t, x[0], y[0], 0.1, 2);
+  } else {
+    // The label above the plate, on the paper over the column head: below it stand the
+    // column's stiffeners and web.
+    const double xd = x[1] + 0.7 * (x[0] - x[1]), yd = y[1] + 0.7 * (y[0] - y[1]);
+    Draw_Picture_Dimension(xd, yd, xd, yd + t, 0.1, -2);
+  }
   Select_Plot(d, 1, 1);
   // A welded corner's beam flange flags stand over the face: the face flange's hangs inside.
   Draw_Column_Head_Welds(d, s, s.head_a_f, s.head_a_f, true, welded ? -1 : 0, Head_Weld_Corners(d, s));

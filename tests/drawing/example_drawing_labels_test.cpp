@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -228,10 +229,9 @@ class Known_Fault_Counter {
   std::vector<int> used_;
 };
 
-// Dimension labels not yet at their own dimension: in the tension plate's elevation, the plate's
-// "15" pushed along its line past the weld flags, 0.3 cm beyond its tick. Each is allowed as often
-// as named, in its list.
-constexpr Known_Fault Known_Strays[] = {{"tension_plate", "P1_01.OLI", "15", 1}};
+// Dimension labels not yet at their own dimension (none today), each allowed as often as named,
+// in its list: an entry names a fault still to mend.
+constexpr std::array<Known_Fault, 0> Known_Strays{};
 
 // The distances of a dimension's label (its number with its tenths) from its own dimension and
 // from the nearest other one. A dimension is its line between its ticks and the ticks; a chain's
@@ -330,7 +330,7 @@ TEST_P(Example_Drawing_Labels, DimensionLabelsStandBesideTheirOwnDimension) {
   const fs::path position = GetParam();
   ASSERT_TRUE(fs::is_directory(position / "expected")) << position;
   for (const fs::path& list : List_Files(position)) {
-    Known_Fault_Counter known(list, Known_Strays, std::size(Known_Strays));
+    Known_Fault_Counter known(list, Known_Strays.data(), Known_Strays.size());
     EXPECT_EQ(Stray_Dimension_Labels(File_Text(list), &known), "") << list.filename();
     EXPECT_EQ(known.Unmet(), "") << list.filename();
   }

@@ -949,6 +949,25 @@ TEST_F(Joint_Drawing, Tension_Strap_Bolts_Numbered) {
   const std::vector<double> expected = {356.5, 456.5, 556.5};
   ASSERT_EQ(rows.size(), expected.size());
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_NEAR(rows[i], expected[i], 1e-3) << i;
+  // Its thickness at its free end, 6.5 + 600 from the far face, clear of the column head's weld
+  // flags: the line on the end face from the strap's top (15 above the beam's) down to the
+  // beam's top, the label 1.6·h towards the strap and 2·h (two digits) beyond the top, h = 0.1 cm
+  // being 10 at 1:10. The left side mirrors it.
+  const std::vector<Placed_Text> label = Placed(d, "15");
+  ASSERT_EQ(label.size(), 1u);
+  EXPECT_NEAR(label[0].x - far, 606.5 - 16.0, 1e-3);
+  EXPECT_NEAR(label[0].y - top, -15.0 - 20.0, 1e-3);
+  Joint_Rec k = j;
+  k.geometry.side = Joint_Side_Left;
+  k.geometry.sides[1] = k.geometry.sides[0];
+  const Drawing left = Draw(k, 1, 10.0);
+  const std::vector<Area> left_webs = Areas_Of(left, 125, 125, 255, 34);
+  const Area* left_column = Column_Web(left_webs, 270.0);
+  ASSERT_NE(left_column, nullptr);
+  const std::vector<Placed_Text> left_label = Placed(left, "15");
+  ASSERT_EQ(left_label.size(), 1u);
+  EXPECT_NEAR(left_label[0].x - left_column->x_max(), -(606.5 - 16.0), 1e-3);
+  EXPECT_NEAR(left_label[0].y - left_webs[1].y_min(), -15.0 - 20.0, 1e-3);
 }
 
 }  // namespace
