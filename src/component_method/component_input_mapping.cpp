@@ -495,6 +495,10 @@ void Fill_Gk12_Rec(const Component_Fill_Source* src, int ply, int row, Gk12_Rec*
       plate = Cleat_Plate(s, ply == Cleat_Beam_Leg);
     Copy_Plate_Rec(&plate, &rec->plate);
     const Cleat_Ply_Distances d = Get_Cleat_Ply_Distances(s, Beam(src), Column(src), ply);
+    // Each leg is lapped on its flange in single shear: a leg with one bolt row (always the
+    // column leg, the beam leg when it has one row) takes the bearing limit of such a joint;
+    // the ply's own rows and pitch tell it.
+    rec->single_lap_rule = 1;
     rec->e2 = d.e2;
     rec->p2 = d.p2;
     rec->p1 = d.p1;

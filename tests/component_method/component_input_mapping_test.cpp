@@ -272,17 +272,25 @@ TEST(Component_Input_Mapping, Splice_End_Plate_Bears_Against_Its_Twin) {
 //    63.61 kN, where the weaker ply's total would give 2·(11.84 + 26.45) = 76.58 kN.
 //  - one row at e_t 40: the flange's row lies 120 − 40 − 8 = 72 from the beam's end,
 //    α_b = 1: 2·0.845·1.0·360·20·10.7/1.25 = 104.21 kN.
-// At the column leg the 12 mm cleat (e_1 = 60, e_2 = 30: 2·2.118·0.909·360·20·12/1.25 =
-// 266.20 kN) governs the 19 mm column flange (e_2 = 30 + (300 − 170)/2 = 95, k_1 = 2.5).
+//  - one row at e_t 70 on a 300 mm beam flange: a single-shear lap with one bolt row, so
+//    EN 1993-1-8 3.6.1(10) caps k_1·α_b at 1.5 in both plies. Flange e_2 = 30 + (300 − 170)/2
+//    = 95, k_1 = 2.5, e_1 = 120 − 70 − 8 = 42, α_b = 0.636: 2.5·0.636 = 1.59 → 1.5,
+//    2·1.5·360·20·10.7/1.25 = 184.90 kN (196.11 kN uncapped); the cleat (α_b = 1, 2.118 → 1.5)
+//    gives 2·103.68 kN.
+// The column leg is such a lap too (one row): the 12 mm cleat (e_1 = 60, e_2 = 30,
+// k_1·α_b = 2.118·0.909 = 1.925 → 1.5: 2·1.5·360·20·12/1.25 = 207.36 kN, 266.20 kN uncapped)
+// governs the 19 mm column flange (e_2 = 30 + (300 − 170)/2 = 95, 2.5·0.909 → 1.5: 328.32 kN).
 TEST(Component_Input_Mapping, Flange_Cleat_Bolts_Bear_On_Each_Ply_With_Its_Own_Distances) {
   const struct {
     double t_cleat, e_t, g_a;
     int n_t;
+    double b_beam;
     double toe_row, column_row, total;  // kN
   } cases[] = {
-      {12.0, 40.0, 8.0, 2, 52.90, 34.74, 87.63},
-      {4.0, 27.0, 28.0, 2, 39.93, 23.69, 63.61},
-      {12.0, 40.0, 8.0, 1, 104.21, 104.21, 104.21},
+      {12.0, 40.0, 8.0, 2, 150.0, 52.90, 34.74, 87.63},
+      {4.0, 27.0, 28.0, 2, 150.0, 39.93, 23.69, 63.61},
+      {12.0, 40.0, 8.0, 1, 150.0, 104.21, 104.21, 104.21},
+      {12.0, 70.0, 8.0, 1, 300.0, 184.90, 184.90, 184.90},
   };
   for (const auto& c : cases) {
     Joint_Fixture f;
@@ -297,7 +305,7 @@ TEST(Component_Input_Mapping, Flange_Cleat_Bolts_Bear_On_Each_Ply_With_Its_Own_D
     a.t_w = c.t_cleat;
     Set_Material_Standard(&a.material);
     Steel_Profile_Rec& beam = f.Block().beam_member.profile;
-    beam.b_fo = beam.b_fu = 150.0;
+    beam.b_fo = beam.b_fu = c.b_beam;
     beam.t_fo = beam.t_fu = 10.7;
     Set_Material_Standard(&beam.material);
     Steel_Profile_Rec& column = f.joint->geometry.column;
@@ -308,8 +316,8 @@ TEST(Component_Input_Mapping, Flange_Cleat_Bolts_Bear_On_Each_Ply_With_Its_Own_D
     List_Capture list;
     ASSERT_EQ(Calc_Basic_Component(12, f.joint.get(), 0, f.results.get(), list, 2, 0), 0) << list.Text();
     const Gk12_Result_Rec& r = f.Block().gk12;
-    SCOPED_TRACE(c.t_cleat);
-    EXPECT_NEAR(r.F_b_Rd_cleat_column, 266.20e3, 10.0);
+    SCOPED_TRACE(c.e_t);
+    EXPECT_NEAR(r.F_b_Rd_cleat_column, 207.36e3, 10.0);
     EXPECT_NEAR(r.F_b_Rd_cleat_beam_row[0], c.toe_row * 1e3, 10.0);
     EXPECT_NEAR(r.F_b_Rd_cleat_beam_row[c.n_t - 1], c.column_row * 1e3, 10.0);
     EXPECT_NEAR(r.F_b_Rd_cleat_beam, c.total * 1e3, 10.0);

@@ -102,6 +102,9 @@ TEST(Example_Position, Interaction_Of_The_End_Plate_Joint) {
 // V_j,b,Rd = 87.6 kN; LK 1 carries N_b,Ed = (18 − 40·0.008)/0.2893 = 61.11 kN in the flange,
 // U = 61.11/87.63 = 0.697. Both flange distances lie below 1.2·d_0 = 26.4 mm: reported (the
 // input's setting), the flange named and the joint verified; as errors, the data refused.
+// The column leg is a single-shear lap with one bolt row, so k_1·α_b = 2.118·0.909 is capped
+// at 1.5 (EN 1993-1-8 3.6.1(10)): 2·1.5·360·20·12/1.25 = 207.36 kN, with the row's tension
+// f_vt = 1 − 61.17/(1.4·352.8) = 0.876: V_j,Rd = 181.7 kN (233.2 kN uncapped).
 TEST(Example_Position, Flange_Cleat_Bolts_Bear_On_The_Beam_Flange_With_Its_Own_Distances) {
   const struct {
     int bolt_spacings;
@@ -120,6 +123,7 @@ TEST(Example_Position, Flange_Cleat_Bolts_Bear_On_The_Beam_Flange_With_Its_Own_D
       EXPECT_NE(text.find("Reihe 2: \xCEtF\xCE\\vr,Rd\xCEr = 52.9 kN"), std::string::npos) << text;
       EXPECT_NE(text.find("Reihe 3: \xCEtF\xCE\\vr,Rd\xCEr = 34.7 kN"), std::string::npos) << text;
       EXPECT_NE(text.find("V\xCE\\j,b,Rd\xCEr = 87.6 kN"), std::string::npos) << text;
+      EXPECT_NE(text.find("V\xCE\\j,Rd\xCEr = F\xCE\\v1,Rd\xCEr = 181.7 kN"), std::string::npos) << text;
       EXPECT_NE(text.find("N\xCE\\b,Ed\xCEr/V\xCE\\j,b,Rd\xCEr = 0.697"), std::string::npos) << text;
     } else {
       EXPECT_NE(text.find("Schraubenabstände am Trägerflansch"_cp), std::string::npos) << text;
