@@ -288,8 +288,11 @@ int Run_Gk11(Run& r) {
 // row and an inner row alone (silent), whose values the rows of the side take. Returns the
 // check's result; a failed computation sets *failed.
 struct Ply_Bearing {
-  double total = 0.0, end_row = 0.0, inner_row = 0.0;
+  double total = 0.0;
+  Gk12_Row_Bearing end_row, inner_row;
 };
+
+Gk12_Row_Bearing Row_Bearing_Of(const Gk12_Rec& rec) { return {rec.F_b_Rd, rec.F_b_Rd_min, rec.F_b_Rd_max}; }
 
 int Cleat_Ply_Bearing(Run& r, int ply, const char* heading, Ply_Bearing* out, int* failed) {
   Emphasised_Line(r.detail >= 1 ? r.list : nullptr, heading);
@@ -306,33 +309,46 @@ int Cleat_Ply_Bearing(Run& r, int ply, const char* heading, Ply_Bearing* out, in
     Fill_Gk12_Rec(&r.src, ply, row, &one);
     if (r.ops->check && r.ops->check(&one, nullptr, 0, 0)) return 1;
     if (Compute_Record(r, &one, nullptr)) *failed = 1;
-    (row == 0 ? out->end_row : out->inner_row) = one.F_b_Rd;
+    (row == 0 ? out->end_row : out->inner_row) = Row_Bearing_Of(one);
   }
   return 0;
+}
+
+// Two plies on the same row of bolts: each bolt takes the weaker ply. Within a ply the outer
+// bolts of a row (at the edge distance) are the weakest and the inner ones (by their spacing
+// alone) the strongest, so the bolts pair up by their place in the row.
+Gk12_Row_Bearing Weaker_Ply(const Gk12_Row_Bearing& a, const Gk12_Row_Bearing& b, int bolts) {
+  const int outer = std::clamp(bolts, 0, 2), inner = std::max(bolts - 2, 0);
+  Gk12_Row_Bearing w;
+  w.min = std::min(a.min, b.min);
+  w.max = inner > 0 ? std::min(a.max, b.max) : w.min;
+  w.sum = std::min({outer * w.min + inner * w.max, a.sum, b.sum});
+  return w;
 }
 
 int Run_Gk12(Run& r) {
   int failed = 0;
   if (Is_Cleat(r)) {
     // Every bolt bears on two plies, the cleat and the flange it holds; each ply has its own
-    // thickness and distances, and the weaker one governs each row.
+    // thickness and distances, and the weaker one governs each bolt.
+    const int bolts = Side_Of(r)->bolts_per_row;
     Ply_Bearing leg, column;
     if (int c = Cleat_Ply_Bearing(r, Cleat_Column_Leg, "Schenkel am Stützenflansch"_cp, &leg, &failed)) return c;
     if (int c = Cleat_Ply_Bearing(r, Cleat_Column_Flange, "Stützenflansch"_cp, &column, &failed)) return c;
     const int n = std::clamp(Side_Of(r)->n_t, 0, Max_Bolt_Rows - 1);
-    double rows[Max_Bolt_Rows] = {};
+    Gk12_Row_Bearing rows[Max_Bolt_Rows] = {};
     if (n >= 1) {
       Ply_Bearing cleat, flange;
       if (int c = Cleat_Ply_Bearing(r, Cleat_Beam_Leg, "Schenkel am Trägerflansch"_cp, &cleat, &failed)) return c;
       if (int c = Cleat_Ply_Bearing(r, Cleat_Beam_Flange, "Trägerflansch"_cp, &flange, &failed)) return c;
       // Rows from the cleat's toe: the cleat's end row is the first, the flange's the last.
       for (int k = 0; k < n; ++k) {
-        const double in_cleat = k == 0 ? cleat.end_row : cleat.inner_row;
-        const double in_flange = k == n - 1 ? flange.end_row : flange.inner_row;
-        rows[k] = std::min(in_cleat, in_flange);
+        const Gk12_Row_Bearing& in_cleat = k == 0 ? cleat.end_row : cleat.inner_row;
+        const Gk12_Row_Bearing& in_flange = k == n - 1 ? flange.end_row : flange.inner_row;
+        rows[k] = Weaker_Ply(in_cleat, in_flange, bolts);
       }
     }
-    Transfer_Gk12_Cleat(r.block, std::min(leg.total, column.total), rows, n);
+    Transfer_Gk12_Cleat(r.block, Weaker_Ply(leg.end_row, column.end_row, bolts), rows, n);
     if (r.list) {
       Print_List_Text(r.list, "%sLochleibungstragfähigkeit am Stützenflansch:  %sF%sb,Rd%s = %.1lf kN\n"_cp, Line_Prefix,
                       Sym::Sum, Sub, Reset, r.block->gk12.F_b_Rd_cleat_column * 0.001);
@@ -340,7 +356,7 @@ int Run_Gk12(Run& r) {
         if (r.detail >= 1)
           for (int k = 0; k < n; ++k)
             Print_List_Text(r.list, "%sReihe %d: %sF%sb,Rd%s = %.1lf kN\n", Line_Prefix, k + 2, Tab, Sub, Reset,
-                            rows[k] * 0.001);
+                            rows[k].sum * 0.001);
         Print_List_Text(r.list, "%sLochleibungstragfähigkeit am Trägerflansch:  %sF%sb,Rd%s = %.1lf kN\n"_cp, Line_Prefix,
                         Sym::Sum, Sub, Reset, r.block->gk12.F_b_Rd_cleat_beam * 0.001);
       }
@@ -361,9 +377,9 @@ int Run_Gk12(Run& r) {
     if (Compute_Record(r, &rec, r.detail >= 1 ? r.list : nullptr)) failed = 1;
     // Block tearing of the row (its three failure modes) is not determined here yet: the
     // bearing value stands.
-    const double value = rec.F_b_Rd;
+    const Gk12_Row_Bearing value = Row_Bearing_Of(rec);
     Transfer_Gk12_Row(r.block, i, value);
-    sum += value;
+    sum += value.sum;
   }
   if (r.list)
     Print_List_Text(r.list, "%sLochleibungstragfähigkeiten (%d Reihen)  %sF%sb,Rd,r%s = %.2lf kN\n"_cp, Line_Prefix, shear_rows,

@@ -187,19 +187,30 @@ void Transfer_Gk11_Results(const Gk11_Rec* rec, Joint_Side_Result_Rec* block) {
   block->gk11.F_v_Rd_row_bolts = rec->F_v_Rd;
 }
 
-void Transfer_Gk12_Cleat(Joint_Side_Result_Rec* block, double column_leg, const double* beam_rows, int n_rows) {
-  block->gk12.F_b_Rd_cleat_column = column_leg;
+void Transfer_Gk12_Cleat(Joint_Side_Result_Rec* block, const Gk12_Row_Bearing& column_leg,
+                         const Gk12_Row_Bearing* beam_rows, int n_rows) {
+  Gk12_Result_Rec& g = block->gk12;
+  g.F_b_Rd_cleat_column = column_leg.sum;
+  g.F_b_Rd_bolt_min[0] = column_leg.min;
+  g.F_b_Rd_bolt_max[0] = column_leg.max;
   double sum = 0.0;
   for (int r = 0; r < Max_Bolt_Rows; ++r) {
-    const double F = r < n_rows && beam_rows ? beam_rows[r] : 0.0;
-    block->gk12.F_b_Rd_cleat_beam_row[r] = F;
-    sum += F;
+    const Gk12_Row_Bearing F = r < n_rows && beam_rows ? beam_rows[r] : Gk12_Row_Bearing{};
+    g.F_b_Rd_cleat_beam_row[r] = F.sum;
+    if (r + 1 < Max_Bolt_Rows) {
+      g.F_b_Rd_bolt_min[r + 1] = F.min;
+      g.F_b_Rd_bolt_max[r + 1] = F.max;
+    }
+    sum += F.sum;
   }
-  block->gk12.F_b_Rd_cleat_beam = sum;
+  g.F_b_Rd_cleat_beam = sum;
 }
 
-void Transfer_Gk12_Row(Joint_Side_Result_Rec* block, int row, double F_b_Rd) {
-  if (Valid_Slot(row)) block->gk12.F_b_Rd_row[row] = F_b_Rd;
+void Transfer_Gk12_Row(Joint_Side_Result_Rec* block, int row, const Gk12_Row_Bearing& F_b_Rd) {
+  if (!Valid_Slot(row)) return;
+  block->gk12.F_b_Rd_row[row] = F_b_Rd.sum;
+  block->gk12.F_b_Rd_bolt_min[row] = F_b_Rd.min;
+  block->gk12.F_b_Rd_bolt_max[row] = F_b_Rd.max;
 }
 
 int Transfer_Gk15_Results(const Gk15_Rec* rec, Joint_Side_Result_Rec* block, int compute_result) {

@@ -39,11 +39,16 @@ void Transfer_Gk8_Row(const Gk8_Rec* rec, Joint_Side_Result_Rec* block, int row)
 void Transfer_Gk8_Group(const Gk8_Rec* rec, Joint_Side_Result_Rec* block, int group);
 void Transfer_Gk10_Results(const Gk10_Rec* rec, Joint_Side_Result_Rec* block);
 void Transfer_Gk11_Results(const Gk11_Rec* rec, Joint_Side_Result_Rec* block);
+// The bearing of one row of bolts: their sum, and the weakest and the strongest bolt.
+struct Gk12_Row_Bearing {
+  double sum = 0.0, min = 0.0, max = 0.0;
+};
 // Flange cleats: the bolts at the column flange, and each row at the beam flange (from the
 // cleat's toe) with their sum.
-void Transfer_Gk12_Cleat(Joint_Side_Result_Rec* block, double column_leg, const double* beam_rows, int n_rows);
+void Transfer_Gk12_Cleat(Joint_Side_Result_Rec* block, const Gk12_Row_Bearing& column_leg,
+                         const Gk12_Row_Bearing* beam_rows, int n_rows);
 // End plate: the bearing value of one shear row, block tearing included.
-void Transfer_Gk12_Row(Joint_Side_Result_Rec* block, int row, double F_b_Rd);
+void Transfer_Gk12_Row(Joint_Side_Result_Rec* block, int row, const Gk12_Row_Bearing& F_b_Rd);
 // The layer's resistance only after a successful computation (the bit then too); the
 // utilisations always. Returns 1 when the bit may be set.
 int Transfer_Gk15_Results(const Gk15_Rec* rec, Joint_Side_Result_Rec* block, int compute_result);

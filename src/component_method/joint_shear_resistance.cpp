@@ -28,6 +28,12 @@ void Bold(FILE* list, const char* text, const char* tail, bool bold) {
   Print_List_Text(list, "%s%s%s%s%s\n", Line_Prefix, bold ? Emphasis : "", text, bold ? Reset : "", tail);
 }
 
+double Max_Bolt_Bearing(const Joint_Side_Result_Rec* b, int from, int to) {
+  double F = 0.0;
+  for (int r = from; r <= to; ++r) F = std::max(F, b->gk12.F_b_Rd_bolt_max[r]);
+  return F;
+}
+
 // Bolt rows in shear: F_vr,Rd per row of the range, the tension interaction, V_j,Rd.
 void Row_Shear(const Joint_Rec* joint, const Joint_Side_Rec* s, Joint_Side_Result_Rec* b, FILE* list, int detail) {
   const bool end_plate = s->connection_kind == Connection_End_Plate;
@@ -65,6 +71,43 @@ void Row_Shear(const Joint_Rec* joint, const Joint_Side_Rec* s, Joint_Side_Resul
       F[r] = std::min(F[r], bearing);
     }
     if (F[r] > 1e9) F[r] = 0.0;
+  }
+  // EN 1993-1-8 3.7: a group of bolts carries the sum of their bearing resistances only where
+  // each bolt's shear resistance reaches its own bearing resistance; otherwise every bolt of the
+  // group counts with the smallest resistance of any of them. End-plate rows form one group; a
+  // flange cleat has two, its row in the column flange and its rows in the beam flange.
+  auto group = [&](int from, int to, const char* label) {
+    if (!Is_Component_Computed(b, 11) || !Is_Component_Computed(b, 12)) return;
+    const double F_v = b->gk11.F_v_Rd_row_bolts / per_row;
+    bool shear_governs = false;
+    double F_min = 0.0;
+    int n = 0;
+    for (int r = from; r <= to; ++r) {
+      const int count = end_plate ? count_of(r) : s->bolts_per_row;
+      if (count < 1 || F[r] <= Eps) continue;
+      if (F_v < b->gk12.F_b_Rd_bolt_max[r] - Eps) shear_governs = true;
+      const double weakest = std::min(F_v, b->gk12.F_b_Rd_bolt_min[r]);
+      F_min = n == 0 ? weakest : std::min(F_min, weakest);
+      n += count;
+    }
+    if (!shear_governs) return;
+    bool lowered = false;  // where shear governs every bolt the rows keep n·F_v,Rd as they stand
+    for (int r = from; r <= to; ++r) {
+      const int count = end_plate ? count_of(r) : s->bolts_per_row;
+      if (count < 1 || F[r] <= Eps) continue;
+      lowered = lowered || F[r] > count * F_min + Eps;
+      F[r] = std::min(F[r], count * F_min);
+    }
+    if (list && lowered)
+      Print_List_Text(list, "%s%sF%sv,Rd%s = %.2lf kN < max F%sb,Rd%s = %.2lf kN  %s  %d%smin F%sRd%s = %d%s%.2lf kN = %.1lf kN\n",
+                      Line_Prefix, label, Sub, Reset, kN(F_v), Sub, Reset, kN(Max_Bolt_Bearing(b, from, to)), Sym::Arrow, n,
+                      Mult_Dot_Markup, Sub, Reset, n, Mult_Dot_Markup, kN(F_min), kN(n * F_min));
+  };
+  if (end_plate) {
+    group(first, last, "");
+  } else if (s->connection_kind == Connection_Flange_Cleats) {
+    group(0, std::min(last, 0), "Stützenflansch:  "_cp);
+    group(1, last, "Trägerflansch:  "_cp);
   }
   double sum = 0.0;
   for (int r = first; r <= last; ++r) {

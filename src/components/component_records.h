@@ -266,6 +266,7 @@ struct Gk12_Rec {
   std::int32_t plate_index = 0;     // set per call, not stored
   double slot_bearing_share = 0;    // set per call, not stored
   double F_b_Rd = 0;
+  double F_b_Rd_min = 0, F_b_Rd_max = 0;  // the weakest and the strongest bolt of the pattern
 };
 
 // End plate with thermal separation layer: the approval comes first, `genormt` later.

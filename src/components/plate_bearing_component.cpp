@@ -1,5 +1,7 @@
 #include "components/plate_bearing_component.h"
 
+#include <algorithm>
+
 #include "components/component_printing.h"
 #include "components/component_support.h"
 #include "elements/bolted_connection_record.h"
@@ -54,7 +56,11 @@ int Gk12_Compute(Gk12_Rec* rec, FILE* list, int detail) {
         failed = true;
         break;
       }
-      rec->F_b_Rd += conn.F_b_Rd_1;
+      const double F = conn.F_b_Rd_1;
+      const bool first = i == 1 && j == 1;
+      rec->F_b_Rd_min = first ? F : std::min(rec->F_b_Rd_min, F);
+      rec->F_b_Rd_max = first ? F : std::max(rec->F_b_Rd_max, F);
+      rec->F_b_Rd += F;
     }
   }
   if (list) {
@@ -102,7 +108,7 @@ int Gk12_Check(Gk12_Rec* rec, FILE* list, int /*detail*/, int popup) {
 }
 
 Gk12_Rec* Gk12_Clear_Results(Gk12_Rec* rec) {
-  if (rec) rec->F_b_Rd = 0.0;
+  if (rec) rec->F_b_Rd = rec->F_b_Rd_min = rec->F_b_Rd_max = 0.0;
   return rec;
 }
 

@@ -108,6 +108,10 @@ struct Gk12_Result_Rec {  // bolts in bearing
   double F_b_Rd_cleat_beam;    // ΣF_b,Rd of the flange-cleat bolts at the beam flange
   double F_b_Rd_cleat_beam_row[Max_Bolt_Rows];  // per row there, from the cleat's toe: the weaker ply
   double F_b_Rd_row[Max_Bolt_Rows];
+  // The weakest and the strongest bolt of each shear row (flange cleats: slot 0 the row in the
+  // column flange, then the beam-flange rows from the cleat's toe), for the group of the joint.
+  double F_b_Rd_bolt_min[Max_Bolt_Rows];
+  double F_b_Rd_bolt_max[Max_Bolt_Rows];
 };
 struct Gk15_Result_Rec {  // thermal separation layer
   double F_c_e_Rd;

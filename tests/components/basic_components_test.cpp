@@ -418,12 +418,15 @@ TEST(Plate_Bearing_Component, Two_By_Two_Bolts_By_Hand) {
   // d 20, d0 22, t 10, f_u 360, f_ub 800: k1 = min(2.8·35/22 − 1.7, 2.5) = 2.5 for every bolt;
   // row 1 (end): α_b = min(40/66, 800/360, 1) = 0.6061 → 2.5·0.6061·360·20·10/1.25 = 87.27 kN;
   // row 2 (inner): α_b = 70/66 − 0.25 = 0.8106 → 116.73 kN; sum 2·87.27 + 2·116.73 = 408.00 kN.
+  // The weakest bolt is an end-row bolt, the strongest an inner-row bolt.
   Gk12_Rec r = Bearing_2x2();
   ASSERT_EQ(Gk12_Check(&r, nullptr, 0, 0), 0);
   r.plate_index = 2;
   List_Capture list;
   EXPECT_EQ(Gk12_Compute(&r, list, 0), 0);
   EXPECT_NEAR(r.F_b_Rd * 0.001, 408.00, 0.02);
+  EXPECT_NEAR(r.F_b_Rd_min * 0.001, 87.27, 0.01);
+  EXPECT_NEAR(r.F_b_Rd_max * 0.001, 116.73, 0.01);
   const std::string line = std::string(Gk_Symbol::Sum) + "F" + Gk_Markup::Sub + "b,Rd,2" + Gk_Markup::Reset + " = 408.0";
   EXPECT_NE(list.Text().find(line), std::string::npos) << list.Text();
 }
