@@ -381,7 +381,9 @@ TEST(ReferenceDeck, BeamSpliceExampleAgreesWithTheHandCalculation) {
 // the T-stub of 6.2.6.6: m = 120 − 12 + 6 − 60 = 54, l_eff = 0.5·170 = 85, M_pl = 0.25·85·12²·235,
 // mode 1 (Table 6.2, e_w = 9.25) 461.5·719 100/5425.5 = 61.17 kN below the column flange 351.6,
 // the column web 411.1 and the bolts 352.8; z = 300 + 120 + 6 − 60 = 366, M_j,Rd = 22.39 kNm;
-// V_j,Rd = 2·133.1·(1 − 61.17/493.9) = 233.2 kN; face moments 18.0 and 13.0 kNm.
+// V_j,Rd: the column leg is a single-shear lap with one bolt row, its bearing capped at
+// 1.5·360·20·12/1.25 = 103.68 kN a bolt (3.6.1(10)), 2·103.68·(1 − 61.17/493.9) = 181.7 kN;
+// face moments 18.0 and 13.0 kNm.
 TEST(ReferenceDeck, FlangeCleatExampleAgreesWithTheHandCalculation) {
   const std::string text = Example_List("flange_cleat");
   ASSERT_FALSE(text.empty());
@@ -401,7 +403,7 @@ TEST(ReferenceDeck, FlangeCleatExampleAgreesWithTheHandCalculation) {
   const size_t total = text.find("\xCEHGesamt\xCEr");
   ASSERT_NE(total, std::string::npos) << text;
   Expect_Hand_Value(Value_After(text, total, "M\xCE\\j,Rd" + r), 22.39, 0.1, "M_j,Rd");
-  Expect_Hand_Value(Value_After(text, total, "V\xCE\\j,Rd" + r), 233.2, 0.1, "V_j,Rd");
+  Expect_Hand_Value(Value_After(text, total, "V\xCE\\j,Rd" + r), 181.7, 0.1, "V_j,Rd");
   // U_m = 18.0/22.39 and 13.0/22.39; the verdict is governed by LK 1.
   const size_t first = text.find("M\xCE\\Ed\xCEr/M\xCE\\j,Rd" + r);
   ASSERT_NE(first, std::string::npos) << text;
