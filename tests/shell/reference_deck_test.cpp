@@ -422,13 +422,14 @@ TEST(ReferenceDeck, FlangeCleatExampleAgreesWithTheHandCalculation) {
 // 488.8 kN (flange weld; end-plate T-stub 524.1): row 1 408.59 kN, the rows below 0;
 // h_1 = 45 + 514.36 − 6/cos 15° = 553.15, M_j,Rd = 226.0 kNm.
 // The welds to the end plate (the haunched section, t_f,u = 12/cos 15° = 12.42, r = 15): ΣA_w =
-// 88.19 cm², Δz_w = −9.1 mm, I_w,y = 34 948.6 cm⁴; at the face M_d = 230 − 100·0.170 = 213.00 and
-// 150 − 160·0.170 = 122.80 kNm, N_d = V·sin 7.5° in tension, V_d = V·cos 7.5°. LK 1 the outer
-// seam of the tension flange σ_w = 157.75, σ_1,w = √2·157.75 = 223.10, U_w 0.620; LK 2 the web
-// seam's upper end σ_w = 83.36, τ∥ = 34.39, σ_1,w = 132.08, U_w 0.367. The haunch flange's force
-// along its slope N_b,c = 425.35 / 231.69 kN over the double fillet 2·131.45 mm, its 75° weld
-// σ⊥ = F·sin 37.5°/a, τ⊥ = F·cos 37.5°/a: σ_1,w = 303.95 / 165.56, U 0.844 / 0.460. (The list's
-// face moment takes the lever e_1/cos 7.5°, 0.07 / 0.19 % less: within the tolerance.)
+// 88.19 cm², Δz_w = −9.1 mm, I_w,y = 34 948.6 cm⁴. The node forces are referred to the haunched
+// member's system axis at 7.5°, V at right angles to it, so its lever to the face is
+// e_1/cos 7.5° = 171.47 mm: M_d = 230 − 100·0.17147 = 212.85 and 150 − 160·0.17147 = 122.57 kNm,
+// N_d = V·sin 7.5° in tension, V_d = V·cos 7.5°. LK 1 the outer seam of the tension flange
+// σ_w = 157.64, σ_1,w = √2·157.64 = 222.94, U_w 0.619; LK 2 the web seam's upper end
+// σ_w = 83.20, τ∥ = 34.39, σ_1,w = 131.89, U_w 0.366. The haunch flange's force along its slope
+// N_b,c = 425.04 / 231.20 kN over the double fillet 2·131.45 mm, its 75° weld
+// σ⊥ = F·sin 37.5°/a, τ⊥ = F·cos 37.5°/a: σ_1,w = 303.73 / 165.22, U 0.844 / 0.459.
 TEST(ReferenceDeck, HaunchExampleAgreesWithTheHandCalculation) {
   const std::string text = Example_List("haunch");
   ASSERT_FALSE(text.empty());
@@ -452,10 +453,10 @@ TEST(ReferenceDeck, HaunchExampleAgreesWithTheHandCalculation) {
   const size_t total = text.find("\xCEHGesamt\xCEr");
   ASSERT_NE(total, std::string::npos) << text;
   Expect_Hand_Value(Value_After(text, total, "M\xCE\\j,Rd" + r), 226.0, 0.1, "M_j,Rd");
-  Expect_Weld_Checks(text, {{223.10, 0.620}, {132.08, 0.367}}, "haunch");
+  Expect_Weld_Checks(text, {{222.94, 0.619}, {131.89, 0.366}}, "haunch");
   EXPECT_EQ(text.find("Die Schwei\xE1n\x84hte am Tr\x84gerprofil werden nicht nachgewiesen"), std::string::npos);
   // The deflection force of the haunch flange, its weld at 75° to the plate, in each combination.
-  const double lap_joint[][2] = {{303.95, 0.844}, {165.56, 0.460}};
+  const double lap_joint[][2] = {{303.73, 0.844}, {165.22, 0.459}};
   size_t at = 0;
   for (int n = 0; n < 2; ++n) {
     const std::string which = "haunch flange weld LK " + std::to_string(n + 1);
