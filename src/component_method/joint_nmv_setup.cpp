@@ -7,6 +7,7 @@
 #include "component_method/component_state.h"
 #include "component_method/joint_lever_arm.h"
 #include "component_method/joint_nmv.h"
+#include "elements/fastener_shear_bearing.h"
 #include "foundation/utilisation_verdicts.h"
 
 namespace {
@@ -193,6 +194,21 @@ int Calc_Joint_MNV_Interaction(const Joint_Rec* joint, int side, Joint_Side_Resu
       V = Present(V);
     }
     e.FvR = V;
+  }
+  // The shear rows as one group of bolts (EN 1993-1-8 3.7): where some bolt's shear resistance
+  // lies below its own bearing resistance, every bolt counts with the smallest resistance of any.
+  if (Has(b, 11) && Has(b, 12) && first_shear_row < rows) {
+    const int n = rows - first_shear_row;
+    int count[Max_Bolt_Rows] = {};
+    double F[Max_Bolt_Rows] = {};
+    for (int k = 0; k < n; ++k) {
+      const int i = first_shear_row + k;
+      count[k] = joint->geometry.simplified_shear ? s->bolts_per_row : b->bolts_per_row[i];
+      F[k] = in->t[i].FvR;
+    }
+    Apply_Bolt_Group_Rule(n, count, b->gk11.F_v_Rd_row_bolts / per_row, b->gk12.F_b_Rd_bolt_min + first_shear_row,
+                          b->gk12.F_b_Rd_bolt_max + first_shear_row, F);
+    for (int k = 0; k < n; ++k) in->t[first_shear_row + k].FvR = F[k];
   }
   // 6. The flange zones: 0 upper, 1 lower.
   for (int j = 0; j < 2; ++j) {

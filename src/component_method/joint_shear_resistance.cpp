@@ -5,6 +5,7 @@
 
 #include "component_method/component_result_transfer.h"
 #include "components/component_table.h"
+#include "elements/fastener_shear_bearing.h"
 #include "elements/plate_record.h"
 #include "elements/weld_geometry.h"
 #include "foundation/verdict_marks.h"
@@ -77,28 +78,24 @@ void Row_Shear(const Joint_Rec* joint, const Joint_Side_Rec* s, Joint_Side_Resul
   // group counts with the smallest resistance of any of them. End-plate rows form one group; a
   // flange cleat has two, its row in the column flange and its rows in the beam flange.
   auto group = [&](int from, int to, const char* label) {
-    if (!Is_Component_Computed(b, 11) || !Is_Component_Computed(b, 12)) return;
+    if (!Is_Component_Computed(b, 11) || !Is_Component_Computed(b, 12) || to < from) return;
     const double F_v = b->gk11.F_v_Rd_row_bolts / per_row;
-    bool shear_governs = false;
-    double F_min = 0.0;
+    int count[Max_Bolt_Rows] = {};
+    double before = 0.0;
+    for (int r = from; r <= to; ++r) {
+      count[r - from] = end_plate ? count_of(r) : s->bolts_per_row;
+      before += F[r];
+    }
+    const double F_min = Apply_Bolt_Group_Rule(to - from + 1, count, F_v, b->gk12.F_b_Rd_bolt_min + from,
+                                               b->gk12.F_b_Rd_bolt_max + from, F + from);
+    double after = 0.0;
     int n = 0;
     for (int r = from; r <= to; ++r) {
-      const int count = end_plate ? count_of(r) : s->bolts_per_row;
-      if (count < 1 || F[r] <= Eps) continue;
-      if (F_v < b->gk12.F_b_Rd_bolt_max[r] - Eps) shear_governs = true;
-      const double weakest = std::min(F_v, b->gk12.F_b_Rd_bolt_min[r]);
-      F_min = n == 0 ? weakest : std::min(F_min, weakest);
-      n += count;
+      after += F[r];
+      if (F[r] > Eps) n += count[r - from];
     }
-    if (!shear_governs) return;
-    bool lowered = false;  // where shear governs every bolt the rows keep n·F_v,Rd as they stand
-    for (int r = from; r <= to; ++r) {
-      const int count = end_plate ? count_of(r) : s->bolts_per_row;
-      if (count < 1 || F[r] <= Eps) continue;
-      lowered = lowered || F[r] > count * F_min + Eps;
-      F[r] = std::min(F[r], count * F_min);
-    }
-    if (list && lowered)
+    // Where shear governs every bolt the rows keep n·F_v,Rd as they stand: no line then.
+    if (list && F_min > 0.0 && after < before - Eps)
       Print_List_Text(list, "%s%sF%sv,Rd%s = %.2lf kN < max F%sb,Rd%s = %.2lf kN  %s  %d%smin F%sRd%s = %d%s%.2lf kN = %.1lf kN\n",
                       Line_Prefix, label, Sub, Reset, kN(F_v), Sub, Reset, kN(Max_Bolt_Bearing(b, from, to)), Sym::Arrow, n,
                       Mult_Dot_Markup, Sub, Reset, n, Mult_Dot_Markup, kN(F_min), kN(n * F_min));

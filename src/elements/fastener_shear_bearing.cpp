@@ -367,6 +367,25 @@ int Calc_Bolt_Bearing_Resistance(Bolted_Connection_Rec* rec, FILE* list, int det
   return F < -0.001 ? 1 : 0;
 }
 
+double Apply_Bolt_Group_Rule(int rows, const int* count, double F_v, const double* F_b_min, const double* F_b_max,
+                             double* F) {
+  if (!count || !F_b_min || !F_b_max || !F) return 0.0;
+  bool shear_below_bearing = false;
+  double F_min = 0.0;
+  int n = 0;
+  for (int r = 0; r < rows; ++r) {
+    if (count[r] < 1 || F[r] <= 0.001) continue;
+    if (F_v < F_b_max[r] - 0.001) shear_below_bearing = true;
+    const double weakest = std::min(F_v, F_b_min[r]);
+    F_min = n == 0 ? weakest : std::min(F_min, weakest);
+    n += count[r];
+  }
+  if (!shear_below_bearing || n == 0) return 0.0;
+  for (int r = 0; r < rows; ++r)
+    if (count[r] >= 1 && F[r] > 0.001) F[r] = std::min(F[r], count[r] * F_min);
+  return F_min;
+}
+
 // ---- tension and punching ------------------------------------------------------------------------
 
 int Calc_Bolt_Tension_Resistance(Bolted_Connection_Rec* rec, FILE* list, int detail) {

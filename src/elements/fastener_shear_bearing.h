@@ -25,6 +25,15 @@ double Calc_Block_Tearing_Resistance(int centric, double t, double l_nt, double 
 // 1 with the factor 0.85, else 0 with 1.0; factor may be null.
 int Get_M12_Clearance_Shear_Factor(const Bolted_Connection_Rec* rec, double* factor);
 
+// A group of bolts in shear (EN 1993-1-8 3.7), row by row: row r has count[r] bolts whose bearing
+// resistances lie between F_b_min[r] and F_b_max[r]; F_v is one bolt's shear resistance and F[r]
+// the row's resistance as it stands (from rows with count 0 or F 0 nothing is taken). The
+// bearing resistances add only where F_v reaches every bolt's own; otherwise every row takes
+// count·(the smallest resistance of any bolt). Returns that smallest resistance, or 0 where the
+// rows keep their values.
+double Apply_Bolt_Group_Rule(int rows, const int* count, double F_v, const double* F_b_min, const double* F_b_max,
+                             double* F);
+
 int Calc_Slip_Resistance_SLS(Bolted_Connection_Rec* rec, FILE* list, int detail);
 int Calc_Pin_Bearing_Resistance_SLS(Bolted_Connection_Rec* rec, FILE* list, int detail, int plate);
 // σ_h,Ed (EN 1993-1-8 Table 3.10); −1 with the result 1 when it cannot be computed.

@@ -121,6 +121,27 @@ TEST(Joint_MNV_Interaction, Triangular_Distribution_Beyond_The_Bolt_Limit) {
   EXPECT_NEAR(b.u_m, 100.0 / 114.0, 1e-9);
 }
 
+// Shear alone on two rows of two bolts in shear, F_v,Rd = 60 kN a bolt; the upper row bears
+// 38 kN a bolt, the lower 85 kN. The lower row's bolts shear below their bearing, so the rows
+// are one group of 4 bolts at 38 kN (EN 1993-1-8 3.7): 4·38 = 152 kN, U = 100/152 (row by row
+// it would be 2·38 + 2·60 = 196 kN).
+TEST(Joint_MNV_Interaction, Rows_In_Shear_Are_One_Group_Of_Bolts) {
+  Interaction f;
+  Joint_Side_Result_Rec& b = f.Block();
+  b.model_rows = 2;
+  b.gk11.F_v_Rd_row_bolts = 2 * 60e3;
+  const double bearing[2] = {38e3, 85e3};
+  for (int i = 0; i < 2; ++i) {
+    b.gk12.F_b_Rd_row[i] = 2 * bearing[i];
+    b.gk12.F_b_Rd_bolt_min[i] = b.gk12.F_b_Rd_bolt_max[i] = bearing[i];
+  }
+  for (int n : {11, 12}) Set_Component_Computed(&b, n);
+  b.connection_forces[1] = 0.0;
+  b.connection_forces[2] = 100e3;
+  ASSERT_EQ(Calc_Joint_MNV_Interaction(f.joint.get(), 0, &b), 0);
+  EXPECT_NEAR(b.u_m, 100.0 / 152.0, 1e-9);
+}
+
 TEST(Joint_MNV_Interaction, Not_Applicable_Leaves_The_Block) {
   Interaction welded;
   welded.joint->geometry.sides[0].connection_kind = Connection_Welded;

@@ -50,6 +50,30 @@ TEST(LapFastenerShear, ByClassPlaneAndLength) {
   EXPECT_NEAR(rec.F_v_Rd, 180.0 / 190.0 * 0.6 * 800 * 314.159265 / 1.25, 0.5);
 }
 
+// A group of bolts (EN 1993-1-8 3.7): the bearing resistances add where every bolt's shear
+// resistance reaches its own, otherwise every bolt counts with the smallest resistance of any.
+TEST(LapFastenerShear, GroupOfBoltsTakesTheSmallestWhereShearLiesBelowABearing) {
+  struct Case {
+    const char* what;
+    int rows;
+    int count[2];
+    double F_v, F_b_min[2], F_b_max[2], F[2];
+    double F_min, result[2];  // kN
+  };
+  const Case cases[] = {
+      {"shear above every bearing: 2·40 + 2·80", 2, {2, 2}, 100, {40, 80}, {40, 80}, {80, 160}, 0, {80, 160}},
+      {"60 below 85: every bolt 38, 4·38", 2, {2, 2}, 60, {38, 85}, {38, 85}, {76, 120}, 38, {76, 76}},
+      {"shear below every bearing: 2·30 a row stays", 2, {2, 2}, 30, {38, 85}, {38, 85}, {60, 60}, 30, {60, 60}},
+      {"a row without bolts takes no part", 2, {0, 2}, 60, {10, 85}, {10, 85}, {0, 120}, 60, {0, 120}},
+      {"one row of 3, bolts 40 … 90, shear 60: 3·40", 1, {3, 0}, 60, {40, 0}, {90, 0}, {180, 0}, 40, {120, 0}},
+  };
+  for (const Case& c : cases) {
+    double F[2] = {c.F[0], c.F[1]};
+    EXPECT_DOUBLE_EQ(Apply_Bolt_Group_Rule(c.rows, c.count, c.F_v, c.F_b_min, c.F_b_max, F), c.F_min) << c.what;
+    for (int r = 0; r < c.rows; ++r) EXPECT_DOUBLE_EQ(F[r], c.result[r]) << c.what << " row " << r;
+  }
+}
+
 TEST(LapFastenerShear, M12RuleAndOversizeHoles) {
   // M12 8.8 shank: 0.6·800·113.10/1.25 = 43.43 kN, ×0.85 = 36.91 kN.
   const double shank = 0.6 * 800 * 113.0973355 / 1.25;
