@@ -277,20 +277,29 @@ TEST(Component_Input_Mapping, Splice_End_Plate_Bears_Against_Its_Twin) {
 //    = 95, k_1 = 2.5, e_1 = 120 − 70 − 8 = 42, α_b = 0.636: 2.5·0.636 = 1.59 → 1.5,
 //    2·1.5·360·20·10.7/1.25 = 184.90 kN (196.11 kN uncapped); the cleat (α_b = 1, 2.118 → 1.5)
 //    gives 2·103.68 kN.
+//  - four bolts a row (inner spacing 70: k_1 = min(1.4·70/22 − 1.7, 2.5) = 2.5 inside) on a
+//    300 mm beam flange (e_2 = 95, k_1 = 2.5 for all four): each bolt takes the weaker ply.
+//    Toe row: the cleat's outer bolts 74.31 kN (k_1 2.118) against the flange's 2.5·0.508·
+//    360·20·10.7/1.25 = 78.21, its inner bolts 2.5·0.508·69120 = 87.71 against 78.21:
+//    2·74.31 + 2·78.21 = 305.04 kN (the weaker ply's total, min(324.05, 312.83), would be
+//    more); the row nearest the column 4·(2.5·0.333·61632) = 205.44 kN; 510.48 kN together.
 // The column leg is such a lap too (one row): the 12 mm cleat (e_1 = 60, e_2 = 30,
 // k_1·α_b = 2.118·0.909 = 1.925 → 1.5: 2·1.5·360·20·12/1.25 = 207.36 kN, 266.20 kN uncapped)
-// governs the 19 mm column flange (e_2 = 30 + (300 − 170)/2 = 95, 2.5·0.909 → 1.5: 328.32 kN).
+// governs the 19 mm column flange (e_2 = 30 + (300 − 170)/2 = 95, 2.5·0.909 → 1.5: 328.32 kN);
+// with four bolts 4·103.68 = 414.72 kN.
 TEST(Component_Input_Mapping, Flange_Cleat_Bolts_Bear_On_Each_Ply_With_Its_Own_Distances) {
   const struct {
     double t_cleat, e_t, g_a;
     int n_t;
     double b_beam;
-    double toe_row, column_row, total;  // kN
+    int bolts;
+    double toe_row, column_row, total, column_leg;  // kN
   } cases[] = {
-      {12.0, 40.0, 8.0, 2, 150.0, 52.90, 34.74, 87.63},
-      {4.0, 27.0, 28.0, 2, 150.0, 39.93, 23.69, 63.61},
-      {12.0, 40.0, 8.0, 1, 150.0, 104.21, 104.21, 104.21},
-      {12.0, 70.0, 8.0, 1, 300.0, 184.90, 184.90, 184.90},
+      {12.0, 40.0, 8.0, 2, 150.0, 2, 52.90, 34.74, 87.63, 207.36},
+      {4.0, 27.0, 28.0, 2, 150.0, 2, 39.93, 23.69, 63.61, 207.36},
+      {12.0, 40.0, 8.0, 1, 150.0, 2, 104.21, 104.21, 104.21, 207.36},
+      {12.0, 70.0, 8.0, 1, 300.0, 2, 184.90, 184.90, 184.90, 207.36},
+      {12.0, 40.0, 8.0, 2, 300.0, 4, 305.04, 205.44, 510.48, 414.72},
   };
   for (const auto& c : cases) {
     Joint_Fixture f;
@@ -299,6 +308,8 @@ TEST(Component_Input_Mapping, Flange_Cleat_Bolts_Bear_On_Each_Ply_With_Its_Own_D
     Set_Fastener_Standard(&s.bolts);
     s.b_a = 170.0, s.g_a = c.g_a, s.e_o = 60.0, s.e_2 = 30.0, s.n_bolt_rows = 1;
     s.n_t = c.n_t, s.e_t = c.e_t, s.p_t = 50.0;
+    s.bolts_per_row = c.bolts;
+    s.w_2 = c.bolts == 4 ? 70.0 : 0.0;
     Steel_Profile_Rec& a = s.flange_cleat;
     a.h = a.b_fo = 120.0;
     a.t_fo = 12.0;
@@ -316,8 +327,8 @@ TEST(Component_Input_Mapping, Flange_Cleat_Bolts_Bear_On_Each_Ply_With_Its_Own_D
     List_Capture list;
     ASSERT_EQ(Calc_Basic_Component(12, f.joint.get(), 0, f.results.get(), list, 2, 0), 0) << list.Text();
     const Gk12_Result_Rec& r = f.Block().gk12;
-    SCOPED_TRACE(c.e_t);
-    EXPECT_NEAR(r.F_b_Rd_cleat_column, 207.36e3, 10.0);
+    SCOPED_TRACE(c.e_t + 1000.0 * c.bolts);
+    EXPECT_NEAR(r.F_b_Rd_cleat_column, c.column_leg * 1e3, 10.0);
     EXPECT_NEAR(r.F_b_Rd_cleat_beam_row[0], c.toe_row * 1e3, 10.0);
     EXPECT_NEAR(r.F_b_Rd_cleat_beam_row[c.n_t - 1], c.column_row * 1e3, 10.0);
     EXPECT_NEAR(r.F_b_Rd_cleat_beam, c.total * 1e3, 10.0);
