@@ -168,12 +168,14 @@ TEST(ReferenceDeck, ExampleJointAgreesWithTheHandCalculation) {
   EXPECT_NEAR(Value_After(text, bending, "Reihe 1: \xCEtF\xCE\\tr,Rd" + r), 207.1, 0.15);
   EXPECT_NEAR(Value_After(text, bending, "Reihe 2: \xCEtF\xCE\\tr,Rd" + r), 76.8, 0.15);
   EXPECT_NEAR(Value_After(text, bending, "Reihe 3: \xCEtF\xCE\\tr,Rd" + r), 22.6, 0.15);
-  // Bolt row 3 in shear: two M20 in single shear through the shank, 2·0.6·1000·314.2/1.25 =
-  // 301.6 kN (bearing 2·187.2 kN in the column flange does not govern), times the tension
-  // interaction 1 − 22.6/(1.4·352.8) = 0.954 of Table 3.4: 287.8 kN.
+  // Bolt row 3 in shear: two M20 in single shear through the shank, 0.6·1000·314.2/1.25 =
+  // 150.8 kN a bolt, below its bearing 187.2 kN in the column flange. Row 1's bolts bear
+  // 2.5·(40/66)·360·20·13/1.25 = 113.45 kN, less than their shear: so the rows in shear are one
+  // group of 6 bolts at 113.45 kN each (EN 1993-1-8 3.7), row 3 2·113.45 = 226.9 kN times the
+  // tension interaction 1 − 22.6/(1.4·352.8) = 0.954 of Table 3.4: 216.5 kN.
   const size_t shear = text.find("Tragf\x84higkeit je Schraubenreihe\xCEr\n");
   ASSERT_NE(shear, std::string::npos) << text;
-  EXPECT_NEAR(Value_After(text, shear, "Reihe 3: \xCEtF\xCE\\vr,Rd" + r), 287.8, 0.15);
+  EXPECT_NEAR(Value_After(text, shear, "Reihe 3: \xCEtF\xCE\\vr,Rd" + r), 216.5, 0.15);
   const size_t total = text.find("\xCEHGesamt");
   ASSERT_NE(total, std::string::npos) << text;
   EXPECT_NEAR(Value_After(text, total, "M\xCE\\j,Rd" + r), 80.2, 0.15);
