@@ -97,8 +97,8 @@ void Row_Shear(const Joint_Rec* joint, const Joint_Side_Rec* s, Joint_Side_Resul
     // Where shear governs every bolt the rows keep n·F_v,Rd as they stand: no line then.
     if (list && F_min > 0.0 && after < before - Eps)
       Print_List_Text(list, "%s%sF%sv,Rd%s = %.2lf kN < max F%sb,Rd%s = %.2lf kN  %s  %d%smin F%sRd%s = %d%s%.2lf kN = %.1lf kN\n",
-                      Line_Prefix, label, Sub, Reset, kN(F_v), Sub, Reset, kN(Max_Bolt_Bearing(b, from, to)), Sym::Arrow, n,
-                      Mult_Dot_Markup, Sub, Reset, n, Mult_Dot_Markup, kN(F_min), kN(n * F_min));
+                      Line_Prefix, label, Sub, Reset, kN(F_v), Sub, Reset, kN(Max_Bolt_Bearing(b, from, to)),
+                      Sym::Arrow, n, Mult_Dot_Markup, Sub, Reset, n, Mult_Dot_Markup, kN(F_min), kN(n * F_min));
   };
   if (end_plate) {
     group(first, last, "");
