@@ -225,7 +225,7 @@ struct Variant1 {
       };
       // Every automatic group of the component, with the web's value where it was computed.
       auto every_group = [&]() {
-        for (int gi = 0; gi < Max_Bolt_Rows; ++gi) {
+        for (int gi = 0; gi < Max_Row_Groups; ++gi) {
           const double* exists = column ? b->gk4.F_t_fc_Rd_groups : b->gk5.F_t_ep_Rd_groups;
           if (exists[gi] < Eps) continue;
           const int first = column ? b->gk4.group_first_row_cf[gi] : b->gk5.group_first_row_ep[gi];

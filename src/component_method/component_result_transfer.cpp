@@ -10,6 +10,7 @@ constexpr unsigned Component_Bit_Mask = 0xFFFFFu;  // bits 0–19
 
 int Rows(int n) { return std::clamp(n, 0, Max_Bolt_Rows); }
 int Valid_Slot(int slot) { return slot >= 0 && slot < Max_Bolt_Rows; }
+int Valid_Group(int group) { return group >= 0 && group < Max_Row_Groups; }
 
 }  // namespace
 
@@ -42,7 +43,7 @@ void Transfer_Gk3_Row(const Gk3_Rec* rec, Joint_Side_Result_Rec* block, int row)
 
 void Transfer_Gk3_Group(const Gk3_Rec* rec, Joint_Side_Result_Rec* block, int group) {
   const int slot = group < 0 ? 0 : group;
-  if (Valid_Slot(slot)) block->gk3.F_t_wc_Rd_groups[slot] = rec->F_t_wc_Rd;
+  if (Valid_Group(slot)) block->gk3.F_t_wc_Rd_groups[slot] = rec->F_t_wc_Rd;
   block->gk3.F_t_wc_Rd_group = rec->F_t_wc_Rd;
 }
 
@@ -63,8 +64,8 @@ void Transfer_Gk4_Results(const Gk4_Rec* rec, Joint_Side_Result_Rec* block, int 
     b.m_cf[r] = rec->m_row[r];
     block->transfer.row_bolts[r] = rec->row_bolts[r];
   }
-  // Every group of adjacent rows has its place, more places than rows.
-  for (int g = 0; g < Max_Bolt_Rows; ++g) {
+  // Every group of adjacent rows has its place.
+  for (int g = 0; g < Max_Row_Groups; ++g) {
     b.l_eff_groups_cf[g] = rec->l_eff_groups[g];
     b.group_first_row_cf[g] = rec->group_first_row[g];
     b.group_last_row_cf[g] = rec->group_last_row[g];
@@ -131,7 +132,7 @@ void Transfer_Gk5_Results(const Gk5_Rec* rec, Joint_Side_Result_Rec* block, int 
     b.m_ep[r] = rec->m[r];
     block->transfer.row_bolts[r] = rec->n_bolts[r];
   }
-  for (int g = 0; g < Max_Bolt_Rows; ++g) {
+  for (int g = 0; g < Max_Row_Groups; ++g) {
     b.l_eff_groups_ep[g] = rec->l_eff_g[g];
     b.group_first_row_ep[g] = rec->g_first[g];
     b.group_last_row_ep[g] = rec->g_last[g];

@@ -43,7 +43,7 @@ Group_Plan Plan_Groups(const Joint_Rec* joint, const Joint_Side_Result_Rec* b, i
   auto zone = [&](const double* table, const int32_t* marks, double single) {
     int count = 0;
     if (p.automatic || p.every)
-      for (int k = 0; k < Max_Bolt_Rows; ++k) count += table[k] > Eps;
+      for (int k = 0; k < Max_Row_Groups; ++k) count += table[k] > Eps;
     if (!p.automatic) {
       bool marked = false;
       for (int r = 0; r < n_t; ++r) marked = marked || marks[r];
@@ -69,7 +69,7 @@ void Fill_Groups(const Group_Plan& p, const Joint_Side_Result_Rec* b, int n_t, J
   auto zone = [&](const double* table, const double* table_2, const int32_t* first, const int32_t* last,
                   const int32_t* marks, double single_a, double single_b, double single) {
     if (p.automatic || p.every) {
-      for (int i = 0; i < Max_Bolt_Rows && k < in->n_tg; ++i) {
+      for (int i = 0; i < Max_Row_Groups && k < in->n_tg; ++i) {
         if (table[i] <= Eps) continue;
         double FR = table[i];
         if (table_2[i] > Eps && table_2[i] < FR) FR = table_2[i];

@@ -586,6 +586,8 @@ Gk4_Rec* Gk4_Clear_Results(Gk4_Rec* r) {
   if (!r) return r;
   for (int i = 0; i < N; ++i) {
     r->F_t_fc_Rd_row[i] = r->l_eff_row[i] = r->l_eff_min_row[i] = r->l_eff_2_row[i] = r->m_2_row[i] = 0;
+  }
+  for (int i = 0; i < Gk_Max_Groups; ++i) {
     r->l_eff_groups[i] = r->F_t_fc_Rd_groups[i] = 0;
     r->group_first_row[i] = r->group_last_row[i] = -1;
   }

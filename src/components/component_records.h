@@ -15,6 +15,8 @@
 
 // Bolt rows and stiffeners of one record: at most 20.
 inline constexpr int Gk_Max_Rows = 20;
+// Groups of two or more adjacent rows of one record: every one of them has its place.
+inline constexpr int Gk_Max_Groups = Gk_Max_Rows * (Gk_Max_Rows - 1) / 2;
 
 // Column web panel in shear.
 struct Gk1_Rec {
@@ -126,10 +128,10 @@ struct Gk4_Rec {
   double l_eff_2_row[Gk_Max_Rows] = {};
   double m_2_row[Gk_Max_Rows] = {};
   double m_row[Gk_Max_Rows] = {};
-  double l_eff_groups[Gk_Max_Rows] = {};
-  double F_t_fc_Rd_groups[Gk_Max_Rows] = {};
-  std::int32_t group_first_row[Gk_Max_Rows] = {};
-  std::int32_t group_last_row[Gk_Max_Rows] = {};
+  double l_eff_groups[Gk_Max_Groups] = {};
+  double F_t_fc_Rd_groups[Gk_Max_Groups] = {};
+  std::int32_t group_first_row[Gk_Max_Groups] = {};
+  std::int32_t group_last_row[Gk_Max_Groups] = {};
   std::int32_t use_f_u = 0;
   std::int32_t row_only = -1;
   std::int32_t stiffener_welds = 0;
@@ -168,10 +170,10 @@ struct Gk5_Rec {
   double psi_F[Gk_Max_Rows] = {};
   double m_2[Gk_Max_Rows] = {};
   double m[Gk_Max_Rows] = {};
-  double l_eff_g[Gk_Max_Rows] = {};
-  double F_g[Gk_Max_Rows] = {};
-  std::int32_t g_first[Gk_Max_Rows] = {};
-  std::int32_t g_last[Gk_Max_Rows] = {};
+  double l_eff_g[Gk_Max_Groups] = {};
+  double F_g[Gk_Max_Groups] = {};
+  std::int32_t g_first[Gk_Max_Groups] = {};
+  std::int32_t g_last[Gk_Max_Groups] = {};
   std::int32_t fracture_values = 0, weld_simplified = 1, extension_stiffened = 0;
   std::int32_t only_index = -1, spacing_check = 1;
 };

@@ -490,6 +490,8 @@ Gk5_Rec* Gk5_Clear_Results(Gk5_Rec* r) {
   r->F_t_ep_Rd_group = r->l_eff_group = 0;
   for (int i = 0; i < N; ++i) {
     r->F_t_ep_Rd[i] = r->l_eff[i] = r->l_eff_min[i] = r->psi_F[i] = r->m_2[i] = r->m[i] = 0;
+  }
+  for (int i = 0; i < Gk_Max_Groups; ++i) {
     r->l_eff_g[i] = r->F_g[i] = 0;
     r->g_first[i] = r->g_last[i] = -1;
   }

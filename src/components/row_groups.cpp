@@ -18,6 +18,7 @@ namespace {
 const char* const P = Line_Prefix;
 const char* const H = Gk_Markup::Emphasis;
 constexpr int N = Gk_Max_Rows;
+constexpr int G = Gk_Max_Groups;
 
 double kN(double v) { return v * 0.001; }
 
@@ -62,12 +63,12 @@ void Print_Every_Group(const Row_Group_Part& part, int K) {
   FILE* list = part.list;
   const Row_Group_Store& s = part.store;
   bool any_length = false;
-  for (int k = 0; k < K && k < N; ++k) any_length = any_length || s.l_eff_groups[k] > 0.001;
+  for (int k = 0; k < K && k < G; ++k) any_length = any_length || s.l_eff_groups[k] > 0.001;
   if (part.detail >= 2) Add_List_Paragraph_Space(0.3);
   Print_Tstub_Text(list, "%s%sTragfähigkeiten%s %s (je Schraubengruppe):\n", P, part.detail >= 1 ? H : "",
                    any_length ? " und effektive Längen"_cp : "", part.style->of_part);
   List_Indent_Scope in(true);
-  for (int k = 0; k < K && k < N; ++k) {
+  for (int k = 0; k < K && k < G; ++k) {
     if (s.F_groups[k] < 0.001 || s.first_row[k] < 0) continue;
     Print_Tstub_Text(list, part.style->group_value, P, s.first_row[k] + 1, s.last_row[k] + 1, kN(s.F_groups[k]));
     if (s.l_eff_groups[k] > 0.001) Print_Tstub_Text(list, ",  Σl_{eff} = %.1lf mm", s.l_eff_groups[k]);
@@ -181,7 +182,7 @@ int Evaluate_Row_Groups(const Row_Group_Part& part, int f, int count, bool autom
     const int first_from = automatic ? last - 1 : f;
     for (int first = first_from; first >= f; --first, ++k) {
       const int n = last - first + 1;
-      const bool stored = k < N;
+      const bool stored = k < G;
       Group_Heading(part, automatic, k, first, n);
       if (stored) s.l_eff_groups[k] = 0;
       *s.n_rows_gov = 0;
@@ -204,18 +205,20 @@ int Evaluate_Row_Groups(const Row_Group_Part& part, int f, int count, bool autom
       if (!automatic) {
         Print_Manual_Group(part, F, l, n);
         outcome = Tstub_Resistance_Verdict(F, list) ? Row_Groups_Fail : Row_Groups_Hold;
-      } else if (mode == 0) {
-        const double per_row = F / n;
-        if (!taken || (per_row > 0.001 && per_row < taken_per_row)) {
-          taken = true;
-          taken_per_row = per_row;
-          taken_F = F;
-          taken_l = l;
-          taken_n = n;
-          taken_first = first;
+      } else {
+        if (mode == 0) {
+          const double per_row = F / n;
+          if (!taken || (per_row > 0.001 && per_row < taken_per_row)) {
+            taken = true;
+            taken_per_row = per_row;
+            taken_F = F;
+            taken_l = l;
+            taken_n = n;
+            taken_first = first;
+          }
         }
-      } else if (mode == 1 || !stored) {
-        Reduce_Rows_To_Group(s.F_row, first, last, F);
+        // A group without a place reaches the assembly through the rows it reduces only.
+        if (mode == 1 || !stored) Reduce_Rows_To_Group(s.F_row, first, last, F);
       }
     }
   }

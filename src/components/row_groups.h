@@ -12,7 +12,7 @@
 #include "components/tstub_record.h"
 
 // Where the group evaluator keeps its results: the governing (or manual) group, the arrays per
-// group number (0-based; first and last row 0-based, −1 = no group), the rows' resistances
+// group number (Gk_Max_Groups places, 0-based; first and last row 0-based, −1 = no group), the rows' resistances
 // that the reduction lowers and the rows' stiffness lengths (the smallest of alone and as part
 // of a group).
 struct Row_Group_Store {
@@ -106,8 +106,8 @@ int Evaluate_Row_Group(const Row_Group_Part& part, int first, int last, double* 
 // row, from the shortest group up (rows 1–2, 2–3, 1–3, 3–4, 2–4, 1–4, …), so that each row meets
 // the groups that end at it after those above. mode (automatic groups only): 0 the governing
 // group (the smallest resistance per row), 1 every group with the rows reduced to it, 2 every
-// group as it is. Groups beyond the Gk_Max_Rows places of the store are evaluated too; they
-// reduce the rows in mode 2 as in mode 1, since no place keeps them for the assembly.
+// group as it is. Every group of a range of up to Gk_Max_Rows rows has its place in the store
+// (Gk_Max_Groups); a group beyond them would reduce the rows in every mode as in mode 1.
 int Evaluate_Row_Groups(const Row_Group_Part& part, int f, int count, bool automatic, int mode);
 
 // The bolt counts of the rows 0 … n_rows − 1 of a joint with per_row bolts per row (2 or 4):

@@ -25,6 +25,8 @@
 extern int Variant_Import_Flag;
 
 inline constexpr int Max_Bolt_Rows = 20;
+// Groups of two or more adjacent bolt rows: every one of them has its place.
+inline constexpr int Max_Row_Groups = Max_Bolt_Rows * (Max_Bolt_Rows - 1) / 2;
 
 // Joint kinds and sides.
 inline constexpr int Joint_Kind_Beam_To_Column = 0;  // "Träger-Stützenanschluss"

@@ -34,7 +34,7 @@ struct Gk2_Result_Rec {  // column web in compression
 struct Gk3_Result_Rec {  // column web in tension
   double F_t_wc_Rd_group;
   double F_t_wc_Rd_row[Max_Bolt_Rows];
-  double F_t_wc_Rd_groups[Max_Bolt_Rows];  // per automatic group
+  double F_t_wc_Rd_groups[Max_Row_Groups];  // per automatic group
   double b_eff_t_wc_welded;
   // A welded side whose column stiffeners count: set when the column web and flange without
   // the stiffeners give the tension zone's value, with the stiffeners' own value (0 without a
@@ -52,10 +52,10 @@ struct Gk4_Result_Rec {  // column flange in bending
   double alpha_cf[Max_Bolt_Rows];
   double m2_cf[Max_Bolt_Rows];
   double m_cf[Max_Bolt_Rows];
-  double l_eff_groups_cf[Max_Bolt_Rows];  // per automatic group
-  double F_t_fc_Rd_groups[Max_Bolt_Rows];
-  int32_t group_first_row_cf[Max_Bolt_Rows];
-  int32_t group_last_row_cf[Max_Bolt_Rows];
+  double l_eff_groups_cf[Max_Row_Groups];  // per automatic group
+  double F_t_fc_Rd_groups[Max_Row_Groups];
+  int32_t group_first_row_cf[Max_Row_Groups];
+  int32_t group_last_row_cf[Max_Row_Groups];
   // A welded side: the column flange in bending under the lower and the upper beam flange in
   // compression, where no effective stiffener holds it there (bit 1 lower, bit 2 upper of
   // compression_flanges; a value of 0 with its bit set is a flange that cannot do without
@@ -75,10 +75,10 @@ struct Gk5_Result_Rec {  // end plate in bending
   double alpha_ep[Max_Bolt_Rows];
   double m2_ep[Max_Bolt_Rows];
   double m_ep[Max_Bolt_Rows];
-  double l_eff_groups_ep[Max_Bolt_Rows];  // per automatic group
-  double F_t_ep_Rd_groups[Max_Bolt_Rows];
-  int32_t group_first_row_ep[Max_Bolt_Rows];
-  int32_t group_last_row_ep[Max_Bolt_Rows];
+  double l_eff_groups_ep[Max_Row_Groups];  // per automatic group
+  double F_t_ep_Rd_groups[Max_Row_Groups];
+  int32_t group_first_row_ep[Max_Row_Groups];
+  int32_t group_last_row_ep[Max_Row_Groups];
 };
 struct Gk6_Result_Rec {  // flange cleat in bending
   double F_t_cl_Rd;
@@ -91,7 +91,7 @@ struct Gk7_Result_Rec {  // beam flange and web in compression
 struct Gk8_Result_Rec {  // beam web in tension
   double F_t_wb_Rd_group;
   double F_t_wb_Rd_row[Max_Bolt_Rows];
-  double F_t_wb_Rd_groups[Max_Bolt_Rows];  // per automatic group
+  double F_t_wb_Rd_groups[Max_Row_Groups];  // per automatic group
 };
 struct Gk9_Result_Rec {  // plate in tension or compression
   double F_t_pl_Rd;

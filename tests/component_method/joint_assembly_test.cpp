@@ -93,6 +93,38 @@ TEST(Joint_Assembly, Group_And_Web_Panel_Limits) {
   }
 }
 
+// Seven rows with every group listed (21 groups, the 21st rows 1–7): rows alone 100 kN
+// (column flange), the flange's groups 1000 kN, the column web's groups 1000 kN but 500 kN for
+// rows 1–7. By hand rows 1–5 keep 100 kN, row 6 takes 500 − 5·100 = 0 and row 7 0 as well;
+// with h_r = 700 − 100·r mm M_j,Rd = 100·(0.7 + 0.6 + 0.5 + 0.4 + 0.3) = 250 kNm.
+TEST(Joint_Assembly, The_Group_Beyond_The_Twentieth_Counts) {
+  Joint_Fixture f;
+  f.joint->include_shear = 0;
+  f.joint->geometry.auto_bolt_groups = 1;
+  f.joint->geometry.auto_group_method = 2;
+  Joint_Side_Result_Rec& b = f.Block();
+  b.tension_rows = 7;
+  for (int r = 0; r < 7; ++r) {
+    b.gk4.F_t_fc_Rd_row[r] = 100e3;
+    b.gk3.F_t_wc_Rd_row[r] = 150e3;
+    b.row_positions[r] = 700.0 - 100.0 * r;
+  }
+  int g = 0;
+  for (int last = 1; last < 7; ++last)
+    for (int first = last - 1; first >= 0; --first, ++g) {
+      b.gk4.group_first_row_cf[g] = first;
+      b.gk4.group_last_row_cf[g] = last;
+      b.gk4.l_eff_groups_cf[g] = 100.0 * (last - first + 1);
+      b.gk4.F_t_fc_Rd_groups[g] = 1000e3;
+      b.gk3.F_t_wc_Rd_groups[g] = first == 0 && last == 6 ? 500e3 : 1000e3;
+    }
+  ASSERT_EQ(g, 21);
+  for (int n : {3, 4}) Set_Component_Computed(&b, n);
+  ASSERT_EQ(Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, nullptr, 0), 0);
+  for (int r = 0; r < 7; ++r) EXPECT_NEAR(b.f_tr_rd[r], r < 5 ? 100e3 : 0.0, 1e-6) << r;
+  EXPECT_NEAR(b.m_j_rd, 250e6, 1e-3);
+}
+
 // Component 10: lim F_t,Rd = 0.95·ΣF_t,Rd of the row's bolts = 0.95·300 = 285 kN.
 TEST(Joint_Assembly, Bolts_In_Tension_And_The_Linear_Distribution) {
   {  // bolts alone: every row 285 kN

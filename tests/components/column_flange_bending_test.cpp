@@ -229,6 +229,29 @@ TEST(Column_Flange_Bending, Automatic_Groups_Every_Run_Of_Adjacent_Rows) {
   EXPECT_EQ(r.group_first_row[10], -1);
 }
 
+// Seven rows at p 80 have 21 groups of adjacent rows, more than rows: each keeps its place, the
+// last the group of all seven (rows 1–7): end rows nc 144.375, five inner rows p → Σnc = 688.75
+// (< Σcp = 2·189.96 + 5·160 = 1179.91), M_pl = 0.25·688.75·15²·355 = 13.753 kNm, mode 1
+// 4·M_pl/m = 1571.83 kN, mode 2 (2·13.753 + 0.04375·14·141.12)/0.07875 = 1446.89 kN, mode 3
+// 14·141.12 = 1975.68 kN.
+TEST(Column_Flange_Bending, Every_Group_Of_Seven_Rows_Has_Its_Place) {
+  Gk4_Rec r = Bolted_Three_Rows();
+  r.n_rows = r.n_rows_group = 7;
+  for (int i = 0; i < 6; ++i) r.p[i] = 80;
+  for (int i = 0; i < 7; ++i) r.row_bolts[i] = 2;
+  r.auto_groups = 1;
+  r.all_groups = 2;
+  ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
+  EXPECT_EQ(Gk4_Compute(&r, nullptr, 0), 0);
+  EXPECT_EQ(r.group_first_row[20], 0);
+  EXPECT_EQ(r.group_last_row[20], 6);
+  EXPECT_NEAR(r.l_eff_groups[20], 688.75, 0.01);
+  EXPECT_NEAR(r.F_t_fc_Rd_groups[20] * 0.001, 1446.89, 0.005);
+  EXPECT_EQ(r.group_first_row[21], -1);
+  // Listed as it is, the rows keep their own resistances (262.67 kN each).
+  for (int i = 0; i < 7; ++i) EXPECT_NEAR(r.F_t_fc_Rd_row[i] * 0.001, 262.67, 0.005) << i;
+}
+
 // Three rows of 2 M20 8.8 on a rolled S355 column flange (t_f, b_fc, t_wc, r), the outer bolts
 // e_2s from its edges, at pitches p_1 and p_2, automatic groups reported by mode.
 Gk4_Rec Three_Rows_On(double t_f, double b_fc, double t_wc, double r_c, double e_2s, double p_1, double p_2, int mode) {

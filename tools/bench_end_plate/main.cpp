@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   int groups = 0;
-  for (int k = 0; k < Gk_Max_Rows; ++k)
+  for (int k = 0; k < Gk_Max_Groups; ++k)
     if (work.g_first[k] >= 0) ++groups;
   double sink = 0;
   const auto start = std::chrono::steady_clock::now();
