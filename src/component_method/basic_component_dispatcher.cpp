@@ -575,7 +575,7 @@ void Store_Row(Run& r, int row, double value) {
 
 void Store_Group(Run& r, int group, double value) {
   const int slot = group < 0 ? 0 : group;
-  if (slot >= Max_Bolt_Rows) return;
+  if (slot >= Max_Row_Groups) return;
   if (r.n == 3) {
     r.block->gk3.F_t_wc_Rd_groups[slot] = value;
     r.block->gk3.F_t_wc_Rd_group = value;
@@ -590,7 +590,7 @@ void Store_Group(Run& r, int group, double value) {
 void Distribute_Rows_By_Groups(double* rows, const double* provider_rows, int n, const int32_t* first,
                                const int32_t* last, const double* lengths, const double* groups) {
   // Every group of adjacent rows, each over the rows as the groups before it left them.
-  for (int g = 0; g < Max_Bolt_Rows; ++g) {
+  for (int g = 0; g < Max_Row_Groups; ++g) {
     const int f = first[g], l = last[g];
     if (lengths[g] < 0.001 || f < 0 || l < f || l >= n) continue;
     double S = 0.0;
@@ -835,13 +835,18 @@ int Run_Rows_And_Groups(Run& r) {
       if (b->bolts_per_tension_row[i] != 2 || b->row_flags[i] != b->row_flags[0]) groups_allowed = false;
   }
   const Joint_Geometry_Rec* g = &r.joint->geometry;
-  if (groups_allowed && g->auto_bolt_groups && g->auto_group_method >= 1) {
-    const int32_t* first = r.n == 3 ? b->gk4.group_first_row_cf : b->gk5.group_first_row_ep;
-    const int32_t* last = r.n == 3 ? b->gk4.group_last_row_cf : b->gk5.group_last_row_ep;
-    const double* lengths = r.n == 3 ? b->gk4.l_eff_groups_cf : b->gk5.l_eff_groups_ep;
-    double group_values[Max_Bolt_Rows] = {};
+  const bool automatic = groups_allowed && g->auto_bolt_groups;
+  const int32_t* first = r.n == 3 ? b->gk4.group_first_row_cf : b->gk5.group_first_row_ep;
+  const int32_t* last = r.n == 3 ? b->gk4.group_last_row_cf : b->gk5.group_last_row_ep;
+  const double* lengths = r.n == 3 ? b->gk4.l_eff_groups_cf : b->gk5.l_eff_groups_ep;
+  double group_values[Max_Row_Groups] = {};
+  bool group_valid[Max_Row_Groups] = {};
+  if (automatic) {
+    // Every automatic group of the provider, also where the provider reports its governing group
+    // only: the web's own value per group decides which group limits its rows, and that need not
+    // be the group that governs the flange or the plate.
     bool first_group = true;
-    for (int k = 0; k < Max_Bolt_Rows; ++k) {
+    for (int k = 0; k < Max_Row_Groups; ++k) {
       if (lengths[k] < 0.001 || first[k] < 0 || last[k] < first[k] || last[k] >= n) continue;
       if (print) {
         if (first_group) Add_List_Paragraph_Space(0.3);
@@ -850,6 +855,7 @@ int Run_Rows_And_Groups(Run& r) {
       first_group = false;
       Indent indent(print);
       if (Run_Width_Pass(r, lengths[k], print ? r.list : nullptr, &group_values[k])) failed = 1;
+      group_valid[k] = true;
       Store_Group(r, k, group_values[k]);
     }
     if (g->auto_group_method == 1) {
@@ -869,16 +875,28 @@ int Run_Rows_And_Groups(Run& r) {
         Print_List_Text(r.list, "\n");
       }
     }
-  } else if (groups_allowed) {
+  }
+  if (groups_allowed && !(automatic && g->auto_group_method >= 1)) {
+    // The user's group, or the provider's governing group: the web's value for its width. A
+    // governing group that is one of the groups above has its value already (the width alone
+    // decides it).
     const double length = r.n == 3 ? b->gk4.l_eff_group_cf : b->gk5.l_eff_group_ep;
     if (length > 0.001) {
-      if (print) Emphasised_Line(r.list, texts.group_intro);
-      double value = 0.0;
-      {
+      int known = -1;
+      for (int k = 0; k < Max_Row_Groups && known < 0; ++k)
+        if (group_valid[k] && lengths[k] == length) known = k;
+      double value = known >= 0 ? group_values[known] : 0.0;
+      if (known < 0) {
+        if (print) Emphasised_Line(r.list, texts.group_intro);
         Indent indent(print);
         if (Run_Width_Pass(r, length, print ? r.list : nullptr, &value)) failed = 1;
       }
-      Store_Group(r, -1, value);
+      if (automatic) {
+        if (r.n == 3) b->gk3.F_t_wc_Rd_group = value;
+        else b->gk8.F_t_wb_Rd_group = value;
+      } else {
+        Store_Group(r, -1, value);
+      }
       if (r.list && r.detail == 0) {
         char text[32];
         snprintf(text, sizeof text, texts.row_format, value * 0.001);

@@ -7,6 +7,7 @@
 
 #include "component_fixtures.h"
 #include "component_method/basic_component_dispatcher.h"
+#include "component_method/bolt_row_tension.h"
 #include "component_method/component_input_mapping.h"
 #include "component_method/component_result_transfer.h"
 #include "component_method/component_state.h"
@@ -195,6 +196,44 @@ TEST(Basic_Component_Dispatcher, Rows_Limited_By_The_Automatic_Group) {
     for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(f.Block().gk3.F_t_wc_Rd_row[i], c.rows[i]) << c.group << " row " << i;
     EXPECT_DOUBLE_EQ(f.Block().gk3.F_t_wc_Rd_groups[0], c.group);
   }
+}
+
+// Automatic groups reported by the column flange's governing group (rows 1–3, width 300 mm):
+// the column web is computed for every group all the same, its value per group from its own
+// width (the fixture: 100 kN below 200 mm, 400 kN from 200 mm). By hand, the rows alone take
+// min(web 100, flange 300) = 100 kN; rows 1–2 (web 100) leave row 2 100 − 100 = 0; rows 2–3
+// leave row 3 100 − 0 = 100; rows 1–3 (400) and the flange's groups (1000) lower nothing.
+// M_j,Rd = 100·0.5 + 0·0.4 + 100·0.3 = 80 kNm (the governing group alone passed 120 kNm).
+TEST(Basic_Component_Dispatcher, Web_Of_Every_Group_Beside_The_Governing_One) {
+  Components components;
+  Joint_Fixture f;
+  f.joint->geometry.auto_bolt_groups = 1;
+  f.joint->geometry.auto_group_method = 0;
+  f.joint->include_shear = 0;
+  Results()[4].value = 300e3;
+  Results()[3].value = 100e3;
+  Results()[3].group_value = 400e3;
+  ASSERT_EQ(Calc_Basic_Component(4, f.joint.get(), 0, f.results.get(), nullptr, 0, 0), 0);
+  Joint_Side_Result_Rec& b = f.Block();
+  const int first[] = {0, 1, 0}, last[] = {1, 2, 2};
+  const double width[] = {150.0, 150.0, 300.0};
+  for (int g = 0; g < 3; ++g) {
+    b.gk4.group_first_row_cf[g] = first[g];
+    b.gk4.group_last_row_cf[g] = last[g];
+    b.gk4.l_eff_groups_cf[g] = width[g];
+    b.gk4.F_t_fc_Rd_groups[g] = 1000e3;
+    b.gk4.row_in_group_cf[g] = 1;
+    b.row_positions[g] = 500.0 - 100.0 * g;
+  }
+  b.gk4.l_eff_group_cf = 300.0;
+  b.gk4.F_t_fc_Rd_group = 1000e3;
+  ASSERT_EQ(Calc_Basic_Component(3, f.joint.get(), 0, f.results.get(), nullptr, 0, 0), 0);
+  for (int g = 0; g < 3; ++g) EXPECT_DOUBLE_EQ(b.gk3.F_t_wc_Rd_groups[g], g == 2 ? 400e3 : 100e3) << g;
+  EXPECT_DOUBLE_EQ(b.gk3.F_t_wc_Rd_group, 400e3);
+  ASSERT_EQ(Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, nullptr, 0), 0);
+  const double rows[] = {100e3, 0.0, 100e3};
+  for (int r = 0; r < 3; ++r) EXPECT_NEAR(b.f_tr_rd[r], rows[r], 1e-6) << r;
+  EXPECT_NEAR(b.m_j_rd, 80e6, 1e-3);
 }
 
 // Component 2 at an end plate: s_p = t_p + min(h_p,u − √2·a, t_p); a haunched beam or a
