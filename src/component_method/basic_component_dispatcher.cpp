@@ -1005,6 +1005,27 @@ void Print_Component_Not_Required_Line(FILE* list) {
     Print_List_Text(list, "%sDie Berechnung der Grundkomponente ist nicht erforderlich %s\n", Line_Prefix, Get_Warning_Mark());
 }
 
+void Form_Welded_Compression_Flanges(Joint_Rec* joint, int side, Load_Case_Result_Rec* results) {
+  if (!joint || !results) return;
+  side = side == 1 ? 1 : 0;
+  const Basic_Component_Operations* ops = Get_Basic_Component_Operations(2);
+  Joint_Side_Result_Rec* block = &results->side[side];
+  for (int upper = 0; upper < 2; ++upper) Set_Compression_Flange_Bending(block, upper, 0, 0.0);
+  if (!ops) return;
+  Run r{2, joint, side, results, block, nullptr, 0, 0, ops, {joint, side, block}};
+  if (Bolted(r) || joint->geometry.kind == Joint_Kind_Beam_Splice) return;
+  Calc_Beta_And_Web_Stresses(&joint->geometry, side, 2, results, joint->check_haunch_beam_connection,
+                             joint->partial_factors.gamma_M0, nullptr, 0);
+  // The web's own values stay those of a component run; only the flange's limit is formed.
+  const Gk2_Result_Rec kept = block->gk2;
+  for (int upper = 0; upper < 2; ++upper) {
+    Gk2_Rec rec;
+    if (Prepare(r, &rec, [&](Gk2_Rec* x) { Fill_Gk2_Rec(&r.src, upper, x); })) continue;
+    Run_Welded_Compression_Zone(r, &rec, upper, Compute_Record(r, &rec, nullptr));
+  }
+  block->gk2 = kept;
+}
+
 int Calc_Basic_Component(int n, Joint_Rec* joint, int side, Load_Case_Result_Rec* results, FILE* list, int detail,
                          int sketches) {
   if (!joint || !results) return 0;

@@ -14,5 +14,10 @@
 int Calc_Basic_Component(int n, Joint_Rec* joint, int side, Load_Case_Result_Rec* results, FILE* list, int detail,
                          int sketches);
 
+// A welded side whose column web in compression (component 2) is not computed: the column
+// flange in bending under each beam flange in compression is formed all the same, silently, so
+// that the compression zones keep that limit.
+void Form_Welded_Compression_Flanges(Joint_Rec* joint, int side, Load_Case_Result_Rec* results);
+
 void Print_Component_Needed_Line(FILE* list, int n);
 void Print_Component_Not_Required_Line(FILE* list);

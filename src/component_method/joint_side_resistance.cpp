@@ -469,6 +469,9 @@ int Calc_Joint_Side_Resistance(Joint_Rec* joint, int side, Load_Case_Result_Rec*
     --List_Heading_Level;
     if (results_level == 0) Add_List_Paragraph_Space(0.3);
   }
+  // Without the column web in compression, the column flange under a welded compression flange
+  // still limits its zone.
+  if (std::find(chosen.begin(), chosen.end(), 2) == chosen.end()) Form_Welded_Compression_Flanges(joint, side, results);
   // 10.
   if (!failed.empty()) {
     const std::string text = "der Grundkomponente(n)" + failed;

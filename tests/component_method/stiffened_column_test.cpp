@@ -9,6 +9,7 @@
 #include <string>
 
 
+#include "components/component_table.h"
 #include "elements/element_test_support.h"
 #include "foundation/code_page.h"
 #include "joint/joint_defaults.h"
@@ -256,6 +257,22 @@ TEST(Stiffened_Column, A_Stiffener_Check_That_Fails_By_Its_Load_Gives_Its_U) {
   EXPECT_EQ(run.text.find("Fehler bei Berechnung der Stegsteifen"), std::string::npos);
 }
 
+// A profile given by its plates (a rolled one with its root radius, a welded one with its
+// weld throat).
+int Plates(Steel_Profile_Rec& p, int kind, bool rolled, double h, double t_w, double b_o, double t_o, double b_u,
+           double t_u, double r_or_a) {
+  const Material_Rec steel = p.material;
+  Reset_Steel_Profile(&p);
+  p.material = steel;
+  p.source = Profile_Source_Parametrised;
+  p.profile_class = kind;
+  p.rolled = rolled ? 1 : 0;
+  p.h = h, p.t_w = t_w, p.b_fo = b_o, p.t_fo = t_o, p.b_fu = b_u, p.t_fu = t_u;
+  if (rolled) p.r = r_or_a;
+  else p.a_o = p.a_u = r_or_a;
+  return Validate_Steel_Profile(&p, nullptr, 0, "");
+}
+
 // An unstiffened HE 200 A column (S235: t_fc 10, t_wc 6.5, r 18, d_wc 134, A_vc 1808) with a
 // welded I beam of unequal flanges (h 300, web 8, top flange 150×10, bottom flange 80×8, S235),
 // flange welds a 7, γM0 = γM1 = 1.0; LK 1 hogging (M −120 kNm, V 100 kN: the bottom flange in
@@ -293,22 +310,9 @@ TEST(Stiffened_Column, Unstiffened_Column_Takes_The_Compression_Flange_Of_An_Une
       // A beam of unequal flanges is kept as typed only with the further settings.
       j.further_settings = 1;
       // The rolled HE 200 A and the welded beam by their plates.
-      auto plates = [](Steel_Profile_Rec& p, int kind, bool rolled, double h, double t_w, double b_o, double t_o,
-                       double b_u, double t_u, double r_or_a) {
-        const Material_Rec steel = p.material;
-        Reset_Steel_Profile(&p);
-        p.material = steel;
-        p.source = Profile_Source_Parametrised;
-        p.profile_class = kind;
-        p.rolled = rolled ? 1 : 0;
-        p.h = h, p.t_w = t_w, p.b_fo = b_o, p.t_fo = t_o, p.b_fu = b_u, p.t_fu = t_u;
-        if (rolled) p.r = r_or_a;
-        else p.a_o = p.a_u = r_or_a;
-        return Validate_Steel_Profile(&p, nullptr, 0, "");
-      };
-      ASSERT_EQ(plates(j.geometry.column, Profile_Class_H, true, 190.0, 6.5, 200.0, 10.0, 200.0, 10.0, 18.0), 0);
+      ASSERT_EQ(Plates(j.geometry.column, Profile_Class_H, true, 190.0, 6.5, 200.0, 10.0, 200.0, 10.0, 18.0), 0);
       ASSERT_EQ(
-          plates(j.geometry.sides[0].beam.profile, Profile_Class_I, false, 300.0, 8.0, c.b_o, c.t_o, c.b_u, c.t_u, 4.0),
+          Plates(j.geometry.sides[0].beam.profile, Profile_Class_I, false, 300.0, 8.0, c.b_o, c.t_o, c.b_u, c.t_u, 4.0),
           0);
       if (double* lk2 = Beam_Forces(j, -110e6)) {
         lk2[0] = 0.0;
@@ -334,6 +338,27 @@ TEST(Stiffened_Column, Unstiffened_Column_Takes_The_Compression_Flange_Of_An_Une
     }
     for (int k = 0; k < 2; ++k) EXPECT_NEAR(run.m_j_rd_each[k] * 1e-6, 43.77, 0.06) << "LK " << k + 1;
   }
+}
+
+// The same unstiffened column and unequal beam (80×8 bottom flange in compression in LK 1) with
+// selected components only, the column web in compression not among them (3, 4, 7): the column
+// flange under the compression flange still limits its zone, by hand b_eff,b,fc = 6.5 + 2·18 +
+// 7·1·10 = 112.5 mm > b_b = 80 mm, F_c,fc,Rd = 80·8·235 = 150.4 kN below the tension zone's
+// 212.9 kN and the beam flange's 361.4 kN: M_j,Rd = 150.4·0.291 = 43.77 kNm (without that limit
+// 212.9·0.291 = 61.95 kNm).
+TEST(Stiffened_Column, Compression_Flange_Limits_Without_The_Column_Web_In_Compression) {
+  const Stiffened_Run run = Verify_Stiffened(12.0, 5.0, 1, [&](Joint_Rec& j) {
+    j.geometry.column_stiffeners = 0;
+    j.further_settings = 1;
+    j.component_scope = 1;
+    j.component_flags = static_cast<int32_t>(Basic_Component_Bit(3) | Basic_Component_Bit(4) | Basic_Component_Bit(7));
+    ASSERT_EQ(Plates(j.geometry.column, Profile_Class_H, true, 190.0, 6.5, 200.0, 10.0, 200.0, 10.0, 18.0), 0);
+    Steel_Profile_Rec& beam = j.geometry.sides[0].beam.profile;
+    ASSERT_EQ(Plates(beam, Profile_Class_I, false, 300.0, 8.0, 150.0, 10.0, 80.0, 8.0, 4.0), 0);
+  });
+  ASSERT_TRUE(run.ok);
+  EXPECT_EQ(run.text.find("Gk 2: "), std::string::npos);
+  EXPECT_NEAR(run.m_j_rd_each[0] * 1e-6, 43.77, 0.06);
 }
 
 }  // namespace
