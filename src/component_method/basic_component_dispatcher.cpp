@@ -876,10 +876,10 @@ int Run_Rows_And_Groups(Run& r) {
       }
     }
   }
-  if (groups_allowed && !(automatic && g->auto_group_method >= 1)) {
-    // The user's group, or the provider's governing group: the web's value for its width. A
-    // governing group that is one of the groups above has its value already (the width alone
-    // decides it).
+  if (groups_allowed) {
+    // The user's group, the provider's governing group, or (every group reported) the group
+    // above the column's first stiffener that no table holds: the web's value for its width. A
+    // group that is one of the groups above has its value already (the width alone decides it).
     const double length = r.n == 3 ? b->gk4.l_eff_group_cf : b->gk5.l_eff_group_ep;
     if (length > 0.001) {
       int known = -1;

@@ -207,7 +207,6 @@ struct Variant1 {
     if (n_group < 2) return;
     const Joint_Geometry_Rec* g = &joint->geometry;
     const int method = g->auto_bolt_groups ? g->auto_group_method : 0;
-    if (method == 1) return;
     for (int zone = 0; zone < 2; ++zone) {
       const bool column = zone == 0;
       const int gk_a = column ? 3 : 5, gk_b = column ? 4 : 8;
@@ -243,7 +242,12 @@ struct Variant1 {
           }
         }
       };
-      if (method == 0 || !g->auto_bolt_groups || method != 2) {
+      // The automatic groups that report every group have their rows reduced (method 1) or
+      // listed (method 2) in the table; the rows above the column's first stiffener form a
+      // group that no table holds, and it bounds its rows in either method.
+      const bool table_only = g->auto_bolt_groups && method >= 1;
+      if (table_only && method == 2) every_group();
+      if (!table_only || (column && b->gk4.F_t_fc_Rd_group > Eps)) {
         // Automatic groups reported by their governing group: every group of the flange or the
         // plate bounds its rows all the same (6.2.7.2(8) holds for every group), in the order of
         // their last rows; the web takes the governing group's value after them.
@@ -271,8 +275,6 @@ struct Variant1 {
           if (Has(b, gk_b) && !(every && plate == gk_b)) Group_Row(r, first, vb, gk_b, sym_b, list);
           if (list && detail == 1) Row_Line(list, r, "tr,Rd", F[r]);
         }
-      } else {
-        every_group();
       }
       if (headed) End_Block(list);
     }

@@ -125,6 +125,35 @@ TEST(Joint_Assembly, The_Group_Beyond_The_Twentieth_Counts) {
   EXPECT_NEAR(b.m_j_rd, 250e6, 1e-3);
 }
 
+// Automatic groups that report every group, with rows 1–2 above the column's first stiffener
+// (their group is in no table: column flange 300 kN, column web 250 kN) and row 3 below it;
+// rows alone 200 kN. By hand row 2 = min(300 − 200, 250 − 200) = 50 kN (component 3), whether
+// the table's groups reduced the rows (method 1) or are listed (method 2); M_j,Rd = 200·0.5 +
+// 50·0.4 + 200·0.3 = 180 kNm.
+TEST(Joint_Assembly, The_Group_Above_The_First_Stiffener_Counts_With_Every_Group_Reported) {
+  for (int method : {1, 2}) {
+    Joint_Fixture f;
+    f.joint->include_shear = 0;
+    f.joint->geometry.auto_bolt_groups = 1;
+    f.joint->geometry.auto_group_method = method;
+    Joint_Side_Result_Rec& b = f.Block();
+    for (int r = 0; r < 3; ++r) {
+      b.gk4.F_t_fc_Rd_row[r] = b.gk3.F_t_wc_Rd_row[r] = 200e3;
+      b.gk4.row_in_group_cf[r] = r < 2 ? 1 : 0;
+      b.row_positions[r] = 500.0 - 100.0 * r;
+    }
+    for (int g = 0; g < Max_Row_Groups; ++g) b.gk4.group_first_row_cf[g] = b.gk4.group_last_row_cf[g] = -1;
+    b.gk4.F_t_fc_Rd_group = 300e3;
+    b.gk3.F_t_wc_Rd_group = 250e3;
+    for (int n : {3, 4}) Set_Component_Computed(&b, n);
+    ASSERT_EQ(Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, nullptr, 0), 0) << method;
+    const double rows[] = {200e3, 50e3, 200e3};
+    for (int r = 0; r < 3; ++r) EXPECT_NEAR(b.f_tr_rd[r], rows[r], 1e-6) << method << " row " << r;
+    EXPECT_NE(b.assembly.governing_bits & Basic_Component_Bit(3), 0u) << method;
+    EXPECT_NEAR(b.m_j_rd, 180e6, 1e-3) << method;
+  }
+}
+
 // Component 10: lim F_t,Rd = 0.95·ΣF_t,Rd of the row's bolts = 0.95·300 = 285 kN.
 TEST(Joint_Assembly, Bolts_In_Tension_And_The_Linear_Distribution) {
   {  // bolts alone: every row 285 kN

@@ -236,6 +236,29 @@ TEST(Basic_Component_Dispatcher, Web_Of_Every_Group_Beside_The_Governing_One) {
   EXPECT_NEAR(b.m_j_rd, 80e6, 1e-3);
 }
 
+// Every group reported (methods 1 and 2): the group above the column's first stiffener, which
+// no table holds, still gets the web's value for its width (150 mm: the fixture's 100 kN),
+// beside the table's group of the three rows (300 mm, 400 kN).
+TEST(Basic_Component_Dispatcher, Web_Of_The_Group_Above_The_First_Stiffener) {
+  for (int method : {1, 2}) {
+    Components components;
+    Joint_Fixture f;
+    f.joint->geometry.auto_bolt_groups = 1;
+    f.joint->geometry.auto_group_method = method;
+    Results()[4].value = 300e3;
+    Results()[3].value = 100e3;
+    Results()[3].group_value = 400e3;
+    ASSERT_EQ(Calc_Basic_Component(4, f.joint.get(), 0, f.results.get(), nullptr, 0, 0), 0);
+    Joint_Side_Result_Rec& b = f.Block();
+    b.gk4.F_t_fc_Rd_groups[0] = 1000e3;
+    b.gk4.l_eff_group_cf = 150.0;
+    b.gk4.F_t_fc_Rd_group = 500e3;
+    ASSERT_EQ(Calc_Basic_Component(3, f.joint.get(), 0, f.results.get(), nullptr, 0, 0), 0);
+    EXPECT_DOUBLE_EQ(b.gk3.F_t_wc_Rd_group, 100e3) << method;
+    EXPECT_DOUBLE_EQ(b.gk3.F_t_wc_Rd_groups[0], 400e3) << method;
+  }
+}
+
 // Component 2 at an end plate: s_p = t_p + min(h_p,u − √2·a, t_p); a haunched beam or a
 // projection shorter than the weld leg counts the full projection without the weld.
 TEST(Basic_Component_Dispatcher, Filled_Column_Web_In_Compression) {
