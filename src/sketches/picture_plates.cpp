@@ -154,10 +154,17 @@ void Plot_Weld_Symbol(int kind, double x, double y, double throat, int orientati
                       int line_weight, int line_colour) {
   if (!(throat >= 0.001) || kind < 1 || kind > 3) return;
   const double d = 0.1 * size;
-  const bool double_symbol = kind == Weld_Symbol_Double;
   double kx = 0, ky = 0;
-  const int dir = Symbol_Knee(orientation, double_symbol, x, y, d, &kx, &ky);
+  const int dir = Symbol_Knee(orientation, kind == Weld_Symbol_Double, x, y, d, &kx, &ky);
   if (dir == 0) return;
+  Plot_Weld_Symbol_At_Knee(kind, x, y, kx, ky, dir, throat, size, fill_colour, line_weight, line_colour);
+}
+
+void Plot_Weld_Symbol_At_Knee(int kind, double x, double y, double kx, double ky, int dir, double throat, double size,
+                              int fill_colour, int line_weight, int line_colour) {
+  if (!(throat >= 0.001) || kind < 1 || kind > 3 || (dir != 1 && dir != -1)) return;
+  const double d = 0.1 * size;
+  const bool double_symbol = kind == Weld_Symbol_Double;
   Begin_Picture_Group();
   if (line_weight >= 0) Print_To_Stream(Picture_State.stream, " 4 %d\n", line_weight);
   Solid_Pattern();

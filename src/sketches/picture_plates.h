@@ -27,6 +27,10 @@ enum { Weld_Symbol_Single = 1, Weld_Symbol_Double = 2, Weld_Symbol_Radius = 3 };
 // Orientations 0 … 3; size in drawing units per paper centimetre.
 void Plot_Weld_Symbol(int kind, double x, double y, double throat, int orientation, double size, int fill_colour,
                       int line_weight, int line_colour);
+// The symbol with its leader from (x, y) to the knee (kx, ky) given, its shelf running from the
+// knee to the right (dir 1) or to the left (dir −1), as the orientations draw it.
+void Plot_Weld_Symbol_At_Knee(int kind, double x, double y, double kx, double ky, int dir, double throat, double size,
+                              int fill_colour, int line_weight, int line_colour);
 void Plot_Fillet_Weld_Single(double x, double y, double throat, int orientation, double size, int fill_colour,
                              int line_weight, int line_colour);
 void Plot_Fillet_Weld_Double(double x, double y, double throat, int orientation, double size, int fill_colour,
