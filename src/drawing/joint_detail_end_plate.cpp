@@ -308,7 +308,8 @@ void Member_View(Detail_Run& run, const Joint_Geometry_Rec& g, const Joint_Side_
     Draw_Face_Section(s.beam, m, f.x_c, f.y_t, u, g.kind != Joint_Kind_Beam_Splice);
   else
     Draw_Detail_Section(m, f.x_c, f.y_t, u);
-  Draw_Member_Weld_Bands(m, f.x_c, f.y_t, s.welds[0].a, s.welds[1].a, s.welds[2].a, true, u);
+  Draw_Member_Weld_Bands(m, f.x_c, f.y_t, s.welds[0].a, s.welds[1].a, s.welds[2].a, true, u,
+                         {x_l, -0.4 * u});
   End_Detail_Picture();
 }
 

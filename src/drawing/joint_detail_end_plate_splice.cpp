@@ -29,7 +29,7 @@ void Draw_Splice_Plate_Face(const Joint_Side_Rec& s, double x_c, double u, int f
   const double c = std::cos((90.0 - theta) / 2.0 * M_PI / 180.0);
   const double a_1 = c > 1e-9 ? b.a_1_s / c : 0.0;
   const bool top_outer = s.e_1_prime > 0.1 && s.e_1_prime < a_1 - 0.001;
-  Draw_Member_Weld_Bands(p, x_c, 0.0, b.a_1_s, b.a_2_s, b.a_3_s, top_outer, u);
+  Draw_Member_Weld_Bands(p, x_c, 0.0, b.a_1_s, b.a_2_s, b.a_3_s, top_outer, u, {x_l, -0.4 * u});
   const Fastener_Rec& f = s.bolts;
   const double r_washer = f.washers == 2 ? f.d_p / 2.0 : 0.0;
   for (double x : {x_l + b.e_2_s, x_l + b_p - b.e_2_s})

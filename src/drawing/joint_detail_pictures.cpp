@@ -109,38 +109,69 @@ void Weld_Symbol(double x, double y, double a, int orientation, double u) {
   if (!std::isfinite(x) || !std::isfinite(y)) return;
   Plot_Fillet_Weld_Single(x, y, a, orientation, u, Plot_Colour_Black, 1, Plot_Colour_Black);
 }
+
+// How far a flag's label reaches below its knee, with the room kept from the next flag under it
+// (u); its triangle stands 2·d = 0.2·u above the knee.
+constexpr double Label_Drop = 0.35, Flag_Pitch = 0.2 + Label_Drop;
+
+struct Knee {
+  double x, y;
+};
+
+// The flag of a flange weld, from its seam at (x, y) to its knee, the shelf to the left.
+void Flange_Weld_Flag(double x, double y, const Knee& k, double a, double u) {
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(k.x) || !std::isfinite(k.y)) return;
+  Plot_Weld_Symbol_At_Knee(Weld_Symbol_Single, x, y, k.x, k.y, -1, a, u, Plot_Colour_Black, 1, Plot_Colour_Black);
+}
 }  // namespace
 
-// Each weld is marked once, at its left end, pointing inwards: the right side of every detail
-// carries the depth chains, the space above and below it the width chains and the heading.
+// Each weld is marked once, at its left end: the right side of every detail carries the depth
+// chains, the space above and below it the width chains and the heading.
+//
+// A flange weld's flag stands on the paper left of the member: its knee d = 0.1·u beside the seam
+// and d beyond what lies behind the member, label, shelf and triangle clear of it. It rises by d
+// or falls by 3·d, as the symbol's own orientations draw it, and at least as far as its leader
+// runs across, so that a leader reaching past a wider plate leans no flatter than 45°. The two
+// flags at a flange stand apart: at the top flange the outer one rises, as far as the paper
+// above holds it, and the inner one falls; where the paper above does not hold the outer one,
+// both fall, the inner one under the outer one, and the outer one a step further out, clear of
+// the inner one's leader. Under the bottom flange the chains' labels take the paper, so both
+// flags there rise, the inner one above the outer one.
 void Draw_Member_Weld_Bands(const Steel_Profile_Rec& p, double x_c, double y_t, double a_top, double a_web,
-                            double a_bottom, bool top_outer, double u) {
+                            double a_bottom, bool top_outer, double u, const Weld_Flag_Paper& paper) {
   if (!std::isfinite(x_c) || !std::isfinite(y_t) || !(p.h > 0.001)) return;
-  const double w = p.t_w / 2.0, y_b = y_t + p.h;
+  const double w = p.t_w / 2.0, y_b = y_t + p.h, d = 0.1 * u;
   const double trans_o = p.rolled ? p.r : Sqrt2 * p.a_o, trans_u = p.rolled ? p.r : Sqrt2 * p.a_u;
   const double leg_w = a_web > 0.001 ? Sqrt2 * a_web : 0.0;
   if (a_top > 0.1) {
-    const double leg = Sqrt2 * a_top, half = p.b_fo / 2.0;
+    const double leg = Sqrt2 * a_top, half = p.b_fo / 2.0, x = x_c - half;
+    const double k_x = std::fmin(x, paper.x_left) - d, run = x - k_x;
+    double below = -HUGE_VAL;  // the lowest knee of a flag above the inner one
     if (top_outer) {
       Weld_Band(x_c - half, y_t - leg, x_c + half, y_t);
-      Weld_Symbol(x_c - half, y_t - leg, a_top, 2, u);
+      const double y = y_t - leg, room = y - 2.0 * d - paper.y_top;
+      Knee k{k_x, y - std::fmin(run, room)};
+      if (!(room >= std::fmax(d, run / 2.0))) k = {k_x - d, y + std::fmax(3.0 * d, run)}, below = k.y;
+      Flange_Weld_Flag(x, y, k, a_top, u);
     }
-    const double from = w + trans_o + leg_w, y = y_t + p.t_fo;
-    if (half > from + 0.001) {
-      Weld_Band(x_c - half, y, x_c - from, y + leg);
-      Weld_Band(x_c + from, y, x_c + half, y + leg);
-      Weld_Symbol(x_c - half, y + leg, a_top, 2, u);
-    }
-  }
-  if (a_bottom > 0.1) {
-    const double leg = Sqrt2 * a_bottom, half = p.b_fu / 2.0;
-    Weld_Band(x_c - half, y_b, x_c + half, y_b + leg);
-    Weld_Symbol(x_c - half, y_b + leg, a_bottom, 1, u);
-    const double from = w + trans_u + leg_w, y = y_b - p.t_fu;
+    const double from = w + trans_o + leg_w, y = y_t + p.t_fo + leg;
     if (half > from + 0.001) {
       Weld_Band(x_c - half, y - leg, x_c - from, y);
       Weld_Band(x_c + from, y - leg, x_c + half, y);
-      Weld_Symbol(x_c - half, y - leg, a_bottom, 1, u);
+      Flange_Weld_Flag(x, y, {k_x, std::fmax(y + std::fmax(3.0 * d, run), below + Flag_Pitch * u)}, a_top, u);
+    }
+  }
+  if (a_bottom > 0.1) {
+    const double leg = Sqrt2 * a_bottom, half = p.b_fu / 2.0, x = x_c - half;
+    const double k_x = std::fmin(x, paper.x_left) - d, rise = std::fmax(d, x - k_x);
+    Weld_Band(x_c - half, y_b, x_c + half, y_b + leg);
+    const Knee outer{k_x, y_b + leg - rise};
+    Flange_Weld_Flag(x, y_b + leg, outer, a_bottom, u);
+    const double from = w + trans_u + leg_w, y = y_b - p.t_fu - leg;
+    if (half > from + 0.001) {
+      Weld_Band(x_c - half, y, x_c - from, y + leg);
+      Weld_Band(x_c + from, y, x_c + half, y + leg);
+      Flange_Weld_Flag(x, y, {k_x, std::fmin(y - rise, outer.y - Flag_Pitch * u)}, a_bottom, u);
     }
   }
   if (a_web > 0.001) {

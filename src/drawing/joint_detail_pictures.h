@@ -4,6 +4,7 @@
 // downward; u is the millimetres drawn on one centimetre of paper.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 
 #include "joint/joint_record.h"
@@ -37,14 +38,22 @@ void Draw_Detail_Plate(double x1, double y1, double x2, double y2, int fill_colo
 // joint, "A - A" otherwise; null for every other joint.
 const char* Detail_Section_Title(bool frame_corner_variant, bool two_sided, int side);
 
+// Where the flags of a member's flange welds stand: on the paper left of x_left (the edge of the
+// plate or flange drawn behind the member; none where nothing lies behind it), below y_top (the
+// picture's upper edge).
+struct Weld_Flag_Paper {
+  double x_left = HUGE_VAL, y_top = -HUGE_VAL;
+};
+
 // The fillet welds of an I-type member on a plate seen from the front, as grey bands of the leg
 // √2·a with their symbols: over the top flange (when top_outer), under its outstands beside the
 // web, both sides of the web between the flanges' welds, above the bottom flange's outstands and
 // under it. The member's top edge is at (x_c, y_t); a throat not above 0.1 (web 0.001) leaves its
 // bands out; the profile's own web-to-flange transition (root radius or √2·a of its seams) bounds
-// the inner bands.
+// the inner bands. The flanges' flags stand on the paper left of the member and of what lies
+// behind it, the web's beside the web.
 void Draw_Member_Weld_Bands(const Steel_Profile_Rec& p, double x_c, double y_t, double a_top, double a_web,
-                            double a_bottom, bool top_outer, double u);
+                            double a_bottom, bool top_outer, double u, const Weld_Flag_Paper& paper);
 
 // The profile as a vertical cut meets it beside an inclined beam: depth and flange thicknesses
 // divided by the cosine of the beam's slope (as it is when the beam is not inclined).

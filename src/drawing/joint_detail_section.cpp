@@ -167,7 +167,8 @@ double Print_Connection_Section_Detail(int fill_colour, int fill_code, const Joi
     Draw_Face_Section(s.beam, m, x_c, top, k, g->kind != Joint_Kind_Beam_Splice);
     // Only a welded beam end or an end plate has welds at the cut; splice plates are bolted.
     if (s.connection_kind == Connection_Welded || s.connection_kind == Connection_End_Plate)
-      Draw_Member_Weld_Bands(m, x_c, top, s.welds[0].a, s.welds[1].a, s.welds[2].a, true, k);
+      Draw_Member_Weld_Bands(m, x_c, top, s.welds[0].a, s.welds[1].a, s.welds[2].a, true, k,
+                             {c.b_o > 0.001 ? x_c - c.b_o / 2.0 : HUGE_VAL, -0.4 * k});
   }
   // The member's web thickness at its lower edge: the one width of the cut no chain gives.
   Detail_Chain(0, y_w, x_c - m.t_w / 2.0).Add(m.t_w, -2);

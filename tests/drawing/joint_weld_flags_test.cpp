@@ -1,5 +1,6 @@
 // The weld flags of the joint drawing read back from its picture: every flag's leader ends on
-// the seam whose throat it names, and no two flags share that end.
+// the seam whose throat it names, and no two flags share that end. The details below it flag
+// the flange welds of the cut member on the paper beside it, clear of every part.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "drawing/example_pictures.h"
 #include "drawing/joint_drawing.h"
+#include "drawing/joint_drawing_details.h"
 #include "example_joint_fixture.h"
 #include "joint/joint_record.h"
 #include "list/picture_record_reader.h"
@@ -302,6 +305,124 @@ TEST_F(Joint_Weld_Flags, Diagonal_Stiffener_Names_Its_Flange_Weld_At_A_Corner) {
       {"a3", -(13.0 + 0.4 * 244.0), 258.5, "lower stiffener to the web"},
   };
   Expect_Flags(stiffeners, expected, x_f, y_o, "diagonal stiffener");
+}
+
+// ---- the flags of the details ----
+
+std::string Capture(void (*write)(FILE*, const Joint_Geometry_Rec&), const Joint_Geometry_Rec& g) {
+  FILE* f = std::tmpfile();
+  write(f, g);
+  std::rewind(f);
+  std::string out;
+  for (int c; (c = std::fgetc(f)) != EOF;) out += static_cast<char>(c);
+  std::fclose(f);
+  return out;
+}
+
+// A seam of a detail (paper cm) and whether its flag stands on the paper beside the member.
+struct Detail_Seam {
+  const char* label;
+  double x, y;
+  bool on_paper;
+  const char* seam;
+};
+
+// Every flag of the detail's one picture ends its leader on one of the seams, each seam named
+// once; a flag of a flange weld has its label, shelf and triangle on the paper: apart by more
+// than touching from every face drawn (plate, flange behind, the member's section taken whole),
+// so neither inside one nor on its outline.
+void Expect_Detail_Flags(const std::string& list, const std::vector<Detail_Seam>& seams, const char* what) {
+  namespace ep = example_pictures;
+  const std::vector<ep::Picture> pictures = ep::Read_Pictures(list);
+  ASSERT_EQ(pictures.size(), 1u) << what;
+  const ep::Picture& p = pictures.front();
+  const std::vector<ep::Weld_Flag> flags = ep::Weld_Flags(p);
+  EXPECT_EQ(flags.size(), seams.size()) << what;
+  std::vector<int> named(seams.size(), 0);
+  for (const ep::Weld_Flag& f : flags) {
+    const ep::Label& a = p.labels[f.label];
+    const Detail_Seam* at = nullptr;
+    for (std::size_t s = 0; s < seams.size(); ++s)
+      if (a.text == seams[s].label && std::hypot(f.far.x - seams[s].x, f.far.y - seams[s].y) < 1e-4) {
+        ++named[s];
+        at = &seams[s];
+      }
+    if (at == nullptr) {
+      ADD_FAILURE() << what << ": " << a.text << " ends at (" << f.far.x << ", " << f.far.y << "), on no seam";
+      continue;
+    }
+    if (!at->on_paper) continue;
+    std::vector<ep::Polygon> parts{a.box, f.shelf};
+    parts.insert(parts.end(), f.triangles.begin(), f.triangles.end());
+    for (const ep::Fill& face : p.fills) {
+      const bool bolt = face.colour == Picture_Bolt_Colour && (face.rgb == ep::Bolt_Green || face.rgb == ep::Washer_Brown);
+      // Welds, the paper's own white and the flags' black triangles are no faces.
+      if (bolt || face.rgb == ep::Weld_Grey || face.rgb == 0xFFFFFF || face.rgb == 0) continue;
+      for (const ep::Polygon& part : parts)
+        EXPECT_LT(Picture_Box_Depth(part, face.area), -ep::Touch)
+            << what << ": the flag of the " << at->seam << " stands on the face of line " << face.line;
+    }
+  }
+  for (std::size_t s = 0; s < seams.size(); ++s) EXPECT_EQ(named[s], 1) << what << ": " << seams[s].seam;
+}
+
+void Section_Detail(FILE* f, const Joint_Geometry_Rec& g) { Print_Connection_Section_Detail(5, 34, &g, 0.0, 0, nullptr, f); }
+void Beam_Behind_Plate(FILE* f, const Joint_Geometry_Rec& g) {
+  Print_End_Plate_Details(16, 43, &g, 0, 0, 0.0, 0, nullptr, f, End_Plate_View_Beam, 0);
+}
+
+// The example's HE 280 A beam (h 270, b 280, t_f 13, t_w 8, r 24) with fillet welds a4 (leg
+// 4·√2 = 5.657) in the section at the face, at u = 84 mm/cm (its width 280 fitted into 3.333
+// cm): the section's left edge at x 0, the column's flange behind it as wide, its top 70 below
+// the flange's end; on the plate behind it (80 above the beam) the same at the plate's edge.
+// A flange weld is named at its left end: over the top flange (its band's upper corner), under
+// the top flange's and above the bottom flange's outstand (the band's corner off the flange),
+// under the bottom flange; the web's beside the web at mid height between the root radii, where
+// its flag stands on the flange behind. Before, the outer top flag was mirrored into the section,
+// its label on the column's flange.
+TEST_F(Joint_Weld_Flags, Detail_Flags_Of_A_Flange_Stand_On_The_Paper_Beside_The_Member) {
+  const Joint_Geometry_Rec& g = Example("sketches").geometry;
+  const double u = 84.0, leg = 4.0 * Sqrt2;
+  const double x_web = (140.0 - 4.0 - leg) / u;
+  struct View {
+    void (*write)(FILE*, const Joint_Geometry_Rec&);
+    double top;  // the beam's upper edge
+    const char* what;
+  };
+  for (const View& v : {View{Section_Detail, 70.0, "section"}, View{Beam_Behind_Plate, 80.0, "beam behind the plate"}}) {
+    const double top = v.top;
+    const std::vector<Detail_Seam> seams = {
+        {"a4", 0.0, (top - leg) / u, true, "top flange, outer"},
+        {"a4", 0.0, (top + 13.0 + leg) / u, true, "top flange, inner"},
+        {"a4", 0.0, (top + 270.0 - 13.0 - leg) / u, true, "bottom flange, inner"},
+        {"a4", 0.0, (top + 270.0 + leg) / u, true, "bottom flange, outer"},
+        {"a4", x_web, (top + (13.0 + 24.0 + 270.0 - 13.0 - 24.0) / 2.0) / u, false, "web"},
+    };
+    Expect_Detail_Flags(Capture(v.write, g), seams, v.what);
+  }
+}
+
+// The haunch example's beam on its plate: the IPE 300 (b 150, t_f 10.7) with its welded haunch
+// (800 at 15°: 214.36 deeper, its flange 12/cos 15° = 12.42 in the vertical cut) on the plate
+// 240 wide, 90 above the beam, a8 at the flanges (leg 11.31), a5 at the web, at u = 72 (240
+// fitted into 3.333 cm). The plate stands 45 beyond the flanges on each side: the flanges' flags
+// stand left of its edge at x 0, their leaders from the flanges' ends at 45/72. Before, they
+// stood on the plate, the top one's triangle over its edge.
+TEST_F(Joint_Weld_Flags, Detail_Flags_Clear_A_Wider_Plate) {
+  const Joint_Geometry_Rec& g = Example("haunch").geometry;
+  const double u = 72.0, leg = 8.0 * Sqrt2, h = 300.0 + 800.0 * std::tan(15.0 * M_PI / 180.0);
+  const double t_fu = 12.0 / std::cos(15.0 * M_PI / 180.0), x = 45.0 / u;
+  const std::string list = Capture(Beam_Behind_Plate, g);
+  std::vector<Detail_Seam> seams = {
+      {"a8", x, (90.0 - leg) / u, true, "top flange, outer"},
+      {"a8", x, (90.0 + 10.7 + leg) / u, true, "top flange, inner"},
+      {"a8", x, (90.0 + h - t_fu - leg) / u, true, "haunch flange, inner"},
+      {"a8", x, (90.0 + h + leg) / u, true, "haunch flange, outer"},
+  };
+  // The web's flag beside the web: its seam's height is the section's own; it is only counted.
+  for (const example_pictures::Weld_Flag& f : example_pictures::Weld_Flags(example_pictures::Read_Pictures(list)[0]))
+    if (f.far.x > x + 0.5) seams.push_back({"a5", f.far.x, f.far.y, false, "web"});
+  Expect_Detail_Flags(list, seams, "haunched beam behind the plate");
 }
 
 }  // namespace
