@@ -151,7 +151,10 @@ void Draw_Member_Weld_Bands(const Steel_Profile_Rec& p, double x_c, double y_t, 
       Weld_Band(x_c - half, y_t - leg, x_c + half, y_t);
       const double y = y_t - leg, room = y - 2.0 * d - paper.y_top;
       Knee k{k_x, y - std::fmin(run, room)};
-      if (!(room >= std::fmax(d, run / 2.0))) k = {k_x - d, y + std::fmax(3.0 * d, run)}, below = k.y;
+      if (!(room >= std::fmax(d, run / 2.0))) {
+        k = {k_x - d, y + std::fmax(3.0 * d, run)};
+        below = k.y;
+      }
       Flange_Weld_Flag(x, y, k, a_top, u);
     }
     const double from = w + trans_o + leg_w, y = y_t + p.t_fo + leg;
