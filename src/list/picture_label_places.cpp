@@ -387,6 +387,18 @@ std::string Moved_Record(std::string_view record, const Move& move, bool mirrore
 
 // ---- reading the picture ----
 
+// A line record noted by its writer while the picture was held: where it starts in the held
+// buffer and its ends as its text reads back.
+struct Written_Line {
+  std::size_t at;
+  Ends ends;
+};
+// The lines noted of a held buffer, in the order written.
+struct Written_Lines {
+  const char* buffer = nullptr;
+  std::vector<Written_Line> lines;
+};
+
 // The code of a record that starts as a plain whole number and a blank (as the program writes
 // every record), as the reader reads it; -1 for any other start, which the reader reads in full.
 // *end: where the code ends.
@@ -401,8 +413,9 @@ int Plain_Code(std::string_view line, std::size_t* end = nullptr) {
   return code;
 }
 
-// The lines, bolts and labels of the records, with the groups each record is drawn in.
-void Read_Drawing(Mover* m) {
+// The lines, bolts and labels of the records, with the groups each record is drawn in. A line
+// its writer noted (written: the records' buffer and its notes) is taken as noted.
+void Read_Drawing(Mover* m, const Written_Lines* written) {
   const Record_Views& records = m->records;
   // The path of the level being read and of each open level around it; only a group's start
   // and end change it.
@@ -412,7 +425,22 @@ void Read_Drawing(Mover* m) {
   Picture_Record_Reader_Rec reader;
   Picture_Record_Rec r;
   std::vector<double> line_numbers;
+  const std::vector<Written_Line> none_written;
+  const std::vector<Written_Line>& noted = written != nullptr ? written->lines : none_written;
+  std::size_t next = 0;
   for (std::size_t k = 0; k < records.size(); ++k) {
+    // A line starts where its writer noted it; a note at no record's start (the line written on
+    // past a record left open) is passed over, and that record is read.
+    if (next < noted.size()) {
+      const std::size_t at = static_cast<std::size_t>(records[k].data() - written->buffer);
+      while (next < noted.size() && noted[next].at < at) ++next;
+      if (next < noted.size() && noted[next].at == at) {
+        m->member[k] = Groups_View{levels.back()};
+        Segment& s = m->segments.emplace_back(Segment{m->member[k], noted[next++].ends, k, {}});
+        s.extent = Extent_Of(s.ends);
+        continue;
+      }
+    }
     // Most records neither change the look nor draw a line, a label or a bolt: they only stand at
     // their level. A line's numbers are read alone, as the reader reads them.
     std::size_t code_end = 0;
@@ -1097,6 +1125,8 @@ struct Held {
   FILE* target = nullptr;
   double x_min = 0, x_max = 0, y_min = 0, y_max = 0;
   bool y_down = true;
+  // The line records written while held, noted by their writer.
+  Written_Lines written;
 };
 Held Holding;
 
@@ -1106,9 +1136,9 @@ namespace {
 
 // The records of a picture rewritten with its labels moved, by their places.
 Rewritten_Records Place_Labels(const Record_Views& records, bool y_down, double x_min, double x_max, double y_min,
-                               double y_max) {
+                               double y_max, const Written_Lines* written = nullptr) {
   Mover m{records, y_down, x_min, x_max, y_min, y_max, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
-  Read_Drawing(&m);
+  Read_Drawing(&m, written);
   if (m.texts.empty()) return {};
   Find_Weld_Flags(&m);
   std::vector<bool> done(m.texts.size(), false);
@@ -1152,7 +1182,7 @@ Rewritten_Records Placed_Labels(std::string_view held, const Record_Views& recor
     if (p.held == held && p.x_min == h.x_min && p.x_max == h.x_max && p.y_min == h.y_min && p.y_max == h.y_max &&
         p.y_down == h.y_down)
       return p.placed;
-  Rewritten_Records placed = Place_Labels(records, h.y_down, h.x_min, h.x_max, h.y_min, h.y_max);
+  Rewritten_Records placed = Place_Labels(records, h.y_down, h.x_min, h.x_max, h.y_min, h.y_max, &h.written);
   Placed_Before.push_front({std::string(held), h.x_min, h.x_max, h.y_min, h.y_max, h.y_down, placed});
   if (Placed_Before.size() > Pictures_Kept) Placed_Before.pop_back();
   return placed;
@@ -1177,6 +1207,7 @@ void Hold_Picture_Records(double x1, double y1, double x2, double y2) {
   Holding.x_min = std::min(x1, x2), Holding.x_max = std::max(x1, x2);
   Holding.y_min = std::min(y1, y2), Holding.y_max = std::max(y1, y2);
   Holding.y_down = y2 < y1;
+  Holding.written.lines.clear();
   Picture_State.stream = memory;
   Hold_Plot_Texts(memory);
 }
@@ -1188,6 +1219,7 @@ void Release_Picture_Records() {
   Picture_State.stream = Holding.target;
   const char* const buffer = Holding.buffer;
   const std::size_t size = buffer != nullptr ? Holding.size : 0;
+  Holding.written.buffer = buffer;
   // The records as views of the held buffer, each without its newline.
   Record_Views records;
   for (std::size_t i = 0; i < size;) {
@@ -1227,4 +1259,17 @@ void Release_Picture_Records() {
   std::free(Holding.buffer);
   Holding.buffer = nullptr;
   Holding.size = 0;
+  Holding.written = {};
+}
+
+void Note_Held_Picture_Line(const double (&ends)[4]) {
+  if (Holding.stream == nullptr || Picture_State.stream != Holding.stream) return;
+  Written_Line line;
+  double* const read[4] = {&line.ends[0].x, &line.ends[0].y, &line.ends[1].x, &line.ends[1].y};
+  for (int i = 0; i < 4; ++i)
+    if (!Picture_Written_Value(ends[i], read[i])) return;
+  const long at = std::ftell(Holding.stream);
+  if (at < 0) return;
+  line.at = static_cast<std::size_t>(at);
+  Holding.written.lines.push_back(line);
 }

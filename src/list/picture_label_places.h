@@ -14,6 +14,10 @@ void Hold_Picture_Records(double x1, double y1, double x2, double y2);
 // Called before the closing " -1": the held records, labels moved, written to the picture's
 // stream.
 void Release_Picture_Records();
+// Called by the line writer right before it writes a line record (" 1  x1 y1 x2 y2", six places
+// a number) to the picture's stream: while the picture is held there, its ends are noted as the
+// text will read back, so that the mover need not read the record.
+void Note_Held_Picture_Line(const double (&ends)[4]);
 
 // The records of one picture (without its opening lines and its closing " -1") with the
 // labels moved; y runs down the paper when y_down. The extents bound where a label may go.

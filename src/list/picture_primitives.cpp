@@ -10,6 +10,7 @@
 #include "foundation/component_files.h"
 #include "list/formula_lines.h"
 #include "list/list_stream.h"
+#include "list/picture_label_places.h"
 #include "list/picture_records.h"
 #include "list/plot_file.h"
 #include "list/point_transforms.h"
@@ -146,8 +147,9 @@ void Draw_Picture_Line(double x1, double y1, double x2, double y2) {
   Widen_Picture_Bounds(x2, y2);
   Rotate_Picture_Point(&x1, &y1);
   Rotate_Picture_Point(&x2, &y2);
-  Print_To_Stream(S.stream, " 1  %lf %lf %lf %lf\n", x1 * S.scale_x, y1 * S.scale_y,
-                  x2 * S.scale_x, y2 * S.scale_y);
+  const double ends[4] = {x1 * S.scale_x, y1 * S.scale_y, x2 * S.scale_x, y2 * S.scale_y};
+  Note_Held_Picture_Line(ends);
+  Print_To_Stream(S.stream, " 1  %lf %lf %lf %lf\n", ends[0], ends[1], ends[2], ends[3]);
   Write_Plot_Line(x1, y1, x2, y2);
 }
 
@@ -157,8 +159,10 @@ void Draw_Picture_Line_Shifted(double x1, double y1, double x2, double y2, doubl
   Rotate_Picture_Point(&x1, &y1);
   Rotate_Picture_Point(&x2, &y2);
   Rotate_Picture_Point(&dx, &dy);
-  Print_To_Stream(S.stream, " 1  %lf %lf %lf %lf\n", (x1 + dx) * S.scale_x,
-                  (y1 + dy) * S.scale_y, (x2 + dx) * S.scale_x, (y2 + dy) * S.scale_y);
+  const double ends[4] = {(x1 + dx) * S.scale_x, (y1 + dy) * S.scale_y, (x2 + dx) * S.scale_x,
+                          (y2 + dy) * S.scale_y};
+  Note_Held_Picture_Line(ends);
+  Print_To_Stream(S.stream, " 1  %lf %lf %lf %lf\n", ends[0], ends[1], ends[2], ends[3]);
 }
 
 void Draw_Picture_Polyline(int n, const double* xs, const double* ys) {

@@ -132,6 +132,21 @@ bool Picture_Written_Numbers(std::string_view rest, double* numbers, int count) 
   return true;
 }
 
+bool Picture_Written_Value(double written, double* read) {
+  // Below a million the product with 1e6 lies within 2^-13 of the exact one, so that where its
+  // fraction stands further than that from one half, it rounds to the digits printed, and those
+  // over 1e6 (both exact) give the correctly rounded value that the text reads as.
+  const double a = std::fabs(written);
+  if (!(a < 1e6)) return false;
+  const double scaled = a * 1e6;
+  const auto whole = static_cast<std::int64_t>(scaled);
+  const double rest = scaled - static_cast<double>(whole);
+  if (std::fabs(rest - 0.5) < 1e-3) return false;
+  const double value = static_cast<double>(rest < 0.5 ? whole : whole + 1) / 1e6;
+  *read = std::signbit(written) ? -value : value;
+  return true;
+}
+
 bool Picture_Record_Sets_Look(int code) {
   return code == 7 || code == 13 || code == 14 || code == 20 || code == 50 || code == 30 || code == 31;
 }

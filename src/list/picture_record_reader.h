@@ -51,6 +51,11 @@ void Picture_Record_Numbers(std::string_view head, std::vector<double>* numbers)
 // each is a decimal as the program writes it (six places) followed by a blank or the end: true
 // with them as Picture_Record_Numbers reads them. False for any other, which it reads.
 bool Picture_Written_Numbers(std::string_view rest, double* numbers, int count);
+// The value that a number written with six places ("%lf", as the line records are written)
+// reads back as, told from the number without its text: true with it, false where it cannot be
+// told so (not finite, a million or more, or a sixth place too near a half); the text is then
+// the one to read.
+bool Picture_Written_Value(double written, double* read);
 // Whether a record of the code changes what the reader keeps: the look or the open groups.
 bool Picture_Record_Sets_Look(int code);
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "list/picture_label_places.h"
+#include "list/picture_primitives.h"
 #include "list/picture_records.h"
 
 namespace {
@@ -166,6 +167,53 @@ TEST(Held_Pictures, DrawnAgainInAnotherFrameArePlacedAnew) {
   EXPECT_EQ(Released(held, 6, 0, 2.3), left);
   EXPECT_EQ(Released(held, 6, 0), right);
   EXPECT_EQ(Released(held, 6, 0, 2.3), left);
+}
+
+// How the line x = 2.1 of a held picture is drawn by the line writer.
+enum class Drawn { As_Its_Own_Record, On_A_Record_Left_Open, Into_Another_Stream };
+
+// " 30", " 13 0.2", the line, " 20  0", "Ab" at (2, 3) and " 31" held in the frame (0, 6) to
+// (10, 0) at scale 1 and released: what the picture's stream receives.
+std::string Drawn_And_Released(Drawn how) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  FILE* list = open_memstream(&buffer, &size);
+  Picture_State = Picture_State_Rec{};
+  Picture_State.stream = list;
+  Picture_State.scale_x = Picture_State.scale_y = 1;
+  Hold_Picture_Records(0, 6, 10, 0);
+  FILE* const held = Picture_State.stream;
+  std::fputs(" 30\n 13 0.2\n", held);
+  if (how == Drawn::On_A_Record_Left_Open) std::fputs(" 4 1", held);
+  char* elsewhere = nullptr;
+  std::size_t elsewhere_size = 0;
+  FILE* const other = open_memstream(&elsewhere, &elsewhere_size);
+  if (how == Drawn::Into_Another_Stream) Picture_State.stream = other;
+  Draw_Picture_Line(2.1, -30.0, 2.1, 40.0);
+  Picture_State.stream = held;
+  std::fputs(" 20  0\n 2 2.0 3.0 \xAE" "Ab\xAF\n 31\n", held);
+  Release_Picture_Records();
+  std::fclose(other);
+  std::free(elsewhere);
+  std::fclose(list);
+  Picture_State = Picture_State_Rec{};
+  std::string out(buffer, size);
+  std::free(buffer);
+  return out;
+}
+
+// A line drawn by the line writer while its picture is held strikes the label as one written
+// out does ("Ab" moves right by 0.12 cm, as above). Written on past a record left open, it is
+// part of that record and draws nothing; drawn into another stream, it is none of the picture's:
+// the label stays.
+TEST(Held_Pictures, TakeTheLinesDrawnWhileHeldAsWritten) {
+  const std::string line = " 1  2.100000 -30.000000 2.100000 40.000000\n";
+  EXPECT_EQ(Drawn_And_Released(Drawn::As_Its_Own_Record),
+            " 30\n 13 0.2\n" + line + " 20  0\n 2 2.120000 3.000000 \xAE" "Ab\xAF\n 31\n");
+  EXPECT_EQ(Drawn_And_Released(Drawn::On_A_Record_Left_Open),
+            " 30\n 13 0.2\n 4 1" + line + " 20  0\n 2 2.0 3.0 \xAE" "Ab\xAF\n 31\n");
+  EXPECT_EQ(Drawn_And_Released(Drawn::Into_Another_Stream),
+            " 30\n 13 0.2\n 20  0\n 2 2.0 3.0 \xAE" "Ab\xAF\n 31\n");
 }
 
 }  // namespace

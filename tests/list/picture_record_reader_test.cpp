@@ -2,6 +2,7 @@
 // the group, a text record becomes its box at the look in force, filled records their corners.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -222,6 +223,42 @@ TEST(Picture_Record_Reader, TakesWrittenLineNumbersAsTheStreamReadsThem) {
       EXPECT_EQ(got, v);
     }
   }
+}
+
+// A number written with six places read back without its text: 2.5 and 0.1 as written; 1/3 to
+// 0.333333; -1e-9 to a negative zero ("-0.000000"); 0.0078125 = 2^-7 lies exactly on a half of
+// the sixth place and 0.0000125 within rounding of one, so that only the text tells them, as
+// it does a million and more and what is not finite.
+TEST(Picture_Record_Reader, TellsWhatAWrittenNumberReadsBackAs) {
+  const struct {
+    double written;
+    bool told;
+    double read;
+  } cases[] = {{2.5, true, 2.5},          {0.1, true, 0.1},           {1.0 / 3, true, 0.333333},
+               {-2.0 / 3, true, -0.666667}, {-1e-9, true, -0.0},       {0.0078125, false, 0},
+               {0.0000125, false, 0},      {999999.25, true, 999999.25}, {1e6, false, 0},
+               {-1e7, false, 0},           {NAN, false, 0},            {INFINITY, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    double read = 7;
+    ASSERT_EQ(Picture_Written_Value(c.written, &read), c.told);
+    if (!c.told) continue;
+    EXPECT_EQ(read, c.read);
+    EXPECT_EQ(std::signbit(read), std::signbit(c.read));
+  }
+  // Over many magnitudes and both signs, what is told is what strtod reads from the text.
+  int told = 0;
+  double v = 3e-8;
+  for (int i = 0; i < 4000; ++i, v *= -1.0091) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%lf", v);
+    double read = 0;
+    if (!Picture_Written_Value(v, &read)) continue;
+    ++told;
+    EXPECT_EQ(read, std::strtod(text, nullptr)) << text;
+    EXPECT_EQ(std::signbit(read), text[0] == '-') << text;
+  }
+  EXPECT_GT(told, 3000);
 }
 
 }  // namespace
