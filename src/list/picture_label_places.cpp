@@ -428,6 +428,7 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
   const std::vector<Written_Line> none_written;
   const std::vector<Written_Line>& noted = written != nullptr ? written->lines : none_written;
   std::size_t next = 0;
+  m->segments.reserve(noted.size());
   for (std::size_t k = 0; k < records.size(); ++k) {
     // A line starts where its writer noted it; a note at no record's start (the line written on
     // past a record left open) is passed over, and that record is read.
@@ -458,6 +459,28 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
       }
       Segment& s = m->segments.emplace_back(Segment{m->member[k], Ends{{{e[0], e[1]}, {e[2], e[3]}}}, k, {}});
       s.extent = Extent_Of(s.ends);
+      continue;
+    }
+    // A record that changes only the look or the open groups: its numbers past the code, where
+    // it has any to take, and the group paths.
+    if (code >= 0 && Picture_Record_Sets_Look(code)) {
+      std::size_t count = 0;
+      if (code != 30 && code != 31) {
+        const std::string_view rest = records[k].substr(code_end);
+        Picture_Record_Numbers(rest.substr(0, rest.find('\xAE')), &line_numbers);
+        count = line_numbers.size();
+      }
+      Take_Picture_Look(&reader, code, line_numbers.data(), count);
+      const std::vector<int>& open = reader.groups;
+      const auto below = open.begin() + std::min<std::size_t>(1, open.size());
+      const auto is_open = [&](const std::vector<int>* path) {
+        return std::equal(path->begin(), path->end(), below, open.end());
+      };
+      if (code == 30)
+        levels.push_back(is_open(levels.back()) ? levels.back() : &m->paths.emplace_back(below, open.end()));
+      if (code == 31 && levels.size() > 1) levels.pop_back();
+      if (code == 31 && !is_open(levels.back())) levels.back() = &m->paths.emplace_back(below, open.end());
+      m->member[k] = Groups_View{levels.back()};
       continue;
     }
     if (!Read_Picture_Record(&reader, records[k], &r)) continue;

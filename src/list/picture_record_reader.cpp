@@ -151,22 +151,15 @@ bool Picture_Record_Sets_Look(int code) {
   return code == 7 || code == 13 || code == 14 || code == 20 || code == 50 || code == 30 || code == 31;
 }
 
-bool Read_Picture_Record(Picture_Record_Reader_Rec* reader, std::string_view line, Picture_Record_Rec* record) {
-  const std::size_t open = line.find('\xAE');
-  // The last closing mark, looked for only where a text opens.
-  const std::size_t close = open == std::string_view::npos ? open : line.rfind('\xAF');
-  std::vector<double>& n = reader->numbers;
-  Leading_Numbers(line.substr(0, open), n);
-  if (n.empty()) return false;
-  const int code = Whole(n[0]);
+void Take_Picture_Look(Picture_Record_Reader_Rec* reader, int code, const double* n, std::size_t count) {
   Picture_Look_Rec& look = reader->look;
-  if (code == 7 && n.size() > 1) look.style = Whole(n[1]), look.size = -1;
-  if (code == 13 && n.size() > 1) look.size = n[1];
-  if (code == 14 && n.size() > 1) look.angle = n[1];
-  if (code == 20 && n.size() > 1) look.colour = Whole(n[1]);
-  if (code == 50 && n.size() > 3) {
+  if (code == 7 && count > 0) look.style = Whole(n[0]), look.size = -1;
+  if (code == 13 && count > 0) look.size = n[0];
+  if (code == 14 && count > 0) look.angle = n[0];
+  if (code == 20 && count > 0) look.colour = Whole(n[0]);
+  if (code == 50 && count > 2) {
     const auto byte = [](double v) { return static_cast<unsigned>(Whole(v)); };
-    look.rgb = static_cast<int>((byte(n[1]) << 16) | (byte(n[2]) << 8) | byte(n[3]));
+    look.rgb = static_cast<int>((byte(n[0]) << 16) | (byte(n[1]) << 8) | byte(n[2]));
   }
   if (code == 30) {
     reader->groups.push_back(reader->next_group++);
@@ -179,6 +172,18 @@ bool Read_Picture_Record(Picture_Record_Reader_Rec* reader, std::string_view lin
       reader->looks.pop_back();
     }
   }
+}
+
+bool Read_Picture_Record(Picture_Record_Reader_Rec* reader, std::string_view line, Picture_Record_Rec* record) {
+  const std::size_t open = line.find('\xAE');
+  // The last closing mark, looked for only where a text opens.
+  const std::size_t close = open == std::string_view::npos ? open : line.rfind('\xAF');
+  std::vector<double>& n = reader->numbers;
+  Leading_Numbers(line.substr(0, open), n);
+  if (n.empty()) return false;
+  const int code = Whole(n[0]);
+  Take_Picture_Look(reader, code, n.data() + 1, n.size() - 1);
+  const Picture_Look_Rec& look = reader->look;
   record->code = code;
   // The two vectors trade places, so that a picture's records are read without new memory.
   std::swap(record->numbers, n);

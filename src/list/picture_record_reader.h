@@ -44,6 +44,10 @@ struct Picture_Record_Reader_Rec {
 // Reads the next record of a picture into *record. False for a line without a leading number,
 // which changes nothing.
 bool Read_Picture_Record(Picture_Record_Reader_Rec* reader, std::string_view line, Picture_Record_Rec* record);
+// What a record of the code with the count numbers after its code changes of what the reader
+// keeps (the look, the open groups), as Read_Picture_Record takes it; for a reader that passes
+// over the rest of such a record.
+void Take_Picture_Look(Picture_Record_Reader_Rec* reader, int code, const double* numbers, std::size_t count);
 // The numbers at the head of a text up to the first word that is none, as a text stream reads
 // them.
 void Picture_Record_Numbers(std::string_view head, std::vector<double>* numbers);
