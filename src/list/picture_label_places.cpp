@@ -464,13 +464,14 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
     // A record that changes only the look or the open groups: its numbers past the code, where
     // it has any to take, and the group paths.
     if (code >= 0 && Picture_Record_Sets_Look(code)) {
-      std::size_t count = 0;
+      // No look takes more than three.
+      double n[3];
+      int count = 0;
       if (code != 30 && code != 31) {
         const std::string_view rest = records[k].substr(code_end);
-        Picture_Record_Numbers(rest.substr(0, rest.find('\xAE')), &line_numbers);
-        count = line_numbers.size();
+        count = Picture_First_Numbers(rest.substr(0, rest.find('\xAE')), n, 3);
       }
-      Take_Picture_Look(&reader, code, line_numbers.data(), count);
+      Take_Picture_Look(&reader, code, n, static_cast<std::size_t>(count));
       const std::vector<int>& open = reader.groups;
       const auto below = open.begin() + std::min<std::size_t>(1, open.size());
       const auto is_open = [&](const std::vector<int>* path) {

@@ -132,6 +132,34 @@ bool Picture_Written_Numbers(std::string_view rest, double* numbers, int count) 
   return true;
 }
 
+int Picture_First_Numbers(std::string_view head, double* numbers, int most) {
+  const char* p = head.data();
+  const char* const stop = p + head.size();
+  int count = 0;
+  for (; count < most; ++count) {
+    while (p < stop && Blank(*p)) ++p;
+    if (p == stop) return count;
+    // A plain whole number of up to 15 digits (exact as a double), else a written decimal.
+    const char* q = p + (*p == '-');
+    const char* const digits = q;
+    std::uint64_t whole = 0;
+    for (; q < stop && Digit(*q) && q - digits < 16; ++q) whole = whole * 10 + static_cast<unsigned>(*q - '0');
+    if (q > digits && q - digits <= 15 && (q == stop || Blank(*q))) {
+      const double v = static_cast<double>(whole);
+      numbers[count] = *p == '-' ? -v : v;
+      p = q;
+      continue;
+    }
+    if (!Written_Decimal(p, stop, &numbers[count])) break;
+  }
+  if (count == most) return count;
+  std::vector<double> n;
+  Leading_Numbers(head, n);
+  count = static_cast<int>(std::min<std::size_t>(n.size(), static_cast<std::size_t>(most)));
+  std::copy(n.begin(), n.begin() + count, numbers);
+  return count;
+}
+
 bool Picture_Written_Value(double written, double* read) {
   // Below a million the product with 1e6 lies within 2^-13 of the exact one, so that where its
   // fraction stands further than that from one half, it rounds to the digits printed, and those

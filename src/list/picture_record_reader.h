@@ -55,6 +55,10 @@ void Picture_Record_Numbers(std::string_view head, std::vector<double>* numbers)
 // each is a decimal as the program writes it (six places) followed by a blank or the end: true
 // with them as Picture_Record_Numbers reads them. False for any other, which it reads.
 bool Picture_Written_Numbers(std::string_view rest, double* numbers, int count);
+// The first numbers of a head (at most `most` of them, into numbers) as Picture_Record_Numbers
+// reads them: their count. Plain whole numbers and decimals written with six places are taken in
+// one step each, any other head is read in full.
+int Picture_First_Numbers(std::string_view head, double* numbers, int most);
 // The value that a number written with six places ("%lf", as the line records are written)
 // reads back as, told from the number without its text: true with it, false where it cannot be
 // told so (not finite, a million or more, or a sixth place too near a half); the text is then

@@ -2,6 +2,7 @@
 // the group, a text record becomes its box at the look in force, filled records their corners.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -160,7 +161,12 @@ TEST(Picture_Record_Reader, ReadsTheNumbersAsATextStreamDoes) {
                          " 1 12.5\xAF 3",
                          " 1 12.345678x 3",
                          " 1  1234567890.000000 -0.000000 -.500000 12.34567 12.3456789 123456789.123456",
-                         " 1 12.34a678 12.345678"};
+                         " 1 12.34a678 12.345678",
+                         " 50 30 150 30",
+                         " 20  -0 7",
+                         " 7 123456789012345 1234567890123456 1",
+                         " 14 90.000000 0",
+                         " 13 0.2"};
   for (const char* line : lines) {
     SCOPED_TRACE(line);
     const std::string text = line;
@@ -171,6 +177,14 @@ TEST(Picture_Record_Reader, ReadsTheNumbersAsATextStreamDoes) {
     Picture_Record_Rec r;
     ASSERT_TRUE(Read_Picture_Record(&reader, text, &r));
     EXPECT_EQ(r.numbers, expected);
+    // The first three alone, as a reader of a look takes them.
+    double first[3];
+    const int count = Picture_First_Numbers(text.substr(0, text.find('\xAE')), first, 3);
+    ASSERT_EQ(count, static_cast<int>(std::min<std::size_t>(3, expected.size())));
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(first[i], expected[i]) << i;
+      EXPECT_EQ(std::signbit(first[i]), std::signbit(expected[i])) << i;
+    }
   }
 }
 
