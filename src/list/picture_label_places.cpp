@@ -8,6 +8,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string_view>
 
 #include "list/picture_record_reader.h"
@@ -1190,8 +1191,12 @@ Rewritten_Records Place_Labels(const Record_Views& records, bool y_down, double 
 // The pictures placed last, the newest first. A picture drawn again as it was (the same detail
 // of both sides of a joint, a sketch drawn for the list as it was last drawn on scratch paper)
 // takes the places found before: placing it again would find them.
+struct Free_Buffer {
+  void operator()(char* buffer) const { std::free(buffer); }
+};
 struct Placed_Picture {
-  std::string held;
+  std::unique_ptr<char, Free_Buffer> held;  // the held buffer itself, taken over from the release
+  std::size_t size;
   double x_min, x_max, y_min, y_max;
   bool y_down;
   Rewritten_Records placed;
@@ -1199,17 +1204,22 @@ struct Placed_Picture {
 std::deque<Placed_Picture> Placed_Before;
 constexpr std::size_t Pictures_Kept = 16;
 
-// The held picture's records (its buffer and the records in it) with the labels moved.
-Rewritten_Records Placed_Labels(std::string_view held, const Record_Views& records) {
-  const Held& h = Holding;
+// The held picture's records (the records in its buffer) with the labels moved; valid until the
+// next picture is placed. A picture placed anew keeps its buffer (the holding lets it go): the
+// release still writes from it.
+const Rewritten_Records& Placed_Labels(const Record_Views& records) {
+  Held& h = Holding;
+  const std::string_view held(h.buffer, h.size);
   for (const Placed_Picture& p : Placed_Before)
-    if (p.held == held && p.x_min == h.x_min && p.x_max == h.x_max && p.y_min == h.y_min && p.y_max == h.y_max &&
-        p.y_down == h.y_down)
+    if (std::string_view(p.held.get(), p.size) == held && p.x_min == h.x_min && p.x_max == h.x_max &&
+        p.y_min == h.y_min && p.y_max == h.y_max && p.y_down == h.y_down)
       return p.placed;
   Rewritten_Records placed = Place_Labels(records, h.y_down, h.x_min, h.x_max, h.y_min, h.y_max, &h.written);
-  Placed_Before.push_front({std::string(held), h.x_min, h.x_max, h.y_min, h.y_max, h.y_down, placed});
-  if (Placed_Before.size() > Pictures_Kept) Placed_Before.pop_back();
-  return placed;
+  if (Placed_Before.size() >= Pictures_Kept) Placed_Before.pop_back();
+  Placed_Before.push_front({std::unique_ptr<char, Free_Buffer>(h.buffer), h.size, h.x_min, h.x_max, h.y_min, h.y_max,
+                            h.y_down, std::move(placed)});
+  h.buffer = nullptr;
+  return Placed_Before.front().placed;
 }
 
 }  // namespace
@@ -1253,8 +1263,9 @@ void Release_Picture_Records() {
     i = end + 1;
   }
   // A picture without a text has no label to move.
-  Rewritten_Records placed;
-  if (size > 0 && std::memchr(buffer, '\xAE', size) != nullptr) placed = Placed_Labels(std::string_view(buffer, size), records);
+  static const Rewritten_Records none;
+  const Rewritten_Records& placed =
+      size > 0 && std::memchr(buffer, '\xAE', size) != nullptr ? Placed_Labels(records) : none;
   // Where each record starts and ends (its newline past it) in the held buffer.
   const auto start = [&](std::size_t k) { return static_cast<std::size_t>(records[k].data() - buffer); };
   const auto end = [&](std::size_t k) { return std::min(start(k) + records[k].size() + 1, size); };
