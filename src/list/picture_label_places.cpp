@@ -306,12 +306,6 @@ bool Is_Flag_Group(const Mover& m, int group) {
   return group >= 0 && std::find(m.flag_groups.begin(), m.flag_groups.end(), group) != m.flag_groups.end();
 }
 
-std::vector<double> Numbers(std::string_view s) {
-  std::vector<double> out;
-  Picture_Record_Numbers(s, &out);
-  return out;
-}
-
 // The words of a record's head, split at blanks as a text stream splits them.
 std::vector<std::string> Words(std::string_view head) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
@@ -1273,10 +1267,12 @@ void Release_Picture_Records() {
   std::vector<Plot_Label_Move> moves;
   for (const auto& [k, record] : placed) {
     if (record == records[k]) continue;
-    const std::string_view was = records[k];
-    const std::vector<double> from = Numbers(was.substr(0, was.find('\xAE')));
-    const std::vector<double> to = Numbers(std::string_view(record).substr(0, record.find('\xAE')));
-    if (from.size() >= 3 && to.size() >= 3) moves.push_back({static_cast<long>(end(k)), to[1] - from[1], to[2] - from[2]});
+    // The anchors: each record's code and first point.
+    const std::string_view was = records[k], now = record;
+    double from[3], to[3];
+    if (Picture_First_Numbers(was.substr(0, was.find('\xAE')), from, 3) == 3 &&
+        Picture_First_Numbers(now.substr(0, now.find('\xAE')), to, 3) == 3)
+      moves.push_back({static_cast<long>(end(k)), to[1] - from[1], to[2] - from[2]});
   }
   Release_Plot_Texts(moves);
   // The records as held, every rewritten one in its place; each record ends with a newline.
