@@ -441,7 +441,8 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
     // their level. A line's numbers are read alone, as the reader reads them.
     std::size_t code_end = 0;
     const int code = Plain_Code(records[k], &code_end);
-    if (code >= 0 && code != 2 && code != 3 && code != 9 && code != 10 && !Picture_Record_Sets_Look(code) &&
+    const bool sets_look = code >= 0 && Picture_Record_Sets_Look(code);
+    if (code >= 0 && code != 2 && code != 3 && code != 9 && code != 10 && !sets_look &&
         !((code == 18 || code == 24) && Picture_Look_Of_Bolt_Parts(reader.look))) {
       m->member[k] = Groups_View{levels.back()};
       if (code != 1) continue;
@@ -458,7 +459,7 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
     }
     // A record that changes only the look or the open groups: its numbers past the code, where
     // it has any to take, and the group paths.
-    if (code >= 0 && Picture_Record_Sets_Look(code)) {
+    if (sets_look) {
       // No look takes more than three.
       double n[3];
       int count = 0;

@@ -175,10 +175,6 @@ bool Picture_Written_Value(double written, double* read) {
   return true;
 }
 
-bool Picture_Record_Sets_Look(int code) {
-  return code == 7 || code == 13 || code == 14 || code == 20 || code == 50 || code == 30 || code == 31;
-}
-
 void Take_Picture_Look(Picture_Record_Reader_Rec* reader, int code, const double* n, std::size_t count) {
   Picture_Look_Rec& look = reader->look;
   if (code == 7 && count > 0) look.style = Whole(n[0]), look.size = -1;

@@ -65,7 +65,9 @@ int Picture_First_Numbers(std::string_view head, double* numbers, int most);
 // the one to read.
 bool Picture_Written_Value(double written, double* read);
 // Whether a record of the code changes what the reader keeps: the look or the open groups.
-bool Picture_Record_Sets_Look(int code);
+inline bool Picture_Record_Sets_Look(int code) {
+  return code == 7 || code == 13 || code == 14 || code == 20 || code == 50 || code == 30 || code == 31;
+}
 
 // A text record (2 and 3 plain, 9 and 10 aligned) as the viewer places it: the characters it
 // shows, its anchor, letter height (cm), angle (degrees) and alignment as Picture_Text_Box takes
