@@ -1249,8 +1249,10 @@ void Release_Picture_Records() {
   const char* const buffer = Holding.buffer;
   const std::size_t size = buffer != nullptr ? Holding.size : 0;
   Holding.written.buffer = buffer;
-  // The records as views of the held buffer, each without its newline.
+  // The records as views of the held buffer, each without its newline (about 30 bytes a record
+  // with it: room for them all at once, mostly).
   Record_Views records;
+  records.reserve(size / 24 + 1);
   for (std::size_t i = 0; i < size;) {
     const void* newline = std::memchr(buffer + i, '\n', size - i);
     const std::size_t end = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - buffer) : size;
