@@ -1183,12 +1183,12 @@ Rewritten_Records Place_Labels(const Record_Views& records, bool y_down, double 
   return std::move(m.out);
 }
 
-// The pictures placed last, the newest first. A picture drawn again as it was (the same detail
-// of both sides of a joint, a sketch drawn for the list as it was last drawn on scratch paper)
-// takes the places found before: placing it again would find them.
 struct Free_Buffer {
   void operator()(char* buffer) const { std::free(buffer); }
 };
+// The pictures placed last, the newest first. A picture drawn again as it was (the same detail
+// of both sides of a joint, a sketch drawn for the list as it was last drawn on scratch paper)
+// takes the places found before: placing it again would find them.
 struct Placed_Picture {
   std::unique_ptr<char, Free_Buffer> held;  // the held buffer itself, taken over from the release
   std::size_t size;
