@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -306,10 +307,11 @@ bool Is_Flag_Group(const Mover& m, int group) {
   return group >= 0 && std::find(m.flag_groups.begin(), m.flag_groups.end(), group) != m.flag_groups.end();
 }
 
-// The words of a record's head, split at blanks as a text stream splits them.
-std::vector<std::string> Words(std::string_view head) {
+// The words of a record's head, split at blanks as a text stream splits them: views of the head.
+std::vector<std::string_view> Words(std::string_view head) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-  std::vector<std::string> words;
+  std::vector<std::string_view> words;
+  words.reserve(12);
   for (std::size_t i = 0; i < head.size();) {
     if (blank(head[i])) {
       ++i;
@@ -317,10 +319,33 @@ std::vector<std::string> Words(std::string_view head) {
     }
     std::size_t j = i;
     while (j < head.size() && !blank(head[j])) ++j;
-    words.emplace_back(head.substr(i, j - i));
+    words.push_back(head.substr(i, j - i));
     i = j;
   }
   return words;
+}
+
+// A word's whole number or number as atoi and atof read it. A word that from_chars reads to its
+// end is a plain number, which both read alike; any other word goes to atof itself.
+int Word_Int(std::string_view w) { return std::atoi(std::string(w).c_str()); }
+
+double Word_Value(std::string_view w) {
+  double v = 0;
+  const auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), v);
+  if (error == std::errc() && end == w.data() + w.size()) return v;
+  return std::atof(std::string(w).c_str());
+}
+
+// A number with six places, as "%lf" writes it (to_chars with a precision writes what printf
+// writes); its characters in a, which holds the longest.
+std::size_t Six_Places(double v, char (&a)[400]) {
+  return static_cast<std::size_t>(std::to_chars(a, a + sizeof a, v, std::chars_format::fixed, 6).ptr - a);
+}
+
+// The number appended as a 64-character buffer of "%lf" holds it: no more than 63 characters.
+void Append_Number(std::string* out, double v) {
+  char a[400];
+  out->append(a, std::min<std::size_t>(Six_Places(v, a), 63));
 }
 
 Box Moved(const Box& p, double dx, double dy) {
@@ -329,24 +354,23 @@ Box Moved(const Box& p, double dx, double dy) {
   return out;
 }
 
+// The record with its anchor at (x, y): its words one blank apart, its text after one more.
 std::string Rewritten(std::string_view record, double x, double y) {
   const std::size_t open = record.find('\xAE');
-  std::vector<std::string> words = Words(record.substr(0, open));
+  const std::vector<std::string_view> words = Words(record.substr(0, open));
   if (words.size() < 3) return std::string(record);
-  char a[64], b[64];
-  std::snprintf(a, sizeof a, "%lf", x);
-  std::snprintf(b, sizeof b, "%lf", y);
-  words[1] = a;
-  words[2] = b;
   std::string out;
-  for (const std::string& w : words) out += " " + w;
-  return out + " " + std::string(open == std::string_view::npos ? std::string_view() : record.substr(open));
-}
-
-std::string Number(double v) {
-  char a[64];
-  std::snprintf(a, sizeof a, "%lf", v);
-  return a;
+  out.reserve(record.size() + 24);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    out += ' ';
+    if (i == 1 || i == 2)
+      Append_Number(&out, i == 1 ? x : y);
+    else
+      out.append(words[i]);
+  }
+  out += ' ';
+  if (open != std::string_view::npos) out.append(record.substr(open));
+  return out;
 }
 
 // The record with each of its points put through move (a line's two ends, a polygon's corners,
@@ -355,29 +379,39 @@ std::string Number(double v) {
 template <class Move>
 std::string Moved_Record(std::string_view record, const Move& move, bool mirrored) {
   const std::size_t open = record.find('\xAE');
-  std::vector<std::string> words = Words(record.substr(0, open));
+  const std::vector<std::string_view> words = Words(record.substr(0, open));
   if (words.empty()) return std::string(record);
-  const int code = std::atoi(words[0].c_str());
+  const int code = Word_Int(words[0]);
   std::size_t first = 1, points = 0;
   if (code == 1 || code == 24 || code == 9 || code == 10) points = 2;
   if (code == 2 || code == 3) points = 1;
-  if (code == 18 && words.size() > 1) first = 2, points = static_cast<std::size_t>(std::max(0, std::atoi(words[1].c_str())));
+  if (code == 18 && words.size() > 1) first = 2, points = static_cast<std::size_t>(std::max(0, Word_Int(words[1])));
   if (points == 0 || words.size() < first + 2 * points) return std::string(record);
-  for (std::size_t p = 0; p < points; ++p) {
-    const Point q = move(Point{std::atof(words[first + 2 * p].c_str()), std::atof(words[first + 2 * p + 1].c_str())});
-    words[first + 2 * p] = Number(q.x);
-    words[first + 2 * p + 1] = Number(q.y);
-  }
-  if (mirrored && (code == 9 || code == 10) && words.size() > 5) {
-    int alignment = std::atoi(words[5].c_str()) - 200;
-    const int turned = alignment >= 256 ? 256 : 0;
-    alignment -= turned;
-    const int hc = alignment & 7, vc = alignment - hc;
-    words[5] = std::to_string(200 + turned + vc + (hc == 4 ? 1 : hc == 2 ? 2 : 4));
-  }
   std::string out;
-  for (const std::string& w : words) out += " " + w;
-  return open == std::string_view::npos ? out : out + " " + std::string(record.substr(open));
+  out.reserve(record.size() + 8 * points + 8);
+  for (std::size_t i = 0; i < words.size();) {
+    out += ' ';
+    if (i >= first && i < first + 2 * points) {
+      const Point q = move(Point{Word_Value(words[i]), Word_Value(words[i + 1])});
+      Append_Number(&out, q.x);
+      out += ' ';
+      Append_Number(&out, q.y);
+      i += 2;
+      continue;
+    }
+    if (i == 5 && mirrored && (code == 9 || code == 10)) {
+      int alignment = Word_Int(words[5]) - 200;
+      const int turned = alignment >= 256 ? 256 : 0;
+      alignment -= turned;
+      const int hc = alignment & 7, vc = alignment - hc;
+      out += std::to_string(200 + turned + vc + (hc == 4 ? 1 : hc == 2 ? 2 : 4));
+    } else {
+      out.append(words[i]);
+    }
+    ++i;
+  }
+  if (open != std::string_view::npos) out.append(" ").append(record.substr(open));
+  return out;
 }
 
 // ---- reading the picture ----
@@ -976,13 +1010,20 @@ bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, 
 // The flag's records moved to the pose, and what the mover knows of them.
 void Move_Flag(Mover* m, const Flag& f, const Pose& q) {
   const std::size_t lead = m->segments[f.leader].record;
-  // Records drawn one after the other mostly share their path: each path is searched once.
+  // Each group opened has a number of its own, so the records drawn in the flag's group stand
+  // together about its label's record. Records drawn one after the other mostly share their path:
+  // each path is searched once.
   const std::vector<int>* path = nullptr;
-  bool in_flag = false;
-  for (std::size_t k = 0; k < m->records.size(); ++k) {
+  bool in_path = false;
+  const auto in_flag = [&](std::size_t k) {
     if (m->member[k].path != path)
-      path = m->member[k].path, in_flag = std::find(path->begin(), path->end(), f.group) != path->end();
-    if (!in_flag) continue;
+      path = m->member[k].path, in_path = std::find(path->begin(), path->end(), f.group) != path->end();
+    return in_path;
+  };
+  std::size_t first = f.text.record, last = f.text.record;
+  while (first > 0 && in_flag(first - 1)) --first;
+  while (last < m->records.size() && in_flag(last)) ++last;
+  for (std::size_t k = first; k < last; ++k) {
     const bool is_leader = k == lead;
     m->out[k] = Moved_Record(
         m->records[k], [&](const Point& p) { return is_leader && Same(p, f.start) ? f.weld : Flag_Point(f, p, q); },
@@ -990,9 +1031,12 @@ void Move_Flag(Mover* m, const Flag& f, const Pose& q) {
   }
   if (f.extension >= 0) {
     const Point k = Flag_Point(f, f.knee, q);
-    char line[160];
-    std::snprintf(line, sizeof line, " 1  %lf %lf %lf %lf", f.weld.x, f.weld.y, k.x, k.y);
-    m->out[m->segments[f.extension].record] = line;
+    // As a 160-character buffer of " 1  %lf %lf %lf %lf" holds it.
+    std::string line = " 1  ";
+    char a[400];
+    for (const double v : {f.weld.x, f.weld.y, k.x, k.y}) line.append(a, Six_Places(v, a)).append(" ");
+    line.resize(std::min<std::size_t>(line.size() - 1, 159));
+    m->out[m->segments[f.extension].record] = std::move(line);
     Set_Segment_Ends(m, f.extension, Ends{{f.weld, k}});
   }
   for (std::size_t s : f.mine) Set_Segment_Ends(m, s, Flag_Segment(*m, f, s, q));
