@@ -723,11 +723,53 @@ struct Turn_Table {
 };
 const Turn_Table Turns;
 
+// Whether the length of (x, y) is below l, as hypot tells; found from the square where that is
+// plainly so, and by hypot itself near l.
+bool Shorter_Than(double x, double y, double l) {
+  if (!(l > 1e-100 && l < 1e100)) return std::hypot(x, y) < l;
+  const double square = x * x + y * y, limit = l * l;
+  if (square > 1e-200 && square < limit * (1 - 1e-12)) return true;
+  if (square > limit * (1 + 1e-12) && square <= 1e300) return false;
+  return std::hypot(x, y) < l;
+}
+
+// The poses of a flag, the cheapest first and of equal cost as found, put in order only as far as
+// they are taken: a flag mostly finds its place among the cheapest.
+class Pose_Order {
+ public:
+  explicit Pose_Order(std::vector<Pose> poses) : poses_(std::move(poses)) {
+    heap_.resize(poses_.size());
+    for (std::size_t i = 0; i < heap_.size(); ++i) heap_[i] = static_cast<unsigned>(i);
+    std::make_heap(heap_.begin(), heap_.end(), Later{&poses_});
+  }
+  // The n-th pose in order; none past the last.
+  const Pose* At(std::size_t n) {
+    while (taken_.size() <= n && !heap_.empty()) {
+      std::pop_heap(heap_.begin(), heap_.end(), Later{&poses_});
+      taken_.push_back(heap_.back());
+      heap_.pop_back();
+    }
+    return n < taken_.size() ? &poses_[taken_[n]] : nullptr;
+  }
+
+ private:
+  // Whether pose a comes after pose b (the heap keeps the first on top).
+  struct Later {
+    const std::vector<Pose>* poses;
+    bool operator()(unsigned a, unsigned b) const {
+      const double ca = (*poses)[a].cost, cb = (*poses)[b].cost;
+      return ca > cb || (ca == cb && a > b);
+    }
+  };
+  std::vector<Pose> poses_;
+  std::vector<unsigned> heap_, taken_;
+};
+
 // On along the leader (or back, not shorter than the symbol's own leader), on the other side of
-// the weld, or with the leader turned so that it still meets the knee from away from the shelf;
-// the cheapest first.
+// the weld, or with the leader turned so that it still meets the knee from away from the shelf.
 std::vector<Pose> Flag_Poses(const Flag& f) {
   std::vector<Pose> poses;
+  poses.reserve(1024);
   for (int m = 0; m <= (f.mirrors ? 1 : 0); ++m) {
     const Point k = Flag_Point(f, f.knee, {0, m == 1, 0, 0});
     const double lx = k.x - f.weld.x, ly = k.y - f.weld.y, l = std::hypot(lx, ly);
@@ -740,11 +782,10 @@ std::vector<Pose> Flag_Poses(const Flag& f) {
       for (int q = 0; q < 24; ++q) {
         const double dx = r * Turns.cos[q], dy = r * Turns.sin[q];
         const double nx = lx + dx, ny = ly + dy;
-        if (nx * side < -1e-9 || std::fabs(ny) < 0.5 * std::fabs(nx) || std::hypot(nx, ny) < f.own - 1e-9) continue;
+        if (nx * side < -1e-9 || std::fabs(ny) < 0.5 * std::fabs(nx) || Shorter_Than(nx, ny, f.own - 1e-9)) continue;
         poses.push_back({Bend_Cost * r + extra, m == 1, dx, dy});
       }
   }
-  std::stable_sort(poses.begin(), poses.end(), [](const Pose& a, const Pose& b) { return a.cost < b.cost; });
   return poses;
 }
 
@@ -1065,12 +1106,13 @@ void Place_Flag(Mover* m, std::size_t i) {
   Flag_Parts parts;
   Flag_Parts_In(*m, f, {0, false, 0, 0}, &parts);
   if (!crossed && Flag_Clear_In(near, parts, false)) return;
-  const std::vector<Pose> poses = Flag_Poses(f);
+  Pose_Order poses(Flag_Poses(f));
   // The cheapest pose, crossings counted.
   const Pose* best = nullptr;
   for (int over = 0; over <= (crossed ? 1 : 0) && best == nullptr; ++over) {
     double best_cost = 1e300;
-    for (const Pose& q : poses) {
+    for (std::size_t n = 0; poses.At(n) != nullptr; ++n) {
+      const Pose& q = *poses.At(n);
       if (q.cost >= best_cost) break;
       double crossings = 0;
       if (!Flag_Free_In(*m, f, near, q, over == 1, &crossings, &parts) || q.cost + crossings >= best_cost) continue;
