@@ -644,6 +644,7 @@ struct Pose {
   double cost;
   bool mirror;
   double dx, dy;
+  unsigned found = 0;  // of the poses of a flag, the how-manieth found
 };
 
 Point Flag_Point(const Flag& f, const Point& p, const Pose& q) {
@@ -734,35 +735,31 @@ bool Shorter_Than(double x, double y, double l) {
 }
 
 // The poses of a flag, the cheapest first and of equal cost as found, put in order only as far as
-// they are taken: a flag mostly finds its place among the cheapest.
+// they are taken: a flag mostly finds its place among the cheapest. The poses come in a few runs
+// each in that order already, and the next is the first of the runs' heads.
 class Pose_Order {
  public:
   explicit Pose_Order(std::vector<Pose> poses) : poses_(std::move(poses)) {
-    heap_.resize(poses_.size());
-    for (std::size_t i = 0; i < heap_.size(); ++i) heap_[i] = static_cast<unsigned>(i);
-    std::make_heap(heap_.begin(), heap_.end(), Later{&poses_});
+    for (std::size_t i = 0; i < poses_.size(); ++i)
+      if (i == 0 || Before(poses_[i], poses_[i - 1])) heads_.push_back(i), ends_.push_back(i);
+    for (std::size_t r = 0; r < heads_.size(); ++r) ends_[r] = r + 1 < heads_.size() ? heads_[r + 1] : poses_.size();
   }
   // The n-th pose in order; none past the last.
   const Pose* At(std::size_t n) {
-    while (taken_.size() <= n && !heap_.empty()) {
-      std::pop_heap(heap_.begin(), heap_.end(), Later{&poses_});
-      taken_.push_back(heap_.back());
-      heap_.pop_back();
+    while (taken_.size() <= n) {
+      std::size_t next = poses_.size();
+      for (std::size_t r = 0; r < heads_.size(); ++r)
+        if (heads_[r] < ends_[r] && (next == poses_.size() || Before(poses_[heads_[r]], poses_[heads_[next]]))) next = r;
+      if (next == poses_.size()) break;
+      taken_.push_back(heads_[next]++);
     }
     return n < taken_.size() ? &poses_[taken_[n]] : nullptr;
   }
 
  private:
-  // Whether pose a comes after pose b (the heap keeps the first on top).
-  struct Later {
-    const std::vector<Pose>* poses;
-    bool operator()(unsigned a, unsigned b) const {
-      const double ca = (*poses)[a].cost, cb = (*poses)[b].cost;
-      return ca > cb || (ca == cb && a > b);
-    }
-  };
+  static bool Before(const Pose& a, const Pose& b) { return a.cost < b.cost || (a.cost == b.cost && a.found < b.found); }
   std::vector<Pose> poses_;
-  std::vector<unsigned> heap_, taken_;
+  std::vector<std::size_t> heads_, ends_, taken_;
 };
 
 // On along the leader (or back, not shorter than the symbol's own leader), on the other side of
@@ -775,15 +772,23 @@ std::vector<Pose> Flag_Poses(const Flag& f) {
     const double lx = k.x - f.weld.x, ly = k.y - f.weld.y, l = std::hypot(lx, ly);
     if (l < 1e-9) continue;
     const double extra = m == 1 ? Mirror_Cost : 0;
-    for (int j = -static_cast<int>(std::floor((l - f.own) / Step + 1e-9)); j * Step <= Flag_Stretch + 1e-9; ++j)
-      if (j != 0 || m == 1) poses.push_back({std::fabs(j * Step) + extra, m == 1, j * Step * lx / l, j * Step * ly / l});
+    // Back along the leader the dearest first: those are put the other way round.
+    const std::size_t back = poses.size();
+    std::size_t back_end = back;
+    for (int j = -static_cast<int>(std::floor((l - f.own) / Step + 1e-9)); j * Step <= Flag_Stretch + 1e-9; ++j) {
+      if (j == 0 && m == 0) continue;
+      const auto found = static_cast<unsigned>(poses.size());
+      poses.push_back({std::fabs(j * Step) + extra, m == 1, j * Step * lx / l, j * Step * ly / l, found});
+      if (j < 0) back_end = poses.size();
+    }
+    std::reverse(poses.begin() + back, poses.begin() + back_end);
     const int side = m == 1 ? -f.dir : f.dir;
     for (double r = Step; r <= Flag_Reach + 1e-9; r += Step)
       for (int q = 0; q < 24; ++q) {
         const double dx = r * Turns.cos[q], dy = r * Turns.sin[q];
         const double nx = lx + dx, ny = ly + dy;
         if (nx * side < -1e-9 || std::fabs(ny) < 0.5 * std::fabs(nx) || Shorter_Than(nx, ny, f.own - 1e-9)) continue;
-        poses.push_back({Bend_Cost * r + extra, m == 1, dx, dy});
+        poses.push_back({Bend_Cost * r + extra, m == 1, dx, dy, static_cast<unsigned>(poses.size())});
       }
   }
   return poses;
