@@ -802,8 +802,9 @@ struct Flag_Surroundings {
   std::vector<const Segment*> flag_lines;
   std::vector<const Text*> labels;
   std::vector<Extent> label_extents, whole_extents, gap_extents;
-  std::vector<Box> label_gaps;  // a flag's label grown by Flag_Gap
-  std::vector<bool> has_gap;    // whether the label is a flag's
+  std::vector<Extent> any_extents;  // the extent of all three
+  std::vector<Box> label_gaps;      // a flag's label grown by Flag_Gap
+  std::vector<char> has_gap;        // whether the label is a flag's
   std::vector<const Area*> others, flag_marks;
   // Of each bolt part whether it belongs to a bolt that covers the weld (a part on the weld and
   // the parts that touch it, one after the other): the leader cannot but start in that bolt.
@@ -819,11 +820,17 @@ Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
   const auto near = [&](const Extent& e) { return e.x1 >= reach.x0 && e.x0 <= reach.x1 && e.y1 >= reach.y0 && e.y0 <= reach.y1; };
   Flag_Surroundings out;
   // The reach takes in much of the picture: every segment is looked at once, by its present
-  // extent, rather than cell by cell.
+  // extent, rather than cell by cell. The flag's own lines (those drawn in its group) are marked
+  // first and passed over.
   out.is_line.assign(m->segments.size(), 0);
+  for (std::size_t s : f.mine) out.is_line[s] = 2;
   for (std::size_t s = 0; s < m->segments.size(); ++s) {
     const Segment& g = m->segments[s];
-    if (!near(g.extent) || static_cast<int>(s) == f.extension || Owns(f.group, g)) continue;
+    if (out.is_line[s] == 2) {
+      out.is_line[s] = 0;
+      continue;
+    }
+    if (!near(g.extent) || static_cast<int>(s) == f.extension) continue;
     out.is_line[s] = 1;
     if (m->flag_segment[s]) out.flag_lines.push_back(&g);
   }
@@ -838,6 +845,11 @@ Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
     out.label_gaps.push_back(gap ? Grown(o.box, Flag_Gap) : Box{});
     out.has_gap.push_back(gap);
     out.gap_extents.push_back(gap ? Extent_Of(out.label_gaps.back()) : Extent{});
+    Extent any = out.label_extents.back();
+    for (const Extent& e : {whole, out.gap_extents.back()})
+      any.x0 = std::min(any.x0, e.x0), any.y0 = std::min(any.y0, e.y0), any.x1 = std::max(any.x1, e.x1),
+      any.y1 = std::max(any.y1, e.y1);
+    out.any_extents.push_back(any);
   }
   const Polygon weld{f.weld};
   const Extent weld_extent = Extent_Of(weld);
@@ -966,9 +978,17 @@ bool Flag_Clear_In(const Flag_Surroundings& near, const Flag_Parts& p, bool lead
         }))
       return false;
   }
-  const Box apart = Grown(p.box, Flag_Gap);
-  const Extent apart_extent = Extent_Of(apart);
+  // The label grown by Flag_Gap, built where something comes near: its corners move by no more
+  // than twice the gap each way.
+  const double bound = 2 * Flag_Gap + 1e-9;
+  const Extent apart_bound{p.box_extent.x0 - bound, p.box_extent.y0 - bound, p.box_extent.x1 + bound,
+                           p.box_extent.y1 + bound};
+  Box apart;
+  Extent apart_extent;
+  bool built = false;
   const auto strikes = [&](const auto& other, const Extent& other_extent) {
+    if (Far_Apart(touch, other_extent) && Far_Apart(apart_bound, other_extent)) return false;
+    if (!built) apart = Grown(p.box, Flag_Gap), apart_extent = Extent_Of(apart), built = true;
     if (Far_Apart(touch, other_extent) && Far_Apart(apart_extent, other_extent)) return false;
     if (Reaches(other, other_extent, apart, apart_extent, 0.0)) return true;
     return Any_Flag_Shape(p, [&](const auto& d, const Extent& e, bool) {
@@ -1017,8 +1037,9 @@ bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, 
   std::vector<std::size_t>& labels = parts->labels_near;
   labels.clear();
   for (std::size_t o = 0; o < near.labels.size(); ++o)
-    if (!Far_Apart(p.all, near.label_extents[o]) || !Far_Apart(p.all, near.whole_extents[o]) ||
-        (near.has_gap[o] && !Far_Apart(p.all, near.gap_extents[o])))
+    if (!Far_Apart(p.all, near.any_extents[o]) &&
+        (!Far_Apart(p.all, near.label_extents[o]) || !Far_Apart(p.all, near.whole_extents[o]) ||
+         (near.has_gap[o] && !Far_Apart(p.all, near.gap_extents[o]))))
       labels.push_back(o);
   for (std::size_t o : labels)
     if (Reaches(p.whole, p.whole_extent, near.labels[o]->whole, near.whole_extents[o], Touch)) return false;
