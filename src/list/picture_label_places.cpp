@@ -830,10 +830,17 @@ Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
       out.is_line[s] = 0;
       continue;
     }
-    if (!near(g.extent) || static_cast<int>(s) == f.extension) continue;
-    out.is_line[s] = 1;
-    if (m->flag_segment[s]) out.flag_lines.push_back(&g);
+    if (near(g.extent) && static_cast<int>(s) != f.extension) out.is_line[s] = 1;
   }
+  // Of them the other flags' lines, as drawn; a line drawn in two flags counts once.
+  for (int group : m->flag_groups)
+    for (std::size_t s : Owned(*m, group))
+      if (out.is_line[s] == 1) out.flag_lines.push_back(&m->segments[s]), out.is_line[s] = 3;
+  std::sort(out.flag_lines.begin(), out.flag_lines.end());
+  for (const Segment* g : out.flag_lines) out.is_line[g - m->segments.data()] = 1;
+  for (auto* v : {&out.label_extents, &out.whole_extents, &out.gap_extents, &out.any_extents}) v->reserve(m->texts.size());
+  out.labels.reserve(m->texts.size()), out.label_gaps.reserve(m->texts.size()), out.has_gap.reserve(m->texts.size());
+  out.others.reserve(m->bolts.size()), out.on_weld.reserve(m->bolts.size());
   for (std::size_t j = 0; j < m->texts.size(); ++j) {
     const Text& o = m->texts[j];
     const Extent whole = Extent_Of(o.whole);
