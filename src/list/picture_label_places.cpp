@@ -715,7 +715,7 @@ Flag Flag_Of(Mover* m, std::size_t i) {
   return f;
 }
 
-// The directions a turned leader is tried in.
+// The directions a turned leader and a moved label are tried in.
 struct Turn_Table {
   double cos[24], sin[24];
   Turn_Table() {
@@ -1174,8 +1174,10 @@ Unit_Surroundings Unit_Surroundings_Of(Mover* m, const std::vector<std::size_t>&
   const auto near = [&](const Extent& e) { return e.x1 >= r.x0 && e.x0 <= r.x1 && e.y1 >= r.y0 && e.y0 <= r.y1; };
   Unit_Surroundings out;
   out.is_line.assign(m->segments.size(), 0);
-  for (std::size_t s : Segments_Near(m, r))
+  Visit_Segments_Near(*m, r, 0.0, [&](std::size_t s) {
     if (near(m->segments[s].extent)) out.is_line[s] = 1;
+    return false;
+  });
   for (std::size_t j = 0; j < m->texts.size(); ++j) {
     if (std::find(unit.begin(), unit.end(), j) != unit.end()) continue;
     const Extent e = Extent_Of(m->texts[j].whole);
@@ -1195,12 +1197,19 @@ bool Unit_Free_At(const Mover& m, const std::vector<std::size_t>& unit, const Un
     const Box box = Moved(m.texts[j].box, dx, dy);
     const Extent e = Extent_Of(box);
     if (e.x0 < m.x_min || e.x1 > m.x_max || e.y0 < m.y_min || e.y1 > m.y_max) return false;
-    const Box grown = Grown(box, Clearance);
-    const Extent grown_extent = Extent_Of(grown);
+    // The box grown by Clearance, built where a line comes near: its corners move by no more than
+    // twice Clearance each way.
+    const double bound = 2 * Clearance + 1e-9;
+    const Extent near_box{e.x0 - bound, e.y0 - bound, e.x1 + bound, e.y1 + bound};
+    Box grown;
+    Extent grown_extent;
+    bool built = false;
     const auto line_through = [&](std::size_t s) {
-      return near.is_line[s] && Depth_Above(m.segments[s].ends, grown, 0.0);
+      if (!near.is_line[s]) return false;
+      if (!built) grown = Grown(box, Clearance), grown_extent = Extent_Of(grown), built = true;
+      return !Far_Apart(m.segments[s].extent, grown_extent) && Depth_Above(m.segments[s].ends, grown, 0.0);
     };
-    if (Visit_Segments_Near(m, grown_extent, Near_Margin, line_through)) return false;
+    if (Visit_Segments_Near(m, near_box, Near_Margin, line_through)) return false;
     for (const Area* o : near.others)
       if (Reaches(box, e, o->area, o->extent, Touch)) return false;
     const Box whole = Moved(m.texts[j].whole, dx, dy);
@@ -1226,8 +1235,7 @@ bool Place_Unit(Mover* m, std::size_t lead, const std::vector<std::size_t>& unit
   for (double r = Step; r <= reach + 1e-9; r += Step) {
     if (r > best) break;
     for (int q = 0; q < Directions; ++q) {
-      const double t = 2 * M_PI * q / Directions;
-      const double along = r * std::cos(t), across = r * std::sin(t);
+      const double along = r * Turns.cos[q], across = r * Turns.sin[q];
       const double cost = own_lines ? std::hypot(along, 2 * across) : r;
       if (cost >= best) continue;
       const double dx = along * along_x - across * along_y, dy = along * along_y + across * along_x;
