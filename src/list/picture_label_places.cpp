@@ -611,9 +611,9 @@ void Find_Weld_Flags(Mover* m) {
 // strikes it whoever drew it.
 bool Crossed(Mover* m, const Box& box) {
   const Extent e = Extent_Of(box);
-  for (std::size_t s : Segments_Near(m, e))
-    if (Reaches(m->segments[s].ends, m->segments[s].extent, box, e, 0.0)) return true;
-  return false;
+  return Visit_Segments_Near(*m, e, 0.0, [&](std::size_t s) {
+    return Reaches(m->segments[s].ends, m->segments[s].extent, box, e, 0.0);
+  });
 }
 
 // ---- a weld flag moved whole ----
