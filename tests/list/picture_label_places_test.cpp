@@ -4,6 +4,8 @@
 // 2.11 to 2.35 across) and its triangle on the shelf's end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +25,31 @@ std::vector<double> Numbers(const std::string& record) {
   std::vector<double> out;
   for (double v; in >> v;) out.push_back(v);
   return out;
+}
+
+// Whether every word of a record's head but its code and the words at the places in `others`
+// is a number as the lists write one: a sign where negative, digits, a point and six places; the
+// words one blank apart, each after a blank.
+bool Written_With_Six_Places(const std::string& record, const std::vector<std::size_t>& others) {
+  const std::string head = record.substr(0, record.find('\xAE'));
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < head.size();) {
+    if (head[i] != ' ') return false;
+    const std::size_t j = std::min(head.find(' ', i + 1), head.size());
+    if (j == i + 1 && j < head.size()) return false;
+    words.push_back(head.substr(i + 1, j - i - 1));
+    i = j;
+  }
+  if (!words.empty() && words.back().empty()) words.pop_back();
+  for (std::size_t w = 1; w < words.size(); ++w) {
+    if (std::find(others.begin(), others.end(), w) != others.end()) continue;
+    const std::string& n = words[w];
+    const std::size_t digits = n.find('.'), first = n[0] == '-' ? 1 : 0;
+    if (digits == std::string::npos || digits == first || n.size() != digits + 7) return false;
+    for (std::size_t c = first; c < n.size(); ++c)
+      if (c != digits && !std::isdigit(static_cast<unsigned char>(n[c]))) return false;
+  }
+  return words.size() > 1;
 }
 
 std::vector<std::string> Flag_Picture(const std::vector<std::string>& others) {
@@ -76,6 +103,14 @@ TEST_P(Struck_Flags, MoveWholeWithTheLeaderOnTheWeld) {
   EXPECT_NEAR(triangle[2], kx + side * 0.5, 1e-6);
   EXPECT_NEAR(triangle[4], kx + side * 0.3, 1e-6);
   EXPECT_NEAR(triangle[5], ky - 0.2, 1e-6);
+  // The moved records are written as the program writes every record: "%lf" numbers, the label's
+  // alignment and the triangle's count of corners as they were.
+  EXPECT_TRUE(Written_With_Six_Places(out[Leader], {})) << out[Leader];
+  EXPECT_TRUE(Written_With_Six_Places(out[Shelf], {})) << out[Shelf];
+  EXPECT_TRUE(Written_With_Six_Places(out[Label], {5})) << out[Label];
+  EXPECT_TRUE(Written_With_Six_Places(out[Triangle], {1})) << out[Triangle];
+  EXPECT_EQ(out[Label].substr(out[Label].find('\xAE')), "\xAE" "a8\xAF");
+  EXPECT_EQ(out[Triangle].substr(0, 6), " 18 3 ");
   // The label's ink: 0.26 cm along the shelf, 0.04 to 0.19 cm under it.
   const double x0 = side > 0 ? kx : kx - 0.26, x1 = side > 0 ? kx + 0.26 : kx;
   for (const std::string& line : GetParam().lines) {
