@@ -749,7 +749,8 @@ class Pose_Order {
     while (taken_.size() <= n) {
       std::size_t next = poses_.size();
       for (std::size_t r = 0; r < heads_.size(); ++r)
-        if (heads_[r] < ends_[r] && (next == poses_.size() || Before(poses_[heads_[r]], poses_[heads_[next]]))) next = r;
+        if (heads_[r] < ends_[r] && (next == poses_.size() || Before(poses_[heads_[r]], poses_[heads_[next]])))
+          next = r;
       if (next == poses_.size()) break;
       taken_.push_back(heads_[next]++);
     }
@@ -757,7 +758,9 @@ class Pose_Order {
   }
 
  private:
-  static bool Before(const Pose& a, const Pose& b) { return a.cost < b.cost || (a.cost == b.cost && a.found < b.found); }
+  static bool Before(const Pose& a, const Pose& b) {
+    return a.cost < b.cost || (a.cost == b.cost && a.found < b.found);
+  }
   std::vector<Pose> poses_;
   std::vector<std::size_t> heads_, ends_, taken_;
 };
@@ -838,7 +841,8 @@ Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
       if (out.is_line[s] == 1) out.flag_lines.push_back(&m->segments[s]), out.is_line[s] = 3;
   std::sort(out.flag_lines.begin(), out.flag_lines.end());
   for (const Segment* g : out.flag_lines) out.is_line[g - m->segments.data()] = 1;
-  for (auto* v : {&out.label_extents, &out.whole_extents, &out.gap_extents, &out.any_extents}) v->reserve(m->texts.size());
+  for (auto* v : {&out.label_extents, &out.whole_extents, &out.gap_extents, &out.any_extents})
+    v->reserve(m->texts.size());
   out.labels.reserve(m->texts.size()), out.label_gaps.reserve(m->texts.size()), out.has_gap.reserve(m->texts.size());
   out.others.reserve(m->bolts.size()), out.on_weld.reserve(m->bolts.size());
   for (std::size_t j = 0; j < m->texts.size(); ++j) {
