@@ -382,7 +382,10 @@ void Draw_End_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s)
   Outline_Work_Polygon(0, 4, 2);
   Select_Plot(d, 1, 1);
   const double y_bottom = s.y_u;
-  Draw_Face_Welds(d, s, x1, s.y_o, y_bottom, side.welds[0].a, side.welds[2].a, s.h_p, s.h_p2, true, true);
+  // Under a tension strap the plate's top is flush with the upper flange's and the strap lies on
+  // both: that flange is welded on its inner face alone (its weld's opening angle is that face's).
+  Draw_Face_Welds(d, s, x1, s.y_o, y_bottom, side.welds[0].a, side.welds[2].a, s.h_p, s.h_p2, true,
+                  !Tension_Strap(d, s));
   const double mid = s.y_o + (s.h / 2.0) / s.c;
   Draw_Weld_Symbol(true, x1, mid, side.welds[1].a, Mirror_Orientation(3, sg), d.u);
   Select_Plot(d, 0, 2);

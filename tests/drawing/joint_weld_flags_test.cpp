@@ -227,6 +227,8 @@ TEST_F(Joint_Weld_Flags, Welded_Frame_Corner_Names_Each_Seam_At_Its_Own_Point) {
 // y_o; no fillet lies further out. The upper stiffener (12, centred 10.7/2 below y_o, so from
 // 0.65 above y_o to 11.35 below it) fills the column's inner corners under the strap from 19 to
 // 281 inside the face: no fillet lies within it.
+// The end plate's top is flush with the upper flange's and the strap lies on both: that flange
+// is welded on its inner face alone, and no fillet or flag stands above y_o on the beam's side.
 TEST_F(Joint_Weld_Flags, Tension_Strap_Names_The_Flange_Ends) {
   Joint_Rec& j = Example("tension_plate");
   j.geometry.a_k_f = j.geometry.a_k_w = 4.0;
@@ -238,7 +240,6 @@ TEST_F(Joint_Weld_Flags, Tension_Strap_Names_The_Flange_Ends) {
   const double x_f = e.web_x1, y_o = e.web_y0;
   const double h = 7.0 * Sqrt2 / 2.0, upper = 10.7 / 2.0 - 6.0, lower = 300.0 - 10.7 / 2.0 - 6.0;
   const std::vector<Expected> expected = {
-      {"a7", 20.0, 0.0, "upper flange, outer face (cut at the plate's end)"},
       {"a7", 20.0 + h, 10.7 + h, "upper flange, inner face"},
       {"a7", 20.0 + h, 300.0 + h, "lower flange, outer face"},
       {"a7", 20.0 + h, 300.0 - 10.7 - h, "lower flange, inner face"},
@@ -263,6 +264,9 @@ TEST_F(Joint_Weld_Flags, Tension_Strap_Names_The_Flange_Ends) {
     const bool in_stiffener = b.x0 > x_f - 281.0 - 1e-3 && b.x1 < x_f - 19.0 + 1e-3 && b.y0 > y_o - 0.65 - 1e-3 &&
                               b.y1 < y_o + 11.35 + 1e-3;
     EXPECT_FALSE(in_stiffener) << "fillet within the upper stiffener at x_f " << b.x0 - x_f;
+    if (b.x1 > x_f + 1e-3) {
+      EXPECT_GE(b.y0, y_o - 1e-3) << "fillet under the strap at x_f " << b.x0 - x_f;
+    }
   }
   EXPECT_EQ(at_start, 1) << "the strap's end";
 }
@@ -426,3 +430,4 @@ TEST_F(Joint_Weld_Flags, Detail_Flags_Clear_A_Wider_Plate) {
 }
 
 }  // namespace
+
