@@ -206,7 +206,8 @@ void Draw_Head_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s
   }
   Select_Plot(d, 1, 1);
   // A welded corner's beam flange flags stand over the face: the face flange's hangs inside.
-  Draw_Column_Head_Welds(d, s, s.head_a_f, s.head_a_f, true, welded ? -1 : 0, Head_Weld_Corners(d, s));
+  Draw_Column_Head_Welds(d, s, s.head_a_f, s.head_a_f, true, welded ? -1 : 0, Head_Weld_Corners(d, s),
+                         Head_Reach_Unbounded, Head_Reach_Unbounded);
   if (strap && s.head_a_f > 0.001) {
     // The strap's end on the far flange: its fillet in the corner of the end face and the
     // flange's top, outside the strap.

@@ -97,7 +97,11 @@ double Head_Plate_Top_At(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Re
 // a_face, the far flange with a_far; each symbol at the middle of its flange's end, turned by
 // orientation, or with orientation −1 the face flange's towards its inner corner under the
 // plate and the far flange's up (0). The fillets are drawn at the corners named in feet: a corner
-// beyond the plate's end, or filled by another part, has none.
+// beyond the plate's end, or filled by another part, has none. reach_face and reach_far: how far
+// the plate reaches beyond the face flange's and the far flange's outer face, along the plate
+// (Head_Reach_Unbounded for a plate that runs on); a plate flush with an outer face has no corner
+// there, one ending on a flange's end has its fillet in the corner of its end face and the
+// flange's top, and a fillet never reaches beyond the plate's end or the flange's edge.
 enum Head_Weld_Foot {
   Head_Foot_Face_Outer = 1,  // the face flange's face under the plate, on the beam's side
   Head_Foot_Face_Inner = 2,  // the face flange's inner face under the plate
@@ -105,8 +109,9 @@ enum Head_Weld_Foot {
   Head_Foot_Far_Inner = 8,   // the far flange's inner face under the plate
   Head_Foot_All = 15,
 };
+constexpr double Head_Reach_Unbounded = 1e9;
 void Draw_Column_Head_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double a_face,
-                            double a_far, bool twin, int orientation, int feet);
+                            double a_far, bool twin, int orientation, int feet, double reach_face, double reach_far);
 // The tension strap of a bolted frame corner: welded on the column's head, bolted to the beam's
 // upper flange.
 bool Tension_Strap(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);

@@ -24,12 +24,14 @@ constexpr double Sqrt2 = 1.4142135623730951;
 constexpr double Quarter = M_PI / 2.0;
 
 // A fillet weld in the corner between two directions (angles for y up): radius a over the
-// cosine of half the corner.
-void Corner_Weld(const Joint_Drawing_Side_Rec& s, double x, double y, double a, double start, double sweep) {
+// cosine of half the corner, or room where the faces it lies on end sooner.
+void Corner_Weld(const Joint_Drawing_Side_Rec& s, double x, double y, double a, double start, double sweep,
+                 double room = 1e9) {
   if (!(a > 0.001) || !(sweep > 1e-9)) return;
   const double half = std::cos(sweep / 2.0);
   if (!(half > 1e-9)) return;
-  Draw_Weld_Arc(x, y, a / half, Mirror_Start(start, sweep, s.sigma), sweep);
+  const double r = std::fmin(a / half, room);
+  if (r > 0.001) Draw_Weld_Arc(x, y, r, Mirror_Start(start, sweep, s.sigma), sweep);
 }
 
 bool End_Plate_Side(const Joint_Drawing_Side_Rec& s) { return s.side->connection_kind == Connection_End_Plate; }
@@ -88,31 +90,46 @@ void Draw_Horizontal_End_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_S
   // one) with the upper flange weld, the flange at the face with the lower one.
   Select_Plot(d, 1, 1);
   const bool single = std::fabs(s.theta_b) > 1e-9 || s.haunched;
-  Draw_Column_Head_Welds(d, s, s.side->welds[2].a, s.side->welds[0].a, !single, 2 + s.i, Head_Foot_All);
+  // The plate reaches h_p' beyond the face and the rest of its length beyond the far face.
+  Draw_Column_Head_Welds(d, s, s.side->welds[2].a, s.side->welds[0].a, !single, 2 + s.i, Head_Foot_All, s.h_p2,
+                         s.l_p - s.h_p2 - d.geo.h_c / c);
   Select_Plot(d, 0, 2);
 }
 
 void Draw_Column_Head_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double a_face,
-                            double a_far, bool twin, int orientation, int feet) {
+                            double a_far, bool twin, int orientation, int feet, double reach_face, double reach_far) {
   const Joint_Geometry_Rec& g = *d.g;
-  const double sg = s.sigma, h_c = d.geo.h_c, tb = s.theta_b;
+  const double sg = s.sigma, h_c = d.geo.h_c, tb = s.theta_b, c = s.c > 1e-9 ? s.c : 1.0;
   const double t_face = s.i == 0 ? g.column.t_fu : g.column.t_fo, t_far = s.i == 0 ? g.column.t_fo : g.column.t_fu;
-  struct Foot {
-    double x, a;
-    bool beam_side;  // the weld lies on the beam's side of the flange face
-    int which;
-  };
-  const Foot corners[4] = {{s.x_f, a_face, true, Head_Foot_Face_Outer},
-                           {s.x_f - sg * t_face, a_face, false, Head_Foot_Face_Inner},
-                           {s.x_f - sg * h_c, a_far, false, Head_Foot_Far_Outer},
-                           {s.x_f - sg * (h_c - t_far), a_far, true, Head_Foot_Far_Inner}};
-  for (const Foot& f : corners) {
-    if (!(feet & f.which)) continue;
-    const double fy = Column_Top_At(d, f.x);
-    if (f.beam_side)
-      Corner_Weld(s, f.x, fy, f.a, 1.5 * M_PI, Quarter + tb);
+  // A fillet under the plate in the corner of a flange face and the plate's lower face, on the
+  // beam's side of that face or away from it; its legs no longer than room.
+  auto under_plate = [&](double x, double a, bool beam_side, double room) {
+    const double fy = Column_Top_At(d, x);
+    if (beam_side)
+      Corner_Weld(s, x, fy, a, 1.5 * M_PI, Quarter + tb, room);
     else
-      Corner_Weld(s, f.x, fy, f.a, M_PI + tb, Quarter - tb);
+      Corner_Weld(s, x, fy, a, M_PI + tb, Quarter - tb, room);
+  };
+  struct Flange {
+    double x_outer, t, a, reach;
+    double out;  // +1: the outer face looks to the beam's side (the face flange), −1 away from it
+    int outer_foot, inner_foot;
+  };
+  const Flange flanges[2] = {
+      {s.x_f, t_face, a_face, reach_face, 1.0, Head_Foot_Face_Outer, Head_Foot_Face_Inner},
+      {s.x_f - sg * h_c, t_far, a_far, reach_far, -1.0, Head_Foot_Far_Outer, Head_Foot_Far_Inner}};
+  for (const Flange& f : flanges) {
+    const double t_along = f.t / c;  // the flange's end measured along the plate
+    if ((feet & f.outer_foot) && f.reach > 0.001) under_plate(f.x_outer, f.a, f.out > 0.0, f.reach);
+    if ((feet & f.inner_foot) && f.reach > -t_along + 0.001)
+      under_plate(f.x_outer - f.out * sg * f.t, f.a, f.out < 0.0, Head_Reach_Unbounded);
+    if (f.reach < -0.001 && f.reach > -t_along + 0.001) {
+      // The plate ends on the flange's end: the fillet stands on the flange's top outside the
+      // plate, against its end face, no wider than the top left free.
+      const double x_end = f.x_outer + f.out * sg * f.reach * c;
+      const double start = f.out > 0.0 ? tb : Quarter + tb;
+      Corner_Weld(s, x_end, Column_Top_At(d, x_end), f.a, start, Quarter, -f.reach);
+    }
   }
   // Each flange's flag names its own joint with the plate, at the middle of the flange's end:
   // the face flange's outer corner holds the beam's flange weld or the end plate, its inner
@@ -229,7 +246,14 @@ void Draw_Variant_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
   const double u = d.u, sg = s.sigma, tb = s.theta_b;
   Select_Plot(d, 1, 1);
   if (d.geo.k.horizontal()) {
-    Draw_Column_Head_Welds(d, s, s.side->welds[2].a, s.side->welds[0].a, true, s.i, Head_Foot_All);
+    // The beam runs on over the face; at the far side its lower face ends where its near edge
+    // does, a head plate closing it flush with the column's outer face.
+    double bx[4], by[4];
+    Beam_Outline(d, s, bx, by);
+    const double c = s.c > 1e-9 ? s.c : 1.0;
+    const double reach_far = s.t_h > 0.1 ? 0.0 : (sg * (s.x_f - bx[1]) - d.geo.h_c) / c;
+    Draw_Column_Head_Welds(d, s, s.side->welds[2].a, s.side->welds[0].a, true, s.i, Head_Foot_All,
+                           Head_Reach_Unbounded, reach_far);
     // The haunch beside the column's face flange ends there with its flange band.
     if (s.band > 0.001) Draw_Face_Band(d, s, s.x_b, Haunch_Face_Top(d, s) + s.h_v, 1.0, s.side->welds[2].a);
     Select_Plot(d, 1, 1);

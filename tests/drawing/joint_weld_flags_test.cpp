@@ -271,6 +271,88 @@ TEST_F(Joint_Weld_Flags, Tension_Strap_Names_The_Flange_Ends) {
   EXPECT_EQ(at_start, 1) << "the strap's end";
 }
 
+// Every fillet of the drawing is one of the expected boxes (from the column's face x_f and its
+// top y_c), each box met by one fillet.
+void Expect_Fillets(const std::vector<std::vector<Point>>& fillets, const std::vector<Box>& expected, double x_f,
+                    double y_c, const std::string& what) {
+  EXPECT_EQ(fillets.size(), expected.size()) << what;
+  std::vector<int> met(expected.size(), 0);
+  for (const std::vector<Point>& f : fillets) {
+    const Box b = Box_Of(f);
+    bool found = false;
+    for (std::size_t e = 0; e < expected.size(); ++e) {
+      const Box& x = expected[e];
+      if (std::fabs(b.x0 - (x_f + x.x0)) < 1e-3 && std::fabs(b.x1 - (x_f + x.x1)) < 1e-3 &&
+          std::fabs(b.y0 - (y_c + x.y0)) < 1e-3 && std::fabs(b.y1 - (y_c + x.y1)) < 1e-3)
+        ++met[e], found = true;
+    }
+    EXPECT_TRUE(found) << what << ": fillet at x_f " << std::showpos << b.x0 - x_f << " … " << b.x1 - x_f << ", y_c "
+                       << b.y0 - y_c << " … " << b.y1 - y_c;
+  }
+  for (std::size_t e = 0; e < expected.size(); ++e)
+    EXPECT_EQ(met[e], 1) << what << ": the box at x_f " << expected[e].x0 << " … " << expected[e].x1;
+}
+
+// The beam on the column head with an end plate under it (the tension-strap example's HE 300 B
+// column, flanges 19, face at x_f, and IPE 300 beam with a7 at its flanges, end plate 20 thick,
+// laid flat on the column): the plate reaches h_pu beyond the face and h_po beyond the far face,
+// l_p = h_pu + 300 + h_po long. A full fillet has legs R = 7·√2 along the plate's lower face y_c
+// and down the flange's face; one whose face ends sooner has legs as long as that face reaches.
+//  - beyond an outer face by at least R: the full fillet below the plate, outside the flange;
+//  - flush with it: no corner, no fillet;
+//  - ending on the flange's end: a fillet on the flange's top outside the plate, against its end,
+//    as wide as the flange's top left free;
+//  - the inner faces (19 and 281 inside the face) keep their full fillets.
+TEST_F(Joint_Weld_Flags, End_Plate_On_The_Column_Head_Has_Its_Fillets_Where_Its_Seams_Are) {
+  const double R = 7.0 * Sqrt2;
+  struct Case {
+    double h_po, h_pu;
+    std::vector<Box> fillets;
+  };
+  const Case cases[] = {
+      {15.0, 20.0, {{0, R, 0, R}, {-19.0 - R, -19.0, 0, R}, {-281.0, -281.0 + R, 0, R}, {-300.0 - R, -300.0, 0, R}}},
+      {-8.0, 0.0, {{-19.0 - R, -19.0, 0, R}, {-281.0, -281.0 + R, 0, R}, {-300.0, -292.0, -8.0, 0}}},
+      {5.0, -6.0, {{-6.0, 0, -6.0, 0}, {-19.0 - R, -19.0, 0, R}, {-281.0, -281.0 + R, 0, R}, {-305.0, -300.0, 0, 5.0}}},
+  };
+  for (const Case& c : cases) {
+    Joint_Rec& j = Example("tension_plate");
+    Joint_Geometry_Rec& g = j.geometry;
+    g.sub_kind = 2;
+    g.tension_plate = 0;
+    g.head_plate_present = 0;
+    g.t_k = 0.0;
+    for (Joint_Side_Rec& s : g.sides) {
+      s.h_po = c.h_po, s.h_pu = c.h_pu;
+      s.end_plate.l = c.h_pu + 300.0 + c.h_po;
+    }
+    const Elevation_Flags e = Weld_Flags(j, 300.0);
+    ASSERT_DOUBLE_EQ(e.u, 100.0);
+    ASSERT_LT(e.web_x0, e.web_x1);
+    Expect_Fillets(e.fillets, c.fillets, e.web_x1, e.web_y0,
+                   "h_po " + std::to_string(c.h_po) + ", h_pu " + std::to_string(c.h_pu));
+  }
+}
+
+// The welded beam on the column head (the welded corner's I 500×300×9×7 column and IPE 400 beam
+// with a7 at its flanges, no head plate): the beam runs on over the face and ends flush with the
+// column's far face, x_f − 500. The face flange has its fillets on both faces, the far flange on
+// its inner face (491 inside the face) alone; each has legs 7·√2 under the beam's lower face y_c.
+TEST_F(Joint_Weld_Flags, Welded_Beam_On_The_Column_Head_Has_No_Fillet_Beyond_Its_End) {
+  Joint_Rec& j = Example("stiffened_corner");
+  Joint_Geometry_Rec& g = j.geometry;
+  g.sub_kind = 2;
+  g.tension_plate = 0;
+  g.head_plate_present = 0;
+  g.t_k = 0.0;
+  g.head_plate.t = 0.0;
+  const Elevation_Flags e = Weld_Flags(j, 500.0);
+  ASSERT_DOUBLE_EQ(e.u, 100.0);
+  ASSERT_LT(e.web_x0, e.web_x1);
+  const double R = 7.0 * Sqrt2;
+  Expect_Fillets(e.fillets, {{0, R, 0, R}, {-9.0 - R, -9.0, 0, R}, {-491.0, -491.0 + R, 0, R}}, e.web_x1, e.web_y0,
+                 "welded beam on the column head");
+}
+
 // The diagonal stiffener of a frame corner's web panel (example HE 280 A column and beam, face
 // flange 13, clear web 244; 300 × 10 at 45°, centred 13 + 122 inside the face and half-way
 // between the beam's flange levels 6.5 and 270 − 6.5 below y_o): its flange weld (a6) is named
@@ -430,4 +512,3 @@ TEST_F(Joint_Weld_Flags, Detail_Flags_Clear_A_Wider_Plate) {
 }
 
 }  // namespace
-
