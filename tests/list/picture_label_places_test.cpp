@@ -157,6 +157,23 @@ TEST(Picture_Labels, StruckByALineFromAfarMoveToTheNearestFreePlace) {
   EXPECT_EQ(Place_Picture_Labels(in, true, 0, 10, 0, 6), out);
 }
 
+// The texts of one record group move together, also where a text of a group within it is drawn
+// between them. "Ab" at (2, 3) stands on the line x = 2.1 as above; the group's second "Ab" at
+// (3, 4) (its ink from 3.01 to 3.2494) is clear of the line x = 3.3 beside it, but moved right with
+// the first by more than 0.11 it would come within 0.02 of that line. So both go left together by
+// the first step that takes the first off x = 2.1: 0.18 cm at 165 degrees (dx = -0.173867,
+// dy = +0.046587 on the paper that runs down). Alone the first would go right by 0.12. The
+// inner group's "Cd" far off is struck by nothing and stays.
+TEST(Picture_Labels, OfOneGroupMoveTogetherAroundAGroupWithin) {
+  const std::vector<std::string> in = {" 30", " 13 0.2", " 1  2.1 -30.0 2.1 40.0", " 1  3.3 3.5 3.3 4.5",
+                                       " 30", " 2 2.0 3.0 \xAE" "Ab\xAF", " 30", " 2 7.0 1.0 \xAE" "Cd\xAF",
+                                       " 31", " 2 3.0 4.0 \xAE" "Ab\xAF", " 31", " 31"};
+  std::vector<std::string> out = in;
+  out[5] = " 2 1.826133 3.046587 \xAE" "Ab\xAF";
+  out[9] = " 2 2.826133 4.046587 \xAE" "Ab\xAF";
+  EXPECT_EQ(Place_Picture_Labels(in, true, 0, 10, 0, 6), out);
+}
+
 // The records written to a held picture of the frame (0, y1) to (10, y2) and released: what the
 // picture's stream receives.
 std::string Released(const std::string& records, double y1, double y2, double x2 = 10) {
