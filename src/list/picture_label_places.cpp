@@ -442,13 +442,27 @@ int Plain_Code(std::string_view line, std::size_t* end = nullptr) {
   return code;
 }
 
+// The group paths of the picture placed last, handed on with their room to the next: a picture
+// opens about as many groups as the one before, and a path taken in room already held needs no
+// allocation.
+std::deque<std::vector<int>> Spare_Paths;
+
 // The lines, bolts and labels of the records, with the groups each record is drawn in. A line
 // its writer noted (written: the records' buffer and its notes) is taken as noted.
 void Read_Drawing(Mover* m, const Written_Lines* written) {
   const Record_Views& records = m->records;
   // The path of the level being read and of each open level around it; only a group's start
-  // and end change it.
-  const std::vector<int>& none = m->paths.emplace_back();
+  // and end change it. The paths taken stand first in m->paths, the spare room after them.
+  m->paths = std::move(Spare_Paths);
+  std::size_t taken = 0;
+  const auto new_path = [&](auto first, auto last) {
+    if (taken == m->paths.size()) m->paths.emplace_back();
+    std::vector<int>& path = m->paths[taken++];
+    path.assign(first, last);
+    return &path;
+  };
+  const int* const no_group = nullptr;
+  const std::vector<int>& none = *new_path(no_group, no_group);
   std::vector<const std::vector<int>*> levels{&none};
   m->member.assign(records.size(), Groups_View{&none});
   Picture_Record_Reader_Rec reader;
@@ -508,16 +522,17 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
         return std::equal(path->begin(), path->end(), below, open.end());
       };
       if (code == 30)
-        levels.push_back(is_open(levels.back()) ? levels.back() : &m->paths.emplace_back(below, open.end()));
+        levels.push_back(is_open(levels.back()) ? levels.back() : new_path(below, open.end()));
       if (code == 31 && levels.size() > 1) levels.pop_back();
-      if (code == 31 && !is_open(levels.back())) levels.back() = &m->paths.emplace_back(below, open.end());
+      if (code == 31 && !is_open(levels.back())) levels.back() = new_path(below, open.end());
       m->member[k] = Groups_View{levels.back()};
       continue;
     }
     if (!Read_Picture_Record(&reader, records[k], &r)) continue;
-    if (r.code == 30) levels.push_back(*levels.back() == r.groups ? levels.back() : &m->paths.emplace_back(r.groups));
+    if (r.code == 30)
+      levels.push_back(*levels.back() == r.groups ? levels.back() : new_path(r.groups.begin(), r.groups.end()));
     if (r.code == 31 && levels.size() > 1) levels.pop_back();
-    if (r.code == 31 && *levels.back() != r.groups) levels.back() = &m->paths.emplace_back(r.groups);
+    if (r.code == 31 && *levels.back() != r.groups) levels.back() = new_path(r.groups.begin(), r.groups.end());
     const Groups_View groups{levels.back()};
     m->member[k] = groups;
     const std::vector<double>& n = r.numbers;
@@ -1290,7 +1305,10 @@ Rewritten_Records Place_Labels(const Record_Views& records, bool y_down, double 
                                double y_max, const Written_Lines* written = nullptr) {
   Mover m{records, y_down, x_min, x_max, y_min, y_max, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   Read_Drawing(&m, written);
-  if (m.texts.empty()) return {};
+  if (m.texts.empty()) {
+    Spare_Paths = std::move(m.paths);
+    return {};
+  }
   Find_Weld_Flags(&m);
   std::vector<bool> done(m.texts.size(), false);
   for (std::size_t i = 0; i < m.texts.size(); ++i) {
@@ -1311,6 +1329,7 @@ Rewritten_Records Place_Labels(const Record_Views& records, bool y_down, double 
     if (!any) continue;
     if (!Place_Unit(&m, i, unit) && unit.size() >= 2) Place_Apart(&m, i, unit);
   }
+  Spare_Paths = std::move(m.paths);
   return std::move(m.out);
 }
 
