@@ -463,6 +463,13 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
   };
   const int* const no_group = nullptr;
   const std::vector<int>& none = *new_path(no_group, no_group);
+  // A line's extent as Extent_Of takes it, worked out in place.
+  const auto line_extent = [](const Ends& e) {
+    Extent x;
+    x.x0 = std::min(std::min(x.x0, e[0].x), e[1].x), x.y0 = std::min(std::min(x.y0, e[0].y), e[1].y);
+    x.x1 = std::max(std::max(x.x1, e[0].x), e[1].x), x.y1 = std::max(std::max(x.y1, e[0].y), e[1].y);
+    return x;
+  };
   std::vector<const std::vector<int>*> levels{&none};
   m->member.assign(records.size(), Groups_View{&none});
   Picture_Record_Reader_Rec reader;
@@ -481,7 +488,7 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
       if (next < noted.size() && noted[next].at == at) {
         m->member[k] = Groups_View{levels.back()};
         Segment& s = m->segments.emplace_back(Segment{m->member[k], noted[next++].ends, k, {}});
-        s.extent = Extent_Of(s.ends);
+        s.extent = line_extent(s.ends);
         continue;
       }
     }
@@ -502,7 +509,7 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
         std::copy(n.begin() + 1, n.begin() + 5, e);
       }
       Segment& s = m->segments.emplace_back(Segment{m->member[k], Ends{{{e[0], e[1]}, {e[2], e[3]}}}, k, {}});
-      s.extent = Extent_Of(s.ends);
+      s.extent = line_extent(s.ends);
       continue;
     }
     // A record that changes only the look or the open groups: its numbers past the code, where
