@@ -20,11 +20,15 @@ inline bool Read_Example(const char* name, Joint_Rec* joint) {
   return read == 0;
 }
 
-// The German annex of the examples' lists (γM1 1.10) for the time of one test.
-struct German_Annex {
+// An annex for the time of one test: the German one of the examples' lists (γM1 1.10) or the
+// recommended factors (γM1 1.0), whatever an earlier verification in the process has read.
+template <int Code>
+struct Pinned_Annex {
   NAD_EC3_Params_Rec saved = *Get_NAD_EC3_Params();
-  German_Annex() { element_test::Use_Annex(1); }
-  ~German_Annex() { *Get_NAD_EC3_Params() = saved; }
-  German_Annex(const German_Annex&) = delete;
-  German_Annex& operator=(const German_Annex&) = delete;
+  Pinned_Annex() { element_test::Use_Annex(Code); }
+  ~Pinned_Annex() { *Get_NAD_EC3_Params() = saved; }
+  Pinned_Annex(const Pinned_Annex&) = delete;
+  Pinned_Annex& operator=(const Pinned_Annex&) = delete;
 };
+using German_Annex = Pinned_Annex<1>;
+using Recommended_Annex = Pinned_Annex<0>;

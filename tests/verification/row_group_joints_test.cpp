@@ -143,6 +143,7 @@ TEST(Row_Group_Joints, Stiffness_Lengths_From_Every_Group) {
 // 338.0 − 76.8, 337.1 − 283.9) = 53.2 kN; M_j,Rd = 207.1·0.3035 + 76.8·0.2135 + 53.2·0.0435 =
 // 81.57 kNm (and not 90.6 kNm with row 2 bound by rows 1–3 alone).
 TEST(Row_Group_Joints, Governing_Group_Reported_Every_Group_Bounds) {
+  Recommended_Annex annex;
   Joint_Rec joint{};
   ASSERT_TRUE(Read_Example("position", &joint));
   ASSERT_EQ(joint.geometry.auto_group_method, 0);
