@@ -272,8 +272,8 @@ void Draw_Variant_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
 }
 
 // The frame corner on the column head: "oben" and "unten" under the drawing at the detailed
-// level, naming the column's outer flange as its upper one; the tension plate at the beam's
-// end; the ribs above the column's flanges.
+// level, naming the column's outer flange as its upper one; the tension plate or the welded
+// beam's head plate at the beam's end; the ribs above the column's flanges.
 void Draw_Corner_Head_Marks(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
   if (!d.geo.k.fc2) return;
   const Joint_Geometry_Rec& g = *d.g;
@@ -306,6 +306,32 @@ void Draw_Corner_Head_Marks(const Joint_Drawing_Rec& d, const Joint_Drawing_Side
     Set_Picture_Colour_By_Index(Plot_Colour_Black);
     const double dx = x[0] + 0.3 * (x[3] - x[0]), dy = y[0] + 0.3 * (y[3] - y[0]);
     Draw_Picture_Dimension(dx, dy, dx + (x[1] - x[0]), dy + (y[1] - y[0]), 0.1, -2);
+  }
+  if (s.side->connection_kind == Connection_Welded && s.t_h > 0.1 && s.c > 1e-9) {
+    // The welded beam's head plate closes its end flush with the column's outer face: t_h thick,
+    // standing on the column's head and reaching up to the upper flange, which ends on it.
+    const double x_in = bx[0], x_out = bx[0] - sg * s.t_h, tb = s.theta_b;
+    auto under_flange = [&](double xx) { return by[0] - sg * (xx - bx[0]) * s.tan_b + s.t_fo / s.c; };
+    x[0] = x_in, y[0] = under_flange(x_in);
+    x[1] = x_out, y[1] = under_flange(x_out);
+    x[2] = x_out, y[2] = Column_Top_At(d, x_out);
+    x[3] = x_in, y[3] = Column_Top_At(d, x_in);
+    Select_Plot(d, 0, 2);
+    Plot_Polygon(4, x, y, Drawing_Colours.plate_rgb, Drawing_Colours.plate_colour, -1, -1);
+    Outline_Work_Polygon(0, 4, 1);
+    Select_Plot(d, 2, 0);
+    Set_Picture_Colour_By_Index(Plot_Colour_Black);
+    // Its thickness across it, level, at 0.3 of its height from the top.
+    const double dy = y[1] + 0.3 * (y[2] - y[1]);
+    Draw_Picture_Dimension(x_out, dy, x_in, dy, 0.1, -2);
+    if (s.head_a_f > 0.1) {
+      // Its welds to the upper flange: under the flange inside the beam, and on the plate's top
+      // against the flange's end, no wider than the plate nor higher than the flange.
+      Select_Plot(d, 1, 1);
+      Corner_Weld(s, x_in, y[0], s.head_a_f, 1.5 * M_PI, Quarter + tb);
+      Corner_Weld(s, x_in, y[0], s.head_a_f, Quarter, Quarter + tb, std::fmin(s.t_h, s.t_fo / s.c));
+    }
+    Select_Plot(d, 0, 2);
   }
   // Ribs above the column's flanges, the far one left out where a welded corner has its head plate.
   const Beam_Member_Rec& b = *s.beam;

@@ -709,6 +709,40 @@ TEST_F(Joint_Drawing, Frame_Corner_On_The_Column_Head) {
   EXPECT_EQ((d.raw + d.details).find("nan"), std::string::npos);
 }
 
+// The welded beam on the HE 280 A column's head (HE 280 A beam, 270 deep, flanges 13) ends its
+// head plate's thickness inside the column's outer face; the plate closes it flush with that
+// face, standing on the column's head and reaching up to the upper flange: 270 − 13 = 257 high.
+// Without a thickness given the plate is as thick as the column's flange, 13.
+TEST_F(Joint_Drawing, Welded_Beam_On_The_Column_Head_Closed_By_Its_Head_Plate) {
+  for (const double t : {15.0, 0.0}) {
+    Joint_Rec& j = Example("sketches");
+    j.geometry.kind = Joint_Kind_Frame_Corner;
+    j.geometry.sub_kind = 2;
+    j.geometry.sides[0].connection_kind = Connection_Welded;
+    j.geometry.t_k = 0.0;
+    j.geometry.head_plate.t = t;
+    const double t_h = t > 0.0 ? t : 13.0;
+    const Drawing d = Elevation(Draw(j, 0, 10.0));
+    ASSERT_DOUBLE_EQ(d.result, 100.0);
+    const std::vector<Area> webs = Areas_Of(d, 125, 125, 255, 34);
+    const Area* column = Column_Web(webs, 270.0);
+    ASSERT_NE(column, nullptr);
+    ASSERT_GE(webs.size(), 2u);
+    const Area& beam = webs[1];
+    const double x_out = column->x_min();
+    EXPECT_NEAR(beam.x_min() - x_out, t_h, 1e-3) << t;
+    const std::vector<Area> plates = Areas_Of(d, 224, 224, 224, 26);
+    const Area* plate = nullptr;
+    for (const Area& a : plates)
+      if (a.x.size() == 4 && std::fabs(a.x_min() - x_out) < 1e-3) plate = &a;
+    ASSERT_NE(plate, nullptr) << t;
+    EXPECT_NEAR(plate->x_max() - x_out, t_h, 1e-3) << t;
+    EXPECT_NEAR(plate->y_max(), column->y_min(), 1e-3) << t;
+    EXPECT_NEAR(plate->y_min() - beam.y_min(), 13.0, 1e-3) << t;
+    EXPECT_NEAR(plate->y_max() - plate->y_min(), 257.0, 1e-3) << t;
+  }
+}
+
 // "oben" and "unten" at the detailed level only; the tension plate 15 thick against the beam's
 // end reaches from half the upper to half the lower flange: 270 − 13/2 − 13/2 = 257; the web
 // plate's note names one or two plates.

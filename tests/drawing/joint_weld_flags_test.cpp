@@ -334,9 +334,13 @@ TEST_F(Joint_Weld_Flags, End_Plate_On_The_Column_Head_Has_Its_Fillets_Where_Its_
 }
 
 // The welded beam on the column head (the welded corner's I 500×300×9×7 column and IPE 400 beam
-// with a7 at its flanges, no head plate): the beam runs on over the face and ends flush with the
-// column's far face, x_f − 500. The face flange has its fillets on both faces, the far flange on
-// its inner face (491 inside the face) alone; each has legs 7·√2 under the beam's lower face y_c.
+// with a7 at its flanges; its head plate, no thickness given, as thick as the column's flange, 9,
+// welded with a4): the beam runs on over the face and ends 491 inside it, the plate closing it
+// flush with the column's far face, x_f − 500. The face flange has its fillets on both faces, the
+// far flange on its inner face (491 inside the face) alone; each has legs 7·√2 under the beam's
+// lower face y_c. The plate's welds to the upper flange (its underside 400 − 13.5 = 386.5 above
+// y_c) have legs 4·√2: under the flange inside the beam, and on the plate's top against the
+// flange's end.
 TEST_F(Joint_Weld_Flags, Welded_Beam_On_The_Column_Head_Has_No_Fillet_Beyond_Its_End) {
   Joint_Rec& j = Example("stiffened_corner");
   Joint_Geometry_Rec& g = j.geometry;
@@ -345,12 +349,18 @@ TEST_F(Joint_Weld_Flags, Welded_Beam_On_The_Column_Head_Has_No_Fillet_Beyond_Its
   g.head_plate_present = 0;
   g.t_k = 0.0;
   g.head_plate.t = 0.0;
+  g.a_k_f = 4.0;
   const Elevation_Flags e = Weld_Flags(j, 500.0);
   ASSERT_DOUBLE_EQ(e.u, 100.0);
   ASSERT_LT(e.web_x0, e.web_x1);
-  const double R = 7.0 * Sqrt2;
-  Expect_Fillets(e.fillets, {{0, R, 0, R}, {-9.0 - R, -9.0, 0, R}, {-491.0, -491.0 + R, 0, R}}, e.web_x1, e.web_y0,
-                 "welded beam on the column head");
+  const double R = 7.0 * Sqrt2, r = 4.0 * Sqrt2, y_k = -386.5;
+  Expect_Fillets(e.fillets,
+                 {{0, R, 0, R},
+                  {-9.0 - R, -9.0, 0, R},
+                  {-491.0, -491.0 + R, 0, R},
+                  {-491.0, -491.0 + r, y_k, y_k + r},
+                  {-491.0 - r, -491.0, y_k - r, y_k}},
+                 e.web_x1, e.web_y0, "welded beam on the column head");
 }
 
 // The diagonal stiffener of a frame corner's web panel (example HE 280 A column and beam, face
