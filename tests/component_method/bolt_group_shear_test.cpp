@@ -34,19 +34,10 @@ TEST(Bolt_Group_Shear, Bearing_Adds_Only_Where_Shear_Reaches_It_In_Every_Bolt) {
   };
   for (const auto& c : cases) {
     Joint_Fixture f;
-    Joint_Side_Rec& s = f.joint->geometry.sides[0];
-    Set_Fastener_Standard(&s.bolts);
+    Joint_Side_Rec& s = f.Bearing_Plies();
     s.bolts.strength_class = c.strength_class;
     s.bolts.hv_set = c.strength_class == Bolt_Class_10_9 ? 1 : 0;
     ASSERT_EQ(Check_Fastener_Rec(&s.bolts, nullptr, 0), 0);
-    s.e_2 = 50.0;
-    s.end_plate.b = 280.0;
-    Set_Material_Standard(&s.end_plate.material);
-    Steel_Profile_Rec& column = f.joint->geometry.column;
-    column.b_fo = column.b_fu = 280.0;
-    column.t_fo = column.t_fu = 13.0;
-    Set_Material_Standard(&column.material);
-    f.joint->partial_factors.gamma_M2 = 1.25;
     Joint_Side_Result_Rec& b = f.Block();
     b.model_rows = 2;  // rows 3 and 4 of four carry the shear
     b.row_pitches[1] = 100.0;

@@ -8,6 +8,8 @@
 
 #include "components/component_records.h"
 #include "components/component_table.h"
+#include "elements/fastener_record.h"
+#include "elements/material_record.h"
 #include "joint/joint_record.h"
 #include "results/result_records.h"
 
@@ -162,6 +164,21 @@ struct Joint_Fixture {
     p.z_s = 200.0;
   }
   Joint_Side_Result_Rec& Block() { return results->side[0]; }
+  // The plies of the bolts in shear: an end plate 280 wide (e_2 50) of the standard steel on a
+  // column flange 280 × 13 of it, the standard bolts, γM2 1.25; the side back.
+  Joint_Side_Rec& Bearing_Plies() {
+    Joint_Side_Rec& s = joint->geometry.sides[0];
+    Set_Fastener_Standard(&s.bolts);
+    s.e_2 = 50.0;
+    s.end_plate.b = 280.0;
+    Set_Material_Standard(&s.end_plate.material);
+    Steel_Profile_Rec& column = joint->geometry.column;
+    column.b_fo = column.b_fu = 280.0;
+    column.t_fo = column.t_fu = 13.0;
+    Set_Material_Standard(&column.material);
+    joint->partial_factors.gamma_M2 = 1.25;
+    return s;
+  }
 };
 
 }  // namespace component_fixture

@@ -209,17 +209,8 @@ namespace {
 TEST(Component_Input_Mapping, Single_Lap_Bearing_Cap_Only_For_One_Bolt_Row) {
   for (const int rows : {4, 1}) {
     Joint_Fixture f;
-    Joint_Side_Rec& s = f.joint->geometry.sides[0];
+    Joint_Side_Rec& s = f.Bearing_Plies();
     s.n_bolt_rows = rows;
-    Set_Fastener_Standard(&s.bolts);
-    s.e_2 = 50.0;
-    s.end_plate.b = 280.0;
-    Set_Material_Standard(&s.end_plate.material);
-    Steel_Profile_Rec& column = f.joint->geometry.column;
-    column.b_fo = column.b_fu = 280.0;
-    column.t_fo = column.t_fu = 13.0;
-    Set_Material_Standard(&column.material);
-    f.joint->partial_factors.gamma_M2 = 1.25;
     Component_Fill_Source src{f.joint.get(), 0, &f.Block()};
     Gk12_Rec rec;
     Gk12_Init(&rec);
