@@ -130,7 +130,20 @@ Elevation_Flags Weld_Flags(const Joint_Rec& joint, double h_c) {
   return out;
 }
 
-class Joint_Weld_Flags : public Example_Joint_Fixture {};
+class Joint_Weld_Flags : public Example_Joint_Fixture {
+ protected:
+  // The example's joint turned into the form whose beam lies on the column head (sub-kind 2),
+  // without tension plate, head plate switch or column-head thickness.
+  Joint_Rec& On_The_Column_Head(const char* which) {
+    Joint_Rec& j = Example(which);
+    Joint_Geometry_Rec& g = j.geometry;
+    g.sub_kind = 2;
+    g.tension_plate = 0;
+    g.head_plate_present = 0;
+    g.t_k = 0.0;
+    return j;
+  }
+};
 
 // A fillet's extent in joint millimetres.
 struct Box {
@@ -315,12 +328,8 @@ TEST_F(Joint_Weld_Flags, End_Plate_On_The_Column_Head_Has_Its_Fillets_Where_Its_
       {5.0, -6.0, {{-6.0, 0, -6.0, 0}, {-19.0 - R, -19.0, 0, R}, {-281.0, -281.0 + R, 0, R}, {-305.0, -300.0, 0, 5.0}}},
   };
   for (const Case& c : cases) {
-    Joint_Rec& j = Example("tension_plate");
+    Joint_Rec& j = On_The_Column_Head("tension_plate");
     Joint_Geometry_Rec& g = j.geometry;
-    g.sub_kind = 2;
-    g.tension_plate = 0;
-    g.head_plate_present = 0;
-    g.t_k = 0.0;
     for (Joint_Side_Rec& s : g.sides) {
       s.h_po = c.h_po, s.h_pu = c.h_pu;
       s.end_plate.l = c.h_pu + 300.0 + c.h_po;
@@ -342,12 +351,8 @@ TEST_F(Joint_Weld_Flags, End_Plate_On_The_Column_Head_Has_Its_Fillets_Where_Its_
 // y_c) have legs 4·√2: under the flange inside the beam, and on the plate's top against the
 // flange's end.
 TEST_F(Joint_Weld_Flags, Welded_Beam_On_The_Column_Head_Has_No_Fillet_Beyond_Its_End) {
-  Joint_Rec& j = Example("stiffened_corner");
+  Joint_Rec& j = On_The_Column_Head("stiffened_corner");
   Joint_Geometry_Rec& g = j.geometry;
-  g.sub_kind = 2;
-  g.tension_plate = 0;
-  g.head_plate_present = 0;
-  g.t_k = 0.0;
   g.head_plate.t = 0.0;
   g.a_k_f = 4.0;
   const Elevation_Flags e = Weld_Flags(j, 500.0);
