@@ -422,10 +422,17 @@ struct Written_Line {
   std::size_t at;
   Ends ends;
 };
-// The lines noted of a held buffer, in the order written.
+// A filled record noted by its writer: where it starts and its corners as its text reads back,
+// those of Written_Lines::corners from first on.
+struct Written_Area {
+  std::size_t at, first, count;
+};
+// The lines and filled records noted of a held buffer, each in the order written.
 struct Written_Lines {
   const char* buffer = nullptr;
   std::vector<Written_Line> lines;
+  std::vector<Written_Area> areas;
+  std::vector<Point> corners;
 };
 
 // The code of a record that starts as a plain whole number and a blank (as the program writes
@@ -475,9 +482,10 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
   Picture_Record_Reader_Rec reader;
   Picture_Record_Rec r;
   std::vector<double> line_numbers;
-  const std::vector<Written_Line> none_written;
-  const std::vector<Written_Line>& noted = written != nullptr ? written->lines : none_written;
-  std::size_t next = 0;
+  const Written_Lines none_written;
+  const std::vector<Written_Line>& noted = written != nullptr ? written->lines : none_written.lines;
+  const std::vector<Written_Area>& noted_areas = written != nullptr ? written->areas : none_written.areas;
+  std::size_t next = 0, next_area = 0;
   m->segments.reserve(noted.size());
   for (std::size_t k = 0; k < records.size(); ++k) {
     // A line starts where its writer noted it; a note at no record's start (the line written on
@@ -497,8 +505,22 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
     std::size_t code_end = 0;
     const int code = Plain_Code(records[k], &code_end);
     const bool sets_look = code >= 0 && Picture_Record_Sets_Look(code);
-    if (code >= 0 && code != 2 && code != 3 && code != 9 && code != 10 && !sets_look &&
-        !((code == 18 || code == 24) && Picture_Look_Of_Bolt_Parts(reader.look))) {
+    const bool bolt_part = (code == 18 || code == 24) && Picture_Look_Of_Bolt_Parts(reader.look);
+    // A bolt part starts where its writer noted it, as a line does.
+    if (bolt_part && next_area < noted_areas.size()) {
+      const std::size_t at = static_cast<std::size_t>(records[k].data() - written->buffer);
+      while (next_area < noted_areas.size() && noted_areas[next_area].at < at) ++next_area;
+      if (next_area < noted_areas.size() && noted_areas[next_area].at == at) {
+        const Written_Area& a = noted_areas[next_area++];
+        m->member[k] = Groups_View{levels.back()};
+        const auto first = written->corners.begin() + static_cast<std::ptrdiff_t>(a.first);
+        Polygon area(first, first + static_cast<std::ptrdiff_t>(a.count));
+        const Extent extent = Extent_Of(area);
+        m->bolts.push_back({std::move(area), extent});
+        continue;
+      }
+    }
+    if (code >= 0 && code != 2 && code != 3 && code != 9 && code != 10 && !sets_look && !bolt_part) {
       m->member[k] = Groups_View{levels.back()};
       if (code != 1) continue;
       double e[4];
@@ -1393,7 +1415,7 @@ void Hold_Picture_Records(double x1, double y1, double x2, double y2) {
   Holding.x_min = std::min(x1, x2), Holding.x_max = std::max(x1, x2);
   Holding.y_min = std::min(y1, y2), Holding.y_max = std::max(y1, y2);
   Holding.y_down = y2 < y1;
-  Holding.written.lines.clear();
+  Holding.written = {};
   Picture_State.stream = memory;
   Hold_Plot_Texts(memory);
 }
@@ -1463,4 +1485,25 @@ void Note_Held_Picture_Line(const double (&ends)[4]) {
   if (at < 0) return;
   line.at = static_cast<std::size_t>(at);
   Holding.written.lines.push_back(line);
+}
+
+void Note_Held_Picture_Area(int n, const double* xs, const double* ys, double scale_x, double scale_y) {
+  // Fewer than three corners fill nothing: such a record is read, and gives no area.
+  if (Holding.stream == nullptr || Picture_State.stream != Holding.stream || n < 3) return;
+  std::vector<Point>& corners = Holding.written.corners;
+  const std::size_t first = corners.size();
+  for (int i = 0; i < n; ++i) {
+    Point p;
+    if (!Picture_Written_Value(xs[i] * scale_x, &p.x) || !Picture_Written_Value(ys[i] * scale_y, &p.y)) {
+      corners.resize(first);
+      return;
+    }
+    corners.push_back(p);
+  }
+  const long at = std::ftell(Holding.stream);
+  if (at < 0) {
+    corners.resize(first);
+    return;
+  }
+  Holding.written.areas.push_back({static_cast<std::size_t>(at), first, static_cast<std::size_t>(n)});
 }

@@ -18,6 +18,10 @@ void Release_Picture_Records();
 // a number) to the picture's stream: while the picture is held there, its ends are noted as the
 // text will read back, so that the mover need not read the record.
 void Note_Held_Picture_Line(const double (&ends)[4]);
+// Called by a writer of a filled record (18 a polygon, 24 a rectangle by two corners) right before
+// it writes it: its n corners as written, corner i at (xs[i] * scale_x, ys[i] * scale_y), six places
+// a number. While the picture is held, they are noted as the text will read back.
+void Note_Held_Picture_Area(int n, const double* xs, const double* ys, double scale_x, double scale_y);
 
 // The records of one picture (without its opening lines and its closing " -1") with the
 // labels moved; y runs down the paper when y_down. The extents bound where a label may go.

@@ -108,6 +108,8 @@ void Order_Rectangle(double* x1, double* y1, double* x2, double* y2) {
 }
 
 void Write_Rectangle_Record(double x1, double y1, double x2, double y2) {
+  const double xs[4] = {x1, x2, x2, x1}, ys[4] = {y2, y2, y1, y1};
+  Note_Held_Picture_Area(4, xs, ys, S.scale_x, S.scale_y);
   Print_To_Stream(S.stream, " 24  %lf %lf %lf %lf\n", x1 * S.scale_x, y2 * S.scale_y,
                   x2 * S.scale_x, y1 * S.scale_y);
 }
@@ -219,6 +221,7 @@ void Write_Picture_Filled_Polygon(int n, double* xs, double* ys) {
   Widen_Picture_Bounds(xs[Find_Extreme_Index(n, xs, 0)], ys[Find_Extreme_Index(n, ys, 0)]);
   Widen_Picture_Bounds(xs[Find_Extreme_Index(n, xs, 1)], ys[Find_Extreme_Index(n, ys, 1)]);
   Transform_Point_Arrays(xs, ys, n, 0, 0, S.rotation, 1);
+  Note_Held_Picture_Area(n, xs, ys, S.scale_x, S.scale_y);
   Print_To_Stream(S.stream, " 18 %d", n);
   for (int i = 0; i < n; ++i) Print_To_Stream(S.stream, " %lf %lf", xs[i] * S.scale_x, ys[i] * S.scale_y);
   Print_To_Stream(S.stream, " \n");

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -266,6 +267,54 @@ TEST(Held_Pictures, TakeTheLinesDrawnWhileHeldAsWritten) {
             " 30\n 13 0.2\n 4 1" + line + " 20  0\n 2 2.0 3.0 \xAE" "Ab\xAF\n 31\n");
   EXPECT_EQ(Drawn_And_Released(Drawn::Into_Another_Stream),
             " 30\n 13 0.2\n 20  0\n 2 2.0 3.0 \xAE" "Ab\xAF\n 31\n");
+}
+
+// A bolt part, in the bolts' picture colour and green, drawn by a writer of filled records while
+// the picture is held, on the right of "Ab" (from x = 2.25 to 3, y = 2 to 4) as the line x = 2.1
+// strikes it: every place on the right (from 2.12 on, the ink reaching 2.2494 + 0.12) reaches
+// into the bolt, and "Ab" goes left by the first step clear of the line, 0.18 cm at 165 degrees,
+// to (2 - 0.173867, 3 + 0.046587), as above. Written on past a record left open or drawn into
+// another stream, the part is none of the picture's, and "Ab" moves right by 0.12 cm.
+TEST(Held_Pictures, KeepLabelsClearOfTheBoltPartsDrawnWhileHeld) {
+  const auto polygon = [] {
+    double xs[4] = {2.25, 3.0, 3.0, 2.25}, ys[4] = {2.0, 2.0, 4.0, 4.0};
+    Write_Picture_Filled_Polygon(4, xs, ys);
+  };
+  const auto rectangle = [] { Draw_Picture_Filled_Rectangle(2.25, 2.0, 3.0, 4.0); };
+  const std::string left = " 2 1.826133 3.046587 \xAE" "Ab\xAF\n", right = " 2 2.120000 3.000000 \xAE" "Ab\xAF\n";
+  const struct {
+    Drawn how;
+    const std::string& label;
+  } cases[] = {{Drawn::As_Its_Own_Record, left}, {Drawn::On_A_Record_Left_Open, right},
+               {Drawn::Into_Another_Stream, right}};
+  for (const auto& c : cases)
+    for (const auto& draw : {std::function<void()>(polygon), std::function<void()>(rectangle)}) {
+      char* buffer = nullptr;
+      std::size_t size = 0;
+      FILE* list = open_memstream(&buffer, &size);
+      Picture_State = Picture_State_Rec{};
+      Picture_State.stream = list;
+      Picture_State.scale_x = Picture_State.scale_y = 1;
+      Hold_Picture_Records(0, 6, 10, 0);
+      FILE* const held = Picture_State.stream;
+      std::fputs(" 30\n 13 0.2\n 1  2.1 -30.0 2.1 40.0\n 30\n 20  59\n50 30 150 30\n", held);
+      if (c.how == Drawn::On_A_Record_Left_Open) std::fputs(" 4 1", held);
+      char* elsewhere = nullptr;
+      std::size_t elsewhere_size = 0;
+      FILE* const other = open_memstream(&elsewhere, &elsewhere_size);
+      if (c.how == Drawn::Into_Another_Stream) Picture_State.stream = other;
+      draw();
+      Picture_State.stream = held;
+      std::fputs(" 31\n 2 2.0 3.0 \xAE" "Ab\xAF\n 31\n", held);
+      Release_Picture_Records();
+      std::fclose(other);
+      std::free(elsewhere);
+      std::fclose(list);
+      Picture_State = Picture_State_Rec{};
+      const std::string out(buffer, size);
+      std::free(buffer);
+      EXPECT_NE(out.find(c.label), std::string::npos) << out;
+    }
 }
 
 }  // namespace
