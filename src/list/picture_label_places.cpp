@@ -175,7 +175,8 @@ struct Mover {
   std::vector<Area> bolts;
   // The record groups each record is drawn in, below the picture's own.
   std::vector<Groups_View> member;
-  // The segments each record group draws, in the order drawn.
+  // The segments each record group that holds a text draws, in the order drawn (none for the
+  // other groups: they are asked of no text's lines).
   std::vector<std::vector<std::size_t>> owned;
   Segment_Grid grid;
   // Of each text the segment of its weld flag's leader (-1: no flag's label); the flags' groups;
@@ -585,11 +586,27 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
   }
   // Without a label nothing moves: the lines need no lookup.
   if (m->texts.empty()) return;
-  for (std::size_t s = 0; s < m->segments.size(); ++s)
-    for (int g : m->segments[s].groups) {
-      if (static_cast<std::size_t>(g) >= m->owned.size()) m->owned.resize(g + 1);
-      if (m->owned[g].empty() || m->owned[g].back() != s) m->owned[g].push_back(s);
+  // The groups of the texts; a run of segments drawn at one level shares its path, and so the
+  // texts' groups on it.
+  std::vector<bool> holds_text;
+  for (const Text& t : m->texts) {
+    if (t.group < 0) continue;
+    if (static_cast<std::size_t>(t.group) >= holds_text.size()) holds_text.resize(t.group + 1, false);
+    holds_text[t.group] = true;
+  }
+  m->owned.resize(holds_text.size());
+  const std::vector<int>* path = nullptr;
+  std::vector<int> text_groups;
+  for (std::size_t s = 0; s < m->segments.size(); ++s) {
+    if (m->segments[s].groups.path != path) {
+      path = m->segments[s].groups.path;
+      text_groups.clear();
+      for (int g : *path)
+        if (g >= 0 && static_cast<std::size_t>(g) < holds_text.size() && holds_text[g]) text_groups.push_back(g);
     }
+    for (int g : text_groups)
+      if (m->owned[g].empty() || m->owned[g].back() != s) m->owned[g].push_back(s);
+  }
   Build_Grid(m);
 }
 
