@@ -197,8 +197,10 @@ struct Cell_Span {
 };
 
 Cell_Span Cells_Of(const Segment_Grid& g, const Extent& e) {
-  return {Grid_Cell(e.x0, g.x0, g.cell, g.nx), Grid_Cell(e.x1, g.x0, g.cell, g.nx), Grid_Cell(e.y0, g.y0, g.cell, g.ny),
-          Grid_Cell(e.y1, g.y0, g.cell, g.ny)};
+  // Most lines run along an axis: one of their extent's sides is a point, in one cell.
+  const int i0 = Grid_Cell(e.x0, g.x0, g.cell, g.nx), j0 = Grid_Cell(e.y0, g.y0, g.cell, g.ny);
+  return {i0, e.x1 == e.x0 ? i0 : Grid_Cell(e.x1, g.x0, g.cell, g.nx), j0,
+          e.y1 == e.y0 ? j0 : Grid_Cell(e.y1, g.y0, g.cell, g.ny)};
 }
 
 // A segment entered after the grid was built: at its new place.
@@ -233,6 +235,11 @@ void Build_Grid(Mover* m) {
   for (const Segment& s : m->segments) {
     const Cell_Span c = Cells_Of(g, s.extent);
     spans.push_back(c);
+    // Most short lines lie in one cell.
+    if (c.i0 == c.i1 && c.j0 == c.j1) {
+      ++first[static_cast<std::size_t>(c.j0) * g.nx + c.i0 + 1];
+      continue;
+    }
     for (int j = c.j0; j <= c.j1; ++j)
       for (int i = c.i0; i <= c.i1; ++i) ++first[static_cast<std::size_t>(j) * g.nx + i + 1];
   }
@@ -241,6 +248,10 @@ void Build_Grid(Mover* m) {
   std::vector<std::size_t> next(first.begin(), first.end() - 1);
   for (std::size_t s = 0; s < spans.size(); ++s) {
     const Cell_Span& c = spans[s];
+    if (c.i0 == c.i1 && c.j0 == c.j1) {
+      g.entered[next[static_cast<std::size_t>(c.j0) * g.nx + c.i0]++] = s;
+      continue;
+    }
     for (int j = c.j0; j <= c.j1; ++j)
       for (int i = c.i0; i <= c.i1; ++i) g.entered[next[static_cast<std::size_t>(j) * g.nx + i]++] = s;
   }
