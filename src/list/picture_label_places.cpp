@@ -873,7 +873,10 @@ std::vector<Pose> Flag_Poses(const Flag& f) {
 // the other flags' lines, the other labels (with the room kept about flags' labels), the bolts
 // and the other flags' marks.
 struct Flag_Surroundings {
-  std::vector<char> is_line;  // of each segment whether it is one of the lines
+  // Of each segment whether it is one of the lines: marked only where the flag tries poses (see
+  // Mark_Flag_Lines), as most flags stand clear where they are drawn.
+  std::vector<char> is_line;
+  Extent reach;
   std::vector<const Segment*> flag_lines;
   std::vector<const Text*> labels;
   std::vector<Extent> label_extents, whole_extents, gap_extents;
@@ -894,25 +897,16 @@ Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
   const Extent reach{bx0 - margin, by0 - margin, bx1 + margin, by1 + margin};
   const auto near = [&](const Extent& e) { return e.x1 >= reach.x0 && e.x0 <= reach.x1 && e.y1 >= reach.y0 && e.y0 <= reach.y1; };
   Flag_Surroundings out;
-  // The reach takes in much of the picture: every segment is looked at once, by its present
-  // extent, rather than cell by cell. The flag's own lines (those drawn in its group) are marked
-  // first and passed over.
+  out.reach = reach;
+  // The flag's own lines (those drawn in its group, 2) are passed over. Of the lines the other
+  // flags' ones, as drawn (3); a line drawn in two flags counts once.
   out.is_line.assign(m->segments.size(), 0);
   for (std::size_t s : f.mine) out.is_line[s] = 2;
-  for (std::size_t s = 0; s < m->segments.size(); ++s) {
-    const Segment& g = m->segments[s];
-    if (out.is_line[s] == 2) {
-      out.is_line[s] = 0;
-      continue;
-    }
-    if (near(g.extent) && static_cast<int>(s) != f.extension) out.is_line[s] = 1;
-  }
-  // Of them the other flags' lines, as drawn; a line drawn in two flags counts once.
   for (int group : m->flag_groups)
     for (std::size_t s : Owned(*m, group))
-      if (out.is_line[s] == 1) out.flag_lines.push_back(&m->segments[s]), out.is_line[s] = 3;
+      if (out.is_line[s] == 0 && near(m->segments[s].extent) && static_cast<int>(s) != f.extension)
+        out.flag_lines.push_back(&m->segments[s]), out.is_line[s] = 3;
   std::sort(out.flag_lines.begin(), out.flag_lines.end());
-  for (const Segment* g : out.flag_lines) out.is_line[g - m->segments.data()] = 1;
   for (auto* v : {&out.label_extents, &out.whole_extents, &out.gap_extents, &out.any_extents})
     v->reserve(m->texts.size());
   out.labels.reserve(m->texts.size()), out.label_gaps.reserve(m->texts.size()), out.has_gap.reserve(m->texts.size());
@@ -958,6 +952,23 @@ Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
   for (const Flag_Mark& a : m->flag_marks)
     if (a.group != f.group && near(a.area.extent)) out.flag_marks.push_back(&a.area);
   return out;
+}
+
+// The lines within the flag's reach but its own and its leader's extension, by their present
+// extents. The reach takes in much of the picture: every segment is looked at once rather than
+// cell by cell.
+void Mark_Flag_Lines(const Mover& m, const Flag& f, Flag_Surroundings* near) {
+  const Extent& reach = near->reach;
+  std::vector<char>& is_line = near->is_line;
+  for (std::size_t s = 0; s < m.segments.size(); ++s) {
+    if (is_line[s] == 2) {
+      is_line[s] = 0;
+      continue;
+    }
+    const Extent& e = m.segments[s].extent;
+    is_line[s] = e.x1 >= reach.x0 && e.x0 <= reach.x1 && e.y1 >= reach.y0 && e.y0 <= reach.y1 &&
+                 static_cast<int>(s) != f.extension;
+  }
 }
 
 // The flag as it stands in a pose: its label (as read and as the font's box), its lines (the
@@ -1210,11 +1221,12 @@ void Move_Flag(Mover* m, const Flag& f, const Pose& q) {
 // than a leader over a nut.
 void Place_Flag(Mover* m, std::size_t i) {
   const Flag f = Flag_Of(m, i);
-  const Flag_Surroundings near = Flag_Surroundings_Of(m, f);
+  Flag_Surroundings near = Flag_Surroundings_Of(m, f);
   const bool crossed = Crossed(m, f.text.box);
   Flag_Parts parts;
   Flag_Parts_In(*m, f, {0, false, 0, 0}, &parts);
   if (!crossed && Flag_Clear_In(near, parts, false)) return;
+  Mark_Flag_Lines(*m, f, &near);
   Pose_Order poses(Flag_Poses(f));
   // The cheapest pose, crossings counted.
   const Pose* best = nullptr;
