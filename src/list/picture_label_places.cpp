@@ -716,7 +716,7 @@ struct Pose {
   double cost;
   bool mirror;
   double dx, dy;
-  unsigned found = 0;  // of the poses of a flag, the how-manieth found
+  unsigned found = 0;  // of the poses of a flag, where found (see Flag_Poses)
 };
 
 Point Flag_Point(const Flag& f, const Point& p, const Pose& q) {
@@ -806,27 +806,78 @@ bool Shorter_Than(double x, double y, double l) {
   return std::hypot(x, y) < l;
 }
 
+// The poses of a flag with its leader turned, on one side of the weld: ring by ring outward, so
+// the cheapest first and of equal cost as found. Each is made only when it is taken: a flag
+// mostly finds its place among the cheapest rings.
+class Turned_Poses {
+ public:
+  // (lx, ly): the leader from the weld to the knee; found: where the run's numbering starts.
+  Turned_Poses(double lx, double ly, double own, int side, bool mirror, unsigned found)
+      : lx_(lx), ly_(ly), own_(own), extra_(mirror ? Mirror_Cost : 0), side_(side), mirror_(mirror), found_(found) {
+    Advance();
+  }
+  // The next pose; none past the last.
+  const Pose* Head() const { return has_ ? &head_ : nullptr; }
+  // On to the next free turn, the rings r = Step, 2 Step, ... as a sum of Steps, each in 24 turns.
+  void Advance() {
+    has_ = false;
+    for (;;) {
+      if (++q_ == 24) q_ = 0, r_ += Step;
+      if (!(r_ <= Flag_Reach + 1e-9)) return;
+      const double dx = r_ * Turns.cos[q_], dy = r_ * Turns.sin[q_];
+      const double nx = lx_ + dx, ny = ly_ + dy;
+      if (nx * side_ < -1e-9 || std::fabs(ny) < 0.5 * std::fabs(nx) || Shorter_Than(nx, ny, own_ - 1e-9)) continue;
+      head_ = {Bend_Cost * r_ + extra_, mirror_, dx, dy, found_++};
+      has_ = true;
+      return;
+    }
+  }
+
+ private:
+  double lx_, ly_, own_, extra_;
+  int side_;
+  bool mirror_;
+  unsigned found_;
+  double r_ = Step;
+  int q_ = -1;
+  bool has_ = false;
+  Pose head_{};
+};
+
 // The poses of a flag, the cheapest first and of equal cost as found, put in order only as far as
-// they are taken: a flag mostly finds its place among the cheapest. The poses come in a few runs
-// each in that order already, and the next is the first of the runs' heads.
+// they are taken. The poses along the leader come in a few runs each in that order already, the
+// turned ones in one run for each side of the weld, and the next is the first of the runs' heads.
 class Pose_Order {
  public:
-  explicit Pose_Order(std::vector<Pose> poses) : poses_(std::move(poses)) {
+  Pose_Order(std::vector<Pose> poses, std::vector<Turned_Poses> turned)
+      : poses_(std::move(poses)), turned_(std::move(turned)) {
     for (std::size_t i = 0; i < poses_.size(); ++i)
       if (i == 0 || Before(poses_[i], poses_[i - 1])) heads_.push_back(i), ends_.push_back(i);
     for (std::size_t r = 0; r < heads_.size(); ++r) ends_[r] = r + 1 < heads_.size() ? heads_[r + 1] : poses_.size();
   }
-  // The n-th pose in order; none past the last.
+  // The n-th pose in order; none past the last. What it points to stays while the order lasts.
   const Pose* At(std::size_t n) {
     while (taken_.size() <= n) {
-      std::size_t next = poses_.size();
+      const Pose* next = nullptr;
+      std::size_t run = 0;
+      bool along = false;
       for (std::size_t r = 0; r < heads_.size(); ++r)
-        if (heads_[r] < ends_[r] && (next == poses_.size() || Before(poses_[heads_[r]], poses_[heads_[next]])))
-          next = r;
-      if (next == poses_.size()) break;
-      taken_.push_back(heads_[next]++);
+        if (heads_[r] < ends_[r] && (next == nullptr || Before(poses_[heads_[r]], *next)))
+          next = &poses_[heads_[r]], run = r, along = true;
+      for (std::size_t r = 0; r < turned_.size(); ++r) {
+        const Pose* head = turned_[r].Head();
+        if (head != nullptr && (next == nullptr || Before(*head, *next))) next = head, run = r, along = false;
+      }
+      if (next == nullptr) break;
+      if (along) {
+        taken_.push_back(&poses_[heads_[run]++]);
+      } else {
+        turned_taken_.push_back(*next);
+        taken_.push_back(&turned_taken_.back());
+        turned_[run].Advance();
+      }
     }
-    return n < taken_.size() ? &poses_[taken_[n]] : nullptr;
+    return n < taken_.size() ? taken_[n] : nullptr;
   }
 
  private:
@@ -834,14 +885,21 @@ class Pose_Order {
     return a.cost < b.cost || (a.cost == b.cost && a.found < b.found);
   }
   std::vector<Pose> poses_;
-  std::vector<std::size_t> heads_, ends_, taken_;
+  std::vector<Turned_Poses> turned_;
+  std::vector<std::size_t> heads_, ends_;
+  std::deque<Pose> turned_taken_;
+  std::vector<const Pose*> taken_;
 };
 
 // On along the leader (or back, not shorter than the symbol's own leader), on the other side of
 // the weld, or with the leader turned so that it still meets the knee from away from the shelf.
-std::vector<Pose> Flag_Poses(const Flag& f) {
+// The poses are numbered as found in blocks: along the leader, then turned, on the weld's side as
+// drawn and then on the other.
+Pose_Order Flag_Poses(const Flag& f) {
+  constexpr unsigned Block = 1u << 24;
   std::vector<Pose> poses;
-  poses.reserve(1024);
+  std::vector<Turned_Poses> turned;
+  poses.reserve(256);
   for (int m = 0; m <= (f.mirrors ? 1 : 0); ++m) {
     const Point k = Flag_Point(f, f.knee, {0, m == 1, 0, 0});
     const double lx = k.x - f.weld.x, ly = k.y - f.weld.y, l = std::hypot(lx, ly);
@@ -852,21 +910,14 @@ std::vector<Pose> Flag_Poses(const Flag& f) {
     std::size_t back_end = back;
     for (int j = -static_cast<int>(std::floor((l - f.own) / Step + 1e-9)); j * Step <= Flag_Stretch + 1e-9; ++j) {
       if (j == 0 && m == 0) continue;
-      const auto found = static_cast<unsigned>(poses.size());
+      const auto found = static_cast<unsigned>(2 * m * Block + (poses.size() - back));
       poses.push_back({std::fabs(j * Step) + extra, m == 1, j * Step * lx / l, j * Step * ly / l, found});
       if (j < 0) back_end = poses.size();
     }
     std::reverse(poses.begin() + back, poses.begin() + back_end);
-    const int side = m == 1 ? -f.dir : f.dir;
-    for (double r = Step; r <= Flag_Reach + 1e-9; r += Step)
-      for (int q = 0; q < 24; ++q) {
-        const double dx = r * Turns.cos[q], dy = r * Turns.sin[q];
-        const double nx = lx + dx, ny = ly + dy;
-        if (nx * side < -1e-9 || std::fabs(ny) < 0.5 * std::fabs(nx) || Shorter_Than(nx, ny, f.own - 1e-9)) continue;
-        poses.push_back({Bend_Cost * r + extra, m == 1, dx, dy, static_cast<unsigned>(poses.size())});
-      }
+    turned.emplace_back(lx, ly, f.own, m == 1 ? -f.dir : f.dir, m == 1, (2 * m + 1) * Block);
   }
-  return poses;
+  return Pose_Order(std::move(poses), std::move(turned));
 }
 
 // What stands within a flag's reach: the lines but its own and its leader's extension, of them
@@ -1227,7 +1278,7 @@ void Place_Flag(Mover* m, std::size_t i) {
   Flag_Parts_In(*m, f, {0, false, 0, 0}, &parts);
   if (!crossed && Flag_Clear_In(near, parts, false)) return;
   Mark_Flag_Lines(*m, f, &near);
-  Pose_Order poses(Flag_Poses(f));
+  Pose_Order poses = Flag_Poses(f);
   // The cheapest pose, crossings counted.
   const Pose* best = nullptr;
   for (int over = 0; over <= (crossed ? 1 : 0) && best == nullptr; ++over) {
