@@ -1331,7 +1331,11 @@ Unit_Surroundings Unit_Surroundings_Of(Mover* m, const std::vector<std::size_t>&
 
 // Whether every label of the unit, shifted by (dx, dy), stands within the extents, keeps
 // Clearance from every line and clear of bolts and other labels.
-bool Unit_Free_At(const Mover& m, const std::vector<std::size_t>& unit, const Unit_Surroundings& near, double dx, double dy) {
+// *struck: the line that last ruled a place out, tested first, as the next place mostly meets it too
+// (any one line through a label rules the place out, so the order lines are tested in does not
+// matter).
+bool Unit_Free_At(const Mover& m, const std::vector<std::size_t>& unit, const Unit_Surroundings& near, double dx, double dy,
+                  std::size_t* struck) {
   for (std::size_t j : unit) {
     const Box box = Moved(m.texts[j].box, dx, dy);
     const Extent e = Extent_Of(box);
@@ -1348,7 +1352,10 @@ bool Unit_Free_At(const Mover& m, const std::vector<std::size_t>& unit, const Un
       if (!built) grown = Grown(box, Clearance), grown_extent = Extent_Of(grown), built = true;
       return !Far_Apart(m.segments[s].extent, grown_extent) && Depth_Above(m.segments[s].ends, grown, 0.0);
     };
-    if (Visit_Segments_Near(m, near_box, Near_Margin, line_through)) return false;
+    if (*struck < m.segments.size() && !Far_Apart(m.segments[*struck].extent, near_box) && line_through(*struck))
+      return false;
+    if (Visit_Segments_Near(m, near_box, Near_Margin, [&](std::size_t s) { return line_through(s) && (*struck = s, true); }))
+      return false;
     for (const Area* o : near.others)
       if (Reaches(box, e, o->area, o->extent, Touch)) return false;
     const Box whole = Moved(m.texts[j].whole, dx, dy);
@@ -1370,6 +1377,7 @@ bool Place_Unit(Mover* m, std::size_t lead, const std::vector<std::size_t>& unit
   const double along_x = std::cos(a), along_y = m->y_down ? -std::sin(a) : std::sin(a);
   const Unit_Surroundings near = Unit_Surroundings_Of(m, unit, reach);
   double best = 1e300, best_dx = 0, best_dy = 0;
+  std::size_t struck = m->segments.size();
   constexpr int Directions = 24;
   for (double r = Step; r <= reach + 1e-9; r += Step) {
     if (r > best) break;
@@ -1378,7 +1386,7 @@ bool Place_Unit(Mover* m, std::size_t lead, const std::vector<std::size_t>& unit
       const double cost = own_lines ? std::hypot(along, 2 * across) : r;
       if (cost >= best) continue;
       const double dx = along * along_x - across * along_y, dy = along * along_y + across * along_x;
-      if (!Unit_Free_At(*m, unit, near, dx, dy)) continue;
+      if (!Unit_Free_At(*m, unit, near, dx, dy, &struck)) continue;
       best = cost, best_dx = dx, best_dy = dy;
     }
   }
