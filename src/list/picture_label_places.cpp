@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1040,6 +1041,9 @@ struct Flag_Parts {
   // The extent of the label, lines and marks; and with the font's box too.
   Extent stands, all;
   std::vector<std::size_t> labels_near;  // of the surroundings' labels, those near all
+  // The line and the bolt that last ruled a pose out, tested first: the next pose mostly meets
+  // them too. Any one of them rules a pose out, so the order they are tested in does not matter.
+  mutable std::size_t struck_line = SIZE_MAX, struck_bolt = SIZE_MAX;
 };
 
 // The label first: a pose is mostly ruled out by its label alone.
@@ -1113,16 +1117,21 @@ bool Any_Flag_Shape(const Flag_Parts& p, const Test& test) {
 // flag than the distance tested is passed over whole.
 bool Flag_Clear_In(const Flag_Surroundings& near, const Flag_Parts& p, bool leader_over_bolts) {
   const Extent touch{p.all.x0 - Touch, p.all.y0 - Touch, p.all.x1 + Touch, p.all.y1 + Touch};
-  for (std::size_t b = 0; b < near.others.size(); ++b) {
+  const auto bolt_strikes = [&](std::size_t b) {
     const Area* o = near.others[b];
-    if (Far_Apart(touch, o->extent)) continue;
-    if (Within(p.box, p.box_extent, o->area, o->extent, Touch)) return false;
+    if (Far_Apart(touch, o->extent)) return false;
+    if (Within(p.box, p.box_extent, o->area, o->extent, Touch)) return true;
     const bool over = leader_over_bolts || near.on_weld[b];
-    if (Any_Flag_Shape(p, [&](const auto& d, const Extent& e, bool leader) {
-          return (!leader || !over) && Within(d, e, o->area, o->extent, Touch);
-        }))
+    return Any_Flag_Shape(p, [&](const auto& d, const Extent& e, bool leader) {
+      return (!leader || !over) && Within(d, e, o->area, o->extent, Touch);
+    });
+  };
+  if (p.struck_bolt < near.others.size() && bolt_strikes(p.struck_bolt)) return false;
+  for (std::size_t b = 0; b < near.others.size(); ++b)
+    if (bolt_strikes(b)) {
+      p.struck_bolt = b;
       return false;
-  }
+    }
   // The label grown by Flag_Gap, built where something comes near: its corners move by no more
   // than twice the gap each way.
   const double bound = 2 * Flag_Gap + 1e-9;
@@ -1176,7 +1185,11 @@ bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, 
   const auto line_through = [&](std::size_t s) {
     return near.is_line[s] && Depth_Above(m.segments[s].ends, grown, 0.0);
   };
-  if (Visit_Segments_Near(m, grown_extent, Near_Margin, line_through)) return false;
+  const std::size_t struck = p.struck_line;
+  if (struck < m.segments.size() && !Far_Apart(m.segments[struck].extent, grown_extent) && line_through(struck))
+    return false;
+  const auto noted_through = [&](std::size_t s) { return line_through(s) && (p.struck_line = s, true); };
+  if (Visit_Segments_Near(m, grown_extent, Near_Margin, noted_through)) return false;
   Flag_Lines_In(m, f, q, parts);
   if (outside(p.stands)) return false;
   std::vector<std::size_t>& labels = parts->labels_near;
@@ -1334,8 +1347,8 @@ Unit_Surroundings Unit_Surroundings_Of(Mover* m, const std::vector<std::size_t>&
 // *struck: the line that last ruled a place out, tested first, as the next place mostly meets it too
 // (any one line through a label rules the place out, so the order lines are tested in does not
 // matter).
-bool Unit_Free_At(const Mover& m, const std::vector<std::size_t>& unit, const Unit_Surroundings& near, double dx, double dy,
-                  std::size_t* struck) {
+bool Unit_Free_At(const Mover& m, const std::vector<std::size_t>& unit, const Unit_Surroundings& near, double dx,
+                  double dy, std::size_t* struck) {
   for (std::size_t j : unit) {
     const Box box = Moved(m.texts[j].box, dx, dy);
     const Extent e = Extent_Of(box);
@@ -1354,8 +1367,8 @@ bool Unit_Free_At(const Mover& m, const std::vector<std::size_t>& unit, const Un
     };
     if (*struck < m.segments.size() && !Far_Apart(m.segments[*struck].extent, near_box) && line_through(*struck))
       return false;
-    if (Visit_Segments_Near(m, near_box, Near_Margin, [&](std::size_t s) { return line_through(s) && (*struck = s, true); }))
-      return false;
+    const auto noted_through = [&](std::size_t s) { return line_through(s) && (*struck = s, true); };
+    if (Visit_Segments_Near(m, near_box, Near_Margin, noted_through)) return false;
     for (const Area* o : near.others)
       if (Reaches(box, e, o->area, o->extent, Touch)) return false;
     const Box whole = Moved(m.texts[j].whole, dx, dy);
