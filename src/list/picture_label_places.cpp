@@ -622,6 +622,22 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
   Build_Grid(m);
 }
 
+// The records drawn in the group (or in one within it) about the record drawn in it, from the
+// first to past the last: each group opened has a number of its own, so its records stand together.
+std::pair<std::size_t, std::size_t> Group_Records(const Mover& m, int group, std::size_t record) {
+  const std::vector<int>* path = nullptr;
+  bool in_path = false;
+  const auto in_group = [&](std::size_t k) {
+    if (m.member[k].path != path)
+      path = m.member[k].path, in_path = std::find(path->begin(), path->end(), group) != path->end();
+    return in_path;
+  };
+  std::size_t first = record, last = record;
+  while (first > 0 && in_group(first - 1)) --first;
+  while (last < m.records.size() && in_group(last)) ++last;
+  return {first, last};
+}
+
 // A weld flag: a label at the knee of its own leader (a line of the label's group that ends at
 // the label's anchor and whose other end no other line of the group meets), where the group's
 // level shelf starts. Read apart from its shelf the label names no seam, so the flag moves whole.
@@ -661,22 +677,30 @@ void Find_Weld_Flags(Mover* m) {
     if (static_cast<std::size_t>(g) >= is_flag.size()) is_flag.resize(g + 1, false);
     is_flag[g] = true;
   }
+  // Only the records drawn in a flag's group, which stand together about its label's record.
+  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  for (std::size_t i = 0; i < m->texts.size(); ++i)
+    if (m->leader[i] >= 0) spans.push_back(Group_Records(*m, m->texts[i].group, m->texts[i].record));
+  std::sort(spans.begin(), spans.end());
   const std::vector<int>* path = nullptr;
   int group = -1;
-  for (std::size_t k = 0; k < m->records.size(); ++k) {
-    if (m->member[k].path != path) {
-      path = m->member[k].path, group = -1;
-      for (auto g = m->member[k].rbegin(); g != m->member[k].rend() && group < 0; ++g)
-        if (static_cast<std::size_t>(*g) < is_flag.size() && is_flag[*g]) group = *g;
+  std::size_t done = 0;  // the records before are read
+  for (const auto& [first, last] : spans) {
+    for (std::size_t k = std::max(first, done); k < last; done = ++k) {
+      if (m->member[k].path != path) {
+        path = m->member[k].path, group = -1;
+        for (auto g = m->member[k].rbegin(); g != m->member[k].rend() && group < 0; ++g)
+          if (static_cast<std::size_t>(*g) < is_flag.size() && is_flag[*g]) group = *g;
+      }
+      // Only a filled record is a mark; a plain code tells the others without reading them.
+      const int code = group < 0 ? -1 : Plain_Code(m->records[k]);
+      if (group < 0 || (code >= 0 && code != 18 && code != 24)) continue;
+      Picture_Record_Reader_Rec reader;
+      Picture_Record_Rec r;
+      if (!Read_Picture_Record(&reader, m->records[k], &r) || (r.code != 18 && r.code != 24)) continue;
+      Polygon area = Picture_Record_Area(r);
+      if (!area.empty()) m->flag_marks.push_back({group, {area, Extent_Of(area)}});
     }
-    // Only a filled record is a mark; a plain code tells the others without reading them.
-    const int code = group < 0 ? -1 : Plain_Code(m->records[k]);
-    if (group < 0 || (code >= 0 && code != 18 && code != 24)) continue;
-    Picture_Record_Reader_Rec reader;
-    Picture_Record_Rec r;
-    if (!Read_Picture_Record(&reader, m->records[k], &r) || (r.code != 18 && r.code != 24)) continue;
-    Polygon area = Picture_Record_Area(r);
-    if (!area.empty()) m->flag_marks.push_back({group, {area, Extent_Of(area)}});
   }
 }
 
@@ -1235,19 +1259,7 @@ bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, 
 // The flag's records moved to the pose, and what the mover knows of them.
 void Move_Flag(Mover* m, const Flag& f, const Pose& q) {
   const std::size_t lead = m->segments[f.leader].record;
-  // Each group opened has a number of its own, so the records drawn in the flag's group stand
-  // together about its label's record. Records drawn one after the other mostly share their path:
-  // each path is searched once.
-  const std::vector<int>* path = nullptr;
-  bool in_path = false;
-  const auto in_flag = [&](std::size_t k) {
-    if (m->member[k].path != path)
-      path = m->member[k].path, in_path = std::find(path->begin(), path->end(), f.group) != path->end();
-    return in_path;
-  };
-  std::size_t first = f.text.record, last = f.text.record;
-  while (first > 0 && in_flag(first - 1)) --first;
-  while (last < m->records.size() && in_flag(last)) ++last;
+  const auto [first, last] = Group_Records(*m, f.group, f.text.record);
   for (std::size_t k = first; k < last; ++k) {
     const bool is_leader = k == lead;
     m->out[k] = Moved_Record(
