@@ -339,8 +339,13 @@ std::vector<std::string_view> Words(std::string_view head) {
 }
 
 // A word's whole number or number as atoi and atof read it. A word that from_chars reads to its
-// end is a plain number, which both read alike; any other word goes to atof itself.
-int Word_Int(std::string_view w) { return std::atoi(std::string(w).c_str()); }
+// end is a plain number, which both read alike; any other word goes to atoi or atof itself.
+int Word_Int(std::string_view w) {
+  int v = 0;
+  const auto [end, error] = std::from_chars(w.data(), w.data() + w.size(), v);
+  if (error == std::errc() && end == w.data() + w.size()) return v;
+  return std::atoi(std::string(w).c_str());
+}
 
 double Word_Value(std::string_view w) {
   double v = 0;
