@@ -1313,8 +1313,9 @@ void Place_Flag(Mover* m, std::size_t i) {
   const Pose* best = nullptr;
   for (int over = 0; over <= (crossed ? 1 : 0) && best == nullptr; ++over) {
     double best_cost = 1e300;
-    for (std::size_t n = 0; poses.At(n) != nullptr; ++n) {
-      const Pose& q = *poses.At(n);
+    const Pose* next = nullptr;
+    for (std::size_t n = 0; (next = poses.At(n)) != nullptr; ++n) {
+      const Pose& q = *next;
       if (q.cost >= best_cost) break;
       double crossings = 0;
       if (!Flag_Free_In(*m, f, near, q, over == 1, &crossings, &parts) || q.cost + crossings >= best_cost) continue;
