@@ -175,22 +175,49 @@ TEST(Picture_Labels, OfOneGroupMoveTogetherAroundAGroupWithin) {
   EXPECT_EQ(Place_Picture_Labels(in, true, 0, 10, 0, 6), out);
 }
 
-// The records written to a held picture of the frame (0, y1) to (10, y2) and released: what the
+// A picture of the frame (0, y1) to (x2, y2) held on a list in memory at scale 1, with a second
+// stream beside it; Released() ends the hold and gives what the picture's stream received.
+class Held_Picture {
+ public:
+  Held_Picture(double y1, double y2, double x2 = 10) {
+    list_ = open_memstream(&buffer_, &size_);
+    other_ = open_memstream(&elsewhere_, &elsewhere_size_);
+    Picture_State = Picture_State_Rec{};
+    Picture_State.stream = list_;
+    Picture_State.scale_x = Picture_State.scale_y = 1;
+    Hold_Picture_Records(0, y1, x2, y2);
+    held_ = Picture_State.stream;
+  }
+  Held_Picture(const Held_Picture&) = delete;
+  Held_Picture& operator=(const Held_Picture&) = delete;
+  FILE* Held() const { return held_; }
+  FILE* Other() const { return other_; }
+  std::string Released() {
+    Release_Picture_Records();
+    std::fclose(other_);
+    std::free(elsewhere_);
+    std::fclose(list_);
+    Picture_State = Picture_State_Rec{};
+    std::string out(buffer_, size_);
+    std::free(buffer_);
+    return out;
+  }
+
+ private:
+  char* buffer_ = nullptr;
+  char* elsewhere_ = nullptr;
+  std::size_t size_ = 0, elsewhere_size_ = 0;
+  FILE* list_ = nullptr;
+  FILE* other_ = nullptr;
+  FILE* held_ = nullptr;
+};
+
+// The records written to a held picture of the frame (0, y1) to (x2, y2) and released: what the
 // picture's stream receives.
 std::string Released(const std::string& records, double y1, double y2, double x2 = 10) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  FILE* list = open_memstream(&buffer, &size);
-  Picture_State = Picture_State_Rec{};
-  Picture_State.stream = list;
-  Hold_Picture_Records(0, y1, x2, y2);
-  std::fputs(records.c_str(), Picture_State.stream);
-  Release_Picture_Records();
-  std::fclose(list);
-  Picture_State = Picture_State_Rec{};
-  std::string out(buffer, size);
-  std::free(buffer);
-  return out;
+  Held_Picture picture(y1, y2, x2);
+  std::fputs(records.c_str(), picture.Held());
+  return picture.Released();
 }
 
 // "Ab" at 0.2 cm on the line x = 2.1, as above: it moves right by 0.12 cm. Every other record
@@ -228,31 +255,15 @@ enum class Drawn { As_Its_Own_Record, On_A_Record_Left_Open, Into_Another_Stream
 // " 30", " 13 0.2", the line, " 20  0", "Ab" at (2, 3) and " 31" held in the frame (0, 6) to
 // (10, 0) at scale 1 and released: what the picture's stream receives.
 std::string Drawn_And_Released(Drawn how) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  FILE* list = open_memstream(&buffer, &size);
-  Picture_State = Picture_State_Rec{};
-  Picture_State.stream = list;
-  Picture_State.scale_x = Picture_State.scale_y = 1;
-  Hold_Picture_Records(0, 6, 10, 0);
-  FILE* const held = Picture_State.stream;
+  Held_Picture picture(6, 0);
+  FILE* const held = picture.Held();
   std::fputs(" 30\n 13 0.2\n", held);
   if (how == Drawn::On_A_Record_Left_Open) std::fputs(" 4 1", held);
-  char* elsewhere = nullptr;
-  std::size_t elsewhere_size = 0;
-  FILE* const other = open_memstream(&elsewhere, &elsewhere_size);
-  if (how == Drawn::Into_Another_Stream) Picture_State.stream = other;
+  if (how == Drawn::Into_Another_Stream) Picture_State.stream = picture.Other();
   Draw_Picture_Line(2.1, -30.0, 2.1, 40.0);
   Picture_State.stream = held;
   std::fputs(" 20  0\n 2 2.0 3.0 \xAE" "Ab\xAF\n 31\n", held);
-  Release_Picture_Records();
-  std::fclose(other);
-  std::free(elsewhere);
-  std::fclose(list);
-  Picture_State = Picture_State_Rec{};
-  std::string out(buffer, size);
-  std::free(buffer);
-  return out;
+  return picture.Released();
 }
 
 // A line drawn by the line writer while its picture is held strikes the label as one written
@@ -289,30 +300,15 @@ TEST(Held_Pictures, KeepLabelsClearOfTheBoltPartsDrawnWhileHeld) {
                {Drawn::Into_Another_Stream, right}};
   for (const auto& c : cases)
     for (const auto& draw : {std::function<void()>(polygon), std::function<void()>(rectangle)}) {
-      char* buffer = nullptr;
-      std::size_t size = 0;
-      FILE* list = open_memstream(&buffer, &size);
-      Picture_State = Picture_State_Rec{};
-      Picture_State.stream = list;
-      Picture_State.scale_x = Picture_State.scale_y = 1;
-      Hold_Picture_Records(0, 6, 10, 0);
-      FILE* const held = Picture_State.stream;
+      Held_Picture picture(6, 0);
+      FILE* const held = picture.Held();
       std::fputs(" 30\n 13 0.2\n 1  2.1 -30.0 2.1 40.0\n 30\n 20  59\n50 30 150 30\n", held);
       if (c.how == Drawn::On_A_Record_Left_Open) std::fputs(" 4 1", held);
-      char* elsewhere = nullptr;
-      std::size_t elsewhere_size = 0;
-      FILE* const other = open_memstream(&elsewhere, &elsewhere_size);
-      if (c.how == Drawn::Into_Another_Stream) Picture_State.stream = other;
+      if (c.how == Drawn::Into_Another_Stream) Picture_State.stream = picture.Other();
       draw();
       Picture_State.stream = held;
       std::fputs(" 31\n 2 2.0 3.0 \xAE" "Ab\xAF\n 31\n", held);
-      Release_Picture_Records();
-      std::fclose(other);
-      std::free(elsewhere);
-      std::fclose(list);
-      Picture_State = Picture_State_Rec{};
-      const std::string out(buffer, size);
-      std::free(buffer);
+      const std::string out = picture.Released();
       EXPECT_NE(out.find(c.label), std::string::npos) << out;
     }
 }
