@@ -139,18 +139,45 @@ bool Within(const A& a, const Extent& ea, const B& b, const Extent& eb, double g
   return !Far_Apart(grown, eb) && Depth_Above(a, b, -gap);
 }
 
+// Segments drawn one after another within a cell's size (a bolt's circle, a dimension's ticks
+// and arrows): the grid holds them as one run with their joint extent, so that a query far from
+// the run passes them all at once.
+struct Segment_Run {
+  std::size_t first, last;
+  Extent extent;
+};
+
+// Segment s (drawn next) joins the last run while their joint extent stays within the smallest
+// cell, and a run tested whole stays short.
+void Join_Run(std::vector<Segment_Run>* runs, std::size_t s, const Extent& e) {
+  constexpr double Run_Size = 0.5;
+  constexpr std::size_t Longest_Run = 64;
+  if (!runs->empty() && s - runs->back().first < Longest_Run) {
+    Segment_Run& r = runs->back();
+    const Extent u{std::min(r.extent.x0, e.x0), std::min(r.extent.y0, e.y0), std::max(r.extent.x1, e.x1),
+                   std::max(r.extent.y1, e.y1)};
+    if (u.x1 - u.x0 <= Run_Size && u.y1 - u.y0 <= Run_Size) {
+      r.extent = u, r.last = s + 1;
+      return;
+    }
+  }
+  runs->push_back({s, s + 1, e});
+}
+
 // The segments of a picture on a grid of square cells, so that a label is tested against the
-// lines near it only. A segment stands in every cell its extent covers; a moved one is entered
-// again at its new place, and a query tests each segment's present extent. The cells as drawn
-// lie in one array, each cell's segments from first[c] to first[c + 1]; a segment entered after
-// that stands in later with its cell.
+// lines near it only. A run stands in every cell its extent covers; a moved segment widens its
+// run's extent and is entered again at its new place, and a query tests each segment's present
+// extent. The cells as drawn lie in one array, each cell's runs from first[c] to first[c + 1]; a
+// segment entered after that stands in later with its cell.
 struct Segment_Grid {
   double x0 = 0, y0 = 0, cell = 1;
   int nx = 1, ny = 1;
+  std::vector<Segment_Run> runs;
   std::vector<std::size_t> first, entered;
   std::vector<std::pair<std::size_t, std::size_t>> later;
-  // The query that last found each segment (a query changes nothing the mover decides by).
-  mutable std::vector<unsigned> seen;
+  // The query that last found each segment and each run (a query changes nothing the mover
+  // decides by).
+  mutable std::vector<unsigned> seen, run_seen;
   mutable unsigned query = 0;
 };
 
@@ -212,14 +239,15 @@ void Grid_Enter(Mover* m, std::size_t s) {
     for (int i = c.i0; i <= c.i1; ++i) g.later.push_back({static_cast<std::size_t>(j) * g.nx + i, s});
 }
 
+// The grid of the runs the reading joined.
 void Build_Grid(Mover* m) {
   Segment_Grid& g = m->grid;
   Extent all;
-  for (const Segment& s : m->segments)
-    all.x0 = std::min(all.x0, s.extent.x0), all.y0 = std::min(all.y0, s.extent.y0),
-    all.x1 = std::max(all.x1, s.extent.x1), all.y1 = std::max(all.y1, s.extent.y1);
-  if (m->segments.empty()) all = {0, 0, 1, 1};
-  // Cells of about a label's reach; no more than 128 a side.
+  for (const Segment_Run& r : g.runs)
+    all.x0 = std::min(all.x0, r.extent.x0), all.y0 = std::min(all.y0, r.extent.y0),
+    all.x1 = std::max(all.x1, r.extent.x1), all.y1 = std::max(all.y1, r.extent.y1);
+  if (g.runs.empty()) all = {0, 0, 1, 1};
+  // Cells of about a label's reach; no more than 128 a side, none smaller than a run.
   constexpr int Most = 128;
   const double span = std::max(all.x1 - all.x0, all.y1 - all.y0);
   g.cell = std::max(0.5, span / Most);
@@ -228,33 +256,25 @@ void Build_Grid(Mover* m) {
   g.nx = std::clamp(Grid_Cell(all.x1, g.x0, g.cell, Most) + 1, 1, Most);
   g.ny = std::clamp(Grid_Cell(all.y1, g.y0, g.cell, Most) + 1, 1, Most);
   g.seen.assign(m->segments.size(), 0);
-  // Each cell's count, then the cells' starts, then the segments in their cells as drawn.
+  g.run_seen.assign(g.runs.size(), 0);
+  // Each cell's count, then the cells' starts, then the runs in their cells as drawn.
   std::vector<Cell_Span> spans;
-  spans.reserve(m->segments.size());
+  spans.reserve(g.runs.size());
   std::vector<std::size_t>& first = g.first;
   first.assign(static_cast<std::size_t>(g.nx) * g.ny + 1, 0);
-  for (const Segment& s : m->segments) {
-    const Cell_Span c = Cells_Of(g, s.extent);
+  for (const Segment_Run& r : g.runs) {
+    const Cell_Span c = Cells_Of(g, r.extent);
     spans.push_back(c);
-    // Most short lines lie in one cell.
-    if (c.i0 == c.i1 && c.j0 == c.j1) {
-      ++first[static_cast<std::size_t>(c.j0) * g.nx + c.i0 + 1];
-      continue;
-    }
     for (int j = c.j0; j <= c.j1; ++j)
       for (int i = c.i0; i <= c.i1; ++i) ++first[static_cast<std::size_t>(j) * g.nx + i + 1];
   }
   for (std::size_t c = 1; c < first.size(); ++c) first[c] += first[c - 1];
   g.entered.resize(first.back());
   std::vector<std::size_t> next(first.begin(), first.end() - 1);
-  for (std::size_t s = 0; s < spans.size(); ++s) {
-    const Cell_Span& c = spans[s];
-    if (c.i0 == c.i1 && c.j0 == c.j1) {
-      g.entered[next[static_cast<std::size_t>(c.j0) * g.nx + c.i0]++] = s;
-      continue;
-    }
+  for (std::size_t r = 0; r < spans.size(); ++r) {
+    const Cell_Span& c = spans[r];
     for (int j = c.j0; j <= c.j1; ++j)
-      for (int i = c.i0; i <= c.i1; ++i) g.entered[next[static_cast<std::size_t>(j) * g.nx + i]++] = s;
+      for (int i = c.i0; i <= c.i1; ++i) g.entered[next[static_cast<std::size_t>(j) * g.nx + i]++] = r;
   }
 }
 
@@ -274,8 +294,16 @@ bool Visit_Segments_Near(const Mover& m, const Extent& q, double beyond, const V
   for (int j = j0; j <= j1; ++j)
     for (int i = i0; i <= i1; ++i) {
       const std::size_t c = static_cast<std::size_t>(j) * g.nx + i;
-      for (std::size_t k = g.first[c]; k < g.first[c + 1]; ++k)
-        if (look(g.entered[k])) return true;
+      for (std::size_t k = g.first[c]; k < g.first[c + 1]; ++k) {
+        const std::size_t r = g.entered[k];
+        if (g.run_seen[r] == query) continue;
+        g.run_seen[r] = query;
+        // A run's extent holds every segment's present extent, so one far from q has none near.
+        const Segment_Run& run = g.runs[r];
+        if (run.last - run.first > 1 && Far_Apart(run.extent, q)) continue;
+        for (std::size_t s = run.first; s < run.last; ++s)
+          if (look(s)) return true;
+      }
     }
   for (const auto& [c, s] : g.later) {
     const int i = static_cast<int>(c % g.nx), j = static_cast<int>(c / g.nx);
@@ -301,7 +329,15 @@ std::vector<std::size_t> Segments_Near(const Mover* m, const Extent& q) {
 
 void Set_Segment_Ends(Mover* m, std::size_t s, const Ends& ends) {
   m->segments[s].ends = ends;
-  m->segments[s].extent = Extent_Of(ends);
+  const Extent& e = m->segments[s].extent = Extent_Of(ends);
+  // Its run: the last that starts at or before it.
+  std::vector<Segment_Run>& runs = m->grid.runs;
+  const auto after = std::upper_bound(runs.begin(), runs.end(), s,
+                                      [](std::size_t i, const Segment_Run& r) { return i < r.first; });
+  if (after != runs.begin()) {
+    Extent& r = std::prev(after)->extent;
+    r = {std::min(r.x0, e.x0), std::min(r.y0, e.y0), std::max(r.x1, e.x1), std::max(r.y1, e.y1)};
+  }
   Grid_Enter(m, s);
 }
 
@@ -504,7 +540,17 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
   const std::vector<Written_Line>& noted = written != nullptr ? written->lines : none_written.lines;
   const std::vector<Written_Area>& noted_areas = written != nullptr ? written->areas : none_written.areas;
   std::size_t next = 0, next_area = 0;
-  m->segments.reserve(noted.size());
+  // The segments in room held for every noted line at once (most lines are noted), each joined
+  // to its run as it is read.
+  std::vector<Segment>& segments = m->segments;
+  segments.resize(noted.size());
+  std::size_t count = 0;
+  const auto add_segment = [&](const Groups_View& groups, const Ends& ends, std::size_t k) {
+    if (count == segments.size()) segments.emplace_back();
+    Segment& s = segments[count];
+    s.groups = groups, s.ends = ends, s.record = k, s.extent = line_extent(ends);
+    Join_Run(&m->grid.runs, count++, s.extent);
+  };
   for (std::size_t k = 0; k < records.size(); ++k) {
     // A line starts where its writer noted it; a note at no record's start (the line written on
     // past a record left open) is passed over, and that record is read.
@@ -513,8 +559,7 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
       while (next < noted.size() && noted[next].at < at) ++next;
       if (next < noted.size() && noted[next].at == at) {
         m->member[k] = Groups_View{levels.back()};
-        Segment& s = m->segments.emplace_back(Segment{m->member[k], noted[next++].ends, k, {}});
-        s.extent = line_extent(s.ends);
+        add_segment(m->member[k], noted[next++].ends, k);
         continue;
       }
     }
@@ -548,8 +593,7 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
         if (n.size() < 5) continue;
         std::copy(n.begin() + 1, n.begin() + 5, e);
       }
-      Segment& s = m->segments.emplace_back(Segment{m->member[k], Ends{{{e[0], e[1]}, {e[2], e[3]}}}, k, {}});
-      s.extent = line_extent(s.ends);
+      add_segment(m->member[k], Ends{{{e[0], e[1]}, {e[2], e[3]}}}, k);
       continue;
     }
     // A record that changes only the look or the open groups: its numbers past the code, where
@@ -584,8 +628,7 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
     m->member[k] = groups;
     const std::vector<double>& n = r.numbers;
     if (r.code == 1 && n.size() >= 5) {
-      const Ends ends{{{n[1], n[2]}, {n[3], n[4]}}};
-      m->segments.push_back({groups, ends, k, Extent_Of(ends)});
+      add_segment(groups, Ends{{{n[1], n[2]}, {n[3], n[4]}}}, k);
     }
     if (Picture_Record_Bolt_Part(r)) {
       Polygon area = Picture_Record_Area(r);
@@ -601,6 +644,7 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
     text.code = r.code;
     m->texts.push_back(std::move(text));
   }
+  segments.resize(count);
   // Without a label nothing moves: the lines need no lookup.
   if (m->texts.empty()) return;
   // The groups of the texts; a run of segments drawn at one level shares its path, and so the
