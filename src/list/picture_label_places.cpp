@@ -147,22 +147,41 @@ struct Segment_Run {
   Extent extent;
 };
 
-// Segment s (drawn next) joins the last run while their joint extent stays within the smallest
-// cell, and a run tested whole stays short.
-void Join_Run(std::vector<Segment_Run>* runs, std::size_t s, const Extent& e) {
-  constexpr double Run_Size = 0.5;
-  constexpr std::size_t Longest_Run = 64;
-  if (!runs->empty() && s - runs->back().first < Longest_Run) {
-    Segment_Run& r = runs->back();
-    const Extent u{std::min(r.extent.x0, e.x0), std::min(r.extent.y0, e.y0), std::max(r.extent.x1, e.x1),
-                   std::max(r.extent.y1, e.y1)};
-    if (u.x1 - u.x0 <= Run_Size && u.y1 - u.y0 <= Run_Size) {
-      r.extent = u, r.last = s + 1;
-      return;
+// The runs of a picture's segments as they are read: each segment joins the open run while their
+// joint extent stays within the smallest cell, and a run tested whole stays short.
+class Run_Joiner {
+ public:
+  explicit Run_Joiner(std::vector<Segment_Run>* runs) : runs_(runs) {}
+  // Segment s, drawn next, with its extent. Most segments join (inline); a new run is the rarer
+  // step.
+  [[gnu::always_inline]] void Join(std::size_t s, const Extent& e) {
+    constexpr double Run_Size = 0.5;
+    constexpr std::size_t Longest_Run = 64;
+    if (open_ && s - first_ < Longest_Run) {
+      const double x0 = std::min(x0_, e.x0), y0 = std::min(y0_, e.y0), x1 = std::max(x1_, e.x1), y1 = std::max(y1_, e.y1);
+      if (x1 - x0 <= Run_Size && y1 - y0 <= Run_Size) {
+        x0_ = x0, y0_ = y0, x1_ = x1, y1_ = y1, last_ = s + 1;
+        return;
+      }
     }
+    Start(s, e);
   }
-  runs->push_back({s, s + 1, e});
-}
+  [[gnu::noinline]] void Start(std::size_t s, const Extent& e) {
+    Close();
+    open_ = true, first_ = s, last_ = s + 1, x0_ = e.x0, y0_ = e.y0, x1_ = e.x1, y1_ = e.y1;
+  }
+  // The open run to the runs; called once the last segment is read.
+  void Close() {
+    if (open_) runs_->push_back({first_, last_, {x0_, y0_, x1_, y1_}});
+    open_ = false;
+  }
+
+ private:
+  std::vector<Segment_Run>* runs_;
+  bool open_ = false;
+  std::size_t first_ = 0, last_ = 0;
+  double x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;
+};
 
 // The segments of a picture on a grid of square cells, so that a label is tested against the
 // lines near it only. A run stands in every cell its extent covers; a moved segment widens its
@@ -545,11 +564,12 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
   std::vector<Segment>& segments = m->segments;
   segments.resize(noted.size());
   std::size_t count = 0;
+  Run_Joiner runs(&m->grid.runs);
   const auto add_segment = [&](const Groups_View& groups, const Ends& ends, std::size_t k) {
     if (count == segments.size()) segments.emplace_back();
     Segment& s = segments[count];
     s.groups = groups, s.ends = ends, s.record = k, s.extent = line_extent(ends);
-    Join_Run(&m->grid.runs, count++, s.extent);
+    runs.Join(count++, s.extent);
   };
   for (std::size_t k = 0; k < records.size(); ++k) {
     // A line starts where its writer noted it; a note at no record's start (the line written on
@@ -558,8 +578,25 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
       const std::size_t at = static_cast<std::size_t>(records[k].data() - written->buffer);
       while (next < noted.size() && noted[next].at < at) ++next;
       if (next < noted.size() && noted[next].at == at) {
-        m->member[k] = Groups_View{levels.back()};
-        add_segment(m->member[k], noted[next++].ends, k);
+        // This line and the noted lines drawn right after it, all at one level.
+        const Groups_View level{levels.back()};
+        const Written_Line* const notes = noted.data();
+        const char* const buffer = written->buffer;
+        Groups_View* const member = m->member.data();
+        do {
+          member[k] = level;
+          if (count < segments.size()) {
+            // In the room held, without the checks of a new element.
+            Segment& s = segments.data()[count];
+            s.groups = level, s.ends = notes[next].ends, s.record = k, s.extent = line_extent(s.ends);
+            runs.Join(count++, s.extent);
+          } else {
+            add_segment(level, notes[next].ends, k);
+          }
+          ++next;
+        } while (++k < records.size() && next < noted.size() &&
+                 notes[next].at == static_cast<std::size_t>(records[k].data() - buffer));
+        --k;
         continue;
       }
     }
@@ -599,12 +636,13 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
     // A record that changes only the look or the open groups: its numbers past the code, where
     // it has any to take, and the group paths.
     if (sets_look) {
-      // No look takes more than three.
+      // A colour takes three numbers, every other look one (asking for more than a record holds
+      // would read it again in full).
       double n[3];
       int count = 0;
       if (code != 30 && code != 31) {
         const std::string_view rest = records[k].substr(code_end);
-        count = Picture_First_Numbers(rest.substr(0, rest.find('\xAE')), n, 3);
+        count = Picture_First_Numbers(rest.substr(0, rest.find('\xAE')), n, code == 50 ? 3 : 1);
       }
       Take_Picture_Look(&reader, code, n, static_cast<std::size_t>(count));
       const std::vector<int>& open = reader.groups;
@@ -645,6 +683,7 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
     m->texts.push_back(std::move(text));
   }
   segments.resize(count);
+  runs.Close();
   // Without a label nothing moves: the lines need no lookup.
   if (m->texts.empty()) return;
   // The groups of the texts; a run of segments drawn at one level shares its path, and so the
@@ -656,17 +695,21 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
     holds_text[t.group] = true;
   }
   m->owned.resize(holds_text.size());
-  const std::vector<int>* path = nullptr;
   std::vector<int> text_groups;
-  for (std::size_t s = 0; s < m->segments.size(); ++s) {
-    if (m->segments[s].groups.path != path) {
-      path = m->segments[s].groups.path;
-      text_groups.clear();
-      for (int g : *path)
-        if (g >= 0 && static_cast<std::size_t>(g) < holds_text.size() && holds_text[g]) text_groups.push_back(g);
-    }
+  const std::size_t n = m->segments.size();
+  for (std::size_t s = 0; s < n;) {
+    // The segments drawn one after another at the level of s, and the texts' groups on its path.
+    const std::vector<int>* const path = m->segments[s].groups.path;
+    std::size_t end = s + 1;
+    while (end < n && m->segments[end].groups.path == path) ++end;
+    text_groups.clear();
+    for (int g : *path)
+      if (g >= 0 && static_cast<std::size_t>(g) < holds_text.size() && holds_text[g] &&
+          std::find(text_groups.begin(), text_groups.end(), g) == text_groups.end())
+        text_groups.push_back(g);
     for (int g : text_groups)
-      if (m->owned[g].empty() || m->owned[g].back() != s) m->owned[g].push_back(s);
+      for (std::size_t t = s; t < end; ++t) m->owned[g].push_back(t);
+    s = end;
   }
   Build_Grid(m);
 }
@@ -1602,16 +1645,8 @@ void Release_Picture_Records() {
   const char* const buffer = Holding.buffer;
   const std::size_t size = buffer != nullptr ? Holding.size : 0;
   Holding.written.buffer = buffer;
-  // The records as views of the held buffer, each without its newline (about 30 bytes a record
-  // with it: room for them all at once, mostly).
-  Record_Views records;
-  records.reserve(size / 24 + 1);
-  for (std::size_t i = 0; i < size;) {
-    const void* newline = std::memchr(buffer + i, '\n', size - i);
-    const std::size_t end = newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - buffer) : size;
-    records.emplace_back(buffer + i, end - i);
-    i = end + 1;
-  }
+  // The records as views of the held buffer, each without its newline.
+  const Record_Views records = Picture_Record_Lines(std::string_view(buffer, size));
   // A picture without a text has no label to move.
   static const Rewritten_Records none;
   const Rewritten_Records& placed =

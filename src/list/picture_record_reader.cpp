@@ -8,6 +8,10 @@
 #include <cstring>
 #include <sstream>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int Bolt_Green = (30 << 16) | (150 << 8) | 30, Washer_Brown = (128 << 16) | (64 << 8) | 0;
@@ -196,6 +200,34 @@ void Take_Picture_Look(Picture_Record_Reader_Rec* reader, int code, const double
       reader->looks.pop_back();
     }
   }
+}
+
+std::vector<std::string_view> Picture_Record_Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  // About 30 bytes a record: room for them all at once, mostly.
+  lines.reserve(text.size() / 24 + 1);
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  std::size_t start = 0, i = 0;
+  const auto line_to = [&](std::size_t end) {
+    lines.emplace_back(data + start, end - start);
+    start = end + 1;
+  };
+#if defined(__SSE2__)
+  // A picture holds thousands of short records: their newlines found 32 bytes at a time.
+  const __m128i newline = _mm_set1_epi8('\n');
+  for (; i + 32 <= size; i += 32) {
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 16));
+    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, newline))) |
+                    static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, newline))) << 16;
+    for (; mask != 0; mask &= mask - 1) line_to(i + static_cast<std::size_t>(__builtin_ctz(mask)));
+  }
+#endif
+  for (; i < size; ++i)
+    if (data[i] == '\n') line_to(i);
+  if (start < size) lines.emplace_back(data + start, size - start);
+  return lines;
 }
 
 bool Read_Picture_Record(Picture_Record_Reader_Rec* reader, std::string_view line, Picture_Record_Rec* record) {

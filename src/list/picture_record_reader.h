@@ -41,6 +41,9 @@ struct Picture_Record_Reader_Rec {
   std::vector<double> numbers;  // the next record's, as they are read
 };
 
+// The records of a picture's text, each without its newline: one for each newline and one for a
+// text after the last.
+std::vector<std::string_view> Picture_Record_Lines(std::string_view text);
 // Reads the next record of a picture into *record. False for a line without a leading number,
 // which changes nothing.
 bool Read_Picture_Record(Picture_Record_Reader_Rec* reader, std::string_view line, Picture_Record_Rec* record);

@@ -276,3 +276,28 @@ TEST(Picture_Record_Reader, TellsWhatAWrittenNumberReadsBackAs) {
 }
 
 }  // namespace
+
+// A picture's text cut into its records: a newline ends each, text after the last is one more;
+// newlines on both sides of the 16- and 32-byte steps the cutting takes, and a record longer than a step.
+TEST(Picture_Record_Reader, CutsAPictureTextIntoItsRecords) {
+  const struct {
+    std::string text;
+    std::vector<std::string> records;
+  } cases[] = {
+      {"", {}},
+      {"\n", {""}},
+      {" 1 2", {" 1 2"}},
+      {" 1 2\n", {" 1 2"}},
+      {"\n\n 31", {"", "", " 31"}},
+      {"abcdefghijklmno\n", {"abcdefghijklmno"}},
+      {"abcdefghijklmnop\nq", {"abcdefghijklmnop", "q"}},
+      {"abcdefghijklmnopqrstuvwxyz012345\n\n", {"abcdefghijklmnopqrstuvwxyz012345", ""}},
+      {"abcdefghijklmno\n0123456789abcde\n0123456789abcdefghijklmnopqrstuvwxyz!",
+       {"abcdefghijklmno", "0123456789abcde", "0123456789abcdefghijklmnopqrstuvwxyz!"}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string_view> lines = Picture_Record_Lines(c.text);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), c.records) << c.text;
+    for (std::string_view l : lines) EXPECT_TRUE(l.data() >= c.text.data() && l.data() + l.size() <= c.text.data() + c.text.size());
+  }
+}
