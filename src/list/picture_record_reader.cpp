@@ -11,6 +11,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define JX_CUT_RECORDS_AVX2 1
+#endif
 
 namespace {
 
@@ -202,6 +206,31 @@ void Take_Picture_Look(Picture_Record_Reader_Rec* reader, int code, const double
   }
 }
 
+#if defined(JX_CUT_RECORDS_AVX2)
+// The records of text ended by the newlines from i on, 64 bytes a step as far as whole steps
+// reach, where the processor has AVX2: where the steps end. *start: where the next record starts.
+[[gnu::target("avx2")]] std::size_t Cut_Records_By_64(std::string_view text, std::size_t i, std::size_t* start,
+                                                      std::vector<std::string_view>* lines) {
+  const char* const data = text.data();
+  std::size_t from = *start;
+  const __m256i newline = _mm256_set1_epi8('\n');
+  for (; i + 64 <= text.size(); i += 64) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i + 32));
+    std::uint64_t mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, newline))) |
+                         std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, newline)))}
+                             << 32;
+    for (; mask != 0; mask &= mask - 1) {
+      const std::size_t end = i + static_cast<std::size_t>(__builtin_ctzll(mask));
+      lines->emplace_back(data + from, end - from);
+      from = end + 1;
+    }
+  }
+  *start = from;
+  return i;
+}
+#endif
+
 std::vector<std::string_view> Picture_Record_Lines(std::string_view text) {
   std::vector<std::string_view> lines;
   // About 30 bytes a record: room for them all at once, mostly.
@@ -213,6 +242,9 @@ std::vector<std::string_view> Picture_Record_Lines(std::string_view text) {
     lines.emplace_back(data + start, end - start);
     start = end + 1;
   };
+#if defined(JX_CUT_RECORDS_AVX2)
+  if (__builtin_cpu_supports("avx2")) i = Cut_Records_By_64(text, i, &start, &lines);
+#endif
 #if defined(__SSE2__)
   // A picture holds thousands of short records: their newlines found 32 bytes at a time.
   const __m128i newline = _mm_set1_epi8('\n');

@@ -278,7 +278,7 @@ TEST(Picture_Record_Reader, TellsWhatAWrittenNumberReadsBackAs) {
 }  // namespace
 
 // A picture's text cut into its records: a newline ends each, text after the last is one more;
-// newlines on both sides of the 16- and 32-byte steps the cutting takes, and a record longer than a step.
+// newlines on both sides of the 16-, 32- and 64-byte steps the cutting takes, records longer than a step.
 TEST(Picture_Record_Reader, CutsAPictureTextIntoItsRecords) {
   const struct {
     std::string text;
@@ -295,9 +295,24 @@ TEST(Picture_Record_Reader, CutsAPictureTextIntoItsRecords) {
       {"abcdefghijklmno\n0123456789abcde\n0123456789abcdefghijklmnopqrstuvwxyz!",
        {"abcdefghijklmno", "0123456789abcde", "0123456789abcdefghijklmnopqrstuvwxyz!"}},
   };
-  for (const auto& c : cases) {
-    const std::vector<std::string_view> lines = Picture_Record_Lines(c.text);
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), c.records) << c.text;
-    for (std::string_view l : lines) EXPECT_TRUE(l.data() >= c.text.data() && l.data() + l.size() <= c.text.data() + c.text.size());
+  std::vector<std::pair<std::string, std::vector<std::string>>> all;
+  for (const auto& c : cases) all.push_back({c.text, c.records});
+  // 200 bytes with newlines at the steps' edges, cut by hand.
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += static_cast<char>('a' + i % 26);
+  std::vector<std::string> records;
+  std::size_t from = 0;
+  for (const std::size_t at : std::initializer_list<std::size_t>{15, 16, 31, 32, 63, 64, 65, 127, 128, 190}) {
+    text[at] = '\n';
+    records.push_back(text.substr(from, at - from));
+    from = at + 1;
+  }
+  records.push_back(text.substr(from));
+  all.push_back({text, records});
+  for (const auto& c : all) {
+    const std::vector<std::string_view> lines = Picture_Record_Lines(c.first);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), c.second) << c.first;
+    for (std::string_view l : lines)
+      EXPECT_TRUE(l.data() >= c.first.data() && l.data() + l.size() <= c.first.data() + c.first.size());
   }
 }
