@@ -571,6 +571,27 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
     s.groups = groups, s.ends = ends, s.record = k, s.extent = line_extent(ends);
     runs.Join(count++, s.extent);
   };
+  // The colours (records 20 and 50) matter only to the bolt parts and the texts drawn in them:
+  // the colour records since the look was last needed wait, and then only the last one that
+  // reads as a colour is taken (each sets the whole colour).
+  struct Pending_Colour {
+    int code, numbers;
+    std::vector<std::string_view> records;  // each past its code
+  };
+  Pending_Colour colours[2] = {{20, 1, {}}, {50, 3, {}}};
+  const auto take_colours = [&] {
+    for (Pending_Colour& c : colours) {
+      for (std::size_t j = c.records.size(); j-- > 0;) {
+        double n[3];
+        const std::string_view rest = c.records[j];
+        const int read = Picture_First_Numbers(rest.substr(0, rest.find('\xAE')), n, c.numbers);
+        if (read < c.numbers) continue;
+        Take_Picture_Look(&reader, c.code, n, static_cast<std::size_t>(read));
+        break;
+      }
+      c.records.clear();
+    }
+  };
   for (std::size_t k = 0; k < records.size(); ++k) {
     // A line starts where its writer noted it; a note at no record's start (the line written on
     // past a record left open) is passed over, and that record is read.
@@ -605,6 +626,7 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
     std::size_t code_end = 0;
     const int code = Plain_Code(records[k], &code_end);
     const bool sets_look = code >= 0 && Picture_Record_Sets_Look(code);
+    if (code == 18 || code == 24) take_colours();
     const bool bolt_part = (code == 18 || code == 24) && Picture_Look_Of_Bolt_Parts(reader.look);
     // A bolt part starts where its writer noted it, as a line does.
     if (bolt_part && next_area < noted_areas.size()) {
@@ -636,13 +658,23 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
     // A record that changes only the look or the open groups: its numbers past the code, where
     // it has any to take, and the group paths.
     if (sets_look) {
-      // A colour takes three numbers, every other look one (asking for more than a record holds
-      // would read it again in full).
-      double n[3];
+      m->member[k] = Groups_View{levels.back()};
+      if (code == 20 || code == 50) {
+        colours[code == 50].records.push_back(records[k].substr(code_end));
+        continue;
+      }
+      // A group's start keeps the look as it stands; its end brings back the one it kept, so the
+      // colours set within the group and not yet read are passed over.
+      if (code == 30 || (code == 31 && reader.looks.empty())) take_colours();
+      if (code == 31)
+        for (Pending_Colour& c : colours) c.records.clear();
+      // Every other look takes one number (asking for more than a record holds would read it again
+      // in full).
+      double n[1];
       int count = 0;
       if (code != 30 && code != 31) {
         const std::string_view rest = records[k].substr(code_end);
-        count = Picture_First_Numbers(rest.substr(0, rest.find('\xAE')), n, code == 50 ? 3 : 1);
+        count = Picture_First_Numbers(rest.substr(0, rest.find('\xAE')), n, 1);
       }
       Take_Picture_Look(&reader, code, n, static_cast<std::size_t>(count));
       const std::vector<int>& open = reader.groups;
@@ -657,6 +689,7 @@ void Read_Drawing(Mover* m, const Written_Lines* written) {
       m->member[k] = Groups_View{levels.back()};
       continue;
     }
+    take_colours();
     if (!Read_Picture_Record(&reader, records[k], &r)) continue;
     if (r.code == 30)
       levels.push_back(*levels.back() == r.groups ? levels.back() : new_path(r.groups.begin(), r.groups.end()));
