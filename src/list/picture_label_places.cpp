@@ -39,19 +39,26 @@ using Polygon = std::vector<Point>;
 using Ends = std::array<Point, 2>;
 using Box = std::array<Point, 4>;
 
-// The box grown by d on every side.
+// The box grown by d on every side: each corner moved along the two edges that meet there, away
+// from the centre. Each edge serves the corners at both of its ends, the one the other way round:
+// its direction negated exactly, its length by hypot the same.
 Box Grown(const Box& box, double d) {
+  // Of edge i, from corner i + 1 to corner i, the direction.
+  double ex[4], ey[4];
+  for (std::size_t i = 0; i < box.size(); ++i) {
+    const Point& p = box[i];
+    const Point& a = box[(i + 1) % box.size()];
+    ex[i] = p.x - a.x, ey[i] = p.y - a.y;
+    const double l = std::hypot(ex[i], ey[i]);
+    if (l > 1e-9) ex[i] /= l, ey[i] /= l;
+  }
   Box out;
   for (std::size_t i = 0; i < box.size(); ++i) {
     const Point& p = box[i];
-    // Along the two edges at the corner, away from the centre.
-    const Point& a = box[(i + 1) % box.size()];
-    const Point& b = box[(i + box.size() - 1) % box.size()];
-    double ux = p.x - a.x, uy = p.y - a.y, vx = p.x - b.x, vy = p.y - b.y;
-    const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
-    if (lu > 1e-9) ux /= lu, uy /= lu;
-    if (lv > 1e-9) vx /= lv, vy /= lv;
-    out[i] = {p.x + d * (ux + vx), p.y + d * (uy + vy)};
+    const std::size_t b = (i + box.size() - 1) % box.size();
+    // Away from corner i + 1, and away from corner i - 1: edge i - 1 negated, which adding
+    // subtracts exactly.
+    out[i] = {p.x + d * (ex[i] - ex[b]), p.y + d * (ey[i] - ey[b])};
   }
   return out;
 }
