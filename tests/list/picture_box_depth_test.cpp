@@ -40,3 +40,65 @@ TEST(Picture_Box_Depth, ReachesAsWorkedByHandAndTellsWhetherAboveAlike) {
 }
 
 }  // namespace
+
+namespace {
+
+// A regular octagon of radius 1 about (5, 5) with a level top edge (a bolt's outline), the unit
+// square wound the other way, and an L whose notch lies inside its hull.
+Points Octagon() {
+  Points out;
+  for (int k = 0; k < 8; ++k) out.push_back({5 + std::cos((k + 0.5) * M_PI / 4), 5 + std::sin((k + 0.5) * M_PI / 4)});
+  return out;
+}
+const Points Square_Turned = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+const Points Ell = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+
+struct Crossing {
+  Points line;
+  const Points* set;
+  double depth;  // by hand; NAN where only the agreement is asked
+};
+
+// Lines through a set, near its edges inside and out, along an edge, through a corner, ending
+// just inside, a point inside, and far out where the numbers leave paper sizes. Where a line runs
+// through the set, the test whether the depth lies at or below 0 may be told without the axes; it
+// must tell what the depth itself tells.
+TEST(Picture_Box_Depth, TellsOfALineThroughASetWhatItsDepthTells) {
+  const Points oct = Octagon();
+  const double inside = std::cos(M_PI / 8);  // the octagon's inner radius
+  const Crossing cases[] = {
+      {{{0.5, -1}, {0.5, 2}}, &Square, 0.5},
+      {{{0.5, -1}, {0.5, 2}}, &Square_Turned, 0.5},
+      {{{-1, 1 - 2e-6}, {2, 1 - 2e-6}}, &Square, 2e-6},
+      {{{-1, 1 - 1e-10}, {2, 1 - 1e-10}}, &Square, 1e-10},
+      {{{-1, 1}, {2, 1}}, &Square, 0},
+      {{{-1, 1 + 1e-7}, {2, 1 + 1e-7}}, &Square, -1e-7},
+      {{{-1, 1.02}, {2, 1.02}}, &Square, -0.02},
+      {{{-1, -1}, {2, 2}}, &Square, NAN},
+      {{{-1, 0.5}, {2e-6, 0.5}}, &Square, 2e-6},
+      {{{-1, 0.5}, {-1e-7, 0.5}}, &Square, -1e-7},
+      {{{0.3, 0.3}, {0.3, 0.3}}, &Square, NAN},
+      {{{1.5, 1.5}, {1.5, 3}}, &Ell, NAN},
+      {{{0.5, 1.5}, {1.5, 0.5}}, &Ell, NAN},
+      {{{3, 5}, {7, 5}}, &oct, NAN},
+      {{{3, 5 + inside - 2e-6}, {7, 5 + inside - 2e-6}}, &oct, 2e-6},
+      {{{3, 5 + inside + 0.02}, {7, 5 + inside + 0.02}}, &oct, -0.02},
+      {{{5, 5}, {5, 9}}, &oct, NAN},
+      {{{-1e5, 0.5}, {1e5, 0.5}}, &Square, 0.5},
+  };
+  for (const Crossing& c : cases) {
+    const Points& set = *c.set;
+    const double depth = Picture_Box_Depth(c.line, set);
+    if (!std::isnan(c.depth)) {
+      EXPECT_NEAR(depth, c.depth, 1e-9) << c.line[0].x << " " << c.line[0].y;
+    }
+    for (double test : {0.0, -1e-12, -1e-8, -0.01, -0.03, -1.0, 0.1}) {
+      EXPECT_EQ(Picture_Box_Depth_Above(c.line.data(), 2, set.data(), set.size(), test), depth > test)
+          << c.line[0].x << " " << c.line[0].y << " " << test;
+      EXPECT_EQ(Picture_Box_Depth_Above(set.data(), set.size(), c.line.data(), 2, test), depth > test)
+          << c.line[0].x << " " << c.line[0].y << " " << test;
+    }
+  }
+}
+
+}  // namespace
