@@ -104,39 +104,35 @@ double Picture_Box_Depth(const std::vector<Picture_Point_Rec>& a, const std::vec
 namespace {
 
 // Whether some point of the segment s lies further than Inside_Margin within every edge line of
-// the polygon p (n corners), on the side its corners turn to. Then the polygon winds around that
-// point and a disc of that radius about it (each edge turns about the point the same way), so the
-// point lies inside the hull of the corners with room all round: along any axis the spans of the
-// segment and of the corners share the point, the corners' with the margin on both sides of it.
-// Every depth taken along an axis is then at least the segment's own span or the margin, above
-// any rounding of numbers this small (each is far beyond 1e-9, the least span the depth tells
-// from a point), so the depth is above 0 and above every test below it: a line that plainly runs
-// through a label or a bolt is told so without the axes. False proves nothing.
+// the polygon p (n corners), on the side its first turn goes to. Then the polygon winds around
+// that point and a disc of that radius about it (each edge turns about the point the same way),
+// so the point lies inside the hull of the corners with room all round: along any axis the spans
+// of the segment and of the corners share the point, the corners' with the margin on both sides
+// of it. Every depth taken along an axis is then at least the segment's own span or the margin,
+// far above any rounding of numbers this small (the least span the depth tells from a point is
+// 1e-9), so the depth is above 0 and above every test below it: a line that plainly runs through
+// a label or a bolt is told so without the axes. False proves nothing.
 bool Runs_Inside(const Picture_Point_Rec* s, const Picture_Point_Rec* p, std::size_t n) {
   constexpr double Inside_Margin = 1e-6, Largest = 1e4;
-  // Twice the area, its sign the way the corners turn; and every number within Largest, so that
-  // rounding stays far below the margin.
-  double area = 0;
-  bool small = std::fabs(s[0].x) <= Largest && std::fabs(s[0].y) <= Largest && std::fabs(s[1].x) <= Largest &&
-               std::fabs(s[1].y) <= Largest;
-  for (std::size_t k = 0; k < n && small; ++k) {
-    const Picture_Point_Rec& u = p[k];
-    const Picture_Point_Rec& w = p[k + 1 == n ? 0 : k + 1];
-    small = std::fabs(u.x) <= Largest && std::fabs(u.y) <= Largest;
-    area += u.x * w.y - w.x * u.y;
-  }
-  if (!small || !(std::fabs(area) > 1e-12)) return false;
-  const double turn = area > 0 ? 1.0 : -1.0;
-  // The part of the segment s[0] + t (s[1] - s[0]) inside every edge line by the margin, clipped
-  // edge by edge: each side's distance times the edge's length is linear in t.
+  // Every number within Largest, so that rounding stays far below the margin.
+  const auto small = [](const Picture_Point_Rec& q) { return std::fabs(q.x) <= Largest && std::fabs(q.y) <= Largest; };
+  if (!small(s[0]) || !small(s[1])) return false;
+  const double first = (p[1].x - p[0].x) * (p[2].y - p[1].y) - (p[1].y - p[0].y) * (p[2].x - p[1].x);
+  if (!(std::fabs(first) > 1e-12)) return false;
+  const double turn = first > 0 ? 1.0 : -1.0;
+  // The part t0 <= t <= t1 of the segment s[0] + t (s[1] - s[0]) inside every edge line by the
+  // margin, clipped edge by edge: each side's distance times the edge's length is linear in t, and
+  // the margin is taken times |ex| + |ey|, no less than the length. The middle of the part meets
+  // each bound but for rounding of a few units in the last place.
   const double dx = s[1].x - s[0].x, dy = s[1].y - s[0].y;
   double t0 = 0, t1 = 1;
   for (std::size_t k = 0; k < n; ++k) {
     const Picture_Point_Rec& u = p[k];
     const Picture_Point_Rec& w = p[k + 1 == n ? 0 : k + 1];
-    const double ex = w.x - u.x, ey = w.y - u.y, length = std::sqrt(ex * ex + ey * ey);
-    if (!(length > Inside_Margin)) return false;
-    const double at_start = turn * (ex * (s[0].y - u.y) - ey * (s[0].x - u.x)) - Inside_Margin * length;
+    if (!small(u)) return false;
+    const double ex = w.x - u.x, ey = w.y - u.y;
+    const double at_start =
+        turn * (ex * (s[0].y - u.y) - ey * (s[0].x - u.x)) - Inside_Margin * (std::fabs(ex) + std::fabs(ey));
     const double along = turn * (ex * dy - ey * dx);
     if (along > 0) {
       t0 = std::max(t0, -at_start / along);
@@ -146,15 +142,6 @@ bool Runs_Inside(const Picture_Point_Rec* s, const Picture_Point_Rec* p, std::si
       return false;
     }
     if (!(t0 <= t1)) return false;
-  }
-  // The middle of that part, tested itself: the clipping only proposes it.
-  const double t = 0.5 * (t0 + t1);
-  const Picture_Point_Rec q{s[0].x + t * dx, s[0].y + t * dy};
-  for (std::size_t k = 0; k < n; ++k) {
-    const Picture_Point_Rec& u = p[k];
-    const Picture_Point_Rec& w = p[k + 1 == n ? 0 : k + 1];
-    const double ex = w.x - u.x, ey = w.y - u.y, length = std::sqrt(ex * ex + ey * ey);
-    if (!(turn * (ex * (q.y - u.y) - ey * (q.x - u.x)) > Inside_Margin * length)) return false;
   }
   return true;
 }
