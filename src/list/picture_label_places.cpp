@@ -1081,8 +1081,8 @@ Pose_Order Flag_Poses(const Flag& f) {
 // the other flags' lines, the other labels (with the room kept about flags' labels), the bolts
 // and the other flags' marks.
 struct Flag_Surroundings {
-  // Of each segment whether it is one of the lines: marked only where the flag tries poses (see
-  // Mark_Flag_Lines), as most flags stand clear where they are drawn.
+  // Of each segment 2 where it is the flag's own, 3 where another flag's line within reach, else
+  // 0; which are lines a pose keeps from tells Is_Line_Near.
   std::vector<char> is_line;
   Extent reach;
   std::vector<const Segment*> flag_lines;
@@ -1162,21 +1162,15 @@ Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
   return out;
 }
 
-// The lines within the flag's reach but its own and its leader's extension, by their present
-// extents. The reach takes in much of the picture: every segment is looked at once rather than
-// cell by cell.
-void Mark_Flag_Lines(const Mover& m, const Flag& f, Flag_Surroundings* near) {
-  const Extent& reach = near->reach;
-  std::vector<char>& is_line = near->is_line;
-  for (std::size_t s = 0; s < m.segments.size(); ++s) {
-    if (is_line[s] == 2) {
-      is_line[s] = 0;
-      continue;
-    }
-    const Extent& e = m.segments[s].extent;
-    is_line[s] = e.x1 >= reach.x0 && e.x0 <= reach.x1 && e.y1 >= reach.y0 && e.y0 <= reach.y1 &&
-                 static_cast<int>(s) != f.extension;
-  }
+// Whether segment s is one of the lines a pose of the flag keeps from: within the flag's reach
+// by its present extent, and neither the flag's own nor its leader's extension. Asked only of
+// the segments that come near a pose tried (most flags stand clear where they are drawn, and
+// the reach takes in much of the picture); no segment moves while a flag tries its poses.
+bool Is_Line_Near(const Mover& m, const Flag& f, const Flag_Surroundings& near, std::size_t s) {
+  if (near.is_line[s] == 2 || static_cast<int>(s) == f.extension) return false;
+  const Extent& e = m.segments[s].extent;
+  const Extent& reach = near.reach;
+  return e.x1 >= reach.x0 && e.x0 <= reach.x1 && e.y1 >= reach.y0 && e.y0 <= reach.y1;
 }
 
 // The flag as it stands in a pose: its label (as read and as the font's box), its lines (the
@@ -1339,7 +1333,7 @@ bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, 
   const Extent grown_extent = Extent_Of(grown);
   if (Depth_Above(Ends{{f.weld, Flag_Point(f, f.knee, q)}}, grown, 0.0)) return false;
   const auto line_through = [&](std::size_t s) {
-    return near.is_line[s] && Depth_Above(m.segments[s].ends, grown, 0.0);
+    return Is_Line_Near(m, f, near, s) && Depth_Above(m.segments[s].ends, grown, 0.0);
   };
   const std::size_t struck = p.struck_line;
   if (struck < m.segments.size() && !Far_Apart(m.segments[struck].extent, grown_extent) && line_through(struck))
@@ -1381,7 +1375,7 @@ bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, 
     // Each crossing adds the same, so the order the lines are found in does not matter.
     const double cost = is_leader ? Leader_Crossing_Cost : Shelf_Crossing_Cost;
     Visit_Segments_Near(m, e, Near_Margin, [&](std::size_t s) {
-      if (near.is_line[s] && Depth_Above(d, m.segments[s].ends, 0.0)) *crossings += cost;
+      if (Is_Line_Near(m, f, near, s) && Depth_Above(d, m.segments[s].ends, 0.0)) *crossings += cost;
       return false;
     });
   }
@@ -1429,12 +1423,11 @@ void Move_Flag(Mover* m, const Flag& f, const Pose& q) {
 // than a leader over a nut.
 void Place_Flag(Mover* m, std::size_t i) {
   const Flag f = Flag_Of(m, i);
-  Flag_Surroundings near = Flag_Surroundings_Of(m, f);
+  const Flag_Surroundings near = Flag_Surroundings_Of(m, f);
   const bool crossed = Crossed(m, f.text.box);
   Flag_Parts parts;
   Flag_Parts_In(*m, f, {0, false, 0, 0}, &parts);
   if (!crossed && Flag_Clear_In(near, parts, false)) return;
-  Mark_Flag_Lines(*m, f, &near);
   Pose_Order poses = Flag_Poses(f);
   // The cheapest pose, crossings counted.
   const Pose* best = nullptr;
