@@ -1192,8 +1192,10 @@ struct Flag_Parts {
   Extent stands, all;
   std::vector<std::size_t> labels_near;  // of the surroundings' labels, those near all
   // The line and the bolt that last ruled a pose out, tested first: the next pose mostly meets
-  // them too. Any one of them rules a pose out, so the order they are tested in does not matter.
+  // them too, and where a bolt ruled out the last, the bolt before the lines. Any one of them
+  // rules a pose out, so the order they are tested in does not matter.
   mutable std::size_t struck_line = SIZE_MAX, struck_bolt = SIZE_MAX;
+  mutable bool bolt_struck = false;
 };
 
 // The label first: a pose is mostly ruled out by its label alone.
@@ -1258,6 +1260,19 @@ bool Any_Flag_Shape(const Flag_Parts& p, const Test& test) {
   return false;
 }
 
+// Whether a part of the flag in the pose comes within Touch of bolt part b of the surroundings
+// (see Flag_Clear_In).
+bool Bolt_Strikes(const Flag_Surroundings& near, const Flag_Parts& p, std::size_t b, bool leader_over_bolts) {
+  const Extent touch{p.all.x0 - Touch, p.all.y0 - Touch, p.all.x1 + Touch, p.all.y1 + Touch};
+  const Area* o = near.others[b];
+  if (Far_Apart(touch, o->extent)) return false;
+  if (Within(p.box, p.box_extent, o->area, o->extent, Touch)) return true;
+  const bool over = leader_over_bolts || near.on_weld[b];
+  return Any_Flag_Shape(p, [&](const auto& d, const Extent& e, bool leader) {
+    return (!leader || !over) && Within(d, e, o->area, o->extent, Touch);
+  });
+}
+
 // Whether the flag in the pose stands clear of every bolt and of every other flag: each of its
 // parts keeps Touch from the bolts, its label keeps Flag_Gap from the other flags' lines and
 // marks and its lines and marks Flag_Gap from their labels, so that each label is read with its
@@ -1267,19 +1282,11 @@ bool Any_Flag_Shape(const Flag_Parts& p, const Test& test) {
 // flag than the distance tested is passed over whole.
 bool Flag_Clear_In(const Flag_Surroundings& near, const Flag_Parts& p, bool leader_over_bolts) {
   const Extent touch{p.all.x0 - Touch, p.all.y0 - Touch, p.all.x1 + Touch, p.all.y1 + Touch};
-  const auto bolt_strikes = [&](std::size_t b) {
-    const Area* o = near.others[b];
-    if (Far_Apart(touch, o->extent)) return false;
-    if (Within(p.box, p.box_extent, o->area, o->extent, Touch)) return true;
-    const bool over = leader_over_bolts || near.on_weld[b];
-    return Any_Flag_Shape(p, [&](const auto& d, const Extent& e, bool leader) {
-      return (!leader || !over) && Within(d, e, o->area, o->extent, Touch);
-    });
-  };
-  if (p.struck_bolt < near.others.size() && bolt_strikes(p.struck_bolt)) return false;
+  const auto bolt_strikes = [&](std::size_t b) { return Bolt_Strikes(near, p, b, leader_over_bolts); };
+  if (p.struck_bolt < near.others.size() && bolt_strikes(p.struck_bolt)) return p.bolt_struck = true, false;
   for (std::size_t b = 0; b < near.others.size(); ++b)
     if (bolt_strikes(b)) {
-      p.struck_bolt = b;
+      p.struck_bolt = b, p.bolt_struck = true;
       return false;
     }
   // The label grown by Flag_Gap, built where something comes near: its corners move by no more
@@ -1329,6 +1336,15 @@ bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, 
     return e.x0 < f.x_min || e.x1 > f.x_max || e.y0 < f.y_min || e.y1 > f.y_max;
   };
   if (outside(p.box_extent)) return false;
+  // Where a bolt ruled out the last pose, it mostly rules out the next: tested before the lines,
+  // it asks no grown box.
+  const bool bolt_first = p.bolt_struck && p.struck_bolt < near.others.size();
+  if (bolt_first) {
+    Flag_Lines_In(m, f, q, parts);
+    if (outside(p.stands)) return false;
+    if (Bolt_Strikes(near, p, p.struck_bolt, leader_over_bolts)) return false;
+  }
+  p.bolt_struck = false;
   const Box grown = Grown(box, Clearance);
   const Extent grown_extent = Extent_Of(grown);
   if (Depth_Above(Ends{{f.weld, Flag_Point(f, f.knee, q)}}, grown, 0.0)) return false;
@@ -1340,8 +1356,10 @@ bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, 
     return false;
   const auto noted_through = [&](std::size_t s) { return line_through(s) && (p.struck_line = s, true); };
   if (Visit_Segments_Near(m, grown_extent, Near_Margin, noted_through)) return false;
-  Flag_Lines_In(m, f, q, parts);
-  if (outside(p.stands)) return false;
+  if (!bolt_first) {
+    Flag_Lines_In(m, f, q, parts);
+    if (outside(p.stands)) return false;
+  }
   std::vector<std::size_t>& labels = parts->labels_near;
   labels.clear();
   for (std::size_t o = 0; o < near.labels.size(); ++o)
