@@ -63,6 +63,13 @@ Box Grown(const Box& box, double d) {
   return out;
 }
 
+// Whether the line plainly runs through the box grown by Clearance, told from the box itself: a
+// point of the line lies further inside the box than Grown moves its corners (twice Clearance at
+// most), so the depth test of the grown box finds the line through it. False proves nothing.
+bool Runs_Through_Grown(const Ends& line, const Box& box) {
+  return Picture_Line_Runs_Inside(line.data(), box.data(), box.size(), 2 * Clearance + 2e-6);
+}
+
 // The axis-parallel extent of a point set.
 struct Extent {
   double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
@@ -1345,13 +1352,18 @@ bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, 
     if (Bolt_Strikes(near, p, p.struck_bolt, leader_over_bolts)) return false;
   }
   p.bolt_struck = false;
+  // The line that last struck a pose, where it plainly runs through the label, before the label
+  // is grown.
+  const Ends leader{{f.weld, Flag_Point(f, f.knee, q)}};
+  const std::size_t struck = p.struck_line;
+  if (struck < m.segments.size() && Is_Line_Near(m, f, near, struck) && Runs_Through_Grown(m.segments[struck].ends, box))
+    return false;
   const Box grown = Grown(box, Clearance);
   const Extent grown_extent = Extent_Of(grown);
-  if (Depth_Above(Ends{{f.weld, Flag_Point(f, f.knee, q)}}, grown, 0.0)) return false;
+  if (Depth_Above(leader, grown, 0.0)) return false;
   const auto line_through = [&](std::size_t s) {
     return Is_Line_Near(m, f, near, s) && Depth_Above(m.segments[s].ends, grown, 0.0);
   };
-  const std::size_t struck = p.struck_line;
   if (struck < m.segments.size() && !Far_Apart(m.segments[struck].extent, grown_extent) && line_through(struck))
     return false;
   const auto noted_through = [&](std::size_t s) { return line_through(s) && (p.struck_line = s, true); };

@@ -101,22 +101,19 @@ double Picture_Box_Depth(const std::vector<Picture_Point_Rec>& a, const std::vec
   return Picture_Box_Depth(a.data(), a.size(), b.data(), b.size());
 }
 
-namespace {
-
-// Whether some point of the segment s lies further than Inside_Margin within every edge line of
-// the polygon p (n corners), on the side its first turn goes to. Then the polygon winds around
-// that point and a disc of that radius about it (each edge turns about the point the same way),
-// so the point lies inside the hull of the corners with room all round: along any axis the spans
-// of the segment and of the corners share the point, the corners' with the margin on both sides
-// of it. Every depth taken along an axis is then at least the segment's own span or the margin,
-// far above any rounding of numbers this small (the least span the depth tells from a point is
-// 1e-9), so the depth is above 0 and above every test below it: a line that plainly runs through
-// a label or a bolt is told so without the axes. False proves nothing.
-bool Runs_Inside(const Picture_Point_Rec* s, const Picture_Point_Rec* p, std::size_t n) {
-  constexpr double Inside_Margin = 1e-6, Largest = 1e4;
-  // Every number within Largest, so that rounding stays far below the margin.
+// A point of the segment inside every edge line by more than margin lies inside the hull of the
+// corners with a disc of that radius about it: the polygon winds around the point and the disc
+// (each edge turns about them the same way). Along any axis the spans of the segment and of the
+// corners then share the point, the corners' with the margin on both sides of it, and so do those
+// of any polygon with a corner less than the margin less 1e-6 from each of these (its span along
+// an axis reaches no less far than theirs, less that): the depth along every axis is
+// at least the segment's own span or 1e-6, far above any rounding of numbers this small (the
+// least span the depth tells from a point is 1e-9), so it is above 0.
+bool Picture_Line_Runs_Inside(const Picture_Point_Rec* s, const Picture_Point_Rec* p, std::size_t n, double margin) {
+  constexpr double Largest = 1e4;
+  // Every number within Largest, so that rounding stays far below 1e-6.
   const auto small = [](const Picture_Point_Rec& q) { return std::fabs(q.x) <= Largest && std::fabs(q.y) <= Largest; };
-  if (!small(s[0]) || !small(s[1])) return false;
+  if (n < 3 || !small(s[0]) || !small(s[1]) || !(margin >= 1e-6)) return false;
   const double first = (p[1].x - p[0].x) * (p[2].y - p[1].y) - (p[1].y - p[0].y) * (p[2].x - p[1].x);
   if (!(std::fabs(first) > 1e-12)) return false;
   const double turn = first > 0 ? 1.0 : -1.0;
@@ -131,8 +128,7 @@ bool Runs_Inside(const Picture_Point_Rec* s, const Picture_Point_Rec* p, std::si
     const Picture_Point_Rec& w = p[k + 1 == n ? 0 : k + 1];
     if (!small(u)) return false;
     const double ex = w.x - u.x, ey = w.y - u.y;
-    const double at_start =
-        turn * (ex * (s[0].y - u.y) - ey * (s[0].x - u.x)) - Inside_Margin * (std::fabs(ex) + std::fabs(ey));
+    const double at_start = turn * (ex * (s[0].y - u.y) - ey * (s[0].x - u.x)) - margin * (std::fabs(ex) + std::fabs(ey));
     const double along = turn * (ex * dy - ey * dx);
     if (along > 0) {
       t0 = std::max(t0, -at_start / along);
@@ -146,13 +142,18 @@ bool Runs_Inside(const Picture_Point_Rec* s, const Picture_Point_Rec* p, std::si
   return true;
 }
 
+namespace {
+
 // The depth of two point sets, or where above is given, whether it is above it: the depth is the
 // least along any axis, so the first axis at or below tells.
 template <bool Above>
 double Box_Depth(const Picture_Point_Rec* a, std::size_t na, const Picture_Point_Rec* b, std::size_t nb, double above) {
-  // A line through the other set is above every test at or below 0 (see Runs_Inside).
+  // A line that plainly runs through the other set is above every test at or below 0 (see
+  // Picture_Line_Runs_Inside): told so without the axes.
+  constexpr double Inside_Margin = 1e-6;
   if (Above && above <= 0 &&
-      ((na == 2 && nb >= 3 && Runs_Inside(a, b, nb)) || (nb == 2 && na >= 3 && Runs_Inside(b, a, na))))
+      ((na == 2 && Picture_Line_Runs_Inside(a, b, nb, Inside_Margin)) ||
+       (nb == 2 && Picture_Line_Runs_Inside(b, a, na, Inside_Margin))))
     return 1;
   double depth = 1e300;
   for (int side = 0; side < 2; ++side) {

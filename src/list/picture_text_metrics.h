@@ -54,6 +54,13 @@ void Picture_Text_Alignment(int code, int alignment_number, double text_angle, d
 double Picture_Box_Depth(const std::vector<Picture_Point_Rec>& a, const std::vector<Picture_Point_Rec>& b);
 double Picture_Box_Depth(const Picture_Point_Rec* a, std::size_t na, const Picture_Point_Rec* b, std::size_t nb);
 // Whether the depth is above depth, as Picture_Box_Depth(...) > depth tells, found without the
-// axes past the first that tells it is not.
+// axes past the first that tells it is not, and for a segment that plainly runs through the other
+// set and a depth at or below 0 without any.
 bool Picture_Box_Depth_Above(const Picture_Point_Rec* a, std::size_t na, const Picture_Point_Rec* b, std::size_t nb,
                              double depth);
+// Whether some point of the segment s (two points) lies further than margin (at least 1e-6)
+// inside every edge line of the polygon p (n corners; on the side its first turn goes to; every
+// number within 1e4). Then the segment reaches into p above depth 0, and so into any polygon
+// with a corner less than margin - 1e-6 from each of p's (p with its corners moved so far, as a
+// box grown). False proves nothing.
+bool Picture_Line_Runs_Inside(const Picture_Point_Rec* s, const Picture_Point_Rec* p, std::size_t n, double margin);

@@ -102,3 +102,35 @@ TEST(Picture_Box_Depth, TellsOfALineThroughASetWhatItsDepthTells) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lines in the unit square, the margin 0.04: a vertical line runs 0.05 inside the left side but
+// not 0.03; a level one from outside ends 0.1 or 0.03 past the left side; a point inside; a line
+// beside the square. Where a line runs inside, it reaches into the square with each corner moved
+// 0.04 - 1e-6 towards the centre (each side then moves in by that over sqrt(2)).
+TEST(Picture_Line_Runs_Inside, TellsALineInsideByTheMarginAndItReachesIntoTheSetWithCornersMovedLess) {
+  struct Inside {
+    Points line;
+    bool inside;  // by hand
+  };
+  const Inside cases[] = {
+      {{{0.5, -1}, {0.5, 2}}, true},      {{{0.05, -1}, {0.05, 2}}, true},   {{{0.03, -1}, {0.03, 2}}, false},
+      {{{-1, 0.5}, {0.1, 0.5}}, true},    {{{-1, 0.5}, {0.03, 0.5}}, false}, {{{0.5, 0.5}, {0.5, 0.5}}, true},
+      {{{1.5, -1}, {1.5, 2}}, false},     {{{-1, 0.05}, {2, 0.05}}, true},
+  };
+  constexpr double Margin = 0.04;
+  const double in = (Margin - 1e-6) / std::sqrt(2.0);
+  const Points moved = {{in, in}, {1 - in, in}, {1 - in, 1 - in}, {in, 1 - in}};
+  for (const Inside& c : cases) {
+    EXPECT_EQ(Picture_Line_Runs_Inside(c.line.data(), Square.data(), 4, Margin), c.inside) << c.line[0].x;
+    EXPECT_EQ(Picture_Line_Runs_Inside(c.line.data(), Square_Turned.data(), 4, Margin), c.inside) << c.line[0].x;
+    if (c.inside) {
+      EXPECT_GT(Picture_Box_Depth(c.line, moved), 0.0) << c.line[0].x;
+    }
+  }
+  // A margin below 1e-6 proves nothing.
+  EXPECT_FALSE(Picture_Line_Runs_Inside(cases[0].line.data(), Square.data(), 4, 1e-7));
+}
+
+}  // namespace
