@@ -1481,7 +1481,13 @@ void Place_Flag(Mover* m, std::size_t i) {
 // What stands within a moving unit's reach: lines, the other labels by their whole font boxes
 // (the ink box is smaller than the words a reader tells apart) and the bolts.
 struct Unit_Surroundings {
-  std::vector<char> is_line;  // of each segment whether it is a line within reach
+  // The reach: a segment whose extent meets it is a line within reach. Asked only of the segments
+  // that come near a place tried; no segment moves while a unit tries its places.
+  Extent reach;
+  bool Is_Line(const Segment& s) const {
+    const Extent& e = s.extent;
+    return e.x1 >= reach.x0 && e.x0 <= reach.x1 && e.y1 >= reach.y0 && e.y0 <= reach.y1;
+  }
   std::vector<const Box*> labels;
   std::vector<Extent> label_extents;
   std::vector<const Area*> others;
@@ -1493,11 +1499,7 @@ Unit_Surroundings Unit_Surroundings_Of(Mover* m, const std::vector<std::size_t>&
   const Extent r{bx0 - (reach + Clearance), by0 - (reach + Clearance), bx1 + (reach + Clearance), by1 + (reach + Clearance)};
   const auto near = [&](const Extent& e) { return e.x1 >= r.x0 && e.x0 <= r.x1 && e.y1 >= r.y0 && e.y0 <= r.y1; };
   Unit_Surroundings out;
-  out.is_line.assign(m->segments.size(), 0);
-  Visit_Segments_Near(*m, r, 0.0, [&](std::size_t s) {
-    if (near(m->segments[s].extent)) out.is_line[s] = 1;
-    return false;
-  });
+  out.reach = r;
   for (std::size_t j = 0; j < m->texts.size(); ++j) {
     if (std::find(unit.begin(), unit.end(), j) != unit.end()) continue;
     const Extent e = Extent_Of(m->texts[j].whole);
@@ -1529,7 +1531,7 @@ bool Unit_Free_At(const Mover& m, const std::vector<std::size_t>& unit, const Un
     Extent grown_extent;
     bool built = false;
     const auto line_through = [&](std::size_t s) {
-      if (!near.is_line[s]) return false;
+      if (!near.Is_Line(m.segments[s])) return false;
       if (!built) grown = Grown(box, Clearance), grown_extent = Extent_Of(grown), built = true;
       return !Far_Apart(m.segments[s].extent, grown_extent) && Depth_Above(m.segments[s].ends, grown, 0.0);
     };
