@@ -106,12 +106,13 @@ double Picture_Box_Depth(const std::vector<Picture_Point_Rec>& a, const std::vec
 // (each edge turns about them the same way). Along any axis the spans of the segment and of the
 // corners then share the point, the corners' with the margin on both sides of it, and so do those
 // of any polygon with a corner less than the margin less 1e-6 from each of these (its span along
-// an axis reaches no less far than theirs, less that): the depth along every axis is
-// at least the segment's own span or 1e-6, far above any rounding of numbers this small (the
-// least span the depth tells from a point is 1e-9), so it is above 0.
+// an axis reaches no less far than theirs, less that). The depth along every axis is then at
+// least the segment's own span or 1e-6, far above any rounding of numbers this small (the least
+// span the depth tells from a point is 1e-9), so it is above 0.
 bool Picture_Line_Runs_Inside(const Picture_Point_Rec* s, const Picture_Point_Rec* p, std::size_t n, double margin) {
-  constexpr double Largest = 1e4;
-  // Every number within Largest, so that rounding stays far below 1e-6.
+  // Every number within Largest and every edge no shorter than Shortest (|ex| + |ey|), so that
+  // rounding, the edges' directions' too, stays far below 1e-6.
+  constexpr double Largest = 1e3, Shortest = 1e-2;
   const auto small = [](const Picture_Point_Rec& q) { return std::fabs(q.x) <= Largest && std::fabs(q.y) <= Largest; };
   if (n < 3 || !small(s[0]) || !small(s[1]) || !(margin >= 1e-6)) return false;
   const double first = (p[1].x - p[0].x) * (p[2].y - p[1].y) - (p[1].y - p[0].y) * (p[2].x - p[1].x);
@@ -128,6 +129,7 @@ bool Picture_Line_Runs_Inside(const Picture_Point_Rec* s, const Picture_Point_Re
     const Picture_Point_Rec& w = p[k + 1 == n ? 0 : k + 1];
     if (!small(u)) return false;
     const double ex = w.x - u.x, ey = w.y - u.y;
+    if (!(std::fabs(ex) + std::fabs(ey) >= Shortest)) return false;
     const double at_start = turn * (ex * (s[0].y - u.y) - ey * (s[0].x - u.x)) - margin * (std::fabs(ex) + std::fabs(ey));
     const double along = turn * (ex * dy - ey * dx);
     if (along > 0) {
