@@ -1356,7 +1356,8 @@ bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, 
   // is grown.
   const Ends leader{{f.weld, Flag_Point(f, f.knee, q)}};
   const std::size_t struck = p.struck_line;
-  if (struck < m.segments.size() && Is_Line_Near(m, f, near, struck) && Runs_Through_Grown(m.segments[struck].ends, box))
+  if (struck < m.segments.size() && Is_Line_Near(m, f, near, struck) &&
+      Runs_Through_Grown(m.segments[struck].ends, box))
     return false;
   const Box grown = Grown(box, Clearance);
   const Extent grown_extent = Extent_Of(grown);

@@ -130,7 +130,8 @@ bool Picture_Line_Runs_Inside(const Picture_Point_Rec* s, const Picture_Point_Re
     if (!small(u)) return false;
     const double ex = w.x - u.x, ey = w.y - u.y;
     if (!(std::fabs(ex) + std::fabs(ey) >= Shortest)) return false;
-    const double at_start = turn * (ex * (s[0].y - u.y) - ey * (s[0].x - u.x)) - margin * (std::fabs(ex) + std::fabs(ey));
+    const double at_start =
+        turn * (ex * (s[0].y - u.y) - ey * (s[0].x - u.x)) - margin * (std::fabs(ex) + std::fabs(ey));
     const double along = turn * (ex * dy - ey * dx);
     if (along > 0) {
       t0 = std::max(t0, -at_start / along);

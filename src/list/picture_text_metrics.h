@@ -60,7 +60,7 @@ bool Picture_Box_Depth_Above(const Picture_Point_Rec* a, std::size_t na, const P
                              double depth);
 // Whether some point of the segment s (two points) lies further than margin (at least 1e-6)
 // inside every edge line of the polygon p (n corners; on the side its first turn goes to; every
-// number within 1e3, every edge at least 0.01 long). Then the segment reaches into p above depth 0, and so into any polygon
-// with a corner less than margin - 1e-6 from each of p's (p with its corners moved so far, as a
-// box grown). False proves nothing.
+// number within 1e3, every edge at least 0.01 long). Then the segment reaches into p above depth
+// 0, and so into any polygon with a corner less than margin - 1e-6 from each of p's (p with its
+// corners moved so far, as a box grown). False proves nothing.
 bool Picture_Line_Runs_Inside(const Picture_Point_Rec* s, const Picture_Point_Rec* p, std::size_t n, double margin);
