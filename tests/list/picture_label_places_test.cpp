@@ -158,6 +158,18 @@ TEST(Picture_Labels, StruckByALineFromAfarMoveToTheNearestFreePlace) {
   EXPECT_EQ(Place_Picture_Labels(in, true, 0, 10, 0, 6), out);
 }
 
+// Lines drawn one after another close together stand in the lookup as one run with their joint
+// extent: here a tick at (2.1 .. 2.15, 3.2 .. 3.25) below "Ab" and, last, the line x = 2.1 from
+// 2.75 to 3.25 through it. The run's extent must take in the last line: "Ab" moves right by 0.12
+// as above (the tick stays 0.15 below its moved ink; up or down it would have to go 0.3 at least).
+TEST(Picture_Labels, StruckByTheLastLineOfAShortRunMove) {
+  const std::vector<std::string> in = {" 30", " 13 0.2", " 1  2.1 3.25 2.15 3.25", " 1  2.15 3.25 2.15 3.2",
+                                       " 1  2.1 2.75 2.1 3.25", " 2 2.0 3.0 \xAE" "Ab\xAF", " 31"};
+  std::vector<std::string> out = in;
+  out[5] = " 2 2.120000 3.000000 \xAE" "Ab\xAF";
+  EXPECT_EQ(Place_Picture_Labels(in, true, 0, 10, 0, 6), out);
+}
+
 // The texts of one record group move together, also where a text of a group within it is drawn
 // between them. "Ab" at (2, 3) stands on the line x = 2.1 as above; the group's second "Ab" at
 // (3, 4) (its ink from 3.01 to 3.2494) is clear of the line x = 3.3 beside it, but moved right with
