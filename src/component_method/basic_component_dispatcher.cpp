@@ -8,6 +8,7 @@
 #include "component_method/component_input_mapping.h"
 #include "component_method/component_result_transfer.h"
 #include "component_method/joint_lever_arm.h"
+#include "component_method/joint_shear_resistance.h"
 #include "components/column_flange_bending.h"
 #include "components/column_web_tension.h"
 #include "components/component_table.h"
@@ -186,8 +187,7 @@ int Run_Gk6(Run& r) {
 
 // Bolts of model row i counted for shear.
 int Shear_Bolts(const Run& r, int i) {
-  if (r.joint->geometry.simplified_shear) return Side_Of(r)->bolts_per_row;
-  return r.block->bolts_per_row[std::clamp(i, 0, Max_Bolt_Rows - 1)];
+  return Shear_Row_Bolts(r.joint, Side_Of(r), r.block, i);
 }
 
 // The tension resistance of the bolts of each row: one line when every row carries the full

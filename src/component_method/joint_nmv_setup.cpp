@@ -7,6 +7,7 @@
 #include "component_method/component_state.h"
 #include "component_method/joint_lever_arm.h"
 #include "component_method/joint_nmv.h"
+#include "component_method/joint_shear_resistance.h"
 #include "elements/fastener_shear_bearing.h"
 #include "foundation/utilisation_verdicts.h"
 
@@ -187,7 +188,7 @@ int Calc_Joint_MNV_Interaction(const Joint_Rec* joint, int side, Joint_Side_Resu
     if (i >= first_shear_row) {
       V = Unset;
       if (Has(b, 11)) {
-        const int count = joint->geometry.simplified_shear ? s->bolts_per_row : b->bolts_per_row[i];
+        const int count = Shear_Row_Bolts(joint, s, b, i);
         V = double(count) / per_row * b->gk11.F_v_Rd_row_bolts;
       }
       if (Has(b, 12) && b->gk12.F_b_Rd_row[i] < Unset) V = std::min(V, b->gk12.F_b_Rd_row[i]);
@@ -203,7 +204,7 @@ int Calc_Joint_MNV_Interaction(const Joint_Rec* joint, int side, Joint_Side_Resu
     double F[Max_Bolt_Rows] = {};
     for (int k = 0; k < n; ++k) {
       const int i = first_shear_row + k;
-      count[k] = joint->geometry.simplified_shear ? s->bolts_per_row : b->bolts_per_row[i];
+      count[k] = Shear_Row_Bolts(joint, s, b, i);
       F[k] = in->t[i].FvR;
     }
     Apply_Bolt_Group_Rule(n, count, b->gk11.F_v_Rd_row_bolts / per_row, b->gk12.F_b_Rd_bolt_min + first_shear_row,

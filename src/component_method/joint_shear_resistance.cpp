@@ -54,12 +54,11 @@ void Row_Shear(const Joint_Rec* joint, const Joint_Side_Rec* s, Joint_Side_Resul
     Bold(list, "Abscher-/Lochleibungstragfähigkeit"_cp, "", true);
     if (detail >= 1) Add_List_Paragraph_Space(0.3);
   }
-  auto count_of = [&](int r) { return joint->geometry.simplified_shear ? s->bolts_per_row : b->bolts_per_row[r]; };
   for (int r = first; r <= last; ++r) {
     F[r] = 1e10;
     if (Is_Component_Computed(b, 11)) {
       if (end_plate) {
-        const int count = count_of(r);
+        const int count = Shear_Row_Bolts(joint, s, b, r);
         if (count >= 1) F[r] = std::min(F[r], double(count) / per_row * b->gk11.F_v_Rd_row_bolts);
       } else if (s->bolts_per_row > 0) {
         F[r] = std::min(F[r], double(s->bolts_per_row) / per_row * b->gk11.F_v_Rd_row_bolts);
@@ -83,7 +82,7 @@ void Row_Shear(const Joint_Rec* joint, const Joint_Side_Rec* s, Joint_Side_Resul
     int count[Max_Bolt_Rows] = {};
     double before = 0.0;
     for (int r = from; r <= to; ++r) {
-      count[r - from] = end_plate ? count_of(r) : s->bolts_per_row;
+      count[r - from] = end_plate ? Shear_Row_Bolts(joint, s, b, r) : s->bolts_per_row;
       before += F[r];
     }
     const double F_min = Apply_Bolt_Group_Rule(to - from + 1, count, F_v, b->gk12.F_b_Rd_bolt_min + from,
@@ -182,6 +181,11 @@ void Row_Shear(const Joint_Rec* joint, const Joint_Side_Rec* s, Joint_Side_Resul
 }
 
 }  // namespace
+
+int Shear_Row_Bolts(const Joint_Rec* joint, const Joint_Side_Rec* s, const Joint_Side_Result_Rec* b, int r) {
+  if (joint->geometry.simplified_shear) return s->bolts_per_row;
+  return b->bolts_per_row[std::clamp(r, 0, Max_Bolt_Rows - 1)];
+}
 
 int Calc_Joint_Shear_Step(Joint_Rec* joint, int side, Joint_Side_Result_Rec* b, FILE* list, int detail, int interaction,
                           int bending) {

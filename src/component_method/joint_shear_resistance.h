@@ -9,6 +9,10 @@
 #include "joint/joint_record.h"
 #include "results/result_records.h"
 
+// The bolts of row r counted in shear: the side's bolts per row under the simplified shear
+// rule, else the row's own.
+int Shear_Row_Bolts(const Joint_Rec* joint, const Joint_Side_Rec* s, const Joint_Side_Result_Rec* b, int r);
+
 // bending: the bending step ran (one result group of the summary). 0, or 1 when a check failed.
 int Calc_Joint_Shear_Step(Joint_Rec* joint, int side, Joint_Side_Result_Rec* block, FILE* list, int detail,
                           int interaction, int bending);
