@@ -27,25 +27,27 @@ double Present(double R) { return R > Unset_Limit ? 0.0 : R; }
 
 struct Group_Plan {
   bool column = false, beam = false;  // the side's zones with group values
-  bool automatic = false;             // the automatic groups' tables
-  bool every = false;                 // the tables besides the governing group (it is reported, each counts)
+  bool tables = false;                // the automatic groups' tables
+  bool table_only = false;            // automatic groups that report every group
   int count = 0;
 };
 
-// The tension groups of step 2: per zone, either the automatic table or one group over the
-// marked rows.
+// The tension groups of step 2: per zone the automatic table, and one group over the marked
+// rows. Where the automatic groups report every group (methods 1 and 2) the marked rows are
+// only the column's rows above its first stiffener, a group no table holds; method 1's rows
+// already hold its table's groups.
 Group_Plan Plan_Groups(const Joint_Rec* joint, const Joint_Side_Result_Rec* b, int n_t) {
   Group_Plan p;
   const Joint_Geometry_Rec* g = &joint->geometry;
   const int method = g->auto_bolt_groups ? g->auto_group_method : 0;
-  if (method == 1 || n_t < 2) return p;
-  p.automatic = method == 2;
-  p.every = g->auto_bolt_groups && method == 0;
-  auto zone = [&](const double* table, const int32_t* marks, double single) {
+  if (n_t < 2) return p;
+  p.table_only = g->auto_bolt_groups && method >= 1;
+  p.tables = method == 2 || (g->auto_bolt_groups && method == 0);
+  auto zone = [&](const double* table, const int32_t* marks, double single, bool column) {
     int count = 0;
-    if (p.automatic || p.every)
+    if (p.tables)
       for (int k = 0; k < Max_Row_Groups; ++k) count += table[k] > Eps;
-    if (!p.automatic) {
+    if (!p.table_only || column) {
       bool marked = false;
       for (int r = 0; r < n_t; ++r) marked = marked || marks[r];
       count += marked && single > Eps ? 1 : 0;
@@ -53,12 +55,12 @@ Group_Plan Plan_Groups(const Joint_Rec* joint, const Joint_Side_Result_Rec* b, i
     return count;
   };
   if (Has(b, 3) || Has(b, 4)) {
-    const int c = zone(b->gk4.F_t_fc_Rd_groups, b->gk4.row_in_group_cf, b->gk4.F_t_fc_Rd_group);
+    const int c = zone(b->gk4.F_t_fc_Rd_groups, b->gk4.row_in_group_cf, b->gk4.F_t_fc_Rd_group, true);
     p.column = c > 0;
     p.count += c;
   }
   if (Has(b, 5) || Has(b, 8)) {
-    const int c = zone(b->gk5.F_t_ep_Rd_groups, b->gk5.row_in_group_ep, b->gk5.F_t_ep_Rd_group);
+    const int c = zone(b->gk5.F_t_ep_Rd_groups, b->gk5.row_in_group_ep, b->gk5.F_t_ep_Rd_group, false);
     p.beam = c > 0;
     p.count += c;
   }
@@ -68,24 +70,24 @@ Group_Plan Plan_Groups(const Joint_Rec* joint, const Joint_Side_Result_Rec* b, i
 void Fill_Groups(const Group_Plan& p, const Joint_Side_Result_Rec* b, int n_t, Joint_NMV_Input_Rec* in) {
   int k = 0;
   auto zone = [&](const double* table, const double* table_2, const int32_t* first, const int32_t* last,
-                  const int32_t* marks, double single_a, double single_b, double single) {
-    if (p.automatic || p.every) {
+                  const int32_t* marks, double single_a, double single_b, double single, bool column) {
+    if (p.tables) {
       for (int i = 0; i < Max_Row_Groups && k < in->n_tg; ++i) {
         if (table[i] <= Eps) continue;
         double FR = table[i];
         if (table_2[i] > Eps && table_2[i] < FR) FR = table_2[i];
         in->tg[k++] = NMV_Group{Present(FR), first[i], last[i], 0};
       }
-      if (p.automatic) return;
     }
+    if (p.table_only && !column) return;
     int a = -1, z = -1;
     for (int r = 0; r < n_t; ++r)
       if (marks[r]) {
         if (a < 0) a = r;
         z = r;
       }
-    // Beside the tables the governing group counts only as the plan counted it.
-    if (p.every && !(a >= 0 && single > Eps)) return;
+    // The marked rows' group counts only as the plan counted it.
+    if (!(a >= 0 && single > Eps)) return;
     double FR = Unset;
     Lower(&FR, single_a);
     Lower(&FR, single_b);
@@ -93,10 +95,10 @@ void Fill_Groups(const Group_Plan& p, const Joint_Side_Result_Rec* b, int n_t, J
   };
   if (p.column)
     zone(b->gk4.F_t_fc_Rd_groups, b->gk3.F_t_wc_Rd_groups, b->gk4.group_first_row_cf, b->gk4.group_last_row_cf,
-         b->gk4.row_in_group_cf, b->gk3.F_t_wc_Rd_group, b->gk4.F_t_fc_Rd_group, b->gk4.F_t_fc_Rd_group);
+         b->gk4.row_in_group_cf, b->gk3.F_t_wc_Rd_group, b->gk4.F_t_fc_Rd_group, b->gk4.F_t_fc_Rd_group, true);
   if (p.beam)
     zone(b->gk5.F_t_ep_Rd_groups, b->gk8.F_t_wb_Rd_groups, b->gk5.group_first_row_ep, b->gk5.group_last_row_ep,
-         b->gk5.row_in_group_ep, b->gk5.F_t_ep_Rd_group, b->gk8.F_t_wb_Rd_group, b->gk5.F_t_ep_Rd_group);
+         b->gk5.row_in_group_ep, b->gk5.F_t_ep_Rd_group, b->gk8.F_t_wb_Rd_group, b->gk5.F_t_ep_Rd_group, false);
 }
 
 // One kept programme per joint side and kind of solve (plain, triangular), for the thread's

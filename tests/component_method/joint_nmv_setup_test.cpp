@@ -142,6 +142,30 @@ TEST(Joint_MNV_Interaction, Rows_In_Shear_Are_One_Group_Of_Bolts) {
   EXPECT_NEAR(b.u_m, 100.0 / 152.0, 1e-9);
 }
 
+// Automatic groups that report every group (methods 1 and 2): rows 1–2 stand above the
+// column's first stiffener, a group no table holds (column flange 300 kN); rows alone 200 and
+// 250 kN, web in compression 500 kN. Sagging: F_1 + F_2 ≤ 300 with F_1 ≤ 200 gives F_1 = 200,
+// F_2 = 100, M = 0.35·200 + 0.25·100 = 95 kNm, U = 100/95 (without the group 132.5 kNm).
+TEST(Joint_MNV_Interaction, The_Group_Above_The_First_Stiffener_Bounds_Its_Rows) {
+  for (int method : {0, 1, 2}) {
+    Interaction f;
+    f.joint->geometry.auto_bolt_groups = method > 0 ? 1 : 0;
+    f.joint->geometry.auto_group_method = method;
+    Joint_Side_Result_Rec& b = f.Block();
+    b.gk2.F_c_wc_Rd = 500e3;
+    b.gk4.F_t_fc_Rd_row[0] = 200e3;
+    b.gk4.F_t_fc_Rd_row[1] = 250e3;
+    b.gk4.row_in_group_cf[0] = b.gk4.row_in_group_cf[1] = 1;
+    b.gk4.F_t_fc_Rd_group = 300e3;
+    b.gk5.F_t_ep_Rd_row[0] = b.gk5.F_t_ep_Rd_row[1] = 400e3;
+    Set_Component_Computed(&b, 4);
+    ASSERT_EQ(Calc_Joint_MNV_Interaction(f.joint.get(), 0, &b), 0) << method;
+    EXPECT_NEAR(b.f_tr_rd[0], 200e3, 1e-3) << method;
+    EXPECT_NEAR(b.f_tr_rd[1], 100e3, 1e-3) << method;
+    EXPECT_NEAR(b.u_m, 100.0 / 95.0, 1e-9) << method;
+  }
+}
+
 TEST(Joint_MNV_Interaction, Not_Applicable_Leaves_The_Block) {
   Interaction welded;
   welded.joint->geometry.sides[0].connection_kind = Connection_Welded;
