@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/list_view/list_markup.h"
+
 namespace {
 
 // Advance widths of DejaVu Sans in 1/2048 em of the printable ASCII characters from ' '.
@@ -44,6 +46,27 @@ double Picture_Text_Width_Em(const std::string& shown) {
     w += (b >= 32 && b < 127 ? Advance[b - 32] : 1300) / 2048.0;
   }
   return w;
+}
+
+double List_Line_Width(std::string_view cp850, int style, double tab) {
+  const List_Marked_Text_Rec m = Parse_List_Markup(cp850);
+  const double em = Picture_Text_Style_Height(style);
+  double x = 0.0;
+  for (const List_Text_Run_Rec& run : m.runs) {
+    double scale = run.look.superscript || run.look.subscript ? 0.7 : 1.0;
+    if (run.look.small) scale *= 0.8;
+    if (run.look.large) scale *= 1.2;
+    if (run.look.bold) scale *= 1.125;
+    for (int i = run.start; i < run.end && i < static_cast<int>(m.utf8.size()); ++i) {
+      const auto b = static_cast<unsigned char>(m.utf8[static_cast<std::size_t>(i)]);
+      if (b == '\t') {
+        x = tab > 0.0 ? (std::floor(x / tab + 1e-9) + 1.0) * tab : x;
+      } else if (b < 0x80 || b >= 0xC0) {  // one code point: its first byte
+        x += (b >= 32 && b < 127 ? Advance[b - 32] : 1300) / 2048.0 * em * scale;
+      }
+    }
+  }
+  return x;
 }
 
 void Picture_Text_Box_Offsets(const std::string& shown, double em, double angle, int h, int v,

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A point of a picture in paper centimetres.
@@ -28,6 +29,10 @@ std::string Picture_Text_Shown(const std::string& text);
 // The width of the shown characters in em (a character beyond printable ASCII counts as a
 // digit).
 double Picture_Text_Width_Em(const std::string& shown);
+// The width (cm) a line of list text takes in the viewer's font at a text style: its markup
+// read (sub- and superscripts at 0.7, small at 0.8, large at 1.2, bold an eighth wider, which
+// DejaVu Sans Bold does not exceed), a tab reaching the next multiple of tab (cm).
+double List_Line_Width(std::string_view cp850, int style, double tab);
 // The box of a text of letter height em (cm) anchored at (x, y) in a picture whose y runs down
 // the paper when y_down, with the viewer's alignment (h: 0 left, 1 centre, 2 right; v: 0
 // baseline, 1 middle, 2 top) and angle (degrees, counter-clockwise on the paper), turned by

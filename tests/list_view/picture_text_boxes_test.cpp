@@ -175,6 +175,47 @@ TEST_P(Picture_Text_Boxes, HoldTheRenderedInkAndAreNotMuchLarger) {
   }
 }
 
+// The width of a list line as the load table measures it against its sketch, against where the
+// rendered line ends: a bold heading, lines with a tab, subscripts and a grey name. Never short
+// of the ink (a line would reach the sketch), at most 0.15 cm beyond it.
+TEST(List_Line_Width, EndsWhereTheRenderedLineEnds) {
+  if (!Have_Poppler()) GTEST_SKIP() << "poppler-utils are not installed";
+  const std::vector<std::string> lines = {
+      " \xCEHSchnittgr\x94\xE1" "en im Schnittpunkt der Systemachsen bezogen auf die ungevoutete Tr\x84gerachse",
+      " Lk 1: \xCEt\xCE{C 1 110 110 110}Grundkombination Wind von links\xCE{C 768}",
+      "  \xCEtN\xCE\\j,c1,Ed\xCEr = -120.00 kN  M\xCE\\j,c1,Ed\xCEr = -100.00 kNm  V\xCE\\j,c1,Ed\xCEr = -50.00 kN  (berechnet)",
+      "  \xCEtM\xCE\\j,b,Ed\xCEr = -90.00 kNm  V\xCE\\j,b,Ed\xCEr = 60.00 kN",
+      " Lk 2:  \xCEtN\xCE\\b1,Ed\xCEr = 4.00 kN  (rechts)",
+  };
+  // The heading's paragraph, then the lines' with a tab stop every 5 cm, as the load table writes them.
+  std::string list = "\n#SHOWPARA\n0x0\n4\n-1\n" + lines[0] + "\n#END_OF_TEXT\n0x4\n0x40\n4\n0x2\n2 5\n-1\n";
+  for (std::size_t k = 1; k < lines.size(); ++k) list += lines[k] + "\n";
+  list += "#END_OF_TEXT\n0x0\n-1\n";
+  Temp_Folder folder;
+  const std::string path = folder.File("W.OLI"), pdf = folder.File("W.pdf");
+  Write_File(path, list);
+  List_View_Result_Rec result;
+  ASSERT_EQ(Render_List_File_To_Pdf(path, pdf, &result), 0) << result.error;
+  // The right end of each rendered line (cm from the text area's left edge, 2 cm in).
+  std::vector<std::pair<double, double>> ends;  // bottom (pt), end (cm)
+  for (const Placed_Word& w : Pdf_Words(pdf)) {
+    if (w.page != 1 || w.y0 < 1.5 * 72.0 / 2.54) continue;  // the page head
+    const double end = w.x1 / 72.0 * 2.54 - 2.0;
+    // A subscript's box ends about 1 pt below its line's.
+    auto line = std::find_if(ends.begin(), ends.end(), [&](const auto& e) { return std::fabs(e.first - w.y1) < 3.0; });
+    if (line == ends.end()) ends.emplace_back(w.y1, end);
+    else line->second = std::max(line->second, end);
+  }
+  std::sort(ends.begin(), ends.end());
+  ASSERT_EQ(ends.size(), lines.size());
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    SCOPED_TRACE(k);
+    const double width = List_Line_Width(lines[k], 4, 5.0);
+    EXPECT_GE(width, ends[k].second - 0.02) << ends[k].second;
+    EXPECT_LE(width, ends[k].second + 0.15) << ends[k].second;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pictures, Picture_Text_Boxes, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "YDown" : "YUp"; });
 
