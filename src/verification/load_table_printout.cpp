@@ -1,14 +1,19 @@
 #include "verification/load_table_printout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "foundation/code_page.h"
 #include "foundation/string_helpers.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_file.h"
 #include "list/list_stream.h"
+#include "list/picture_text_metrics.h"
 #include "platform/list_library.h"
 #include "results/result_records.h"
 
@@ -70,11 +75,57 @@ std::string Header(int mode, int member, int q, const char* suffix) {
   return std::string(lead, ' ') + symbol + std::string(trail > 0 ? trail : 0, ' ');
 }
 
-void Print_Value(FILE* list, int mode, int member, int q, const char* suffix, double stored) {
+// The line form's text: written to the list, or, without a list, only gathered line by line
+// (to be measured against the sketch beside it).
+class Line_Form_Out {
+ public:
+  explicit Line_Form_Out(FILE* list) : list_(list) {}
+  // Paragraph text.
+  void Text(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = Format(format, args);
+    va_end(args);
+    if (list_) Print_List_Text(list_, "%s", text.c_str());
+    else Gather(text);
+  }
+  // Straight to the list file (a combination's name), the paragraph going on after it.
+  void Direct(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = Format(format, args);
+    va_end(args);
+    if (list_) Print_To_Stream(list_, "%s", text.c_str());
+    else Gather(text);
+  }
+  void Line_Start(int state) {
+    if (list_) OLI_Set_Line_Start_State(list_, state);
+  }
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+ private:
+  static std::string Format(const char* format, va_list args) {
+    char text[1000];
+    const int n = std::vsnprintf(text, sizeof text, format, args);
+    // As the list's own writer: a text of 1000 characters or more is not written.
+    return n < 0 || n >= static_cast<int>(sizeof text) ? std::string() : std::string(text, std::size_t(n));
+  }
+  void Gather(const std::string& text) {
+    if (lines_.empty()) lines_.emplace_back();
+    for (char c : text) {
+      if (c == '\n') lines_.emplace_back();
+      else lines_.back() += c;
+    }
+  }
+  FILE* list_;
+  std::vector<std::string> lines_;
+};
+
+void Print_Value(Line_Form_Out& out, int mode, int member, int q, const char* suffix, double stored) {
   const double shown = q == 1 ? stored * 1e-6 : stored * 0.001;
   const char* unit = q == 1 ? " = %.2lf kNm  " : mode == Load_Mode_Plane_EC3 && member == 1 ? " = %.2lf kN   " : " = %.2lf kN  ";
   const std::string format = Symbol(mode, member, q, suffix) + unit;
-  Print_List_Text(list, format.c_str(), shown);
+  out.Text(format.c_str(), shown);
 }
 
 bool Member_Given(const double* v) {
@@ -132,29 +183,28 @@ Sketch Choose_Sketch(const Joint_Geometry_Rec& g, int mode) {
   return s;
 }
 
-void Print_Heading(FILE* list, const Load_Set_Rec& set) {
+void Print_Heading(Line_Form_Out& out, const Load_Set_Rec& set) {
   switch (set.mode) {
     case Load_Mode_Face_EC3:
     case Load_Mode_Face_Statics:
-      Print_List_Text(list, "%s╬HSchnittgrößen im Anschnitt der Verbindung bezogen auf die Systemachsen\n"_cp, Line_Prefix);
+      out.Text("%s╬HSchnittgrößen im Anschnitt der Verbindung bezogen auf die Systemachsen\n"_cp, Line_Prefix);
       break;
     case Load_Mode_Node:
-      Print_List_Text(list, "%s╬HSchnittgrößen im Schnittpunkt der Systemachsen"_cp, Line_Prefix);
-      if (set.unhaunched_axis == 1) Print_List_Text(list, "%s", " bezogen auf die ungevoutete Trägerachse"_cp);
-      Print_List_Text(list, "\n");
+      out.Text("%s╬HSchnittgrößen im Schnittpunkt der Systemachsen"_cp, Line_Prefix);
+      if (set.unhaunched_axis == 1) out.Text("%s", " bezogen auf die ungevoutete Trägerachse"_cp);
+      out.Text("\n");
       break;
     case Load_Mode_Plane_EC3:
-      Print_List_Text(list, "%s╬HSchnittgrößen im Anschnitt der Verbindung senkrecht zur Anschlussebene\n"_cp,
+      out.Text("%s╬HSchnittgrößen im Anschnitt der Verbindung senkrecht zur Anschlussebene\n"_cp,
                       Line_Prefix);
       break;
     default: break;
   }
 }
 
-void Print_Line_Form(const Joint_Rec& joint, FILE* list, int results_level) {
+void Print_Line_Form(const Joint_Rec& joint, Line_Form_Out& out, int results_level) {
   const Load_Set_Rec& set = joint.load_set;
   const Joint_Geometry_Rec& g = joint.geometry;
-  Set_List_Tab_Interval(2, 5.0);
   if (set.mode == Load_Mode_None) return;
   const Load_Case_Rec* cases = Get_Load_Mode_Cases(&set, set.mode);
   if (cases == nullptr) return;
@@ -162,18 +212,18 @@ void Print_Line_Form(const Joint_Rec& joint, FILE* list, int results_level) {
   const bool computed_column = set.mode == Load_Mode_Node && g.kind == Joint_Kind_Frame_Corner && g.sub_kind != 3;
   for (int i = 0; i < set.count; ++i) {
     const Load_Case_Rec& c = cases[i];
-    Print_List_Text(list, "%sLk %d", Line_Prefix, i + 1);
+    out.Text("%sLk %d", Line_Prefix, i + 1);
     const std::string name = Name_Text(c);
     if (results_level != 3 && !name.empty()) {
-      Print_To_Stream(list, ": ╬t%s\n"_cp, Get_Grey_Text(name.c_str()));
-      Print_To_Stream(list, "%s", Line_Prefix);
+      out.Direct(": ╬t%s\n"_cp, Get_Grey_Text(name.c_str()));
+      out.Direct("%s", Line_Prefix);
       // The paragraph writer goes on from where the direct writes left the line.
-      OLI_Set_Line_Start_State(list, Line_Prefix[0] == '\0' ? 1 : 0);
+      out.Line_Start(Line_Prefix[0] == '\0' ? 1 : 0);
     } else {
-      Print_List_Text(list, ":");
+      out.Text(":");
     }
     if (!Is_Load_Case_Nonzero(&set, i)) {
-      Print_List_Text(list, "\n");
+      out.Text("\n");
       continue;
     }
     for (int member = 0; member < 4; ++member) {
@@ -182,31 +232,31 @@ void Print_Line_Form(const Joint_Rec& joint, FILE* list, int results_level) {
         double f[3];
         Calc_Frame_Corner_Column_Forces(joint, c, f);
         if (!(std::fabs(f[0]) > 0.001 || std::fabs(f[1]) > 0.001 || std::fabs(f[2]) > 0.001)) continue;
-        Print_List_Text(list, " ╬t"_cp);
+        out.Text(" ╬t"_cp);
         for (int q = 0; q < 3; ++q)
-          if (std::fabs(f[q]) > 0.001) Print_Value(list, set.mode, 2, q, suffix, f[q]);
-        Print_List_Text(list, "(berechnet)\n");
+          if (std::fabs(f[q]) > 0.001) Print_Value(out, set.mode, 2, q, suffix, f[q]);
+        out.Text("(berechnet)\n");
         continue;
       }
       if (!Member_Given(v)) continue;
-      Print_List_Text(list, " ╬t"_cp);
+      out.Text(" ╬t"_cp);
       for (int q = 0; q < 3; ++q)
-        if (std::fabs(v[q]) > 0.001) Print_Value(list, set.mode, member, q, suffix, v[q]);
+        if (std::fabs(v[q]) > 0.001) Print_Value(out, set.mode, member, q, suffix, v[q]);
       switch (member) {
         case 0: {
           const bool right_tag = set.mode == Load_Mode_Plane_EC3 ? Two_Sided_Column_Joint(g) : Two_Beams(g);
           if (right_tag) {
-            Print_List_Text(list, "(rechts)");
+            out.Text("(rechts)");
           } else if (set.mode == Load_Mode_Node) {
             const double u = Utilisation(&joint, i);
-            if (joint.page_results != nullptr && u > 0.001) Print_List_Text(list, "U = %.3lf", u);
+            if (joint.page_results != nullptr && u > 0.001) out.Text("U = %.3lf", u);
           }
-          Print_List_Text(list, "\n");
+          out.Text("\n");
           break;
         }
-        case 1: Print_List_Text(list, "%s\n", Two_Beams(g) ? "(links)" : "(Kragarm)"); break;
-        case 2: Print_List_Text(list, "(unten)\n"); break;
-        default: Print_List_Text(list, "(oben)\n"); break;
+        case 1: out.Text("%s\n", Two_Beams(g) ? "(links)" : "(Kragarm)"); break;
+        case 2: out.Text("(unten)\n"); break;
+        default: out.Text("(oben)\n"); break;
       }
     }
   }
@@ -299,6 +349,23 @@ void Print_Table_Form(const Joint_Rec& joint, FILE* list) {
   Add_List_Paragraph_Space(-0.3);
 }
 
+// Whether the heading and the line form's lines that stand beside the load sketch (2.5 cm
+// high, from the margin on) end, their trailing blanks aside, at least 0.1 cm before it in the
+// viewer's font. The table form keeps its columns to the left of it.
+bool Fits_Beside_Sketch(const Joint_Rec& joint, int results_level, double margin) {
+  if (joint.load_set.count > 4) return true;
+  Line_Form_Out gathered(nullptr);
+  Print_Heading(gathered, joint.load_set);
+  Print_Line_Form(joint, gathered, results_level);
+  const double line = 1.28 * Picture_Text_Style_Height(4);
+  const auto& lines = gathered.Lines();
+  for (std::size_t k = 0; k < lines.size() && double(k) * line < 2.5; ++k)
+    if (List_Line_Width(std::string_view(lines[k]).substr(0, lines[k].find_last_not_of(' ') + 1), 4, 5.0) >
+        margin - 0.1)
+      return false;
+  return true;
+}
+
 }  // namespace
 
 int Print_Load_Table(const Joint_Rec* joint, FILE* list, int results_level) {
@@ -307,18 +374,24 @@ int Print_Load_Table(const Joint_Rec* joint, FILE* list, int results_level) {
   const Joint_Geometry_Rec& g = joint->geometry;
   if (set.count == 1 && !Is_Load_Case_Nonzero(&set, 0)) return 0;
   if (joint->print_options.sketches && !(set.count >= 5 && Two_Sided_Column_Joint(g))) {
-    End_List_Paragraph(list);
-    OLI_storeYPosition(list, 1);
     const Sketch sketch = Choose_Sketch(g, set.mode);
+    // The heading and the lines start at the sketch's height, at its left, where every line
+    // beside it keeps clear of it; otherwise below it.
+    const bool beside = Fits_Beside_Sketch(*joint, results_level, sketch.margin);
+    End_List_Paragraph(list);
+    if (beside) OLI_storeYPosition(list, 1);
     OLI_setMarginsCM(list, 1, static_cast<float>(sketch.margin), 0.0f);
     Print_Picture_Include(list, sketch.name, sketch.width, 2.5);
-    OLI_restoreYPosition(list, 1);
+    if (beside) OLI_restoreYPosition(list, 1);
     OLI_setMarginsCM(list, 1, 0.0f, 0.0f);
   }
-  Print_Heading(list, set);
-  if (set.count <= 4)
-    Print_Line_Form(*joint, list, results_level);
-  else
+  Line_Form_Out out(list);
+  Print_Heading(out, set);
+  if (set.count <= 4) {
+    Set_List_Tab_Interval(2, 5.0);
+    Print_Line_Form(*joint, out, results_level);
+  } else {
     Print_Table_Form(*joint, list);
+  }
   return 0;
 }

@@ -216,6 +216,30 @@ TEST_F(LoadTableTest, SketchBesideTheHeading) {
   EXPECT_EQ(Printed().find("#SHOWGRAFIC"), std::string::npos);
 }
 
+// A frame corner's sketch (4 cm at 13 cm) beside the lines where they end before it; a computed
+// column line with all three forces runs to about 16 cm, and then the heading and the lines
+// start below the sketch, which keeps its place and margins.
+TEST_F(LoadTableTest, SketchAboveTheLinesThatWouldReachIt) {
+  joint.print_options.sketches = 1;
+  joint.geometry.kind = Joint_Kind_Frame_Corner;
+  joint.geometry.sub_kind = 1;
+  joint.geometry.side = Joint_Side_Right;
+  Load_Case_Rec* c = Cases(1, Load_Mode_Node);
+  c[0].b[1] = 50 * kNm;  // the column line: M_j,c1,Ed = 50.00 kNm (berechnet), about 10 cm
+  const std::string sketch = "#SETMARGINS 1 13 0\n#SHOWGRAFIC\n";
+  std::string list = Printed();
+  EXPECT_NE(list.find("#STOREYPOS 1\n" + sketch), std::string::npos) << list;
+  EXPECT_NE(list.find("#RESTOREYPOS 1\n#SETMARGINS 1 0 0\n"), std::string::npos) << list;
+  c[0].b[0] = 100 * kN;
+  c[0].b[2] = 50 * kN;
+  joint.geometry.sides[0].beam.mean_slope = 30.0;
+  list = Printed();
+  ASSERT_NE(list.find("(berechnet)"), std::string::npos);
+  EXPECT_NE(list.find(sketch), std::string::npos) << list;
+  EXPECT_EQ(list.find("STOREYPOS"), std::string::npos) << list;
+  EXPECT_LT(list.find("%FONT%\\kos_lasten2_1.ocm\n-1\n#SETMARGINS 1 0 0\n"), list.find("Schnittpunkt")) << list;
+}
+
 // Every sketch the table can name has its symbol file in the generated font folder.
 TEST_F(LoadTableTest, EverySketchHasItsSymbolFile) {
   joint.print_options.sketches = 1;
