@@ -90,11 +90,7 @@ class Line_Form_Out {
     else Gather(text);
   }
   // Straight to the list file (a combination's name), the paragraph going on after it.
-  void Direct(const char* format, ...) __attribute__((format(printf, 2, 3))) {
-    va_list args;
-    va_start(args, format);
-    const std::string text = Format(format, args);
-    va_end(args);
+  void Direct(const std::string& text) {
     if (list_) Print_To_Stream(list_, "%s", text.c_str());
     else Gather(text);
   }
@@ -215,8 +211,8 @@ void Print_Line_Form(const Joint_Rec& joint, Line_Form_Out& out, int results_lev
     out.Text("%sLk %d", Line_Prefix, i + 1);
     const std::string name = Name_Text(c);
     if (results_level != 3 && !name.empty()) {
-      out.Direct(": ╬t%s\n"_cp, Get_Grey_Text(name.c_str()));
-      out.Direct("%s", Line_Prefix);
+      out.Direct(std::string(": ╬t"_cp) + Get_Grey_Text(name.c_str()) + "\n");
+      out.Direct(Line_Prefix);
       // The paragraph writer goes on from where the direct writes left the line.
       out.Line_Start(Line_Prefix[0] == '\0' ? 1 : 0);
     } else {
