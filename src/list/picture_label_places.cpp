@@ -95,6 +95,9 @@ bool Far_Apart(const Extent& a, const Extent& b) {
   return a.x1 + Margin < b.x0 || b.x1 + Margin < a.x0 || a.y1 + Margin < b.y0 || b.y1 + Margin < a.y0;
 }
 
+// Whether extent e meets the reach r, edges included (the reach already holds its margin).
+bool Meets(const Extent& e, const Extent& r) { return e.x1 >= r.x0 && e.x0 <= r.x1 && e.y1 >= r.y0 && e.y0 <= r.y1; }
+
 template <class A, class B>
 bool Depth_Above(const A& a, const B& b, double depth) {
   return Picture_Box_Depth_Above(a.data(), a.size(), b.data(), b.size(), depth);
@@ -1110,7 +1113,7 @@ Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
   for (std::size_t s : f.mine) Bounds(m->segments[s].ends, &bx0, &by0, &bx1, &by1);
   const double margin = Flag_Stretch + Flag_Reach + (f.mirrors ? 2 * (bx1 - bx0) : 0) + 2 * f.own + Flag_Gap;
   const Extent reach{bx0 - margin, by0 - margin, bx1 + margin, by1 + margin};
-  const auto near = [&](const Extent& e) { return e.x1 >= reach.x0 && e.x0 <= reach.x1 && e.y1 >= reach.y0 && e.y0 <= reach.y1; };
+  const auto near = [&](const Extent& e) { return Meets(e, reach); };
   Flag_Surroundings out;
   out.reach = reach;
   // The flag's own lines (those drawn in its group, 2) are passed over. Of the lines the other
@@ -1175,9 +1178,7 @@ Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
 // the reach takes in much of the picture); no segment moves while a flag tries its poses.
 bool Is_Line_Near(const Mover& m, const Flag& f, const Flag_Surroundings& near, std::size_t s) {
   if (near.is_line[s] == 2 || static_cast<int>(s) == f.extension) return false;
-  const Extent& e = m.segments[s].extent;
-  const Extent& reach = near.reach;
-  return e.x1 >= reach.x0 && e.x0 <= reach.x1 && e.y1 >= reach.y0 && e.y0 <= reach.y1;
+  return Meets(m.segments[s].extent, near.reach);
 }
 
 // The flag as it stands in a pose: its label (as read and as the font's box), its lines (the
@@ -1485,10 +1486,7 @@ struct Unit_Surroundings {
   // The reach: a segment whose extent meets it is a line within reach. Asked only of the segments
   // that come near a place tried; no segment moves while a unit tries its places.
   Extent reach;
-  bool Is_Line(const Segment& s) const {
-    const Extent& e = s.extent;
-    return e.x1 >= reach.x0 && e.x0 <= reach.x1 && e.y1 >= reach.y0 && e.y0 <= reach.y1;
-  }
+  bool Is_Line(const Segment& s) const { return Meets(s.extent, reach); }
   std::vector<const Box*> labels;
   std::vector<Extent> label_extents;
   std::vector<const Area*> others;
@@ -1498,7 +1496,7 @@ Unit_Surroundings Unit_Surroundings_Of(Mover* m, const std::vector<std::size_t>&
   double bx0 = 1e300, by0 = 1e300, bx1 = -1e300, by1 = -1e300;
   for (std::size_t j : unit) Bounds(m->texts[j].box, &bx0, &by0, &bx1, &by1);
   const Extent r{bx0 - (reach + Clearance), by0 - (reach + Clearance), bx1 + (reach + Clearance), by1 + (reach + Clearance)};
-  const auto near = [&](const Extent& e) { return e.x1 >= r.x0 && e.x0 <= r.x1 && e.y1 >= r.y0 && e.y0 <= r.y1; };
+  const auto near = [&](const Extent& e) { return Meets(e, r); };
   Unit_Surroundings out;
   out.reach = r;
   for (std::size_t j = 0; j < m->texts.size(); ++j) {
