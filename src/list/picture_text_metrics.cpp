@@ -53,10 +53,7 @@ double List_Line_Width(std::string_view cp850, int style, double tab) {
   const double em = Picture_Text_Style_Height(style);
   double x = 0.0;
   for (const List_Text_Run_Rec& run : m.runs) {
-    double scale = run.look.superscript || run.look.subscript ? 0.7 : 1.0;
-    if (run.look.small) scale *= 0.8;
-    if (run.look.large) scale *= 1.2;
-    if (run.look.bold) scale *= 1.125;
+    const double scale = List_Text_Run_Scale(run.look) * (run.look.bold ? 1.125 : 1.0);
     for (int i = run.start; i < run.end && i < static_cast<int>(m.utf8.size()); ++i) {
       const auto b = static_cast<unsigned char>(m.utf8[static_cast<std::size_t>(i)]);
       if (b == '\t') {

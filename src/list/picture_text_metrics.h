@@ -30,8 +30,8 @@ std::string Picture_Text_Shown(const std::string& text);
 // digit).
 double Picture_Text_Width_Em(const std::string& shown);
 // The width (cm) a line of list text takes in the viewer's font at a text style: its markup
-// read (sub- and superscripts at 0.7, small at 0.8, large at 1.2, bold an eighth wider, which
-// DejaVu Sans Bold does not exceed), a tab reaching the next multiple of tab (cm).
+// read (each run at the renderer's scale, bold an eighth wider, which DejaVu Sans Bold does not
+// exceed), a tab reaching the next multiple of tab (cm).
 double List_Line_Width(std::string_view cp850, int style, double tab);
 // The box of a text of letter height em (cm) anchored at (x, y) in a picture whose y runs down
 // the paper when y_down, with the viewer's alignment (h: 0 left, 1 centre, 2 right; v: 0

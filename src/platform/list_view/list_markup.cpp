@@ -85,6 +85,14 @@ class Markup_Builder {
 
 }  // namespace
 
+double List_Text_Run_Scale(const List_Text_Look_Rec& look) {
+  double scale = 1.0;
+  if (look.superscript || look.subscript) scale *= 0.7;
+  if (look.small) scale *= 0.8;
+  if (look.large) scale *= 1.2;
+  return scale;
+}
+
 List_Marked_Text_Rec Parse_List_Markup(std::string_view text) {
   Markup_Builder b;
   for (std::size_t i = 0; i < text.size(); ++i) {

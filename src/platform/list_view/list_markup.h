@@ -46,5 +46,9 @@ struct List_Marked_Text_Rec {
 
 List_Marked_Text_Rec Parse_List_Markup(std::string_view cp850);
 
+// The size of a run's characters against the line's: sub- and superscripts 0.7, small 0.8,
+// large 1.2.
+double List_Text_Run_Scale(const List_Text_Look_Rec& look);
+
 // The visible text alone (UTF-8), for outlines and page heads.
 std::string List_Markup_Plain_Text(std::string_view cp850);

@@ -459,7 +459,7 @@ class List_Renderer {
       const auto& look = run.look;
       if (look.bold) insert(pango_attr_weight_new(PANGO_WEIGHT_BOLD), run);
       if (look.underline) insert(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), run);
-      const double scale = Run_Scale(look);
+      const double scale = List_Text_Run_Scale(look);
       if (scale != 1.0) insert(pango_attr_scale_new(scale), run);
       if (look.superscript) insert(pango_attr_rise_new(static_cast<int>(0.33 * size * PANGO_SCALE)), run);
       if (look.subscript) insert(pango_attr_rise_new(static_cast<int>(-0.18 * size * PANGO_SCALE)), run);
@@ -474,20 +474,12 @@ class List_Renderer {
     return layout;
   }
 
-  static double Run_Scale(const List_Text_Look_Rec& look) {
-    double scale = 1.0;
-    if (look.superscript || look.subscript) scale *= 0.7;
-    if (look.small) scale *= 0.8;
-    if (look.large) scale *= 1.2;
-    return scale;
-  }
-
   // Each narrowed run's lost room, (1 − scale) cells a character, added to the first blank of
   // normal width after it; a tab, which goes to its stop, takes the room up.
   static void Widen_Blanks_After_Narrow_Runs(const List_Marked_Text_Rec& m, double cell, PangoAttrList* attrs) {
     double room = 0.0;
     for (const auto& run : m.runs) {
-      const double scale = Run_Scale(run.look);
+      const double scale = List_Text_Run_Scale(run.look);
       const int end = std::min(run.end, static_cast<int>(m.utf8.size()));
       if (scale < 1.0) {
         for (int i = run.start; i < end; ++i)
