@@ -1,6 +1,5 @@
 #include "verification/load_table_printout.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -82,11 +81,14 @@ class Line_Form_Out {
   explicit Line_Form_Out(FILE* list) : list_(list) {}
   // Paragraph text.
   void Text(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+    char text[1000];
     va_list args;
     va_start(args, format);
-    const std::string text = Format(format, args);
+    const int n = std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    if (list_) Print_List_Text(list_, "%s", text.c_str());
+    // As the list's own writer: a text of 1000 characters or more is not written.
+    if (n < 0 || n >= static_cast<int>(sizeof text)) return;
+    if (list_) Print_List_Text(list_, "%s", text);
     else Gather(text);
   }
   // Straight to the list file (a combination's name), the paragraph going on after it.
@@ -100,12 +102,6 @@ class Line_Form_Out {
   const std::vector<std::string>& Lines() const { return lines_; }
 
  private:
-  static std::string Format(const char* format, va_list args) {
-    char text[1000];
-    const int n = std::vsnprintf(text, sizeof text, format, args);
-    // As the list's own writer: a text of 1000 characters or more is not written.
-    return n < 0 || n >= static_cast<int>(sizeof text) ? std::string() : std::string(text, std::size_t(n));
-  }
   void Gather(const std::string& text) {
     if (lines_.empty()) lines_.emplace_back();
     for (char c : text) {
