@@ -225,7 +225,9 @@ int Calc_Joint_MNV_Interaction(const Joint_Rec* joint, int side, Joint_Side_Resu
       const double q = b->gk1.V_wp_Rd / b->transfer.beta;
       if (q > Eps && q < Unset) Lower(&F, q);
     }
-    if (Has(b, 2)) Lower(&F, b->gk2.F_c_wc_Rd);
+    // Each zone takes the column web at its own beam flange: the two differ with the end
+    // plate's spread, unequal flanges or a stiffener at one flange only.
+    if (Has(b, 2)) Lower(&F, upper ? b->gk2.F_c_wc_Rd_upper : b->gk2.F_c_wc_Rd);
     double flange = 0.0;
     if (Get_Compression_Flange_Bending(b, upper ? 1 : 0, &flange)) Lower(&F, flange);
     if (Has(b, 7)) Lower(&F, upper ? b->gk7.F_c_fb_Rd_upper : b->gk7.F_c_fb_Rd);

@@ -22,7 +22,8 @@ using element_test::List_Capture;
 
 bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-// End plate rows 200 and 250 kN, column web in compression 300 kN, a moment of 100 kNm.
+// End plate rows 200 and 250 kN, column web in compression 300 kN at either beam flange, a
+// moment of 100 kNm.
 struct Interaction : Joint_Fixture {
   Interaction() {
     joint->include_shear = 0;
@@ -35,7 +36,7 @@ struct Interaction : Joint_Fixture {
     b.row_positions[1] = 250.0;
     b.gk5.F_t_ep_Rd_row[0] = 200e3;
     b.gk5.F_t_ep_Rd_row[1] = 250e3;
-    b.gk2.F_c_wc_Rd = 300e3;
+    b.gk2.F_c_wc_Rd = b.gk2.F_c_wc_Rd_upper = 300e3;
     for (int n : {2, 5}) Set_Component_Computed(&b, n);
     b.connection_forces[1] = 100e6;
   }
@@ -166,6 +167,38 @@ TEST(Joint_MNV_Interaction, The_Group_Above_The_First_Stiffener_Bounds_Its_Rows)
   }
 }
 
+// Each flange zone takes the least of the components at its own beam flange. The column web
+// (component 2), the beam flange (7) or the haunch (20) gives 500 kN at the lower and 200 kN at
+// the upper flange, the others 600 kN at both. Sagging: the lower zone takes F_1 + F_2 = 200 +
+// 250 = 450 ≤ 500, M = 0.35·200 + 0.25·250 = 132.5 kNm, U = 100/132.5. Hogging: the upper
+// zone takes F_1 + F_2 ≤ 200 with the rows 36.5 and 136.5 mm below it, so F_2 = 200, F_1 = 0,
+// −M = 0.1365·200 = 27.3 kNm, U = 100/27.3 (with the lower flange's 500 kN it would be 41.4).
+TEST(Joint_MNV_Interaction, Each_Flange_Zone_Takes_Its_Own_Components) {
+  for (int gk : {2, 7, 20}) {
+    SCOPED_TRACE(gk);
+    for (double M_d : {100e6, -100e6}) {
+      Interaction f;
+      Joint_Side_Result_Rec& b = f.Block();
+      b.gk2.F_c_wc_Rd = b.gk2.F_c_wc_Rd_upper = 600e3;
+      b.gk7.F_c_fb_Rd = b.gk7.F_c_fb_Rd_upper = 600e3;
+      b.gk20.F_c_v_Rd = b.gk20.F_c_v_Rd_upper = 600e3;
+      for (int n : {7, 20}) Set_Component_Computed(&b, n);
+      double* lower = gk == 2 ? &b.gk2.F_c_wc_Rd : gk == 7 ? &b.gk7.F_c_fb_Rd : &b.gk20.F_c_v_Rd;
+      double* upper = gk == 2 ? &b.gk2.F_c_wc_Rd_upper : gk == 7 ? &b.gk7.F_c_fb_Rd_upper : &b.gk20.F_c_v_Rd_upper;
+      *lower = 500e3;
+      *upper = 200e3;
+      b.connection_forces[1] = M_d;
+      ASSERT_EQ(Calc_Joint_MNV_Interaction(f.joint.get(), 0, &b), 0) << M_d;
+      const bool sagging = M_d > 0;
+      EXPECT_NEAR(b.f_tr_rd[0], sagging ? 200e3 : 0.0, 1e-3) << M_d;
+      EXPECT_NEAR(b.f_tr_rd[1], sagging ? 250e3 : 200e3, 1e-3) << M_d;
+      EXPECT_NEAR(b.assembly.F_c_Rd_flange[0], sagging ? 450e3 : 0.0, 1e-3) << M_d;
+      EXPECT_NEAR(b.assembly.F_c_Rd_flange[1], sagging ? 0.0 : 200e3, 1e-3) << M_d;
+      EXPECT_NEAR(b.u_m, sagging ? 100.0 / 132.5 : 100.0 / 27.3, 1e-9) << M_d;
+    }
+  }
+}
+
 TEST(Joint_MNV_Interaction, Not_Applicable_Leaves_The_Block) {
   Interaction welded;
   welded.joint->geometry.sides[0].connection_kind = Connection_Welded;
@@ -179,7 +212,7 @@ TEST(Joint_MNV_Interaction, Not_Applicable_Leaves_The_Block) {
 
 // A moment and no tension resistance: λ = 0 (U = 10^10) is a failure; the assembly says so
 // and really assembles without the interaction on cleared fields: no row tension, M_j,Rd = 0,
-// N_j,c,Rd = 300 kN from the web in compression.
+// N_j,c,Rd = 300 + 300 = 600 kN from the web in compression at both flanges.
 TEST(Joint_MNV_Interaction, Failure_Falls_Back_To_The_Plain_Assembly) {
   Interaction f;
   Joint_Side_Result_Rec& b = f.Block();
@@ -194,7 +227,7 @@ TEST(Joint_MNV_Interaction, Failure_Falls_Back_To_The_Plain_Assembly) {
   EXPECT_DOUBLE_EQ(b.u_m, 0.0);
   EXPECT_DOUBLE_EQ(b.f_tr_rd[0], 0.0);
   EXPECT_DOUBLE_EQ(b.m_j_rd, 0.0);
-  EXPECT_NEAR(b.n_j_c_rd, 300e3, 1e-6);
+  EXPECT_NEAR(b.n_j_c_rd, 600e3, 1e-6);
 }
 
 // Benchmark, not run by ctest: three rows in one end-plate group, bolts in tension and shear,
