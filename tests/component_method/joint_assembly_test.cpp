@@ -19,6 +19,16 @@ using element_test::List_Capture;
 
 bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
+// The lines of text that hold part, one after the other.
+std::string Line_Of(const std::string& text, const char* part) {
+  std::string out;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    const std::size_t begin = text.rfind('\n', at) + 1;
+    out += text.substr(begin, text.find('\n', at) - begin) + "\n";
+  }
+  return out;
+}
+
 // Two tension rows at h = 500 and 400 mm, end plate (component 5) 200 and 250 kN, column
 // flange (component 4) 220 and 230 kN, column web in compression (component 2) 300 kN.
 struct Two_Rows : Joint_Fixture {
@@ -265,6 +275,100 @@ TEST(Joint_Assembly, Welded_And_Flange_Cleat_Variants) {
     EXPECT_NEAR(b.n_j_t_rd, 240e3, 1e-6);
     EXPECT_NEAR(b.m_j_rd, c.row * 455.0, 1e-3);
     EXPECT_EQ((b.assembly.governing_bits & Basic_Component_Bit(7)) != 0, c.beam_flange);
+  }
+}
+
+// Every road of the compression zone takes the least of the components at each beam flange
+// and names the governing one by its own number. One tension row of 400 kN (end plate: the
+// plate at h = 500 mm; cleats: the cleat, z = 455 mm; welded: the column web in tension, z =
+// 386.5 mm); each compression component gives 600 kN at both flanges but the governing one
+// 300 kN at the lower (compression) flange and 350 kN at the upper. By hand the row takes
+// 300 kN (6.2.7.2(7) with ΣF = 0), M_j,Rd = 300·h, and N_j,c,Rd = ΣF_c,Rd = 300 + 350 = 650 kN
+// (the web panel V_wp,Rd/β and the separation layer have one value for both flanges: 600 kN).
+// The column flange in bending under a welded compression flange (component 4) at 0 kN is a
+// flange that cannot do without stiffeners: the zone has no resistance, M_j,Rd = 0.
+TEST(Joint_Assembly, Each_Compression_Road_Takes_The_Least_Component) {
+  struct Case {
+    int kind;  // connection
+    int gk;    // the governing compression component
+    double lower, upper;
+    double row, M, N_c;
+  };
+  const double h_ep = 500.0, z_cl = 455.0, z_w = 386.5;
+  const Case cases[] = {
+      {Connection_End_Plate, 1, 300e3, 300e3, 300e3, 300e3 * h_ep, 600e3},
+      {Connection_End_Plate, 2, 300e3, 350e3, 300e3, 300e3 * h_ep, 650e3},
+      {Connection_End_Plate, 7, 300e3, 350e3, 300e3, 300e3 * h_ep, 650e3},
+      {Connection_End_Plate, 20, 300e3, 350e3, 300e3, 300e3 * h_ep, 650e3},
+      {Connection_End_Plate, 15, 300e3, 300e3, 300e3, 300e3 * h_ep, 600e3},
+      {Connection_Flange_Cleats, 1, 300e3, 300e3, 300e3, 300e3 * z_cl, 600e3},
+      {Connection_Flange_Cleats, 2, 300e3, 350e3, 300e3, 300e3 * z_cl, 650e3},
+      {Connection_Flange_Cleats, 7, 300e3, 350e3, 300e3, 300e3 * z_cl, 650e3},
+      {Connection_Welded, 1, 300e3, 300e3, 300e3, 300e3 * z_w, 600e3},
+      {Connection_Welded, 2, 300e3, 350e3, 300e3, 300e3 * z_w, 650e3},
+      {Connection_Welded, 4, 300e3, 350e3, 300e3, 300e3 * z_w, 650e3},
+      {Connection_Welded, 7, 300e3, 350e3, 300e3, 300e3 * z_w, 650e3},
+      {Connection_Welded, 20, 300e3, 350e3, 300e3, 300e3 * z_w, 650e3},
+      {Connection_Welded, 4, 0.0, 350e3, 0.0, 0.0, 350e3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "connection " << c.kind << ", component " << c.gk << ", lower " << c.lower);
+    Joint_Fixture f;
+    f.joint->include_shear = 0;
+    Joint_Side_Rec& s = f.joint->geometry.sides[0];
+    s.connection_kind = c.kind;
+    Joint_Side_Result_Rec& b = f.Block();
+    b.tension_rows = 1;
+    b.row_positions[0] = h_ep;
+    if (c.kind == Connection_End_Plate) {
+      b.gk5.F_t_ep_Rd_row[0] = 400e3;
+      Set_Component_Computed(&b, 5);
+    } else if (c.kind == Connection_Flange_Cleats) {
+      s.flange_cleat.b_fo = 100.0;
+      s.flange_cleat.t_fo = 10.0;
+      s.e_o = 50.0;
+      b.gk6.F_t_cl_Rd = 400e3;
+      Set_Component_Computed(&b, 6);
+    } else {
+      b.gk3.F_t_wc_Rd_group = 400e3;
+      Set_Component_Computed(&b, 3);
+    }
+    // Every compression component of the road at 600 kN, the governing one below.
+    b.transfer.beta = 1.0;
+    b.gk1.V_wp_Rd = c.gk == 1 ? c.lower : 600e3;
+    b.gk2.F_c_wc_Rd = b.gk2.F_c_wc_Rd_upper = 600e3;
+    b.gk7.F_c_fb_Rd = b.gk7.F_c_fb_Rd_upper = 600e3;
+    for (int n : {1, 2, 7}) Set_Component_Computed(&b, n);
+    if (c.kind != Connection_Flange_Cleats) {
+      b.gk20.F_c_v_Rd = b.gk20.F_c_v_Rd_upper = 600e3;
+      Set_Component_Computed(&b, 20);
+    }
+    if (c.kind == Connection_End_Plate) {
+      b.gk15.F_c_e_Rd = c.gk == 15 ? c.lower : 600e3;
+      Set_Component_Computed(&b, 15);
+    }
+    if (c.kind == Connection_Welded) {
+      b.gk4.F_t_fc_Rd_group = 600e3;  // under the tension flange
+      Set_Component_Computed(&b, 4);
+      Set_Compression_Flange_Bending(&b, 0, 1, c.gk == 4 ? c.lower : 600e3);
+      Set_Compression_Flange_Bending(&b, 1, 1, c.gk == 4 ? c.upper : 600e3);
+    }
+    if (c.gk == 2) b.gk2.F_c_wc_Rd = c.lower, b.gk2.F_c_wc_Rd_upper = c.upper;
+    if (c.gk == 7) b.gk7.F_c_fb_Rd = c.lower, b.gk7.F_c_fb_Rd_upper = c.upper;
+    if (c.gk == 20) b.gk20.F_c_v_Rd = c.lower, b.gk20.F_c_v_Rd_upper = c.upper;
+    List_Capture list;
+    f.joint->print_options.intermediate_results = 1;
+    ASSERT_EQ(Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, list, 2), 0);
+    const double row = c.kind == Connection_Welded ? b.assembly.F_Rd_flange : b.f_tr_rd[0];
+    EXPECT_NEAR(row, c.row, 1e-6);
+    EXPECT_NEAR(b.m_j_rd, c.M, 1e-3);
+    EXPECT_NEAR(b.n_j_c_rd, c.N_c, 1e-6);
+    EXPECT_EQ(b.assembly.governing_bits & ~Basic_Component_Bit(c.kind == Connection_End_Plate ? 5 : c.kind == Connection_Welded ? 3 : 6),
+              Basic_Component_Bit(c.gk));
+    // The lowering line of 6.2.7.2(7) carries the component's own number.
+    char line[16];
+    snprintf(line, sizeof line, "Gk %d:", c.gk);
+    EXPECT_TRUE(Has(Line_Of(list.Text(), " 300.0 kN") + Line_Of(list.Text(), "= 0.0 kN"), line)) << list.Text();
   }
 }
 

@@ -1,0 +1,145 @@
+// The compression zone of a welded side through the verification driver on the roads beside
+// the one-sided joint: both sides of a two-sided joint and the frame corner.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "annex/nad_params.h"
+#include "elements/element_test_support.h"
+#include "foundation/code_page.h"
+#include "foundation/program_globals.h"
+#include "joint/joint_defaults.h"
+#include "joint/project_file.h"
+#include "profiles/profile_validation.h"
+#include "verification/joint_verification.h"
+
+namespace {
+
+using element_test::List_Capture;
+
+struct Road_Run {
+  bool ok = false;
+  std::string text;
+  double m_j_rd[2][2] = {};  // [combination][side]
+  double n_j_c_rd[2][2] = {};
+};
+
+Road_Run Verify_Example(const char* file, const std::function<void(Joint_Rec&)>& edit) {
+  Road_Run run;
+  // Applications 153 and 154, for which the examples are made.
+  struct Variant {
+    int before = Variant_UA_UB_Flag;
+    Variant() { Variant_UA_UB_Flag = 1; }
+    ~Variant() { Variant_UA_UB_Flag = before; }
+  } variant;
+  // The German annex of the examples' lists (γM1 1.10), whatever an earlier run has read.
+  struct Annex {
+    NAD_EC3_Params_Rec saved = *Get_NAD_EC3_Params();
+    Annex() { element_test::Use_Annex(1); }
+    ~Annex() { *Get_NAD_EC3_Params() = saved; }
+  } annex;
+  const std::string path = std::string(JX_SOURCE_DIR) + "/examples/stiffened/" + file;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return run;
+  Joint_Rec joint{};
+  Init_New_Joint_Record(&joint);
+  const int read = Read_Joint_File(f, &joint);
+  std::fclose(f);
+  if (read != 0) return run;
+  joint.print_options.intermediate_results = 1;
+  joint.print_options.sketches = 0;
+  joint.print_options.results_level = 2;
+  edit(joint);
+  List_Capture list;
+  Run_Joint_Verification(&joint, list);
+  if (joint.page_results) {
+    for (int k = 0; k < 2 && k < joint.load_set.count; ++k)
+      for (int s = 0; s < 2; ++s) {
+        run.m_j_rd[k][s] = joint.page_results[k].side[s].m_j_rd;
+        run.n_j_c_rd[k][s] = joint.page_results[k].side[s].n_j_c_rd;
+      }
+    run.ok = true;
+  }
+  Free_Joint_Record(&joint);
+  End_List_Paragraph(list);
+  run.text = list.Text();
+  if (std::getenv("JX_DUMP_LIST")) std::fwrite(run.text.data(), 1, run.text.size(), stdout);
+  return run;
+}
+
+// How often part stands in text.
+int Occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// examples/stiffened P1 (IPE 300 welded to an HE 300 B, S235, a_f 7) with stiffeners unwelded to
+// the flanges, which do not count, made two-sided: the same beam and forces on the left. Both
+// node moments are 120 kNm, so β = |1 − 120/120| = 0 (EN 1993-1-8 5.3(9)): ω = 1 (Table 6.3)
+// and the panel V_wp,Rd/β does not limit. By hand at each beam flange of each side: column web
+// in compression b_eff,c,wc = 10.7 + 2√2·7 + 5·(19 + 27) = 260.5 mm, λ_p = 0.932·√(260.5·208·
+// 235/(210000·11²)) = 0.660, ρ = 1, F_c,wc,Rd = min(260.5·11·235/1.00, 260.5·11·235/1.10) =
+// 612.2 kN; column flange in bending (6.2.6.4.3 with 4.10) b_eff,b,fc = 11 + 2·27 + 7·19 = 198 >
+// 150 mm, F_fc,Rd = 150·10.7·235/1.00 = 377.2 kN; beam flange 510.4 kN. Each flange's zone is
+// min(612.2, 377.2, 510.4) = 377.2 kN, named as component 4: N_j,c,Rd = 2·377.175 = 754.35 kN,
+// and the tension flange (web in tension 673.4 kN, flange 377.2 kN) gives M_j,Rd = 377.175·
+// 0.2893 = 109.12 kNm on either side, in both combinations (the web alone: 2·612.2 = 1224.3 kN).
+TEST(Compression_Zone_Roads, Both_Sides_Of_A_Two_Sided_Joint_Take_The_Least_Component) {
+  const Road_Run run = Verify_Example("P1_01.INP", [](Joint_Rec& j) {
+    j.geometry.a_st_f_c = 0.0;
+    j.geometry.side = Joint_Side_Both;
+    j.geometry.sides[1] = j.geometry.sides[0];
+    Load_Set_Rec& l = j.load_set;
+    for (Load_Case_Rec* cases : {l.face_cases, l.node_cases, l.plane_cases})
+      if (cases)
+        for (int i = 0; i < l.count; ++i)
+          for (int k = 0; k < 3; ++k) cases[i].b2[k] = cases[i].b[k];
+  });
+  ASSERT_TRUE(run.ok);
+  for (int k = 0; k < 2; ++k)
+    for (int s = 0; s < 2; ++s) {
+      EXPECT_NEAR(run.m_j_rd[k][s] * 1e-6, 109.12, 0.005) << k << " " << s;
+      EXPECT_NEAR(run.n_j_c_rd[k][s] * 1e-3, 754.35, 0.005) << k << " " << s;
+    }
+  // Every side of every combination: the web's 612.2 kN lowered to the flange's, named 4.
+  EXPECT_EQ(Occurrences(run.text, "Gk 2: ╬tF╬\\Rd╬r = 377.2 kN < F╬\\c,w,Rd╬r = 612.2 kN"_cp), 4) << run.text;
+  EXPECT_EQ(Occurrences(run.text, "Gk 4: ╬tF╬\\Rd╬r = 377.2 kN = F╬\\c,fc,Rd╬r = 377.2 kN"_cp), 4);
+  EXPECT_EQ(Occurrences(run.text, "N╬\\j,c,Rd╬r = ▓F╬\\c,Rd╬r╬/*╬r = 754.4 kN"_cp), 4);
+}
+
+// examples/stiffened P2 (frame corner of application 154: IPE 400, S235, t_fb 13.5, b_b 180,
+// a_f 7, welded to a welded column 500 × 300, profile welds a 4, s = 4√2 = 5.66) with a column
+// of t_f 15 and t_w 20 and 5 mm stiffeners, class-4 outstands ((300 − 20)/2/5 = 28 > 14ε) and
+// so not effective in compression. By hand at each beam flange: column flange in bending k =
+// min(1, 15/13.5) = 1, b_eff,b,fc = 20 + 2·5.66 + 7·15 = 136.3 mm ≥ (235/360)·180 = 117.5 mm,
+// F_fc,Rd = 136.31·13.5·235/1.00 = 432.5 kN; column web in compression b_eff,c,wc = 13.5 +
+// 2√2·7 + 5·(15 + 5.66) = 136.6 mm, A_vc = 470·20 = 9400 mm², ω = 1/√(1 + 1.3·(136.58·20/9400)²) =
+// 0.9492, λ_p = 0.932·√(136.58·458.69·235/(210000·20²)) = 0.390, ρ = 1: F_c,wc,Rd = min(0.9492·
+// 136.58·20·235/1.00, …/1.10) = 554.0 kN; beam flange 794.7 kN; the panel V_wp,Rd/β above 0.9·235·
+// 9400/√3 = 1147.8 kN. Each zone min(554.0, 432.5, 794.7, 1147.8) = 432.5 kN, named as component
+// 4: N_j,c,Rd = 2·432.455 = 864.91 kN, M_j,Rd = 432.455·0.3865 = 167.14 kNm (the tension flange
+// is held to the same flange value).
+TEST(Compression_Zone_Roads, Frame_Corner_Takes_The_Least_Component) {
+  const Road_Run run = Verify_Example("P2_01.INP", [](Joint_Rec& j) {
+    j.geometry.column_stiffener.t = 5.0;
+    Steel_Profile_Rec& c = j.geometry.column;
+    c.t_fo = c.t_fu = 15.0;
+    c.t_w = 20.0;
+    Validate_Steel_Profile(&c, nullptr, 0, "");
+  });
+  ASSERT_TRUE(run.ok);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(run.m_j_rd[k][0] * 1e-6, 167.14, 0.005) << k;
+    EXPECT_NEAR(run.n_j_c_rd[k][0] * 1e-3, 864.91, 0.005) << k;
+  }
+  EXPECT_EQ(Occurrences(run.text, "Gk 2: ╬tF╬\\Rd╬r = 432.5 kN < F╬\\c,w,Rd╬r = 554.0 kN"_cp), 2) << run.text;
+  EXPECT_EQ(Occurrences(run.text, "Gk 4: ╬tF╬\\Rd╬r = 432.5 kN = F╬\\c,fc,Rd╬r = 432.5 kN"_cp), 2);
+  EXPECT_EQ(Occurrences(run.text, "N╬\\j,c,Rd╬r = ▓F╬\\c,Rd╬r╬/*╬r = 864.9 kN"_cp), 2);
+}
+
+}  // namespace
