@@ -176,7 +176,7 @@ void Transfer_Gk8_Row(const Gk8_Rec* rec, Joint_Side_Result_Rec* block, int row)
 
 void Transfer_Gk8_Group(const Gk8_Rec* rec, Joint_Side_Result_Rec* block, int group) {
   const int slot = group < 0 ? 0 : group;
-  if (Valid_Slot(slot)) block->gk8.F_t_wb_Rd_groups[slot] = rec->F_t_wb_Rd;
+  if (Valid_Group(slot)) block->gk8.F_t_wb_Rd_groups[slot] = rec->F_t_wb_Rd;
   block->gk8.F_t_wb_Rd_group = rec->F_t_wb_Rd;
 }
 

@@ -110,4 +110,48 @@ TEST(Component_Result_Transfer, Layer_Resistance_Only_After_Success_And_Upper_Fl
   EXPECT_DOUBLE_EQ(block->gk3.F_t_wc_Rd_group, 210e3);
 }
 
+// Every group of adjacent rows reaches the block, also beyond the twentieth (seven rows in one
+// range form 21, twenty rows 190): the last place of the flange's and the plate's tables and
+// the webs' values of any group.
+TEST(Component_Result_Transfer, Every_Group_Has_Its_Place_In_The_Block) {
+  auto block = Zero_Block();
+  const int last = Max_Row_Groups - 1;
+  ASSERT_EQ(Max_Row_Groups, 190);
+  auto gk4 = std::make_unique<Gk4_Rec>();
+  for (int g : {20, last}) {
+    gk4->group_first_row[g] = g == 20 ? 0 : 18;
+    gk4->group_last_row[g] = g == 20 ? 6 : 19;
+    gk4->l_eff_groups[g] = 700.0;
+    gk4->F_t_fc_Rd_groups[g] = 1000e3 + g;
+  }
+  Transfer_Gk4_Results(gk4.get(), block.get(), 7);
+  auto gk5 = std::make_unique<Gk5_Rec>();
+  for (int g : {20, last}) {
+    gk5->g_first[g] = g == 20 ? 0 : 18;
+    gk5->g_last[g] = g == 20 ? 6 : 19;
+    gk5->l_eff_g[g] = 700.0;
+    gk5->F_g[g] = 2000e3 + g;
+  }
+  Transfer_Gk5_Results(gk5.get(), block.get(), 7);
+  Gk3_Rec gk3;
+  Gk8_Rec gk8;
+  for (int g : {20, last}) {
+    gk3.F_t_wc_Rd = 500e3 + g;
+    Transfer_Gk3_Group(&gk3, block.get(), g);
+    gk8.F_t_wb_Rd = 600e3 + g;
+    Transfer_Gk8_Group(&gk8, block.get(), g);
+  }
+  for (int g : {20, last}) {
+    SCOPED_TRACE(g);
+    EXPECT_EQ(block->gk4.group_first_row_cf[g], g == 20 ? 0 : 18);
+    EXPECT_EQ(block->gk4.group_last_row_cf[g], g == 20 ? 6 : 19);
+    EXPECT_DOUBLE_EQ(block->gk4.F_t_fc_Rd_groups[g], 1000e3 + g);
+    EXPECT_EQ(block->gk5.group_first_row_ep[g], g == 20 ? 0 : 18);
+    EXPECT_EQ(block->gk5.group_last_row_ep[g], g == 20 ? 6 : 19);
+    EXPECT_DOUBLE_EQ(block->gk5.F_t_ep_Rd_groups[g], 2000e3 + g);
+    EXPECT_DOUBLE_EQ(block->gk3.F_t_wc_Rd_groups[g], 500e3 + g);
+    EXPECT_DOUBLE_EQ(block->gk8.F_t_wb_Rd_groups[g], 600e3 + g);
+  }
+}
+
 }  // namespace
