@@ -135,6 +135,52 @@ TEST(Joint_Assembly, The_Group_Beyond_The_Twentieth_Counts) {
   EXPECT_NEAR(b.m_j_rd, 250e6, 1e-3);
 }
 
+// The same seven rows and 21 groups on the column side reported by their governing group
+// (method 0: every group bounds its rows all the same) and on the end-plate side (the plate's
+// rows and groups, the beam web's groups 500 kN for rows 1–7) in both methods: by hand again
+// rows 1–5 keep 100 kN, rows 6 and 7 take 500 − 5·100 = 0, M_j,Rd = 250 kNm.
+TEST(Joint_Assembly, Every_Group_Beyond_The_Twentieth_Bounds_Its_Rows_On_Either_Zone) {
+  const struct {
+    bool column;
+    int method;
+  } cases[] = {{true, 0}, {false, 0}, {false, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.column ? "column" : "end plate") << ", method " << c.method);
+    Joint_Fixture f;
+    f.joint->include_shear = 0;
+    f.joint->geometry.auto_bolt_groups = 1;
+    f.joint->geometry.auto_group_method = c.method;
+    Joint_Side_Result_Rec& b = f.Block();
+    b.tension_rows = 7;
+    for (int r = 0; r < 7; ++r) {
+      (c.column ? b.gk4.F_t_fc_Rd_row : b.gk5.F_t_ep_Rd_row)[r] = 100e3;
+      (c.column ? b.gk3.F_t_wc_Rd_row : b.gk8.F_t_wb_Rd_row)[r] = 150e3;
+      b.row_positions[r] = 700.0 - 100.0 * r;
+    }
+    int32_t* first_row = c.column ? b.gk4.group_first_row_cf : b.gk5.group_first_row_ep;
+    int32_t* last_row = c.column ? b.gk4.group_last_row_cf : b.gk5.group_last_row_ep;
+    double* lengths = c.column ? b.gk4.l_eff_groups_cf : b.gk5.l_eff_groups_ep;
+    double* plate = c.column ? b.gk4.F_t_fc_Rd_groups : b.gk5.F_t_ep_Rd_groups;
+    double* web = c.column ? b.gk3.F_t_wc_Rd_groups : b.gk8.F_t_wb_Rd_groups;
+    for (int g = 0; g < Max_Row_Groups; ++g) first_row[g] = last_row[g] = -1;
+    int g = 0;
+    for (int last = 1; last < 7; ++last)
+      for (int first = last - 1; first >= 0; --first, ++g) {
+        first_row[g] = first;
+        last_row[g] = last;
+        lengths[g] = 100.0 * (last - first + 1);
+        plate[g] = 1000e3;
+        web[g] = first == 0 && last == 6 ? 500e3 : 1000e3;
+      }
+    ASSERT_EQ(g, 21);
+    Set_Component_Computed(&b, c.column ? 3 : 5);
+    Set_Component_Computed(&b, c.column ? 4 : 8);
+    ASSERT_EQ(Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, nullptr, 0), 0);
+    for (int r = 0; r < 7; ++r) EXPECT_NEAR(b.f_tr_rd[r], r < 5 ? 100e3 : 0.0, 1e-6) << r;
+    EXPECT_NEAR(b.m_j_rd, 250e6, 1e-3);
+  }
+}
+
 // Automatic groups that report every group, with rows 1–2 above the column's first stiffener
 // (their group is in no table: column flange 300 kN, column web 250 kN) and row 3 below it;
 // rows alone 200 kN. By hand row 2 = min(300 − 200, 250 − 200) = 50 kN (component 3), whether

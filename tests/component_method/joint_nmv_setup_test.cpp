@@ -199,6 +199,41 @@ TEST(Joint_MNV_Interaction, Each_Flange_Zone_Takes_Its_Own_Components) {
   }
 }
 
+// Seven rows of 100 kN (column flange) at h_r = 700 − 100·r mm with every one of their 21
+// groups in the table (method 2), each 1000 kN but the 21st, rows 1–7, 500 kN by the column
+// web; web in compression 600 kN, M_d = 100 kNm. By hand the rows can give 500 kN together:
+// the five upper rows at 100 kN, M = 100·(0.7 + 0.6 + 0.5 + 0.4 + 0.3) = 250 kNm, U = 100/250
+// (without the 21st group all seven: 280 kNm).
+TEST(Joint_MNV_Interaction, The_Group_Beyond_The_Twentieth_Bounds_Its_Rows) {
+  Interaction f;
+  f.joint->geometry.auto_bolt_groups = 1;
+  f.joint->geometry.auto_group_method = 2;
+  f.joint->geometry.sides[0].n_bolt_rows = 7;
+  Joint_Side_Result_Rec& b = f.Block();
+  b.tension_rows = b.positioned_rows = 7;
+  b.gk2.F_c_wc_Rd = b.gk2.F_c_wc_Rd_upper = 600e3;
+  for (int r = 0; r < 7; ++r) {
+    b.gk4.F_t_fc_Rd_row[r] = 100e3;
+    b.gk5.F_t_ep_Rd_row[r] = 400e3;
+    b.bolts_per_tension_row[r] = 2;
+    b.row_positions[r] = 700.0 - 100.0 * r;
+  }
+  for (int g = 0; g < Max_Row_Groups; ++g) b.gk4.group_first_row_cf[g] = b.gk4.group_last_row_cf[g] = -1;
+  int g = 0;
+  for (int last = 1; last < 7; ++last)
+    for (int first = last - 1; first >= 0; --first, ++g) {
+      b.gk4.group_first_row_cf[g] = first;
+      b.gk4.group_last_row_cf[g] = last;
+      b.gk4.F_t_fc_Rd_groups[g] = 1000e3;
+      b.gk3.F_t_wc_Rd_groups[g] = first == 0 && last == 6 ? 500e3 : 1000e3;
+    }
+  ASSERT_EQ(g, 21);
+  for (int n : {3, 4}) Set_Component_Computed(&b, n);
+  ASSERT_EQ(Calc_Joint_MNV_Interaction(f.joint.get(), 0, &b), 0);
+  for (int r = 0; r < 7; ++r) EXPECT_NEAR(b.f_tr_rd[r], r < 5 ? 100e3 : 0.0, 1e-3) << r;
+  EXPECT_NEAR(b.u_m, 100.0 / 250.0, 1e-9);
+}
+
 TEST(Joint_MNV_Interaction, Not_Applicable_Leaves_The_Block) {
   Interaction welded;
   welded.joint->geometry.sides[0].connection_kind = Connection_Welded;
