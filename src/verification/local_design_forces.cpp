@@ -195,6 +195,8 @@ double Calc_Component_Design_Force(int component, int index, const Joint_Geometr
     case 4:
     case 5:
       if (index == 0) F = welded ? Set(b->flange_force_t, " = N╬\\b,t╬r"_cp) : Set(Nt(), " = N'╬\\b,t╬r"_cp);
+      // The column flange in bending under a welded compression flange.
+      if (component == 4 && index == 1 && welded) F = Set(b->flange_force_c, " = N╬\\b,c╬r"_cp);
       break;
     case 6:
     case 8:

@@ -16,12 +16,14 @@ namespace {
 
 constexpr int Component_Order[] = {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 15};
 
-const char* Force_Label(int c, int k, bool cleats) {
+// both_flanges: component 4 under the tension and the compression flange of a welded side.
+const char* Force_Label(int c, int k, bool cleats, bool both_flanges) {
   static const char* const cleat[3] = {"Stützenflansch:╬t"_cp, "Träger Zugflansch:╬t"_cp, "Träger Druckflansch:╬t"_cp};
   static const char* const weld[3] = {"Steg:╬t"_cp, "Zugflansch:╬t"_cp, "Druckflansch:╬t"_cp};
   static const char* const flange[3] = {"Flansch:╬t"_cp, "Steg:╬t"_cp, "╬t"_cp};
   if (c == 12 && cleats) return cleat[k];
   if (c == 19) return weld[k];
+  if (c == 4 && both_flanges) return weld[k + 1];
   if (c == 7) return flange[k];
   return "";
 }
@@ -85,13 +87,14 @@ int Verify_Partial_Forces(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
   double U_Gk = b->u_gk;
   for (int c : Component_Order) {
     bool first = true;
+    const bool both_flanges = c == 4 && Get_Component_Partial_Resistance(4, 1, g, s, b, nullptr, 0) > 0.001;
     for (int k = 0; k < 3; ++k) {
       const double F_Rd = Get_Component_Partial_Resistance(c, k, g, s, b, nullptr, 0);
       if (F_Rd <= 0.001) continue;
       if (list != nullptr) {
         if (first) Print_List_Text(list, "%sGk %d╬r: ╬t"_cp, Line_Prefix, c);
         first = false;
-        Print_List_Text(list, "%s", Force_Label(c, k, cleats));
+        Print_List_Text(list, "%s", Force_Label(c, k, cleats, both_flanges));
       }
       double F_Ed = 0.0;
       if (list == nullptr || level == 0) {
@@ -103,7 +106,7 @@ int Verify_Partial_Forces(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
         if (F_Ed > 0.001) {
           Print_List_Text(list, "\n%s ╬t"_cp, Line_Prefix);
           if (c == 12 && cleats) Print_List_Text(list, "╬t╬t"_cp);
-          if (c == 19 || c == 7) Print_List_Text(list, "╬t"_cp);
+          if (c == 19 || c == 7 || both_flanges) Print_List_Text(list, "╬t"_cp);
         }
       }
       if (F_Ed <= 0.001) {

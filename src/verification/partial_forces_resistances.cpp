@@ -82,7 +82,11 @@ double Calc_Row_Group_Resistance(const double* F, const int32_t* flags, const do
 double Get_Component_Partial_Resistance(int c, int k, const Joint_Geometry_Rec* g, int side, const Joint_Side_Result_Rec* b,
                                         FILE* list, int level) {
   if (g == nullptr || b == nullptr || c < 1 || c > 20) return 0.0;
-  if ((b->failed_flags & (1u << (c - 1))) == 0) return 0.0;
+  // A welded side's column flange in bending under the compression flange limits that zone
+  // wherever it was formed, also where component 4 was not run for the tension flange.
+  double flange = 0.0;
+  const bool compression_flange = c == 4 && k == 1 && Get_Compression_Flange_Bending(b, 0, &flange) != 0;
+  if ((b->failed_flags & (1u << (c - 1))) == 0 && !compression_flange) return 0.0;
   const Joint_Side_Rec& s = g->sides[side == 1 ? 1 : 0];
   const bool end_plate = s.connection_kind == Connection_End_Plate;
   const bool cleats = s.connection_kind == Connection_Flange_Cleats;
@@ -106,19 +110,7 @@ double Get_Component_Partial_Resistance(int c, int k, const Joint_Geometry_Rec* 
   double R = 0.0;
   switch (c * 4 + k) {
     case 1 * 4: R = b->gk1.V_wp_Rd; Print_Simple(list, "V╬\\wp,Rd╬r"_cp, R); return R;
-    case 2 * 4: {
-      // On a welded side the column flange in bending under the compression flange may limit
-      // the compression zone below the web.
-      double flange = 0.0;
-      R = b->gk2.F_c_wc_Rd;
-      if (Get_Compression_Flange_Bending(b, 0, &flange) != 0 && flange < R) {
-        R = flange;
-        Print_Simple(list, "F╬\\c,fc,Rd╬r"_cp, R);
-        return R;
-      }
-      Print_Simple(list, "F╬\\c,w,Rd╬r"_cp, R);
-      return R;
-    }
+    case 2 * 4: R = b->gk2.F_c_wc_Rd; Print_Simple(list, "F╬\\c,w,Rd╬r"_cp, R); return R;
     case 3 * 4:
       if (end_plate)
         return Rows(b->gk3.F_t_wc_Rd_row, b->gk4.row_in_group_cf, b->gk3.F_t_wc_Rd_group, "▓F╬\\t,wc,Rd,i╬r"_cp,
@@ -132,6 +124,11 @@ double Get_Component_Partial_Resistance(int c, int k, const Joint_Geometry_Rec* 
                     ", F╬\\t,fc,Rd╬r)"_cp);
       R = cleats ? b->gk4.F_t_fc_Rd_row[0] : b->gk4.F_t_fc_Rd_group;
       Print_Simple(list, "F╬\\fc,Rd╬r"_cp, R);
+      return R;
+    case 4 * 4 + 1:
+      // Under the compression flange, checked as component 4 beside the web's component 2.
+      R = compression_flange ? flange : 0.0;
+      Print_Simple(list, "F╬\\c,fc,Rd╬r"_cp, R);
       return R;
     case 5 * 4:
       return Rows(b->gk5.F_t_ep_Rd_row, b->gk5.row_in_group_ep, b->gk5.F_t_ep_Rd_group, "▓F╬\\t,ep,Rd,i╬r"_cp,

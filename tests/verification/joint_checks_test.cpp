@@ -358,33 +358,41 @@ std::string Text_Lines(const std::string& raw) {
 // h = 300/200/100/50 mm; compression with bending: z = 400 − 20/2 − 20/2 = 380 mm;
 // Σv_i·h_i = 95·300 + 80·200 + 25·100 + 50·50 = 49500 kN·mm, F_Rd = 49500/380 = 130.26 kN.
 // A welded side's compression zone: the stiffened example's column (HE 300 B) without counting
-// stiffeners under the IPE 300 compression flange: the web gives 504.1 kN, the column flange in
-// bending b_eff·t_fb·f_y/γM0 = 150·10.7·235 = 377.2 kN, which limits the partial forces' check;
-// where the flange gives more, the web's value stands.
-TEST(PartialForces, WeldedCompressionZoneTakesTheColumnFlangeWhereItGivesLess) {
+// stiffeners under the IPE 300 compression flange: the web gives 504.1 kN (component 2), the
+// column flange in bending b_eff·t_fb·f_y/γM0 = 150·10.7·235 = 377.2 kN, checked as component
+// 4 under the compression flange, so that the check of the zone takes the smaller and names it
+// by its own number; where the flange gives more it is checked all the same, and where it is
+// not formed (stiffeners that hold it) component 4 has no compression flange.
+TEST(PartialForces, WeldedCompressionZoneTakesTheColumnFlangeAsComponent4) {
   Joint_Rec joint{};
   Init_New_Joint_Record(&joint);
   joint.geometry.sides[0].connection_kind = Connection_Welded;
   Joint_Side_Result_Rec b{};
-  b.failed_flags = 1u << 1;
+  b.failed_flags = (1u << 1) | (1u << 3);
   b.gk2.F_c_wc_Rd = 504.1e3;
   struct Case {
     int counts;
-    double flange, F_Rd;
-    const char* line;
+    double flange, F_Rd_4;
+    const char* line_4;
   };
   const Case cases[] = {{1, 150 * 10.7 * 235.0, 377.175e3, "F╬\\Rd╬r = F╬\\c,fc,Rd╬r = 377.2 kN\n"},
-                        {1, 558.4e3, 504.1e3, "F╬\\Rd╬r = F╬\\c,w,Rd╬r = 504.1 kN\n"},
-                        {0, 0.0, 504.1e3, "F╬\\Rd╬r = F╬\\c,w,Rd╬r = 504.1 kN\n"}};
+                        {1, 558.4e3, 558.4e3, "F╬\\Rd╬r = F╬\\c,fc,Rd╬r = 558.4 kN\n"},
+                        {0, 0.0, 0.0, "\n"}};
   for (const Case& c : cases) {
     Set_Compression_Flange_Bending(&b, 0, c.counts, c.flange);
-    double F_Rd = 0;
-    const std::string list = Captured_List([&](FILE* f) {
-      F_Rd = Get_Component_Partial_Resistance(2, 0, &joint.geometry, 0, &b, f, 0);
+    double F_Rd_2 = 0, F_Rd_4 = 0;
+    const std::string web = Captured_List([&](FILE* f) {
+      F_Rd_2 = Get_Component_Partial_Resistance(2, 0, &joint.geometry, 0, &b, f, 0);
       Print_List_Text(f, "\n");
     });
-    EXPECT_NEAR(F_Rd, c.F_Rd, 0.5) << c.flange;
-    EXPECT_EQ(Text_Lines(list), Utf8_To_Cp850(c.line)) << c.flange;
+    const std::string flange = Captured_List([&](FILE* f) {
+      F_Rd_4 = Get_Component_Partial_Resistance(4, 1, &joint.geometry, 0, &b, f, 0);
+      Print_List_Text(f, "\n");
+    });
+    EXPECT_NEAR(F_Rd_2, 504.1e3, 0.5) << c.flange;
+    EXPECT_EQ(Text_Lines(web), Utf8_To_Cp850("F╬\\Rd╬r = F╬\\c,w,Rd╬r = 504.1 kN\n")) << c.flange;
+    EXPECT_NEAR(F_Rd_4, c.F_Rd_4, 0.5) << c.flange;
+    EXPECT_EQ(Text_Lines(flange), Utf8_To_Cp850(c.line_4)) << c.flange;
   }
   Free_Joint_Record(&joint);
 }
