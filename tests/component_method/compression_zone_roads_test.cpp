@@ -142,4 +142,34 @@ TEST(Compression_Zone_Roads, Frame_Corner_Takes_The_Least_Component) {
   EXPECT_EQ(Occurrences(run.text, "N╬\\j,c,Rd╬r = ▓F╬\\c,Rd╬r╬/*╬r = 864.9 kN"_cp), 2);
 }
 
+// examples/stiffened P1 with stiffeners unwelded to the flanges (which do not count) and LK 1
+// an axial compression of 500 kN alone: |N| > 5 % of N_pl,Rd = 0.05·5381·235 = 63.2 kN, so the
+// side is checked with partial internal forces, each flange N_b = 500·144.65/289.3 = 250 kN in
+// compression. Without a moment β = 0 (EN 1993-1-8 Table 5.4), ω = 1 (Table 6.3). The
+// compression flange's zone is checked against each of its components: the column web
+// (component 2) 260.5·11·235/1.10 = 612.2 kN (ρ = 1), U = 250/612.17 = 0.408, the column
+// flange in bending under it (component 4, b_eff,b,fc = 198 > 150 mm) 150·10.7·235 = 377.2 kN,
+// U = 250/377.175 = 0.663,
+// the beam flange (component 7) 510.4 kN, U = 0.490: U_Gk = 0.663, by component 4.
+TEST(Compression_Zone_Roads, Partial_Forces_Take_The_Column_Flange_As_Component_4) {
+  const Road_Run run = Verify_Example("P1_01.INP", [](Joint_Rec& j) {
+    j.geometry.a_st_f_c = 0.0;
+    Load_Set_Rec& l = j.load_set;
+    for (Load_Case_Rec* cases : {l.face_cases, l.node_cases, l.plane_cases})
+      if (cases) cases[0].b[0] = -500e3, cases[0].b[1] = cases[0].b[2] = 0.0;
+  });
+  ASSERT_TRUE(run.ok);
+  const std::size_t at = run.text.find("Nachweis der Anschlusstragfähigkeit mit Teilschnittgrößen"_cp);
+  ASSERT_NE(at, std::string::npos) << run.text;
+  const std::string part = run.text.substr(at, run.text.find("Ausnutzung Teilschnittgrößen"_cp, at) + 80 - at);
+  const std::string web = "Gk 2╬r: ╬tF╬\\Rd╬r = F╬\\c,w,Rd╬r = 612.2 kN,  F╬\\Ed╬r = N╬\\b,c╬r = 250.00 kN\n"
+                          " ╬tF╬\\Ed╬r = 250.0 kN  <  F╬\\Rd╬r = 612.2 kN  ê  U = 0.408"_cp;
+  const std::string flange = "Druckflansch:╬tF╬\\Rd╬r = F╬\\c,fc,Rd╬r = 377.2 kN,  F╬\\Ed╬r = N╬\\b,c╬r = 250.00 kN\n"
+                             " ╬t╬tF╬\\Ed╬r = 250.0 kN  <  F╬\\Rd╬r = 377.2 kN  ê  U = 0.663"_cp;
+  EXPECT_EQ(Occurrences(part, web), 1) << part;
+  EXPECT_EQ(Occurrences(part, flange), 1) << part;
+  EXPECT_GT(part.find(flange), part.find("Gk 4╬r: ╬tZugflansch:"_cp));
+  EXPECT_EQ(Occurrences(part, "Ausnutzung Teilschnittgrößen U╬\\Gk╬r = 0.663"_cp), 1);
+}
+
 }  // namespace

@@ -409,8 +409,9 @@ TEST(Joint_Assembly, Each_Compression_Road_Takes_The_Least_Component) {
     EXPECT_NEAR(row, c.row, 1e-6);
     EXPECT_NEAR(b.m_j_rd, c.M, 1e-3);
     EXPECT_NEAR(b.n_j_c_rd, c.N_c, 1e-6);
-    EXPECT_EQ(b.assembly.governing_bits & ~Basic_Component_Bit(c.kind == Connection_End_Plate ? 5 : c.kind == Connection_Welded ? 3 : 6),
-              Basic_Component_Bit(c.gk));
+    // The bits beside the tension row's own component: the governing compression component.
+    const int tension_gk = c.kind == Connection_End_Plate ? 5 : c.kind == Connection_Welded ? 3 : 6;
+    EXPECT_EQ(b.assembly.governing_bits & ~Basic_Component_Bit(tension_gk), Basic_Component_Bit(c.gk));
     // The lowering line of 6.2.7.2(7) carries the component's own number.
     char line[16];
     snprintf(line, sizeof line, "Gk %d:", c.gk);
