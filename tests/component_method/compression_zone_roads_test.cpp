@@ -28,14 +28,20 @@ struct Road_Run {
   double n_j_c_rd[2][2] = {};
 };
 
-Road_Run Verify_Example(const char* file, const std::function<void(Joint_Rec&)>& edit) {
+// application: 153 (beam-to-column joints) or 154 (frame corners), for which the examples are made.
+Road_Run Verify_Example(const char* file, const char* application, const std::function<void(Joint_Rec&)>& edit) {
   Road_Run run;
-  // Applications 153 and 154, for which the examples are made.
   struct Variant {
     int before = Variant_UA_UB_Flag;
-    Variant() { Variant_UA_UB_Flag = 1; }
-    ~Variant() { Variant_UA_UB_Flag = before; }
-  } variant;
+    explicit Variant(const char* application) {
+      Variant_UA_UB_Flag = 1;
+      setenv("JX_APPLICATION_NUMBER", application, 1);
+    }
+    ~Variant() {
+      Variant_UA_UB_Flag = before;
+      unsetenv("JX_APPLICATION_NUMBER");
+    }
+  } variant(application);
   // The German annex of the examples' lists (γM1 1.10), whatever an earlier run has read.
   struct Annex {
     NAD_EC3_Params_Rec saved = *Get_NAD_EC3_Params();
@@ -90,7 +96,7 @@ int Occurrences(const std::string& text, const std::string& part) {
 // and the tension flange (web in tension 673.4 kN, flange 377.2 kN) gives M_j,Rd = 377.175·
 // 0.2893 = 109.12 kNm on either side, in both combinations (the web alone: 2·612.2 = 1224.3 kN).
 TEST(Compression_Zone_Roads, Both_Sides_Of_A_Two_Sided_Joint_Take_The_Least_Component) {
-  const Road_Run run = Verify_Example("P1_01.INP", [](Joint_Rec& j) {
+  const Road_Run run = Verify_Example("P1_01.INP", "153", [](Joint_Rec& j) {
     j.geometry.a_st_f_c = 0.0;
     j.geometry.side = Joint_Side_Both;
     j.geometry.sides[1] = j.geometry.sides[0];
@@ -122,10 +128,11 @@ TEST(Compression_Zone_Roads, Both_Sides_Of_A_Two_Sided_Joint_Take_The_Least_Comp
 // 0.9492, λ_p = 0.932·√(136.58·458.69·235/(210000·20²)) = 0.390, ρ = 1: F_c,wc,Rd = min(0.9492·
 // 136.58·20·235/1.00, …/1.10) = 554.0 kN; beam flange 794.7 kN; the panel V_wp,Rd/β above 0.9·235·
 // 9400/√3 = 1147.8 kN. Each zone min(554.0, 432.5, 794.7, 1147.8) = 432.5 kN, named as component
-// 4: N_j,c,Rd = 2·432.455 = 864.91 kN, M_j,Rd = 432.455·0.3865 = 167.14 kNm (the tension flange
-// is held to the same flange value).
+// 4: N_j,c,Rd = 2·432.455 = 864.91 kN, M_j,Rd = 432.455·0.3865 = 167.14 kNm.
 TEST(Compression_Zone_Roads, Frame_Corner_Takes_The_Least_Component) {
-  const Road_Run run = Verify_Example("P2_01.INP", [](Joint_Rec& j) {
+  int kind = -1;
+  const Road_Run run = Verify_Example("P2_01.INP", "154", [&](Joint_Rec& j) {
+    kind = j.geometry.kind;
     j.geometry.column_stiffener.t = 5.0;
     Steel_Profile_Rec& c = j.geometry.column;
     c.t_fo = c.t_fu = 15.0;
@@ -133,12 +140,17 @@ TEST(Compression_Zone_Roads, Frame_Corner_Takes_The_Least_Component) {
     Validate_Steel_Profile(&c, nullptr, 0, "");
   });
   ASSERT_TRUE(run.ok);
+  EXPECT_EQ(kind, Joint_Kind_Frame_Corner);
   for (int k = 0; k < 2; ++k) {
     EXPECT_NEAR(run.m_j_rd[k][0] * 1e-6, 167.14, 0.005) << k;
     EXPECT_NEAR(run.n_j_c_rd[k][0] * 1e-3, 864.91, 0.005) << k;
   }
-  EXPECT_EQ(Occurrences(run.text, "Gk 2: ╬tF╬\\Rd╬r = 432.5 kN < F╬\\c,w,Rd╬r = 554.0 kN"_cp), 2) << run.text;
-  EXPECT_EQ(Occurrences(run.text, "Gk 4: ╬tF╬\\Rd╬r = 432.5 kN = F╬\\c,fc,Rd╬r = 432.5 kN"_cp), 2);
+  // The tension side gives more (the list's 571.1 kN): the web lowers it to 554.0 kN, then
+  // the column flange to 432.5 kN, each line with its component's own number.
+  EXPECT_EQ(Occurrences(run.text, "Gk 2: ╬tF╬\\Rd╬r = 571.1 kN"_cp), 2) << run.text;
+  EXPECT_EQ(Occurrences(run.text, "F╬\\c,w,Rd╬r = 554.0 kN ê F╬\\Rd╬r = 554.0 kN\n"_cp), 2);
+  EXPECT_EQ(Occurrences(run.text, "Gk 4: ╬tF╬\\Rd╬r = 554.0 kN"_cp), 2);
+  EXPECT_EQ(Occurrences(run.text, "F╬\\c,fc,Rd╬r = 432.5 kN ê F╬\\Rd╬r = 432.5 kN\n"_cp), 2);
   EXPECT_EQ(Occurrences(run.text, "N╬\\j,c,Rd╬r = ▓F╬\\c,Rd╬r╬/*╬r = 864.9 kN"_cp), 2);
 }
 
@@ -152,7 +164,7 @@ TEST(Compression_Zone_Roads, Frame_Corner_Takes_The_Least_Component) {
 // U = 250/377.175 = 0.663,
 // the beam flange (component 7) 510.4 kN, U = 0.490: U_Gk = 0.663, by component 4.
 TEST(Compression_Zone_Roads, Partial_Forces_Take_The_Column_Flange_As_Component_4) {
-  const Road_Run run = Verify_Example("P1_01.INP", [](Joint_Rec& j) {
+  const Road_Run run = Verify_Example("P1_01.INP", "153", [](Joint_Rec& j) {
     j.geometry.a_st_f_c = 0.0;
     Load_Set_Rec& l = j.load_set;
     for (Load_Case_Rec* cases : {l.face_cases, l.node_cases, l.plane_cases})
