@@ -127,7 +127,8 @@ struct Layout {
   int n_eff = 0;
   double x[N + 1] = {};
   double s[N + 1] = {};
-  double h[N + 1] = {};
+  double h[N + 1] = {};       // the zones of the stiffeners that hold a yield line
+  double h_all[N + 1] = {};   // the zones of every stiffener, as if each of them counted
   double t[N + 1] = {};
   double a[N + 1] = {};
 };
@@ -171,6 +172,13 @@ double Stiffener_Distance(Bolted& b, int i, double e, double w, bool print) {
   if (r->skip_last_row_stiffener && i == b.lay.n_eff - 1) return 0;
   const double m0 = Calc_Tstub_Distance_m(0, b.b_fc, r->t_wc, b.w_s, e + w, 0, 0, nullptr, 0);
   double m_2 = Calc_Row_Distance_To_Stiffener(i, b.lay.n_eff, b.lay.x, b.lay.h, r->n_stiff, b.lay.s);
+  if (m_2 <= 0.001 && r->stiffeners_no_edge && print && b.list && b.detail >= 1) {
+    // A stiffener that does not count would have made the row a row beside it: say why not.
+    const double m_all = Calc_Row_Distance_To_Stiffener(i, b.lay.n_eff, b.lay.x, b.lay.h_all, r->n_stiff, b.lay.s);
+    if (m_all > 0.001 && (m0 <= 0.001 || m_all <= 2.0 * m0 + 0.001))
+      Print_Tstub_Text(b.list, "%sAbstand der Schraubenachse von der Steife m_{2} = %.1lf mm: Steife nicht wirksam ⇒ m_{2} = 0\n", P,
+                       m_all);
+  }
   if (m_2 > 0.001) {
     const bool next = m0 <= 0.001 || m_2 <= 2.0 * m0 + 0.001;
     if (print && b.list && b.detail >= 2) {
@@ -303,7 +311,7 @@ int Group_Row_Lengths(void* o, int k, int a, int last, double p, Row_Group_Row* 
   Row_Bolts(b, k, &n_sr, &w, &e);  // an ignored row was left out before
   const double e_1 = (k == 0 && r->e_1s > 0.1) ? r->e_1s : 0;
   double m_2 = 0;
-  if (r->stiffeners && (!b.above_stiffener || k == last)) m_2 = Stiffener_Distance(b, k, e, w, true);
+  if (r->stiffeners && (!b.above_stiffener || k == last)) m_2 = Stiffener_Distance(b, k, e, w, detail >= 2);
   r->m_2_row[k] = m_2;
   bool end = k == a || k == last;
   if (end && m_2 > 0.001 && (e_1 < 0.001 || r->e_st < 0.001)) end = false;
@@ -402,7 +410,8 @@ int Compute_Bolted(Gk4_Rec* r, FILE* list, int detail) {
       const bool outer = j == 0 || j == n_stiff - 1;
       lay.t[j] = (!outer && r->t_st_z >= 0.1) ? r->t_st_z : r->stiffener.t;
       lay.a[j] = r->stiffener_welds ? (j == 0 ? r->a_st_1 : r->a_st) : 0;
-      lay.h[j] = Check_Value_In_Open_Range_0_2_5(lay.t[j]) ? 0 : lay.t[j] / 2.0 + 1.1313708498984762 * lay.a[j];
+      lay.h_all[j] = Check_Value_In_Open_Range_0_2_5(lay.t[j]) ? 0 : lay.t[j] / 2.0 + 1.1313708498984762 * lay.a[j];
+      lay.h[j] = (r->stiffeners_no_edge >> j) & 1 ? 0 : lay.h_all[j];
       t_st[j] = lay.t[j];
       a_st[j] = lay.a[j];
     }
@@ -812,6 +821,7 @@ int Gk4_Copy(const Gk4_Rec* s, Gk4_Rec* d) {
   d->use_f_u = s->use_f_u;
   d->row_only = s->row_only;
   d->stiffener_welds = s->stiffener_welds;
+  d->stiffeners_no_edge = s->stiffeners_no_edge;
   return 0;
 }
 

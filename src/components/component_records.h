@@ -137,6 +137,10 @@ struct Gk4_Rec {
   std::int32_t use_f_u = 0;
   std::int32_t row_only = -1;
   std::int32_t stiffener_welds = 0;
+  // Bit j set: stiffener j holds no yield line of the flange (it does not count where its
+  // force comes from), so the rows beside it are rows of an unstiffened flange. Filled by the
+  // dispatcher, not in the file.
+  std::int32_t stiffeners_no_edge = 0;
 };
 
 // End plate in bending.
