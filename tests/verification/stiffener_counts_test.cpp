@@ -11,9 +11,12 @@
 #include <string>
 
 #include "batch_run.h"
+#include "elements/fastener_record.h"
 #include "example_input.h"
+#include "example_joints.h"
 #include "foundation/code_page.h"
 #include "joint/joint_data_check.h"
+#include "joint/joint_defaults.h"
 #include "joint/load_set.h"
 #include "list_capture.h"
 #include "verification/joint_verification.h"
@@ -24,6 +27,7 @@ struct Verified {
   bool ok = false;
   std::string list;
   double s_j_ini[2] = {0.0, 0.0};  // the first load combination, right and left side
+  double m_j_rd = 0.0;             // the first load combination, right side
 };
 
 Verified Verify_Example(const char* example, const std::function<void(Joint_Rec&)>& edit) {
@@ -41,6 +45,7 @@ Verified Verify_Example(const char* example, const std::function<void(Joint_Rec&
   if (joint.page_results) {
     out.ok = true;
     for (int s = 0; s < 2; ++s) out.s_j_ini[s] = joint.page_results[0].side[s].s_j_ini;
+    out.m_j_rd = joint.page_results[0].side[0].m_j_rd;
   }
   Free_Joint_Record(&joint);
   return out;
@@ -170,6 +175,51 @@ TEST(Stiffener_Counts, End_Plate_Rows_And_Web_Beside_Stiffeners_That_Do_Not_Coun
   const std::string row = Line_With(thick.list, "F\xCE\\t,fc,Rd,3\xCEr = ");
   ASSERT_FALSE(row.empty());
   EXPECT_EQ(row.find("207.08 kN"), std::string::npos) << row;
+}
+
+// The same column with 8 mm stiffeners under a deeper beam on a flush end plate, where the
+// web in compression leaves the row beside the compression stiffener its own resistance:
+// IPE 550 S235 (h 550, t_f 17.2), end plate 280 × 20 (h_p,o 10, h_p,u 20, e_2 50), 2 rows of
+// 2 M16 8.8 at e_o 175 and p 335, welds a 4. Lever arms to the compression flange's centre:
+// h_1 = 560 − 8.6 − 175 = 376.4, h_2 = 41.4 mm. Column flange (Table 6.4, the column running
+// on): m = 90 − 4 − 0.8·24 = 66.8, e = n = 50, F_t,Rd = 0.9·800·157/1.25 = 90.43 kN. Row 1 is
+// 146.7 mm > 2m = 133.6 mm below the tension stiffener's zone, row 2 31.7 mm above the
+// compression stiffener's, which does not count (c/t = 17 > 14ε): both rows alone l_eff =
+// 4m + 1.25e = 329.7 mm (2πm = 419.7), M_pl = 0.25·329.7·13²·235 = 3.2735 kNm, mode 1 (Table
+// 6.2 method 2, e_w = 30/4 = 7.5) 385·M_pl/(2mn − e_w(m + n)) = 217.14 kN, mode 2
+// (2M_pl + n·2F_t,Rd)/(m + n) = 133.48 kN. Rows 1–2 as a group: Σl_eff,nc = 2·(2m + 0.625e +
+// 0.5p) = 664.7 mm (Σl_cp 1089.7), M_pl = 6.5996 kNm, mode 2 267.86 kN (mode 1 437.8), which
+// leaves row 2 its 133.48 kN. The web in compression: b_eff,c = 17.2 + 2√2·4 + 5·(13 + 24) +
+// 20 + (20 − √2·4) = 247.86 mm, λ_p = 0.859, ρ = 0.893, ω = 0.8145, F_c,wc,Rd = ω·ρ·b_eff,c·
+// t_wc·f_y/γM1 = 308.2 kN > ΣF = 267.0 kN: it does not cut row 2. The end plate (m_p = 90 −
+// 5.55 − 0.8·√2·4 = 79.9, l_eff ≥ 4.45·m_p, mode 2 ≥ 198 kN), the bolts (180.9 kN) and the webs do
+// not govern. M_j,Rd = 133.48·(0.3764 + 0.0414) = 55.77 kNm (with row 2 taken beside the
+// stiffener it was 146.3 kN and 56.3 kNm).
+TEST(Stiffener_Counts, Row_Beside_A_Stiffener_That_Does_Not_Count_Keeps_Its_Unstiffened_Resistance) {
+  const Verified run = Verify_Example("position", [&](Joint_Rec& j) {
+    Joint_Side_Rec& s = j.geometry.sides[0];
+    ASSERT_EQ(Set_Library_Profile(&s.beam.profile, Profile_Class_I, "IPE550"), 0);
+    s.h_po = 10.0;
+    s.e_o = 175.0;
+    s.n_bolt_rows = 2;
+    s.pitch[0] = 335.0;
+    j.bolts.size = Bolt_Size_M16;
+    j.bolts.strength_class = Bolt_Class_8_8;
+    Check_Fastener_Rec(&j.bolts, nullptr, 0);
+    j.weld_verification = 0;
+    j.stiffener_check = 0;
+    Update_Steel_Grade_Thickness(&j);
+    Position_With_Stiffeners(j, 8.0);
+  });
+  ASSERT_TRUE(run.ok);
+  const std::size_t flange = run.list.find(std::string("Gk 4: Stützenflansch mit Biegung"_cp));
+  ASSERT_NE(flange, std::string::npos);
+  EXPECT_NE(run.list.find("F\xCE\\t,fc,Rd,2\xCEr = 133.48 kN,  l\xCE\\eff,2\xCEr = 329.7 mm", flange), std::string::npos);
+  EXPECT_NE(run.list.find("F\xCE\\t,fc,Rd,1-2\xCEr = 267.86 kN", flange), std::string::npos);
+  EXPECT_NE(Line_With(run.list, "Steife nicht wirksam", flange).find("m\xCE\\2\xCEr = 31.7 mm"), std::string::npos);
+  const std::string rows = Line_With(run.list, "Reihe 2: \xCEtF\xCE\\tr,Rd\xCEr = ");
+  EXPECT_NE(rows.find("= 133.5 kN"), std::string::npos) << rows;
+  EXPECT_NEAR(run.m_j_rd * 1e-6, 55.77, 0.01);
 }
 
 }  // namespace
