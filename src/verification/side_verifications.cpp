@@ -115,11 +115,12 @@ void Print_Side_Result_Summary(FILE* list, const Joint_Side_Result_Rec* b, uint3
       {Side_Failed_Shear_Panel, "%sVersagen beim Schubfeldnachweis: U = %.3lf\n"_cp, b->u_sw},
       {Side_Failed_Buckling, "%sVersagen beim Beulnachweis: U = %.3lf\n"_cp, b->u_sc},
   };
+  // A check that fails by its load shows that load, even where a part of it was not computed.
   for (const auto& o : others) {
-    if (bits & o.bit)
-      Flag_Line(list, bits, o.bit);
-    else
+    if (o.u > 1.0)
       Failure_If(list, o.format, o.u);
+    else if (bits & o.bit)
+      Flag_Line(list, bits, o.bit);
   }
   Flag_Line(list, bits, Side_Failed_Separation_Layer);
   Flag_Line(list, bits, Side_Failed_Intermediate_Plate);
