@@ -57,6 +57,40 @@ void Failure_If(FILE* list, const char* format, double u) {
   if (u > 1.0) Print_List_Text(list, format, Line_Prefix, u);
 }
 
+// The lines of the checks, in the order of their flags: a check's calculation failure, or its
+// failure by load. A check that fails by its load shows that load, even where a part of it was
+// not computed; the joint check's values stand only where all of it was computed.
+void Print_Check_Lines(FILE* list, const Joint_Side_Result_Rec* b, uint32_t bits) {
+  if (bits & Side_Failed_Joint_Check) {
+    Flag_Line(list, bits, Side_Failed_Joint_Check);
+  } else {
+    Failure_If(list, "%sVersagen beim Nachweis für Biegung: U = %.3lf\n"_cp, b->u_m);
+    Failure_If(list, "%sVersagen beim Nachweis für Abscheren/Lochleibung: U = %.3lf\n"_cp, std::fmax(b->u_v, b->u_v2));
+    Failure_If(list, "%sVersagen beim Nachweis für Schub im Trägersteg: U = %.3lf\n"_cp, b->u_pl);
+    Failure_If(list, "%sVersagen beim Nachweis für Schub im Stirnblech: U = %.3lf\n"_cp, b->u_ep);
+    Failure_If(list, "%sVersagen beim Nachweis für Schub im Stützenflansch: U = %.3lf\n"_cp, b->u_cf);
+    Failure_If(list, "%sVersagen beim Nachweis Schub im Stützensteg: U = %.3lf\n"_cp, b->u_wp);
+  }
+  Failure_If(list, "%sVersagen beim Nachweis mit Teilschnittgrößen: U = %.3lf\n"_cp, b->u_gk);
+  const struct {
+    uint32_t bit;
+    const char* format;
+    double u;
+  } others[] = {
+      {Side_Failed_Welds, "%sVersagen beim Nachweis der Schweißnähte: U = %.3lf\n"_cp, b->u_sb},
+      {Side_Failed_Stiffeners, "%sVersagen beim Nachweis der Stegsteifen: U = %.3lf\n"_cp, b->u_ss},
+      {Side_Failed_Shear_Panel, "%sVersagen beim Schubfeldnachweis: U = %.3lf\n"_cp, b->u_sw},
+      {Side_Failed_Buckling, "%sVersagen beim Beulnachweis: U = %.3lf\n"_cp, b->u_sc},
+  };
+  for (const auto& o : others) {
+    if (o.u > 1.0)
+      Failure_If(list, o.format, o.u);
+    else if (bits & o.bit)
+      Flag_Line(list, bits, o.bit);
+  }
+  Flag_Line(list, bits, Side_Failed_Separation_Layer);
+}
+
 }  // namespace
 
 void Print_Side_Result_Summary(FILE* list, const Joint_Side_Result_Rec* b, uint32_t bits, int level) {
@@ -79,8 +113,7 @@ void Print_Side_Result_Summary(FILE* list, const Joint_Side_Result_Rec* b, uint3
     if (b->u_sigma_column < -0.1 || b->u_sigma_beam < -0.1 || b->u_sigma_haunch < -0.1) {
       Print_Failure_Line(list, "Fehler beim Querschnittsnachweis");
     } else {
-      for (const Flag_Text& f : Flag_Texts)
-        if (f.bit <= Side_Failed_Separation_Layer) Flag_Line(list, bits, f.bit);
+      Print_Check_Lines(list, b, bits);
     }
     Set_List_Font_Style(4);
     return;
@@ -94,35 +127,7 @@ void Print_Side_Result_Summary(FILE* list, const Joint_Side_Result_Rec* b, uint3
   Section_Line(list,
                "%sVersagen beim Nachweis des Trägerquerschnitts am Anschnitt Voute-Träger: U = %.3lf,  U╬\\c/t╬r = %.3lf\n"_cp,
                b->u_sigma_haunch, b->u_ct_haunch);
-  if (bits & Side_Failed_Joint_Check) {
-    Flag_Line(list, bits, Side_Failed_Joint_Check);
-  } else {
-    Failure_If(list, "%sVersagen beim Nachweis für Biegung: U = %.3lf\n"_cp, b->u_m);
-    Failure_If(list, "%sVersagen beim Nachweis für Abscheren/Lochleibung: U = %.3lf\n"_cp, std::fmax(b->u_v, b->u_v2));
-    Failure_If(list, "%sVersagen beim Nachweis für Schub im Trägersteg: U = %.3lf\n"_cp, b->u_pl);
-    Failure_If(list, "%sVersagen beim Nachweis für Schub im Stirnblech: U = %.3lf\n"_cp, b->u_ep);
-    Failure_If(list, "%sVersagen beim Nachweis für Schub im Stützenflansch: U = %.3lf\n"_cp, b->u_cf);
-    Failure_If(list, "%sVersagen beim Nachweis Schub im Stützensteg: U = %.3lf\n"_cp, b->u_wp);
-  }
-  Failure_If(list, "%sVersagen beim Nachweis mit Teilschnittgrößen: U = %.3lf\n"_cp, b->u_gk);
-  const struct {
-    uint32_t bit;
-    const char* format;
-    double u;
-  } others[] = {
-      {Side_Failed_Welds, "%sVersagen beim Nachweis der Schweißnähte: U = %.3lf\n"_cp, b->u_sb},
-      {Side_Failed_Stiffeners, "%sVersagen beim Nachweis der Stegsteifen: U = %.3lf\n"_cp, b->u_ss},
-      {Side_Failed_Shear_Panel, "%sVersagen beim Schubfeldnachweis: U = %.3lf\n"_cp, b->u_sw},
-      {Side_Failed_Buckling, "%sVersagen beim Beulnachweis: U = %.3lf\n"_cp, b->u_sc},
-  };
-  // A check that fails by its load shows that load, even where a part of it was not computed.
-  for (const auto& o : others) {
-    if (o.u > 1.0)
-      Failure_If(list, o.format, o.u);
-    else if (bits & o.bit)
-      Flag_Line(list, bits, o.bit);
-  }
-  Flag_Line(list, bits, Side_Failed_Separation_Layer);
+  Print_Check_Lines(list, b, bits);
   Flag_Line(list, bits, Side_Failed_Intermediate_Plate);
   Set_List_Font_Style(4);
   Add_List_Paragraph_Space(0.3);
