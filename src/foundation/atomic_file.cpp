@@ -80,7 +80,8 @@ long Temporary_Owner(const char* name, std::size_t* base_length) {
   while (p > name && std::isdigit(static_cast<unsigned char>(p[-1]))) --p;
   const std::size_t digits = static_cast<std::size_t>(digits_end - p);
   const std::size_t mark = sizeof Temporary_Mark - 1;
-  if (digits == 0 || digits > 10 || static_cast<std::size_t>(p - name) <= mark) return 0;
+  // The pid as the writer puts it: no leading zero.
+  if (digits == 0 || digits > 10 || *p == '0' || static_cast<std::size_t>(p - name) <= mark) return 0;
   if (std::strncmp(p - mark, Temporary_Mark, mark) != 0) return 0;
   long pid = 0;
   for (const char* d = p; d < digits_end; ++d) pid = pid * 10 + (*d - '0');

@@ -272,7 +272,8 @@ std::string Gone_Pid() {
 
 // Only names of exactly this service's form for the very target, of a run that is gone and
 // holds no lock, are stale; a user's file that looks alike (before, "P1_01.OLI.~jx<pid>.backup"
-// was taken for one and removed), another position's and a live run's stay.
+// was taken for one and removed, and so was "P1_01.OLI.~jx0<pid>.AbC123~", a pid with a
+// leading zero that no run writes), another position's and a live run's stay.
 TEST(AtomicFile, OnlyStaleTemporaryFilesOfTheTargetAreRemoved) {
   Temp_Folder folder;
   const std::string dead = Gone_Pid();
@@ -289,6 +290,9 @@ TEST(AtomicFile, OnlyStaleTemporaryFilesOfTheTargetAreRemoved) {
                               "P1_01.OLI.~jx" + dead + ".AbC12~",
                               "P1_01.OLI.~jx" + dead + ".AbC123x~",
                               "P1_01.OLI.~jx" + dead + ".AbC123~~",
+                              // A pid is never written with a leading zero.
+                              "P1_01.OLI.~jx0" + dead + ".AbC123~",
+                              "P1_01.OLI.~jx00" + dead + ".AbC123~",
                               "P1_02.OLI.~jx" + dead + ".AbC123~",
                               "P1_01.OLI.~jx" + live + ".AbC123~"};
   for (const std::string& name : kept) folder.Write(name, "x");
@@ -326,7 +330,7 @@ TEST(AtomicFile, StaleTemporaryFilesOfAFolderAreRemoved) {
   const std::string dead = Gone_Pid();
   const std::string live = std::to_string(getppid());
   const std::string kept[] = {"1.NAD", "2.NAD.~jx" + live + ".AbC123~", "3.NAD.~jx" + dead + ".backup",
-                              ".~jx" + dead + ".AbC123~"};
+                              ".~jx" + dead + ".AbC123~", "5.NAD.~jx0" + dead + ".AbC123~"};
   for (const std::string& name : kept) folder.Write(name, "x");
   folder.Write("1.NAD.~jx" + dead + ".AbC123~", "stale");
   folder.Write("12.NAD.~jx" + dead + ".q1W2e3~", "stale");
