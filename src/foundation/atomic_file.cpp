@@ -187,6 +187,14 @@ int Begin_Atomic_Save(const char* path, FILE** stream) {
     Note_Failed(path, EMFILE);
     return -1;
   }
+  // Only a file (or a link, which the rename replaces, never writing through it) gives way to
+  // the new one: a FIFO, a device, a socket or a folder in the target's place is not the
+  // program's file; it stays, and the save fails, named as the others.
+  struct stat there {};
+  if (lstat(path, &there) == 0 && !S_ISREG(there.st_mode) && !S_ISLNK(there.st_mode)) {
+    Note_Failed(path, S_ISDIR(there.st_mode) ? EISDIR : EEXIST);
+    return -1;
+  }
   const mode_t mode = Mode_For(path);
   std::string temporary =
       std::string(path) + Temporary_Mark + std::to_string(getpid()) + "." + std::string(Temporary_Random, 'X') + Temporary_End;
