@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 
+#include "annex/legacy_nad_sets.h"
 #include "annex/nad_text_io.h"
 #include "annex/user_folder_lock.h"
 #include "environment/out_of_memory.h"
@@ -82,6 +83,11 @@ int Run_Batch_Road(int application) {
   if (read == Joint_File_Other_Application) {
     code = Refuse_Other_Application(application);
   } else if (read != 0) {
+    code = 2;
+  } else if (const std::string stop = NAD_Lock_Stop_Text(); !stop.empty()) {
+    // The annex given cannot be had while another run holds the user folder: no list is
+    // verified with another one.
+    std::fprintf(stderr, "%s\n", Cp850_To_Utf8("jxec3: " + stop + "; keine Liste erstellt.").c_str());
     code = 2;
   } else {
     const bool unwritten = Build_Print_List() != 0;
