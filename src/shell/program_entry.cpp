@@ -64,8 +64,6 @@ int Fail_Batch_List() {
   return 2;
 }
 
-// The batch road: read, verify into the list, and the temporary files removed on every exit.
-// A stop for want of memory anywhere on it leaves no list that looks like this run's.
 // A joint of another application is not verified as one of this application's kinds: the
 // run says which application fits; the position's files stay as they are.
 int Refuse_Other_Application(int application) {
@@ -76,6 +74,8 @@ int Refuse_Other_Application(int application) {
   return 2;
 }
 
+// The batch road: read, verify into the list, and the temporary files removed on every exit.
+// A stop for want of memory anywhere on it leaves no list that looks like this run's.
 int Run_Batch_Road(int application) {
   Set_Out_Of_Memory_Cleanup(Remove_List_And_Temp_Files);
   int code = 1;
