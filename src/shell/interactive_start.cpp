@@ -97,16 +97,18 @@ const char* Stored_Joint_Words(const Joint_Geometry_Rec& g) {
   }
 }
 
-// The joints an application verifies.
-const char* Application_Words(int application) {
+// The application with the joints it verifies: "Anwendung 165 (Laschenstöße)".
+std::string Application_Words(int application) {
+  const char* joints = nullptr;
   switch (application) {
-    case 153: return "Träger-Stützenanschlüsse und Trägerstöße"_cp;
-    case 154: return "Rahmenecken und T-Anschlüsse";
-    case 161: return "Biegestöße mit thermischer Trennschicht"_cp;
+    case 153: joints = "Träger-Stützenanschlüsse und Trägerstöße"_cp; break;
+    case 154: joints = "Rahmenecken und T-Anschlüsse"; break;
+    case 161: joints = "Biegestöße mit thermischer Trennschicht"_cp; break;
     case 165:
-    case 167: return "Laschenstöße"_cp;
-    default: return "Träger-Stützenanschlüsse und Trägerstöße, nur rechtsseitig"_cp;
+    case 167: joints = "Laschenstöße"_cp; break;
+    default: break;
   }
+  return "Anwendung " + std::to_string(application) + (joints != nullptr ? std::string(" (") + joints + ")" : "");
 }
 
 // In the window: the box says it, and the session ends as leaving without saving does.
@@ -131,10 +133,9 @@ std::string Other_Application_Text(int application) {
   const char* input = Get_Component_File_Name(Project_File_Name);
   const std::string number = std::to_string(fits);
   return std::string("Die Eingabedatei ") + (input != nullptr ? input : Project_File_Name) + " enthält "_cp +
-         Stored_Joint_Words(g) + ", einen Anschluss der Anwendung " + number + " (" + Application_Words(fits) +
-         ");\ngestartet ist die Anwendung " + std::to_string(application) + " (" + Application_Words(application) +
-         ").\nDie Position wird nicht nachgewiesen: starten Sie sie als Anwendung " + number +
-         " (JX_APPLICATION_NUMBER=" + number + ").";
+         Stored_Joint_Words(g) + ", einen Anschluss der " + Application_Words(fits) + ";\ngestartet ist die " +
+         Application_Words(application) + ".\nDie Position wird nicht nachgewiesen: starten Sie sie als Anwendung " +
+         number + " (JX_APPLICATION_NUMBER=" + number + ").";
 }
 
 int Run_Interactive_Start(int application) {

@@ -43,6 +43,8 @@ TEST(JointApplication, ABatchRunOfAnotherApplicationsJointSaysWhichFitsAndStops)
       {"position", "165", "einen Träger-Stützenanschluss", "153"},
       {"position", "154", "einen Träger-Stützenanschluss", "153"},
       {"beam_splice", "161", "einen Trägerstoß", "153"},
+      // Another number takes the joints of 153.
+      {"splice_plates", "166", "einen Laschenstoß", "165"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.example) + " as " + c.started);
@@ -53,7 +55,7 @@ TEST(JointApplication, ABatchRunOfAnotherApplicationsJointSaysWhichFitsAndStops)
     const std::string said = std::string("jxec3: Die Eingabedatei P1_01.INP enthält ") + c.joint +
                              ", einen Anschluss der Anwendung " + c.fits;
     EXPECT_NE(p.Err().find(said), std::string::npos) << p.Err();
-    EXPECT_NE(p.Err().find(std::string("gestartet ist die Anwendung ") + c.started + " ("), std::string::npos) << p.Err();
+    EXPECT_NE(p.Err().find(std::string("; gestartet ist die Anwendung ") + c.started), std::string::npos) << p.Err();
     EXPECT_NE(p.Err().find(std::string("starten Sie sie als Anwendung ") + c.fits + " (JX_APPLICATION_NUMBER=" + c.fits +
                            ")."),
               std::string::npos)
