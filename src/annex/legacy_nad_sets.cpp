@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,8 @@ bool Safeguard_Reported = false;
 // A migration that failed in this process (a full disk) is not tried again at every list
 // build; the next run tries it again.
 int Safeguard_Failed = 0;
+// Why the lock of the user folder could not be had for the migration, "" while it could.
+std::string Lock_Failure;
 
 std::string Dram_Path(const char* dram, const char* tail) {
   return Native_Path((std::string(dram) + "\\" + tail).c_str());
@@ -262,19 +265,39 @@ int Stop_After_Sets() {
   return text && *text ? std::atoi(text) : 0;
 }
 
-// True when the user file n is there and reads whole: a migration done again (its marker left
-// behind) keeps what the user has changed since.
-bool User_File_Whole(int n) {
-  const std::string path = User_NAD_File_Path(n);
-  FILE* file = path.empty() ? nullptr : Open_Regular_File_For_Reading(path.c_str());
-  if (!file) return false;
+// The user file n before a set of the old file goes there: missing (only then the migration
+// writes it), whole, or there and not readable whole, with the reason.
+enum class User_File { Missing, Whole, Unreadable };
+
+User_File User_File_State(const std::string& path, std::string* reason) {
+  struct stat st {};
+  if (path.empty()) return User_File::Unreadable;
+  if (lstat(path.c_str(), &st) != 0) return errno == ENOENT ? User_File::Missing : User_File::Unreadable;
+  FILE* file = Open_Regular_File_For_Reading(path.c_str());
+  if (!file) {
+    *reason = S_ISREG(st.st_mode) ? "sie kann nicht geöffnet werden"_cp : "an ihrer Stelle steht keine gewöhnliche Datei"_cp;
+    return User_File::Unreadable;
+  }
+  NAD_Forget_Refused_Value();
   NAD_Params_Rec read{};
   Reset_NAD_Params(&read);
   const bool whole = Read_NAD_File(file, &read) != 0;
   std::fclose(file);
   Free_NAD_Params(&read);
+  *reason = NAD_Refused_Value();
   NAD_Forget_Refused_Value();
-  return whole;
+  return whole ? User_File::Whole : User_File::Unreadable;
+}
+
+// A migration done again (its marker left behind) writes over no file that is there: one that
+// reads whole keeps what the user has changed since, one that does not is the user's as well
+// (an annex renamed, a factor mistyped) and is kept, named, in place of the old set.
+void Say_User_File_Kept(const std::string& path, const std::string& reason, const char* set_name) {
+  const std::string text = "Der nationale Anhang " + path + " kann nicht gelesen werden" +
+                           (reason.empty() ? std::string() : " (" + reason + ")") +
+                           ". Er bleibt, wie er ist: der Satz \"" + set_name +
+                           "\" der früheren Version wird nicht an seiner Stelle übernommen."_cp;
+  NAD_Warning(text.c_str());
 }
 
 // The sets of the old file into the numbered files 1, 2, 3 …, each only where its file is
@@ -300,7 +323,11 @@ bool Migrate_Sets(FILE* old) {
     set.code = 0;
     std::snprintf(set.name, sizeof set.name, "%s", name);
     // Through the save service: a set is there whole or not at all.
-    if (!User_File_Whole(n) && !Save_User_NAD_File(n, &set)) all_written = false;
+    const std::string path = User_NAD_File_Path(n);
+    std::string reason;
+    const User_File state = User_File_State(path, &reason);
+    if (state == User_File::Missing && !Save_User_NAD_File(n, &set)) all_written = false;
+    if (state == User_File::Unreadable) Say_User_File_Kept(path, reason, name);
     if (n == stop_after) _exit(9);
     ++n;
   }
@@ -319,6 +346,7 @@ int Safeguard_Proper_Version() {
   // leaves the marker, and the next run does the whole migration again.
   User_Folder_Lock lock(dram);
   if (!lock.Held()) {
+    Lock_Failure = lock.Failure();
     // Else a project's user annex would silently give way to the built-in ones.
     if (!Safeguard_Reported)
       NAD_Warning((lock.Failure() + ": die nationalen Anhänge der früheren Version werden nicht übernommen."_cp).c_str());
@@ -347,6 +375,14 @@ int Safeguard_Proper_Version() {
   if (std::remove(marker.c_str()) != 0) return Report(2);
   Sync_Folder(Native_Path(dram));
   return 0;
+}
+
+const char* NAD_Migration_Lock_Failure() { return Lock_Failure.c_str(); }
+
+std::string NAD_Lock_Stop_Text() {
+  if (Lock_Failure.empty() || NAD_Request_Met()) return {};
+  return Lock_Failure + ": der nationale Anhang \"" + Get_Requested_NAD_Name() +
+         "\" der Position kann nicht geladen werden, und mit einem anderen wird nicht nachgewiesen";
 }
 
 Legacy_NAD_Set_Rec* New_Legacy_NAD_Set() {
@@ -432,6 +468,7 @@ void Reset_Legacy_NAD_Sets() {
   Legacy_NAD_Sets = {};
   Safeguard_Reported = false;
   Safeguard_Failed = 0;
+  Lock_Failure.clear();
   Project_Set = {};
   Project_Set_Read = false;
 }

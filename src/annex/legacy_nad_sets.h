@@ -57,6 +57,13 @@ extern Legacy_NAD_Sets_Rec Legacy_NAD_Sets;
 // ERROR %d"): 1 without DRAM, 2 the lock, the folder or a file cannot be made (the migration
 // stays unfinished), 3 the folder is not accessible.
 int Safeguard_Proper_Version();
+// Why the migration could not have the lock of the user folder in this process (code page 850,
+// "Die Sperre /u/DRAM/NADS.LCK des Benutzerordners ist seit 30 s belegt"), "" when it could.
+const char* NAD_Migration_Lock_Failure();
+// When the lock could not be had and the annex asked for is not the one in force (a user annex
+// that only the migration would have brought, now replaced): the words that stop a batch run
+// rather than verify with another annex, naming the lock and the annex. "" otherwise.
+std::string NAD_Lock_Stop_Text();
 // Builds the list once: the standard set, then the sets of the definition file. Answers the
 // current set (the first of kind 18, else the first).
 Legacy_NAD_Set_Rec* Load_Legacy_NAD_Sets();

@@ -165,6 +165,61 @@ void Note_Section_Refused(const char* what, const char* key) {
   NAD_Note_Refused(text);
 }
 
+// The first line of a section, from start up to the line the reader stopped in, whose number
+// of values differs from what its layout puts there (expected, one count per line that holds
+// any): its number in the file, what it holds and what it should; line 0 for none.
+struct Line_Fault {
+  int line = 0;
+  int found = 0;
+  int expected = 0;
+};
+
+Line_Fault First_Line_Fault(FILE* file, long start, const std::vector<int>& expected) {
+  Line_Fault fault;
+  int c = 0;
+  while ((c = std::fgetc(file)) != EOF && c != '\n') {
+  }
+  const long end = std::ftell(file);
+  if (start < 0 || end <= start || std::fseek(file, 0, SEEK_SET) != 0) return fault;
+  std::string before(static_cast<std::size_t>(start), '\0');
+  before.resize(std::fread(before.data(), 1, before.size(), file));
+  std::string text(static_cast<std::size_t>(end - start), '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), file));
+  std::clearerr(file);
+  int line = 1;
+  for (const char b : before) line += b == '\n' ? 1 : 0;
+  std::size_t index = 0;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t to = text.find('\n', from);
+    if (to == std::string::npos) to = text.size();
+    const std::vector<int> words = Line_Counts(text.substr(from, to - from));
+    if (!words.empty()) {
+      if (index >= expected.size()) return fault;
+      if (words[0] != expected[index]) return {line, words[0], expected[index]};
+      ++index;
+    }
+    ++line;
+    from = to + 1;
+  }
+  return fault;
+}
+
+// A line with a value too few or too many shifts the values after it: the reader then refuses
+// a value of the next line, or none. The line itself is named, in place of such a value.
+bool Note_Line_Fault(FILE* file, long start, const std::vector<int>& expected, const char* key) {
+  if (expected.empty()) return false;
+  const Line_Fault fault = First_Line_Fault(file, start, expected);
+  if (fault.line == 0) return false;
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "Abschnitt %s hat Zeilen mit zu wenigen oder zu vielen Werten: Zeile %d hat %d Werte statt %d", key,
+                fault.line, fault.found, fault.expected);
+  NAD_Forget_Refused_Value();
+  NAD_Note_Refused(text);
+  return true;
+}
+
 }  // namespace
 
 void Write_NAD_File(FILE* file, const NAD_Params_Rec* set) {
@@ -228,20 +283,25 @@ int Read_NAD_File(FILE* file, NAD_Params_Rec* set) {
       break;
     }
     const long start = std::ftell(file);
-    if (!section.read(file, &read)) {
-      Note_Section_Refused("ist unvollständig"_cp, section.key);
-      whole = false;
-      break;
-    }
+    const bool read_whole = section.read(file, &read);
     // The lines of a section hold the values its version's writer puts on them; one value
     // missing would otherwise shift every later value unnoticed.
     std::vector<int> lines;
+    const long stop = std::ftell(file);
     if (section.current(file, start, read))
       lines = Line_Counts(Written_Section(section, read));
     else if (section.older_lines != nullptr)
       lines = section.older_lines(read);
+    std::fseek(file, stop, SEEK_SET);
+    if (!read_whole) {
+      if (!Note_Line_Fault(file, start, lines, section.key)) Note_Section_Refused("ist unvollständig"_cp, section.key);
+      whole = false;
+      break;
+    }
     if (!lines.empty() && Line_Counts(file, start) != lines) {
-      Note_Section_Refused("hat Zeilen mit zu wenigen oder zu vielen Werten", section.key);
+      std::fseek(file, stop, SEEK_SET);
+      if (!Note_Line_Fault(file, start, lines, section.key))
+        Note_Section_Refused("hat Zeilen mit zu wenigen oder zu vielen Werten", section.key);
       whole = false;
     }
   }

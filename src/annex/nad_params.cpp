@@ -253,6 +253,11 @@ int Load_NAD_By_Name(const char* name) {
 
 const char* Get_Requested_NAD_Name() { return Requested_NAD_Name.c_str(); }
 
+bool NAD_Request_Met() {
+  if (Requested_NAD_Name.empty() || Requested_NAD_Name == Name_Local) return true;
+  return Active_NAD_Name != nullptr && Requested_NAD_Name == Active_NAD_Name && !Fallback_In_Force;
+}
+
 void Set_Active_NAD_Name(const char* name) { Set_Active_Name(name ? name : Name_Germany); }
 
 const char* Get_Selected_NAD_Name() {

@@ -71,6 +71,9 @@ inline constexpr int NAD_Named_Replaced = 2;
 int Load_NAD_By_Name(const char* name);
 // The name that the last Load_NAD_By_Name was asked for ("" for none).
 const char* Get_Requested_NAD_Name();
+// Whether the annex in force is the one asked for last (Load_NAD_By_Name), read from its file:
+// true for none asked for and for "lokale Definitionen".
+bool NAD_Request_Met();
 
 // The selected annex's name (what the project file stores).
 const char* Get_NAD_Name();

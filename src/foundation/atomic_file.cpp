@@ -80,7 +80,8 @@ long Temporary_Owner(const char* name, std::size_t* base_length) {
   while (p > name && std::isdigit(static_cast<unsigned char>(p[-1]))) --p;
   const std::size_t digits = static_cast<std::size_t>(digits_end - p);
   const std::size_t mark = sizeof Temporary_Mark - 1;
-  if (digits == 0 || digits > 10 || static_cast<std::size_t>(p - name) <= mark) return 0;
+  // The pid as the writer puts it: no leading zero.
+  if (digits == 0 || digits > 10 || *p == '0' || static_cast<std::size_t>(p - name) <= mark) return 0;
   if (std::strncmp(p - mark, Temporary_Mark, mark) != 0) return 0;
   long pid = 0;
   for (const char* d = p; d < digits_end; ++d) pid = pid * 10 + (*d - '0');
@@ -184,6 +185,14 @@ int Begin_Atomic_Save(const char* path, FILE** stream) {
     if (!Saves[i].used) handle = i;
   if (handle < 0) {
     Note_Failed(path, EMFILE);
+    return -1;
+  }
+  // Only a file (or a link, which the rename replaces, never writing through it) gives way to
+  // the new one: a FIFO, a device, a socket or a folder in the target's place is not the
+  // program's file; it stays, and the save fails, named as the others.
+  struct stat there {};
+  if (lstat(path, &there) == 0 && !S_ISREG(there.st_mode) && !S_ISLNK(there.st_mode)) {
+    Note_Failed(path, S_ISDIR(there.st_mode) ? EISDIR : EEXIST);
     return -1;
   }
   const mode_t mode = Mode_For(path);

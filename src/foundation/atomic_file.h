@@ -2,7 +2,9 @@
 // file beside the target ("<target>.~jx<pid>.XXXXXX~", a form no other file may take), is
 // flushed to disk, and then replaces
 // the target in one rename. The new file takes the permission bits of the file it replaces,
-// or, for a new target, those the umask leaves of 0666.
+// or, for a new target, those the umask leaves of 0666. Only a regular file or a link (which
+// is replaced, never written through) gives way: with a FIFO, a device, a socket or a folder in
+// the target's place the save fails at once and that stays.
 //
 // While a save is open its temporary name is held in a registry: a run stopped by SIGTERM or
 // SIGINT removes every such file (Install_Stop_Signal_Cleanup), and a run killed outright

@@ -336,8 +336,11 @@ int Update_Steel_Grade_Thickness(Joint_Rec* joint) {
       Copy_Grade(grade, &set.outer_plate.material, t);
       Copy_Grade(grade, &set.inner_plate.material, t);
     }
+    // A splice-plate joint keeps its second beam in the second side, which is not in use as
+    // a connection side: the grade reaches that beam as well.
+    const bool splice_plates = Is_Splice_Plate_Joint(&g);
     for (int s = 0; s < 2; ++s) {
-      if (!Is_Joint_Side_In_Use(&g, s)) continue;
+      if (!Is_Joint_Side_In_Use(&g, s) && !splice_plates) continue;
       Joint_Side_Rec& side = g.sides[s];
       Beam_Member_Rec& beam = side.beam;
       Copy_Grade_To_Profile(grade, &beam.profile);
@@ -434,3 +437,26 @@ void Copy_Joint_Geometry(const Joint_Geometry_Rec* source, Joint_Geometry_Rec* t
 }
 
 int Query_Feature_Switch() { return 1; }
+
+namespace {
+bool Separated_End_Plate_Splice(const Joint_Geometry_Rec& g, int layers_from) {
+  return g.kind == Joint_Kind_Beam_Splice && g.sides[0].connection_kind == Connection_End_Plate &&
+         g.sides[0].n_separation_layers >= layers_from;
+}
+}  // namespace
+
+int Joint_Application(const Joint_Geometry_Rec* geometry) {
+  if (geometry == nullptr) return 153;
+  if (Is_Splice_Plate_Joint(geometry)) return 165;
+  if (geometry->kind == Joint_Kind_Frame_Corner || geometry->kind == Joint_Kind_T_Joint) return 154;
+  if (Separated_End_Plate_Splice(*geometry, 2)) return 161;
+  return 153;
+}
+
+bool Joint_Belongs_To_Application(const Joint_Geometry_Rec* geometry, int application) {
+  if (geometry == nullptr) return true;
+  if (Is_Splice_Plate_Application(application)) return Is_Splice_Plate_Joint(geometry);
+  if (application == 161) return Separated_End_Plate_Splice(*geometry, 1);
+  if (application == 154) return Joint_Application(geometry) == 154;
+  return Joint_Application(geometry) == 153;
+}

@@ -42,3 +42,13 @@ inline bool Is_Joint_Side_In_Use(const Joint_Geometry_Rec* geometry, int side) {
 inline bool Is_Splice_Plate_Joint(const Joint_Geometry_Rec* geometry) {
   return geometry->kind == Joint_Kind_Beam_Splice && geometry->sides[0].connection_kind == Connection_Splice_Plates;
 }
+
+// The application whose joints a joint is (153, 154, 161 or 165): a splice-plate joint 165, a
+// frame corner or T-joint 154, an end-plate beam splice with a separation layer of the later
+// kind (2 and above) 161, every other joint 153.
+int Joint_Application(const Joint_Geometry_Rec* geometry);
+// Whether application verifies the joint as it is, rather than as a joint of another kind:
+// 165 and 167 splice-plate joints only; 154 frame corners and T-joints; 161 end-plate beam
+// splices with a separation layer; 153 and the others beam-to-column joints and beam splices
+// other than those of 165 and of the later separation layers of 161.
+bool Joint_Belongs_To_Application(const Joint_Geometry_Rec* geometry, int application);

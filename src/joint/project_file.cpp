@@ -600,7 +600,13 @@ int Read_Reduced_Layout(FILE* file, Joint_Rec* joint, int* values, int* count) {
   return Read_Print_Options(file, &joint->print_options) == 0 ? 1 : -1;
 }
 
-int Read_Body(Ctx& c, FILE* file, int saved_graphics_window) {
+// A joint of another application, when the caller reads the position's own input: it is not
+// adapted to the running one (which would verify it as a joint of another kind).
+bool Other_Application(const Ctx& c, bool own_only) {
+  return own_only && !Variant_Import_Flag && !Joint_Belongs_To_Application(c.g, Application());
+}
+
+int Read_Body(Ctx& c, FILE* file, int saved_graphics_window, bool own_only) {
   Joint_Rec* joint = c.j;
   if (std::fscanf(file, "%d", &c.fv) != 1) return 1;
   if (c.fv < 0) {
@@ -613,6 +619,7 @@ int Read_Body(Ctx& c, FILE* file, int saved_graphics_window) {
     int values[6];
     int count = 0;
     const int reduced = Read_Reduced_Layout(file, joint, values, &count);
+    if (reduced == 1 && Other_Application(c, own_only)) return Joint_File_Other_Application;
     if (reduced != 0) return reduced == 1 ? 0 : 1;
     if (count != 3) return 1;
     joint->component_flags = values[0];
@@ -621,6 +628,7 @@ int Read_Body(Ctx& c, FILE* file, int saved_graphics_window) {
     skip_header = 3;
   }
   if (Walk(c, file, Joint_Layout + skip_header, static_cast<int>(std::size(Joint_Layout)) - skip_header) != 0) return 1;
+  if (Other_Application(c, own_only)) return Joint_File_Other_Application;
   Migrate(c, saved_graphics_window);
   if (!Adapt_To_Variant(c)) return 0;
   return 0;
@@ -646,15 +654,24 @@ int Write_Joint_File_Versions(FILE* file, const Joint_Rec* joint, int file_versi
   return std::ferror(file) ? 1 : 0;
 }
 
-int Read_Joint_File(FILE* file, Joint_Rec* joint) {
+namespace {
+
+int Read_Joint(FILE* file, Joint_Rec* joint, bool own_only) {
   if (file == nullptr || joint == nullptr) return 1;
   const int saved_graphics_window = joint->separate_graphics_window;
   Init_New_Joint_Record(joint);
   Ctx c{};
   c.j = joint;
   c.g = &joint->geometry;
-  const int result = Read_Body(c, file, saved_graphics_window);
+  const int result = Read_Body(c, file, saved_graphics_window, own_only);
+  if (result == Joint_File_Other_Application) return result;
   Joint_Geometry_Rec& g = joint->geometry;
   Check_Joint_Data(&g, g.kind == Joint_Kind_Frame_Corner && g.sub_kind == 2 ? 1 : 0, nullptr, 0, 0);
   return result;
 }
+
+}  // namespace
+
+int Read_Joint_File(FILE* file, Joint_Rec* joint) { return Read_Joint(file, joint, false); }
+
+int Read_Own_Joint_File(FILE* file, Joint_Rec* joint) { return Read_Joint(file, joint, true); }

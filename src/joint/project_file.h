@@ -16,6 +16,12 @@ inline constexpr int Joint_Data_Version = 46;
 // defaults of a new joint); 1 read error, a newer version or a refused import. Whatever
 // the result, the joint ends normalised by a silent data check.
 int Read_Joint_File(FILE* file, Joint_Rec* joint);
+// The position's own input: as Read_Joint_File, but a joint that belongs to another
+// application than the running one (Joint_Belongs_To_Application) is not adapted to it: the
+// reading ends with Joint_File_Other_Application and the record holds the joint as stored
+// (not migrated, not checked), so that the caller can say which application fits.
+inline constexpr int Joint_File_Other_Application = 3;
+int Read_Own_Joint_File(FILE* file, Joint_Rec* joint);
 // 0, or 1 at the first failed write.
 int Write_Joint_File(FILE* file, const Joint_Rec* joint);
 // The layout as an older program wrote it (the fields the two versions gate); the embedded

@@ -1,15 +1,19 @@
 #include "shell/interactive_start.h"
 
 #include <cstdio>
+#include <string>
 
 #include "foundation/code_page.h"
+#include "foundation/component_files.h"
 #include "foundation/program_globals.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_record.h"
+#include "joint/project_file.h"
 #include "pages/load_tables.h"
 #include "list/list_support.h"
 #include "pages/further_settings_hint.h"
 #include "platform/kwq_identity.h"
+#include "platform/message_box.h"
 #include "platform/mouse_keys.h"
 #include "platform/prop_sheets.h"
 #include "platform/window_drawing.h"
@@ -77,13 +81,70 @@ const char* Get_Help_File_Name(int application) {
   }
 }
 
+namespace {
+
+// What a joint is, as the input holds it ("einen Laschenstoß").
+const char* Stored_Joint_Words(const Joint_Geometry_Rec& g) {
+  if (Is_Splice_Plate_Joint(&g)) return "einen Laschenstoß"_cp;
+  switch (g.kind) {
+    case Joint_Kind_Beam_To_Column: return "einen Träger-Stützenanschluss"_cp;
+    case Joint_Kind_Beam_Splice:
+      return g.sides[0].n_separation_layers > 0 ? "einen Trägerstoß mit thermischer Trennschicht"_cp
+                                                : "einen Trägerstoß"_cp;
+    case Joint_Kind_Frame_Corner: return "eine Rahmenecke";
+    case Joint_Kind_T_Joint: return "einen T-Anschluss";
+    default: return "einen Anschluss unbekannter Art";
+  }
+}
+
+// The application with the joints it verifies: "Anwendung 165 (Laschenstöße)".
+std::string Application_Words(int application) {
+  const char* joints = nullptr;
+  switch (application) {
+    case 153: joints = "Träger-Stützenanschlüsse und Trägerstöße"_cp; break;
+    case 154: joints = "Rahmenecken und T-Anschlüsse"; break;
+    case 161: joints = "Biegestöße mit thermischer Trennschicht"_cp; break;
+    case 165:
+    case 167: joints = "Laschenstöße"_cp; break;
+    default: break;
+  }
+  return "Anwendung " + std::to_string(application) + (joints != nullptr ? std::string(" (") + joints + ")" : "");
+}
+
+// In the window: the box says it, and the session ends as leaving without saving does.
+void Show_Other_Application(int application) {
+  const std::string text = Other_Application_Text(application);
+  Init_Message();
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    const std::size_t end = text.find('\n', from);
+    Fill_Message(text.substr(from, end == std::string::npos ? std::string::npos : end - from).c_str());
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  Draw_Message();
+}
+
+}  // namespace
+
+std::string Other_Application_Text(int application) {
+  const Joint_Geometry_Rec& g = Joint_Master.geometry;
+  const int fits = Joint_Application(&g);
+  const char* input = Get_Component_File_Name(Project_File_Name);
+  const std::string number = std::to_string(fits);
+  return std::string("Die Eingabedatei ") + (input != nullptr ? input : Project_File_Name) + " enthält "_cp +
+         Stored_Joint_Words(g) + ", einen Anschluss der " + Application_Words(fits) + ";\ngestartet ist die " +
+         Application_Words(application) + ".\nDie Position wird nicht nachgewiesen: starten Sie sie als Anwendung " +
+         number + " (JX_APPLICATION_NUMBER=" + number + ").";
+}
+
 int Run_Interactive_Start(int application) {
   int view_area = -1, page_area = -1;
-  Open_Main_Sheet(application, &view_area, &page_area);
+  if (!Open_Main_Sheet(application, &view_area, &page_area)) return 0;
   return Run_Main_Edit_Loop(view_area, page_area);
 }
 
-void Open_Main_Sheet(int application, int* view_area_out, int* page_area_out) {
+bool Open_Main_Sheet(int application, int* view_area_out, int* page_area_out) {
   Init_Grafik_Mode();
   Init_Prop_Sheets();
 
@@ -135,7 +196,12 @@ void Open_Main_Sheet(int application, int* view_area_out, int* page_area_out) {
   Init_UI_Colours();
 
   Show_Start_Notice();
-  Read_Project_File();
+  if (Read_Project_File() == Joint_File_Other_Application) {
+    Show_Other_Application(application);
+    *view_area_out = view_area;
+    *page_area_out = page_area;
+    return false;
+  }
   Pack_Page_Flags(&Joint_Master);
   Update_Steel_Grade_Thickness(&Joint_Master);
   Unpack_Page_Flags(&Joint_Master);
@@ -150,6 +216,7 @@ void Open_Main_Sheet(int application, int* view_area_out, int* page_area_out) {
   Activate_Prop_Sheet();
   *view_area_out = view_area;
   *page_area_out = page_area;
+  return true;
 }
 
 namespace {

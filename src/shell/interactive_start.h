@@ -2,11 +2,19 @@
 // register of pages and toolbar area, the project read and the graphics window.
 #pragma once
 
+#include <string>
+
 // Returns main's exit code.
 int Run_Interactive_Start(int application);
 // Its first half: graphics mode, the sheet with register, toolbar and page areas, the project
-// read; the pages' view area and escape area come back.
-void Open_Main_Sheet(int application, int* view_area, int* page_area);
+// read; the pages' view area and escape area come back. False when the input holds a joint of
+// another application: the window has said so and which application fits, nothing was read
+// on, and the session ends without saving.
+bool Open_Main_Sheet(int application, int* view_area, int* page_area);
+// The words for a position whose input (the joint read into Joint_Master, not adapted) belongs
+// to another application than application: the joint, the application that fits and how it is
+// started (code page 850, one sentence a line).
+std::string Other_Application_Text(int application);
 // One drawing pass of the main sheet as the edit loop makes it: toolbar and register page.
 void Draw_Main_Sheet_Page(int page, int view_area, int page_area, int dx, int dy);
 

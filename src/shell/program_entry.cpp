@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 
+#include "annex/legacy_nad_sets.h"
 #include "annex/nad_text_io.h"
 #include "annex/user_folder_lock.h"
 #include "environment/out_of_memory.h"
@@ -63,12 +64,30 @@ int Fail_Batch_List() {
   return 2;
 }
 
+// A joint of another application is not verified as one of this application's kinds: the
+// run says which application fits; the position's files stay as they are.
+int Refuse_Other_Application(int application) {
+  std::string line = Other_Application_Text(application);
+  for (char& c : line)
+    if (c == '\n') c = ' ';
+  std::fprintf(stderr, "%s\n", Cp850_To_Utf8("jxec3: " + line).c_str());
+  return 2;
+}
+
 // The batch road: read, verify into the list, and the temporary files removed on every exit.
 // A stop for want of memory anywhere on it leaves no list that looks like this run's.
-int Run_Batch_Road() {
+int Run_Batch_Road(int application) {
   Set_Out_Of_Memory_Cleanup(Remove_List_And_Temp_Files);
   int code = 1;
-  if (Read_Project_File() != 0) {
+  const int read = Read_Project_File();
+  if (read == Joint_File_Other_Application) {
+    code = Refuse_Other_Application(application);
+  } else if (read != 0) {
+    code = 2;
+  } else if (const std::string stop = NAD_Lock_Stop_Text(); !stop.empty()) {
+    // The annex given cannot be had while another run holds the user folder: no list is
+    // verified with another one.
+    std::fprintf(stderr, "%s\n", Cp850_To_Utf8("jxec3: " + stop + "; keine Liste erstellt.").c_str());
     code = 2;
   } else {
     const bool unwritten = Build_Print_List() != 0;
@@ -164,7 +183,7 @@ int Run_Program(int argc, char** argv) {
   else if (application == 161)
     Variant_UC_Flag = 1;
 
-  if (Refresh_Mode) return Run_Batch_Road();
+  if (Refresh_Mode) return Run_Batch_Road(application);
   // Without a display or a script nobody can work in the window: the session then ends at its
   // first poll as leaving without saving does.
   if (Select_Display_Backend(false) == Display_Backend::None) std::fprintf(stderr, "%s\n", Display_Needed_Message());

@@ -288,7 +288,12 @@ int Read_Project_File_Body() {
     Reset_Joint_Record(&Joint_Master);
     return 0;
   }
-  int result = Read_Joint_File(file, &Joint_Master);
+  int result = Read_Own_Joint_File(file, &Joint_Master);
+  // A joint of another application is not taken over: the start says which one fits.
+  if (result == Joint_File_Other_Application) {
+    std::fclose(file);
+    return result;
+  }
   // A negative version marks a position without a stored joint; the batch road, which must
   // verify what the file holds, takes it as a file it cannot read.
   if (result == 2 && Refresh_Mode) result = 1;

@@ -11,7 +11,9 @@ extern char Graphics_Window_Title[256];
 
 // Reads the input file into Joint_Master, or sets the defaults of a new joint. Returns 0; in
 // the batch road an input file that exists but cannot be read gives 2 (an error line has gone
-// to standard error and the old list has been taken away, so that none looks current).
+// to standard error and the old list has been taken away, so that none looks current). A
+// joint of another application gives Joint_File_Other_Application, nothing else done
+// (Other_Application_Text says which application fits).
 int Read_Project_File();
 // Puts the backup of the import information in its place, or deletes the import information
 // when there was none at start-up; when no backup could be made it stays as it is.

@@ -139,8 +139,11 @@ TEST_F(Legacy, AMigrationWhoseFilesCannotBeWrittenStaysUnfinished) {
 }
 
 // A marker left in a migrated folder (a set that could not be written, or by hand): before,
-// every later run migrated again and wrote the old sets over the user's annexes.
-TEST_F(Legacy, AMigrationDoneAgainWritesOnlyMissingOrBrokenSets) {
+// every later run migrated again and wrote the old sets over the user's annexes, and later a
+// user's annex that did not read whole was still written over. The migration writes whole
+// files only (through the save service), so a file that is there is never its own half-made
+// one: only missing sets are written; a cut annex is kept and named.
+TEST_F(Legacy, AMigrationDoneAgainWritesOnlyMissingSets) {
   std::filesystem::remove_all(folders.dram() / "NADS");
   Write_Text(folders.dram() / "NADs-EC2.DEF", Definition_File());
   ASSERT_EQ(Safeguard_Proper_Version(), 0);
@@ -153,12 +156,23 @@ TEST_F(Legacy, AMigrationDoneAgainWritesOnlyMissingOrBrokenSets) {
   std::filesystem::remove(folders.dram() / "NADS" / "1.NAD");
   const std::string south = File_Text(folders.dram() / "NADS" / "3.NAD");
   Write_Text(folders.dram() / "NADS" / "3.NAD", south.substr(0, south.find("\n\n#EC5\n")));
+  const std::string cut = south.substr(0, south.find("\n\n#EC5\n"));
+  Write_Text(folders.dram() / "NADS" / "3.NAD", cut);
   Write_Text(folders.dram() / "NADS.MIG", "");
   Reset_Legacy_NAD_Sets();
-  EXPECT_EQ(Safeguard_Proper_Version(), 0);
+  std::string said;
+  {
+    Transcript_Capture transcript;
+    EXPECT_EQ(Safeguard_Proper_Version(), 0);
+    said = transcript.Text();
+  }
   EXPECT_FALSE(std::filesystem::exists(folders.dram() / "NADS.MIG"));
   EXPECT_EQ(File_Text(folders.dram() / "NADS" / "2.NAD"), renamed);
-  EXPECT_EQ(File_Text(folders.dram() / "NADS" / "3.NAD"), south);
+  EXPECT_EQ(File_Text(folders.dram() / "NADS" / "3.NAD"), cut);
+  EXPECT_NE(said.find("Der nationale Anhang " + (folders.dram() / "NADS" / "3.NAD").string() +
+                      " kann nicht gelesen werden (Abschnitt #EC5 fehlt). Er bleibt, wie er ist"),
+            std::string::npos)
+      << said;
   NAD_Params_Rec north = Loaded(1);
   EXPECT_STREQ(north.name, "Nord");
   Free_NAD_Params(&north);

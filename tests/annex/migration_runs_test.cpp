@@ -3,6 +3,12 @@
 // at once.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -154,6 +160,90 @@ TEST_F(Migration_Runs, AKilledRunWhileOthersWaitLeavesTheirListsRight) {
   EXPECT_TRUE(Names_North(1));
   EXPECT_TRUE(Names_North(2));
   Expect_All_Sets_Migrated();
+}
+
+// A run that cannot have the lock of the user folder (a hung run holds it) while the
+// migration is not done: before, after the wait it verified the project's "Nord" with
+// "Deutschland" and ended with 1 like a finished run, only the transcript saying so. Now it
+// stops with 2 and a line that names the lock and the annex, and writes no list; a position
+// that names a built-in annex is verified with it as before.
+TEST_F(Migration_Runs, ARunThatCannotHaveTheLockVerifiesWithNoOtherAnnex) {
+  const std::string lock = (Dram() / "NADS.LCK").string();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    const int fd = open(lock.c_str(), O_RDWR | O_CREAT, 0666);
+    flock(fd, LOCK_EX);
+    (void)!write(ready[1], "x", 1);
+    pause();
+    _exit(0);
+  }
+  ASSERT_GT(holder, 0);
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  const fs::path north = Position(0);
+  const fs::path german = Position(1);
+  const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "position";
+  std::ofstream(german / "P1_01.INP", std::ios::binary) << File_Text(example / "P1_01.INP");
+  const struct {
+    const char* annex;
+    fs::path folder;
+    int code;
+  } cases[] = {{"Nord", north, 2}, {"Deutschland", german, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.annex);
+    EXPECT_EQ(reference_deck::Run_Jxec3(c.folder, "P1 5 1 1 -refresh",
+                                        "DRAM='" + Dram().string() + "' JX_TEST_LOCK_WAIT_MS=200", 60),
+              c.code)
+        << File_Text(c.folder / "err");
+    if (c.code == 2) {
+      EXPECT_EQ(File_Text(c.folder / "err"),
+                "jxec3: Die Sperre " + lock +
+                    " des Benutzerordners ist seit 1 s belegt: der nationale Anhang \"Nord\" der Position kann "
+                    "nicht geladen werden, und mit einem anderen wird nicht nachgewiesen; keine Liste erstellt.\n");
+      EXPECT_FALSE(fs::exists(c.folder / "P1_01.OLI"));
+    } else {
+      EXPECT_NE(File_Text(c.folder / "P1_01.OLI").find("#CONTENTS"), std::string::npos);
+    }
+  }
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  // The holder gone, the next run migrates and names "Nord".
+  EXPECT_EQ(Run(0), 1);
+  EXPECT_TRUE(Names_North(0));
+}
+
+// A migration done again (its marker left) wrote the old set over a user's annex that did not
+// read whole (renamed and gamma_M2 typed as 0.9): the user's file was lost. Now a file that is
+// there is never written over: the unreadable one is kept byte for byte and named with its
+// reason, and the migration ends.
+TEST_F(Migration_Runs, AnUnreadableUserAnnexIsKeptAndNamed) {
+  fs::create_directories(Dram() / "NADS");
+  std::ofstream(Dram() / "NADS.MIG") << "";
+  std::string mine = File_Text(fs::path(JX_DATA_DIR) / "NAD" / "Deutschland.NAD");
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{" 18 \xAE" "Deutschland\xAF", " 4 \xAE" "Meins\xAF"},
+                                 {" 5 1.000000 1.100000 1.250000 ", " 5 1.000000 1.100000 0.9 "}}) {
+    const std::size_t at = mine.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    mine.replace(at, from.size(), to);
+  }
+  const fs::path kept = Dram() / "NADS" / "2.NAD";
+  std::ofstream(kept, std::ios::binary) << mine;
+  EXPECT_EQ(Run(0), 1) << File_Text(Position(0) / "err");
+  EXPECT_EQ(File_Text(kept), mine);
+  const std::string transcript = File_Text(fs::path(root.Path()) / "position0" / "transcript");
+  EXPECT_NE(transcript.find("Der nationale Anhang " + kept.string() +
+                            " kann nicht gelesen werden (Teilsicherheitsbeiwert gM2 = 0.9 liegt nicht zwischen 1.00 "
+                            "und 3.00). Er bleibt, wie er ist: der Satz \"Satz 2\" der früheren Version wird nicht "
+                            "an seiner Stelle übernommen."),
+            std::string::npos)
+      << transcript;
+  EXPECT_FALSE(fs::exists(Dram() / "NADS.MIG"));
+  EXPECT_NE(File_Text(Dram() / "NADS" / "1.NAD").find("\xAESatz 1\xAF"), std::string::npos);
+  EXPECT_TRUE(Names_North(0));
 }
 
 TEST(AnnexEditorStandIn, EightAtOnceEachAddTheirOwnAnnex) {

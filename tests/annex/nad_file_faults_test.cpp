@@ -166,6 +166,45 @@ TEST(NadFileFaults, SteelSectionsOfOlderVersionsAreReadLineByLine) {
   }
 }
 
+// A line of an older steel layout one value short: its reader takes the first value of the next
+// line in its place. Before, the warning named that value as if it were the missing one
+// ("Teilsicherheitsbeiwert gM,fi = 0.4 liegt nicht zwischen 1.00 und 3.00": 0.4 is lambda_LT,0
+// of the next line); now it names the line that is short, by its number in the file, and what
+// it holds. A line whose values are all there but one out of its range keeps naming the value.
+TEST(NadFileFaults, ALineOfAnOlderLayoutOneValueShortIsNamed) {
+  const std::string text = User_Annex();
+  const std::size_t from = text.find(" EC3-1 Parameter\n") + 17;
+  const std::size_t to = text.find(" EC3-8 Parameter");
+  // The number in the file of the line that begins at from.
+  int line = 1;
+  for (std::size_t i = 0; i < from; ++i) line += text[i] == '\n' ? 1 : 0;
+  const struct {
+    const char* what;
+    std::string ec3_1;
+    std::string refused;
+  } cases[] = {
+      {"version 4, gamma_M,fi missing", " 4 1.000000 1.100000 1.400000 1.0 1.0 1.15 1\n 0.4 0.75 0 1.0 1 1.0\n",
+       "Abschnitt #EC3 hat Zeilen mit zu wenigen oder zu vielen Werten: Zeile " + std::to_string(line) +
+           " hat 8 Werte statt 9"},
+      {"version 4, beta missing from the buckling line",
+       " 4 1.000000 1.100000 1.400000 1.0 1.0 1.15 1 1.0\n 0.4 0 1.0 1 1.0\n",
+       "Abschnitt #EC3 hat Zeilen mit zu wenigen oder zu vielen Werten: Zeile " + std::to_string(line + 1) +
+           " hat 5 Werte statt 6"},
+      {"version 4, gamma_M,fi 0.4 on a whole line",
+       " 4 1.000000 1.100000 1.400000 1.0 1.0 1.15 1 0.4\n 0.4 0.75 0 1.0 1 1.0\n",
+       "Teilsicherheitsbeiwert gM,fi = 0.4 liegt nicht zwischen 1.00 und 3.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string old_version = text;
+    old_version.replace(from, to - from, c.ec3_1);
+    const Read_Outcome r = Read(old_version);
+    EXPECT_EQ(r.read, 0);
+    EXPECT_DOUBLE_EQ(r.gamma_M2, 1.25);
+    EXPECT_EQ(r.refused, c.refused);
+  }
+}
+
 // The EN 1990 section as an older writer put it: version 4 without the combination factors
 // psi2,E of the last line, version 3 also without the footbridge pair (the eighth) of each of
 // the four bridge groups; joined: the first two bridge pairs on one line (the same values, so

@@ -5,7 +5,9 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -192,15 +194,15 @@ TEST(AtomicFile, SavesInStepsArePublishedTogetherOrNotAtAll) {
     EXPECT_EQ(Names(folder).size(), 2u);
   }
   {
-    // A folder in the plot file's place: its rename fails, and the list is not published
-    // after it (before, the new list was).
-    fs::remove(plot);
-    fs::create_directory(plot);
+    // A folder in the plot file's place, made while the saves are open: its rename fails, and
+    // the list is not published after it (before, the new list was).
     FILE* list_stream = nullptr;
     FILE* plot_stream = nullptr;
     const int saves[] = {Begin_Atomic_Save(plot.c_str(), &plot_stream), Begin_Atomic_Save(list.c_str(), &list_stream)};
     ASSERT_GE(saves[0], 0);
     ASSERT_GE(saves[1], 0);
+    fs::remove(plot);
+    fs::create_directory(plot);
     std::fputs("new plot\n", plot_stream);
     std::fputs("newer list\n", list_stream);
     EXPECT_EQ(Publish_Atomic_Saves(saves, 2), 1);
@@ -208,6 +210,60 @@ TEST(AtomicFile, SavesInStepsArePublishedTogetherOrNotAtAll) {
     EXPECT_TRUE(fs::is_directory(plot));
     EXPECT_EQ(Names(folder).size(), 2u);
   }
+}
+
+// What stands in the target's place: a plain file or a link gives way to the new file (the
+// link is replaced, its target never written); a folder, a FIFO or a socket is no file of the
+// program's: it stays, the save fails at once and is named. Before, a FIFO in the plot file's
+// place was replaced without a word.
+TEST(AtomicFile, OnlyAFileOrALinkGivesWayToTheNewFile) {
+  enum class There { File, Link, Folder, Fifo, Socket };
+  const struct {
+    const char* what;
+    There there;
+    bool saved;
+  } cases[] = {{"file", There::File, true},      {"link", There::Link, true},     {"folder", There::Folder, false},
+               {"FIFO", There::Fifo, false},     {"socket", There::Socket, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Temp_Folder folder;
+    const std::string target = folder.File("P10001.SPF");
+    folder.Write("elsewhere", "not the program's\n");
+    switch (c.there) {
+      case There::File: folder.Write("P10001.SPF", "old plot\n"); break;
+      case There::Link: ASSERT_EQ(symlink(folder.File("elsewhere").c_str(), target.c_str()), 0); break;
+      case There::Folder: ASSERT_TRUE(fs::create_directory(target)); break;
+      case There::Fifo: ASSERT_EQ(mkfifo(target.c_str(), 0600), 0); break;
+      case There::Socket: {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", target.c_str());
+        ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(fd);
+        break;
+      }
+    }
+    const fs::file_type before = fs::symlink_status(target).type();
+    Forget_Failed_Saves();
+    FILE* stream = nullptr;
+    const int save = Begin_Atomic_Save(target.c_str(), &stream);
+    if (c.saved) {
+      ASSERT_GE(save, 0);
+      std::fputs("new plot\n", stream);
+      EXPECT_EQ(Finish_Atomic_Save(save), 0);
+      EXPECT_EQ(fs::symlink_status(target).type(), fs::file_type::regular);
+      EXPECT_EQ(folder.Read("P10001.SPF"), "new plot\n");
+    } else {
+      EXPECT_EQ(save, -1);
+      EXPECT_EQ(stream, nullptr);
+      EXPECT_EQ(fs::symlink_status(target).type(), before);
+      EXPECT_STREQ(Failed_Save_Target(), target.c_str());
+    }
+    EXPECT_EQ(folder.Read("elsewhere"), "not the program's\n");
+    EXPECT_EQ(Names(folder).size(), 2u);
+  }
+  Forget_Failed_Saves();
 }
 
 // A child that saves and is stopped while the save is open: by SIGTERM or SIGINT it removes its
@@ -272,7 +328,8 @@ std::string Gone_Pid() {
 
 // Only names of exactly this service's form for the very target, of a run that is gone and
 // holds no lock, are stale; a user's file that looks alike (before, "P1_01.OLI.~jx<pid>.backup"
-// was taken for one and removed), another position's and a live run's stay.
+// was taken for one and removed, and so was "P1_01.OLI.~jx0<pid>.AbC123~", a pid with a
+// leading zero that no run writes), another position's and a live run's stay.
 TEST(AtomicFile, OnlyStaleTemporaryFilesOfTheTargetAreRemoved) {
   Temp_Folder folder;
   const std::string dead = Gone_Pid();
@@ -289,6 +346,9 @@ TEST(AtomicFile, OnlyStaleTemporaryFilesOfTheTargetAreRemoved) {
                               "P1_01.OLI.~jx" + dead + ".AbC12~",
                               "P1_01.OLI.~jx" + dead + ".AbC123x~",
                               "P1_01.OLI.~jx" + dead + ".AbC123~~",
+                              // A pid is never written with a leading zero.
+                              "P1_01.OLI.~jx0" + dead + ".AbC123~",
+                              "P1_01.OLI.~jx00" + dead + ".AbC123~",
                               "P1_02.OLI.~jx" + dead + ".AbC123~",
                               "P1_01.OLI.~jx" + live + ".AbC123~"};
   for (const std::string& name : kept) folder.Write(name, "x");
@@ -326,7 +386,7 @@ TEST(AtomicFile, StaleTemporaryFilesOfAFolderAreRemoved) {
   const std::string dead = Gone_Pid();
   const std::string live = std::to_string(getppid());
   const std::string kept[] = {"1.NAD", "2.NAD.~jx" + live + ".AbC123~", "3.NAD.~jx" + dead + ".backup",
-                              ".~jx" + dead + ".AbC123~"};
+                              ".~jx" + dead + ".AbC123~", "5.NAD.~jx0" + dead + ".AbC123~"};
   for (const std::string& name : kept) folder.Write(name, "x");
   folder.Write("1.NAD.~jx" + dead + ".AbC123~", "stale");
   folder.Write("12.NAD.~jx" + dead + ".q1W2e3~", "stale");

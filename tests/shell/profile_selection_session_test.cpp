@@ -19,6 +19,7 @@
 #include "foundation/refresh_mode.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_record.h"
+#include "joint/project_file.h"
 #include "pages/load_tables.h"
 #include "sheetkit/page_fixture.h"
 #include "shell/interactive_start.h"
@@ -40,8 +41,34 @@ class Profile_Selection_Session : public ::testing::Test {
   void SetUp() override {
     folder = temp_.Path();
     const fs::path example = fs::path(JX_SOURCE_DIR) / "examples/beam_splice";
-    fs::copy_file(example / "P1_01.INP", folder / "P1_01.INP");
+    Write_As_Splice_Plate_Joint(example / "P1_01.INP", folder / "splice.INP");
+    fs::copy_file(folder / "splice.INP", folder / "P1_01.INP");
     fs::copy_file(example / "P1_01.TXT", folder / "P1_01.TXT");
+  }
+  // The example's beam splice (IPE 400 beams) as the splice-plate program takes it over: the
+  // program verifies a position only as the joint of its own application, so the position
+  // holds the joint of 165 that the reader makes of it.
+  static void Write_As_Splice_Plate_Joint(const fs::path& from, const fs::path& to) {
+    setenv("DATA", JX_DATA_DIR, 1);
+    setenv("JX_APPLICATION_NUMBER", "165", 1);
+    const int ua_ub = Variant_UA_UB_Flag, uc = Variant_UC_Flag, refresh = Refresh_Mode;
+    Variant_UA_UB_Flag = Variant_UC_Flag = 0;
+    Refresh_Mode = 1;
+    Joint_Rec joint{};
+    Init_New_Joint_Record(&joint);
+    FILE* in = std::fopen(from.c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    ASSERT_EQ(Read_Joint_File(in, &joint), 0);
+    std::fclose(in);
+    ASSERT_TRUE(Is_Splice_Plate_Joint(&joint.geometry));
+    FILE* out = std::fopen(to.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(Write_Joint_File(out, &joint), 0);
+    std::fclose(out);
+    Free_Joint_Record(&joint);
+    Variant_UA_UB_Flag = ua_ub;
+    Variant_UC_Flag = uc;
+    Refresh_Mode = refresh;
   }
   void TearDown() override {
     Reset_Load_Tables();
@@ -132,8 +159,7 @@ TEST_F(Profile_Selection_Session, PickInTheWindowIsTheScriptedOne) {
             1)
       << File_Text(folder / "transcript");
   ASSERT_NE(File_Text(folder / "P1_01.INP").find("IPE300"), std::string::npos);
-  fs::copy_file(fs::path(JX_SOURCE_DIR) / "examples/beam_splice/P1_01.INP", folder / "P1_01.INP",
-                fs::copy_options::overwrite_existing);
+  fs::copy_file(folder / "splice.INP", folder / "P1_01.INP", fs::copy_options::overwrite_existing);
 
   // The libraries SDL loads for the window leave blocks the leak checker cannot name.
   virtual_display::Start_Background(

@@ -167,6 +167,9 @@ TEST(RefreshBadInput, ListThatCannotBeWrittenIsAFailure) {
        "Die Druckliste P1_01.OLI kann nicht geschrieben werden (an ihrer Stelle steht ein Ordner)"},
       {"folder in place of the plot file", In_Place::Old_Files, In_Place::Folder, "",
        "Die Zeichnungsdatei P10001.SPF kann nicht geschrieben werden (an ihrer Stelle steht ein Ordner)"},
+      // Before, the plot file was renamed over a FIFO in its place without a word (exit 1).
+      {"FIFO in place of the plot file", In_Place::Old_Files, In_Place::Fifo, "",
+       "Die Zeichnungsdatei P10001.SPF kann nicht geschrieben werden (an ihrer Stelle steht eine FIFO-Datei)"},
   };
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "position";
   const std::string input = File_Text(example / "P1_01.INP");
@@ -213,7 +216,8 @@ TEST(RefreshBadInput, ListThatCannotBeWrittenIsAFailure) {
 
 // A link in the list's place pointing at the input: the run wrote the list through it and the
 // input was lost. Now the list replaces the link, and the input stays as it was; the list is
-// readable as before (mode 0644) and no file of the writing is left beside it.
+// readable as before (mode 0644) and no file of the writing is left beside it. The plot file
+// keeps the same rule.
 TEST(RefreshBadInput, ALinkInPlaceOfTheListLeavesTheInputAlone) {
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples";
   const struct {
@@ -225,6 +229,8 @@ TEST(RefreshBadInput, ALinkInPlaceOfTheListLeavesTheInputAlone) {
     const char* list;
   } cases[] = {
       {"position", "jxec3", "P1 5 1 1 -refresh", "P1_01.INP", example / "position" / "P1_01.INP", "P1_01.OLI"},
+      {"position's plot file", "jxec3", "P1 5 1 1 -refresh", "P1_01.INP", example / "position" / "P1_01.INP",
+       "P10001.SPF"},
       {"stand-alone checks", "jxec3-single", "SC.EIN -refresh", "SC.EIN", example / "single_component" / "SC.EIN",
        "SC_01.OLI"},
   };
@@ -237,7 +243,8 @@ TEST(RefreshBadInput, ALinkInPlaceOfTheListLeavesTheInputAlone) {
     EXPECT_EQ(Run_Jxec3(folder.Path(), c.arguments, "", 60, c.program), 1) << folder.Read("err");
     EXPECT_EQ(folder.Read(c.input), input);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.File(c.list))));
-    EXPECT_NE(folder.Read(c.list).find("#CONTENTS"), std::string::npos);
+    const bool plot = std::string(c.list).ends_with(".SPF");
+    EXPECT_NE(folder.Read(c.list).find(plot ? "vomr-DrevLin (1.0)A" : "#CONTENTS"), std::string::npos);
     EXPECT_EQ(fs::status(folder.File(c.list)).permissions(), fs::perms(0644));
     for (const auto& e : fs::directory_iterator(folder.Path()))
       EXPECT_EQ(e.path().filename().string().find(std::string(c.list) + "."), std::string::npos) << e.path();

@@ -204,8 +204,9 @@ TEST_F(StoppedRun, ListAndPlotFileKeepTheModesOfTheFilesTheyReplace) {
 
 // Under a file-size limit (SIGXFSZ at its default) the stand-alone checks and the annex editor
 // died by the signal (exit 153, no word) and left their new files. Now the write fails as on a
-// full disk: the run says which file, ends with its failure code and keeps the old files; and
-// each program removes at its start what a killed run of its own left behind.
+// full disk: the run says which file (the annex editor in English and without the file, before:
+// "cannot write the annex 2"), ends with its failure code and keeps the old files; and each
+// program removes at its start what a killed run of its own left behind.
 TEST(FileSizeLimit, EveryProgramSaysSoAndSweepsItsOwnTemporaries) {
   const pid_t gone = fork();
   if (gone == 0) _exit(0);
@@ -225,7 +226,8 @@ TEST(FileSizeLimit, EveryProgramSaysSoAndSweepsItsOwnTemporaries) {
        "jxec3-single: Schreibfehler: Die Druckliste SC_01.OLI kann nicht geschrieben werden; keine Liste erstellt.\n",
        {"SC_01.OLI"},
        {"SC.EIN.~jx" + dead + ".AbC123~", "SC_01.OLI.~jx" + dead + ".AbC123~"}},
-      {"annex editor", "NAD-Kolvo", "", 1, "NAD-Kolvo: cannot write the annex 2\n", {"dram/NADS/1.NAD"},
+      {"annex editor", "NAD-Kolvo", "", 1, "NAD-Kolvo: Schreibfehler: Der nationale Anhang {folder}/dram/NADS/2.NAD kann nicht geschrieben werden "
+       "(die Dateigröße ist begrenzt).\n", {"dram/NADS/1.NAD"},
        {"dram/NADS/2.NAD.~jx" + dead + ".AbC123~"}},
   };
   const std::string annex = File_Text(fs::path(JX_DATA_DIR) / "NAD" / "Deutschland.NAD");
@@ -242,7 +244,10 @@ TEST(FileSizeLimit, EveryProgramSaysSoAndSweepsItsOwnTemporaries) {
                                         c.program),
               c.code)
         << folder.Read("err");
-    EXPECT_NE(folder.Read("err").find(c.said), std::string::npos) << folder.Read("err");
+    // The annex editor names the annex with its folder.
+    std::string said = c.said;
+    if (const std::size_t at = said.find("{folder}"); at != std::string::npos) said.replace(at, 8, folder.Path());
+    EXPECT_NE(folder.Read("err").find(said), std::string::npos) << folder.Read("err");
     for (const std::string& name : c.old_files)
       EXPECT_EQ(folder.Read(name), name == "SC_01.OLI" ? "#CONTENTS\n alt\n" : annex) << name;
     for (const std::string& name : c.stale) EXPECT_FALSE(folder.Exists(name)) << name;

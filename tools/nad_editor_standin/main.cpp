@@ -10,8 +10,10 @@
 // JX_NAD_EDITOR_CODE (default 0). The number is taken and the file written under the lock of
 // the user folder, so that editors started at the same time each get their own number; the
 // file goes through the save service. Exit code 0 when the file was written.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -20,8 +22,24 @@
 #include "annex/nad_params.h"
 #include "annex/user_folder_lock.h"
 #include "foundation/atomic_file.h"
+#include "foundation/code_page.h"
 
 namespace {
+
+// Why the save failed, as the program's own messages say it (code page 850).
+std::string Save_Failure_Reason(int error) {
+  switch (error) {
+    case 0: return "";
+    case ENOSPC: return " (der Datenträger ist voll)"_cp;
+    case EFBIG: return " (die Dateigröße ist begrenzt)"_cp;
+    case EISDIR: return " (an ihrer Stelle steht ein Ordner)";
+    case EEXIST: return " (an ihrer Stelle steht keine gewöhnliche Datei)"_cp;
+    case EACCES:
+    case EPERM:
+    case EROFS: return " (keine Schreibberechtigung)";
+    default: return std::string(" (") + std::strerror(error) + ")";
+  }
+}
 
 int Int_From_Environment(const char* name, int fallback) {
   const char* value = std::getenv(name);
@@ -62,7 +80,11 @@ int main() {
   const int written = Save_User_NAD_File(n, &set);
   Free_NAD_Params(&set);
   if (!written) {
-    std::fprintf(stderr, "NAD-Kolvo: cannot write the annex %d\n", n);
+    const std::string path = User_NAD_File_Path(n);
+    std::fprintf(stderr, "%s\n",
+                 Cp850_To_Utf8("NAD-Kolvo: Schreibfehler: Der nationale Anhang " + path + " kann nicht geschrieben werden" +
+                               Save_Failure_Reason(Failed_Save_Error(path.c_str())) + ".")
+                     .c_str());
     return 1;
   }
   return 0;
