@@ -611,15 +611,16 @@ void Calc_Tstub_Effective_Lengths(Tstub_Tension_Rec* rec, int part, double d_p, 
       Set_List_Font_Style(style);
     }
   }
-  // Without a stiffener or flange beside it the group is summed from the flange's end row on; a
-  // group marked as inner rows (away from that end) is not what the sum describes, so it is
+  // Without a stiffener beside it the group is summed from its first row as an end row. A group
+  // marked as inner rows has no free end beside that row: with e_1 = 0 (no free end) that is the
+  // sum as it stands; a free end distance given as well contradicts the mark, so the group is
   // refused rather than taken as an end group.
-  if (rec->inner_row && !rec->next_to_stiffener && !rec->rows_individually) {
+  if (rec->inner_row && !rec->next_to_stiffener && !rec->rows_individually && rec->e_1 > 0.1) {
     if (list && detail >= 1)
-      Print_Tstub_Text(list, "%sGruppe von Schraubenreihen als innere Schraubenreihen nicht vorgesehen: die Gruppe "
-                             "wird ab der äußeren Schraubenreihe am freien Ende (e_{1}) berechnet  ⇒  äußere "
-                             "Schraubenreihe wählen %s\n",
-                       P, Get_Failure_Mark());
+      Print_Tstub_Text(list, "%sGruppe als innere Schraubenreihen gekennzeichnet, aber mit Endabstand e_{1} = %.1lf mm: "
+                             "eine Gruppe innerer Reihen hat kein freies Ende  ⇒  e_{1} = 0 eingeben oder "
+                             "(für n_{b} = 1) äußere Schraubenreihe wählen %s\n",
+                       P, rec->e_1, Get_Failure_Mark());
     return;
   }
   Tstub_Row_Rec outer = row;
@@ -669,6 +670,8 @@ void Calc_Tstub_Effective_Lengths(Tstub_Tension_Rec* rec, int part, double d_p, 
   if (detail >= 2) {
     const int style = Get_List_Font_Style();
     Set_List_Font_Style(1);
+    if (rec->inner_row && !rec->next_to_stiffener && !rec->rows_individually)
+      Print_Tstub_Text(list, "%sGruppe innerer Schraubenreihen: ihre erste Reihe ohne freies Ende (e_{1} = ∞)\n", P);
     if (!rec->next_to_stiffener && !rec->rows_individually) {
       Print_Tstub_Text(list, "%sGruppe als äußere Schraubenreihe + (n_{b}-1) × innere Schraubenreihe "
                              "(auf der sicheren Seite)\n", P);

@@ -239,9 +239,12 @@ TEST(Tstub_Lengths, Group_Last_Row_Never_Above_An_End_Row) {
   EXPECT_NE(list.Text().find(Tstub_Text("(auf der sicheren Seite)")), std::string::npos) << list.Text();
 }
 
-// A group marked as inner rows without a stiffener beside it is refused with its reason, never
-// summed as if it began at the flange's end.
-TEST(Tstub_Lengths, Group_Of_Inner_Rows_Is_Refused) {
+// A group marked as inner rows without a stiffener beside it: with a free end distance e_1 the
+// mark contradicts the input and the group is refused with its reason, never summed as if it
+// began at the flange's end; without one (e_1 = 0) its first row is an end row of the group
+// without a free end: m 35, e 55, p 80, cp = π·m + p = 189.96, nc = 2·m + 0.625·e + 0.5·p =
+// 144.375; Σnc = 144.375 + 2·80 = 304.375 (Σcp = 189.96 + 2·160 = 509.96).
+TEST(Tstub_Lengths, Group_Of_Inner_Rows_Honoured_Or_Refused) {
   Tstub_Tension_Rec t = Column_Flange_Stub();
   t.n_b = 3;
   t.inner_row = 1;
@@ -249,8 +252,17 @@ TEST(Tstub_Lengths, Group_Of_Inner_Rows_Is_Refused) {
   Calc_Tstub_Effective_Lengths(&t, Tstub_Column_Flange, 37.0, list, 1, 0);
   EXPECT_EQ(t.l_eff_1, -1.0);
   EXPECT_EQ(t.l_eff_2, -1.0);
-  EXPECT_NE(list.Text().find(Tstub_Text("als innere Schraubenreihen nicht vorgesehen")), std::string::npos) << list.Text();
+  EXPECT_NE(list.Text().find(Tstub_Text("Gruppe als innere Schraubenreihen gekennzeichnet, aber mit Endabstand e_{1} = 45.0 mm")),
+            std::string::npos)
+      << list.Text();
+  t.e_1 = 0;
+  List_Capture honoured;
+  Calc_Tstub_Effective_Lengths(&t, Tstub_Column_Flange, 37.0, honoured, 2, 0);
+  EXPECT_NEAR(t.l_eff_1, 304.375, 0.006);
+  EXPECT_NEAR(t.l_eff_2, 304.375, 0.006);
+  EXPECT_NE(honoured.Text().find(Tstub_Text("Gruppe innerer Schraubenreihen")), std::string::npos) << honoured.Text();
   // Rows taken individually, or a group beside a stiffener, are summed as before.
+  t.e_1 = 45;
   t.rows_individually = 1;
   Calc_Tstub_Effective_Lengths(&t, Tstub_Column_Flange, 37.0, nullptr, 0, 0);
   EXPECT_GT(t.l_eff_1, 0.0);
