@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/atomic_file.h"
+#include "foundation/code_page.h"
 #include "foundation/refresh_mode.h"
 #include "platform/display_backend.h"
 #include "platform/mouse_keys.h"
@@ -57,7 +58,9 @@ int main(int argc, char** argv) {
     Set_Single_Component_Example(&rec);
     const int failed = Save_Single_Component_File(argv[1], &rec);
     Free_Single_Component_Rec(&rec);
-    if (failed) std::fprintf(stderr, "jxec3-single: %s kann nicht geschrieben werden\n", argv[1]);
+    if (failed)
+      std::fprintf(stderr, "jxec3-single: Schreibfehler: %s kann nicht geschrieben werden%s\n", argv[1],
+                   Cp850_To_Utf8(Single_Component_Write_Reason(argv[1])).c_str());
     return failed ? 2 : 0;
   }
   if (std::strcmp(mode, "-refresh") == 0) {

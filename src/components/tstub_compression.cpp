@@ -72,12 +72,15 @@ int Check_Tstub_Compression(Tstub_Compression_Rec* rec, FILE* list, int popup, i
   if (base_plate) {
     if (Check_Plate_Rec(&rec->plate, list, popup, Plate_Mask_Thickness | Plate_Mask_Width | Plate_Mask_Length | Plate_Mask_Material, ""))
       invalid = 1;
-    if (rec->c_1 < 1 || rec->t_s < 1 || rec->b_s < 1) geometry("Fehler in den Geometriedaten", "Fehler in den Geometriedaten");
+    // c_1 = 0 is a column plate flush with the base plate's edge: no spread on that side.
+    if (rec->c_1 < 0 || rec->t_s < 1 || rec->b_s < 1) geometry("Fehler in den Geometriedaten", "Fehler in den Geometriedaten");
+    else if (rec->c_1 + rec->t_s > rec->plate.l + 0.001)
+      geometry("Stützenblech außerhalb der Fußplatte: c_{1} + t_{s} > l_{p}", "Fehler in den Geometriedaten");
     else if (rec->b_s > rec->plate.b + 0.001)
       geometry("Breite des Stützenblechs > Breite der Fußplatte", "Fehler in den Geometriedaten");
   } else {
     if (Check_Plate_Rec(&rec->plate, list, popup, Plate_Mask_Thickness | Plate_Mask_Width | Plate_Mask_Material, "")) invalid = 1;
-    if (rec->c_1 < 1 || rec->c_2 < 1 || rec->t_s < 1) geometry("Fehler in den Geometriedaten", "Fehler in den Geometriedaten");
+    if (rec->c_1 < 0 || rec->c_2 < 1 || rec->t_s < 1) geometry("Fehler in den Geometriedaten", "Fehler in den Geometriedaten");
   }
   if (rec->f_ck < 5) geometry("Betonfestigkeit f_{ck} < 5 N/mm²", "Betonfestigkeit fck < 5 N/mm²");
   // A load-spread ratio or joint coefficient of zero or less gives no bearing strength.

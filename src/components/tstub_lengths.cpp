@@ -611,6 +611,18 @@ void Calc_Tstub_Effective_Lengths(Tstub_Tension_Rec* rec, int part, double d_p, 
       Set_List_Font_Style(style);
     }
   }
+  // Without a stiffener beside it the group is summed from its first row as an end row. A group
+  // marked as inner rows has no free end beside that row: with e_1 = 0 (no free end) that is the
+  // sum as it stands; a free end distance given as well contradicts the mark, so the group is
+  // refused rather than taken as an end group.
+  if (rec->inner_row && !rec->next_to_stiffener && !rec->rows_individually && rec->e_1 > 0.1) {
+    if (list && detail >= 1)
+      Print_Tstub_Text(list, "%sGruppe als innere Schraubenreihen gekennzeichnet, aber mit Endabstand e_{1} = %.1lf mm: "
+                             "eine Gruppe innerer Reihen hat kein freies Ende  ⇒  e_{1} = 0 eingeben oder "
+                             "(für n_{b} = 1) äußere Schraubenreihe wählen %s\n",
+                       P, rec->e_1, Get_Failure_Mark());
+    return;
+  }
   Tstub_Row_Rec outer = row;
   outer.inner = 0;
   outer.next_to = 0;
@@ -624,6 +636,23 @@ void Calc_Tstub_Effective_Lengths(Tstub_Tension_Rec* rec, int part, double d_p, 
     inner.next_to = 0;
     compute(&inner);
   }
+  // Without a stiffener the group's last row is counted as an inner row (the safe side while
+  // 2·p ≤ π·m + p), but never above what it gives as the group's other end row (e_1 = ∞).
+  Tstub_Row_Rec last_end = row;
+  last_end.inner = 0;
+  last_end.next_to = 0;
+  last_end.e_1 = 0.0;
+  double last_cp = second.l_eff_cp_i, last_nc = second.l_eff_nc_i;
+  bool last_capped = false;
+  if (!rec->next_to_stiffener) {
+    if (part == Tstub_Column_Flange)
+      Calc_Tstub_Row_Lengths_Column_Flange(&last_end, nullptr, 0);
+    else
+      Calc_Tstub_Row_Lengths_End_Plate(&last_end, nullptr, 0);
+    last_capped = last_end.l_eff_cp_a < last_cp - 1e-9 || last_end.l_eff_nc_a < last_nc - 1e-9;
+    last_cp = std::min(last_cp, last_end.l_eff_cp_a);
+    last_nc = std::min(last_nc, last_end.l_eff_nc_a);
+  }
   double sum_cp, sum_nc;
   int k;
   if (rec->next_to_stiffener) {
@@ -631,14 +660,27 @@ void Calc_Tstub_Effective_Lengths(Tstub_Tension_Rec* rec, int part, double d_p, 
     sum_cp = outer.l_eff_cp_a + second.l_eff_cp_si + k * inner.l_eff_cp_i;
     sum_nc = outer.l_eff_nc_a + second.l_eff_nc_si + k * inner.l_eff_nc_i;
   } else {
-    k = n - 1;
-    sum_cp = outer.l_eff_cp_a + k * second.l_eff_cp_i;
-    sum_nc = outer.l_eff_nc_a + k * second.l_eff_nc_i;
+    k = last_capped ? n - 2 : n - 1;
+    sum_cp = outer.l_eff_cp_a + (n - 2) * second.l_eff_cp_i + last_cp;
+    sum_nc = outer.l_eff_nc_a + (n - 2) * second.l_eff_nc_i + last_nc;
   }
   rec->l_eff_1 = std::min(sum_nc, sum_cp);
   rec->l_eff_2 = sum_nc;
   if (!list || detail < 1) return;
   if (detail >= 2) {
+    const int style = Get_List_Font_Style();
+    Set_List_Font_Style(1);
+    if (rec->inner_row && !rec->next_to_stiffener && !rec->rows_individually)
+      Print_Tstub_Text(list, "%sGruppe innerer Schraubenreihen: ihre erste Reihe ohne freies Ende (e_{1} = ∞)\n", P);
+    if (!rec->next_to_stiffener && !rec->rows_individually) {
+      Print_Tstub_Text(list, "%sGruppe als äußere Schraubenreihe + (n_{b}-1) × innere Schraubenreihe "
+                             "(auf der sicheren Seite)\n", P);
+      if (last_capped)
+        Print_Tstub_Text(list, "%sletzte Reihe der Gruppe höchstens als Endreihe (e_{1} = ∞):  l_{eff,cp,e} = "
+                               "min(l_{eff,cp,i}, π·m+p) = %.1lf mm,  l_{eff,nc,e} = min(l_{eff,nc,i}, 2·m+0.625·e+0.5·p) = %.1lf mm\n",
+                         P, last_cp, last_nc);
+    }
+    Set_List_Font_Style(style);
     if (rec->next_to_stiffener) {
       const int style = Get_List_Font_Style();
       Set_List_Font_Style(1);
@@ -657,6 +699,7 @@ void Calc_Tstub_Effective_Lengths(Tstub_Tension_Rec* rec, int part, double d_p, 
       if (k == 1) inner_terms = std::string(" + l_{eff,") + s + ",i}";
       else if (k > 1) { snprintf(term, sizeof term, " + %d·l_{eff,%s,i}", k, s); inner_terms = term; }
       line += part == Tstub_Column_Flange ? si + inner_terms : inner_terms + si;
+      if (last_capped) line += std::string(" + l_{eff,") + s + ",e}";
       line += " = %.1lf mm\n";
       Print_Tstub_Text(list, line.c_str(), P, pass == 0 ? sum_cp : sum_nc);
     }

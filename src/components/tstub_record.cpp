@@ -382,6 +382,8 @@ void Print_Tstub_Tension_Input(const Tstub_Tension_Rec* rec, FILE* list, int det
       Print_Tstub_Text(list, rec->rows_individually ? "%sSchraubenreihe einzeln betrachtet\n"
                                                     : "%sSchraubenreihe als Teil einer Gruppe von Schraubenreihen betrachtet\n",
                        P);
+      if (rec->inner_row && !rec->next_to_stiffener)
+        Print_Tstub_Text(list, "%sGruppe innerer Schraubenreihen (als innere Schraubenreihe gekennzeichnet)\n", P);
       if (rec->next_to_stiffener)
         Print_Tstub_Text(list, plate ? "%sEine (innere) Schraubenreihe befindet sich neben dem Trägerzugflansch\n"
                                      : "%sEine (innere) Schraubenreihe befindet sich neben einer Steife\n",

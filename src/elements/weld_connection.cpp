@@ -43,6 +43,19 @@ void Init_Weld_Connection_Rec(Weld_Connection_Rec* rec) {
   Init_Plate_Rec(&rec->plate_1);
   Init_Plate_Rec(&rec->plate_2);
   rec->partial_factors = nullptr;
+  rec->beta_Lw = 1.0;
+}
+
+double Calc_Long_Lap_Weld_Factor(double L_j, double a) {
+  if (!(a > 0.001) || !(L_j > 150.0 * a)) return 1.0;
+  const double beta = 1.2 - 0.2 * L_j / (150.0 * a);
+  return beta < 0.0 ? 0.0 : beta;
+}
+
+double Calc_Long_Stiffener_Weld_Factor(double L_w) {
+  if (!(L_w > 1700.0)) return 1.0;
+  const double beta = 1.1 - L_w * 0.001 / 17.0;
+  return beta < 0.6 ? 0.6 : beta > 1.0 ? 1.0 : beta;
 }
 
 void Copy_Weld_Connection_Rec(const Weld_Connection_Rec* src, Weld_Connection_Rec* dst) {
@@ -179,13 +192,17 @@ double Calc_Weld_Conn_Shear_Strength(Weld_Connection_Rec* rec, FILE* list) {
 int Calc_Weld_Conn_Resistance(Weld_Connection_Rec* rec, FILE* list, int detail) {
   if (!rec) return 1;
   Calc_Weld_Conn_Shear_Strength(rec, detail >= 2 ? list : nullptr);
-  rec->F_w_Rd = rec->f_vw_d * rec->geometry.a * 1000.0;
+  const bool long_weld = rec->beta_Lw < 1.0;
+  rec->F_w_Rd = (long_weld ? rec->beta_Lw : 1.0) * rec->f_vw_d * rec->geometry.a * 1000.0;
   if (list && detail >= 1) {
-    Print_List_Text(list, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa"_cp, Line_Prefix, Mult_Dot_Markup);
+    Print_List_Text(list, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = "_cp, Line_Prefix);
+    if (long_weld) Print_List_Text(list, "╗╬\\Lw,1╬r%s"_cp, Mult_Dot_Markup);
+    Print_List_Text(list, "f╬\\vw,d╬r%sa"_cp, Mult_Dot_Markup);
     Print_List_Text(list, " = %.2lf kN/m", rec->F_w_Rd * 0.001);
     if (detail == 1) {
       Print_List_Text(list, ",  f╬\\vw,d╬r = %.2lf N/mm²"_cp, rec->f_vw_d);
       Print_List_Text(list, ",  a = %.1lf mm", rec->geometry.a);
+      if (long_weld) Print_List_Text(list, ",  ╗╬\\Lw,1╬r = %.3lf"_cp, rec->beta_Lw);
     }
     Print_List_Text(list, "\n");
   }
@@ -197,6 +214,7 @@ int Calc_Weld_Conn_Resistance_Per_Length(Weld_Connection_Rec* rec, FILE* list, i
   rec->state = 0;
   rec->sigma_1_w_Ed = rec->sigma_2_w_Ed = rec->f1w_d = rec->f2w_d = 0.0;
   rec->F_w_Ed_res = rec->F_w_Rd = rec->f_vw_d = rec->A_w = rec->U_max = 0.0;
+  rec->beta_Lw = 1.0;
   if (rec->geometry.kind != Weld_Fillet && rec->geometry.kind != Weld_Butt) return 0;
   return Calc_Weld_Conn_Resistance(rec, list, detail);
 }

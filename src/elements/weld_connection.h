@@ -68,9 +68,20 @@ struct Weld_Connection_Rec {
   double f_vw_d;
   double A_w;    // mm², plug weld
   double U_max;  // −1 after an input error, 1000 when the stresses cannot be computed
+  // Not stored: 1 when the weld joins the plates of a lap joint, so that a fillet weld longer
+  // than 150·a along the force carries less (long-joint factor β_Lw,1 of EN 1993-1-8 4.11).
+  int lap_joint;
+  double beta_Lw;  // result: the long-joint factor applied to the weld's resistance (1 = none)
 };
 
 void Init_Weld_Connection_Rec(Weld_Connection_Rec* rec);
+
+// Long welds (EN 1993-1-8 4.11). β_Lw,1 = 1.2 − 0.2·L_j/(150·a) ≤ 1.0 of a lap joint's fillet
+// weld over the length L_j along the force (never below 0); 1 when L_j ≤ 150·a.
+double Calc_Long_Lap_Weld_Factor(double L_j, double a);
+// β_Lw,2 = 1.1 − L_w/17 (L_w in m), between 0.6 and 1.0, of a fillet weld of a transverse
+// stiffener longer than 1.7 m; 1 for L_w ≤ 1700 mm.
+double Calc_Long_Stiffener_Weld_Factor(double L_w);
 // Loads, geometry, plates, sides, options and the filler plate; neither switches, factors,
 // l_eff nor results (the destination keeps them cleared).
 void Copy_Weld_Connection_Rec(const Weld_Connection_Rec* src, Weld_Connection_Rec* dst);

@@ -79,7 +79,9 @@ int Simplified_Check(Weld_Connection_Rec* rec, FILE* list, const char* index) {
 
 void Strength_Line_1(const Weld_Connection_Rec* rec, FILE* list, int detail, double f_u, double beta_w) {
   Print_List_Text(list, "%sTragfähigkeit einer Schweißnaht (Bed.1):  "_cp, Line_Prefix);
-  Print_List_Text(list, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.2lf N/mm²"_cp, Mult_Dot_Markup, rec->f1w_d);
+  Print_List_Text(list, "f╬\\1w,d╬r = "_cp);
+  if (rec->beta_Lw < 1.0) Print_List_Text(list, "╗╬\\Lw,1╬r%s"_cp, Mult_Dot_Markup);
+  Print_List_Text(list, "f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.2lf N/mm²"_cp, Mult_Dot_Markup, rec->f1w_d);
   if (detail >= 2) Print_List_Text(list, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf"_cp, f_u, beta_w);
   Print_List_Text(list, "\n");
 }
@@ -88,6 +90,46 @@ void Strength_Line_2(const Weld_Connection_Rec* rec, FILE* list, int detail, dou
   Print_List_Text(list, "%sTragfähigkeit einer Schweißnaht (Bed.2):  "_cp, Line_Prefix);
   Print_List_Text(list, "f╬\\2w,d╬r = 0.9%sf╬\\u╬r / └╬\\M2╬r = %.2lf N/mm²"_cp, Mult_Dot_Markup, rec->f2w_d);
   if (detail >= 2) Print_List_Text(list, ",  f╬\\u╬r = %.1lf N/mm²"_cp, f_u);
+  Print_List_Text(list, "\n");
+}
+
+// Whether the weld carries a force along its axis: a shear force parallel to it, or a force or
+// stress along it. The simplified method given a resultant alone does not tell the direction:
+// the long-joint factor is then taken as if the force ran along the weld (the safe side).
+bool Force_Along_Weld(const Weld_Connection_Rec* rec, bool* direction_unknown) {
+  *direction_unknown = false;
+  const bool directional = (rec->options & Weld_Opt_Directional) != 0;
+  switch (rec->load_kind) {
+    case Weld_Load_Forces: return std::fabs(rec->V_p_Ed) > 0.001;
+    case Weld_Load_Weld_Forces:
+      if (directional) return std::fabs(rec->F_tau_p) > 0.001;
+      *direction_unknown = true;
+      return std::fabs(rec->F_w_Ed) > 0.001;
+    case Weld_Load_Weld_Stresses:
+      if (directional) return std::fabs(rec->tau_p) > 0.001;
+      *direction_unknown = true;
+      return std::fabs(rec->sigma_w_Ed) > 0.001;
+    default: return false;
+  }
+}
+
+// The long-joint factor β_Lw,1 of a lap joint's fillet weld longer than 150·a along the force
+// (EN 1993-1-8 4.11), with its terms at detail ≥ 1; beta_Lw stays 1 otherwise.
+void Long_Joint_Factor(Weld_Connection_Rec* rec, FILE* list, int detail) {
+  rec->beta_Lw = 1.0;
+  const Weld_Geometry_Rec& w = rec->geometry;
+  if (!rec->lap_joint || !rec->verify || w.kind != Weld_Fillet) return;
+  bool unknown = false;
+  if (!Force_Along_Weld(rec, &unknown)) return;
+  const double L_j = rec->l_eff;
+  if (!(w.a > 0.001) || !(L_j > 150.0 * w.a)) return;
+  rec->beta_Lw = Calc_Long_Lap_Weld_Factor(L_j, w.a);
+  if (!list || detail < 1) return;
+  const char* dot = Mult_Dot_Markup;
+  Print_List_Text(list, "%slanger Anschluss:  L╬\\j╬r = l╬\\eff╬r = %.1lf mm > 150%sa = %.1lf mm  ê  "_cp, Line_Prefix, L_j,
+                  dot, 150.0 * w.a);
+  Print_List_Text(list, "╗╬\\Lw,1╬r = 1.2 - 0.2%sL╬\\j╬r/(150%sa) = %.3lf ¾ 1.0"_cp, dot, dot, rec->beta_Lw);
+  if (unknown) Print_List_Text(list, "  (Kraft längs der Naht angenommen)"_cp);
   Print_List_Text(list, "\n");
 }
 
@@ -101,7 +143,7 @@ int Verify_Directional(Weld_Connection_Rec* rec, FILE* list, int detail, const c
   double f_u = 0.0, beta_w = 0.0;
   Get_Weld_Governing_Strength(&rec->plate_1, &rec->plate_2, &f_u, &beta_w);
   const double gamma_M2 = rec->partial_factors ? rec->partial_factors->gamma_M2 : 0.0;
-  rec->f1w_d = gamma_M2 > 0.0 && beta_w > 0.0 ? f_u / (beta_w * gamma_M2) : 0.0;
+  rec->f1w_d = gamma_M2 > 0.0 && beta_w > 0.0 ? rec->beta_Lw * f_u / (beta_w * gamma_M2) : 0.0;
   rec->f2w_d = gamma_M2 > 0.0 ? 0.9 * f_u / gamma_M2 : 0.0;
 
   if (!rec->verify) {
@@ -391,6 +433,7 @@ int Verify_At_Angles(Weld_Connection_Rec* rec, FILE* list, int detail, double fi
 
 int Verify_Weld_Throat(Weld_Connection_Rec* rec, FILE* list, int detail, const char* index) {
   if (!rec) return 1;
+  Long_Joint_Factor(rec, list, detail);
   if (rec->options & Weld_Opt_Directional) return Verify_Directional(rec, list, detail, index);
   if (rec->verify && Calc_Weld_Resultant_Force(rec, list, detail)) {
     rec->U_max = 1000.0;
@@ -448,6 +491,7 @@ int Verify_Weld_Connection(Weld_Connection_Rec* rec, FILE* list, int detail, int
   rec->state = 0;
   rec->sigma_1_w_Ed = rec->sigma_2_w_Ed = rec->f1w_d = rec->f2w_d = 0.0;
   rec->F_w_Ed_res = rec->F_w_Rd = rec->f_vw_d = rec->A_w = rec->U_max = 0.0;
+  rec->beta_Lw = 1.0;
 
   if (!rec->skip_input_check && Check_Weld_Connection_Input(rec, list, popup, detail > 1)) {
     rec->state |= Weld_State_Not_Verified;

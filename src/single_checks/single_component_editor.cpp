@@ -292,10 +292,12 @@ namespace {
 
 // A failed save is told in a box as well: the sheet's user does not see standard error.
 void Report_Save_Failure(const char* path) {
-  std::fprintf(stderr, "jxec3-single: Schreibfehler: %s kann nicht geschrieben werden; die alte Datei bleibt\n", path);
+  const std::string reason = Single_Component_Write_Reason(path);
+  std::fprintf(stderr, "jxec3-single: Schreibfehler: %s kann nicht geschrieben werden%s; die alte Datei bleibt\n", path,
+               Cp850_To_Utf8(reason).c_str());
   Init_Message();
   Set_Message_Title("Schreibfehler");
-  Fill_Message((std::string("Die Datei ") + path + " kann nicht geschrieben werden.").c_str());
+  Fill_Message((std::string("Die Datei ") + path + " kann nicht geschrieben werden" + reason + ".").c_str());
   Fill_Message("Die alte Datei bleibt erhalten.");
   Draw_Message();
 }

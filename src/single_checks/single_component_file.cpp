@@ -3,8 +3,11 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "foundation/atomic_file.h"
+#include "foundation/code_page.h"
 #include "foundation/component_files.h"
 
 namespace {
@@ -46,4 +49,33 @@ int Load_Single_Component_File(const char* path, Single_Component_Rec* rec) {
   }
   Take_Over(rec, &read);
   return 0;
+}
+
+std::string Single_Component_Write_Reason(const char* path) {
+  if (!path || !path[0]) return " (kein Dateiname)";
+  struct stat st {};
+  const bool there = lstat(path, &st) == 0;
+  if (there && S_ISDIR(st.st_mode)) return " (an ihrer Stelle steht ein Ordner)";
+  if (there && S_ISFIFO(st.st_mode)) return " (an ihrer Stelle steht eine FIFO-Datei)";
+  if (there && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return " (an ihrer Stelle steht keine gewöhnliche Datei)"_cp;
+  int error = Failed_Save_Error(path);
+  if (error == 0 && std::strcmp(Failed_Save_Target(), "") != 0) error = Failed_Save_Error(Failed_Save_Target());
+  switch (error) {
+    case ENOSPC: return " (der Datenträger ist voll)"_cp;
+    case EFBIG: return " (die Dateigröße ist begrenzt)"_cp;
+    case EDQUOT: return " (das Speicherkontingent ist erschöpft)"_cp;
+    case EACCES:
+    case EPERM: return " (keine Schreibberechtigung)";
+    case EROFS: return " (das Dateisystem ist schreibgeschützt)"_cp;
+    case ENOENT:
+    case ENOTDIR: return " (der Ordner der Datei fehlt)";
+    case ENAMETOOLONG: return " (der Name ist zu lang)";
+    case EIO: return " (Ein-/Ausgabefehler des Datenträgers)"_cp;
+    case 0: return " (Grund unbekannt)";
+    default: {
+      char text[64];
+      std::snprintf(text, sizeof text, " (Systemfehler %d)", error);
+      return text;
+    }
+  }
 }

@@ -135,6 +135,9 @@ void Link_Weld_Connection_Partial_Factors(Single_Component_Rec* rec) {
   w.verify = rec->with_loads;
   w.print_summary = 1;
   w.partial_factors = &rec->partial_factors;
+  // The stand-alone weld joins two plates that overlap along the weld: a long weld there
+  // carries less (long-joint factor).
+  w.lap_joint = 1;
 }
 
 void Prepare_Tstub_Tension_In_Document(Single_Component_Rec* rec) {

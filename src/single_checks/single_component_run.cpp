@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/atomic_file.h"
+#include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
 #include "list/list_file.h"
@@ -68,8 +69,10 @@ int Run_Single_Component_File(const char* path) {
   Free_Single_Component_Rec(&rec);
   if (failed) {
     const char* name = Get_Component_File_Name(List_File_Name);
-    return Fail(std::string("Schreibfehler: Die Druckliste ") + (name ? name : List_File_Name) +
-                " kann nicht geschrieben werden", false);
+    const char* shown = name ? name : List_File_Name;
+    return Fail(std::string("Schreibfehler: Die Druckliste ") + shown + " kann nicht geschrieben werden" +
+                    Cp850_To_Utf8(Single_Component_Write_Reason(shown)),
+                false);
   }
   return 1;
 }

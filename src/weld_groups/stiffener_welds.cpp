@@ -560,7 +560,16 @@ int Verify_Compression_Stiffener_Welds(const Steel_Profile_Rec* profile, int kin
     Heading(list, detail, "Schweißnähte am Steg"_cp, "");
     Gk_Indent indent(full ? list : nullptr);
     if (full) Print_List_Text(list, "%sKehlnaht mit a = %.1lf mm\n", Line_Prefix, a_S);
+    // The pair passes the force along the web: a weld longer than 1.7 m carries less
+    // (long-joint factor of a transverse stiffener's weld); taken as a larger design value.
+    const double beta_Lw2 = Calc_Long_Stiffener_Weld_Factor(p.d_w);
     const double F_Ed = p.d_w > 0.001 ? 1000.0 * 0.5 * F_w / p.d_w : 0.0;
+    const auto long_weld_line = [&]() {
+      if (beta_Lw2 < 1.0 && list && detail >= 1)
+        Print_List_Text(list, "%slanger Anschluss:  d╬\\w╬r = %.1lf mm > 1700 mm  ê  ╗╬\\Lw,2╬r = 1.1 - d╬\\w╬r/17 m = %.3lf,  "
+                              "F╬\\Ed╬r/╗╬\\Lw,2╬r = %.2lf kN/m\n"_cp,
+                        Line_Prefix, p.d_w, beta_Lw2, F_Ed / beta_Lw2 * 0.001);
+    };
     if (p.d_w <= 0.001) {
       result = 1;
     } else if (method != 1) {
@@ -576,7 +585,8 @@ int Verify_Compression_Stiffener_Welds(const Steel_Profile_Rec* profile, int kin
           if (detail != 1) Print_List_Text(list, ",  d╬\\w╬r = %.1lf mm"_cp, p.d_w);
           Print_List_Text(list, "\n");
         }
-        Utilisation_Line(list, F_Ed, F_w_Rd, true, &U_max);
+        long_weld_line();
+        Utilisation_Line(list, F_Ed / beta_Lw2, F_w_Rd, true, &U_max);
       }
     } else {
       if (list) {
@@ -587,7 +597,9 @@ int Verify_Compression_Stiffener_Welds(const Steel_Profile_Rec* profile, int kin
         if (detail != 1) Print_List_Text(list, ",  d╬\\w╬r = %.1lf mm"_cp, p.d_w);
         Print_List_Text(list, "\n");
       }
-      if (Directional_Weld(0, 0, a_S, t_k, &plate->material, p.t_w, &p.material, gamma_M2, 0.0, F_Ed, list, level, &U_max))
+      long_weld_line();
+      if (Directional_Weld(0, 0, a_S, t_k, &plate->material, p.t_w, &p.material, gamma_M2, 0.0, F_Ed / beta_Lw2, list,
+                           level, &U_max))
         result = 1;
     }
   }

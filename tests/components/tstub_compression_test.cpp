@@ -53,6 +53,30 @@ TEST(Tstub_Compression, Base_Plate_Of_6_2_5_By_Hand) {
   element_test::Use_Annex(1);
 }
 
+// A column plate flush with the base plate's edge (c_1 = 0) spreads to one side only
+// (EN 1993-1-8 6.2.5), worked by hand with α_cc 1.0: c_max = 25·√(235/(3·22.222)) = 46.937,
+// c_2 = 300 − 20 − 0 = 280 → 46.937, c_3 = 50 → 46.937; l_eff = 200 + 2·46.937 = 293.875,
+// b_eff = 0 + 20 + 46.937 = 66.937; F_C,Rd = 22.222·66.937·293.875 = 437.14 kN.
+TEST(Tstub_Compression, Column_Plate_Flush_With_The_Edge) {
+  element_test::Use_Annex(0);
+  Partial_Factor_Rec pf;
+  Tstub_Compression_Rec r = Base_Plate(&pf);
+  r.c_1 = 0;
+  List_Capture list;
+  EXPECT_EQ(Calc_Tstub_Compression_Resistance(&r, list, 2), 0) << list.Text();
+  EXPECT_NEAR(r.b_eff, 66.937, 0.001);
+  EXPECT_NEAR(r.l_eff, 293.875, 0.001);
+  EXPECT_NEAR(r.F_C_Rd * 0.001, 437.14, 0.005);
+  // A column plate beyond the edge, or beyond the plate's far end, is still a geometry error.
+  for (double c_1 : {-5.0, 290.0}) {
+    Tstub_Compression_Rec bad = Base_Plate(&pf);
+    bad.c_1 = c_1;
+    EXPECT_EQ(Calc_Tstub_Compression_Resistance(&bad, nullptr, 0), 1) << c_1;
+    EXPECT_EQ(bad.U_max, -1.0) << c_1;
+  }
+  element_test::Use_Annex(1);
+}
+
 TEST(Tstub_Compression, Invalid_Inputs) {
   struct Case { const char* what; double f_ck, beta_j, ratio; };
   const Case cases[] = {{"f_ck 4.9", 4.9, 2.0 / 3.0, 4}, {"beta_j 0", 25, 0, 4}, {"ratio -1", 25, 2.0 / 3.0, -1}};

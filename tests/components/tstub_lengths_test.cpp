@@ -193,6 +193,85 @@ TEST(Tstub_Lengths, Single_Rows_And_Groups) {
   }
 }
 
+// A group of rows on a column flange whose pitch exceeds π·m (EN 1993-1-8 Table 6.4, worked by
+// hand). The group's last row counts as an inner row, but never above the group's other end
+// row (e_1 = ∞): cp = min(2·p, π·m + p), nc = min(p, 2·m + 0.625·e + 0.5·p).
+TEST(Tstub_Lengths, Group_Last_Row_Never_Above_An_End_Row) {
+  struct Case { const char* what; double m, e, e_1, p; double sum_cp, l1, l2; };
+  const Case cases[] = {
+      // m 20, e 30, e_1 60, p 150: end row cp = min(62.83+150, 120+150) = 212.83,
+      // nc = min(40+18.75+75, 60+75) = 133.75; inner 300 / 150; last 212.83 / 133.75.
+      // Σcp = 212.83+300+212.83 = 725.66, Σnc = 133.75+150+133.75 = 417.5 (was 812.83 / 433.75).
+      {"both patterns capped", 20, 30, 60, 150, 725.664, 417.5, 417.5},
+      // m 35, e 55, e_1 45, p 120: end row cp = min(109.96+120, 90+120) = 210, nc = min(70+34.375+60,
+      // 45+60) = 105; inner 240 / 120; last cp = min(240, 229.96), nc = min(120, 164.375) = 120.
+      // Σcp = 210+240+229.96 = 679.96, Σnc = 105+120+120 = 345.
+      {"circular capped", 35, 55, 45, 120, 679.956, 345.0, 345.0},
+      // p 80 < π·m: the model as it stands, Σcp = 170+2·160 = 490, Σnc = 85+2·80 = 245.
+      {"p below π·m", 35, 55, 45, 80, 490.0, 245.0, 245.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tstub_Tension_Rec t = Column_Flange_Stub();
+    t.m = c.m;
+    t.e = c.e;
+    t.p = c.p;
+    t.e_1 = c.e_1;
+    t.n_b = 3;
+    List_Capture list;
+    Calc_Tstub_Effective_Lengths(&t, Tstub_Column_Flange, 37.0, list, 1, 0);
+    EXPECT_NEAR(t.l_eff_1, c.l1, 0.006);
+    EXPECT_NEAR(t.l_eff_2, c.l2, 0.006);
+    char sum[32];
+    snprintf(sum, sizeof sum, "= %.1lf mm\n", c.sum_cp);
+    EXPECT_NE(list.Text().find(sum), std::string::npos) << list.Text();
+  }
+  // The derivation names the capped last row and the model.
+  Tstub_Tension_Rec t = Column_Flange_Stub();
+  t.m = 20;
+  t.e = 30;
+  t.e_1 = 60;
+  t.p = 150;
+  t.n_b = 3;
+  List_Capture list;
+  Calc_Tstub_Effective_Lengths(&t, Tstub_Column_Flange, 37.0, list, 2, 0);
+  EXPECT_NE(list.Text().find(Tstub_Text("+ l_{eff,cp,i} + l_{eff,cp,e} = 725.7 mm")), std::string::npos) << list.Text();
+  EXPECT_NE(list.Text().find(Tstub_Text("(auf der sicheren Seite)")), std::string::npos) << list.Text();
+}
+
+// A group marked as inner rows without a stiffener beside it: with a free end distance e_1 the
+// mark contradicts the input and the group is refused with its reason, never summed as if it
+// began at the flange's end; without one (e_1 = 0) its first row is an end row of the group
+// without a free end: m 35, e 55, p 80, cp = π·m + p = 189.96, nc = 2·m + 0.625·e + 0.5·p =
+// 144.375; Σnc = 144.375 + 2·80 = 304.375 (Σcp = 189.96 + 2·160 = 509.96).
+TEST(Tstub_Lengths, Group_Of_Inner_Rows_Honoured_Or_Refused) {
+  Tstub_Tension_Rec t = Column_Flange_Stub();
+  t.n_b = 3;
+  t.inner_row = 1;
+  List_Capture list;
+  Calc_Tstub_Effective_Lengths(&t, Tstub_Column_Flange, 37.0, list, 1, 0);
+  EXPECT_EQ(t.l_eff_1, -1.0);
+  EXPECT_EQ(t.l_eff_2, -1.0);
+  EXPECT_NE(list.Text().find(Tstub_Text("Gruppe als innere Schraubenreihen gekennzeichnet, aber mit Endabstand e_{1} = 45.0 mm")),
+            std::string::npos)
+      << list.Text();
+  t.e_1 = 0;
+  List_Capture honoured;
+  Calc_Tstub_Effective_Lengths(&t, Tstub_Column_Flange, 37.0, honoured, 2, 0);
+  EXPECT_NEAR(t.l_eff_1, 304.375, 0.006);
+  EXPECT_NEAR(t.l_eff_2, 304.375, 0.006);
+  EXPECT_NE(honoured.Text().find(Tstub_Text("Gruppe innerer Schraubenreihen")), std::string::npos) << honoured.Text();
+  // Rows taken individually, or a group beside a stiffener, are summed as before.
+  t.e_1 = 45;
+  t.rows_individually = 1;
+  Calc_Tstub_Effective_Lengths(&t, Tstub_Column_Flange, 37.0, nullptr, 0, 0);
+  EXPECT_GT(t.l_eff_1, 0.0);
+  t.rows_individually = 0;
+  t.next_to_stiffener = 1;
+  Calc_Tstub_Effective_Lengths(&t, Tstub_Column_Flange, 37.0, nullptr, 0, 0);
+  EXPECT_NEAR(t.l_eff_2, 347.86, 0.006);
+}
+
 TEST(Tstub_Lengths, End_Plate_Group_Sums_And_Four_Bolt_Column_Flange) {
   // A group of 4 rows on an end plate next to the tension flange: cp,a + cp,si + 2·cp,i.
   Tstub_Tension_Rec t = Column_Flange_Stub();

@@ -177,6 +177,35 @@ TEST(LapFastenerBearing, StainlessBoltCountersinkAndPacking) {
   EXPECT_NEAR(packed.F_b_Rd_2, 144.0 / 158.0 * 2.5 * 360 * 16 * 12 / 1.25, 0.5);
 }
 
+// Every bolt size, normal and HV series: s and e of one hexagon each (hexagon head bolts and
+// nuts of product grade B/C: the smallest width across corners of that width across flats;
+// HV sets of EN 14399-4), d_m = (s + e)/2 and B_p,Rd = 0.6·π·d_m·t·f_u/γM2 of EN 1993-1-8
+// Table 3.4 for t 10, f_u 360, γM2 1.25, worked by hand.
+TEST(LapFastenerTension, PunchingOfEveryBoltSize) {
+  struct Row { int size, hv; double s, e, B_p_Rd_kN; };
+  const Row rows[] = {
+      {0, 0, 8, 8.63, 45.14},    {1, 0, 10, 10.89, 56.70},  {2, 0, 13, 14.20, 73.83},
+      {3, 0, 16, 17.59, 91.17},  {4, 0, 18, 19.85, 102.74}, {5, 0, 24, 26.17, 136.18},
+      {6, 0, 30, 32.95, 170.87}, {7, 0, 34, 37.29, 193.51}, {8, 0, 36, 39.55, 205.07},
+      {9, 0, 41, 45.20, 233.98}, {10, 0, 46, 50.85, 262.88}, {11, 0, 55, 60.79, 314.29},
+      {4, 1, 22, 23.91, 124.62}, {5, 1, 27, 29.56, 153.52}, {6, 1, 32, 35.03, 181.94},
+      {7, 1, 36, 39.55, 205.07}, {8, 1, 41, 45.20, 233.98}, {9, 1, 46, 50.85, 262.88},
+      {10, 1, 50, 55.37, 286.01}, {11, 1, 60, 66.44, 343.20},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(Get_Bolt_Size_Label(r.size)) + (r.hv ? " HV" : ""));
+    Bolted_Connection_Rec rec = Bolt_Joint(r.size, C8_8, 10, r.hv);
+    EXPECT_DOUBLE_EQ(rec.fastener.s, r.s);
+    EXPECT_DOUBLE_EQ(rec.fastener.e, r.e);
+    // The width across corners of a regular hexagon is s/cos 30°; the smallest admitted one
+    // lies a few per cent below it, never above it nor below s.
+    EXPECT_LT(rec.fastener.e, r.s / std::cos(M_PI / 6.0));
+    EXPECT_GT(rec.fastener.e, 1.07 * r.s);
+    ASSERT_EQ(Calc_Punching_Shear_Resistance(&rec, nullptr, 0), 0);
+    EXPECT_NEAR(rec.B_p_Rd * 0.001, r.B_p_Rd_kN, 0.006);
+  }
+}
+
 TEST(LapFastenerTension, TensionPunchingAndTheLine) {
   Bolted_Connection_Rec rec = Bolt_Joint(M16, C8_8, 10);
   List_Capture list;

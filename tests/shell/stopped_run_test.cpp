@@ -223,7 +223,8 @@ TEST(FileSizeLimit, EveryProgramSaysSoAndSweepsItsOwnTemporaries) {
     std::vector<std::string> stale;      // a killed run's, removed at the start
   } cases[] = {
       {"stand-alone checks", "jxec3-single", "SC.EIN -refresh", 2,
-       "jxec3-single: Schreibfehler: Die Druckliste SC_01.OLI kann nicht geschrieben werden; keine Liste erstellt.\n",
+       "jxec3-single: Schreibfehler: Die Druckliste SC_01.OLI kann nicht geschrieben werden (die Dateigröße ist "
+       "begrenzt); keine Liste erstellt.\n",
        {"SC_01.OLI"},
        {"SC.EIN.~jx" + dead + ".AbC123~", "SC_01.OLI.~jx" + dead + ".AbC123~"}},
       {"annex editor", "NAD-Kolvo", "", 1, "NAD-Kolvo: Schreibfehler: Der nationale Anhang {folder}/dram/NADS/2.NAD kann nicht geschrieben werden "

@@ -132,7 +132,7 @@ TEST_F(SingleComponentEditor, AFailedSaveIsToldInABox) {
   EXPECT_EQ(Run("key Enter\n"), 2);
   const std::string said = transcript_.Text();
   EXPECT_NE(said.find("message: "), std::string::npos) << said;
-  EXPECT_NE(said.find("SC.EIN kann nicht geschrieben werden"), std::string::npos) << said;
+  EXPECT_NE(said.find("SC.EIN kann nicht geschrieben werden (der Ordner der Datei fehlt)."), std::string::npos) << said;
   EXPECT_FALSE(fs::exists(path_));
 }
 

@@ -1,6 +1,7 @@
 // The run over the document: the utilisation rule, the verdict of the summary, the example's
 // list with its hand-calculated base plate, and the batch road with its file rules.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -169,6 +170,32 @@ TEST_F(SingleComponentRun, BatchRoadWritesTheListBesideTheFile) {
   EXPECT_EQ(Run_Single_Component_File(doc.c_str()), 2);
 }
 
+
+// A list that cannot be written is named with the reason, the run ends with 2 and the thing in
+// the list's place stays; the document's save names its reason alike.
+TEST_F(SingleComponentRun, AFailedWriteNamesTheFileAndTheReason) {
+  Temp_Folder folder;
+  const std::string doc = folder.File("Bauteil.EIN");
+  ASSERT_EQ(Save_Single_Component_File(doc.c_str(), &rec_), 0);
+  std::filesystem::create_directories(folder.File("Bauteil_01.OLI"));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Run_Single_Component_File(doc.c_str()), 2);
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("Bauteil_01.OLI kann nicht geschrieben werden (an ihrer Stelle steht ein Ordner)"), std::string::npos)
+      << said;
+  EXPECT_TRUE(std::filesystem::is_directory(folder.File("Bauteil_01.OLI")));
+  std::filesystem::remove(folder.File("Bauteil_01.OLI"));
+  ASSERT_EQ(mkfifo(folder.File("Bauteil_01.OLI").c_str(), 0600), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Run_Single_Component_File(doc.c_str()), 2);
+  said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("Bauteil_01.OLI kann nicht geschrieben werden (an ihrer Stelle steht eine FIFO-Datei)"),
+            std::string::npos)
+      << said;
+  // The document into a folder that does not exist.
+  EXPECT_EQ(Save_Single_Component_File(folder.File("no/doc.EIN").c_str(), &rec_), 1);
+  EXPECT_EQ(Single_Component_Write_Reason(folder.File("no/doc.EIN").c_str()), " (der Ordner der Datei fehlt)");
+}
 
 // One rule names the list: the document's name without its extension, a leading dot being no
 // extension (".EIN" wrote "_01.OLI", while "d/.EIN" wrote "d/.EIN_01.OLI").

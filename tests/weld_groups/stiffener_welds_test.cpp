@@ -152,6 +152,30 @@ TEST(Stiffener_Welds, Each_Stiffener_Weld_Takes_Its_Own_Share) {
   EXPECT_EQ(Verify_Compression_Stiffener_Welds(&column, 0, 0, INFINITY, &bare, 0, 0, 0, 1.0, 1.25, &U, nullptr, 0), 1);
 }
 
+// A stiffener in a welded column 3500 deep (t_f 30): its web welds run d_w = 3500 − 60 = 3440 mm
+// along the force, longer than 1.7 m, so β_Lw,2 = 1.1 − 3.44/17 = 0.8976 (EN 1993-1-8 4.11(3)).
+// F 500 kN, unreduced (welded section): 0.5·500/3440 = 72.67 kN/m per weld, taken as
+// 72.67/0.8976 = 80.96 kN/m against 1039.23 kN/m (a 5), U 0.078, by either method.
+TEST(Stiffener_Welds, Long_Web_Welds_Of_A_Deep_Column_Carry_Less) {
+  element_test::Use_Annex(0);
+  const Steel_Profile_Rec column = I_Profile(3500, 400, 20, 30, 0, 0, S235, Profile_Class_H);
+  ASSERT_NEAR(column.d_w, 3440, 1e-9);
+  const Plate_Rec stiffener = Rib_Plate(20, 190, 3440);
+  for (int method : {0, 1}) {
+    double U = 0;
+    List_Capture list;
+    Verify_Compression_Stiffener_Welds(&column, 0, method, 500e3, &stiffener, 0, 12, 5, 1.0, 1.25, &U, list, 1);
+    EXPECT_TRUE(Has(list.Text(), "╗╬\\Lw,2╬r = 1.1 - d╬\\w╬r/17 m = 0.898"_cp)) << method << "\n" << list.Text();
+    EXPECT_TRUE(Has(list.Text(), "= 80.96 kN/m"_cp)) << method << "\n" << list.Text();
+  }
+  // The web welds of a rolled HE 300 B (d_w 208) are short: no factor.
+  const Steel_Profile_Rec rolled = I_Profile(300, 300, 11, 19, 27, 1, S235, Profile_Class_H);
+  List_Capture list;
+  double U = 0;
+  Verify_Compression_Stiffener_Welds(&rolled, 0, 0, 500e3, &stiffener, 0, 12, 5, 1.0, 1.25, &U, list, 1);
+  EXPECT_FALSE(Has(list.Text(), "Lw,2")) << list.Text();
+}
+
 // The directional method across a fillet weld (EN 1993-1-8 4.5.3.2, opening 90°): the force
 // per length across the weld acts on the throat at 45°, σ⊥ = τ⊥ = F_w/(√2·a); f_1w,d = 360/
 // (0.8·1.25) = 360, f_2w,d = 0.9·360/1.25 = 259.2. HE 300 B S235 (b 300, t_w 11, r 27).

@@ -1,0 +1,124 @@
+// Long welds (EN 1993-1-8 4.11): the long-joint factor of a lap joint's fillet weld and of a
+// transverse stiffener's weld, against values worked by hand (γM2 = 1.25; S355 f_u 490,
+// β_w 0.9).
+#include "elements/weld_connection.h"
+
+#include "elements/element_services.h"
+#include "element_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using element_test::List_Capture;
+
+constexpr int S355 = 2;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+Plate_Rec Plate(int grade, double t) {
+  Plate_Rec p;
+  Init_Plate_Rec(&p);
+  p.material.grade = grade;
+  p.t = t;
+  p.b = p.l = 100;
+  Check_Plate_Rec(&p, nullptr, 0, 0x71, "");
+  return p;
+}
+
+// A fillet weld over the full length between two plates, user partial factors (γM2 1.25).
+struct Connection {
+  Partial_Factor_Rec factors{};
+  Weld_Connection_Rec rec{};
+  Connection(int kind, double a, double l_w, int grade, double t1, double t2) {
+    element_test::Use_Annex(0);
+    Init_Partial_Factor_Rec(&factors);
+    factors.gamma_M2 = 1.25;
+    Init_Weld_Connection_Rec(&rec);
+    rec.geometry.kind = kind;
+    rec.geometry.a = a;
+    rec.geometry.l_w = l_w;
+    rec.geometry.full_length = 1;
+    rec.plate_1 = Plate(grade, t1);
+    rec.plate_2 = Plate(grade, t2);
+    rec.partial_factors = &factors;
+    rec.verify = 1;
+    rec.print_summary = 1;
+  }
+  Weld_Connection_Rec* operator->() { return &rec; }
+  Weld_Connection_Rec* get() { return &rec; }
+};
+
+// Long welds of a lap joint (EN 1993-1-8 4.11), S355 (f_u 490, β_w 0.9), a = 4, welds on both
+// sides, worked by hand: l_eff 837 > 150·4 = 600, β_Lw,1 = 1.2 − 0.2·837/600 = 0.921;
+// f_1w,d = 490/(0.9·1.25)·0.921 = 401.15 N/mm² (435.56 unreduced); V∥ 275 kN, half per weld:
+// τ∥ = 137 500/837/4 = 41.069, σ_1 = √3·41.069 = 71.133, U = 0.17733. Simplified method:
+// f_vw,d = 490/(√3·0.9·1.25) = 251.468, F_w,Rd = 0.921·251.468·4 = 926.41 kN/m.
+TEST(WeldVerification, LongLapWeldsCarryLess) {
+  struct Case {
+    const char* what;
+    int lap, directional;
+    double l_w, V_p_kN, N_kN, beta, f1w_d, F_w_Rd_kN_m;
+  };
+  const Case cases[] = {
+      {"lap joint, 837 along the force", 1, 1, 837, 275, 0, 0.921, 401.1467, 0},
+      {"not a lap joint", 0, 1, 837, 275, 0, 1.0, 435.5556, 0},
+      {"150·a exactly", 1, 1, 600, 275, 0, 1.0, 435.5556, 0},
+      {"force across the weld", 1, 1, 837, 0, 275, 1.0, 435.5556, 0},
+      {"simplified method", 1, 0, 837, 275, 0, 0.921, 0, 926.408},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Connection c(Weld_Fillet, 4, k.l_w, S355, 10, 10);
+    c->options = k.directional ? Weld_Opt_Directional : 0;
+    c->lap_joint = k.lap;
+    c->load_kind = Weld_Load_Forces;
+    c->V_p_Ed = k.V_p_kN * 1000;
+    c->N_Ed = k.N_kN * 1000;
+    List_Capture list;
+    EXPECT_EQ(Verify_Weld_Connection(c.get(), list, 2, 0, ""), 0);
+    EXPECT_NEAR(c->beta_Lw, k.beta, 1e-9);
+    if (k.directional) {
+      EXPECT_NEAR(c->f1w_d, k.f1w_d, 0.0005);
+    } else {
+      EXPECT_NEAR(c->F_w_Rd * 0.001, k.F_w_Rd_kN_m, 0.005);
+    }
+    const bool reduced = k.beta < 1.0;
+    EXPECT_EQ(Has(list.Text(), Utf8_To_Cp850("langer Anschluss:  L╬\\j╬r = l╬\\eff╬r = 837.0 mm > 150")), reduced)
+        << list.Text();
+    if (reduced) {
+      EXPECT_TRUE(Has(list.Text(), Utf8_To_Cp850("(150") + Mult_Dot_Markup + "a) = 0.921 " + Utf8_To_Cp850("¾ 1.0")))
+          << list.Text();
+    }
+  }
+  // The case of the hand calculation in full.
+  Connection c(Weld_Fillet, 4, 837, S355, 10, 10);
+  c->options = Weld_Opt_Directional;
+  c->lap_joint = 1;
+  c->V_p_Ed = 275000;
+  EXPECT_EQ(Verify_Weld_Connection(c.get(), nullptr, 0, 0, ""), 0);
+  EXPECT_NEAR(c->tau_p, 41.069, 0.0005);
+  EXPECT_NEAR(c->U_max, 0.17733, 0.00001);
+  // 6000 mm: 1.2 − 0.2·10 < 0, so the weld carries nothing: loaded, it fails, never passes.
+  Connection far(Weld_Fillet, 4, 6000, S355, 10, 10);
+  far->options = Weld_Opt_Directional;
+  far->lap_joint = 1;
+  far->V_p_Ed = 275000;
+  Verify_Weld_Connection(far.get(), nullptr, 0, 0, "");
+  EXPECT_EQ(far->beta_Lw, 0.0);
+  EXPECT_NE(far->state & Weld_State_Failed, 0);
+  EXPECT_GT(far->U_max, 1.0);
+}
+
+// β_Lw,2 of a transverse stiffener's weld (EN 1993-1-8 4.11(3)), L_w in m: 1.1 − L_w/17.
+TEST(WeldVerification, LongStiffenerWeldFactor) {
+  EXPECT_EQ(Calc_Long_Stiffener_Weld_Factor(1700), 1.0);
+  EXPECT_NEAR(Calc_Long_Stiffener_Weld_Factor(3400), 0.9, 1e-12);    // 1.1 − 3.4/17
+  EXPECT_NEAR(Calc_Long_Stiffener_Weld_Factor(10000), 0.6, 1e-12);   // 0.512, not below 0.6
+  EXPECT_EQ(Calc_Long_Lap_Weld_Factor(600, 4), 1.0);
+  EXPECT_NEAR(Calc_Long_Lap_Weld_Factor(750, 4), 0.95, 1e-12);       // 1.2 − 0.2·1.25
+}
+
+}  // namespace
