@@ -16,6 +16,7 @@
 #include "joint/joint_derived_geometry.h"
 #include "joint/joint_geometry.h"
 #include "joint/joint_normalisation.h"
+#include "joint/reported_bolt_distances.h"
 #include "joint/splice_plate_checks.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
@@ -41,9 +42,24 @@ struct Data_Check_State {
   int side_error;
   int rib_weld_flagged;
   bool headings;
+  int bolt_side = 0;  // the side whose bolt distances are being checked
 };
 
 double Clamp(double value, double low, double high) { return std::min(std::max(value, low), high); }
+
+// A bolt distance below its minimum that is only reported: the end page names it again.
+void Report_Shortfall(const Data_Check_State* st, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Report_Shortfall(const Data_Check_State* st, const char* format, ...) {
+  char text[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  if (st->g->side == Joint_Side_Both)
+    Add_Reported_Bolt_Distance("%s: %s", st->bolt_side == 0 ? "rechts" : "links", text);
+  else
+    Add_Reported_Bolt_Distance("%s", text);
+}
 
 // A beam stiffener thinner than 2.5 mm (but entered) is no stiffener.
 void Beam_Stiffener_Test(Beam_Member_Rec* beam) {
@@ -578,6 +594,7 @@ int Check_Lateral_Bolt_Distances(Data_Check_State* st, int side) {
         Print_List_Text(st->list,
                         "%sSeitl. Schraubenabstände zum Stützenflansch nicht ausführbar (e'╬\\2╬r = %.1lf mm ¾ 0) %s\n"_cp,
                         Line_Prefix, e2c, Get_Failure_Mark());
+      Report_Shortfall(st, "Seitl. Schraubenabstände zum Stützenflansch nicht ausführbar: e'╬\\2╬r = %.1lf mm ¾ 0"_cp, e2c);
     } else {
       if (st->list != nullptr)
         Print_List_Text(st->list,
@@ -595,6 +612,7 @@ int Check_Lateral_Bolt_Distances(Data_Check_State* st, int side) {
   const double e_wc = ((B - 2.0 * s.e_2) - (s.bolts.d_p + g->column.t_w)) / 2.0 - r;
   if (e_wc < -0.001) {
     finding |= 1;
+    Report_Shortfall(st, "Schraubenabstände zum Stützensteg: úe╬\\wc╬r = %.1lf mm ¾ 0"_cp, e_wc);
     if (st->list != nullptr)
       Print_List_Text(st->list, "%sSchraubenabstände zum Stützensteg überprüfen (úe╬\\wc╬r = %.1lf mm ¾ 0) %s\n"_cp,
                       Line_Prefix, e_wc, Get_Failure_Mark());
@@ -633,22 +651,24 @@ int Check_Bolt_Weld_Clearances(Data_Check_State* st, int side) {
   }
   if (fl_o >= -0.001 && fl_u >= -0.001 && w >= -0.001) return 0;
   if (st->popups) PrintMessage("%s", "Schraubenabstände zu den Schweißnähten überprüfen !"_cp);
+  std::string values;
+  const char* sep = "";
+  char part[96];
+  const struct {
+    double value;
+    const char* format;
+  } parts[] = {{fl_o, "%súe╬\\fl,o╬r = %.1lf mm ¾ 0"_cp}, {fl_u, "%súe╬\\fl,u╬r = %.1lf mm ¾ 0"_cp},
+               {w, "%súe╬\\w╬r = %.1lf mm ¾ 0"_cp}};
+  for (const auto& x : parts) {
+    if (x.value >= -0.001) continue;
+    std::snprintf(part, sizeof part, x.format, sep, x.value);
+    values += part;
+    sep = ", ";
+  }
+  Report_Shortfall(st, "Schraubenabstände zu den Schweißnähten: %s"_cp, values.c_str());
   if (st->list != nullptr) {
-    std::string line = Line_Prefix + std::string("Schraubenabstände zu den Schweißnähten überprüfen ("_cp);
-    const char* sep = "";
-    char part[96];
-    const struct {
-      double value;
-      const char* format;
-    } parts[] = {{fl_o, "%súe╬\\fl,o╬r = %.1lf mm ¾ 0"_cp}, {fl_u, "%súe╬\\fl,u╬r = %.1lf mm ¾ 0"_cp},
-                 {w, "%súe╬\\w╬r = %.1lf mm ¾ 0"_cp}};
-    for (const auto& x : parts) {
-      if (x.value >= -0.001) continue;
-      std::snprintf(part, sizeof part, x.format, sep, x.value);
-      line += part;
-      sep = ", ";
-    }
-    Print_List_Text(st->list, "%s) %s\n", line.c_str(), Get_Failure_Mark());
+    Print_List_Text(st->list, "%sSchraubenabstände zu den Schweißnähten überprüfen (%s) %s\n"_cp, Line_Prefix,
+                    values.c_str(), Get_Failure_Mark());
     Add_List_Paragraph_Space(0.3);
   }
   return 1;
@@ -695,16 +715,34 @@ struct Spacing_Run {
   double t_min;
   int weathering;
   int found = 0;
+  const char* ply = "";  // the heading of the plies checked, which names a distance only reported
 
   bool Report_Only() const { return st->g->check_bolt_spacings == 2; }
-  void Heading(const char* format) const {
-    if (!Report_Only() && st->list != nullptr) Print_List_Text(st->list, format, Line_Prefix);
+  void Heading(const char* plies) {
+    ply = plies;
+    if (!Report_Only() && st->list != nullptr) Print_List_Text(st->list, "%s╬_%s\n"_cp, Line_Prefix, plies);
   }
   int Call(const char* label, double e, double p, int direction, double t = -1.0) {
     const int result = Check_Bolt_Spacing(bolts, t < 0.0 ? t_min : t, e, p, direction, weathering, label, st->list, 0,
                                           Report_Only() ? 0 : 1, st->detail >= 1 ? 1 : 0);
     found |= result;
+    if (Report_Only() && (result & 1)) Report(label, e, p, direction);
     return result;
+  }
+  // The distances of one call below their minimum (as the spacing rule takes them: the edge
+  // distance's and the spacing's of the direction), each named with its plies.
+  void Report(const char* label, double e, double p, int direction) const {
+    const double d_0 = Get_Fastener_Hole_Diameter(bolts);
+    const int index = direction >= 1 ? 1 : 2;
+    const double e_min = Calc_Min_End_Distance(bolts);
+    const double p_min = direction >= 1 ? Calc_Min_Spacing_P1(bolts) : Calc_Min_Spacing_P2(bolts);
+    if (!(d_0 > 0.0)) return;
+    if (std::fabs(e) > 0.01 && e < e_min - 0.001)
+      Report_Shortfall(st, "%s, %s e╬\\%d╬r = %.1lf mm < %.1lf%sd╬\\0╬r = %.1lf mm"_cp, ply, label, index, e,
+                       e_min / d_0, Mult_Dot_Markup, e_min);
+    if (std::fabs(p) > 0.01 && p < p_min - 0.001)
+      Report_Shortfall(st, "%s, %s p╬\\%d╬r = %.1lf mm < %.1lf%sd╬\\0╬r = %.1lf mm"_cp, ply, label, index, p,
+                       p_min / d_0, Mult_Dot_Markup, p_min);
   }
   // 1 when the summary counts as a finding.
   int Summary(const char* line, const char* box) {
@@ -747,7 +785,7 @@ int Check_End_Plate_Spacing(Data_Check_State* st, int side, bool column_flange_e
   const double t_fc = splice ? p.t : g->column.t_fu, b_fc = g->column.b_fu;
   Spacing_Run run{st, &s.bolts, std::min(p.t, t_fc), Weathering(p.material, splice ? p.material : g->column.material)};
   if (column_flange_error && !run.Report_Only() && st->list != nullptr) Add_List_Paragraph_Space(0.3);
-  run.Heading("%s╬_Schraubenabstände am Stirnblech\n"_cp);
+  run.Heading("Schraubenabstände am Stirnblech"_cp);
   const bool four = s.bolts_per_row == 4;
   const double w_2 = four ? s.w_2 : 0.0;
   run.Call("horizontal:", s.e_2, w_2, 0);
@@ -758,7 +796,7 @@ int Check_End_Plate_Spacing(Data_Check_State* st, int side, bool column_flange_e
   run.Call("oben-unten:", s.e_u, 0.0, 1);
   const double e_c = (2.0 * s.e_2 - p.b + b_fc) / 2.0;
   if (!splice && e_c > 0.001) {
-    run.Heading("%s╬_Schraubenabstand vom Stützenrand\n"_cp);
+    run.Heading("Schraubenabstand vom Stützenrand"_cp);
     run.Call("horizontal:", e_c, 0.0, 0);
   }
   return run.Summary("%sSchraubenabstände am Stirnblech überprüfen %s\n"_cp, "Schraubenabstände am Stirnblech überprüfen !"_cp);
@@ -831,7 +869,7 @@ int Check_Tension_Plate_Spacing(Data_Check_State* st, int side) {
   const double t_z = g->t_k;
   Spacing_Run run{st, &g->tension_plate_bolts, std::min(t_z, s.beam.profile.t_fo),
                   Weathering(g->column.material, s.beam.profile.material)};
-  run.Heading("%s╬_Schraubenabstände an der Zuglasche\n"_cp);
+  run.Heading("Schraubenabstände an der Zuglasche"_cp);
   run.Call("seitlich:", g->e_z2, 0.0, 0);
   run.Call("seitlich:", 0.0, g->b_z - 2.0 * g->e_z2, 0, t_z);
   run.Call("längs:"_cp, g->e_z1, 0.0, 1);
@@ -850,39 +888,44 @@ int Check_Cleat_Spacing(Data_Check_State* st, int side) {
   const bool report_only = g->check_bolt_spacings == 2;
   const double r_n = std::max((f.s + f.e) / 2.0, f.d_p) / 2.0;
   int finding = 0;
-  auto room = [&](bool short_of_room, const char* not_feasible, const char* check, const char* box) {
+  auto room = [&](bool short_of_room, const char* part, const char* not_feasible, const char* check, const char* box) {
     if (!short_of_room) return;
     finding = 1;
     if (st->list != nullptr) Print_List_Text(st->list, report_only ? not_feasible : check, Line_Prefix, Get_Failure_Mark());
-    if (report_only) return;
+    if (report_only) {
+      Report_Shortfall(st, "%s: Abstände nicht ausführbar"_cp, part);
+      return;
+    }
     if (st->popups) PrintMessage("%s", box);
     st->error = 1;
   };
-  room(r_n > (2.0 * s.e_2 - s.b_a + g->column.b_fu) / 2.0, "%sStützenflansch: Abstände nicht ausführbar %s\n"_cp,
-       "%sStützenflansch: Abstände überprüfen %s\n"_cp, "Stützenflansch: Abstände überprüfen !"_cp);
-  room(r_n > (2.0 * s.e_2 - s.b_a + beam.b_fo) / 2.0, "%sTrägerflansch: Abstände nicht ausführbar %s\n"_cp,
-       "%sTrägerflansch: Abstände überprüfen %s\n"_cp, "Trägerflansch: Abstände überprüfen !"_cp);
-  room(r_n > s.e_2 || r_n > s.e_o, "%sFlanschwinkel: Abstände nicht ausführbar %s\n"_cp,
+  room(r_n > (2.0 * s.e_2 - s.b_a + g->column.b_fu) / 2.0, "Stützenflansch"_cp,
+       "%sStützenflansch: Abstände nicht ausführbar %s\n"_cp, "%sStützenflansch: Abstände überprüfen %s\n"_cp,
+       "Stützenflansch: Abstände überprüfen !"_cp);
+  room(r_n > (2.0 * s.e_2 - s.b_a + beam.b_fo) / 2.0, "Trägerflansch"_cp,
+       "%sTrägerflansch: Abstände nicht ausführbar %s\n"_cp, "%sTrägerflansch: Abstände überprüfen %s\n"_cp,
+       "Trägerflansch: Abstände überprüfen !"_cp);
+  room(r_n > s.e_2 || r_n > s.e_o, "Flanschwinkel", "%sFlanschwinkel: Abstände nicht ausführbar %s\n"_cp,
        "%sFlanschwinkel: Abstände überprüfen %s\n"_cp, "Flanschwinkel: Abstände überprüfen !\n"_cp);
   if (s.n_t < 1) return finding;
   Spacing_Run run{st, &f, std::min(a.t_fo, beam.t_fo), Weathering(a.material, beam.material)};
   const double w_2 = s.bolts_per_row == 4 ? s.w_2 : 0.0;
-  run.Heading("%s╬_Schraubenabstände am Winkelschenkel 2 (Stütze)\n"_cp);
+  run.Heading("Schraubenabstände am Winkelschenkel 2 (Stütze)"_cp);
   run.Call("horizontal:", s.e_2, w_2, 0);
   run.Call("horizontal:", 0.0, s.b_a - 2.0 * (s.e_2 + w_2), 0);
   run.Call("oben-unten:", s.e_o, 0.0, 1);
   if (s.e_1_prime > 0.001) run.Call("oben-unten:", s.e_1_prime, 0.0, 1);
   run.Call("oben-unten:", 0.0, 2.0 * (a.b_fo - s.e_o) + beam.h, 1);
-  run.Heading("%s╬_Schraubenabstände am Winkelschenkel 1 (Trägerflansch)\n"_cp);
+  run.Heading("Schraubenabstände am Winkelschenkel 1 (Trägerflansch)"_cp);
   run.Call("in Kraftrichtung:", s.e_t, 0.0, 1);
   run.Call("in Kraftrichtung:", 0.0, s.p_t, 1);
   // The flanges the bolts pass through keep the minimum distances too, each to its own edges
   // (and the beam flange to the beam's end, towards which the tension cleat pulls the bolts).
   const Cleat_Ply_Distances column = Get_Cleat_Ply_Distances(&s, &beam, &g->column, Cleat_Column_Flange);
   const Cleat_Ply_Distances flange = Get_Cleat_Ply_Distances(&s, &beam, &g->column, Cleat_Beam_Flange);
-  run.Heading("%s╬_Schraubenabstände am Stützenflansch\n"_cp);
+  run.Heading("Schraubenabstände am Stützenflansch"_cp);
   const int column_found = run.Call("horizontal:", column.e2, 0.0, 0, g->column.t_fu);
-  run.Heading("%s╬_Schraubenabstände am Trägerflansch\n"_cp);
+  run.Heading("Schraubenabstände am Trägerflansch"_cp);
   int flange_found = run.Call("horizontal:", flange.e2, 0.0, 0, beam.t_fo);
   flange_found |= run.Call("in Kraftrichtung:", flange.e1, 0.0, 1, beam.t_fo);
   // Report only: the distance lines are not shown, so a flange below the minimum is named.
@@ -906,6 +949,7 @@ int Check_Cleat_Spacing(Data_Check_State* st, int side) {
 // the clear distances to the welds, then the spacing on the end plate with the plates across
 // it, the tension plate, or the cleat.
 void Check_Side_Bolt_Distances(Data_Check_State* st, int side) {
+  st->bolt_side = side;
   const Joint_Geometry_Rec* g = st->g;
   const int kind = g->sides[side].connection_kind;
   const int lateral = Check_Lateral_Bolt_Distances(st, side);

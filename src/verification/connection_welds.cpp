@@ -328,8 +328,11 @@ int Verify_Connection_Welds(Joint_Rec* joint, int side, Load_Case_Result_Rec* re
       rec.l_w[Seam_Slot[n]] = l[n];
     }
     // The record's sign convention: N positive in tension, M positive with the lower side in tension.
+    // The welds on an end plate stand t_p beyond the column face: they take the moment there,
+    // the cut's M'_d, as the T-stubs do.
+    const double M_at_welds = js.connection_kind == Connection_End_Plate ? b->cut_moment : b->connection_forces[1];
     rec.N_Ed = -b->connection_forces[0];
-    rec.M_y_Ed = -b->connection_forces[1];
+    rec.M_y_Ed = -M_at_welds;
     rec.V_z_Ed = b->connection_forces[2];
     rec.contact_share = contact;
     if (Verify_Weld_Line_Section(&rec, list, level, joint->print_options.additional_info, sketches,

@@ -28,6 +28,7 @@
 #include "joint/joint_geometry.h"
 #include "joint/joint_input_printout.h"
 #include "joint/load_set.h"
+#include "joint/reported_bolt_distances.h"
 #include "verification/load_table_printout.h"
 #include "list/list_headings.h"
 #include "list/list_stream.h"
@@ -752,6 +753,7 @@ void Fix_Up_Master(Run_State& st) {
   if (mg.kind >= 0 && mg.kind <= 3 && !keep_bolts) joint->uniform_bolts = 1;
   EC3_1_8_Note_Pending = 0;
   Method_Validity_Warning_Pending = 0;
+  Clear_Reported_Bolt_Distances();
   Set_Joint_Option_Defaults(joint);
   st.panel_form = mg.kind == Joint_Kind_Frame_Corner && mg.sub_kind == 2;
   if (mg.kind == Joint_Kind_Frame_Corner) {

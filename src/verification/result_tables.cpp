@@ -514,6 +514,10 @@ void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level, con
       if (count > 1 && model->governing_load_case > 0) Print_List_Text(list, " [Lk %d]", model->governing_load_case);
       Print_List_Text(list, ":╬r ╬tmax U = %.3lf"_cp, U);
       Check_Tail(list, U);
+      // A joint not verified in every combination: the largest of the checks that were made,
+      // named as above.
+      const std::string name = incomplete ? Governing_Check(*model) : std::string();
+      if (!name.empty()) Print_List_Text(list, "  (%s)", name.c_str());
       Print_List_Text(list, "\n");
     }
   }
@@ -559,7 +563,8 @@ void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level, con
     Add_List_Paragraph_Space(0.3);
     Print_List_Text(list, "%s╬B%s\n"_cp, Line_Prefix, Get_Verified_Text());
   }
-  Print_Unverified_Items(model, list);
+  // The verdict line names the combinations not verified only where no check failed by its load.
+  Print_Unverified_Items(model, list, incomplete && U > 1.0 ? failing : nullptr);
   Print_EC3_1_8_Condition_Note(list);
   Print_Verification_Notes(model, list, 1);
   if (Method_Validity_Warning_Pending) {

@@ -57,43 +57,10 @@ void Failure_If(FILE* list, const char* format, double u) {
   if (u > 1.0) Print_List_Text(list, format, Line_Prefix, u);
 }
 
-}  // namespace
-
-void Print_Side_Result_Summary(FILE* list, const Joint_Side_Result_Rec* b, uint32_t bits, int level) {
-  if (list == nullptr || b == nullptr) return;
-  const double M = b->utilisation;
-  End_List_Paragraph(list);
-  Print_List_Heading(list, List_Heading_Level, "%s", "Nachweisergebnis");
-  if (level <= 0) {
-    if (M > -0.1)
-      Max_Line(list, M);
-    else
-      Print_Calculation_Error_Line(list, "");
-    Add_List_Paragraph_Space(0.3);
-    return;
-  }
-  Add_List_Paragraph_Space(0.3);
-  if (M <= -0.1) {
-    Print_Calculation_Error_Line(list, "");
-    Set_List_Font_Style(3);
-    if (b->u_sigma_column < -0.1 || b->u_sigma_beam < -0.1 || b->u_sigma_haunch < -0.1) {
-      Print_Failure_Line(list, "Fehler beim Querschnittsnachweis");
-    } else {
-      for (const Flag_Text& f : Flag_Texts)
-        if (f.bit <= Side_Failed_Separation_Layer) Flag_Line(list, bits, f.bit);
-    }
-    Set_List_Font_Style(4);
-    return;
-  }
-  Max_Line(list, M);
-  Set_List_Font_Style(3);
-  Section_Line(list, "%sVersagen beim Nachweis des Stützenquerschnitts: U = %.3lf,  U╬\\c/t╬r = %.3lf\n"_cp, b->u_sigma_column,
-               b->u_ct_column);
-  Section_Line(list, "%sVersagen beim Nachweis des Trägerquerschnitts: U = %.3lf,  U╬\\c/t╬r = %.3lf\n"_cp, b->u_sigma_beam,
-               b->u_ct_beam);
-  Section_Line(list,
-               "%sVersagen beim Nachweis des Trägerquerschnitts am Anschnitt Voute-Träger: U = %.3lf,  U╬\\c/t╬r = %.3lf\n"_cp,
-               b->u_sigma_haunch, b->u_ct_haunch);
+// The lines of the checks, in the order of their flags: a check's calculation failure, or its
+// failure by load. A check that fails by its load shows that load, even where a part of it was
+// not computed; the joint check's values stand only where all of it was computed.
+void Print_Check_Lines(FILE* list, const Joint_Side_Result_Rec* b, uint32_t bits) {
   if (bits & Side_Failed_Joint_Check) {
     Flag_Line(list, bits, Side_Failed_Joint_Check);
   } else {
@@ -116,12 +83,51 @@ void Print_Side_Result_Summary(FILE* list, const Joint_Side_Result_Rec* b, uint3
       {Side_Failed_Buckling, "%sVersagen beim Beulnachweis: U = %.3lf\n"_cp, b->u_sc},
   };
   for (const auto& o : others) {
-    if (bits & o.bit)
-      Flag_Line(list, bits, o.bit);
-    else
+    if (o.u > 1.0)
       Failure_If(list, o.format, o.u);
+    else if (bits & o.bit)
+      Flag_Line(list, bits, o.bit);
   }
   Flag_Line(list, bits, Side_Failed_Separation_Layer);
+}
+
+}  // namespace
+
+void Print_Side_Result_Summary(FILE* list, const Joint_Side_Result_Rec* b, uint32_t bits, int level) {
+  if (list == nullptr || b == nullptr) return;
+  const double M = b->utilisation;
+  End_List_Paragraph(list);
+  Print_List_Heading(list, List_Heading_Level, "%s", "Nachweisergebnis");
+  if (level <= 0) {
+    if (M > -0.1)
+      Max_Line(list, M);
+    else
+      Print_Calculation_Error_Line(list, "");
+    Add_List_Paragraph_Space(0.3);
+    return;
+  }
+  Add_List_Paragraph_Space(0.3);
+  if (M <= -0.1) {
+    Print_Calculation_Error_Line(list, "");
+    Set_List_Font_Style(3);
+    if (b->u_sigma_column < -0.1 || b->u_sigma_beam < -0.1 || b->u_sigma_haunch < -0.1) {
+      Print_Failure_Line(list, "Fehler beim Querschnittsnachweis");
+    } else {
+      Print_Check_Lines(list, b, bits);
+    }
+    Set_List_Font_Style(4);
+    return;
+  }
+  Max_Line(list, M);
+  Set_List_Font_Style(3);
+  Section_Line(list, "%sVersagen beim Nachweis des Stützenquerschnitts: U = %.3lf,  U╬\\c/t╬r = %.3lf\n"_cp, b->u_sigma_column,
+               b->u_ct_column);
+  Section_Line(list, "%sVersagen beim Nachweis des Trägerquerschnitts: U = %.3lf,  U╬\\c/t╬r = %.3lf\n"_cp, b->u_sigma_beam,
+               b->u_ct_beam);
+  Section_Line(list,
+               "%sVersagen beim Nachweis des Trägerquerschnitts am Anschnitt Voute-Träger: U = %.3lf,  U╬\\c/t╬r = %.3lf\n"_cp,
+               b->u_sigma_haunch, b->u_ct_haunch);
+  Print_Check_Lines(list, b, bits);
   Flag_Line(list, bits, Side_Failed_Intermediate_Plate);
   Set_List_Font_Style(4);
   Add_List_Paragraph_Space(0.3);

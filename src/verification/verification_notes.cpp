@@ -9,6 +9,7 @@
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_geometry.h"
+#include "joint/reported_bolt_distances.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
 #include "platform/kwq_identity.h"
@@ -281,15 +282,29 @@ void Print_Verification_Notes(const Joint_Rec* joint, FILE* list, int short_form
   for (const Note_Line& line : notes.lines) Print_Note_Line(list, line);
 }
 
-int Print_Unverified_Items(const Joint_Rec* joint, FILE* list) {
+int Print_Unverified_Items(const Joint_Rec* joint, FILE* list, const char* not_computed) {
   const int application = CurOb_Application_Number() & 0xFFFF;
   if (!Notes_Shown(joint, list, application)) return 0;
   const Notes notes = Decide_Notes(*joint, application);
   int count = 0;
+  auto heading = [&] {
+    if (count++ == 0) Print_List_Text(list, "%sVom Nachweis nicht erfasst:\n", Line_Prefix);
+  };
   for (const Note_Line& line : notes.lines) {
     if (!line.unverified) continue;
-    if (count++ == 0) Print_List_Text(list, "%sVom Nachweis nicht erfasst:\n", Line_Prefix);
+    heading();
     Print_Note_Line(list, line);
+  }
+  // What the data check only reported is not verified either.
+  const int reported = Count_Reported_Bolt_Distances();
+  if (reported > 0) {
+    heading();
+    Print_List_Text(list, "%sNur gemeldet (unter dem Mindestmaß):\n"_cp, Line_Prefix);
+    for (int i = 0; i < reported; ++i) Print_List_Text(list, "%s  %s\n", Line_Prefix, Get_Reported_Bolt_Distance(i));
+  }
+  if (not_computed != nullptr && not_computed[0] != '\0') {
+    heading();
+    Print_List_Text(list, "%sNicht alle Nachweise konnten geführt werden, s.%s\n"_cp, Line_Prefix, not_computed);
   }
   return count;
 }

@@ -13,6 +13,8 @@
 void Print_Verification_Notes(const Joint_Rec* joint, FILE* list, int short_form);
 // Under the final verdict: the notes that name what the verification leaves out (a check
 // switched off, a part not verified or not counted), under "Vom Nachweis nicht erfasst:", in
-// the order of the block. Nothing where none applies, without a list or for the applications
-// without notes. The number of note lines printed.
-int Print_Unverified_Items(const Joint_Rec* joint, FILE* list);
+// the order of the block, then the bolt distances below their minimum that the data check only
+// reported, then, where not_computed names combinations (" Lk 1, Lk 2"), that checks of theirs
+// could not be made. Nothing where none applies, without a list or for the applications
+// without notes. The number of items printed.
+int Print_Unverified_Items(const Joint_Rec* joint, FILE* list, const char* not_computed = nullptr);

@@ -49,6 +49,7 @@ struct Context {
   int result = 0;
   bool dir;
   double contact;
+  double failed_by_load = 0.0;  // the largest U of a check that fails by its load
 };
 
 void Print_Title(const Context& c, const char* title) {
@@ -83,6 +84,7 @@ double Take_Utilisation(Context* c, int failed, double u, const char* failure) {
     Fail(c, failure);
     return -1.0;
   }
+  if (u >= Utilisation_Tolerance) c->failed_by_load = std::fmax(c->failed_by_load, u);
   Raise(&c->b->u_ss, u);
   return u;
 }
@@ -640,6 +642,9 @@ int Verify_Web_Stiffeners(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
   if (BEAMRIB) Verify_Haunch_Rib(&k, &c, &f, column_printed, indent);
   if (b->triangular_rib && k.has_column && f.N_R_c > 0.001) Verify_Triangular_Rib(&k, &c, &f);
 
+  // A stiffener that fails by its load decides: the side is not satisfied whatever else of
+  // the stiffeners could not be verified, and its utilisation is that load's.
+  if (b->u_ss < -0.001 && c.failed_by_load >= Utilisation_Tolerance) b->u_ss = c.failed_by_load;
   // Maxima of the side and the combination.
   const double U = b->u_ss;
   if (U < -0.001) {

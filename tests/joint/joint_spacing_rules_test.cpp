@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "fixtures/transcript_capture.h"
 #include "foundation/code_page.h"
@@ -13,6 +14,7 @@
 #include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_derived_geometry.h"
+#include "joint/reported_bolt_distances.h"
 #include "joint/splice_plate_set.h"
 #include "list/list_stream.h"
 
@@ -83,6 +85,44 @@ TEST_F(SpacingRulesTest, BoltsTooCloseToTheColumnEdge) {
               r.reminder)
         << list;
   }
+}
+
+// The same bolts 10 mm from the column edge, only reported (switch 2), are kept for the end page
+// of a verification, named with their plies and minimum, once however often the joint is
+// checked, and with the side for a two-sided joint; a finding that is an error (switch 1) and
+// no check (switch 0) keep nothing.
+TEST_F(SpacingRulesTest, DistancesOnlyReportedAreKeptForTheEndPage) {
+  const char* const named = "Schraubenabstand vom Stützenrand, horizontal: e╬\\2╬r = 10.0 mm < 1.2╬/.╬rd╬\\0╬r = 26.4 mm";
+  const struct {
+    int switch_value;
+    bool two_sided;
+    std::vector<std::string> kept;
+  } rows[] = {{2, false, {named}},
+              {2, true, {std::string("rechts: ") + named, std::string("links: ") + named}},
+              {1, false, {}},
+              {0, false, {}}};
+  for (const auto& r : rows) {
+    Clear_Reported_Bolt_Distances();
+    for (int pass = 0; pass < 2; ++pass) {
+      int result = -1;
+      Checked(
+          [&](Joint_Geometry_Rec& g) {
+            g.check_bolt_spacings = r.switch_value;
+            if (r.two_sided) g.side = Joint_Side_Both;
+            for (Joint_Side_Rec& s : g.sides) {
+              s.e_2 = 50.0;
+              s.end_plate.b = g.column.b_fu + 100.0 - 20.0;
+              s.beam.profile.b_fo = s.beam.profile.b_fu = s.end_plate.b - 90.0;
+            }
+          },
+          &result);
+    }
+    ASSERT_EQ(Count_Reported_Bolt_Distances(), static_cast<int>(r.kept.size())) << r.switch_value << r.two_sided;
+    for (int i = 0; i < Count_Reported_Bolt_Distances(); ++i)
+      EXPECT_EQ(Cp850_To_Utf8(Get_Reported_Bolt_Distance(i)), r.kept[static_cast<std::size_t>(i)]) << r.switch_value;
+  }
+  Clear_Reported_Bolt_Distances();
+  EXPECT_EQ(Get_Reported_Bolt_Distance(0), nullptr);
 }
 
 // A second row 50 mm below the first with the first 40 mm into an 80 mm overhang lies at 90 mm,

@@ -185,10 +185,11 @@ TEST(ReferenceDeck, ExampleJointAgreesWithTheHandCalculation) {
   ASSERT_NE(checks, std::string::npos) << text;
   EXPECT_NEAR(Value_After(text, checks, "M\xCE\\Ed\xCEr/M\xCE\\j,Rd" + r), 1.353, 0.002);
   EXPECT_NEAR(Value_After(text, checks, "V\xCE\\b,w,Ed\xCEr/V\xCE\\ep,Rd" + r), 0.261, 0.002);
-  // The welds of the beam section (HAND_CALCULATION.md, I_w,y = 7251.58 cm⁴): seam 1 of the
-  // tension flange, LK 1 σ_w = 108.52·10⁶·135/72.516·10⁶ = 202.03, √2·202.03 = 285.71 → 0.794;
-  // LK 2 with N = 40 kN in tension 7.14 + 152.47 = 159.61 → 225.73 → 0.627.
-  Expect_Weld_Checks(text, {{285.71, 0.794}, {225.73, 0.627}}, "position");
+  // The welds of the beam section (HAND_CALCULATION.md, I_w,y = 7251.58 cm⁴) at the welds, t_p = 20
+  // beyond the face: M'_d = 108.52 − 85·0.020 = 106.82 and 81.90 − 60·0.020 = 80.70 kNm. Seam 1 of
+  // the tension flange, LK 1 σ_w = 106.82·10⁶·135/72.516·10⁶ = 198.86, √2·198.86 = 281.23 → 0.781;
+  // LK 2 with N = 40 kN in tension 7.14 + 150.23 = 157.38 → 222.57 → 0.618.
+  Expect_Weld_Checks(text, {{281.23, 0.781}, {222.57, 0.618}}, "position");
   // Every check is computed (the welds by their weld-line section): the verdict is the failure
   // of the joint, not a check that could not be made.
   EXPECT_NE(text.find("Tragf\x84higkeit nicht gew\x84hrleistet"), std::string::npos);
@@ -276,8 +277,10 @@ void Expect_Utilisation_Table(const std::string& text, size_t table, const std::
 // bending 301.6·(1 − F_tr/493.9) per row = 138.3 + 144.1 = 282.3 kN; V_wp,Rd = 0.9·235·4743/√3 =
 // 579.1 kN; web welds 2·5·298.6·207.8 = 620.6 kN. Face moments 139.0 / 75.0 kNm (LK 1),
 // 103.5 / 103.5 (LK 2), 51.0 / 34.0 (LK 3); V_wp,Ed = ΔM/0.34865. The beam welds (a_f 7, a_w 5):
-// I_w,y = 2·7·170·180² + 4·7·63·167.3² + 2·5·298.6³/12 = 14 867.16 cm⁴, the outer flange seam
-// σ_w = M·180/I_w,y on its throat at 45°: σ_1,w = √2·σ_w, U_w = σ_1,w/360 (0.661 at 139.0 kNm).
+// I_w,y = 2·7·170·180² + 4·7·63·167.3² + 2·5·298.6³/12 = 14 867.16 cm⁴; the welds stand t_p = 20
+// beyond the face: M'_d = M_d − V_d·0.020 = 136.20 / 73.00, 101.30 / 101.30, 49.80 / 33.20 kNm
+// (V_d 140 / 100, 110 / 110, 60 / 40 kN). The outer flange seam σ_w = M'_d·180/I_w,y on its throat
+// at 45°: σ_1,w = √2·σ_w, U_w = σ_1,w/360 (0.648 at 136.20 kNm).
 TEST(ReferenceDeck, TwoSidedExampleAgreesWithTheHandCalculation) {
   const std::string text = Example_List("two_sided");
   ASSERT_FALSE(text.empty());
@@ -299,18 +302,18 @@ TEST(ReferenceDeck, TwoSidedExampleAgreesWithTheHandCalculation) {
   // U_m = M/183.6, U_v = V/282.3, U_wp = V_wp,Ed/579.1 (none for equal moments), U_ep = V/620.6.
   const size_t right = text.find("Ausnutzung je Anschlussseite (rechts)");
   Expect_Utilisation_Table(text, right,
-                           {{" 1   ", 0.757, 0.496, 0.317, 0.226, 0.757, 0.661},
-                            {" 2   ", 0.564, 0.390, -1, 0.177, 0.564, 0.492},
-                            {" 3   ", 0.278, 0.213, 0.084, 0.097, 0.278, 0.243}},
+                           {{" 1   ", 0.757, 0.496, 0.317, 0.226, 0.757, 0.648},
+                            {" 2   ", 0.564, 0.390, -1, 0.177, 0.564, 0.482},
+                            {" 3   ", 0.278, 0.213, 0.084, 0.097, 0.278, 0.237}},
                            "right");
   Expect_Utilisation_Table(text, text.find("Ausnutzung je Anschlussseite (links)"),
-                           {{" 1   ", 0.408, 0.354, 0.317, 0.161, 0.408, 0.357},
-                            {" 2   ", 0.564, 0.390, -1, 0.177, 0.564, 0.492},
-                            {" 3   ", 0.185, 0.142, 0.084, 0.064, 0.185, 0.162}},
+                           {{" 1   ", 0.408, 0.354, 0.317, 0.161, 0.408, 0.347},
+                            {" 2   ", 0.564, 0.390, -1, 0.177, 0.564, 0.482},
+                            {" 3   ", 0.185, 0.142, 0.084, 0.064, 0.185, 0.158}},
                            "left");
   // Right and left side of LK 1 to 3: the outer seam of the tension flange governs.
   Expect_Weld_Checks(text,
-                     {{238.00, 0.661}, {128.42, 0.357}, {177.21, 0.492}, {177.21, 0.492}, {87.32, 0.243}, {58.22, 0.162}},
+                     {{233.20, 0.648}, {124.99, 0.347}, {173.45, 0.482}, {173.45, 0.482}, {85.27, 0.237}, {56.85, 0.158}},
                      "two_sided");
   const size_t verdict = text.find("Maximale Ausnutzung [Lk 1]");
   ASSERT_NE(verdict, std::string::npos) << text;
@@ -324,7 +327,9 @@ TEST(ReferenceDeck, TwoSidedExampleAgreesWithTheHandCalculation) {
 // 219.9 kNm; bolt shear 301.6·0.4716 + 301.6·0.3699 = 253.8 kN (bearing on the twin 20 mm plate
 // does not govern); web welds 2·5·331·207.8 = 688.0 kN. LK 1 180 kNm, 90 kN; LK 2 120 kNm, 150 kN.
 // The beam welds (a_f 7, a_w 5): I_w,y = 2·7·180·200² + 4·7·64.7·186.5² + 2·5·331³/12 =
-// 19 403.21 cm⁴; the outer seam σ_w = M·200/I_w,y, σ_1,w = √2·σ_w: 262.39 (0.729), 174.93 (0.486).
+// 19 403.21 cm⁴; at the welds, t_p = 20 beyond the splice's face, M'_d = 180 − 90·0.020 = 178.20 and
+// 120 − 150·0.020 = 117.00 kNm; the outer seam σ_w = M'_d·200/I_w,y, σ_1,w = √2·σ_w: 259.76 (0.722),
+// 170.55 (0.474).
 // examples/splice_plates/HAND_CALCULATION.md: the plate split N_fu = 10⁸·476 000/132 629 387 =
 // 358.89 kN, six bolts of 59.82 kN, the end bolt on the outer and one inner plate 2 × 51.20 =
 // 102.40 kN: U = 0.584, one beam verified, the utilisation table's U marked as the maximum.
@@ -368,10 +373,10 @@ TEST(ReferenceDeck, BeamSpliceExampleAgreesWithTheHandCalculation) {
   Expect_Hand_Value(Value_After(text, total, "V\xCE\\ep,Rd" + r), 688.0, 0.1, "V_ep,Rd");
   // U_m = M/219.9, U_v = V/253.8, U_ep = V/688.0.
   Expect_Utilisation_Table(text, text.find("Ergebnistabelle"),
-                           {{" 1   ", 0.819, 0.355, -1, 0.131, 0.819, 0.729},
-                            {" 2   ", 0.546, 0.591, -1, 0.218, 0.591, 0.486}},
+                           {{" 1   ", 0.819, 0.355, -1, 0.131, 0.819, 0.722},
+                            {" 2   ", 0.546, 0.591, -1, 0.218, 0.591, 0.474}},
                            "splice");
-  Expect_Weld_Checks(text, {{262.39, 0.729}, {174.93, 0.486}}, "beam_splice");
+  Expect_Weld_Checks(text, {{259.76, 0.722}, {170.55, 0.474}}, "beam_splice");
   const size_t verdict = text.find("Maximale Ausnutzung [Lk 1]");
   ASSERT_NE(verdict, std::string::npos) << text;
   Expect_Hand_Value(Value_After(text, verdict, "max U = "), 0.819, 0.001, "max U");
@@ -427,9 +432,11 @@ TEST(ReferenceDeck, FlangeCleatExampleAgreesWithTheHandCalculation) {
 // 88.19 cm², Δz_w = −9.1 mm, I_w,y = 34 948.6 cm⁴. The node forces are referred to the haunched
 // member's system axis at 7.5°, V at right angles to it, so its lever to the face is
 // e_1/cos 7.5° = 171.47 mm: M_d = 230 − 100·0.17147 = 212.85 and 150 − 160·0.17147 = 122.57 kNm,
-// N_d = V·sin 7.5° in tension, V_d = V·cos 7.5°. LK 1 the outer seam of the tension flange
-// σ_w = 157.64, σ_1,w = √2·157.64 = 222.94, U_w 0.619; LK 2 the web seam's upper end
-// σ_w = 83.20, τ∥ = 34.39, σ_1,w = 131.89, U_w 0.366. The haunch flange's force along its slope
+// N_d = V·sin 7.5° in tension, V_d = V·cos 7.5°. The welds stand t_p = 30 beyond the face:
+// M'_d = M_d + N_d·t_p·tan 7.5° − V_d·t_p = 209.83 and 117.72 kNm, M_w = M'_d − N_d·0.00906 =
+// 209.71 and 117.53. LK 1 the outer seam of the tension flange σ_w = 1.48 + 153.94 = 155.42,
+// σ_1,w = √2·155.42 = 219.80, U_w 0.611; LK 2 the web seam's upper end σ_w = 2.37 + 77.63 = 80.00,
+// τ∥ = 34.39, σ_1,w = √(4·56.57² + 3·34.39²) = 127.87, U_w 0.355. The haunch flange's force along its slope
 // N_b,c = 425.04 / 231.20 kN over the double fillet 2·131.45 mm, its 75° weld
 // σ⊥ = F·sin 37.5°/a, τ⊥ = F·cos 37.5°/a: σ_1,w = 303.73 / 165.22, U 0.844 / 0.459.
 TEST(ReferenceDeck, HaunchExampleAgreesWithTheHandCalculation) {
@@ -455,7 +462,7 @@ TEST(ReferenceDeck, HaunchExampleAgreesWithTheHandCalculation) {
   const size_t total = text.find("\xCEHGesamt\xCEr");
   ASSERT_NE(total, std::string::npos) << text;
   Expect_Hand_Value(Value_After(text, total, "M\xCE\\j,Rd" + r), 226.0, 0.1, "M_j,Rd");
-  Expect_Weld_Checks(text, {{222.94, 0.619}, {131.89, 0.366}}, "haunch");
+  Expect_Weld_Checks(text, {{219.80, 0.611}, {127.87, 0.355}}, "haunch");
   EXPECT_EQ(text.find("Die Schwei\xE1n\x84hte am Tr\x84gerprofil werden nicht nachgewiesen"), std::string::npos);
   // The deflection force of the haunch flange, its weld at 75° to the plate, in each combination.
   const double lap_joint[][2] = {{303.73, 0.844}, {165.22, 0.459}};
@@ -639,9 +646,9 @@ TEST(ReferenceDeck, SketchesExampleAgreesWithTheHandCalculation) {
   EXPECT_NE(block.find("\n-0.200000 8.037879 4.800000 -0.200000\n"), std::string::npos);
   EXPECT_NE(block.find("\n 1  4.404916 3.128889 4.914916 3.128889\n"), std::string::npos);
   EXPECT_NE(block.find("\n 1  3.361852 3.128889 2.851852 3.128889\n"), std::string::npos);
-  // The beam welds as in the position (I_w,y = 7251.58 cm⁴): seam 1, σ_1,w = √2·202.03 = 285.71 →
-  // 0.794 (LK 1) and √2·159.61 = 225.73 → 0.627 (LK 2).
-  Expect_Weld_Checks(text, {{285.71, 0.794}, {225.73, 0.627}}, "sketches");
+  // The beam welds as in the position (I_w,y = 7251.58 cm⁴, at M'_d = 106.82 and 80.70 kNm): seam 1,
+  // σ_1,w = √2·198.86 = 281.23 → 0.781 (LK 1) and √2·157.38 = 222.57 → 0.618 (LK 2).
+  Expect_Weld_Checks(text, {{281.23, 0.781}, {222.57, 0.618}}, "sketches");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "component_method/component_result_transfer.h"
 #include "foundation/code_page.h"
@@ -316,6 +317,39 @@ TEST(SideVerifications, SummaryOfTheSide) {
       EXPECT_EQ(rc, needs_welds ? 1 : 0) << kind;
       EXPECT_EQ(f.result.utilisation, needs_welds ? -1.0 : 0.0) << kind;
     }
+  }
+}
+
+// The side's result block: a check that fails by its load shows that load, even where a part
+// of it, or another check, could not be computed; a check that found no U keeps its
+// calculation error.
+TEST(SideVerifications, SummaryShowsFailuresByLoad) {
+  const struct {
+    double utilisation, u_m, u_ss;
+    uint32_t bits;
+    std::vector<std::string> shown, not_shown;
+  } cases[] = {
+      // A stiffener over its load beside one that could not be verified.
+      {2.752, 0.9, 2.752, Side_Failed_Stiffeners,
+       {"Maximale Ausnutzung: max U = 2.752", "Versagen beim Nachweis der Stegsteifen: U = 2.752\n"},
+       {"Fehler bei der Berechnung", "Fehler bei Berechnung der Stegsteifen"}},
+      // The welds not computable, the bending over its load: both are said.
+      {-1.0, 1.2, 0.0, Side_Failed_Welds,
+       {"Fehler bei der Berechnung", "Fehler bei Berechnung der Schwei\xE1n\x84hte", "Versagen beim Nachweis f\x81r Biegung: U = 1.200\n"},
+       {}},
+      // Stiffeners that found no U: their calculation error stays.
+      {-1.0, 0.9, -1.0, Side_Failed_Stiffeners,
+       {"Fehler bei der Berechnung", "Fehler bei Berechnung der Stegsteifen (Rippen)"},
+       {"Versagen"}},
+  };
+  for (const auto& c : cases) {
+    Joint_Side_Result_Rec b{};
+    b.utilisation = c.utilisation;
+    b.u_m = c.u_m;
+    b.u_ss = c.u_ss;
+    const std::string list = Captured_List([&](FILE* s) { Print_Side_Result_Summary(s, &b, c.bits, 1); });
+    for (const std::string& text : c.shown) EXPECT_TRUE(Has(list, text)) << text << "\n" << list;
+    for (const std::string& text : c.not_shown) EXPECT_FALSE(Has(list, text)) << text << "\n" << list;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "batch_run.h"
 #include "example_joints.h"
@@ -159,6 +160,69 @@ TEST(WithheldVerdict, ThinStiffenersGiveOneVerdictAndTheMaximum) {
   for (const char* text : {Verified, Not_Possible, Not_Satisfied})
     for (size_t at = tail.find(text); at != std::string::npos; at = tail.find(text, at + 1)) ++verdicts;
   EXPECT_EQ(verdicts, 1) << tail;
+}
+
+// examples/stiffened P1 with stiffeners of 2.5 mm: the tension stiffener fails by its load. By
+// hand (the rib model of the stiffener check, LK 1): M_d = 105 kNm, V_d = 100 kN, z = 289.3 mm,
+// s = t_fc/2 = 9.5 mm: N_R,t = (105·10⁶ + 100·10³·9.5)/289.3 = 366.23 kN; per rib
+// F = 0.5·366.23·(300 − 2·27 − 11)/300 = 143.44 kN, H = F·e_F/e_H = 143.44·92.5/262 = 50.64 kN,
+// F_Ed = √(143.44² + 3·50.64²) = 168.13 kN against N_pl,Rd = 104·2.5·235 = 61.10 kN: U = 2.752.
+// The compression stiffener (c/t = 144.5/2.5 = 57.8 > 14ε) cannot be verified. A check failing
+// by its load is that load, in the side's result and on the end page, with the check's name:
+// the joint is not satisfied, which no calculation error hides.
+TEST(WithheldVerdict, StiffenerFailingByLoadDecidesTheVerdict) {
+  Verified_Example e("stiffened", [](Joint_Rec& j) { j.geometry.column_stiffener.t = 2.5; });
+  ASSERT_FALSE(e.list.empty());
+  ASSERT_NE(e.joint.page_results, nullptr);
+  EXPECT_NEAR(e.joint.page_results[0].side[0].u_ss, 2.752, 0.0006);
+  EXPECT_NEAR(e.joint.max_utilisation, 2.752, 0.0006);
+  EXPECT_EQ(e.joint.governing_load_case, 1);
+  EXPECT_FALSE(Has(e.list, "Fehler bei der Berechnung")) << e.list;
+  EXPECT_TRUE(Has(e.list, "Fehler beim Nachweis der Drucksteife")) << e.list;
+  EXPECT_TRUE(Has(e.list, "Versagen beim Nachweis der Stegsteifen: U = 2.752\n")) << e.list;
+  const std::string tail = End_Page(e.list);
+  EXPECT_TRUE(Has(tail, "max U = 2.752")) << tail;
+  EXPECT_TRUE(Has(tail, "(Ausnutzung aus Steifen/Rippen)")) << tail;
+  int verdicts = 0;
+  for (const char* text : {Verified, Not_Possible, Not_Satisfied})
+    for (size_t at = tail.find(text); at != std::string::npos; at = tail.find(text, at + 1)) ++verdicts;
+  EXPECT_EQ(verdicts, 1) << tail;
+  EXPECT_TRUE(Has(tail, Not_Satisfied)) << tail;
+  // What could not be verified is still named.
+  EXPECT_TRUE(Has(tail, Utf8_To_Cp850("Nicht alle Nachweise konnten geführt werden, s. Lk 1, Lk 2\n"))) << tail;
+}
+
+// Bolt distances below their minimum that the data check only reports are named under the
+// verdict. examples/flange_cleat (spacing check "nur melden"): the beam flange's e_2 =
+// (150 − 110)/2 = 20 mm and e_1 = 22 mm against 1.2·d_0 = 1.2·22 = 26.4 mm (HAND_CALCULATION.md).
+// examples/tension_plate: the washers (d_w = 37 mm) at the column web, Δe_wc = ((200 − 2·50) −
+// (37 + 11))/2 − 27 = −1.0 mm. The position keeps its distances and names none.
+TEST(WithheldVerdict, EndPageNamesTheDistancesOnlyReported) {
+  const struct {
+    const char* example;
+    const char* application;
+    std::vector<std::string> named;
+  } cases[] = {
+      {"flange_cleat",
+       "153",
+       {"Schraubenabstände am Trägerflansch, horizontal: e╬\\2╬r = 20.0 mm < 1.2╬/.╬rd╬\\0╬r = 26.4 mm\n",
+        "Schraubenabstände am Trägerflansch, in Kraftrichtung: e╬\\1╬r = 22.0 mm < 1.2╬/.╬rd╬\\0╬r = 26.4 mm\n"}},
+      {"tension_plate", "154", {"Schraubenabstände zum Stützensteg: úe╬\\wc╬r = -1.0 mm ¾ 0\n"}},
+      {"two_sided", "153", {}},
+  };
+  for (const auto& c : cases) {
+    Verified_Example e(c.example, [](Joint_Rec&) {}, c.application);
+    ASSERT_FALSE(e.list.empty()) << c.example;
+    const std::string tail = End_Page(e.list);
+    const size_t reported = tail.find("Nur gemeldet (unter dem Mindestma\xE1):\n");
+    EXPECT_EQ(reported != std::string::npos, !c.named.empty()) << c.example << "\n" << tail;
+    for (const std::string& line : c.named)
+      EXPECT_NE(tail.find(Utf8_To_Cp850(line), reported), std::string::npos) << line << "\n" << tail;
+    // Reported, not refused: the verdict of the checks made stands.
+    if (!c.named.empty()) {
+      EXPECT_TRUE(Has(tail, Verified)) << tail;
+    }
+  }
 }
 
 // The haunch of examples/haunch with its bolt axis 2.5 mm beyond the haunch flange: e_2 42.5
