@@ -1,0 +1,135 @@
+// The basic components at the beam's upper and lower flange: column web in transverse
+// compression (2), beam flange and web in compression (7), haunched beam in compression (20).
+#include <cmath>
+
+#include "annex/nad_params.h"
+#include "component_method/basic_component_dispatcher_steps.h"
+#include "component_method/component_result_transfer.h"
+#include "foundation/code_page.h"
+#include "foundation/verdict_marks.h"
+#include "list/list_stream.h"
+#include "list/list_symbols.h"
+#include "list/verdict_lines.h"
+
+namespace Basic_Component_Dispatch {
+
+using namespace Gk_Markup;
+namespace Sym = Gk_Symbol;
+
+namespace {
+
+constexpr double Deg = 0.017453292519943295;
+const char* const Section_Class_Text = "(Querschnittsklasse des Trägers)"_cp;
+
+}  // namespace
+
+int Run_Gk2(Run& r) {
+  int failed = 0;
+  r.block->gk2.unstiffened_governs = 0;
+  r.block->gk2.stiffeners_count = 0;
+  const int passes = Is_Cleat(r) ? 1 : 2;
+  for (int upper = 0; upper < passes; ++upper) {
+    if (upper && r.list && r.detail >= 1) {
+      Add_List_Paragraph_Space(0.3);
+      Emphasised_Line(r.list, "Tragfähigkeit des oberen Trägerflanschs:"_cp);
+    }
+    Gk2_Rec rec;
+    if (int c = Prepare(r, &rec, [&](Gk2_Rec* x) { Fill_Gk2_Rec(&r.src, upper, x); })) return c;
+    if (Run_Welded_Compression_Zone(r, &rec, upper, Compute_Record(r, &rec, r.list))) failed = 1;
+    Transfer_Gk2_Results(&rec, r.block, upper);
+    // The stiffeners at the compression flange count where they are effective and, on a
+    // welded side, carry (a welded side's zone leaves out those that carry nothing).
+    if (!upper)
+      r.block->gk2.stiffeners_count =
+          rec.stiffeners && rec.stiffeners_effective && !r.block->gk2.unstiffened_governs ? 1 : 0;
+  }
+  if (passes == 1) r.block->gk2.F_c_wc_Rd_upper = r.block->gk2.F_c_wc_Rd;
+  Set_Component_Computed(r.block, 2);
+  return failed;
+}
+
+namespace {
+
+int Run_Gk7_Pass(Run& r, int upper, double* result_value) {
+  if (r.block->transfer.section_class == 0) {
+    Print_Data_Check_Error_Line(r.list, Section_Class_Text);
+    return 1;
+  }
+  Gk7_Rec rec;
+  if (int c = Prepare(r, &rec, [&](Gk7_Rec* x) { Fill_Gk7_Rec(&r.src, upper, x); }, Section_Class_Text)) return c;
+  const int result = Compute_Record(r, &rec, r.list);
+  // The triangular rib's contribution comes with the rib's own verification; none here.
+  Transfer_Gk7_Results(&rec, r.block, upper, 0.0);
+  if (result_value) *result_value = upper ? r.block->gk7.F_c_fb_Rd_upper : r.block->gk7.F_c_fb_Rd;
+  return result;
+}
+
+}  // namespace
+
+int Run_Gk7(Run& r) {
+  if (r.block->transfer.section_class == 0) {
+    Print_Data_Check_Error_Line(r.list, Section_Class_Text);
+    return 1;
+  }
+  int failed = Run_Gk7_Pass(r, 0, nullptr);
+  if (r.list && r.detail >= 1) {
+    Add_List_Paragraph_Space(0.3);
+    Emphasised_Line(r.list, "Tragfähigkeit des oberen Trägerflanschs:"_cp);
+  }
+  if (Run_Gk7_Pass(r, 1, nullptr)) failed = 1;
+  Set_Component_Computed(r.block, 7);
+  return failed;
+}
+
+int Run_Gk20(Run& r) {
+  if (Get_NAD_Code() == 0 && r.block->transfer.section_class == 0) {
+    Print_Data_Check_Error_Line(r.list, Section_Class_Text);
+    return 1;
+  }
+  const Beam_Member_Rec& m = r.block->beam_member;
+  const double theta_b = m.theta_b;
+  const double theta_v_gk = m.theta_v - theta_b;
+  Gk20_Rec rec;
+  if (int c = Prepare(r, &rec, [&](Gk20_Rec* x) { Fill_Gk20_Rec(&r.src, 0, x); }, Section_Class_Text)) return c;
+  if (r.list && r.detail >= 1 && theta_b > 0.001)
+    Print_List_Text(r.list, "%sTransformation in die Betrachtungsebene (wg. Trägerneigung): L%sv,Gk20%s = %.1lf mm,  %s%sv,Gk20%s = %.2lf%s\n"_cp,
+                    Line_Prefix, Sub, Reset, rec.L_v, Sym::Alpha, Sub, Reset, theta_v_gk, Sym::Degree);
+  const int result = Compute_Record(r, &rec, r.list);
+  if (result) return result;
+  const double factor = std::cos(m.theta_v * Deg) / std::cos(theta_v_gk * Deg);
+  const double F = rec.F_c_v_Rd * factor;
+  Transfer_Gk20_Results(r.block, 0, F);
+  Set_Component_Computed(r.block, 20);
+  const bool print = r.list && r.detail >= 1;
+  auto back_transform = [&](const char* lead) {
+    Print_List_Text(r.list, "%s%sF%sc,v,Rd%s%scos %s%sv%s/cos %s%sv,Gk20%s = %.2lf kN\n", Line_Prefix, lead, Sub, Reset,
+                    Mult_Dot_Markup, Sym::Alpha, Sub, Reset, Sym::Alpha, Sub, Reset, F * 0.001);
+  };
+  if (print && theta_b > 0.001 && F > 0.001) {
+    Indent indent(true);
+    back_transform("Rücktransformation (wg. Trägerneigung) "_cp);
+  }
+  if (r.list && r.detail >= 1) {
+    Add_List_Paragraph_Space(0.3);
+    Emphasised_Line(r.list, m.haunch_both_sides ? "Tragfähigkeit des oberen Trägerflanschs:"_cp
+                                                : "Tragfähigkeit des oberen Trägerflanschs (Gk 7):"_cp);
+  }
+  if (m.haunch_both_sides) {
+    Transfer_Gk20_Results(r.block, 1, F);
+    if (print) back_transform("");
+    return 0;
+  }
+  // The upper flange without a haunch: component 7 for the beam.
+  Run upper = r;
+  upper.ops = Get_Basic_Component_Operations(7);
+  if (!upper.ops) {
+    Print_Failure_Line(r.list, "Tragfähigkeit der Grundkomponente 7 nicht ermittelbar"_cp);
+    return 1;
+  }
+  double value = 0.0;
+  const int upper_result = Run_Gk7_Pass(upper, 1, &value);
+  Transfer_Gk20_Results(r.block, 1, value);
+  return upper_result;
+}
+
+}  // namespace Basic_Component_Dispatch
