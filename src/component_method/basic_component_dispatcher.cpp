@@ -442,6 +442,7 @@ int Run_Welded_Compression_Zone(Run& r, const Gk2_Rec* rec, int upper, int resul
 int Run_Gk2(Run& r) {
   int failed = 0;
   r.block->gk2.unstiffened_governs = 0;
+  r.block->gk2.stiffeners_count = 0;
   const int passes = Is_Cleat(r) ? 1 : 2;
   for (int upper = 0; upper < passes; ++upper) {
     if (upper && r.list && r.detail >= 1) {
@@ -452,6 +453,11 @@ int Run_Gk2(Run& r) {
     if (int c = Prepare(r, &rec, [&](Gk2_Rec* x) { Fill_Gk2_Rec(&r.src, upper, x); })) return c;
     if (Run_Welded_Compression_Zone(r, &rec, upper, Compute_Record(r, &rec, r.list))) failed = 1;
     Transfer_Gk2_Results(&rec, r.block, upper);
+    // The stiffeners at the compression flange count where they are effective and, on a
+    // welded side, carry (a welded side's zone leaves out those that carry nothing).
+    if (!upper)
+      r.block->gk2.stiffeners_count =
+          rec.stiffeners && rec.stiffeners_effective && !r.block->gk2.unstiffened_governs ? 1 : 0;
   }
   if (passes == 1) r.block->gk2.F_c_wc_Rd_upper = r.block->gk2.F_c_wc_Rd;
   Set_Component_Computed(r.block, 2);
@@ -605,6 +611,7 @@ void Distribute_Rows_By_Groups(double* rows, const double* provider_rows, int n,
 // unstiffened column), silently or with their derivation; the web only when asked.
 struct Unstiffened_Zone {
   double web = 0.0;
+  double web_width = 0.0;  // b_eff,t,wc of the web without stiffeners
   double flange = 0.0;
   bool flange_failed = true;
   double Value() const { return flange_failed ? 0.0 : std::min(web, flange); }
@@ -640,6 +647,7 @@ Unstiffened_Zone Calc_Unstiffened_Zone(Run& r, const Gk3_Rec& rec, bool with_web
   {
     Indent indent(list && with_web);
     if (Gk3_Compute(&web, with_web ? list : nullptr, r.detail) == 0) z.web = web.F_t_wc_Rd;
+    z.web_width = web.b_eff_t_wc;
   }
   z.flange_failed = Calc_Unstiffened_Flange(r, false, list, &z.flange) != 0;
   return z;
@@ -667,6 +675,8 @@ int Run_Welded_Tension_Zone(Run& r, const Gk3_Rec& rec, int result) {
   const double F = stiffened ? unstiffened : std::min(own, z.flange_failed ? 0.0 : z.flange);
   out.F_t_wc_Rd_group = F;
   out.unstiffened_governs = 1;
+  // The web's width is then that of the web without the stiffeners (for its stiffness too).
+  if (stiffened) out.b_eff_t_wc_welded = z.web_width;
   out.F_t_Rd_stiffened = stiffened ? own : 0.0;
   if (r.list) {
     Add_List_Paragraph_Space(0.3);
@@ -779,6 +789,7 @@ int Run_Rows_And_Groups(Run& r) {
       b->gk3.unstiffened_governs = 0;
       b->gk3.F_t_Rd_stiffened = 0.0;
       if (Column_Stiffeners_Count(&r.joint->geometry)) result = Run_Welded_Tension_Zone(r, rec, result);
+      b->gk3.stiffeners_count = rec.stiffeners && !b->gk3.unstiffened_governs ? 1 : 0;
     }
     Set_Component_Computed(b, 3);
     return result;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "component_method/component_result_transfer.h"
 #include "component_method/joint_lever_arm.h"
 #include "components/component_calculations.h"
 #include "joint/joint_geometry.h"
@@ -49,6 +50,23 @@ int Fill_Web_Plate(const Component_Fill_Source* src, Plate_Rec* plate, double* a
     *a_s = g->a_web_plate;
   }
   return present;
+}
+
+// The bit of the stiffener line (of count, sorted downwards from the beam's top edge) at the
+// side's compression flange, where the stiffeners there do not count in the column web in
+// compression (not effective, carrying nothing, or the web not computed): such a stiffener
+// holds no yield line of the column flange. 0 when they count or no line lies there.
+int Compression_Stiffener_Edge_Off(const Component_Fill_Source* src, double t_st, const double* lines, int count) {
+  const Joint_Side_Result_Rec* b = src->block;
+  if (Is_Component_Computed(b, 2) && b->gk2.stiffeners_count) return 0;
+  const Steel_Profile_Rec* p = Beam(src);
+  const double tol = t_st > 0.1 ? 3.0 * t_st : 1.5 * (p->t_fo + p->t_fu);
+  // The centre of compression below the beam's top edge: the first row's place and its lever arm.
+  const double compression = b->first_row_distance - b->plate_overhang_top + b->row_positions[0];
+  int bits = 0;
+  for (int j = 0; j < count && j < Gk_Max_Rows; ++j)
+    if (std::fabs(lines[j] - compression) < tol) bits |= 1 << j;
+  return bits;
 }
 
 }  // namespace
@@ -282,6 +300,7 @@ void Fill_Gk4_Rec(const Component_Fill_Source* src, int n_rows, Gk4_Rec* rec) {
         rec->t_st_z = stiffener.t;
       }
       rec->a_st_1 = rec->a_st = g->a_st_f_c;
+      rec->stiffeners_no_edge = Compression_Stiffener_Edge_Off(src, stiffener.t, lines, count);
     }
     rec->alternative_method = g->t_stub_alternative;
     rec->auto_groups = rows.uniform ? g->auto_bolt_groups : 0;

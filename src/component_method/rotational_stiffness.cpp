@@ -160,7 +160,9 @@ double Calc_Component_Stiffness_Coefficient(const Joint_Geometry_Rec* g, int sid
       return k;
     }
     case 2: {
-      if (stiffeners_count && g->stiffeners_at_all_flanges) {
+      // Rigid where the stiffeners at the compression flange count in F_c,wc,Rd, whatever
+      // the joint's switch says: an ineffective stiffener stiffens nothing.
+      if (b->gk2.stiffeners_count) {
         K_Line(out, detail, 2, "", Infinite_Stiffness, "  (ausgesteift)");
         return Infinite_Stiffness;
       }
@@ -179,7 +181,7 @@ double Calc_Component_Stiffness_Coefficient(const Joint_Geometry_Rec* g, int sid
         if (b->bolts_per_tension_row[r] < 1) return 0.0;
         b_eff = b->gk4.l_eff_cf[r];
       } else {
-        if (stiffeners_count && g->stiffeners_at_all_flanges) {
+        if (b->gk3.stiffeners_count) {
           K_Line(out, detail, 3, "", Infinite_Stiffness, "  (ausgesteift)");
           return Infinite_Stiffness;
         }

@@ -140,6 +140,7 @@ int Gk2_Compute(Gk2_Rec* rec, FILE* list, int detail) {
     partial_effective = ok;
   }
   if (partial_effective) {
+    rec->stiffeners_effective = 1;
     rho = g0 > 0.0 ? g1 / g0 : 0.0;
   } else {
     Heading(list, detail >= 2 ? detail : 0, "Plattenbeulen");
@@ -234,6 +235,7 @@ int Gk2_Compute(Gk2_Rec* rec, FILE* list, int detail) {
       }
       const double unstiffened = rec->F_c_wc_Rd;
       rec->F_c_st_Rd = F_st;
+      rec->stiffeners_effective = 1;
       rec->F_c_wc_Rd = std::max(unstiffened, F_st);
       if (list)
         Print_List_Text(list, "%sMaximale Tragfähigkeit F%sc,w,Rd%s = %.1lf kN%s\n"_cp, Line_Prefix, Sub, Reset, rec->F_c_wc_Rd * 0.001,
@@ -308,7 +310,9 @@ int Gk2_Check(Gk2_Rec* rec, FILE* list, int detail, int popup) {
 }
 
 Gk2_Rec* Gk2_Clear_Results(Gk2_Rec* rec) {
-  if (rec) rec->b_eff_c_wc = rec->F_c_wc_Rd = rec->F_c_st_Rd = 0.0;
+  if (!rec) return rec;
+  rec->b_eff_c_wc = rec->F_c_wc_Rd = rec->F_c_st_Rd = 0.0;
+  rec->stiffeners_effective = 0;
   return rec;
 }
 

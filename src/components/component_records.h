@@ -57,8 +57,10 @@ struct Gk2_Rec {
   double b_eff_c_wc = 0;
   double F_c_wc_Rd = 0;
   // Results beside F_c_wc_Rd, neither written nor copied: full-depth stiffeners as a
-  // compression member where they are effective (0 where they are not, or there are none).
+  // compression member where they are effective (0 where they are not, or there are none),
+  // and whether the stiffeners are effective at all (full-depth or partial-depth ones).
   double F_c_st_Rd = 0;
+  std::int32_t stiffeners_effective = 0;
   // The end plate's thickness for the sketch alone: filled by the dispatcher, not in the file.
   double t_p = 0;
 };
@@ -135,6 +137,10 @@ struct Gk4_Rec {
   std::int32_t use_f_u = 0;
   std::int32_t row_only = -1;
   std::int32_t stiffener_welds = 0;
+  // Bit j set: stiffener j holds no yield line of the flange (it does not count where its
+  // force comes from), so the rows beside it are rows of an unstiffened flange. Filled by the
+  // dispatcher, not in the file.
+  std::int32_t stiffeners_no_edge = 0;
 };
 
 // End plate in bending.

@@ -30,6 +30,9 @@ struct Gk2_Result_Rec {  // column web in compression
   // (compression) flange carry nothing, because the column web and flange without them give
   // the value (ineffective stiffeners, or effective ones that give less).
   int32_t unstiffened_governs;
+  // Set when the column stiffeners at the compression flange count in F_c_wc_Rd: they are
+  // effective and, on a welded side, carry (the web in compression is then rigid).
+  int32_t stiffeners_count;
 };
 struct Gk3_Result_Rec {  // column web in tension
   double F_t_wc_Rd_group;
@@ -41,6 +44,9 @@ struct Gk3_Result_Rec {  // column web in tension
   // stiffener at the tension flange).
   int32_t unstiffened_governs;
   double F_t_Rd_stiffened;
+  // A welded side: set when the column stiffeners at the tension flange count in the tension
+  // zone (the web in tension is then rigid).
+  int32_t stiffeners_count;
 };
 struct Gk4_Result_Rec {  // column flange in bending
   double F_t_fc_Rd_group;

@@ -488,6 +488,43 @@ TEST(Column_Flange_Bending, Stiffener_Pair_Neighbours_And_Dropped_Rows) {
 
 namespace {
 
+// The pair above whose upper stiffener does not count (it holds no yield line): rows 1 and 2,
+// 35 mm from its zone, are rows of the unstiffened flange, each alone l_eff = min(2πm 219.91,
+// 4m + 1.25e 208.75) = 208.75 mm, 262.67 kN (as in Rows_Alone_And_Manual_Group), and the rows
+// 2–3 between the stiffeners are both end rows of their group (Table 6.4): nc = 2m + 0.625e +
+// 0.5p = 70 + 34.375 + 40 = 144.375 each, Σnc = 288.75 < Σcp = 2·(πm + p) = 379.91 mm. The
+// derivation names the stiffener that would have been the rows' edge.
+TEST(Column_Flange_Bending, Stiffener_That_Does_Not_Count_Is_No_Edge) {
+  Gk4_Rec r = Bolted_Three_Rows();
+  r.n_rows = 4;
+  r.p[2] = 240;
+  r.row_bolts[3] = 2;
+  With_Stiffener_Pair(&r);
+  r.stiffeners_no_edge = 1;  // the upper stiffener
+  ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
+  List_Capture list;
+  EXPECT_EQ(Gk4_Compute(&r, list, 1), 0) << list.Text();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(r.m_2_row[i], 0.0) << i;
+    EXPECT_NEAR(r.F_t_fc_Rd_row[i] * 0.001, 262.67, 0.005) << i;
+  }
+  EXPECT_EQ(r.group_first_row[0], 1);
+  EXPECT_EQ(r.group_last_row[0], 2);
+  EXPECT_NEAR(r.l_eff_group, 288.75, 0.01);
+  const std::string line = Tstub_Text("Abstand der Schraubenachse von der Steife m_{2} = 35.0 mm: Steife nicht wirksam ⇒ m_{2} = 0");
+  const std::size_t first = list.Text().find(line);
+  ASSERT_NE(first, std::string::npos) << list.Text();
+  EXPECT_NE(list.Text().find(line, first + 1), std::string::npos);  // rows 1 and 2
+  // A copy carries the mark; with the stiffener counting the rows keep it as their edge.
+  Gk4_Rec counting;
+  Gk4_Copy(&r, &counting);
+  EXPECT_EQ(counting.stiffeners_no_edge, 1);
+  counting.stiffeners_no_edge = 0;
+  EXPECT_EQ(Gk4_Compute(&counting, nullptr, 0), 0);
+  EXPECT_DOUBLE_EQ(counting.m_2_row[0], 35.0);
+  EXPECT_DOUBLE_EQ(counting.m_2_row[1], 35.0);
+}
+
 TEST(Column_Flange_Bending, Row_With_Three_Bolts_Is_Ignored) {
   // Four bolts per row (w_2 40 ≥ d_p), rows of 2, 3 and 2 bolts: the middle row is ignored, its
   // resistance stays 0 and the smallest row resistance gives "Widerstand = 0".
