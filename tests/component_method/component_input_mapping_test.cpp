@@ -198,6 +198,42 @@ TEST(Component_Input_Mapping, Column_Flange_Stiffener_Lines) {
   EXPECT_EQ(none.stiffeners, 0);
 }
 
+// A two-sided joint with unequal beams: stiffener lines at 13.5 (this beam's tension flange),
+// 213.5 (a flange of the other beam) and 393.5 mm (this beam's compression flange) below the
+// beam's top edge; row 1 20 mm below it and 373.25 mm from the centre of compression, which
+// lies at 20 + 373.25 = 393.25 mm, the tension flange's centre 400 − 13.5 = 386.5 mm above it,
+// at 6.75 mm. Where the compression stiffeners do not count (not effective, or the web not
+// computed), the line at the other beam's flange is the same plate with the same checks and
+// may be pressed by that beam: no edge either (bit 1), nor the compression line (bit 2); the
+// tension line (bit 0) holds. Where they count, every line is an edge.
+TEST(Component_Input_Mapping, Column_Flange_Stiffener_Lines_That_Do_Not_Count) {
+  Joint_Fixture f;
+  Joint_Geometry_Rec& g = f.joint->geometry;
+  g.column_stiffeners = 1;
+  g.column_stiffener.t = 12.0;
+  g.a_st_f_c = 5.0;
+  g.u_st_c = 13.5;
+  g.d_st_c = 380.0;
+  g.d_sto_c = 200.0;
+  Joint_Side_Result_Rec& b = f.Block();
+  b.transfer.column_stiffeners_effective = 1;
+  b.row_positions[0] = 373.25;
+  Component_Fill_Source src{f.joint.get(), 0, &b};
+  struct Case {
+    bool web_computed;
+    int counts;
+    int no_edge;
+  };
+  for (const Case c : {Case{true, 0, 0b110}, Case{false, 0, 0b110}, Case{true, 1, 0}}) {
+    b.failed_flags = c.web_computed ? 1u << 1 : 0u;
+    b.gk2.stiffeners_count = c.counts;
+    Gk4_Rec rec;
+    Fill_Gk4_Rec(&src, 3, &rec);
+    ASSERT_EQ(rec.n_stiff, 3);
+    EXPECT_EQ(rec.stiffeners_no_edge, c.no_edge) << c.web_computed << c.counts;
+  }
+}
+
 }  // namespace
 
 namespace {
