@@ -286,13 +286,20 @@ void Fill_Gk4_Rec(const Component_Fill_Source* src, int n_rows, Gk4_Rec* rec) {
       rec->stiffeners = 1;
       Copy_Plate_Rec(&stiffener, &rec->stiffener);
       // The stiffener lines below the beam's top edge: the upper one, the inner ones at the
-      // inner beam flanges of a two-sided joint, the lower one.
+      // inner beam flanges of a two-sided joint, the lower one. The joint measures them below
+      // the right beam's top edge; the left beam's lies the offset lower, and a model mirrored
+      // for a negative moment is upside down (its rows measured from the beam's lower edge).
       double lines[4];
       int count = 0;
       lines[count++] = g->u_st_c;
       if (g->d_sto_c > 0.1) lines[count++] = g->u_st_c + g->d_sto_c;
       if (g->d_stu_c > 0.1) lines[count++] = g->u_st_c + g->d_stu_c;
       lines[count++] = g->u_st_c + d_st;
+      const double offset = src->side == 1 && g->side == Joint_Side_Both ? g->top_edge_offset : 0.0;
+      for (int j = 0; j < count; ++j) {
+        lines[j] -= offset;
+        if (b->mirrored_forces) lines[j] = Beam(src)->h - lines[j];
+      }
       std::sort(lines, lines + count);
       rec->e_st = lines[0] - (b->first_row_distance - b->plate_overhang_top);
       if (count == 2) {
