@@ -52,20 +52,26 @@ int Fill_Web_Plate(const Component_Fill_Source* src, Plate_Rec* plate, double* a
   return present;
 }
 
-// The bit of the stiffener line (of count, sorted downwards from the beam's top edge) at the
-// side's compression flange, where the stiffeners there do not count in the column web in
-// compression (not effective, carrying nothing, or the web not computed): such a stiffener
-// holds no yield line of the column flange. 0 when they count or no line lies there.
+// The bits of the stiffener lines (of count, sorted downwards from the beam's top edge) that
+// hold no yield line of the column flange: where the stiffeners at the side's compression
+// flange do not count in the column web in compression (not effective, carrying nothing, or
+// the web not computed), every line but the one at the side's own tension flange. The lines at
+// the other beam's flanges of a two-sided joint are the same plate on the same column and web
+// with the same checks, so they are not effective either, and the other beam may press on them
+// (its forces are not known while this side runs): they are taken as no edge, on the safe side.
+// A stiffener under this side's tension flange is pulled and holds. 0 when they count.
 int Compression_Stiffener_Edge_Off(const Component_Fill_Source* src, double t_st, const double* lines, int count) {
   const Joint_Side_Result_Rec* b = src->block;
   if (Is_Component_Computed(b, 2) && b->gk2.stiffeners_count) return 0;
   const Steel_Profile_Rec* p = Beam(src);
   const double tol = t_st > 0.1 ? 3.0 * t_st : 1.5 * (p->t_fo + p->t_fu);
-  // The centre of compression below the beam's top edge: the first row's place and its lever arm.
+  // The centre of compression below the beam's top edge: the first row's place and its lever
+  // arm; the tension flange's centre lies the distance of the flange centres above it.
   const double compression = b->first_row_distance - b->plate_overhang_top + b->row_positions[0];
+  const double tension = compression - (p->h - (p->t_fo + p->t_fu) / 2.0);
   int bits = 0;
   for (int j = 0; j < count && j < Gk_Max_Rows; ++j)
-    if (std::fabs(lines[j] - compression) < tol) bits |= 1 << j;
+    if (std::fabs(lines[j] - tension) >= tol || std::fabs(lines[j] - compression) < tol) bits |= 1 << j;
   return bits;
 }
 
@@ -280,13 +286,20 @@ void Fill_Gk4_Rec(const Component_Fill_Source* src, int n_rows, Gk4_Rec* rec) {
       rec->stiffeners = 1;
       Copy_Plate_Rec(&stiffener, &rec->stiffener);
       // The stiffener lines below the beam's top edge: the upper one, the inner ones at the
-      // inner beam flanges of a two-sided joint, the lower one.
+      // inner beam flanges of a two-sided joint, the lower one. The joint measures them below
+      // the right beam's top edge; the left beam's lies the offset lower, and a model mirrored
+      // for a negative moment is upside down (its rows measured from the beam's lower edge).
       double lines[4];
       int count = 0;
       lines[count++] = g->u_st_c;
       if (g->d_sto_c > 0.1) lines[count++] = g->u_st_c + g->d_sto_c;
       if (g->d_stu_c > 0.1) lines[count++] = g->u_st_c + g->d_stu_c;
       lines[count++] = g->u_st_c + d_st;
+      const double offset = src->side == 1 && g->side == Joint_Side_Both ? g->top_edge_offset : 0.0;
+      for (int j = 0; j < count; ++j) {
+        lines[j] -= offset;
+        if (b->mirrored_forces) lines[j] = Beam(src)->h - lines[j];
+      }
       std::sort(lines, lines + count);
       rec->e_st = lines[0] - (b->first_row_distance - b->plate_overhang_top);
       if (count == 2) {

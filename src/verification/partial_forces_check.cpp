@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "component_method/component_result_transfer.h"
 #include "foundation/code_page.h"
 #include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+constexpr double Radians_Per_Degree = 0.017453292519943295;
 constexpr int Component_Order[] = {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 15};
 
 // both_flanges: component 4 under the tension and the compression flange of a welded side.
@@ -32,6 +34,62 @@ bool Has_Resistance(const Joint_Geometry_Rec* g, int s, const Joint_Side_Result_
   for (int c : list)
     if (Get_Component_Partial_Resistance(c, 0, g, s, b, nullptr, 0) > 0.001) return true;
   return false;
+}
+
+// The upper flange's compression zone, where both beam flanges press on the column (a large
+// axial compression with a small moment): N_b,t (N'_b,t of a bolted side) is then negative and
+// the tension components have nothing to check, but the zone under the upper flange carries
+// |N_b,t|, which may exceed what its weakest component takes. Each component of the zone at
+// the upper flange takes that force (the beam flange of an inclined bolted beam along the
+// flange, N'_b,t/cos α_b, as the lower flange's does); the one with the largest utilisation
+// is checked, named by its own number. Returns U, 0 when the upper flange is not in
+// compression or the zone has no resistance.
+double Verify_Upper_Compression_Zone(const Joint_Geometry_Rec* g, int s, const Joint_Side_Result_Rec* b, FILE* list,
+                                     int level) {
+  const bool welded = g->sides[s].connection_kind == Connection_Welded;
+  const double F_up = welded ? -b->flange_force_t : -Calc_Local_Tension_Flange_Force(g, s, b, nullptr, 0);
+  if (F_up <= 0.001) return 0.0;
+  const Beam_Member_Rec& m = b->beam_member;
+  const double a_1 = m.beam_inclined ? m.theta_b : 0.0;
+  struct Candidate {
+    int c;
+    double F_Rd, F_Ed;
+    const char* name;
+    bool along_flange;
+  };
+  Candidate zone[4];
+  int n = 0;
+  auto Add = [&](int c, double F_Rd, const char* name, bool along_flange = false) {
+    if (F_Rd <= 0.001) return;
+    const double F_Ed = along_flange ? F_up / std::cos(a_1 * Radians_Per_Degree) : F_up;
+    zone[n++] = Candidate{c, F_Rd, F_Ed, name, along_flange};
+  };
+  if (Is_Component_Computed(b, 2)) Add(2, b->gk2.F_c_wc_Rd_upper, "F╬\\c,w,Rd╬r"_cp);
+  double flange = 0.0;
+  if (Get_Compression_Flange_Bending(b, 1, &flange)) Add(4, flange, "F╬\\c,fc,Rd╬r"_cp);
+  if (Is_Component_Computed(b, 7)) Add(7, b->gk7.F_c_fb_Rd_upper, "F╬\\c,f,Rd╬r"_cp, !welded && std::fabs(a_1) > 0.001);
+  if (Is_Component_Computed(b, 20)) Add(20, b->gk20.F_c_v_Rd_upper, "F╬\\c,v,Rd╬r"_cp);
+  if (n == 0) return 0.0;
+  const Candidate* gov = &zone[0];
+  for (int i = 1; i < n; ++i)
+    if (zone[i].F_Ed / zone[i].F_Rd > gov->F_Ed / gov->F_Rd) gov = &zone[i];
+  const double U = Tolerated_Utilisation(gov->F_Ed / gov->F_Rd);
+  if (list == nullptr) return U;
+  Print_List_Text(list, "%sGk %d╬r: ╬tobere Druckzone:╬t"_cp, Line_Prefix, gov->c);
+  if (level >= 1) {
+    Print_List_Text(list, "%sF╬\\Rd╬r = %s = %.1lf kN"_cp, Line_Prefix, gov->name, gov->F_Rd * 0.001);
+    if (n > 1) {
+      Print_List_Text(list, " (maßgebend aus Gk"_cp);
+      for (int i = 0; i < n; ++i) Print_List_Text(list, "%s %d", i ? "," : "", zone[i].c);
+      Print_List_Text(list, ")");
+    }
+    Print_List_Text(list, ",  F╬\\Ed╬r = -%s%s = %.2lf kN\n%s ╬t╬t"_cp, welded ? "N╬\\b,t╬r"_cp : "N'╬\\b,t╬r"_cp,
+                    gov->along_flange ? "/cos(║╬\\b╬r)"_cp : "", gov->F_Ed * 0.001, Line_Prefix);
+  }
+  Print_List_Text(list, "F╬\\Ed╬r = %.1lf kN  %s  F╬\\Rd╬r = %.1lf kN  ê  U = %.3lf  %s  1  %s\n\n"_cp, gov->F_Ed * 0.001,
+                  Get_Check_Relation(gov->F_Ed, gov->F_Rd), gov->F_Rd * 0.001, U, Get_Utilisation_Relation(U),
+                  Get_Utilisation_Mark(U));
+  return U;
 }
 
 }  // namespace
@@ -124,6 +182,8 @@ int Verify_Partial_Forces(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
       if (U > U_Gk) U_Gk = U;
     }
   }
+  const double U_upper = Verify_Upper_Compression_Zone(g, s, b, list, level);
+  if (U_upper > U_Gk) U_Gk = U_upper;
   b->u_gk = U_Gk;
   Merge_Utilisation(&b->utilisation, U_Gk);
   Merge_Utilisation(&result->utilisation, b->utilisation);

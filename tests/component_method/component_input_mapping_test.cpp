@@ -198,6 +198,88 @@ TEST(Component_Input_Mapping, Column_Flange_Stiffener_Lines) {
   EXPECT_EQ(none.stiffeners, 0);
 }
 
+// The stiffener lines of a two-sided joint lie below the right beam's top edge: the right beam
+// (h 400, t_f 13.5) with its flange centres at 6.75 and 393.25 mm, the left one 50 mm lower
+// ("Versatz OK Träger rechts - links") at 56.75 and 443.25 mm: lines 6.75, 56.75, 393.25,
+// 443.25 (u_st 6.75, d_sto 50, d_stu 386.5, d_st 436.5). Each side's rows are measured from
+// its own beam's top edge (first row 40 − 20 = 20 mm below it): the right side's first
+// stiffener lies 20 − 6.75 = 13.25 mm above row 1, the left side's at 6.75 − 50 = −43.25 mm,
+// 63.25 mm above its row 1. A model mirrored for a negative moment is turned upside down, its
+// rows measured from the beam's lower edge: the right side's lines then lie at 400 − y, that is
+// −43.25, 6.75, 343.25 and 393.25 mm, the first again 63.25 mm above row 1. Pitches 50, 336.5, 50.
+TEST(Component_Input_Mapping, Column_Flange_Stiffener_Lines_Of_Each_Side_And_Model) {
+  Joint_Fixture f;
+  Joint_Geometry_Rec& g = f.joint->geometry;
+  g.side = Joint_Side_Both;
+  g.sides[1] = g.sides[0];
+  g.top_edge_offset = 50.0;
+  g.column_stiffeners = 1;
+  g.column_stiffener.t = 12.0;
+  g.a_st_f_c = 5.0;
+  g.u_st_c = 6.75;
+  g.d_sto_c = 50.0;
+  g.d_stu_c = 386.5;
+  g.d_st_c = 436.5;
+  struct Case {
+    int side;
+    int mirrored;
+    double e_st;
+    double p_st[3];
+  };
+  const Case cases[] = {{0, 0, -13.25, {50.0, 336.5, 50.0}}, {1, 0, -63.25, {50.0, 336.5, 50.0}},
+                        {0, 1, -63.25, {50.0, 336.5, 50.0}}};
+  for (const Case& c : cases) {
+    Joint_Side_Result_Rec b = f.Block();
+    b.transfer.column_stiffeners_effective = 1;
+    b.mirrored_forces = c.mirrored;
+    // The stiffeners count: every line is an edge.
+    b.failed_flags = 1u << 1;
+    b.gk2.stiffeners_count = 1;
+    Component_Fill_Source src{f.joint.get(), c.side, &b};
+    Gk4_Rec rec;
+    Fill_Gk4_Rec(&src, 3, &rec);
+    ASSERT_EQ(rec.n_stiff, 4) << c.side << c.mirrored;
+    EXPECT_NEAR(rec.e_st, c.e_st, 1e-9) << c.side << c.mirrored;
+    for (int j = 0; j < 3; ++j) EXPECT_NEAR(rec.p_st[j], c.p_st[j], 1e-9) << c.side << c.mirrored << j;
+  }
+}
+
+// A two-sided joint with unequal beams: stiffener lines at 13.5 (this beam's tension flange),
+// 213.5 (a flange of the other beam) and 393.5 mm (this beam's compression flange) below the
+// beam's top edge; row 1 20 mm below it and 373.25 mm from the centre of compression, which
+// lies at 20 + 373.25 = 393.25 mm, the tension flange's centre 400 − 13.5 = 386.5 mm above it,
+// at 6.75 mm. Where the compression stiffeners do not count (not effective, or the web not
+// computed), the line at the other beam's flange is the same plate with the same checks and
+// may be pressed by that beam: no edge either (bit 1), nor the compression line (bit 2); the
+// tension line (bit 0) holds. Where they count, every line is an edge.
+TEST(Component_Input_Mapping, Column_Flange_Stiffener_Lines_That_Do_Not_Count) {
+  Joint_Fixture f;
+  Joint_Geometry_Rec& g = f.joint->geometry;
+  g.column_stiffeners = 1;
+  g.column_stiffener.t = 12.0;
+  g.a_st_f_c = 5.0;
+  g.u_st_c = 13.5;
+  g.d_st_c = 380.0;
+  g.d_sto_c = 200.0;
+  Joint_Side_Result_Rec& b = f.Block();
+  b.transfer.column_stiffeners_effective = 1;
+  b.row_positions[0] = 373.25;
+  Component_Fill_Source src{f.joint.get(), 0, &b};
+  struct Case {
+    bool web_computed;
+    int counts;
+    int no_edge;
+  };
+  for (const Case c : {Case{true, 0, 0b110}, Case{false, 0, 0b110}, Case{true, 1, 0}}) {
+    b.failed_flags = c.web_computed ? 1u << 1 : 0u;
+    b.gk2.stiffeners_count = c.counts;
+    Gk4_Rec rec;
+    Fill_Gk4_Rec(&src, 3, &rec);
+    ASSERT_EQ(rec.n_stiff, 3);
+    EXPECT_EQ(rec.stiffeners_no_edge, c.no_edge) << c.web_computed << c.counts;
+  }
+}
+
 }  // namespace
 
 namespace {

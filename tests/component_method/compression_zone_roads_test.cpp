@@ -162,7 +162,10 @@ TEST(Compression_Zone_Roads, Frame_Corner_Takes_The_Least_Component) {
 // (component 2) 260.5·11·235/1.10 = 612.2 kN (ρ = 1), U = 250/612.17 = 0.408, the column
 // flange in bending under it (component 4, b_eff,b,fc = 198 > 150 mm) 150·10.7·235 = 377.2 kN,
 // U = 250/377.175 = 0.663,
-// the beam flange (component 7) 510.4 kN, U = 0.490: U_Gk = 0.663, by component 4.
+// the beam flange (component 7) 510.4 kN, U = 0.490: U_Gk = 0.663, by component 4. The upper
+// flange presses with the same 250 kN (N_b,t = −250 kN) on a zone of the same components
+// (web 612.2 kN with its own weld a_f 7, column flange 377.2 kN, beam flange 510.4 kN): it is
+// checked with the least of them, component 4, U = 0.663.
 TEST(Compression_Zone_Roads, Partial_Forces_Take_The_Column_Flange_As_Component_4) {
   const Road_Run run = Verify_Example("P1_01.INP", "153", [](Joint_Rec& j) {
     j.geometry.a_st_f_c = 0.0;
@@ -181,6 +184,10 @@ TEST(Compression_Zone_Roads, Partial_Forces_Take_The_Column_Flange_As_Component_
   EXPECT_EQ(Occurrences(part, web), 1) << part;
   EXPECT_EQ(Occurrences(part, flange), 1) << part;
   EXPECT_GT(part.find(flange), part.find("Gk 4╬r: ╬tZugflansch:"_cp));
+  const std::string upper = "Gk 4╬r: ╬tobere Druckzone:╬tF╬\\Rd╬r = F╬\\c,fc,Rd╬r = 377.2 kN (maßgebend aus Gk 2, 4, 7),  "
+                            "F╬\\Ed╬r = -N╬\\b,t╬r = 250.00 kN\n"
+                            " ╬t╬tF╬\\Ed╬r = 250.0 kN  <  F╬\\Rd╬r = 377.2 kN  ê  U = 0.663"_cp;
+  EXPECT_EQ(Occurrences(part, upper), 1) << part;
   EXPECT_EQ(Occurrences(part, "Ausnutzung Teilschnittgrößen U╬\\Gk╬r = 0.663"_cp), 1);
 }
 

@@ -497,6 +497,65 @@ TEST(PartialForces, EndPlateRowsSharingTheGroupValue) {
   Free_Joint_Record(&joint);
 }
 
+// Both beam flanges in compression: the stiffened example's column (HE 300 B S235, t_wc 11, t_fc
+// 19, r 27, d_c 208) without stiffeners, a welded beam 300 × 150 with a thinner upper flange
+// (t_fo 8, t_fu 10.7, t_w 7.1, the web-to-flange welds left out), flange welds a 7, under an
+// axial compression of 500 kN alone (β = 0, ω = 1). By hand: A = 150·8 + 150·10.7 + 281.3·7.1 =
+// 4802.23 mm², centroid 161.30 mm below the top; z = 300 − (8 + 10.7)/2 = 290.65 mm, z_bu =
+// 300 − 161.30 − 5.35 = 133.35, z_bo = 157.30 mm: N_b,t = −500·133.35/290.65 = −229.40 kN (the
+// upper flange presses with 229.40 kN), N_b,c = 500·157.30/290.65 = 270.60 kN.
+// Column web in compression (6.2.6.2, ρ = 1 with λ_p 0.66): lower b_eff = 10.7 + 2√2·7 + 5·46 =
+// 260.50 mm, 260.50·11·235/1.10 = 612.17 kN; upper 8 + 2√2·7 + 230 = 257.80 mm, 605.83 kN.
+// Column flange in bending (6.2.6.4.3): k = 1, b_eff = 11 + 54 + 133 = 198 > 150 mm, so 150·10.7·
+// 235 = 377.18 kN under the lower flange and 150·8·235 = 282.00 kN under the upper one (weld
+// √2·360·7·150 = 534.6 kN suffices). Beam flange (6.2.6.7): W_pl = 542.59 cm³ (plastic axis
+// 177.17 mm below the top), M_c,Rd = 127.51 kNm, /(300 − 10.7) = 440.75 kN, /(300 − 8) = 436.67
+// kN. Lower zone U = 270.60/377.18 = 0.717 (component 4); upper zone 229.40/282.00 = 0.813, by
+// component 4 too (web 0.379, beam flange 0.525): U_Gk = 0.813, not the lower flange's 0.717.
+// With the upper flange in tension (the same force pulling) it has no compression zone.
+TEST(PartialForces, UpperFlangeCompressionZoneTakesItsLeastComponent) {
+  Joint_Rec joint{};
+  Init_New_Joint_Record(&joint);
+  joint.geometry.sides[0].connection_kind = Connection_Welded;
+  Load_Case_Result_Rec r{};
+  Joint_Side_Result_Rec& b = r.side[0];
+  b.failed_flags = (1u << 1) | (1u << 2) | (1u << 3) | (1u << 6);
+  b.gk2.F_c_wc_Rd = 612.17e3;
+  b.gk2.F_c_wc_Rd_upper = 605.83e3;
+  b.gk3.F_t_wc_Rd_group = 257.80 * 11 * 235.0;
+  b.gk4.F_t_fc_Rd_group = 282.0e3;
+  Set_Compression_Flange_Bending(&b, 0, 1, 377.175e3);
+  Set_Compression_Flange_Bending(&b, 1, 1, 282.0e3);
+  b.gk7.F_c_fb_Rd = 440.75e3;
+  b.gk7.F_c_fb_Rd_upper = 436.67e3;
+  b.flange_force_c = 270.601e3;
+  struct Case {
+    double N_b_t;
+    double U_Gk;
+    bool upper_zone;
+  };
+  for (const Case c : {Case{-229.399e3, 0.8135, true}, Case{229.399e3, 0.8135, false}}) {
+    b.flange_force_t = c.N_b_t;
+    b.u_gk = b.utilisation = r.utilisation = 0.0;
+    const std::string list = Captured_List([&](FILE* f) { Verify_Partial_Forces(&joint, 0, &r, f, 1); });
+    EXPECT_NEAR(b.u_gk, c.U_Gk, 0.0005) << list;
+    EXPECT_NEAR(r.utilisation, c.U_Gk, 0.0005);
+    EXPECT_EQ(Has(list, "Gk 4╬r: ╬tobere Druckzone:╬tF╬\\Rd╬r = F╬\\c,fc,Rd╬r = 282.0 kN (maßgebend aus Gk 2, 4, 7),  "
+                        "F╬\\Ed╬r = -N╬\\b,t╬r = 229.40 kN\n  ╬t╬tF╬\\Ed╬r = 229.4 kN  <  F╬\\Rd╬r = 282.0 kN  ê  U = 0.813"_cp +
+                        Check_Tail(0.813)),
+              c.upper_zone)
+        << list;
+    // The lower zone keeps its own line.
+    EXPECT_TRUE(Has(list, "F╬\\Ed╬r = 270.6 kN  <  F╬\\Rd╬r = 377.2 kN  ê  U = 0.717"_cp)) << list;
+  }
+  // At results level 0 the line holds the check alone, named by its component.
+  b.flange_force_t = -229.399e3;
+  const std::string short_list = Captured_List([&](FILE* f) { Verify_Partial_Forces(&joint, 0, &r, f, 0); });
+  EXPECT_TRUE(Has(short_list, "Gk 4╬r: ╬tobere Druckzone:╬tF╬\\Ed╬r = 229.4 kN  <  F╬\\Rd╬r = 282.0 kN  ê  U = 0.813"_cp))
+      << short_list;
+  Free_Joint_Record(&joint);
+}
+
 // A welded side: column web in compression F_c,w,Rd 500 kN under N_b,c 500.4 kN gives
 // 1.0008, stored as 1.000 (ok); the column web in tension has 300 kN but N_b,t is 0: "kein
 // Nachweis"; a component not computed (bit clear) gives no resistance at all.
