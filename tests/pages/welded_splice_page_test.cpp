@@ -13,7 +13,6 @@
 
 #include "fixtures/example_sheet.h"
 #include "fixtures/reference_deck.h"
-#include "fixtures/screen_pixels.h"
 #include "fixtures/temp_folder.h"
 #include "fixtures/virtual_display.h"
 #include "platform/screen_image.h"
