@@ -358,7 +358,11 @@ void Print_Connection_Welds(const Joint_Geometry_Rec* g, const Joint_Side_Rec& s
   if (s.connection_kind == Connection_Welded) {
     if (c->frame_variant == 3) flange = web = 0;
     if (g->kind == Joint_Kind_Beam_Splice) {
-      flange = s.full_penetration != 2 ? 1 : 0;
+      // On an intermediate plate each flange is fillet-welded on both faces (an outer and two
+      // inner seams are verified); butt welds onto the other beam are one-sided unless welded
+      // from both sides (2).
+      const bool on_plate = g->intermediate_plate.t > 0.1;
+      flange = on_plate || s.full_penetration == 2 ? 0 : 1;
       web = 0;
     }
   }

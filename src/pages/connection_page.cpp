@@ -306,13 +306,6 @@ void Head_Plate(Build& b) {
   b.Section_Gap();
 }
 
-void Intermediate_Plate(Build& b, bool active) {
-  Joint_Geometry_Rec* g = b.g;
-  Plate(b, &g->intermediate_plate, 0x40, "zw", active);
-  b.Length("Überstandshöhe oben"_cp, "h", "zw,o", &g->h_zw_o, active);
-  b.Length("Überstandshöhe unten"_cp, "h", "zw,u", &g->h_zw_u, active);
-}
-
 void Bolt_Check_Options(Build& b, bool with_tstub) {
   Joint_Page_State_Rec& s = Joint_Page_State;
   Joint_Geometry_Rec* g = b.g;
@@ -357,13 +350,13 @@ void Welded(Build& b) {
     }
     b.r.Radio(b.x + 20, b.y, "Zwischenblech mit Kehlnähten"_cp, 2, &s.flange_weld_kind[k], true);
     b.y += b.line;
-    if (s.flange_weld_kind[k] == 2) Intermediate_Plate(b, true);
+    if (s.flange_weld_kind[k] == 2) Add_Intermediate_Plate_Rows(b, true);
   }
   if (corner && g->sub_kind == 3) {
     b.r.Text(b.x + 20, b.y, "Zwischenblech mit Kehlnähten"_cp, UI_Black);
     b.y += b.line;
     s.flange_weld_kind[k] = 2;
-    Intermediate_Plate(b, true);
+    Add_Intermediate_Plate_Rows(b, true);
   }
   if (corner && (g->sub_kind == 1 || g->sub_kind == 2)) {
     const bool variant_2 = g->sub_kind == 2;

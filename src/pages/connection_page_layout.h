@@ -49,3 +49,5 @@ struct Connection_Page_Build {
 
 // The splice-plate section of the page.
 void Add_Splice_Plate_Section(Connection_Page_Build& b);
+// The intermediate plate of a welded splice or mitred corner: its thickness and overhangs.
+void Add_Intermediate_Plate_Rows(Connection_Page_Build& b, bool active);

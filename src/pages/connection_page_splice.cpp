@@ -1,6 +1,8 @@
 // The splice-plate section of the connection page and its panels for one plate set and one
-// bolt pattern (the beam of side 0 is the left beam, that of side 1 the right one).
+// bolt pattern (the beam of side 0 is the left beam, that of side 1 the right one), and the
+// intermediate plate of a welded splice or mitred corner.
 #include <algorithm>
+#include <cstring>
 
 #include "foundation/code_page.h"
 #include "list/picture_colours.h"
@@ -8,6 +10,7 @@
 #include "pages/connection_page_layout.h"
 #include "pages/input_pages.h"
 #include "pages/element_panels.h"
+#include "platform/window_drawing.h"
 #include "sheetkit/shell_widgets.h"
 #include "sheetkit/ui_palette.h"
 #include "sheetkit/view_items.h"
@@ -30,7 +33,35 @@ void Derived(const Page_Rows& r, int xs, int xn, int xu, int y, const char* labe
   r.Shown(xl, xs, xn, xu, y, label, symbol, index, value, "%6.1f", "mm", UI_Grey130);
 }
 
+// A text ends 2 px before the frame of the field after it, and the frame begins 7 px before
+// the field's value: what reaches further is cut.
+constexpr int Field_Frame_Margin = 9;
+
+// An overhang of the intermediate plate: its two-part index ("zw,o", "zw,u") is wider than the
+// room between the symbol column and the field's frame, so the symbol stands as far left as
+// the whole index needs.
+void Overhang_Row(Connection_Page_Build& b, const char* label, const char* index, double* value, bool active) {
+  int left = 0, symbol_width = 0, index_width = 0;
+  Pop_RFont(UI_Font_Text);
+  pxQTxX("h", 1, &left, &symbol_width);
+  Push_RFont();
+  Pop_RFont(UI_Font_Note);
+  pxQTxX(index, static_cast<int>(std::strlen(index)), &left, &index_width);
+  Push_RFont();
+  const int symbol_x = std::min(b.x + b.xs, b.x + b.xv - Field_Frame_Margin - index_width - symbol_width);
+  b.r.Number(b.x, symbol_x, b.x + b.xv, b.x + b.xu, b.y, label, "h", index, value, "%6.1f", "mm", active,
+             Clamp_Non_Negative);
+  b.y += b.line;
+}
+
 }  // namespace
+
+void Add_Intermediate_Plate_Rows(Connection_Page_Build& b, bool active) {
+  Joint_Geometry_Rec* g = b.g;
+  Plate_Rows(b.r, b.x, b.x + b.xv - 30, &b.y, b.line, &g->intermediate_plate, 0x40, "zw", active);
+  Overhang_Row(b, "Überstandshöhe oben"_cp, "zw,o", &g->h_zw_o, active);
+  Overhang_Row(b, "Überstandshöhe unten"_cp, "zw,u", &g->h_zw_u, active);
+}
 
 void Add_Splice_Plate_Section(Connection_Page_Build& b) {
   Joint_Page_State_Rec& s = Joint_Page_State;

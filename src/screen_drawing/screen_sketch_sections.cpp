@@ -81,8 +81,15 @@ void Draw_Sketch_Front_Beam_Section(const Sketch_Draw_Rec* c, int x_c, int y_v) 
     Copy_Steel_Profile(&g->sides[1].beam.profile, &beam);
     const Splice_Plate_Set_Rec& top = g->splice_sets[0];
     const int x = x_c - (beam.profile_class == Profile_Class_Flat_Bar ? c->R(beam.t_w / 2) : 0);
-    int y = y_v + c->R(Sketch_Splice_Top_Offset(g));
-    if (top.has_plates && top.outer_plate.t > 0.001) y = y_v + c->R(top.outer_plate.t) + c->R(std::max(top.filler_outer, 0.0));
+    // Only splice plates set the beams down under the top plate or shift the second beam, as
+    // in the elevation; a welded or end-plate splice keeps its beam at the view's top, where
+    // its welds and plates are drawn, whatever splice-plate set the record holds besides.
+    int y = y_v;
+    if (Sketch_Splice_Plate_Joint(c)) {
+      y += c->R(Sketch_Splice_Top_Offset(g));
+      if (top.has_plates && top.outer_plate.t > 0.001)
+        y = y_v + c->R(top.outer_plate.t) + c->R(std::max(top.filler_outer, 0.0));
+    }
     Section(c, &beam, x, y, c->light_blue, 0, 0);
     return;
   }

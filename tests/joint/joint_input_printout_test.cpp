@@ -319,4 +319,36 @@ TEST_F(JointInputTest, WeldedFrameCornerWithAnEndPlateSplice) {
             std::string::npos);
 }
 
+// The flange welds of a welded beam splice are described as they are verified: on an
+// intermediate plate each flange has an outer and two inner fillet seams, one on each face of
+// the flange ("beidseitig"); butt welds onto the other beam are one-sided as an HY weld
+// (record value 0, only the outer seam) and two-sided when welded from both faces (2).
+TEST_F(JointInputTest, WeldedSpliceFlangeWeldsAsVerified) {
+  struct Case {
+    double plate;
+    int full_penetration;
+    const char* flange;
+  } cases[] = {
+      {20.0, 0, "Kehlnaht, beidseitig, Nahtdicke a = 7.0 mm\n"},
+      {20.0, 1, "Kehlnaht, beidseitig, Nahtdicke a = 7.0 mm\n"},
+      {0.0, 0, "Stumpfnaht (nicht durchgeschweißt, einseitig), Nahtdicke a = 7.0 mm"},
+      {0.0, 2, "Stumpfnaht (nicht durchgeschweißt, beidseitig), Nahtdicke a = 7.0 mm"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = Printed(153, [&](Joint_Geometry_Rec& g) {
+      g.kind = Joint_Kind_Beam_Splice;
+      g.sides[0].connection_kind = Connection_Welded;
+      g.sides[0].full_penetration = c.full_penetration;
+      g.intermediate_plate.t = c.plate;
+      g.sides[0].welds[0].a = g.sides[0].welds[2].a = 7.0;
+    });
+    const std::string where = std::to_string(c.plate) + " / " + std::to_string(c.full_penetration);
+    EXPECT_NE(text.find(std::string("Trägerflansch oben:  ") + c.flange), std::string::npos) << where << text;
+    EXPECT_NE(text.find(std::string("Trägerflansch unten:  ") + c.flange), std::string::npos) << where << text;
+    if (c.plate > 0) {
+      EXPECT_NE(text.find("Trägersteg:  Kehlnaht, beidseitig"), std::string::npos) << where << text;
+    }
+  }
+}
+
 }  // namespace

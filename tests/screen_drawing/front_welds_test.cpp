@@ -62,3 +62,26 @@ TEST_F(Front_Welds, EndPlateLimitsTheStrips) {
   Draw(&g);
   for (const int y : {96, 120, 220, 320}) EXPECT_EQ(P(391, y) == Blue_Grey || P(300, y) == Blue_Grey, false) << y;
 }
+
+// A welded splice on its intermediate plate (h_zw,o = h_zw,u = 20 ≥ the legs 7, plate as wide
+// as the flanges, 240): each flange shows its outer strip and its two inner ones, and the beam's
+// section, drawn after them at the view's top (flanges 100 … 117 and 323 … 340), covers none.
+// A splice-plate set the record holds besides (a top plate 10 thick) is no part of the welded
+// splice and moves nothing: a section set down by it would hide the top flange's inner strips
+// (117 … 124) and the bottom flange's outer one (340 … 347).
+TEST_F(Front_Welds, WeldedSpliceOnItsPlateKeepsEverySeamBesideTheSection) {
+  Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Beam_Splice, 0, 0, Connection_Welded);
+  g.intermediate_plate.t = 20, g.intermediate_plate.b = 240;
+  g.h_zw_o = g.h_zw_u = 20;
+  g.splice_sets[Splice_Set_Top_Flange].has_plates = 1;
+  g.splice_sets[Splice_Set_Top_Flange].outer_plate.t = 10;
+  Clear();
+  Sketch_Draw_Rec c = Stage_Context(&g, 0, 100, 100, 1);
+  c.x_v = 400, c.y_v = c.y_v_column = 100;
+  Draw_Sketch_Front_Welds(&c);
+  Draw_Sketch_Front_Members(&c);
+  const Pixel_Spot spots[] = {{300, 96, Blue_Grey},  {300, 108, Light_Blue}, {300, 120, Blue_Grey},
+                              {440, 120, Blue_Grey}, {300, 320, Blue_Grey},  {440, 320, Blue_Grey},
+                              {300, 332, Light_Blue}, {300, 344, Blue_Grey}, {300, 349, White}};
+  Expect_Spots(spots);
+}

@@ -492,6 +492,13 @@ TEST(ReferenceDeck, HaunchExampleAgreesWithTheHandCalculation) {
 TEST(ReferenceDeck, WeldedSpliceExampleAgreesWithTheHandCalculation) {
   const std::string text = Example_List("welded_splice");
   ASSERT_FALSE(text.empty());
+  // The input names the flange welds as verified: seams 1, 2, 3 and 6, 7, 8 on both faces of
+  // each flange.
+  for (const char* flange : {"oben", "unten"})
+    EXPECT_NE(text.find(std::string("Tr\x84gerflansch ") + flange + ":  Kehlnaht, beidseitig, Nahtdicke a = 7.0 mm\n"),
+              std::string::npos)
+        << flange;
+  EXPECT_EQ(text.find("einseitig"), std::string::npos);
   const size_t first = text.find(". Nachweis des Zwischenblechs\xCEr");
   ASSERT_NE(first, std::string::npos) << text;
   Expect_Hand_Value(Value_After(text, first, "Blech:  V\xCE\\zp,Rd\xCEr = "), 407.03, 0.01, "V_zp,Rd plate");
