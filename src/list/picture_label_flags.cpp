@@ -251,8 +251,19 @@ bool Shorter_Than(double x, double y, double l) {
 class Turned_Poses {
  public:
   // (lx, ly): the leader from the weld to the knee; found: where the run's numbering starts.
-  Turned_Poses(double lx, double ly, double own, int side, bool mirror, unsigned found)
-      : lx_(lx), ly_(ly), own_(own), extra_(mirror ? Mirror_Cost : 0), side_(side), mirror_(mirror), found_(found) {
+  // The turned leader rises against its run by at least low and by less than high; extra: what
+  // each pose costs on top of its turn.
+  Turned_Poses(double lx, double ly, double own, int side, bool mirror, unsigned found, double low, double high,
+               double extra)
+      : lx_(lx),
+        ly_(ly),
+        own_(own),
+        extra_((mirror ? Mirror_Cost : 0) + extra),
+        low_(low),
+        high_(high),
+        side_(side),
+        mirror_(mirror),
+        found_(found) {
     Advance();
   }
   // The next pose; none past the last.
@@ -265,7 +276,9 @@ class Turned_Poses {
       if (!(r_ <= Flag_Reach + 1e-9)) return;
       const double dx = r_ * Turns.cos[q_], dy = r_ * Turns.sin[q_];
       const double nx = lx_ + dx, ny = ly_ + dy;
-      if (nx * side_ < -1e-9 || std::fabs(ny) < 0.5 * std::fabs(nx) || Shorter_Than(nx, ny, own_ - 1e-9)) continue;
+      if (nx * side_ < -1e-9 || std::fabs(ny) < low_ * std::fabs(nx) || !(std::fabs(ny) < high_ * std::fabs(nx)) ||
+          Shorter_Than(nx, ny, own_ - 1e-9))
+        continue;
       head_ = {Bend_Cost * r_ + extra_, mirror_, dx, dy, found_++};
       has_ = true;
       return;
@@ -273,7 +286,7 @@ class Turned_Poses {
   }
 
  private:
-  double lx_, ly_, own_, extra_;
+  double lx_, ly_, own_, extra_, low_, high_;
   int side_;
   bool mirror_;
   unsigned found_;
@@ -333,7 +346,9 @@ class Pose_Order {
 // On along the leader (or back, not shorter than the symbol's own leader), on the other side of
 // the weld, or with the leader turned so that it still meets the knee from away from the shelf.
 // The poses are numbered as found in blocks: along the leader, then turned, on the weld's side as
-// drawn and then on the other.
+// drawn and then on the other. A turned leader rises by half its run or more; where it rises by
+// less (past the nuts over and under a flange of an end plate), by no less than a fifth, so that
+// it is not read as the shelf's own line, and at Shallow_Cost more.
 Pose_Order Flag_Poses(const Flag& f) {
   constexpr unsigned Block = 1u << 24;
   std::vector<Pose> poses;
@@ -354,7 +369,9 @@ Pose_Order Flag_Poses(const Flag& f) {
       if (j < 0) back_end = poses.size();
     }
     std::reverse(poses.begin() + back, poses.begin() + back_end);
-    turned.emplace_back(lx, ly, f.own, m == 1 ? -f.dir : f.dir, m == 1, (2 * m + 1) * Block);
+    const int side = m == 1 ? -f.dir : f.dir;
+    turned.emplace_back(lx, ly, f.own, side, m == 1, (2 * m + 1) * Block, 0.5, 1e300, 0.0);
+    turned.emplace_back(lx, ly, f.own, side, m == 1, (4 + m) * Block, 0.2, 0.5, Shallow_Cost);
   }
   return Pose_Order(std::move(poses), std::move(turned));
 }
@@ -468,6 +485,11 @@ struct Flag_Parts {
   bool trimmed = false;
   Ends trimmed_leader{};
   Extent trimmed_extent;
+  // The leader but its first Bolt_Gap, which may start as near a bolt as its weld lies; none
+  // where it is shorter than two Bolt_Gaps.
+  bool bolt_trimmed = false;
+  Ends bolt_leader{};
+  Extent bolt_leader_extent;
   // The extent of the label, lines and marks; and with the font's box too.
   Extent stands, all;
   std::vector<std::size_t> labels_near;  // of the surroundings' labels, those near all
@@ -508,14 +530,17 @@ void Flag_Lines_In(const Mover& m, const Flag& f, const Pose& q, Flag_Parts* p) 
   }
   p->all = p->stands;
   Bounds(p->whole, &p->all.x0, &p->all.y0, &p->all.x1, &p->all.y1);
-  p->trimmed = false;
+  p->trimmed = false, p->bolt_trimmed = false;
   if (p->leader >= 0) {
-    Ends d = p->lines[p->leader];
+    const Ends& d = p->lines[p->leader];
     const double lx = d[1].x - d[0].x, ly = d[1].y - d[0].y, l = std::hypot(lx, ly);
-    if (l >= 2 * Step) {
-      d[0] = {d[0].x + Step * lx / l, d[0].y + Step * ly / l};
-      p->trimmed = true, p->trimmed_leader = d, p->trimmed_extent = Extent_Of(d);
-    }
+    const auto trim = [&](double by, Ends* out, Extent* extent) {
+      *out = d;
+      (*out)[0] = {d[0].x + by * lx / l, d[0].y + by * ly / l};
+      *extent = Extent_Of(*out);
+    };
+    if (l >= 2 * Step) p->trimmed = true, trim(Step, &p->trimmed_leader, &p->trimmed_extent);
+    if (l >= 2 * Bolt_Gap) p->bolt_trimmed = true, trim(Bolt_Gap, &p->bolt_leader, &p->bolt_leader_extent);
   }
 }
 
@@ -540,25 +565,29 @@ bool Any_Flag_Shape(const Flag_Parts& p, const Test& test) {
   return false;
 }
 
-// Whether a part of the flag in the pose comes within Touch of bolt part b of the surroundings
-// (see Flag_Clear_In).
+// Whether a part of the flag in the pose comes within Bolt_Gap of bolt part b of the
+// surroundings (see Flag_Clear_In): its label, its marks and its lines, the leader but its first
+// Bolt_Gap at the weld (a weld may lie nearer a nut than that).
 bool Bolt_Strikes(const Flag_Surroundings& near, const Flag_Parts& p, std::size_t b, bool leader_over_bolts) {
-  const Extent touch{p.all.x0 - Touch, p.all.y0 - Touch, p.all.x1 + Touch, p.all.y1 + Touch};
+  const Extent reach{p.all.x0 - Bolt_Gap, p.all.y0 - Bolt_Gap, p.all.x1 + Bolt_Gap, p.all.y1 + Bolt_Gap};
   const Area* o = near.others[b];
-  if (Far_Apart(touch, o->extent)) return false;
-  if (Within(p.box, p.box_extent, o->area, o->extent, Touch)) return true;
+  if (Far_Apart(reach, o->extent)) return false;
+  const auto at = [&](const auto& d, const Extent& e) { return Within(d, e, o->area, o->extent, Bolt_Gap); };
+  if (at(p.box, p.box_extent)) return true;
+  for (std::size_t n = 0; n < p.marks.size(); ++n)
+    if (at(p.marks[n], p.mark_extents[n])) return true;
+  for (std::size_t n = 0; n < p.lines.size(); ++n)
+    if (static_cast<int>(n) != p.leader && at(p.lines[n], p.line_extents[n])) return true;
   const bool over = leader_over_bolts || near.on_weld[b];
-  return Any_Flag_Shape(p, [&](const auto& d, const Extent& e, bool leader) {
-    return (!leader || !over) && Within(d, e, o->area, o->extent, Touch);
-  });
+  return !over && p.bolt_trimmed && at(p.bolt_leader, p.bolt_leader_extent);
 }
 
 // Whether the flag in the pose stands clear of every bolt and of every other flag: each of its
-// parts keeps Touch from the bolts, its label keeps Flag_Gap from the other flags' lines and
+// parts keeps Bolt_Gap from the bolts, its label keeps Flag_Gap from the other flags' lines and
 // marks and its lines and marks Flag_Gap from their labels, so that each label is read with its
 // own flag, and its lines and marks keep Touch from theirs. The leader starts on the weld, where
-// other lines meet it: its first Step counts for no one, and a bolt that covers the weld does
-// not count against it, nor any bolt where leader_over_bolts. What lies further from all of the
+// other lines meet it: against the other flags its first Step counts for no one; a bolt that
+// covers the weld does not count against it, nor any bolt where leader_over_bolts. What lies further from all of the
 // flag than the distance tested is passed over whole.
 bool Flag_Clear_In(const Flag_Surroundings& near, const Flag_Parts& p, bool leader_over_bolts) {
   const Extent touch{p.all.x0 - Touch, p.all.y0 - Touch, p.all.x1 + Touch, p.all.y1 + Touch};
@@ -720,13 +749,12 @@ void Move_Flag(Mover* m, const Flag& f, const Pose& q) {
   t.whole = Flag_Label(*m, f, q, true);
 }
 
+}  // namespace
+
 // The flag of label i, where a line crosses its label or where it stands against a bolt or
 // another flag, to the cheapest free place, its leader's far end kept on the weld; where there
 // is none, the flag stays. A label that a line crosses and that finds no place with its leader
 // clear of the bolts takes one where the leader passes over a bolt: a struck label reads worse
-
-}  // namespace
-
 // than a leader over a nut.
 void Place_Flag(Mover* m, std::size_t i) {
   const Flag f = Flag_Of(m, i);
@@ -735,22 +763,24 @@ void Place_Flag(Mover* m, std::size_t i) {
   Flag_Parts parts;
   Flag_Parts_In(*m, f, {0, false, 0, 0}, &parts);
   if (!crossed && Flag_Clear_In(near, parts, false)) return;
-  Pose_Order poses = Flag_Poses(f);
-  // The cheapest pose, crossings counted.
-  const Pose* best = nullptr;
-  for (int over = 0; over <= (crossed ? 1 : 0) && best == nullptr; ++over) {
+  for (const bool over_bolts : {false, true}) {
+    if (over_bolts && !crossed) break;
+    Pose_Order poses = Flag_Poses(f);
+    // The cheapest pose, crossings counted.
+    const Pose* best = nullptr;
     double best_cost = 1e300;
     const Pose* next = nullptr;
     for (std::size_t n = 0; (next = poses.At(n)) != nullptr; ++n) {
       const Pose& q = *next;
       if (q.cost >= best_cost) break;
       double crossings = 0;
-      if (!Flag_Free_In(*m, f, near, q, over == 1, &crossings, &parts) || q.cost + crossings >= best_cost) continue;
+      if (!Flag_Free_In(*m, f, near, q, over_bolts, &crossings, &parts) || q.cost + crossings >= best_cost)
+        continue;
       best_cost = q.cost + crossings;
       best = &q;
     }
+    if (best != nullptr) return Move_Flag(m, f, *best);
   }
-  if (best != nullptr) Move_Flag(m, f, *best);
 }
 
 
