@@ -29,10 +29,14 @@ struct Pending_Weld_Symbol {
   double x, y, throat;
   int orientation;
   double u;
+  // The seam the symbol may slide along (a web's weld seen along its length); none where the two
+  // ends are one point.
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 std::vector<Pending_Weld_Symbol> Pending_Weld_Symbols;
 
 void Place_Weld_Symbol(bool twin, double x, double y, double throat, int orientation, double u);
+void Place_Seam_Weld_Symbol(const Pending_Weld_Symbol& p);
 }  // namespace
 
 void Fill_Joint_Drawing_Colours() {
@@ -109,18 +113,70 @@ void Draw_Weld_Symbol(bool twin, double x, double y, double throat, int orientat
   Pending_Weld_Symbols.push_back({twin, x, y, throat, orientation, u});
 }
 
+void Draw_Seam_Weld_Symbol(bool twin, double x, double y, double x0, double y0, double x1, double y1, double throat,
+                           int orientation, double u) {
+  if (!(throat > 0.001) || !std::isfinite(x) || !std::isfinite(y)) return;
+  if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) x1 = x0, y1 = y0;
+  Pending_Weld_Symbols.push_back({twin, x, y, throat, orientation, u, x0, y0, x1, y1});
+}
+
 void Draw_Pending_Weld_Symbols(const Joint_Drawing_Rec& d) {
   std::vector<Pending_Weld_Symbol> pending;
   pending.swap(Pending_Weld_Symbols);
   if (pending.empty()) return;
   Select_Plot(d, 1, 1);
   Picture_Text_Size(9);
-  for (const Pending_Weld_Symbol& p : pending) Place_Weld_Symbol(p.twin, p.x, p.y, p.throat, p.orientation, p.u);
+  for (const Pending_Weld_Symbol& p : pending) Place_Seam_Weld_Symbol(p);
   Set_Picture_Colour_By_Index(Plot_Colour_Black);
   Select_Plot(d, 0, 2);
 }
 
 namespace {
+// The point of a seam where its symbol stands: its own point where no bolt comes within the
+// flag's clearance of it (0.8 mm of paper) nor of the flag; else the point of the seam nearest it that no bolt
+// comes near, a flag's width (d) in from the seam's ends, and of those first one where the
+// flag's own box is clear of the bolts and stands beside the seam, not beyond its ends (on the
+// flanges). Where the flag itself finds no such room, the label mover takes it, its leader on
+// the point found, past the bolts.
+void Place_Seam_Weld_Symbol(const Pending_Weld_Symbol& p) {
+  const double u = p.u, d = 0.1 * u, gap = 0.08 * u, len = p.throat > 9.45 ? 6 * d : 5 * d;
+  const auto clear = [&](double x0, double y0, double x1, double y1) {
+    for (const Drawn_Bolt_Area& o : Drawn_Bolt_Areas())
+      if (x1 + gap > o.x0 && x0 - gap < o.x1 && y1 + gap > o.y0 && y0 - gap < o.y1) return false;
+    return true;
+  };
+  const double sx = p.x1 - p.x0, sy = p.y1 - p.y0, l = std::hypot(sx, sy);
+  // The flag of the orientation from a point: its knee d beside it and d (3 d for a twin) above
+  // or below, its shelf len long with the marks 2 d above and below it.
+  const auto flag_clear = [&](double x, double y) {
+    const int o = p.orientation;
+    const double kx = x + (o == 0 || o == 3 ? d : -d), ky = y + (o <= 1 ? -(p.twin ? 3 * d : d) : 3 * d);
+    const double ex = kx + (o == 0 || o == 3 ? len : -len);
+    const double top = std::min(p.y0, p.y1), bottom = std::max(p.y0, p.y1);
+    return ky - 2 * d >= top && ky + 2 * d <= bottom && clear(std::min(kx, ex), ky - 2 * d, std::max(kx, ex), ky + 2 * d);
+  };
+  if (!(l > 2 * d) || (clear(p.x, p.y, p.x, p.y) && flag_clear(p.x, p.y)))
+    return Place_Weld_Symbol(p.twin, p.x, p.y, p.throat, p.orientation, u);
+  // From the symbol's own point outwards along the seam, on either side in turn, a hundredth of
+  // the seam a step.
+  const double t0 = std::clamp(((p.x - p.x0) * sx + (p.y - p.y0) * sy) / (l * l), 0.0, 1.0);
+  constexpr int Steps = 200;
+  double best_x = p.x, best_y = p.y;
+  bool found = false, flag_found = false;
+  for (int k = 0; k <= Steps && !flag_found; ++k) {
+    const double t = t0 + (k % 2 == 0 ? 1 : -1) * ((k + 1) / 2) * 0.01;
+    if (t * l < d || (1 - t) * l < d) continue;
+    const double x = p.x0 + t * sx, y = p.y0 + t * sy;
+    if (!clear(x, y, x, y)) continue;
+    if (flag_clear(x, y)) {
+      best_x = x, best_y = y, found = flag_found = true;
+    } else if (!found) {
+      best_x = x, best_y = y, found = true;
+    }
+  }
+  Place_Weld_Symbol(p.twin, best_x, best_y, p.throat, p.orientation, u);
+}
+
 void Place_Weld_Symbol(bool twin, double x, double y, double throat, int orientation, double u) {
   const double d = 0.1 * u, len = throat > 9.45 ? 6 * d : 5 * d;
   // The flag of orientation o from the point (px, py): its knee d beside it (right for 0 and

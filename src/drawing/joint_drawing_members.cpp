@@ -593,6 +593,8 @@ void Draw_End_Plate_Splice(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
     Draw_Weld_Arc(p3x + mx, p3y + my, r, Mirror_Start(s.theta_b + q, q, sg), q);
     Draw_Weld_Arc(qx + mx, qy + my, r, Mirror_Start(s.theta_b, q, sg), q);
   }
-  Draw_Weld_Symbol(true, p3x - s.h / 2.0 * nx, p3y - s.h / 2.0 * ny, b.a_2_s, Mirror_Orientation(2, sg), d.u);
+  // At the middle of the web's seam on the plate, between the flanges' inner faces.
+  Draw_Seam_Weld_Symbol(true, p3x - s.h / 2.0 * nx, p3y - s.h / 2.0 * ny, p3x - s.t_fo * nx, p3y - s.t_fo * ny,
+                        p3x - (s.h - s.t_fu) * nx, p3y - (s.h - s.t_fu) * ny, b.a_2_s, Mirror_Orientation(2, sg), d.u);
   Select_Plot(d, 0, 2);
 }

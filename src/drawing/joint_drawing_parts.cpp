@@ -387,8 +387,10 @@ void Draw_End_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s)
   // both: that flange is welded on its inner face alone (its weld's opening angle is that face's).
   Draw_Face_Welds(d, s, x1, s.y_o, y_bottom, side.welds[0].a, side.welds[2].a, s.h_p, s.h_p2, true,
                   !Tension_Strap(d, s));
+  // At the middle of the web's seam on the plate, between the flanges' inner faces.
   const double mid = s.y_o + (s.h / 2.0) / s.c;
-  Draw_Weld_Symbol(true, x1, mid, side.welds[1].a, Mirror_Orientation(3, sg), d.u);
+  Draw_Seam_Weld_Symbol(true, x1, mid, x1, s.y_o + s.t_fo / s.c, x1, s.y_o + (s.h - s.t_fu) / s.c, side.welds[1].a,
+                        Mirror_Orientation(3, sg), d.u);
   Select_Plot(d, 0, 2);
 }
 

@@ -58,6 +58,11 @@ void Draw_Weld_Arc(double x, double y, double r, double start, double sweep);
 // A weld symbol of the elevation waits until Draw_Pending_Weld_Symbols draws them all, after the
 // bolts of both sides: its flag turns to the side that no earlier flag and no bolt takes.
 void Draw_Weld_Symbol(bool twin, double x, double y, double throat, int orientation, double u);
+// The symbol of a seam seen along its length (a web's weld from (x0, y0) to (x1, y1)): at its
+// point (x, y), or where a bolt comes near that point, at the nearest point of the seam clear of
+// the bolts, so that the leader ends on the seam and not on a nut or washer.
+void Draw_Seam_Weld_Symbol(bool twin, double x, double y, double x0, double y0, double x1, double y1, double throat,
+                           int orientation, double u);
 void Draw_Pending_Weld_Symbols(const Joint_Drawing_Rec& d);
 // A dimension line with the label size 0.1 and the label position code; left out where a
 // point is not finite.

@@ -2,13 +2,9 @@
 
 #include <cstdarg>
 #include <cstring>
-#include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "platform/kwq_clock.h"
-#include "platform/kwq_files.h"
-#include "platform/native_path.h"
 #include "platform/prop_sheets.h"
 
 namespace {
@@ -95,54 +91,4 @@ void Resume_Busy_Callback() { Set_CallSometimesFunc_to_PS(Top()); }
 void Clear_Busy_Callbacks() {
   Busy_Stack().clear();
   Set_CallSometimesFunc_to_PS(nullptr);
-}
-
-int Replace_In_Text_File(const char* path, const char* pattern, const char* replacement) {
-  if (path == nullptr || pattern == nullptr || pattern[0] == '\0') return 0;
-  const std::string native = Native_Path(path);
-  FILE* in = std::fopen(native.c_str(), "rb");
-  if (in == nullptr) return 0;
-  const std::size_t slash = native.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "." : native.substr(0, slash);
-  char tmp[4096];
-  if (KWQ_Make_Temp_File(folder.c_str(), "_", tmp, sizeof tmp) != 0) {
-    std::fclose(in);
-    return 0;
-  }
-  FILE* out = std::fopen(tmp, "wb");
-  if (out == nullptr) {
-    std::fclose(in);
-    std::remove(tmp);
-    return 0;
-  }
-  const std::string pat = pattern;
-  const std::string rep = replacement != nullptr ? replacement : "";
-  int count = 0;
-  bool ok = true;
-  std::string line;
-  for (int c = 0; c != EOF && ok;) {
-    line.clear();
-    while ((c = std::fgetc(in)) != EOF) {
-      line += static_cast<char>(c);
-      if (c == '\n') break;
-    }
-    if (line.empty()) break;
-    // The search goes on behind each inserted replacement.
-    for (std::size_t at = line.find(pat); at != std::string::npos; at = line.find(pat, at)) {
-      line.replace(at, pat.size(), rep);
-      at += rep.size();
-      ++count;
-    }
-    if (std::fwrite(line.data(), 1, line.size(), out) != line.size()) ok = false;
-  }
-  if (std::ferror(in)) ok = false;
-  std::fclose(in);
-  if (std::fclose(out) != 0) ok = false;
-  struct stat st {};
-  if (ok && stat(native.c_str(), &st) == 0) chmod(tmp, st.st_mode & 07777);
-  if (!ok || std::rename(tmp, native.c_str()) != 0) {
-    std::remove(tmp);
-    return 0;
-  }
-  return count;
 }

@@ -1,6 +1,5 @@
 // Console trace behind a switch, run-time measurement in 100 numbered slots, the stack of
-// busy callbacks that the window library calls now and then while a sheet is edited, and
-// the replacement of a text in every line of a text file.
+// busy callbacks that the window library calls now and then while a sheet is edited.
 #pragma once
 
 #include <cstdio>
@@ -27,9 +26,3 @@ void Pop_Busy_Callback();
 void Suspend_Busy_Callback();
 void Resume_Busy_Callback();
 void Clear_Busy_Callbacks();
-
-// Replaces pattern by replacement in every line of the file at path; returns the number of
-// replacements. Lines of any length are kept whole; a replacement that holds the pattern is
-// not searched again. The new file is written beside the old one and renamed over it, so a
-// failure leaves the file as it was (and gives 0).
-int Replace_In_Text_File(const char* path, const char* pattern, const char* replacement);

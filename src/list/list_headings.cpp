@@ -11,6 +11,7 @@
 #include "list/list_stream.h"
 #include "list/picture_records.h"
 #include "platform/list_library.h"
+#include "platform/list_view/list_markup.h"
 #include "platform/win_format.h"
 
 int List_Heading_Level = 0;
@@ -322,8 +323,7 @@ double Get_List_Text_Width() { return Heading_State.text_width; }
 void Set_List_Text_Width(double width) { Heading_State.text_width = width; }
 
 int Get_List_Chars_Per_Line(int style) {
-  static constexpr int per_style[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
-  const int c = (style >= 0 && style <= 10) ? per_style[style] : 96;
+  const int c = List_Style_Characters(style);
   const double width = Heading_State.text_width;
   if (width == 0.0) return c;
   return static_cast<int>(std::lround(c * (width - Heading_State.left_margin) / width));

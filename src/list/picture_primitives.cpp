@@ -47,7 +47,7 @@ void Plain_Text(double x, double y, int alignment, int plot_alignment, const cha
   if (alignment == 0)
     Print_To_Stream(S.stream, " 2 %lf %lf «%s»\n"_cp, x * S.scale_x, y * S.scale_y, text);
   else
-    Write_Aligned_Text(9, x, y, alignment, text);
+    Write_Aligned_Text(Picture_Code_Aligned_Text, x, y, alignment, text);
   Write_Plot_Text(x, y, plot_alignment, (S.rotation + S.text_angle) * Degrees, angle_text, text);
 }
 
@@ -60,7 +60,7 @@ void Turned_Text(double x, double y, int alignment, int plot_alignment, const ch
   if (alignment == 0)
     Print_To_Stream(S.stream, " 3 %lf %lf «%s»\n"_cp, x * S.scale_x, y * S.scale_y, text);
   else
-    Write_Aligned_Text(10, x, y, alignment, text);
+    Write_Aligned_Text(Picture_Code_Turned_Aligned_Text, x, y, alignment, text);
   Write_Plot_Text(x, y, plot_alignment, (S.rotation + S.text_angle) * Degrees, nullptr, text);
 }
 

@@ -185,19 +185,19 @@ bool Picture_Written_Value(double written, double* read) {
 
 void Take_Picture_Look(Picture_Record_Reader_Rec* reader, int code, const double* n, std::size_t count) {
   Picture_Look_Rec& look = reader->look;
-  if (code == 7 && count > 0) look.style = Whole(n[0]), look.size = -1;
-  if (code == 13 && count > 0) look.size = n[0];
-  if (code == 14 && count > 0) look.angle = n[0];
-  if (code == 20 && count > 0) look.colour = Whole(n[0]);
-  if (code == 50 && count > 2) {
+  if (code == Picture_Code_Text_Style && count > 0) look.style = Whole(n[0]), look.size = -1;
+  if (code == Picture_Code_Text_Size && count > 0) look.size = n[0];
+  if (code == Picture_Code_Text_Angle && count > 0) look.angle = n[0];
+  if (code == Picture_Code_Colour && count > 0) look.colour = Whole(n[0]);
+  if (code == Picture_Code_Rgb && count > 2) {
     const auto byte = [](double v) { return static_cast<unsigned>(Whole(v)); };
     look.rgb = static_cast<int>((byte(n[0]) << 16) | (byte(n[1]) << 8) | byte(n[2]));
   }
-  if (code == 30) {
+  if (code == Picture_Code_Group_Begin) {
     reader->groups.push_back(reader->next_group++);
     reader->looks.push_back(look);
   }
-  if (code == 31) {
+  if (code == Picture_Code_Group_End) {
     if (!reader->groups.empty()) reader->groups.pop_back();
     if (!reader->looks.empty()) {
       look = reader->looks.back();
@@ -287,15 +287,15 @@ bool Read_Picture_Record(Picture_Record_Reader_Rec* reader, std::string_view lin
 
 bool Picture_Record_Text(const Picture_Record_Rec& r, Picture_Record_Text_Rec* text) {
   const int code = r.code;
-  if ((code != 2 && code != 3 && code != 9 && code != 10) || !r.has_text || r.numbers.size() < 3) return false;
+  if (!Picture_Code_Is_Text(code) || !r.has_text || r.numbers.size() < 3) return false;
   text->shown = Picture_Text_Shown(r.text);
   if (text->shown.find_first_not_of(' ') == std::string::npos) return false;
   text->x = r.numbers[1];
   text->y = r.numbers[2];
   text->em = r.look.size > 0 ? r.look.size : Picture_Text_Style_Height(r.look.style);
-  text->angle = code == 3 ? r.look.angle : 0;
+  text->angle = code == Picture_Code_Turned_Text ? r.look.angle : 0;
   text->h = 0, text->v = 0;
-  if ((code == 9 || code == 10) && r.numbers.size() >= 6)
+  if (Picture_Code_Is_Aligned_Text(code) && r.numbers.size() >= 6)
     Picture_Text_Alignment(code, Whole(r.numbers[5]), r.look.angle, &text->angle, &text->h, &text->v);
   return true;
 }
@@ -308,8 +308,9 @@ std::vector<Picture_Point_Rec> Picture_Record_Text_Box(const Picture_Record_Text
 std::vector<Picture_Point_Rec> Picture_Record_Area(const Picture_Record_Rec& r) {
   const std::vector<double>& n = r.numbers;
   std::vector<Picture_Point_Rec> area;
-  if (r.code == 24 && n.size() >= 5) area = {{n[1], n[2]}, {n[3], n[2]}, {n[3], n[4]}, {n[1], n[4]}};
-  if (r.code == 18 && n.size() > 1) {
+  if (r.code == Picture_Code_Rectangle && n.size() >= 5)
+    area = {{n[1], n[2]}, {n[3], n[2]}, {n[3], n[4]}, {n[1], n[4]}};
+  if (r.code == Picture_Code_Polygon && n.size() > 1) {
     const std::size_t corners = n[1] > 0 ? static_cast<std::size_t>(std::min(n[1], 1e6)) : 0;
     for (std::size_t p = 0; p < corners && 3 + 2 * p < n.size(); ++p) area.push_back({n[2 + 2 * p], n[3 + 2 * p]});
   }
@@ -318,7 +319,7 @@ std::vector<Picture_Point_Rec> Picture_Record_Area(const Picture_Record_Rec& r) 
 }
 
 bool Picture_Record_Bolt_Part(const Picture_Record_Rec& r) {
-  return (r.code == 18 || r.code == 24) && Picture_Look_Of_Bolt_Parts(r.look);
+  return Picture_Code_Is_Filled(r.code) && Picture_Look_Of_Bolt_Parts(r.look);
 }
 
 bool Picture_Look_Of_Bolt_Parts(const Picture_Look_Rec& look) {

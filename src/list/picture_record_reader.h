@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "list/picture_records.h"
 #include "list/picture_text_metrics.h"
 
 struct Picture_Look_Rec {
@@ -69,7 +70,9 @@ int Picture_First_Numbers(std::string_view head, double* numbers, int most);
 bool Picture_Written_Value(double written, double* read);
 // Whether a record of the code changes what the reader keeps: the look or the open groups.
 inline bool Picture_Record_Sets_Look(int code) {
-  return code == 7 || code == 13 || code == 14 || code == 20 || code == 50 || code == 30 || code == 31;
+  return code == Picture_Code_Text_Style || code == Picture_Code_Text_Size || code == Picture_Code_Text_Angle ||
+         code == Picture_Code_Colour || code == Picture_Code_Rgb || code == Picture_Code_Group_Begin ||
+         code == Picture_Code_Group_End;
 }
 
 // A text record (2 and 3 plain, 9 and 10 aligned) as the viewer places it: the characters it

@@ -7,6 +7,35 @@
 
 #include <cstdio>
 
+// The code of a picture record, its first number: what the record draws or sets.
+enum Picture_Record_Code : int {
+  Picture_Code_Line = 1,              // " 1  x1 y1 x2 y2"
+  Picture_Code_Text = 2,              // level, anchored at its left baseline
+  Picture_Code_Turned_Text = 3,       // at the text angle of record 14
+  Picture_Code_Line_Width = 4,
+  Picture_Code_Text_Style = 7,
+  Picture_Code_Aligned_Text = 9,      // level, its alignment number after the point written twice
+  Picture_Code_Turned_Aligned_Text = 10,
+  Picture_Code_Text_Size = 13,        // cm
+  Picture_Code_Text_Angle = 14,       // degrees
+  Picture_Code_Polygon = 18,          // filled: its corner count, then the corners
+  Picture_Code_Colour = 20,           // the picture colour (palette index)
+  Picture_Code_Rectangle = 24,        // filled: two corners
+  Picture_Code_Group_Begin = 30,
+  Picture_Code_Group_End = 31,
+  Picture_Code_Line_Pattern = 38,
+  Picture_Code_Rgb = 50,              // the drawing colour as red, green, blue
+};
+
+// Whether a record of the code is an aligned text, a filled area, a text (plain or aligned).
+inline bool Picture_Code_Is_Aligned_Text(int code) {
+  return code == Picture_Code_Aligned_Text || code == Picture_Code_Turned_Aligned_Text;
+}
+inline bool Picture_Code_Is_Filled(int code) { return code == Picture_Code_Polygon || code == Picture_Code_Rectangle; }
+inline bool Picture_Code_Is_Text(int code) {
+  return code == Picture_Code_Text || code == Picture_Code_Turned_Text || Picture_Code_Is_Aligned_Text(code);
+}
+
 struct Picture_State_Rec {
   FILE* stream = nullptr;  // null: every record is dropped
   double scale_x = 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "list/picture_records.h"
 #include "platform/list_view/list_markup.h"
 
 namespace {
@@ -17,14 +18,10 @@ constexpr std::array<int, 95> Advance = {
     1024, 1255, 1300, 1126, 1300, 1260, 721,  1300, 1298, 569,  569,  1186, 569,  1995, 1298, 1253,
     1300, 1300, 842,  1067, 803,  1298, 1212, 1675, 1212, 1212, 1075, 1303, 690,  1303, 1716};
 
-// Characters of 0.6 em a 17 cm line holds in the text styles 0 … 10 (96 in others).
-constexpr std::array<int, 11> Style_Characters = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
-
 }  // namespace
 
 double Picture_Text_Style_Height(int style) {
-  const int c = style >= 0 && style < static_cast<int>(Style_Characters.size()) ? Style_Characters[style] : 96;
-  return 17.0 / c / 0.6;
+  return 17.0 / List_Style_Characters(style) / 0.6;
 }
 
 std::string Picture_Text_Shown(const std::string& text) {
@@ -110,7 +107,7 @@ std::vector<Picture_Point_Rec> Picture_Text_Box(double x, double y, bool y_down,
 
 void Picture_Text_Alignment(int code, int alignment_number, double text_angle, double* angle, int* h, int* v) {
   int alignment = alignment_number - 200;
-  *angle = code == 10 ? text_angle : 0;
+  *angle = code == Picture_Code_Turned_Aligned_Text ? text_angle : 0;
   if (alignment >= 256) alignment -= 256, *angle += 90;
   const int hc = alignment & 7, vc = alignment - hc;
   *h = hc == 2 ? 1 : hc == 4 ? 2 : 0;

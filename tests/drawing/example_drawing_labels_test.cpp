@@ -345,13 +345,20 @@ bool Part_Area(const Fill& f) {
 
 // The faults of a list's weld flags, one line each (those the counter knows are left out): a
 // flag with its filled triangles whose leader does not end on its weld, two flags whose leaders
-// end on one point, a flag (label, shelf and triangles) on a bolt or on another flag.
+// end on one point, a flag (label, shelf and triangles) or its leader that comes nearer a bolt's
+// part (shank, head, nut, washer) than Bolt_Gap (but for the leader's first Bolt_Gap, from a
+// weld that may lie nearer a nut) or ends on one, a flag on another flag.
 //
 // A weld is a grey fillet area or weld band drawn before the flag, within touching distance; a
 // web's weld seen from the side is no area, and its flag ends on the seam where the web meets the
-// plate: within touching distance of two parts drawn before it, on the edge of one of them.
+// plate: within touching distance of two parts drawn before it, on the edge of one of them. The
+// leader runs from the knee to its weld, through a line of its own where it is stretched.
 std::string Weld_Flag_Faults(const std::string& list_text, Known_Fault_Counter* known) {
   constexpr double Same_Point = 0.02;
+  // A flag and its leader keep 0.8 mm of paper from every part of a bolt, so that neither is
+  // read as pointing at the bolt (a leader 0.3 to 0.5 mm from a nut's corner reads as touching
+  // it); the distances are the records' own, to a rounding of their sixth place.
+  constexpr double Bolt_Gap = 0.08 - 1e-5;
   std::string faults;
   for (const Picture& p : Pictures(list_text)) {
     std::vector<Weld_Flag> flags = Weld_Flags(p);
@@ -383,8 +390,19 @@ std::string Weld_Flag_Faults(const std::string& list_text, Known_Fault_Counter* 
       whole.insert(whole.end(), f.triangles.begin(), f.triangles.end());
       for (const Bolt_Part& b : p.bolts)
         if (std::any_of(whole.begin(), whole.end(),
-                        [&](const Polygon& q) { return Picture_Box_Depth(q, b.area) > Touch; })) {
-          faults += where(f) + " lies on the bolt of line " + std::to_string(b.line) + "\n";
+                        [&](const Polygon& q) { return -Picture_Box_Depth(q, b.area) < Bolt_Gap; })) {
+          if (!known || !known->Take(a.text))
+            faults += where(f) + " lies at the bolt of line " + std::to_string(b.line) + "\n";
+          break;
+        }
+      // The leader but its first Bolt_Gap at the weld, which may lie nearer a nut than that; the
+      // weld itself on no bolt.
+      const double lx = f.knee.x - f.far.x, ly = f.knee.y - f.far.y, l = std::hypot(lx, ly);
+      const Point past{f.far.x + Bolt_Gap * lx / l, f.far.y + Bolt_Gap * ly / l};
+      for (const Bolt_Part& b : p.bolts)
+        if (Distance(b.area, f.far, f.far) < 1e-6 || (l > 2 * Bolt_Gap && Distance(b.area, f.knee, past) < Bolt_Gap)) {
+          if (!known || !known->Take(a.text))
+            faults += where(f) + " has its leader at the bolt of line " + std::to_string(b.line) + "\n";
           break;
         }
       for (std::size_t j = i + 1; j < flags.size(); ++j) {
@@ -403,14 +421,24 @@ std::string Weld_Flag_Faults(const std::string& list_text, Known_Fault_Counter* 
   return faults;
 }
 
+// Weld flags not yet clear of the bolts, each allowed as often as named, in its list: the web
+// flags of the apex splices' end plates, whose seams lie between the nuts of both plates. An
+// entry names a fault still to mend.
+const std::vector<Known_Fault> Known_Flag_Faults = {
+    {"published_sbe_apex_extended_s235", "P1_01.OLI", "a6", 3}, {"published_sbe_apex_extended_s275", "P1_01.OLI", "a6", 3},
+    {"published_sbe_apex_extended_s355", "P1_01.OLI", "a6", 3}, {"published_sbe_apex_flush_s235", "P1_01.OLI", "a6", 4},
+    {"published_sbe_apex_flush_s275", "P1_01.OLI", "a6", 4},    {"published_sbe_apex_flush_s355", "P1_01.OLI", "a6", 4}};
+
 // Every weld flag (a label at the knee of its leader and level shelf, with a filled triangle or
 // two in its record group) points at its weld, on a point of its own, and lies clear of the
-// bolts and of the other flags.
+// bolts and of the other flags, its leader too.
 TEST_P(Example_Drawing_Labels, WeldFlagsPointAtTheirWeldsClearOfBoltsAndEachOther) {
   const fs::path position = GetParam();
   ASSERT_TRUE(fs::is_directory(position / "expected")) << position;
   for (const fs::path& list : List_Files(position)) {
-    EXPECT_EQ(Weld_Flag_Faults(File_Text(list), nullptr), "") << list.filename();
+    Known_Fault_Counter known(list, Known_Flag_Faults.data(), Known_Flag_Faults.size());
+    EXPECT_EQ(Weld_Flag_Faults(File_Text(list), &known), "") << list.filename();
+    EXPECT_EQ(known.Unmet(), "") << list.filename();
   }
 }
 
@@ -486,6 +514,28 @@ TEST(Weld_Flag_Rule, FindsALeaderOffItsWeldAndTwoOnOnePoint) {
   EXPECT_NE(faults.find("\"a6\" (line 24) ends its leader off any weld"), std::string::npos) << faults;
   EXPECT_NE(faults.find("\"a5\" (line 16) ends its leader on the point of"), std::string::npos) << faults;
   EXPECT_EQ(std::count(faults.begin(), faults.end(), '\n'), 2) << faults;
+}
+
+// The bolt rule on its own cases: the flag of the grey fillet at (5, 5) with its leader from
+// (5.05, 4.95) to its knee (5.4, 4.6), and a nut (a rectangle in the bolts' picture colour and
+// green) beside the leader, up and left of it, its corner on the normal through the leader's
+// middle (5.225, 4.775): 0.4 mm from the leader the nut is touched, 1.2 mm from it the leader
+// is clear (the label and shelf stand right of x = 5.4, above y = 4.6 the nut ends lower).
+TEST(Weld_Flag_Rule, FindsALeaderAtANut) {
+  const auto list = [](double gap) {
+    const double c = gap / std::sqrt(2.0), x = 5.225 - c, y = 4.775 - c;
+    char nut[96];
+    std::snprintf(nut, sizeof nut, " 24  %f %f %f %f", x - 0.2, y - 0.2, x, y);
+    std::vector<std::string> records = {" 30", "50 110 110 110", " 20  64", " 18 3 5 5 5.2 5 5 4.8", " 31",
+                                        " 30", "50 30 150 30",   " 20  59", nut,                      " 31"};
+    const std::vector<std::string> flag = Flag_Records({5.05, 4.95}, {5.4, 4.6}, true, "a5");
+    records.insert(records.end(), flag.begin(), flag.end());
+    return Fixture_List(records);
+  };
+  const std::string touched = Weld_Flag_Faults(list(0.04), nullptr);
+  EXPECT_NE(touched.find("\"a5\" (line 21) has its leader at the bolt of line 15"), std::string::npos) << touched;
+  EXPECT_EQ(std::count(touched.begin(), touched.end(), '\n'), 1) << touched;
+  EXPECT_EQ(Weld_Flag_Faults(list(0.12), nullptr), "");
 }
 
 // A leader stretched clear of its neighbours: the drawing goes on from the weld at the fillet

@@ -242,6 +242,9 @@ TEST_F(Joint_Weld_Flags, Welded_Frame_Corner_Names_Each_Seam_At_Its_Own_Point) {
 // 281 inside the face: no fillet lies within it.
 // The end plate's top is flush with the upper flange's and the strap lies on both: that flange
 // is welded on its inner face alone, and no fillet or flag stands above y_o on the beam's side.
+// The web's flag at the middle of its seam (x_f + 20, from 10.7 to 300 − 10.7 below y_o) would
+// stand on the nuts of the bolt row there: it ends on the seam three hundredths of the seam's
+// 278.6 up, 150 − 3 × 2.786 = 141.642, its flag clear of the nuts.
 TEST_F(Joint_Weld_Flags, Tension_Strap_Names_The_Flange_Ends) {
   Joint_Rec& j = Example("tension_plate");
   j.geometry.a_k_f = j.geometry.a_k_w = 4.0;
@@ -256,7 +259,7 @@ TEST_F(Joint_Weld_Flags, Tension_Strap_Names_The_Flange_Ends) {
       {"a7", 20.0 + h, 10.7 + h, "upper flange, inner face"},
       {"a7", 20.0 + h, 300.0 + h, "lower flange, outer face"},
       {"a7", 20.0 + h, 300.0 - 10.7 - h, "lower flange, inner face"},
-      {"a5", 20.0, 150.0, "beam web"},
+      {"a5", 20.0, 150.0 - 3 * (300.0 - 2 * 10.7) / 100.0, "beam web"},
       {"a4", -9.5, 0.0, "strap to the face flange"},
       {"a4", -(300.0 - 9.5), 0.0, "strap to the far flange"},
       {"a4", -19.0, upper, "upper stiffener to the flange"},

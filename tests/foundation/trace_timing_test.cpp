@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "fixtures/temp_folder.h"
 #include "fixtures/transcript_capture.h"
 #include "platform/kwq_clock.h"
 #include "platform/prop_sheets.h"
@@ -58,39 +57,4 @@ TEST(Trace, BusyCallbackStackHandsTheTopToTheSheet) {
   Push_Busy_Callback(Busy_A);
   Clear_Busy_Callbacks();
   EXPECT_EQ(Get_CallSometimesFunc_to_PS(), nullptr);
-}
-
-TEST(ReplaceInTextFile, EveryOccurrenceIsReplacedAndCounted) {
-  Temp_Folder dir;
-  dir.Write("list.OLI", "a POS b POS\nno\r\nPOS\n");
-  EXPECT_EQ(Replace_In_Text_File(dir.File("list.OLI").c_str(), "POS", "Position"), 3);
-  EXPECT_EQ(dir.Read("list.OLI"), "a Position b Position\nno\r\nPosition\n");
-  // A replacement that holds the pattern is inserted once, not searched again.
-  EXPECT_EQ(Replace_In_Text_File(dir.File("list.OLI").c_str(), "Position", "PositionPosition"), 3);
-  EXPECT_EQ(dir.Read("list.OLI"), "a PositionPosition b PositionPosition\nno\r\nPositionPosition\n");
-}
-
-TEST(ReplaceInTextFile, LongLinesStayWholeAndPatternsAcrossAnyLengthAreFound) {
-  Temp_Folder dir;
-  const std::string head(250, 'x');
-  const std::string tail(600, 'y');
-  dir.Write("f.txt", head + "MARK" + tail + "\nlast MARK");
-  EXPECT_EQ(Replace_In_Text_File(dir.File("f.txt").c_str(), "MARK", "-"), 2);
-  EXPECT_EQ(dir.Read("f.txt"), head + "-" + tail + "\nlast -");
-}
-
-TEST(ReplaceInTextFile, UnreadableFileOrFolderLeavesEverythingAsItWas) {
-  Temp_Folder dir;
-  EXPECT_EQ(Replace_In_Text_File(dir.File("missing.txt").c_str(), "a", "b"), 0);
-  EXPECT_FALSE(dir.Exists("missing.txt"));
-  dir.Write("keep.txt", "abc\n");
-  EXPECT_EQ(Replace_In_Text_File(dir.File("keep.txt").c_str(), "zz", "b"), 0);
-  EXPECT_EQ(dir.Read("keep.txt"), "abc\n");
-  // No temporary file is left beside it.
-  int files = 0;
-  for (const auto& e : std::filesystem::directory_iterator(dir.Path())) {
-    (void)e;
-    ++files;
-  }
-  EXPECT_EQ(files, 1);
 }

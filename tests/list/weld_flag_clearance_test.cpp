@@ -154,26 +154,30 @@ Shape Off_The_Weld(const Placed& f) {
   return {{f.weld.x + 0.03 * dx / l, f.weld.y + 0.03 * dy / l}, f.knee};
 }
 
-constexpr double Touch = 0.03, Flag_Gap = 0.08;
+constexpr double Touch = 0.03, Flag_Gap = 0.08, Bolt_Gap = 0.08;
 
 // A flag whose triangle sits on a nut (the nut's corner reaches 0.04 cm into the triangle's
-// foot) and that no line strikes rises along its leader (1, -1)/√2 by steps of 0.03 cm until its
-// shelf keeps 0.03 cm from the nut's top at 2.66: after 3 steps it stands 2.7 - 0.0636 - 2.66 =
-// 0.0236 cm above, after 4 steps 2.7 - 0.0849 = 2.6151, 0.0449 cm above. On the way its label
-// keeps 2.5 - (2.1 + 0.0849 + 0.2398) = 0.075 cm from the nut's side. The leader's far end stays
-// on the weld.
-TEST(Weld_Flag_Clearance, AFlagOnANutRisesAlongItsLeaderUntilClear) {
+// foot) and that no line strikes moves to the cheapest place where each of its parts keeps
+// 0.08 cm from the nut (left edge 2.5, top 2.66). On along its leader (1, -1)/√2 by s its shelf
+// over the nut needs s − 0.04 ≥ 0.08 and its label (0.01 to 0.2398 along, 0.0398 to 0.1856
+// under the shelf) clears the nut only where its foot 2.8856 − s stands 0.08 above the nut's top,
+// s ≥ 0.3056: 15 steps of 0.03, cost 0.45. With its leader turned the knee may rise straight up
+// by r: the shelf keeps r − 0.04 from the nut and the label stays 2.5 − 2.3398 = 0.16 left of
+// it, so r = 0.12 (4 steps of 0.03, cost 1.5 × 0.12 = 0.18) is the first place clear; a ring of
+// 0.09 cannot lift the shelf 0.12, and a knee turned 15° from straight up rises by only
+// 0.12 sin 75° = 0.1159. The leader's far end stays on the weld.
+TEST(Weld_Flag_Clearance, AFlagOnANutRisesUntilClear) {
   const P weld{1.8, 3.0};
   const std::vector<std::string> in = Picture({Flag(weld, {2.1, 2.7}, 1), Nut(2.5, 2.66, 2.85, 3.0)});
   const std::vector<std::string> out = Place_Picture_Labels(in, true, 0, 10, 0, 6);
   ASSERT_EQ(out.size(), in.size());
   const Placed f = Read_Flag(out, 2, weld);
-  const double step = 4 * 0.03 / std::sqrt(2.0);
-  EXPECT_NEAR(f.knee.x, 2.1 + step, 1e-6);
-  EXPECT_NEAR(f.knee.y, 2.7 - step, 1e-6);
+  EXPECT_NEAR(f.knee.x, 2.1, 1e-6);
+  EXPECT_NEAR(f.knee.y, 2.7 - 0.12, 1e-6);
   EXPECT_EQ(f.side, 1);
   const Shape nut = Rect(2.5, 2.66, 2.85, 3.0);
-  for (const Shape* part : {&f.shelf, &f.triangle, &f.ink, &f.leader}) EXPECT_GE(Distance(*part, nut), Touch);
+  for (const Shape* part : {&f.shelf, &f.triangle, &f.ink, &f.leader})
+    EXPECT_GE(Distance(*part, nut), Bolt_Gap - 1e-9);
 }
 
 // Two flags stacked on a plate's face (the welds 0.2 cm apart, the shelves to the left): the

@@ -85,6 +85,11 @@ class Markup_Builder {
 
 }  // namespace
 
+int List_Style_Characters(int style) {
+  static constexpr int Characters[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
+  return style >= 0 && style < 11 ? Characters[style] : 96;
+}
+
 double List_Text_Run_Scale(const List_Text_Look_Rec& look) {
   double scale = 1.0;
   if (look.superscript || look.subscript) scale *= 0.7;

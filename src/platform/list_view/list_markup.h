@@ -46,6 +46,11 @@ struct List_Marked_Text_Rec {
 
 List_Marked_Text_Rec Parse_List_Markup(std::string_view cp850);
 
+// The characters of 0.6 em that a line of the 17 cm text area holds in a text style: 106, 106,
+// 165, 125, 96, 73, 106, 106, 132, 132 and 165 in the styles 0 … 10, 96 in any other. The font
+// size of a style follows from it.
+int List_Style_Characters(int style);
+
 // The size of a run's characters against the line's: sub- and superscripts 0.7, small 0.8,
 // large 1.2.
 double List_Text_Run_Scale(const List_Text_Look_Rec& look);

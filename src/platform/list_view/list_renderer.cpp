@@ -58,14 +58,9 @@ constexpr double Block_Space = 0.6 * Cm;
 const char* const Text_Family = "DejaVu Sans, sans-serif";
 const char* const Table_Family = "DejaVu Sans Mono, monospace";
 
-// Characters per line of the 17 cm text area for the text styles 0 … 10 (96 for others):
-// the font size follows from them for a font whose characters are 0.6 em wide on average.
-constexpr std::array<int, 11> Style_Characters = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
-
-double Style_Size(int style) {
-  const int c = style >= 0 && style < static_cast<int>(Style_Characters.size()) ? Style_Characters[style] : 96;
-  return Area_Width / c / 0.6;
-}
+// The font size of a text style: its characters per line of the text area, for a font whose
+// characters are 0.6 em wide on average.
+double Style_Size(int style) { return Area_Width / List_Style_Characters(style) / 0.6; }
 bool Style_Bold(int style) { return style == 5; }
 double Line_Height(double size) { return size * 1.28; }
 
