@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string>
 
 #include "component_method/joint_lever_arm.h"
 #include "elements/partial_factors.h"
@@ -286,8 +287,15 @@ void Column_Panel(Panel* p, int s, Shear_Panel_Values_Rec* v) {
   if (list && D >= 1) {
     Print_List_Text(list, "%sSchnittgrößen am Stegfeld ╬S(Statik-Vorzeichen):\n"_cp, Line_Prefix);
     const bool formulas = D >= 2 && !two_sided;
+    // The products' dots as the list's multiplication markup: the plain dot byte prints as a cube.
+    const std::string Node_1_Formula = std::string("%sN╬\\1╬r = -N╬\\d2╬r = %.2lf kN,  M╬\\1╬r = -(M╬\\d2╬r+(V╬\\d2╬r-N╬\\d2╬r"_cp) +
+                                       Mult_Dot_Markup + "tan(║╬\\2╬r))"_cp + Mult_Dot_Markup +
+                                       "t╬\\fc╬r/2) = %.2lf kNm,  V╬\\1╬r = -V╬\\d2╬r = %.2lf kN\n"_cp;
+    const std::string Node_4_Formula = std::string("%sN╬\\4╬r = -N╬\\d╬r = %.2lf kN,  M╬\\4╬r = -(M╬\\d╬r+(V╬\\d╬r-N╬\\d╬r"_cp) +
+                                       Mult_Dot_Markup + "tan(║))"_cp + Mult_Dot_Markup +
+                                       "t╬\\fc╬r/2) = %.2lf kNm,  V╬\\4╬r = V╬\\d╬r = %.2lf kN\n"_cp;
     Cut_Line(list,
-             formulas ? "%sN╬\\1╬r = -N╬\\d2╬r = %.2lf kN,  M╬\\1╬r = -(M╬\\d2╬r+(V╬\\d2╬r-N╬\\d2╬r·tan(║╬\\2╬r))·t╬\\fc╬r/2) = %.2lf kNm,  V╬\\1╬r = -V╬\\d2╬r = %.2lf kN\n"_cp
+             formulas ? Node_1_Formula.c_str()
                       : "%sN╬\\1╬r = %.2lf kN,  M╬\\1╬r = %.2lf kNm,  V╬\\1╬r = %.2lf kN\n"_cp,
              N_1, M_1, V_1);
     Cut_Line(list,
@@ -295,7 +303,7 @@ void Column_Panel(Panel* p, int s, Shear_Panel_Values_Rec* v) {
                       : "%sN╬\\3╬r = %.2lf kN,  M╬\\3╬r = %.2lf kNm,  V╬\\3╬r = %.2lf kN\n"_cp,
              N_3, M_3, V_3);
     Cut_Line(list,
-             formulas ? "%sN╬\\4╬r = -N╬\\d╬r = %.2lf kN,  M╬\\4╬r = -(M╬\\d╬r+(V╬\\d╬r-N╬\\d╬r·tan(║))·t╬\\fc╬r/2) = %.2lf kNm,  V╬\\4╬r = V╬\\d╬r = %.2lf kN\n"_cp
+             formulas ? Node_4_Formula.c_str()
                       : "%sN╬\\4╬r = %.2lf kN,  M╬\\4╬r = %.2lf kNm,  V╬\\4╬r = %.2lf kN\n"_cp,
              N_4, M_4, V_4);
     Cut_Line(list,

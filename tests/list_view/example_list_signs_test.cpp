@@ -41,22 +41,6 @@ std::string Cubes_Between_Factors(const std::string& list) {
   return out;
 }
 
-// Multiplications printed as cubes not yet mended, each allowed as often as named: the node
-// forces of the elastic shear-panel check in stiffened P1 (M_1 and M_4, each with two dots, on
-// two load combinations).
-struct Known_Cubes {
-  const char* example;
-  const char* list;
-  std::size_t times;
-};
-constexpr Known_Cubes Known[] = {{"stiffened", "P1_01.OLI", 4}};
-
-std::size_t Known_Times(const fs::path& list) {
-  for (const Known_Cubes& k : Known)
-    if (list.parent_path().parent_path().filename() == k.example && list.filename() == k.list) return k.times;
-  return 0;
-}
-
 TEST(Example_List_Signs, EveryCubeAndSquareOfTheListIsThePdfsAndNoOther) {
   if (!Have_Poppler()) GTEST_SKIP() << "poppler-utils are not installed";
   Temp_Folder folder;
@@ -71,7 +55,7 @@ TEST(Example_List_Signs, EveryCubeAndSquareOfTheListIsThePdfsAndNoOther) {
       EXPECT_EQ(Count(text, "³"), Count(list, "\xFA") + Count(list, "\xFC")) << entry.path();
       EXPECT_EQ(Count(text, "²"), Count(list, "\xFD")) << entry.path();
       const std::string between = Cubes_Between_Factors(list);
-      EXPECT_EQ(Count(between, "\n"), Known_Times(entry.path())) << entry.path() << "\n" << between;
+      EXPECT_EQ(between, "") << entry.path();
     }
 }
 
