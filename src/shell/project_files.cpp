@@ -583,6 +583,8 @@ int Write_Joint_With_Annex(FILE* file, const void*) {
 }
 }  // namespace
 
+std::string Position_Plot_Path(const std::string& sketch) { return Plot_Path(sketch); }
+
 int Save_Project_File() {
   const std::string path = Component_Path(Project_File_Name);
   if (path.empty()) return 1;
