@@ -76,7 +76,9 @@ void Say_Number_Field_Edit(const View_Item_Rec* field, double typed) {
     char was[64];
     std::snprintf(was, sizeof was, "%g", typed);
     // In the words of the sheet kit's limited fields.
-    if (typed < 0 && *field->number == -typed)
+    if (*field->number == std::floor(typed + 0.1) && typed != std::floor(typed))
+      first = "Eine Anzahl ist ganzzahlig.";
+    else if (typed < 0 && *field->number == -typed)
       first = "Es zählt der Betrag des Werts."_cp;
     else if (*field->number > typed)
       first = "Der Wert darf " + value + " nicht unterschreiten.";
