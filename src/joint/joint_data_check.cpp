@@ -16,6 +16,7 @@
 #include "joint/joint_derived_geometry.h"
 #include "joint/joint_geometry.h"
 #include "joint/joint_normalisation.h"
+#include "joint/library_profile_check.h"
 #include "joint/reported_bolt_distances.h"
 #include "joint/splice_plate_checks.h"
 #include "list/list_stream.h"
@@ -1135,6 +1136,8 @@ int Check_Joint_Data(Joint_Geometry_Rec* g, int frame_corner_form, FILE* list, i
   Normalise_Joint_Kind_And_Variant(g, frame_corner_form);
   if (g->side < Joint_Side_Both) g->top_edge_offset = 0.0;
   if (st.headings) Print_List_Text(list, "%s╬HDatencheck\n"_cp, Line_Prefix);
+  // A library profile is the library's profile of its name: never one name with another's size.
+  Reload_Renamed_Library_Profiles(g, list, popups);
 
   Check_Member_Types_And_Splice_Plates(&st);
   for (int k = 0; k < 2; ++k) {

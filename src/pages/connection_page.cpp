@@ -278,7 +278,7 @@ void Head_Plate(Build& b) {
       b.y += b.line;
     }
     b.Number("Anzahl der Schraubenreihen", "n", "z", &s.tension_plate_rows, "%6.0f", nullptr, thick,
-             Clamp_Bolt_Row_Count);
+             Clamp_Whole_Bolt_Row_Count);
     b.Length("Schraubenabstand", "e", "z,2", &g->e_z2, thick, "zum seitl. Rand der Zuglasche");
     b.Length("Schraubenabstand (Endreihe)", "e", "z,1", &g->e_z1, thick);
     const int n = Page_Count(s.tension_plate_rows, Max_Bolt_Rows);
@@ -591,7 +591,7 @@ void Bolt_Rows(Build& b) {
   b.y += b.line;
   b.Further_Hint();
   if (end_plate) {
-    b.Number("Anzahl der Schraubenreihen", "n", "", &s.rows[k], "%6.0f", nullptr, true, Clamp_Bolt_Row_Count);
+    b.Number("Anzahl der Schraubenreihen", "n", "", &s.rows[k], "%6.0f", nullptr, true, Clamp_Whole_Bolt_Row_Count);
     if (g->kind == Joint_Kind_Beam_Splice) {
       b.r.Text(b.x, b.y, b.full ? "Anzahl Schrauben je Reihe (maximal)" : "Anzahl Schrauben je Reihe", UI_Black);
       Add_View_Choice_List(b.r.area, b.x + b.xv, b.y, s.bolts_per_row_texts, UI_Font_Text, 2, 2, &s.four_bolts[k],
@@ -774,8 +774,9 @@ void Sketch(Build& b, int page_right) {
 }  // namespace
 
 void* Clamp_Bolt_Row_Count(void* number) { return Clamp_Number(number, 1, Max_Bolt_Rows); }
+void* Clamp_Whole_Bolt_Row_Count(void* number) { return Clamp_Count(number, 1, Max_Bolt_Rows); }
 
-void* Clamp_Row_Count(void* number) { return Clamp_Number(number, 0, Max_Bolt_Rows); }
+void* Clamp_Row_Count(void* number) { return Clamp_Count(number, 0, Max_Bolt_Rows); }
 
 int Add_Connection_Page(Joint_Geometry_Rec* g, int side, int area, int x, int* y, int line, int sub, int width,
                         int editable, int frame, int page_type, int further, int separate_window) {

@@ -14,7 +14,10 @@ int Add_Connection_Page(Joint_Geometry_Rec* geometry, int side, int area, int x,
 
 // Row-count fields: at least 1 and at most the rows a side holds.
 void* Clamp_Bolt_Row_Count(void* number);
-// Row counts that may be 0 (tension plate rows of a group, cleat rows): 0 … the rows a side holds.
+// The same as the record counts the rows (2.6 rows are 2, 2.95 are 3): the connection page's.
+void* Clamp_Whole_Bolt_Row_Count(void* number);
+// Row counts that may be 0 (tension plate rows of a group, cleat rows): 0 … the rows a side
+// holds, whole as the record counts them.
 void* Clamp_Row_Count(void* number);
 
 // The splice-plate section's panels (page type 3, or connection kind 3 on a beam splice).

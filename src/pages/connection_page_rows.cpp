@@ -106,3 +106,9 @@ double* Clamp_Number(void* number, double low, double high) {
   if (*v > high) *v = high;
   return v;
 }
+
+double* Clamp_Count(void* number, double low, double high) {
+  double* v = Clamp_Number(number, low, high);
+  if (v != nullptr && std::isfinite(*v)) *v = std::floor(*v + 0.1);
+  return v;
+}

@@ -40,6 +40,9 @@ void Plate_Rows(const Page_Rows& r, int label_x, int panel_x, int* y, int line_s
 // A number field's value brought into low … high (a value that is not a number becomes low);
 // returns the address.
 double* Clamp_Number(void* number, double low, double high);
+// The same for a count: a fraction counts as the record takes it (2.95 as 3, 2.6 as 2), so that
+// the field shows the count that is saved.
+double* Clamp_Count(void* number, double low, double high);
 
 // The hint shown where the further-settings switch hides items, or null.
 const char* Page_Further_Settings_Hint();

@@ -459,7 +459,24 @@ const UI_Script_Event* Take_Value(const char* what, int x, int y, const std::str
 
 }  // namespace
 
+namespace {
+
+int Refused_Number_Kind = 0;
+std::string Refused_Number_Text;
+
+}  // namespace
+
+int Take_Refused_Number_Edit(char* text, int size) {
+  const int kind = Refused_Number_Kind;
+  if (text != nullptr && size > 0) std::snprintf(text, static_cast<std::size_t>(size), "%s", Refused_Number_Text.c_str());
+  Refused_Number_Kind = 0;
+  Refused_Number_Text.clear();
+  return kind;
+}
+
 int Short_Edit_Float(int x, int y, const char*, double* value) {
+  Refused_Number_Kind = 0;
+  Refused_Number_Text.clear();
   char shown[64] = "";
   if (value != nullptr) std::snprintf(shown, sizeof shown, "%g", *value);
   const UI_Script_Event* ev = Take_Value("number field", x, y, shown, 40);
@@ -477,7 +494,15 @@ int Short_Edit_Float(int x, int y, const char*, double* value) {
     // input that no longer reads, so they leave the value as it was, as any other non-number
     // does.
     const bool held = std::isfinite(v) && std::fabs(v) <= FLT_MAX;
-    if (end != t.c_str() && end != nullptr && *end == '\0' && errno == 0 && held) *value = v;
+    const bool number = end != t.c_str() && end != nullptr && *end == '\0';
+    if (number && errno == 0 && held) {
+      *value = v;
+    } else {
+      // The program says so: the value the field keeps is not what was typed.
+      const bool blank = t.find_first_not_of(" \t") == std::string::npos;
+      Refused_Number_Kind = blank ? 1 : number ? 3 : 2;
+      Refused_Number_Text = ev->text;
+    }
   }
   return ev->x == KEY_TAB ? 1 : 0;
 }

@@ -79,6 +79,10 @@ extern int LAST_SHEET_EDIT_KEY;
 // else keeps the number (left with Esc). A value that does not read as a number keeps the
 // old one. Returns non-zero when the field was left with Tab (go on to the next field).
 int Short_Edit_Float(int x, int y, const char* format, double* value);
+// What the last Short_Edit_Float did not take: 0 it took the text (or none was given), 1 an
+// empty text, 2 no number, 3 a number beyond the range the program holds (beyond single
+// precision, "nan", "inf"). The text as typed goes into text (size bytes). Cleared by the call.
+int Take_Refused_Number_Edit(char* text, int size);
 // The same for a text; the text keeps at most visible_length characters, or the capacity
 // set with Set_Short_Edit_Text_Scrollmode for this call.
 int Short_Edit_Text(int x, int y, char* buffer, int visible_length, int mode);

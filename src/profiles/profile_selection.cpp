@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,71 @@ void Reject_Library_Profile(Library_Profile_Handle_Rec* handle, const std::vecto
   handle->name[0] = '\0';
 }
 
+// The name of the library profile that each record holds (its dimensions are that profile's),
+// so that a name typed over it and refused can be put back.
+std::map<const Steel_Profile_Rec*, std::string> Held_Profile_Names;
+
+void Say_Profile_Name_Refused(const char* prefix, const std::string& why, const std::string& held) {
+  Init_Message();
+  if (prefix != nullptr && *prefix) Fill_Message(prefix);
+  Fill_Message(why.c_str());
+  if (!held.empty()) Fill_Message(("Es bleibt das Profil " + held + ".").c_str());
+  Draw_Message();
+}
+
+// The name in the record's field, typed or read: a library profile of that name fills the
+// record. A blank field, a name the library does not hold and a profile of a type the page does
+// not take are said, and the name of the profile the record still holds goes back into the
+// field, so that the page never names one profile while the record holds another.
+void Take_Typed_Profile_Name(Steel_Profile_Rec* profile, Selection_Slot& s, const std::vector<int>& list,
+                             const char* prefix) {
+  char typed[Profile_Name_Size];
+  std::snprintf(typed, sizeof typed, "%s", profile->name);
+  const auto held_at = Held_Profile_Names.find(profile);
+  const std::string held = held_at != Held_Profile_Names.end() ? held_at->second : std::string();
+  const auto put_back = [&] {
+    if (held.empty()) return;
+    std::snprintf(profile->name, sizeof profile->name, "%s", held.c_str());
+    Pad_With_Blanks(profile->name, Profile_Name_Size);
+  };
+  // A name field of blanks holds no profile yet: nothing to look up.
+  Trim_Blanks(typed);
+  if (typed[0] == '\0') {
+    if (!held.empty()) Say_Profile_Name_Refused(prefix, "Es wurde kein Profilname eingegeben.", held);
+    put_back();
+    return;
+  }
+  Library_Profile_Handle_Rec found = s.handle;
+  Lookup_Library_Profile(&found, typed);
+  if (found.row == nullptr) {
+    if (typed != held)
+      Say_Profile_Name_Refused(prefix, "Das Profil " + std::string(typed) + " ist in der Bibliothek nicht vorhanden.",
+                               held);
+    put_back();
+    if (held.empty()) {
+      Remove_All_Blanks(profile->name);
+      Pad_With_Blanks(profile->name, Profile_Name_Size);
+    }
+    return;
+  }
+  s.handle = found;
+  if (!Take_Library_Profile(&s.handle, profile, list)) {
+    // Every name typed anew is told, not only the first one of the session.
+    if (typed != held) Profile_Type_Message_Shown = 0;
+    Reject_Library_Profile(&s.handle, list, prefix);
+    put_back();
+    if (held.empty()) {
+      Remove_All_Blanks(profile->name);
+      Pad_With_Blanks(profile->name, Profile_Name_Size);
+    }
+    return;
+  }
+  char taken[Profile_Name_Size];
+  std::snprintf(taken, sizeof taken, "%s", profile->name);
+  Trim_Blanks(taken);
+  Held_Profile_Names[profile] = taken;
+}
+
 void Library_Branch(const Page& g, Steel_Profile_Rec* profile, Selection_Slot& s, const std::vector<int>& list, int* y,
                     int y_before_head, int name_width, int layout, const char* prefix) {
   const int y_after_head = *y;
@@ -199,17 +265,7 @@ void Library_Branch(const Page& g, Steel_Profile_Rec* profile, Selection_Slot& s
       if (!Take_Library_Profile(&s.handle, profile, list)) Reject_Library_Profile(&s.handle, list, prefix);
     }
   } else if (profile->name[0] != '\0') {
-    char typed[Profile_Name_Size];
-    std::snprintf(typed, sizeof typed, "%s", profile->name);
-    // A name field of blanks holds no profile yet: nothing to look up.
-    if (Trim_Blanks(typed)) {
-      Lookup_Library_Profile(&s.handle, profile->name);
-      if (!Take_Library_Profile(&s.handle, profile, list)) {
-        Reject_Library_Profile(&s.handle, list, prefix);
-        Remove_All_Blanks(profile->name);
-        Pad_With_Blanks(profile->name, Profile_Name_Size);
-      }
-    }
+    Take_Typed_Profile_Name(profile, s, list, prefix);
   }
   int y_name = control_y + 48 + (layout == 1 ? g.line_step : g.group_step);
   if (y_name < y_after_head) y_name = y_after_head;
@@ -508,5 +564,6 @@ void Edit_Profile_Selection(Steel_Profile_Rec* profile, int area, int x, int* y,
 
 void Reset_Profile_Selections() {
   Slots_Ready = false;
+  Held_Profile_Names.clear();
   Profile_Type_Message_Shown = 0;
 }

@@ -213,6 +213,41 @@ int Set_Library_Profile_By_Name(Steel_Profile_Rec* profile, const char* name) {
   return 0;
 }
 
+int Library_Profile_Differs_From_Library(const Steel_Profile_Rec* profile, Steel_Profile_Rec* library_profile) {
+  if (profile == nullptr || library_profile == nullptr || profile->source != Profile_Source_Library) return 0;
+  char name[Profile_Name_Size];
+  std::snprintf(name, sizeof name, "%s", profile->name);
+  Trim_Blanks(name);
+  if (name[0] == '\0') return 0;
+  Library_Profile_Handle_Rec handle;
+  Init_Profile_Manager_Link(&handle);
+  Lookup_Library_Profile(&handle, name);
+  if (handle.row == nullptr) return 0;
+  Steel_Profile_Rec library;
+  Copy_Steel_Profile(profile, &library);
+  if (Set_Library_Profile_By_Name(&library, name) != 0) {
+    Reset_Steel_Profile(&library);
+    return 0;
+  }
+  // An H profile stays H where the library's shape allows it (an HE read as class H).
+  int kept_class = profile->profile_class;
+  if (kept_class != 0 && kept_class != library.profile_class && Match_Profile_Class_To_Library(name, &kept_class)) {
+    library.profile_class = kept_class;
+    Validate(&library);
+  }
+  // The library holds its dimensions in cm as single-precision numbers: a tenth of a
+  // millimetre apart is another profile.
+  constexpr double Tolerance = 0.05;
+  const auto apart = [&](double a, double b) { return std::fabs(a - b) > Tolerance; };
+  const Steel_Profile_Rec& p = *profile;
+  const bool differs = apart(p.h, library.h) || apart(p.t_w, library.t_w) || apart(p.b_fo, library.b_fo) ||
+                       apart(p.t_fo, library.t_fo) || apart(p.b_fu, library.b_fu) || apart(p.t_fu, library.t_fu) ||
+                       apart(p.r, library.r);
+  if (differs) Copy_Steel_Profile(&library, library_profile);
+  Reset_Steel_Profile(&library);
+  return differs ? 1 : 0;
+}
+
 int Set_Flat_Profile_From_Plate(const Plate_Rec* plate, Steel_Profile_Rec* profile) {
   Reset_Steel_Profile(profile);
   profile->source = Profile_Source_Parametrised;

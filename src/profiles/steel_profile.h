@@ -88,6 +88,12 @@ int Set_Default_Profile_Tube_88_9x5(Steel_Profile_Rec* profile);
 int Set_Library_Profile_By_Name(Steel_Profile_Rec* profile, const char* name);
 // 1 when the class fits the library shape of the name (a class of 0 is set from it).
 int Match_Profile_Class_To_Library(const char* name, int* profile_class);
+// A library profile whose stored dimensions (h, b, t_w, t_f, r) are not those of the library's
+// row of its name, as after a name changed by hand or in a file of another program: 1, with the
+// profile of that name from the library in library_profile (its material and, where the
+// library's shape takes it, its class kept from profile). 0 for any other profile, also for a
+// name the library does not hold.
+int Library_Profile_Differs_From_Library(const Steel_Profile_Rec* profile, Steel_Profile_Rec* library_profile);
 int Set_Flat_Profile_From_Plate(const Plate_Rec* plate, Steel_Profile_Rec* profile);
 
 // Text form of the project file, version 10; the reader takes versions 0 to 10.

@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/native_path.h"
 #include "platform/window_drawing.h"
+#include "platform/window_events.h"
 #include "sheetkit/ui_palette.h"
 #include "sheetkit/view_items.h"
 
@@ -50,6 +51,50 @@ int* Picture_Button(int area, int x, int y, int* result, const char* label, bool
 }
 
 }  // namespace
+
+void Say_Number_Field_Edit(const View_Item_Rec* field, double typed) {
+  if (field == nullptr || field->number == nullptr) return;
+  char text[64] = "";
+  const int refused = Take_Refused_Number_Edit(text, sizeof text);
+  // The value as the field shows it, without the blanks of its format.
+  char shown[520] = "";
+  View_Float_Field_Text(field, shown, sizeof shown);
+  std::string value = shown;
+  value.erase(0, value.find_first_not_of(' '));
+  value.erase(value.find_last_not_of(' ') + 1);
+  std::string first;
+  std::string second;
+  if (refused != 0) {
+    if (refused == 1)
+      first = "Es wurde keine Zahl eingegeben.";
+    else if (refused == 2)
+      first = "Die Eingabe «"_cp + std::string(text) + "» ist keine Zahl."_cp;
+    else
+      first = "Die Eingabe «"_cp + std::string(text) + "» liegt außerhalb des Zahlenbereichs des Programms."_cp;
+    second = "Der bisherige Wert " + value + " bleibt.";
+  } else if (*field->number != typed && !(std::isnan(typed) && std::isnan(*field->number))) {
+    char was[64];
+    std::snprintf(was, sizeof was, "%g", typed);
+    // In the words of the sheet kit's limited fields.
+    if (*field->number == std::floor(typed + 0.1) && typed != std::floor(typed))
+      first = "Eine Anzahl ist ganzzahlig.";
+    else if (typed < 0 && *field->number == -typed)
+      first = "Es zählt der Betrag des Werts."_cp;
+    else if (*field->number > typed)
+      first = "Der Wert darf " + value + " nicht unterschreiten.";
+    else if (*field->number <= 0)
+      first = std::string("Der Wert ") + was + " ist hier nicht zulässig."_cp;
+    else
+      first = "Der Wert darf " + value + " nicht überschreiten."_cp;
+    second = "Übernommen wird "_cp + value + " statt " + was + ".";
+  } else {
+    return;
+  }
+  Init_Message();
+  Fill_Message(first.c_str());
+  Fill_Message(second.c_str());
+  Draw_Message();
+}
 
 void* Clamp_Non_Negative(void* number) {
   auto* d = static_cast<double*>(number);

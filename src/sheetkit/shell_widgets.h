@@ -10,6 +10,12 @@ void* Clamp_At_Least_One(void* number);
 void* Clamp_Unit_Interval(void* number);
 void* Make_Absolute(void* number);
 
+struct View_Item_Rec;
+// After a number field was edited (typed: its value before its value check ran): a typed text
+// that the field did not take (no number, out of range) or a value that the check changed is
+// said in a message box, so that the field never shows silently other than what was typed.
+void Say_Number_Field_Edit(const View_Item_Rec* field, double typed);
+
 // Buttons: each returns the result int's address when a press of this button is reported
 // now (its result int is then 1, for the up-down button 1 upper or 2 lower), else null.
 int* Add_Action_Button(int area, int x, int y, int* result, const char* label, int hover_only);

@@ -13,6 +13,7 @@
 #include "platform/window_events.h"
 #include "platform/window_screen.h"
 #include "sheetkit/choice_lists.h"
+#include "sheetkit/shell_widgets.h"
 #include "sheetkit/text_editor.h"
 #include "sheetkit/view_areas.h"
 #include "sheetkit/view_items.h"
@@ -108,9 +109,13 @@ int Field_Width(const View_Item_Rec* it, bool chain) {
 }
 
 void Call_Check(View_Item_Rec* it) {
-  if (it->check == nullptr) return;
-  if (it->type == VIEW_FLOAT_FIELD) it->check(it->number);
-  else if (it->value != nullptr) it->check(reinterpret_cast<void*>(static_cast<std::intptr_t>(*it->value)));
+  const bool number = it->type == VIEW_FLOAT_FIELD && it->number != nullptr;
+  const double typed = number ? *it->number : 0.0;
+  if (it->check != nullptr) {
+    if (it->type == VIEW_FLOAT_FIELD) it->check(it->number);
+    else if (it->value != nullptr) it->check(reinterpret_cast<void*>(static_cast<std::intptr_t>(*it->value)));
+  }
+  if (number) Say_Number_Field_Edit(it, typed);
 }
 
 // Opens the in-place editor of a field; its result is non-zero when the user went on.

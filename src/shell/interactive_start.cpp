@@ -317,16 +317,7 @@ int Run_Main_Edit_Loop(int view_area, int page_area) {
       case 1: Edit_Print_Options(&Joint_Master.print_options); break;
       case 2: Show_Or_Print_List(0); break;
       case 3: Show_Or_Print_List(1); break;
-      case 4:
-        // The plan tool reads the position's own list and plot file: they are kept first, to
-        // be put back when the session ends without saving.
-        if (Keep_Position_Outputs() != 0) {
-          Say_Position_Outputs_Not_Kept();
-          break;
-        }
-        Build_Print_List();
-        Edit_Plan_with_Drevlin(Component_Id);
-        break;
+      case 4: Run_Plan_Road(); break;
       case 6: Helpview(Get_Page_Help_Topic(page)); break;
       case 7: {
         const int code = End_Editing(Show_End_Editing_Dialog(), view_area);

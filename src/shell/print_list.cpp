@@ -1,6 +1,7 @@
 #include "shell/print_list.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "platform/native_path.h"
 
 #include "environment/out_of_memory.h"
+#include "environment/tool_launch.h"
 #include "foundation/code_page.h"
 #include "foundation/component_files.h"
 #include "foundation/program_globals.h"
@@ -41,6 +43,9 @@ namespace {
 // not be written whole.
 // A stop for want of memory while the list is written leaves no half list that looks current.
 int Write_List(double reserved) {
+  // A list or plot file that the user has write-protected is not replaced (the folder would
+  // let a new file take its name): nothing is verified or written.
+  if (!Protected_Output_Text().empty()) return 1;
   const Out_Of_Memory_Cleanup_Fct before = Set_Out_Of_Memory_Cleanup(Remove_List_And_Temp_Files);
   Forget_Failed_Saves();
   FILE* list = Open_List_File(Position_Number, Position_Title, 1, reserved, Joint_Master.print_options.numbering_off);
@@ -89,7 +94,55 @@ constexpr const char* Preview_Mark = "_VS";
 
 }  // namespace
 
+bool Write_Protected(const std::string& native) {
+  struct stat st {};
+  // A link in the file's place is replaced, never written through: only a file itself counts.
+  if (native.empty() || lstat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  // The bits decide, whoever runs the program: a file no one may write is protected also for
+  // a user whom the system would let write it.
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return access(native.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM);
+}
+
+namespace {
+
+// The name of a file that lies beside the list, as the list is named (with its folder part).
+std::string Name_Beside_List(const std::string& native) {
+  const char* list = List_Path();
+  const std::string list_name = list != nullptr ? list : List_File_Name;
+  std::error_code error;
+  const std::filesystem::path file(native);
+  const std::filesystem::path beside = std::filesystem::absolute(Native_Path(list_name.c_str()), error).parent_path();
+  if (!std::filesystem::equivalent(file.parent_path(), beside, error) || error) return native;
+  const std::size_t cut = list_name.find_last_of("\\/");
+  return (cut == std::string::npos ? std::string() : list_name.substr(0, cut + 1)) + file.filename().string();
+}
+
+}  // namespace
+
+std::string Protected_Output_Text() {
+  const char* list = List_Path();
+  const std::string list_name = list != nullptr ? list : List_File_Name;
+  if (Write_Protected(Native_Path(list_name.c_str())))
+    return "Die Druckliste " + list_name + " kann nicht geschrieben werden" + Unwritable_Reason(Native_Path(list_name.c_str()));
+  const std::string plot = Position_Plot_Path(Sketch_File_Name);
+  if (Write_Protected(plot))
+    return "Die Zeichnungsdatei " + Name_Beside_List(plot) + " kann nicht geschrieben werden" + Unwritable_Reason(plot);
+  return std::string();
+}
+
+std::string Unkept_Outputs_Text() {
+  const std::string failed = Failed_Save_Target();
+  const std::string plot = Position_Plot_Path(Sketch_File_Name);
+  const bool of_plot = !plot.empty() && failed.rfind(plot, 0) == 0;
+  const char* list = List_Path();
+  const std::string shown = of_plot ? Name_Beside_List(plot) : std::string(list != nullptr ? list : List_File_Name);
+  return std::string(of_plot ? "Die Zeichnungsdatei " : "Die Druckliste ") + shown + " kann nicht gesichert werden" +
+         (failed.empty() ? std::string() : Unwritable_Reason(failed));
+}
+
 std::string Unwritten_File_Text() {
+  if (const std::string refused = Protected_Output_Text(); !refused.empty()) return refused;
   const char* list = List_Path();
   const std::string list_name = list != nullptr ? list : List_File_Name;
   const std::string list_native = Native_Path(list_name.c_str());
@@ -120,8 +173,12 @@ std::string Unwritable_Reason(const std::string& native) {
   if (there && S_ISFIFO(st.st_mode)) return " (an ihrer Stelle steht eine FIFO-Datei)";
   if (there && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
     return " (an ihrer Stelle steht keine gewöhnliche Datei)"_cp;
-  if (error == ENOSPC) return " (der Datenträger ist voll)"_cp;
+  if (there && S_ISREG(st.st_mode) && Write_Protected(native)) return " (die Datei ist schreibgeschützt)"_cp;
+  if (error == ENOSPC || error == EDQUOT) return " (der Datenträger ist voll)"_cp;
   if (error == EFBIG) return " (die Dateigröße ist begrenzt)"_cp;
+  if (error == EROFS) return " (der Datenträger ist schreibgeschützt)"_cp;
+  if (error == EACCES || error == EPERM) return " (keine Schreibberechtigung für den Ordner)"_cp;
+  if (error != 0) return " (Systemfehler Nr. " + std::to_string(error) + ")";
   return std::string();
 }
 
@@ -142,9 +199,28 @@ void Report_Nothing_Saved(const std::string& unwritten) {
 
 void Say_Position_Outputs_Not_Kept() {
   Init_Message();
-  Fill_Message("Die Druckliste der Position kann nicht gesichert werden.");
+  Fill_Message((Unkept_Outputs_Text() + ".").c_str());
   Fill_Message("Die Planbearbeitung wird nicht gestartet.");
   Draw_Message();
+}
+
+void Run_Plan_Road() {
+  // The plan tool reads the position's own list and plot file: they are kept first, to be put
+  // back when the session ends without saving.
+  Forget_Failed_Saves();
+  if (Keep_Position_Outputs() != 0) {
+    Say_Position_Outputs_Not_Kept();
+    return;
+  }
+  // A list that cannot be written would leave the tool the old one, which is not the joint's.
+  if (Build_Print_List() != 0) {
+    Init_Message();
+    Fill_Message((Unwritten_File_Text() + ".").c_str());
+    Fill_Message("Die Planbearbeitung wird nicht gestartet.");
+    Draw_Message();
+    return;
+  }
+  Edit_Plan_with_Drevlin(Component_Id);
 }
 
 std::string Preview_List_Suffix() {
@@ -188,11 +264,20 @@ int End_Editing(int outcome, int view_area) {
   }
   if (outcome != 1 && outcome != 2) return -1;
   Forget_Failed_Saves();
+  // A write-protected input, list or plot file is refused before anything is touched.
+  if (const char* input = Get_Component_File_Name(Project_File_Name); input != nullptr && Write_Protected(Native_Path(input))) {
+    Report_Nothing_Saved(Unwritten_Input_Text());
+    return -1;
+  }
   if (outcome == 1) {
+    if (const std::string refused = Protected_Output_Text(); !refused.empty()) {
+      Report_Nothing_Saved(refused);
+      return -1;
+    }
     // The list and plot file are written before the input: the old ones stay aside until the
     // input is saved too, so that a save that fails, or a stop in between, leaves the old pair.
     if (Keep_Position_Outputs() != 0) {
-      Report_Nothing_Saved("Die Druckliste der Position kann nicht gesichert werden");
+      Report_Nothing_Saved(Unkept_Outputs_Text());
       return -1;
     }
     if (Build_Print_List() != 0) {

@@ -19,6 +19,16 @@ std::string Unwritten_File_Text();
 // Why the save of that file (native) failed, as the messages add it: " (an ihrer Stelle steht
 // ein Ordner)", " (der Datenträger ist voll)" …; "" when no reason is known.
 std::string Unwritable_Reason(const std::string& native);
+// 1 when the user has write-protected the file (native): a regular file without any write bit,
+// or one this user may not write. A save refuses such a file rather than replace it.
+bool Write_Protected(const std::string& native);
+// The list or plot file of the position that is write-protected, as the messages name it
+// ("Die Druckliste P1_01.OLI kann nicht geschrieben werden (die Datei ist schreibgeschützt)"),
+// "" when neither is. A list build then writes nothing.
+std::string Protected_Output_Text();
+// Which of the list and plot file could not be set aside before a save or the plan road, and
+// why: "Die Druckliste P1_01.OLI kann nicht gesichert werden (die Dateigröße ist begrenzt)".
+std::string Unkept_Outputs_Text();
 // The same for the input file: "Die Eingabedatei P1_01.INP kann nicht geschrieben werden …".
 std::string Unwritten_Input_Text();
 // The message of a save that failed (unwritten: what could not be written): nothing was saved,
@@ -59,3 +69,6 @@ std::string Preview_List_Suffix();
 std::string Preview_Sketch_File_Name();
 // The message of a plan road that could not keep the position's list and plot file first.
 void Say_Position_Outputs_Not_Kept();
+// The toolbar's PL: keeps the position's list and plot file, writes them anew and runs the
+// plan tool on them; a list that cannot be kept or written is said, and the tool not started.
+void Run_Plan_Road();

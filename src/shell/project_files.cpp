@@ -23,6 +23,7 @@
 #include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_record.h"
+#include "joint/library_profile_check.h"
 #include "joint/project_file.h"
 #include "list/list_file.h"
 #include "list/list_support.h"
@@ -324,6 +325,9 @@ int Read_Project_File() {
   // The joint read holds record units, whatever the page held before.
   Forget_Page_Units();
   const int result = Read_Project_File_Body();
+  // The pages load a library profile by its name: the window says so at once where the stored
+  // dimensions are another profile's (the batch road's list says it in its data check).
+  if (result == 0 && !Refresh_Mode) Reload_Renamed_Library_Profiles(&Joint_Master.geometry, nullptr, 1);
   if (result == 0 && !Refresh_Mode) Unpack_Page_Flags(&Joint_Master);
   return result;
 }
@@ -587,6 +591,8 @@ int Write_Joint_With_Annex(FILE* file, const void*) {
   return failed;
 }
 }  // namespace
+
+std::string Position_Plot_Path(const std::string& sketch) { return Plot_Path(sketch); }
 
 int Save_Project_File() {
   const std::string path = Component_Path(Project_File_Name);

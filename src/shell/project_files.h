@@ -57,6 +57,8 @@ int Graphics_Window_Installed(int application);
 // on only where the separate window can be shown, so that without the program the pages draw
 // the joint sketch themselves.
 int Separate_Graphics_Window_Shown();
+// The plot file of that sketch name (its file name part, in the position's folder), native.
+std::string Position_Plot_Path(const std::string& sketch);
 // Writes the joint record and the annex block to the input file: into a new file beside it
 // that then replaces it, so that a failed write leaves the previous file whole. 0 when saved.
 int Save_Project_File();

@@ -70,7 +70,9 @@ TEST_F(SpacingRulesTest, BoltsTooCloseToTheColumnEdge) {
           Joint_Side_Rec& s = g.sides[0];
           s.e_2 = 50.0;
           s.end_plate.b = g.column.b_fu + 100.0 - 20.0;
-          // Beam flanges as wide as the plate less 90 mm keep the beam-flange rule quiet.
+          // Beam flanges as wide as the plate less 90 mm keep the beam-flange rule quiet (a
+          // beam of its own dimensions, no library profile).
+          s.beam.profile.source = Profile_Source_Parametrised;
           s.beam.profile.b_fo = s.beam.profile.b_fu = s.end_plate.b - 90.0;
         },
         &result);
@@ -197,6 +199,8 @@ TEST_F(SpacingRulesTest, CleatBoltsKeepTheirDistancesInTheFlanges) {
           g.check_bolt_spacings = r.switch_value;
           Joint_Side_Rec& s = g.sides[0];
           s.connection_kind = Connection_Flange_Cleats;
+          // Members of their own widths, no library profiles.
+          s.beam.profile.source = g.column.source = Profile_Source_Parametrised;
           s.beam.profile.b_fo = s.beam.profile.b_fu = r.beam_width;
           g.column.b_fo = g.column.b_fu = r.column_width;
           s.g_a = r.gap;
@@ -312,6 +316,7 @@ TEST_F(SpacingRulesTest, BoxesOfTheFindings) {
     // e'_2 = (b_fc + 2·45 − (b_fc + 100))/2 = −5.0
     s.e_2 = 45.0;
     s.end_plate.b = g.column.b_fu + 100.0;
+    s.beam.profile.source = Profile_Source_Parametrised;  // a beam of its own width
     s.beam.profile.b_fo = s.beam.profile.b_fu = s.end_plate.b - 90.0;
     const int result = Check_Joint_Data(&g, 0, nullptr, 0, 1);
     Free_Joint_Record(&joint);

@@ -199,11 +199,14 @@ TEST_F(KeptOutputs, AFailedSaveLeavesTheOldInputBesideTheOldList) {
     for (const std::string& name : Names()) ASSERT_EQ(name.rfind("probe", 0), std::string::npos) << name;
     Set_Component_Base_Path((root / "P1").c_str());
   }
-  enum class Fault { Size_Limit, Folder_For_Input, Folder_For_List };
+  // A file of mode 0444 in the writable folder was replaced; it is refused by its permission
+  // bits, whoever runs the test. An old list above the size limit cannot be set aside: the box
+  // named neither the file nor why.
+  enum class Fault { Size_Limit, Folder_For_Input, Folder_For_List, Protected_Input, Protected_List, Size_Limit_Aside };
   const struct Case {
     const char* name;
     Fault fault;
-    const char* said;
+    std::string said;
   } cases[] = {
       {"the input cannot be written whole", Fault::Size_Limit,
        "P1_03.INP kann nicht geschrieben werden (die Dateigröße ist begrenzt)."},
@@ -211,6 +214,14 @@ TEST_F(KeptOutputs, AFailedSaveLeavesTheOldInputBesideTheOldList) {
        "P1_03.INP kann nicht geschrieben werden (an ihrer Stelle steht ein Ordner)."},
       {"a folder in the list's place", Fault::Folder_For_List,
        "P1_03.OLI kann nicht geschrieben werden (an ihrer Stelle steht ein Ordner)."},
+      {"a write-protected input", Fault::Protected_Input,
+       "Die Eingabedatei " + (root / "P1_03.INP").string() +
+           " kann nicht geschrieben werden (die Datei ist schreibgeschützt)."},
+      {"a write-protected list", Fault::Protected_List,
+       "P1_03.OLI kann nicht geschrieben werden (die Datei ist schreibgeschützt)."},
+      {"an old list that cannot be set aside", Fault::Size_Limit_Aside,
+       "Die Druckliste " + (root / "P1_03.OLI").string() +
+           " kann nicht gesichert werden (die Dateigröße ist begrenzt)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -220,14 +231,21 @@ TEST_F(KeptOutputs, AFailedSaveLeavesTheOldInputBesideTheOldList) {
       fs::create_directory(root / "P1_03.INP");
     else
       Write("P1_03.INP", "old input\n");
+    const std::string old_list = c.fault == Fault::Size_Limit_Aside ? std::string(limit + 100, 'x') : "old list\n";
     if (c.fault == Fault::Folder_For_List)
       fs::create_directory(root / "P1_03.OLI");
     else
-      Write("P1_03.OLI", "old list\n");
+      Write("P1_03.OLI", old_list);
     Write("P10007.SPF", "old plot\n");
+    if (c.fault == Fault::Protected_Input) {
+      ASSERT_EQ(chmod((root / "P1_03.INP").c_str(), 0444), 0);
+    }
+    if (c.fault == Fault::Protected_List) {
+      ASSERT_EQ(chmod((root / "P1_03.OLI").c_str(), 0444), 0);
+    }
     const std::set<std::string> before = Names();
     int code = 0;
-    if (c.fault == Fault::Size_Limit) {
+    if (c.fault == Fault::Size_Limit || c.fault == Fault::Size_Limit_Aside) {
       File_Size_Limit small(limit);
       ASSERT_TRUE(small.Set());
       code = End_Editing(1);
@@ -240,7 +258,7 @@ TEST_F(KeptOutputs, AFailedSaveLeavesTheOldInputBesideTheOldList) {
       EXPECT_EQ(Read("P1_03.INP"), "old input\n");
     }
     if (c.fault != Fault::Folder_For_List) {
-      EXPECT_EQ(Read("P1_03.OLI"), "old list\n");
+      EXPECT_EQ(Read("P1_03.OLI"), old_list);
     }
     EXPECT_EQ(Read("P10007.SPF"), "old plot\n");
     const std::string transcript = Transcript();

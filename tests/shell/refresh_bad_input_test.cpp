@@ -148,9 +148,11 @@ TEST(RefreshBadInput, RowCountOutOfRangeInATruncatedFileIsAReadError) {
 // input as it was, no backup of the import log; a FIFO without a reader never blocks the run
 // (the time-out would answer 124). Before, a file-size limit ended the run by SIGXFSZ without a
 // word (exit 153) and took the old plot file away, and a folder in the plot file's place was
-// reported as the list.
+// reported as the list. A list or plot file of mode 0444 was replaced (the folder allows a new
+// file to take its name): now it is refused by its permission bits alone, so that the case
+// holds whoever runs the test.
 TEST(RefreshBadInput, ListThatCannotBeWrittenIsAFailure) {
-  enum class In_Place { Old_Files, Fifo, Folder };
+  enum class In_Place { Old_Files, Fifo, Folder, Write_Protected };
   struct Case {
     const char* name;
     In_Place list;
@@ -170,6 +172,10 @@ TEST(RefreshBadInput, ListThatCannotBeWrittenIsAFailure) {
       // Before, the plot file was renamed over a FIFO in its place without a word (exit 1).
       {"FIFO in place of the plot file", In_Place::Old_Files, In_Place::Fifo, "",
        "Die Zeichnungsdatei P10001.SPF kann nicht geschrieben werden (an ihrer Stelle steht eine FIFO-Datei)"},
+      {"write-protected list", In_Place::Write_Protected, In_Place::Old_Files, "",
+       "Die Druckliste P1_01.OLI kann nicht geschrieben werden (die Datei ist schreibgeschützt)"},
+      {"write-protected plot file", In_Place::Old_Files, In_Place::Write_Protected, "",
+       "Die Zeichnungsdatei P10001.SPF kann nicht geschrieben werden (die Datei ist schreibgeschützt)"},
   };
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "position";
   const std::string input = File_Text(example / "P1_01.INP");
@@ -188,6 +194,10 @@ TEST(RefreshBadInput, ListThatCannotBeWrittenIsAFailure) {
         case In_Place::Old_Files: folder.Write(name, old); break;
         case In_Place::Fifo: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
         case In_Place::Folder: ASSERT_TRUE(fs::create_directory(path)); break;
+        case In_Place::Write_Protected:
+          folder.Write(name, old);
+          ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+          break;
       }
     };
     make(c.list, "P1_01.OLI", old_list);
@@ -198,7 +208,7 @@ TEST(RefreshBadInput, ListThatCannotBeWrittenIsAFailure) {
         << folder.Read("err");
     const auto expect_left = [&](In_Place in_place, const char* name, const std::string& old) {
       const fs::file_type type = fs::symlink_status(folder.File(name)).type();
-      if (in_place == In_Place::Old_Files) {
+      if (in_place == In_Place::Old_Files || in_place == In_Place::Write_Protected) {
         EXPECT_EQ(folder.Read(name), old) << name;
       } else {
         EXPECT_EQ(type, in_place == In_Place::Fifo ? fs::file_type::fifo : fs::file_type::directory) << name;
