@@ -6,6 +6,7 @@
 
 #include "elements/element_services.h"
 #include "element_test_support.h"
+#include "weld_test_support.h"
 #include "foundation/refresh_mode.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 
 namespace {
 
+using weld_test::Connection;
+using weld_test::Plate;
 using element_test::File_With;
 using element_test::List_Capture;
 
@@ -24,39 +27,6 @@ constexpr int S235 = 0;
 constexpr int S355 = 2;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-Plate_Rec Plate(int grade, double t) {
-  Plate_Rec p;
-  Init_Plate_Rec(&p);
-  p.material.grade = grade;
-  p.t = t;
-  p.b = p.l = 100;
-  Check_Plate_Rec(&p, nullptr, 0, 0x71, "");
-  return p;
-}
-
-// A connection of two plates with user partial factors (γM2 1.25), verified with the summary.
-struct Connection {
-  Partial_Factor_Rec factors{};
-  Weld_Connection_Rec rec{};
-  Connection(int kind, double a, double l_w, int grade = S235, double t1 = 12, double t2 = 12) {
-    element_test::Use_Annex(0);
-    Init_Partial_Factor_Rec(&factors);
-    factors.gamma_M2 = 1.25;
-    Init_Weld_Connection_Rec(&rec);
-    rec.geometry.kind = kind;
-    rec.geometry.a = a;
-    rec.geometry.l_w = l_w;
-    rec.geometry.full_length = 1;
-    rec.plate_1 = Plate(grade, t1);
-    rec.plate_2 = Plate(grade, t2);
-    rec.partial_factors = &factors;
-    rec.verify = 1;
-    rec.print_summary = 1;
-  }
-  Weld_Connection_Rec* operator->() { return &rec; }
-  Weld_Connection_Rec* get() { return &rec; }
-};
 
 std::string Written(const Weld_Connection_Rec& rec) {
   FILE* f = std::tmpfile();

@@ -5,6 +5,7 @@
 
 #include "elements/element_services.h"
 #include "element_test_support.h"
+#include "weld_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,44 +13,13 @@
 
 namespace {
 
+using weld_test::Connection;
+using weld_test::Plate;
 using element_test::List_Capture;
 
 constexpr int S355 = 2;
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-Plate_Rec Plate(int grade, double t) {
-  Plate_Rec p;
-  Init_Plate_Rec(&p);
-  p.material.grade = grade;
-  p.t = t;
-  p.b = p.l = 100;
-  Check_Plate_Rec(&p, nullptr, 0, 0x71, "");
-  return p;
-}
-
-// A fillet weld over the full length between two plates, user partial factors (γM2 1.25).
-struct Connection {
-  Partial_Factor_Rec factors{};
-  Weld_Connection_Rec rec{};
-  Connection(int kind, double a, double l_w, int grade, double t1, double t2) {
-    element_test::Use_Annex(0);
-    Init_Partial_Factor_Rec(&factors);
-    factors.gamma_M2 = 1.25;
-    Init_Weld_Connection_Rec(&rec);
-    rec.geometry.kind = kind;
-    rec.geometry.a = a;
-    rec.geometry.l_w = l_w;
-    rec.geometry.full_length = 1;
-    rec.plate_1 = Plate(grade, t1);
-    rec.plate_2 = Plate(grade, t2);
-    rec.partial_factors = &factors;
-    rec.verify = 1;
-    rec.print_summary = 1;
-  }
-  Weld_Connection_Rec* operator->() { return &rec; }
-  Weld_Connection_Rec* get() { return &rec; }
-};
 
 // Long welds of a lap joint (EN 1993-1-8 4.11), S355 (f_u 490, β_w 0.9), a = 4, welds on both
 // sides, worked by hand: l_eff 837 > 150·4 = 600, β_Lw,1 = 1.2 − 0.2·837/600 = 0.921;

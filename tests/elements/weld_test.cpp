@@ -2,6 +2,7 @@
 
 #include "elements/element_services.h"
 #include "element_test_support.h"
+#include "weld_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 namespace {
 
+using weld_test::Plate;
 using element_test::File_With;
 using element_test::List_Capture;
 
@@ -21,16 +23,6 @@ Weld_Geometry_Rec Weld(int kind, double a, double l_w, int full_length) {
   w.l_w = l_w;
   w.full_length = full_length;
   return w;
-}
-
-Plate_Rec Plate(int grade, double t) {
-  Plate_Rec p;
-  Init_Plate_Rec(&p);
-  p.material.grade = grade;
-  p.t = t;
-  p.b = p.l = 100;
-  Check_Plate_Rec(&p, nullptr, 0, 0x71, "");
-  return p;
 }
 
 TEST(WeldGeometry, DefaultsAndStandard) {
