@@ -28,6 +28,7 @@ struct Pump_State {
   int drag_stage = 0;        // 1: pressed at the start, 2: moved to the end while held
   int drag_x = 0, drag_y = 0;
   bool ended_press = false;  // alternates press and release once the session has ended
+  bool kept_press = false;   // a press put back: the next poll reports it once more
   int idle = 0;
   int idle_credit = 0;       // polls still owed by an "idle N" event
   int timer = 0;
@@ -56,6 +57,14 @@ void Note(const std::string& text) { Transcript_Line("script", text, Transcript_
 void Release() {
   M_LEFT = 0;
   M_RIGHT = 0;
+}
+
+// Where the user's pointer is: on the screen, but not held inside a rectangle that the program
+// confines the pointer to (an open choice list): a press beside the list is a press beside it,
+// which cancels the list, and a pointer that has left the list leaves its highlight as it is.
+void Pointer_At(int x, int y) {
+  M_XPOS = std::clamp(x, 0, NPIXEL_X - 1);
+  M_YPOS = std::clamp(y, 0, NPIXEL_Y - 1);
 }
 
 // A far-away press, so that modal loops of an ended session find their way out.
@@ -195,7 +204,7 @@ int Poll_Message(KWQ_Message_Rec* rec) {
   // A drag holds its press while the pointer moves to the end; then it is released.
   if (p.drag_stage == 1) {
     p.drag_stage = 2;
-    Init_Mouse_Position(p.drag_x, p.drag_y);
+    Pointer_At(p.drag_x, p.drag_y);
     M_LEFT = 1;
     if (rec != nullptr) {
       rec->kind = KWQ_MSG_MOVE;
@@ -205,6 +214,18 @@ int Poll_Message(KWQ_Message_Rec* rec) {
     return KWQ_MSG_MOVE;
   }
   if (p.drag_stage == 2) p.drag_stage = 0;
+  if (p.kept_press) {
+    p.kept_press = false;
+    M_LEFT = 1;
+    // A scripted press is released at the poll after; a live one when the user lets go.
+    if (!live_on) p.press_down = true;
+    if (rec != nullptr) {
+      rec->kind = KWQ_MSG_BUTTON_DOWN;
+      rec->x = M_XPOS;
+      rec->y = M_YPOS;
+    }
+    return KWQ_MSG_BUTTON_DOWN;
+  }
   // A press lasts one poll, also one that the program set itself.
   if (p.press_down || (!live_on && (M_LEFT || M_RIGHT))) {
     p.press_down = false;
@@ -238,19 +259,19 @@ int Poll_Message(KWQ_Message_Rec* rec) {
     int kind = KWQ_MSG_IDLE;
     switch (ev->kind) {
       case UI_Event_Kind::Move:
-        Init_Mouse_Position(ev->x, ev->y);
+        Pointer_At(ev->x, ev->y);
         kind = KWQ_MSG_MOVE;
         break;
       case UI_Event_Kind::Click:
       case UI_Event_Kind::Double_Click:
-        Init_Mouse_Position(ev->x, ev->y);
+        Pointer_At(ev->x, ev->y);
         M_LEFT = 1;
         M_N = ev->kind == UI_Event_Kind::Double_Click ? 2 : 1;
         p.press_down = true;
         kind = KWQ_MSG_BUTTON_DOWN;
         break;
       case UI_Event_Kind::Drag:
-        Init_Mouse_Position(ev->x, ev->y);
+        Pointer_At(ev->x, ev->y);
         M_LEFT = 1;
         M_N = 1;
         p.drag_stage = 1;
@@ -259,21 +280,21 @@ int Poll_Message(KWQ_Message_Rec* rec) {
         kind = KWQ_MSG_BUTTON_DOWN;
         break;
       case UI_Event_Kind::Right_Click:
-        Init_Mouse_Position(ev->x, ev->y);
+        Pointer_At(ev->x, ev->y);
         M_RIGHT = 1;
         M_N = 1;
         p.press_down = true;
         kind = KWQ_MSG_RIGHT_DOWN;
         break;
       case UI_Event_Kind::Press:
-        Init_Mouse_Position(ev->x, ev->y);
+        Pointer_At(ev->x, ev->y);
         if (ev->x2 == 2) M_RIGHT = 1;
         else M_LEFT = 1;
         M_N = ev->y2 > 1 ? 2 : 1;
         kind = ev->x2 == 2 ? KWQ_MSG_RIGHT_DOWN : KWQ_MSG_BUTTON_DOWN;
         break;
       case UI_Event_Kind::Release:
-        Init_Mouse_Position(ev->x, ev->y);
+        Pointer_At(ev->x, ev->y);
         if (ev->x2 == 2) M_RIGHT = 0;
         else M_LEFT = 0;
         kind = KWQ_MSG_BUTTON_UP;
@@ -348,6 +369,14 @@ int Get_Mouse_Event() {
   InitKWQMessage(&rec);
   GetKWQMessage(&rec, 0);
   return M_LEFT;
+}
+
+void KWQ_Put_Back_Press() {
+  Pump_State& p = P();
+  if (!M_LEFT || p.ended) return;
+  p.kept_press = true;
+  p.press_down = false;
+  M_LEFT = 0;
 }
 
 int hitkey() { return P().keys.empty() ? 0 : P().keys.front(); }

@@ -46,6 +46,11 @@ void Activate_Call_Allways_Function(int on);
 int GetKWQMessage(KWQ_Message_Rec* rec, int mask);
 // Polls one message and returns 1 while the left button is down.
 int Get_Mouse_Event();
+// Puts the left press that is down back for whoever polls next: the button reads as up, and
+// the next poll reports the press once more at the same place (a press that ended a text
+// editor, or that fell beside the area that was waiting, belongs to what lies under the
+// pointer). Nothing when the button is up.
+void KWQ_Put_Back_Press();
 // The pending key (it stays pending), or 0.
 int hitkey();
 // Takes the pending key (0 when none).

@@ -172,17 +172,23 @@ void Scroll_Field_Into_View(Scrollable_View_Area_Rec* a, const View_Item_Rec* it
   Redraw(a);
 }
 
+bool Is_Choice(const View_Item_Rec* it) { return it->type == VIEW_CHOICE_LIST || it->type == VIEW_PICTURE_CHOICE; }
+
 int In_Place_Edit(Scrollable_View_Area_Rec* a, View_Item_Rec* it) {
   while (M_LEFT) Get_Mouse_Event();
   while (hitkey() != 0) getkey();
   int m = Open_Field_Editor(a, it);
-  if (m == 0) {
+  // A choice ends the editing: a list opens only when its own field is clicked, never because
+  // the one before it was chosen from (the next press would choose or be lost there).
+  if (m == 0 || Is_Choice(it)) {
     Redraw(a);
     return 1;
   }
   Redraw(a);
   for (View_Item_Rec* next = it->next; next != nullptr && m != 0; next = next->next) {
     if (!Is_Field(next) || !View_Item_Active(next)) continue;
+    // Going on with Tab stops before a list, for the same reason.
+    if (Is_Choice(next)) break;
     Scroll_Field_Into_View(a, next, Field_Width(next, true));
     m = Open_Field_Editor(a, next);
   }
@@ -267,11 +273,20 @@ void Wait_View_Area_Event(int area) {
   // A pointer that has left the area already (an earlier wait took the move out of it) leaves
   // the next event to the sheet: a press on a register tab right after the move must reach it.
   if (!pointer_inside()) return;
+  // A press that came with the pointer's leaving the area belongs to what lies under it (a tab,
+  // the toolbar, another area): it is put back for the sheet editor rather than taken here.
+  const auto left_with_press = [a] {
+    const Screen_Rect r = Screen_Of(a);
+    if (M_LEFT && !Inside(M_XPOS, M_YPOS, r.x0, r.y0, r.x1, r.y1)) KWQ_Put_Back_Press();
+  };
   for (;;) {
     if (a->stop_flag != nullptr && *a->stop_flag != 0) return;
     GetKWQMessage(&msg, mask);
     if (KWQ_Session_Ended()) return;
-    if (!pointer_inside()) return;
+    if (!pointer_inside()) {
+      left_with_press();
+      return;
+    }
     if (Wait_Ends(a)) return;
     // Hovering over image buttons and click areas with a cursor or label.
     for (View_Item_Rec* it = a->first_item; it != nullptr; it = it->next) {
@@ -291,11 +306,18 @@ void Wait_View_Area_Event(int area) {
       for (;;) {
         GetKWQMessage(&msg, mask);
         if (KWQ_Session_Ended()) return;
-        if (!Inside(M_XPOS, M_YPOS, x0, y0, x1, y1) || !pointer_inside()) break;
+        if (!pointer_inside()) {
+          left_with_press();
+          ended = true;
+          break;
+        }
+        // A press that moved the pointer off the item ends the wait too: it is not lost to
+        // the next poll.
         if (Wait_Ends(a)) {
           ended = true;
           break;
         }
+        if (!Inside(M_XPOS, M_YPOS, x0, y0, x1, y1)) break;
       }
       if (label != nullptr) Show_Hover_Label(nullptr, 0);
       if (button) Image_Button_Sprite(a, it, 1);
@@ -381,7 +403,9 @@ int Edit_Scrollable_View_Area(int area) {
           break;
         case VIEW_TEXT_EDITOR:
           if (!Inside(M_XPOS, M_YPOS, x, y, r.x0 + it->x1 - sx, r.y0 + it->y1 - sy)) break;
+          // The press that ended the editing is the next event: it reaches what it fell on.
           Edit_Text_Editor_Item(it, r.x0, r.y0, r.x1, r.y1, sx, sy);
+          KWQ_Put_Back_Press();
           return 0;
         default:
           break;

@@ -2,6 +2,7 @@
 // 100) over one view area, rebuilt on every pass as the program's pages do.
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -41,6 +42,8 @@ class Page_Fixture {
   static constexpr int X0 = 100, Y0 = 100, X1 = 600, Y1 = 500;
 
   explicit Page_Fixture(const std::string& script, int h_slider = 0, int v_slider = 0) {
+    // The pictures the sheets draw come from the generated DATA folder, as the program's do.
+    setenv("DATA", JX_DATA_DIR, 0);
     KWQ_Reset_Sheets();
     Reset_View_Area_Slots();
     KWQ_Set_Session_End_Handler(Page_Session_End);

@@ -1,5 +1,7 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +11,7 @@
 #include "list/wrapped_list_text.h"
 #include "sheetkit/wrapped_view_text.h"
 #include "list/list_stream.h"
+#include "fixtures/temp_folder.h"
 #include "sheetkit/page_fixture.h"
 
 namespace {
@@ -57,6 +60,32 @@ TEST(UserComment, CancelKeepsTheTextConfirmGivesANewOne) {
     EXPECT_STREQ(edited, "alt");
     std::free(edited);
   }
+}
+
+// The remark typed into the editor (a click into its first line at (355, 415))
+// is confirmed by the first press on "bestätigen": the press that ends the editing reaches the
+// button. The sheet shows its three buttons in their normal look, the pale face inside each
+// frame (the buttons from x 814, 854 and 894 at y 361), where the sheet's own background
+// (255, 251, 240) would be if they were not drawn.
+TEST(UserComment, TheSheetShowsItsButtonsAndTheFirstPressAfterTypingConfirms) {
+  Temp_Folder temp;
+  const std::string shot = temp.Path() + "/sheet.png";
+  Page_Fixture page("click 355 415\ntype Hallo\nsnapshot " + shot + "\n" + Click_Confirm + "end\n");
+  char* edited = Edit_User_Comment(nullptr, "Vorbemerkungen");
+  ASSERT_NE(edited, nullptr) << page.transcript.Text();
+  EXPECT_STREQ(edited, "Hallo\n");  // typed before the editor's line feed
+  std::free(edited);
+  cairo_surface_t* image = cairo_image_surface_create_from_png(shot.c_str());
+  ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+  const auto pixel = [&](int x, int y) {
+    const unsigned char* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
+    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+  };
+  for (const int x0 : {814, 854, 894}) {
+    EXPECT_EQ(pixel(x0 + 8, 361 + 8), 0xF8F8F8u) << x0;
+    EXPECT_EQ(pixel(x0 - 3, 361 + 8), 0xFFFBF0u) << x0;  // beside the button: the sheet
+  }
+  cairo_surface_destroy(image);
 }
 
 TEST(UserComment, RoomAndWidth) {

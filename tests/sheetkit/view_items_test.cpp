@@ -216,6 +216,77 @@ TEST(ViewEvents, ChoiceListTakesAChoiceByDownAndEnter) {
   EXPECT_EQ(grade, 2);
 }
 
+// A list of four entries on the field at screen (140, 210) opens below it, from y 215 to 273
+// and x 133 to 173; the check box at screen (400, 400) lies beside it.
+TEST(ChoiceLists, APressBesideTheListChoosesNothingAndReachesNothingEnterTakesTheHighlight) {
+  const View_Choice_Entry entries[] = {{0, "S235"}, {0, "S275"}, {0, "S355"}, {0, "S460"}};
+  struct Case {
+    const char* script;
+    int grade;
+  } cases[] = {
+      {"click 150 205\nclick 385 396\nend\n", 1},                        // beside the list: cancelled
+      {"click 150 205\nclick 150 270\nend\n", 3},                        // on its last row: chosen
+      {"click 150 205\nkey Down\nmove 385 396\nkey Enter\nend\n", 2},    // Enter, the pointer away
+  };
+  for (const Case& c : cases) {
+    Page_Fixture page(c.script);
+    int grade = 1, box = 0;
+    auto build = [&](int area) {
+      Add_View_Choice_List(area, 40, 110, entries, 4096, 8, 4, &grade, nullptr);
+      Add_View_Check_Box(area, 300, 300, nullptr, 4096, Black(), &box, nullptr);
+    };
+    EXPECT_EQ(page.Pass(build), 100) << c.script;
+    EXPECT_EQ(grade, c.grade) << c.script;
+    EXPECT_EQ(page.Pass(build), KWQ_SESSION_ENDED) << c.script;
+    EXPECT_EQ(box, 0) << c.script;  // the press that closed the list went nowhere else
+  }
+}
+
+// Editing goes on from a field left with Tab, but never into a list, and a choice opens no
+// list after it: the next press reaches the page (the check box at screen (400, 400)).
+TEST(ChoiceLists, AListOpensOnlyWhenItsFieldIsClicked) {
+  const View_Choice_Entry sizes[] = {{0, "M16"}, {0, "M20"}, {0, "M24"}};
+  const View_Choice_Entry classes[] = {{0, "8.8"}, {0, "10.9"}, {0, "80"}};
+  struct Case {
+    const char* script;
+    double number;
+    int size;
+  } cases[] = {
+      {"click 150 175\nvalue@Tab 5\nclick 385 396\nend\n", 5, 0},
+      {"click 150 205\nkey Down\nkey Enter\nclick 385 396\nend\n", 0, 1},
+  };
+  for (const Case& c : cases) {
+    Page_Fixture page(c.script);
+    double number = 0;
+    int size = 0, strength = 1, box = 0;
+    auto build = [&](int area) {
+      Add_View_Float_Field(area, 40, 80, &number, "%6.1f", 4096, Black(), nullptr);
+      Add_View_Choice_List(area, 40, 110, sizes, 4096, 8, 3, &size, nullptr);
+      Add_View_Choice_List(area, 40, 140, classes, 4096, 8, 3, &strength, nullptr);
+      Add_View_Check_Box(area, 300, 300, nullptr, 4096, Black(), &box, nullptr);
+    };
+    EXPECT_EQ(page.Pass(build), 100) << c.script;
+    EXPECT_EQ(page.Pass(build), 100) << c.script;
+    EXPECT_DOUBLE_EQ(number, c.number) << c.script;
+    EXPECT_EQ(size, c.size) << c.script;
+    EXPECT_EQ(strength, 1) << c.script;
+    EXPECT_EQ(box, 1) << c.script;
+  }
+}
+
+// The pointer moves into the area and the next press falls beside it, on the sheet's other
+// escape area: the area's wait ends there and leaves the press to the sheet editor.
+TEST(ViewEvents, APressBesideTheAreaAfterAMoveIntoItReachesTheSheet) {
+  Page_Fixture page("move 300 300\nclick 660 120\nend\n");
+  Add_Escape_Area_to_PS(640, 100, 690, 140, 1, 7);
+  int box = 0;
+  auto build = [&](int area) { Add_View_Check_Box(area, 300, 300, nullptr, 4096, Black(), &box, nullptr); };
+  EXPECT_EQ(page.Pass(build), 100);
+  EXPECT_EQ(page.edit_result, 0);
+  EXPECT_EQ(Edit_Prop_Sheet(), 7);
+  EXPECT_EQ(box, 0);
+}
+
 TEST(ChoiceLists, TextListPlacement) {
   Page_Fixture page("end\n");
   std::vector<View_Choice_Entry> entries(100, View_Choice_Entry{0, "x"});

@@ -49,6 +49,8 @@ struct Point {
   int x = -1, y = -1;
 };
 
+std::string Click_At(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
+
 class InteractiveRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -84,14 +86,16 @@ class InteractiveRun : public ::testing::Test {
     Unpack_Page_Flags(&Joint_Master);
     Run_Pending_Page_Actions(&Joint_Master);
   }
-  // Where a page built from the current joint places the first item of the type (and label).
-  static Point Find_Item(const std::function<void(int)>& build, int type, const char* label) {
+  // Where a page built from the current joint places the first item of the type (and label),
+  // or the one that many places further on.
+  static Point Find_Item(const std::function<void(int)>& build, int type, const char* label, int further = 0) {
     Page_Fixture page("end\n");
     Clear_Scrollable_View_Area(page.area);
     build(page.area);
     Point p;
     for (const View_Item_Rec* it = View_Area(page.area)->first_item; it != nullptr; it = it->next)
-      if (it->type == type && (label == nullptr || (it->text != nullptr && std::strcmp(it->text, label) == 0))) {
+      if (it->type == type && (label == nullptr || (it->text != nullptr && std::strcmp(it->text, label) == 0)) &&
+          further-- == 0) {
         p = {Page_X + it->x0, Page_Y + it->y0};
         break;
       }
@@ -252,6 +256,86 @@ TEST_F(InteractiveRun, ChosenRegisterTabIsRaised) {
     EXPECT_GT(inked(tabs[i]), 20) << "tab " << tabs[i].code;
   }
   cairo_surface_destroy(s);
+}
+
+// A drop-down list of the settings page takes only what is chosen: a press beside it cancels
+// and reaches nothing behind it, Enter takes the highlighted entry wherever the pointer is,
+// and choosing a bolt size opens no other list. The example: S235 (f_y 235 N/mm² up to 40 mm,
+// EN 10025-2), bolts M20 10.9; the entry after S235 is S275, the one after M20 is M22.
+TEST_F(InteractiveRun, ChoiceListTakesOnlyWhatIsChosen) {
+  const auto settings = [](int a) { Draw_Settings_Page(a, 0, 0, 1279); };
+  // The page's lists in order: steel grade, fastener kind, bolt size, strength class.
+  const Point grade = Find_Item(settings, VIEW_CHOICE_LIST, nullptr, 0);
+  const Point size = Find_Item(settings, VIEW_CHOICE_LIST, nullptr, 2);
+  Point box = Find_Item(settings, VIEW_CHECK_BOX, "Rotationssteifigkeit");
+  ASSERT_GE(grade.x, 0);
+  ASSERT_GE(size.x, 0);
+  ASSERT_GE(box.x, 0);
+  box = {box.x + 2, box.y - 4};
+  const auto open = [](Point field) { return "click " + std::to_string(field.x + 5) + " " + std::to_string(field.y - 4) + "\n"; };
+  const auto press = [](Point p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; };
+  ASSERT_DOUBLE_EQ(Joint_Master.material.f_y_40, 235);
+  ASSERT_DOUBLE_EQ(Joint_Master.bolts.d, 20);
+  ASSERT_EQ(Joint_Master.rotational_stiffness, 0);
+  const int bolt_class = Joint_Master.bolts.strength_class;
+  struct Case {
+    const char* what;
+    std::string steps;
+    double f_y, d;
+    int box;
+  } cases[] = {
+      {"a press beside the open list, on a check box", open(grade) + press(box), 235, 20, 0},
+      {"Down, the pointer leaves the list, Enter", open(grade) + "key Down\nmove 600 800\nkey Enter\n", 275, 20, 0},
+      {"a bolt size chosen, then a press on the page", open(size) + "key Down\nkey Enter\n" + press(box), 235, 22, 1},
+  };
+  for (const Case& c : cases) {
+    fs::copy_file(fs::path(JX_SOURCE_DIR) / "examples/position/P1_01.INP", folder / "P1_01.INP",
+                  fs::copy_options::overwrite_existing);
+    // The end dialog opens at the first press on the toolbar's X: the program saves and ends with 1.
+    ASSERT_EQ(Run(c.steps + End + Dialog_Ok), 1) << c.what << "\n" << Transcript();
+    Load_Example();
+    EXPECT_DOUBLE_EQ(Joint_Master.material.f_y_40, c.f_y) << c.what;
+    EXPECT_DOUBLE_EQ(Joint_Master.bolts.d, c.d) << c.what;
+    EXPECT_EQ(Joint_Master.bolts.strength_class, bolt_class) << c.what;
+    EXPECT_EQ(Joint_Master.rotational_stiffness, c.box) << c.what;
+  }
+}
+
+// After a row of the load table is deleted or duplicated, the pointer crosses the page and the
+// first press on the toolbar's X opens the end dialog: the session saves (exit 1) one load
+// combination less or more than the example's two.
+TEST_F(InteractiveRun, TheXAfterARowEditOpensTheEndDialogAtOnce) {
+  const auto loads = [](int a) { Draw_Loads_Page(a, 0, 0, 1279); };
+  const Point remove = Find_Item(loads, VIEW_CLICK_AREA, "Zeile löschen"_cp, 1);
+  const Point copy = Find_Item(loads, VIEW_CLICK_AREA, "Zeile duplizieren", 1);
+  ASSERT_GE(remove.x, 0);
+  ASSERT_GE(copy.x, 0);
+  ASSERT_EQ(Joint_Master.load_set.count, 2);
+  const struct {
+    Point icon;
+    int count;
+  } cases[] = {{remove, 1}, {copy, 3}};
+  for (const auto& c : cases) {
+    fs::copy_file(fs::path(JX_SOURCE_DIR) / "examples/position/P1_01.INP", folder / "P1_01.INP",
+                  fs::copy_options::overwrite_existing);
+    ASSERT_EQ(Run("tab 10004\n" + Click_At(c.icon.x + 5, c.icon.y + 5) + "move 600 800\n" + End + Dialog_Ok), 1)
+        << c.count << "\n" << Transcript();
+    Load_Example();
+    EXPECT_EQ(Joint_Master.load_set.count, c.count);
+  }
+}
+
+// The remark of the list ("DE", then "Vorbemerkungen"): typed into the remark sheet's editor
+// and confirmed with the first press on "bestätigen" (the sheet's third button from x 894,
+// y 361 of the 1280 × 1024 screen), kept by the print options' OK and saved.
+TEST_F(InteractiveRun, TypedRemarkIsConfirmedAndSaved) {
+  const std::string print_options = "click 1024 27\n", remark = "click 507 305\n", editor = "click 355 415\n";
+  const std::string confirm = "click 910 380\n", options_ok = "click 802 785\n";
+  ASSERT_EQ(Run(print_options + remark + editor + "type Vorab\n" + confirm + options_ok + End + Dialog_Ok), 1)
+      << Transcript();
+  Load_Example();
+  ASSERT_NE(Joint_Master.print_options.preface, nullptr);
+  EXPECT_STREQ(Joint_Master.print_options.preface, "Vorab\n");
 }
 
 // The program in its window on a virtual X server: the steps a user makes with the mouse and
@@ -508,4 +592,52 @@ TEST_F(WindowSession, JointSketchInTheWindowIsTheScriptedOne) {
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
   }
   EXPECT_EQ(virtual_display::Exit_Code(folder.string(), "window"), "0\n") << File_Text(folder / "window.log");
+}
+
+// The drop-down lists in the program's window with real pointer presses: a press beside an
+// open list chooses nothing and does not reach the check box it fell on, a chosen bolt size
+// opens no class list (the next press reaches the box), Enter takes the highlighted grade with
+// the pointer far from the list, and the toolbar's X opens the end dialog at its first press.
+// The example: S235 and M20 10.9; Down gives S275 and M22.
+TEST_F(WindowSession, ChoiceListsTakeOnlyWhatIsChosen) {
+  const auto settings = [](int a) { Draw_Settings_Page(a, 0, 0, 1279); };
+  Point grade = Find_Item(settings, VIEW_CHOICE_LIST, nullptr, 0);
+  Point size = Find_Item(settings, VIEW_CHOICE_LIST, nullptr, 2);
+  ASSERT_GE(grade.x, 0);
+  ASSERT_GE(size.x, 0);
+  grade = {grade.x + 5, grade.y - 4};
+  size = {size.x + 5, size.y - 4};
+  const int bolt_class = Joint_Master.bolts.strength_class;
+  Start_In_Window();
+  const unsigned long w = Window_Shown();
+  ASSERT_NE(w, 0u) << File_Text(folder / "window.log") << File_Text(folder / "xvfb.log");
+  const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); };
+  server.Click(w, grade.x, grade.y);
+  pause();
+  server.Click(w, box.x, box.y);
+  pause();
+  server.Click(w, size.x, size.y);
+  pause();
+  server.X("key Down");
+  server.X("key Return");
+  pause();
+  server.Click(w, box.x, box.y);
+  pause();
+  server.Click(w, grade.x, grade.y);
+  pause();
+  server.X("key Down");
+  server.X("mousemove --sync 600 800");
+  pause();
+  server.X("key Return");
+  pause();
+  for (const Point p : {Point{1249, 27}, Point{740, 570}}) {
+    server.Click(w, p.x, p.y);
+    pause();
+  }
+  EXPECT_EQ(virtual_display::Exit_Code(folder.string(), "window"), "1\n") << File_Text(folder / "window.log");
+  Load_Example();
+  EXPECT_DOUBLE_EQ(Joint_Master.material.f_y_40, 275);
+  EXPECT_DOUBLE_EQ(Joint_Master.bolts.d, 22);
+  EXPECT_EQ(Joint_Master.bolts.strength_class, bolt_class);
+  EXPECT_EQ(Joint_Master.rotational_stiffness, 1);
 }

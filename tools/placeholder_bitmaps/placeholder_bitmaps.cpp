@@ -328,14 +328,19 @@ int main(int argc, char** argv) {
     ok &= c.Save(dir + "/UComment.bmp");
   }
   {
-    // Three sprites of 36 × 36 one above the other: cancel, help, confirm.
-    Canvas c(36, 108, 255, 251, 240);
+    // The remark sheet's buttons, cancel, help and confirm, in rows of 36 × 36 one above the
+    // other; each row holds the four looks of its button side by side (inactive, normal,
+    // hover, pressed), as the sheet's image buttons cut them.
+    Canvas c(4 * 36, 108, 255, 251, 240);
     const char* labels[3] = {"X", "?", "OK"};
     const int colours[3] = {0xC04040, 0x4060C0, 0x40A040};
-    for (int k = 0; k < 3; ++k) {
-      c.Box(2, 36 * k + 2, 32, 32, 0xF8F8F8, colours[k]);
-      c.Label(18, 36 * k + 18, 11, labels[k], colours[k]);
-    }
+    const int fills[4] = {0xE0E0E0, 0xF8F8F8, 0xFFF4C0, 0xA0B8E0};
+    for (int k = 0; k < 3; ++k)
+      for (int look = 0; look < 4; ++look) {
+        const int colour = look == 0 ? 0x909090 : colours[k];
+        c.Box(36 * look + 2, 36 * k + 2, 32, 32, fills[look], colour);
+        c.Label(36 * look + 18, 36 * k + 18, 11, labels[k], colour);
+      }
     ok &= c.Save(dir + "/Glory3.bmp");
   }
   {
