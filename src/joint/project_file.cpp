@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
@@ -606,6 +607,32 @@ bool Other_Application(const Ctx& c, bool own_only) {
   return own_only && !Variant_Import_Flag && !Joint_Belongs_To_Application(c.g, Application());
 }
 
+std::string Refused_Value;
+
+// A choice the pages show by two switches holds 0, 1 or 2. Another value is neither shown
+// nor verified as read: the file is refused, naming the first such field, before anything
+// maps it to a choice.
+bool Choices_In_Range(const Joint_Geometry_Rec& g) {
+  struct Choice {
+    const char* name;
+    int value;
+  };
+  const Choice choices[] = {
+      {"Stegsteifen der Stütze"_cp, g.column_stiffeners},
+      {"Stegsteifen des Trägers rechts"_cp, g.sides[0].beam.beam_stiffeners},
+      {"Stegsteifen des Trägers links"_cp, g.sides[1].beam.beam_stiffeners},
+      {"thermische Trennschicht rechts", g.sides[0].n_separation_layers},
+      {"thermische Trennschicht links", g.sides[1].n_separation_layers},
+      {"Schraubenabstände überprüfen"_cp, g.check_bolt_spacings},
+  };
+  for (const Choice& choice : choices)
+    if (choice.value < 0 || choice.value > 2) {
+      Refused_Value = std::string(choice.name) + " = " + std::to_string(choice.value) + ", zulässig sind 0 bis 2"_cp;
+      return false;
+    }
+  return true;
+}
+
 int Read_Body(Ctx& c, FILE* file, int saved_graphics_window, bool own_only) {
   Joint_Rec* joint = c.j;
   if (std::fscanf(file, "%d", &c.fv) != 1) return 1;
@@ -629,6 +656,7 @@ int Read_Body(Ctx& c, FILE* file, int saved_graphics_window, bool own_only) {
   }
   if (Walk(c, file, Joint_Layout + skip_header, static_cast<int>(std::size(Joint_Layout)) - skip_header) != 0) return 1;
   if (Other_Application(c, own_only)) return Joint_File_Other_Application;
+  if (!Choices_In_Range(*c.g)) return 1;
   Migrate(c, saved_graphics_window);
   if (!Adapt_To_Variant(c)) return 0;
   return 0;
@@ -659,6 +687,7 @@ namespace {
 int Read_Joint(FILE* file, Joint_Rec* joint, bool own_only) {
   if (file == nullptr || joint == nullptr) return 1;
   const int saved_graphics_window = joint->separate_graphics_window;
+  Refused_Value.clear();
   Init_New_Joint_Record(joint);
   Ctx c{};
   c.j = joint;
@@ -675,3 +704,5 @@ int Read_Joint(FILE* file, Joint_Rec* joint, bool own_only) {
 int Read_Joint_File(FILE* file, Joint_Rec* joint) { return Read_Joint(file, joint, false); }
 
 int Read_Own_Joint_File(FILE* file, Joint_Rec* joint) { return Read_Joint(file, joint, true); }
+
+const char* Joint_File_Refused_Value() { return Refused_Value.c_str(); }

@@ -13,8 +13,9 @@ inline constexpr int Joint_File_Version = 18;
 inline constexpr int Joint_Data_Version = 46;
 
 // 0 read and adapted; 2 the file begins with a negative number (a new position: the
-// defaults of a new joint); 1 read error, a newer version or a refused import. Whatever
-// the result, the joint ends normalised by a silent data check.
+// defaults of a new joint); 1 read error, a newer version, a refused import or a refused
+// choice value (Joint_File_Refused_Value). Whatever the result, the joint ends normalised
+// by a silent data check.
 int Read_Joint_File(FILE* file, Joint_Rec* joint);
 // The position's own input: as Read_Joint_File, but a joint that belongs to another
 // application than the running one (Joint_Belongs_To_Application) is not adapted to it: the
@@ -22,6 +23,11 @@ int Read_Joint_File(FILE* file, Joint_Rec* joint);
 // (not migrated, not checked), so that the caller can say which application fits.
 inline constexpr int Joint_File_Other_Application = 3;
 int Read_Own_Joint_File(FILE* file, Joint_Rec* joint);
+// Why the last read ended with 1 where every number was read: a choice value that no page
+// can show and the verification does not know (the column's or a beam's stiffeners, a
+// separation layer, the bolt-spacing check outside 0 … 2), named with its value, e.g.
+// "Stegsteifen der Stütze = 3, zulässig sind 0 bis 2" in code page 850; empty otherwise.
+const char* Joint_File_Refused_Value();
 // 0, or 1 at the first failed write.
 int Write_Joint_File(FILE* file, const Joint_Rec* joint);
 // The layout as an older program wrote it (the fields the two versions gate); the embedded

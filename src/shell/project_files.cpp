@@ -63,10 +63,11 @@ bool Path_Exists(const std::string& path) { return !path.empty() && access(path.
 
 // The read failure of the input file (the joint is then reset) or of an exchange file (the
 // joint stays as it was). kept: the name under which the unreadable input was kept, if any.
-void Show_Read_Failure_Box(bool joint_kept = false, const std::string& kept = "") {
+void Show_Read_Failure_Box(bool joint_kept = false, const std::string& kept = "", const std::string& refused = "") {
   Init_Message();
   Set_Message_Title("Lesefehler");
   Fill_Message("Die Daten können nicht gelesen werden!"_cp);
+  if (!refused.empty()) Fill_Message(("Unzulässiger Wert: "_cp + refused).c_str());
   if (joint_kept) {
     Fill_Message("Die bisherigen Daten bleiben erhalten.");
   } else {
@@ -89,10 +90,11 @@ std::string Keep_Unreadable_Input(const std::string& input) {
 
 // The batch road cannot go on without its input: say so on standard error and take the old
 // list away, so that the environment shows no stale list as the result of this run.
-int Fail_Batch_Read(const std::string& input) {
+int Fail_Batch_Read(const std::string& input, const std::string& refused = "") {
+  const std::string why = refused.empty() ? "" : " (unzulässiger Wert: "_cp + refused + ")";
   std::fprintf(stderr, "%s\n",
                Cp850_To_Utf8(std::string("jxec3: Lesefehler: Die Eingabedatei ") + input +
-                             " kann nicht gelesen werden; keine Liste erstellt."_cp)
+                             " kann nicht gelesen werden" + why + "; keine Liste erstellt."_cp)
                    .c_str());
   Remove_Regular_Component_File(List_File_Name);
   return 2;
@@ -306,11 +308,12 @@ int Read_Project_File_Body() {
   }
   if (result != 2) {
     if (result != 0) {
+      const std::string refused = Joint_File_Refused_Value();
       if (Refresh_Mode) {
         std::fclose(file);
-        return Fail_Batch_Read(input);
+        return Fail_Batch_Read(input, refused);
       }
-      Show_Read_Failure_Box(false, Keep_Unreadable_Input(input));
+      Show_Read_Failure_Box(false, Keep_Unreadable_Input(input), refused);
       Reset_Joint_Record(&Joint_Master);
     }
   }

@@ -332,6 +332,49 @@ TEST_F(ProjectFileTest, NewPositionsNewerVersionsAndBadFiles) {
   EXPECT_EQ(Read_From(nan_file, &back), 1);
 }
 
+// A choice shown by two switches holds 0, 1 or 2. Before, 3 column stiffeners, 3 beam
+// stiffeners, 3 separation layers or the bolt-spacing check 3 were read and then written back
+// by the pages as their nearest choice, or evened out by the data check: now the file is
+// refused, naming the field and its value; 2 is read as stored.
+TEST_F(ProjectFileTest, AChoiceValueNoPageCanShowIsRefusedByName) {
+  Transcript_Capture transcript;
+  Refresh_Mode = 1;
+  struct Case {
+    int32_t* (*field)(Joint_Rec&);
+    const char* name;
+  };
+  const Case cases[] = {
+      {[](Joint_Rec& j) { return &j.geometry.column_stiffeners; }, "Stegsteifen der Stütze"_cp},
+      {[](Joint_Rec& j) { return &j.geometry.sides[0].beam.beam_stiffeners; }, "Stegsteifen des Trägers rechts"_cp},
+      {[](Joint_Rec& j) { return &j.geometry.sides[1].beam.beam_stiffeners; }, "Stegsteifen des Trägers links"_cp},
+      {[](Joint_Rec& j) { return &j.geometry.sides[0].n_separation_layers; }, "thermische Trennschicht rechts"},
+      {[](Joint_Rec& j) { return &j.geometry.sides[1].n_separation_layers; }, "thermische Trennschicht links"},
+      {[](Joint_Rec& j) { return &j.geometry.check_bolt_spacings; }, "Schraubenabstände überprüfen"_cp},
+  };
+  // The end-plate splice of application 161, whose layer may be of either approval (2).
+  const std::string stored = Stored_Defaults(161);
+  for (const Case& c : cases) {
+    for (int value : {3, 7, -1}) {
+      SCOPED_TRACE(std::string(c.name) + " = " + std::to_string(value));
+      ASSERT_EQ(Read_From(stored, &joint), 0);
+      *c.field(joint) = value;
+      EXPECT_EQ(Read_From(Written(joint), &back), 1);
+      EXPECT_EQ(std::string(Joint_File_Refused_Value()),
+                std::string(c.name) + " = " + std::to_string(value) + ", zulässig sind 0 bis 2"_cp);
+    }
+    SCOPED_TRACE(std::string(c.name) + " = 2");
+    ASSERT_EQ(Read_From(stored, &joint), 0);
+    *c.field(joint) = 2;
+    EXPECT_EQ(Read_From(Written(joint), &back), 0);
+    EXPECT_STREQ(Joint_File_Refused_Value(), "");
+  }
+  ASSERT_EQ(Read_From(stored, &joint), 0);
+  joint.geometry.sides[0].n_separation_layers = 2;
+  ASSERT_EQ(Read_From(Written(joint), &back), 0);
+  EXPECT_EQ(back.geometry.sides[0].n_separation_layers, 2);
+  EXPECT_EQ(transcript.Text(), "");
+}
+
 TEST_F(ProjectFileTest, AFileCutAtAnyTokenGivesAFailureAndANormalisedJoint) {
   Refresh_Mode = 1;
   const std::string text = Stored_Defaults(153);

@@ -1,8 +1,10 @@
 // Every example position of the reference deck opened in the window through the event script
 // and saved without a change ("X", "speichern und beenden", OK): verified again with -refresh
 // it writes its expected list, and its input differs from the one read only in the fields the
-// window sets on a save (docs/window.md, "What a save writes"). And a preview of an unsaved
-// edit leaves nothing under the position's names once the window has ended without saving.
+// window sets on a save (docs/window.md, "What a save writes"). A choice value that no page can
+// show is refused on both roads; one the pages show gives both roads the same list. And a
+// preview of an unsaved edit leaves nothing under the position's names once the window has
+// ended without saving.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -193,6 +195,124 @@ INSTANTIATE_TEST_SUITE_P(Deck, WindowRoundTrip, ::testing::ValuesIn(Deck_Positio
                          [](const ::testing::TestParamInfo<Deck_Position>& info) { return info.param.Name(); });
 
 }  // namespace
+
+// The example position with the token-th number of a line (both counted from 1) set to value,
+// where the example holds was.
+std::string With_Token(const std::string& text, int line, int token, const std::string& was, const std::string& value) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  std::string& l = lines.at(line - 1);
+  std::size_t start = l.find_first_not_of(' ');
+  for (int k = 1; k < token; ++k) start = l.find_first_not_of(' ', l.find(' ', start));
+  const std::size_t end = l.find(' ', start);
+  EXPECT_EQ(l.substr(start, end == std::string::npos ? end : end - start), was) << "line " << line;
+  l.replace(start, end == std::string::npos ? end : end - start, value);
+  std::string out;
+  for (const std::string& each : lines) out += each + "\n";
+  return out;
+}
+
+std::string Token_Of(const std::string& text, int line, int token) {
+  std::istringstream in(text);
+  std::string l;
+  for (int k = 0; k < line; ++k) std::getline(in, l);
+  std::istringstream words(l);
+  std::string word;
+  for (int k = 0; k < token; ++k) words >> word;
+  return word;
+}
+
+// Where the example position (a beam-to-column joint of application 153 without "weitere
+// Einstellungen") holds the choices that the pages show by two switches.
+struct Choice_Place {
+  int line, token;
+  const char* was;
+  const char* name;
+};
+const Choice_Place Column_Stiffeners{47, 2, "0", "Stegsteifen der Stütze"};
+const Choice_Place Beam_Stiffeners{64, 1, "0", "Stegsteifen des Trägers rechts"};
+const Choice_Place Bolt_Spacings{109, 9, "1", "Schraubenabstände überprüfen"};
+const Choice_Place Separation_Layers{137, 5, "0", "thermische Trennschicht rechts"};
+
+void Copy_Position(const fs::path& folder, const std::string& input) {
+  std::ofstream(folder / "P1_01.INP", std::ios::binary) << input;
+  fs::copy_file(fs::path(JX_SOURCE_DIR) / "examples/position/P1_01.TXT", folder / "P1_01.TXT");
+}
+
+// A choice value that no page can show (above 2, or negative): before, the pages wrote it back
+// as their nearest choice on a save without a change, or the data check evened it out, so that
+// the window and the batch road verified different joints. Now the file is refused as it is
+// read, on both roads, naming the field and the value: the batch road writes no list, the
+// window says so and starts from the standard joint, and the input stays as it was (with its
+// copy beside it).
+TEST(WindowRefusedChoice, AValueNoPageCanShowIsRefusedOnBothRoads) {
+  const std::string example = File_Text(fs::path(JX_SOURCE_DIR) / "examples/position/P1_01.INP");
+  const struct {
+    Choice_Place place;
+    const char* value;
+  } cases[] = {{Column_Stiffeners, "3"}, {Beam_Stiffeners, "3"}, {Bolt_Spacings, "3"}, {Separation_Layers, "4"},
+               {Column_Stiffeners, "-1"}};
+  for (const auto& c : cases) {
+    const std::string said = std::string(c.place.name) + " = " + c.value + ", zulässig sind 0 bis 2";
+    SCOPED_TRACE(said);
+    const std::string input = With_Token(example, c.place.line, c.place.token, c.place.was, c.value);
+    Temp_Folder batch_temp;
+    const fs::path batch = batch_temp.Path();
+    Copy_Position(batch, input);
+    EXPECT_EQ(Run_Jxec3(batch, "P1 5 1 1 -refresh"), 2) << File_Text(batch / "err");
+    EXPECT_EQ(File_Text(batch / "err"), "jxec3: Lesefehler: Die Eingabedatei P1_01.INP kann nicht gelesen werden "
+                                                "(unzulässiger Wert: " + said + "); keine Liste erstellt.\n");
+    EXPECT_FALSE(fs::exists(batch / "P1_01.OLI"));
+    EXPECT_EQ(File_Text(batch / "P1_01.INP"), input);
+
+    Temp_Folder window_temp;
+    const fs::path window = window_temp.Path();
+    Copy_Position(window, input);
+    // X, "beenden ohne zu speichern", OK.
+    std::ofstream(window / "script") << "click 1249 27\nclick 570 527\nclick 740 570\n";
+    EXPECT_EQ(Run_Jxec3(window, "P1 5 1 1", "JX_UI_SCRIPT='" + (window / "script").string() + "'"), 0);
+    const std::string transcript = File_Text(window / "transcript");
+    EXPECT_NE(transcript.find("[Lesefehler] Die Daten können nicht gelesen werden! | Unzulässiger Wert: " + said + " |"),
+              std::string::npos)
+        << transcript;
+    EXPECT_EQ(File_Text(window / "P1_01.INP"), input);
+    EXPECT_EQ(File_Text(window / "P1_01.INP.bak"), input);
+  }
+}
+
+// The value 2, which the pages show, opened and saved without a change in the window and
+// verified again gives the list that the batch road gives for the input as edited by hand. The
+// beam's stiffeners go back as read; three values go back as the data check and the standard
+// options take them for this joint, in the list as well: a beam-to-column joint has no diagonal
+// column stiffeners (2 becomes 1) and no separation layer (0), and without "weitere
+// Einstellungen" the bolt-spacing check is on or off (2, which only reports, becomes 1).
+TEST(WindowRefusedChoice, AValueInRangeGivesTheSameListOnBothRoads) {
+  const std::string example = File_Text(fs::path(JX_SOURCE_DIR) / "examples/position/P1_01.INP");
+  const struct {
+    Choice_Place place;
+    const char* saved;
+  } cases[] = {{Column_Stiffeners, "1"}, {Beam_Stiffeners, "2"}, {Bolt_Spacings, "1"}, {Separation_Layers, "0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.place.name) + " = 2");
+    const std::string input = With_Token(example, c.place.line, c.place.token, c.place.was, "2");
+    Temp_Folder batch_temp;
+    const fs::path batch = batch_temp.Path();
+    Copy_Position(batch, input);
+    ASSERT_EQ(Run_Jxec3(batch, "P1 5 1 1 -refresh"), 1) << File_Text(batch / "err");
+    Temp_Folder window_temp;
+    const fs::path window = window_temp.Path();
+    Copy_Position(window, input);
+    std::ofstream(window / "script") << Save_Without_Change;
+    ASSERT_EQ(Run_Jxec3(window, "P1 5 1 1", "JX_UI_SCRIPT='" + (window / "script").string() + "'"), 1)
+        << File_Text(window / "transcript");
+    EXPECT_EQ(Token_Of(File_Text(window / "P1_01.INP"), c.place.line, c.place.token), c.saved);
+    ASSERT_EQ(Run_Jxec3(window, "P1 5 1 1 -refresh"), 1) << File_Text(window / "err");
+    const std::string differences =
+        Compare_Lists(File_Text(batch / "P1_01.OLI"), File_Text(window / "P1_01.OLI"));
+    EXPECT_TRUE(differences.empty()) << differences;
+  }
+}
 
 // The README's edit (the right end plate to 25 mm), then the toolbar's VS or PL, then "beenden
 // ohne zu speichern": the preview stands under its own names and shows the edit, the plan road
