@@ -1109,22 +1109,26 @@ TEST_F(Joint_Drawing, Elevation_Dimension_Chains_And_Labels) {
   EXPECT_EQ(Count(note.raw, "Stegblechverstärkung (einseitig), t = 8.0 mm"_cp), 1u);
 }
 
-// A beam splice on end plates has no column chain: its chain is the plates' thickness alone,
-// and a second side pass adds nothing.
+// A beam splice on end plates has no column chain: below it each beam's plate has its thickness
+// (20 and 20), each label beyond its own plate's outer face, so more than the two plates' 40 mm
+// apart; beside the right beam the plate's rows: e_o 40, the pitch 90 and 500 − 130 = 370 to the
+// plate's lower edge (IPE 400 with 80 above and 20 below).
 TEST_F(Joint_Drawing, Splice_Chains) {
   Joint_Rec& j = Example("beam_splice");
   const Drawing d = Draw(j, 0, 10.0);
   const Joint_Side_Rec& s = j.geometry.sides[0];
   ASSERT_EQ(s.connection_kind, Connection_End_Plate);
-  char t[32];
-  std::snprintf(t, sizeof t, "%.0f", std::floor(s.end_plate.t));
-  EXPECT_TRUE(Has_Text(d, t));
+  ASSERT_NEAR(s.end_plate.t, 20.0, 1e-9);
+  const std::vector<Placed_Text> plates = Placed(Elevation(d), "20");
+  ASSERT_EQ(plates.size(), 2u);
+  EXPECT_GT(std::fabs(plates[0].x - plates[1].x), 40.0);
+  for (const char* t : {"40", "90", "370"}) EXPECT_TRUE(Has_Text(Elevation(d), t)) << t;
   // The butt's depth of a welded splice is the only other set of dimensions.
   Joint_Rec welded = j;
   welded.geometry.sides[0].connection_kind = Connection_Welded;
   welded.geometry.intermediate_plate.t = 0.0;
   EXPECT_EQ(Dimensions(Draw(welded, 0, 10.0)), 3u);
-  EXPECT_EQ(Dimensions(d), 1u);
+  EXPECT_EQ(Dimensions(d), 2u + 3u);
 }
 
 // Splice plates of two IPE 300 with web plates 200 wide: equal beams without offset get the
