@@ -142,6 +142,10 @@ void Draw_Flange_Weld_Faces(const Joint_Drawing_Rec& d, const Joint_Drawing_Side
 void Draw_End_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_Layer_And_Bolts(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_Flange_Cleats(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
+// The leader of the upper cleat's first leg name ("Schenkel 1") as a box from its point on the
+// leg's end to its end beside the text; false where the side names no legs.
+bool Cleat_Leg_Leader(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double* x0, double* y0, double* x1,
+                      double* y1);
 void Draw_Connection_Label(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_Connection_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_Splice_Plates(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);

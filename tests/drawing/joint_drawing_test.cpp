@@ -1178,6 +1178,15 @@ TEST_F(Joint_Drawing, Flange_Cleats_In_The_Elevation) {
   EXPECT_NEAR(angles[1].y_min(), beam.y_max(), 1e-3);
   EXPECT_TRUE(Has_Text(d, "Schenkel 1"));
   EXPECT_TRUE(Has_Text(d, "Schenkel 2"));
+  // The section mark's letters stand clear of the leader that names the leg: "Schenkel 1"
+  // ends, right-aligned, at the leader's end 0.3 cm (30 mm at 1:10) beyond the leg's end
+  // (120 from the face); each letter "A" keeps its half box (0.2 cm) beyond it, where at 1.6 cm
+  // from the face its letter 0.54 cm back from the line stood on it.
+  const std::vector<Placed_Text> leg = Placed(Elevation(d), "Schenkel 1"), marks = Placed(Elevation(d), "A");
+  ASSERT_EQ(leg.size(), 1u);
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_NEAR(leg[0].x, beam.x_min() - s.g_a + h + 30.0, 1e-3);
+  for (const Placed_Text& a : marks) EXPECT_GE(a.x - 20.0, leg[0].x) << a.y;
   Joint_Rec both = j;
   both.geometry.side = Joint_Side_Both;
   both.geometry.sides[1] = both.geometry.sides[0];
