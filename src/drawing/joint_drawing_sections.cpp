@@ -6,6 +6,7 @@
 // and the numbers of the bolt rows, the numbers by which the verification names the rows.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -443,6 +444,23 @@ void Draw_View_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& 
     Set_Picture_Colour_By_Index(Plot_Colour_Black);
     for (const auto& [level, number] : Cleat_Rows(side, y, y + s.V))
       Print_Picture_Text(x - (b_a / 2.0 + 0.2 * u), level, 4, 4, "%d", number);
+    // The rows through the beam flange, seen end on one behind the other, by the numbers the
+    // cleat detail gives them (2 next to the column on to the toe), level with each cleat's leg
+    // on the flange, beside the wider of leg and flange.
+    const int n_t = std::clamp(side.n_t, 0, Max_Bolt_Rows - 1);
+    const double t_1 = Finite(side.flange_cleat.t_w);
+    if (n_t >= 1) {
+      char rows[32];
+      if (n_t == 1)
+        std::snprintf(rows, sizeof rows, "2");
+      else if (n_t == 2)
+        std::snprintf(rows, sizeof rows, "2, 3");
+      else
+        std::snprintf(rows, sizeof rows, "2-%d", n_t + 1);
+      const double left = x - (std::fmax(b_a, Flange_Width(*v.beam)) / 2.0 + 0.1 * u);
+      Print_Picture_Text(left, y - t_1 / 2.0, 4, 1, "%s", rows);
+      Print_Picture_Text(left, y + s.V + t_1 / 2.0, 4, 1, "%s", rows);
+    }
   }
   Select_Plot(d, 0, 2);
 }

@@ -1835,15 +1835,23 @@ TEST_F(Joint_Drawing, Section_View_Numbers_The_Cleat_Rows) {
   const std::vector<Area> blue = Sections(d);
   const Area* beam = Sized(blue, 150.0, 300.0);
   ASSERT_NE(beam, nullptr);
+  // The rows through the beam flange, 2 and 3 as the cleat detail numbers them, seen end on
+  // one behind the other: "2, 3" level with the middle of each cleat's 12 mm leg on the flange,
+  // ending 0.1 cm (10 mm at 1:10) left of the wider of cleat (170) and flange (150).
+  ASSERT_NEAR(side.flange_cleat.t_w, 12.0, 1e-5);
+  ASSERT_EQ(side.n_t, 2);
   const struct {
     const char* number;
-    double y;
-  } rows[] = {{"1", beam->y_min() - 60.0}, {"1", beam->y_max() + 60.0}};
+    double x, y;
+  } rows[] = {{"1", x_v - 105.0, beam->y_min() - 60.0},
+              {"1", x_v - 105.0, beam->y_max() + 60.0},
+              {"2, 3", x_v - 95.0, beam->y_min() - 6.0},
+              {"2, 3", x_v - 95.0, beam->y_max() + 6.0}};
   for (const auto& r : rows) {
     bool at = false;
     for (const Placed_Text& t : Placed(d, r.number))
-      at = at || (std::fabs(t.x - (x_v - 105.0)) < 1e-3 && std::fabs(t.y - r.y) < 1e-3);
-    EXPECT_TRUE(at) << r.number;
+      at = at || (std::fabs(t.x - r.x) < 1e-3 && std::fabs(t.y - r.y) < 1e-3);
+    EXPECT_TRUE(at) << r.number << " at " << r.y;
   }
 }
 
