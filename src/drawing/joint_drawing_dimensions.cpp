@@ -170,9 +170,15 @@ void Draw_Dimension_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
   } else {
     const bool plate = side.connection_kind == Connection_End_Plate && !(k.fc2 || k.fc3 || k.tj2);
     if (plate && s.t_p > 0.001) {
-      // The two plates of a splice each with the label beyond its own outer face, apart from
-      // the other plate's.
-      Draw_Finite_Dimension(x, level, x + sg * s.t_p, level, k.has_column ? out : 2);
+      if (k.has_column) {
+        Draw_Finite_Dimension(x, level, x + sg * s.t_p, level, out);
+      } else {
+        // The two plates of a splice each with the label beyond its own outer face, apart from
+        // the other plate's, and both below their line (drawn left to right), clear of the
+        // flange welds' flags above it.
+        const double outer = x + sg * s.t_p;
+        Draw_Finite_Dimension(std::fmin(x, outer), level, std::fmax(x, outer), level, sg > 0 ? 2 : -2);
+      }
       x += sg * s.t_p;
     }
     const Beam_Member_Rec& b = *s.beam;
