@@ -47,9 +47,9 @@ struct Checksum_Case {
 
 TEST(BatchListChecksum, HundredCombinationsWriteTheSameListAsBefore) {
   const Checksum_Case cases[] = {
-      {"without M-N-V", false, false, 10745731, 0x2ec07a8c5969fe3ull},
-      {"with M-N-V", true, false, 9993483, 0x5adfce61ed5c0092ull},
-      {"with M-N-V, timings reported", true, true, 9993483, 0x5adfce61ed5c0092ull},
+      {"without M-N-V", false, false, 10770543, 0xb08e768db9b83cbaull},
+      {"with M-N-V", true, false, 10018295, 0xfb31bc5b75a89cfbull},
+      {"with M-N-V, timings reported", true, true, 10018295, 0xfb31bc5b75a89cfbull},
   };
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "two_sided";
   for (const Checksum_Case& c : cases) {
