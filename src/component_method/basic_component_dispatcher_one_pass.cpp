@@ -206,6 +206,10 @@ int Cleat_Ply_Bearing(Run& r, int ply, const char* heading, Ply_Bearing* out, in
   Emphasised_Line(r.detail >= 1 ? r.list : nullptr, heading);
   Gk12_Rec rec;
   if (int c = Prepare(r, &rec, [&](Gk12_Rec* x) { Fill_Gk12_Rec(&r.src, ply, -1, x); })) return c;
+  // The beam-side rows by the joint's numbers, 2 next to the column up to the cleat's toe: the
+  // cleat's end row lies at the toe, the beam flange's next to the column.
+  if (ply == Cleat_Beam_Leg) rec.first_row_number = rec.n_s1 + 1, rec.row_number_step = -1;
+  if (ply == Cleat_Beam_Flange) rec.first_row_number = 2, rec.row_number_step = 1;
   {
     Indent indent(r.list && r.detail >= 1);
     if (Compute_Record(r, &rec, r.detail >= 1 ? r.list : nullptr)) *failed = 1;
@@ -251,10 +255,11 @@ int Run_Gk12(Run& r) {
       Ply_Bearing cleat, flange;
       if (int c = Cleat_Ply_Bearing(r, Cleat_Beam_Leg, "Schenkel am Trägerflansch"_cp, &cleat, &failed)) return c;
       if (int c = Cleat_Ply_Bearing(r, Cleat_Beam_Flange, "Trägerflansch"_cp, &flange, &failed)) return c;
-      // Rows from the cleat's toe: the cleat's end row is the first, the flange's the last.
+      // Rows from the column (row 2) to the cleat's toe: the flange's end row is the first, the
+      // cleat's the last.
       for (int k = 0; k < n; ++k) {
-        const Gk12_Row_Bearing& in_cleat = k == 0 ? cleat.end_row : cleat.inner_row;
-        const Gk12_Row_Bearing& in_flange = k == n - 1 ? flange.end_row : flange.inner_row;
+        const Gk12_Row_Bearing& in_cleat = k == n - 1 ? cleat.end_row : cleat.inner_row;
+        const Gk12_Row_Bearing& in_flange = k == 0 ? flange.end_row : flange.inner_row;
         rows[k] = Weaker_Ply(in_cleat, in_flange, bolts);
       }
     }

@@ -273,6 +273,10 @@ struct Gk12_Rec {
   std::int32_t single_lap_rule = 0, m = 0;
   std::int32_t plate_index = 0;     // set per call, not stored
   double slot_bearing_share = 0;    // set per call, not stored
+  // The joint's number of the pattern's first row (the one at e1) and the step to the next, so
+  // that a ply whose end row lies at the other end of the bolts names each row as every ply
+  // does; 0 and 0: the rows counted 1, 2, … Set per call, not stored.
+  std::int32_t first_row_number = 0, row_number_step = 0;
   double F_b_Rd = 0;
   double F_b_Rd_min = 0, F_b_Rd_max = 0;  // the weakest and the strongest bolt of the pattern
 };

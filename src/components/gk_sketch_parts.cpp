@@ -4,11 +4,14 @@
 #include <cstring>
 
 #include "foundation/code_page.h"
+#include "foundation/point_frames.h"
 #include "list/dimension_lines.h"
 #include "list/list_stream.h"
 #include "list/picture_colours.h"
 #include "list/picture_primitives.h"
 #include "list/picture_records.h"
+#include "list/picture_text_metrics.h"
+#include "list/plot_file.h"
 #include "profiles/profile_validation.h"
 #include "components/component_sketches.h"
 #include "sketches/cross_section_plot.h"
@@ -37,11 +40,33 @@ void Dimension_Aside(double x1, double y1, double x2, double y2, bool from_start
 }
 
 void Dimension_Symbol(double x1, double y1, double x2, double y2, const char* label, int position) {
-  constexpr double h = 0.1;
+  constexpr double h = 0.1, size = 2.1 * h;
   const double scale = Picture_State.scale_max > 0 ? Picture_State.scale_max : 1.0;
-  const double w = static_cast<double>(std::strlen(label)) * 2 * h / scale, length = std::hypot(x2 - x1, y2 - y1);
-  const int core = w > length ? (position < 0 ? -1 : 1) : 0;
-  Draw_Picture_Dimension_Core(x1, y1, x2, y2, h, label, " ", 0, core);
+  // The label's width as the viewer shows it: the subscript's markup bytes take no room.
+  const double w = Picture_Text_Width_Em(Picture_Text_Shown(label)) * size / scale;
+  const double length = std::hypot(x2 - x1, y2 - y1);
+  if (w <= length || !(length > 0.001)) {
+    Draw_Picture_Dimension_Core(x1, y1, x2, y2, h, label, " ", 0, 0);
+    return;
+  }
+  // Too long for its ticks: the line and ticks alone, the label read along the line beyond the
+  // start (position < 0) or the end, its near end the tick's arm past that tick, where a reader
+  // takes it for this dimension's.
+  Begin_Picture_Group();
+  Draw_Picture_Dimension_Core(x1, y1, x2, y2, h, "", " ", 0, 0);
+  const double a = Calc_Line_Angle(x1, y1, x2, y2), ca = std::cos(a), sa = std::sin(a);
+  double label_angle = (a + (Picture_State.y_reversed ? M_PI : 0)) * Picture_State.handedness;
+  for (int guard = 0; guard < 8 && label_angle >= 2 * M_PI; ++guard) label_angle -= 2 * M_PI;
+  Picture_State.text_angle = label_angle;
+  Set_Plot_Font(2);
+  Print_To_Stream(Picture_State.stream, " 13 %lf\n", size);
+  Print_To_Stream(Picture_State.stream, " 8 %d\n", 6);
+  const double sign = position < 0 ? -1.0 : 1.0, along = 0.5 * w + h / scale;
+  const double bx = (sign < 0 ? x1 : x2) + sign * ca * along, by = (sign < 0 ? y1 : y2) + sign * sa * along;
+  // Beside the line as the core sets a label between its ticks.
+  const double t = 2 * h * 0.8 / (Picture_State.scale_y != 0 ? Picture_State.scale_y : scale);
+  Print_Picture_Text_Rotated(bx - sa * t, by + ca * t, label);
+  End_Picture_Group();
 }
 
 void Dashed() { Print_To_Stream(Picture_State.stream, " 38 %d %s %d\n", 2, "0.1 0.1", 0); }

@@ -20,6 +20,14 @@ bool Single_Lap_One_Row(const Gk12_Rec* rec) {
   return rec->single_lap_rule && rec->m == 1 && rec->p1 < 0.01 && rec->n_s1 == 1;
 }
 
+// The name of the pattern's j-th row (from 1): the joint's number where the caller gave the first
+// one, else j.
+int Row_Number(const Gk12_Rec* rec, int j) {
+  if (rec->first_row_number < 1) return j;
+  const int step = rec->row_number_step != 0 ? rec->row_number_step : 1;
+  return rec->first_row_number + (j - 1) * step;
+}
+
 }  // namespace
 
 int Gk12_Compute(Gk12_Rec* rec, FILE* list, int detail) {
@@ -46,7 +54,7 @@ int Gk12_Compute(Gk12_Rec* rec, FILE* list, int detail) {
 
   bool failed = false;
   for (int j = 1; j <= rec->n_s1; ++j) {
-    if (list && detail >= 2 && rec->n_s1 != 1) Print_List_Text(list, "%sSchraubenreihe %d:\n", Line_Prefix, j);
+    if (list && detail >= 2 && rec->n_s1 != 1) Print_List_Text(list, "%sSchraubenreihe %d:\n", Line_Prefix, Row_Number(rec, j));
     for (int i = 1; i <= rec->n_s2; ++i) {
       conn.e1 = j == 1 ? rec->e1 : 0.0;
       conn.e2 = (i == 1 || i == rec->n_s2) ? rec->e2 : 0.0;
@@ -152,6 +160,8 @@ int Gk12_Copy(const Gk12_Rec* src, Gk12_Rec* dst) {
   dst->m = src->m;
   dst->plate_index = src->plate_index;
   dst->slot_bearing_share = src->slot_bearing_share;
+  dst->first_row_number = src->first_row_number;
+  dst->row_number_step = src->row_number_step;
   return 0;
 }
 

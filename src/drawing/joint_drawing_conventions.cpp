@@ -240,3 +240,18 @@ void Draw_Finite_Dimension(double x1, double y1, double x2, double y2, int posit
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   Draw_Picture_Dimension(x1, y1, x2, y2, 0.1, position);
 }
+
+void Draw_Vertical_Chain(double x, std::vector<double> ys) {
+  std::sort(ys.begin(), ys.end());
+  std::vector<double> points;
+  for (const double y : ys)
+    if (std::isfinite(y) && (points.empty() || y - points.back() > 0.01)) points.push_back(y);
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    int code = i == 0 ? -2 : i + 2 == points.size() ? 2 : 0;
+    if (code == 0) {
+      const double before = points[i] - points[i - 1], after = points[i + 2] - points[i + 1];
+      code = after > before ? 2 : -2;
+    }
+    Draw_Finite_Dimension(x, points[i], x, points[i + 1], code);
+  }
+}

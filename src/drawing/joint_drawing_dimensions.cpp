@@ -3,6 +3,7 @@
 // the offset of two beam tops, the separation layer, the web-plate note and the angle labels.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "drawing/joint_drawing_steps.h"
 #include "foundation/code_page.h"
@@ -133,8 +134,11 @@ void Draw_Dimension_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
   Select_Plot(d, 2, 0);
   Set_Picture_Colour_By_Index(Plot_Colour_Black);
   const bool whole_left = d.selection == 2 && s.i == 1 && g.side == Joint_Side_Both;
-  // A splice draws its chain once, in the right beam's pass.
-  if (!k.has_column && s.i == 1) return;
+  // A splice-plate joint draws its chain once, in the right beam's pass; the two beams of an
+  // end-plate splice each dimension their own plate and haunch, what stands between them (the
+  // separation layer) once, in the right beam's pass.
+  if (!k.has_column && s.i == 1 && (k.splice_plates || side.connection_kind == Connection_Splice_Plates)) return;
+  const bool own_only = !k.has_column && s.i == 1;
   double level = y1;
   if (k.has_column) {
     level = y2;
@@ -158,7 +162,7 @@ void Draw_Dimension_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
     }
   }
   const int out = sg > 0 ? -2 : 2;
-  if (s.t_s > 0.1) Draw_Finite_Dimension(x_f + s.t_s / 2.0, level, x_f - s.t_s / 2.0, level, 2);
+  if (s.t_s > 0.1 && !own_only) Draw_Finite_Dimension(x_f + s.t_s / 2.0, level, x_f - s.t_s / 2.0, level, 2);
   double x = x_f + sg * s.t_s / 2.0;
   const double x_b = x;
   if (side.connection_kind == Connection_Splice_Plates || k.splice_plates) {
@@ -166,7 +170,15 @@ void Draw_Dimension_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
   } else {
     const bool plate = side.connection_kind == Connection_End_Plate && !(k.fc2 || k.fc3 || k.tj2);
     if (plate && s.t_p > 0.001) {
-      Draw_Finite_Dimension(x, level, x + sg * s.t_p, level, out);
+      if (k.has_column) {
+        Draw_Finite_Dimension(x, level, x + sg * s.t_p, level, out);
+      } else {
+        // The two plates of a splice each with the label beyond its own outer face, apart from
+        // the other plate's, and both below their line (drawn left to right), clear of the
+        // flange welds' flags above it.
+        const double outer = x + sg * s.t_p;
+        Draw_Finite_Dimension(std::fmin(x, outer), level, std::fmax(x, outer), level, sg > 0 ? 2 : -2);
+      }
       x += sg * s.t_p;
     }
     const Beam_Member_Rec& b = *s.beam;
@@ -183,8 +195,26 @@ void Draw_Dimension_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
       Draw_Finite_Dimension(x, level, x + sg * side.g_a, level, out);
     }
   }
+  // The end plate's rows beside the right beam's end, in the room before its section view (the
+  // left view's own chains take that room beside the left beam): from the plate's top edge over
+  // every row to its lower edge, at the heights its bolts are drawn.
+  const bool face_plate = side.connection_kind == Connection_End_Plate && !(k.horizontal() || k.diagonal());
+  if (face_plate && sg > 0 && s.t_p > 0.001 && s.l_p > 0.001 && std::isfinite(s.reach)) {
+    const double top = s.y_o - s.h_p;
+    std::vector<double> ys = {top, top + s.l_p};
+    const int rows = std::clamp(side.n_bolt_rows, 0, Max_Bolt_Rows);
+    double y = top + side.e_o;
+    for (int r = 0; r < rows; ++r) {
+      if (r > 0) {
+        if (!(side.pitch[r - 1] >= 0.001) || !std::isfinite(side.pitch[r - 1])) break;
+        y += side.pitch[r - 1];
+      }
+      ys.push_back(y);
+    }
+    Draw_Vertical_Chain(x_f + s.reach + 0.5 * u, ys);
+  }
   // The separation layer's height beside the plate.
-  if (s.t_s > 0.1 && !(k.horizontal() || k.diagonal())) {
+  if (s.t_s > 0.1 && !own_only && !(k.horizontal() || k.diagonal())) {
     const double d_s = side.e_e > 0.001 ? side.e_e : 10.0;
     double l_s = side.separation_layer.l;
     if (l_s < 0.1) l_s = s.l_p - 2.0 * d_s;

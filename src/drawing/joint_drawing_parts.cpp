@@ -592,6 +592,19 @@ void Draw_Connection_Label(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
   Picture_Text_Size(9);
 }
 
+bool Cleat_Leg_Leader(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double* x0, double* y0, double* x1,
+                      double* y1) {
+  if (s.side == nullptr || s.side->connection_kind != Connection_Flange_Cleats || d.geo.k.splice_plates) return false;
+  if (d.selection == 2) return false;
+  const Steel_Profile_Rec& a = s.side->flange_cleat;
+  if (!std::isfinite(a.h) || !std::isfinite(a.t_w) || !std::isfinite(a.b_fo) || !std::isfinite(a.t_fo)) return false;
+  const double u = d.u, sg = s.sigma;
+  const double bx = s.x_f + sg * a.h, by = Beam_Top_At_Face(d, s) - a.t_w;
+  *x0 = std::fmin(bx, bx + sg * 0.3 * u), *x1 = std::fmax(bx, bx + sg * 0.3 * u);
+  *y0 = by - 0.6 * u, *y1 = by;
+  return true;
+}
+
 void Draw_Flange_Cleats(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s) {
   if (s.side->connection_kind != Connection_Flange_Cleats || d.geo.k.splice_plates) return;
   const double u = d.u, sg = s.sigma;
@@ -601,10 +614,10 @@ void Draw_Flange_Cleats(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
                             nullptr, Cleat_View_Elevation);
   Print_Flange_Cleat_Detail(Drawing_Colours.section_rgb, Drawing_Colours.section_colour, d.g, s.x_f, y_u, u, s.i,
                             nullptr, Cleat_View_Elevation | Cleat_Lower);
-  if (d.selection == 2) return;
   // The legs of the upper cleat named by leader lines.
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  if (!Cleat_Leg_Leader(d, s, &x0, &y0, &x1, &y1)) return;
   const Steel_Profile_Rec& a = s.side->flange_cleat;
-  if (!std::isfinite(a.h) || !std::isfinite(a.t_w) || !std::isfinite(a.b_fo) || !std::isfinite(a.t_fo)) return;
   Set_Picture_Colour_By_Index(Plot_Colour_Black);
   const double ax = s.x_f + sg * a.t_fo, ay = y_o - a.b_fo;
   Draw_Picture_Coloured_Line(ax, ay, ax + sg * 0.3 * u, ay - 0.6 * u, Plot_Colour_Black, 1);

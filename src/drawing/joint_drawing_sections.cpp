@@ -6,6 +6,7 @@
 // and the numbers of the bolt rows, the numbers by which the verification names the rows.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -379,26 +380,6 @@ void Draw_Section_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec
   Select_Plot(d, 0, 2);
 }
 
-// A vertical chain through the points in order: the first piece labelled outside (−2), the
-// last (2); a piece between them whose label does not fit between its ticks has it on the line
-// beside them, in its longer neighbour's room, where no other label stands (a flange's
-// thickness beside the web's depth, not beyond the plate's projection); pieces below 0.01 mm
-// are merged.
-void Vertical_Chain(double x, std::vector<double> ys) {
-  std::sort(ys.begin(), ys.end());
-  std::vector<double> points;
-  for (const double y : ys)
-    if (std::isfinite(y) && (points.empty() || y - points.back() > 0.01)) points.push_back(y);
-  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    int code = i == 0 ? -2 : i + 2 == points.size() ? 2 : 0;
-    if (code == 0) {
-      const double before = points[i] - points[i - 1], after = points[i + 2] - points[i + 1];
-      code = after > before ? 2 : -2;
-    }
-    Draw_Finite_Dimension(x, points[i], x, points[i + 1], code);
-  }
-}
-
 // The chains of the view: across below the drawing, along the depth to its right; and the bolt
 // rows' numbers beside the end plate.
 void Draw_View_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, const Section_View& v,
@@ -423,7 +404,10 @@ void Draw_View_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& 
 
   double xc = x + std::fmax(std::fmax(Flange_Width(*v.beam), Flange_Width(*v.face)), B) / 2.0 + 0.6 * u;
   const double y = v.y_v;
-  if (s.haunched && v.beam->rolled) {
+  // A haunched rolled beam has its depth in the cut and the haunch's beside the view: the
+  // beam's depth once more on the next line would only repeat the first.
+  const bool depth_chained = s.haunched && v.beam->rolled;
+  if (depth_chained) {
     const double V = Finite(Calc_Beam_Vertical_Depth(s.beam));
     Draw_Finite_Dimension(xc, y, xc, y + V, 2);
     if (s.h_v > 0.001) Draw_Finite_Dimension(xc, y + V, xc, y + V + s.h_v, 2);
@@ -435,18 +419,18 @@ void Draw_View_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& 
     // two lines: the beam's flanges first, the rows beyond them, so that the short flange
     // pieces never stand next to the rows' labels.
     const double top = Plate_Top(v, s);
-    Vertical_Chain(xc, {top, top + s.l_p, vp.y_top, vp.y_top + p.t_fo, vp.y_top + p.h - p.t_fu, vp.y_top + p.h});
+    Draw_Vertical_Chain(xc, {top, top + s.l_p, vp.y_top, vp.y_top + p.t_fo, vp.y_top + p.h - p.t_fu, vp.y_top + p.h});
     std::vector<double> ys = Row_Levels(side, top);
     ys.push_back(top);
     ys.push_back(top + s.l_p);
-    Vertical_Chain(xc + 0.6 * u, ys);
+    Draw_Vertical_Chain(xc + 0.6 * u, ys);
   } else if (Cleats(side)) {
     const double t_1 = Finite(side.flange_cleat.t_w);
     if (t_1 > 0.001) {
       Draw_Finite_Dimension(xc, y - t_1, xc, y, -2);
       Draw_Finite_Dimension(xc, y + s.V, xc, y + s.V + t_1, 2);
     }
-  } else if (p.h > 0.001) {
+  } else if (p.h > 0.001 && !depth_chained) {
     Draw_Finite_Dimension(xc, vp.y_top, xc, vp.y_top + p.h, -2);
   }
   // The rows' numbers, those of the verification, beside the end plate's left edge (or the
@@ -460,6 +444,23 @@ void Draw_View_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& 
     Set_Picture_Colour_By_Index(Plot_Colour_Black);
     for (const auto& [level, number] : Cleat_Rows(side, y, y + s.V))
       Print_Picture_Text(x - (b_a / 2.0 + 0.2 * u), level, 4, 4, "%d", number);
+    // The rows through the beam flange, seen end on one behind the other, by the numbers the
+    // cleat detail gives them (2 next to the column on to the toe), level with each cleat's leg
+    // on the flange, beside the wider of leg and flange.
+    const int n_t = std::clamp(side.n_t, 0, Max_Bolt_Rows - 1);
+    const double t_1 = Finite(side.flange_cleat.t_w);
+    if (n_t >= 1) {
+      char rows[32];
+      if (n_t == 1)
+        std::snprintf(rows, sizeof rows, "2");
+      else if (n_t == 2)
+        std::snprintf(rows, sizeof rows, "2, 3");
+      else
+        std::snprintf(rows, sizeof rows, "2-%d", n_t + 1);
+      const double left = x - (std::fmax(b_a, Flange_Width(*v.beam)) / 2.0 + 0.1 * u);
+      Print_Picture_Text(left, y - t_1 / 2.0, 4, 1, "%s", rows);
+      Print_Picture_Text(left, y + s.V + t_1 / 2.0, 4, 1, "%s", rows);
+    }
   }
   Select_Plot(d, 0, 2);
 }

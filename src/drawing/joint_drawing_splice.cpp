@@ -206,17 +206,25 @@ void Draw_System_Lines(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec&
     // Over a tension strap the mark stands above its bolts' numbers, below their chain.
     if (strap) y2 = std::fmin(y2, Head_Plate_Top_At(d, s, x_m) - Strap_Chain_Rise(d) + 0.4 * u);
     // The mark moves on along the beam while a letter would stand on a bolt (the cleats' bolts
-    // through the flanges reach beyond it). The letters stand 2.7 times the view offset (in
-    // cm) beside the line's ends, on the side the view is seen from.
+    // through the flanges reach beyond it) or on the leader that names the cleat's leg at its
+    // end. The letters stand 2.7 times the view offset (in cm) beside the line's ends, on the
+    // side the view is seen from.
     const double view = second ? 0.2 : -0.2 * sg;
+    double lx0 = 0, ly0 = 0, lx1 = 0, ly1 = 0;
+    const bool leader = Cleat_Leg_Leader(d, s, &lx0, &ly0, &lx1, &ly1);
     const auto on_bolt = [&](double x) {
       const double xl = x + 2.7 * view * u;
-      for (const double y : {y1, y2})
+      const auto meets = [&](double y, double x0, double y0, double x1, double y1) {
+        return xl + 0.2 * u > x0 && xl - 0.2 * u < x1 && y + 0.2 * u > y0 && y - 0.2 * u < y1;
+      };
+      for (const double y : {y1, y2}) {
         for (const Drawn_Bolt_Area& b : Drawn_Bolt_Areas())
-          if (xl + 0.2 * u > b.x0 && xl - 0.2 * u < b.x1 && y + 0.2 * u > b.y0 && y - 0.2 * u < b.y1) return true;
+          if (meets(y, b.x0, b.y0, b.x1, b.y1)) return true;
+        if (leader && meets(y, lx0 - 0.1 * u, ly0, lx1 + 0.1 * u, ly1)) return true;
+      }
       return false;
     };
-    for (int step = 0; step < 20 && on_bolt(x_m); ++step) x_m += sg * 0.2 * u;
+    for (int step = 0; step < 60 && on_bolt(x_m); ++step) x_m += sg * 0.2 * u;
     Draw_Picture_Centre_Line_Symbol(x_m, y1, x_m, y2, view, second ? "B" : "A", second ? "B" : "A");
   }
   if (k.horizontal()) {

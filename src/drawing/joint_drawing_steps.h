@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "drawing/joint_drawing_geometry.h"
 #include "joint/joint_record.h"
@@ -67,6 +68,12 @@ void Draw_Pending_Weld_Symbols(const Joint_Drawing_Rec& d);
 // A dimension line with the label size 0.1 and the label position code; left out where a
 // point is not finite.
 void Draw_Finite_Dimension(double x1, double y1, double x2, double y2, int position);
+// A vertical chain through the points in order: the first piece labelled outside (−2), the
+// last (2); a piece between them whose label does not fit between its ticks has it on the line
+// beside them, in its longer neighbour's room, where no other label stands (a flange's
+// thickness beside the web's depth, not beyond the plate's projection); pieces below 0.01 mm
+// are merged.
+void Draw_Vertical_Chain(double x, std::vector<double> ys);
 
 // The left side mirrors the right one: weld-symbol orientations and arc start angles.
 inline int Mirror_Orientation(int orientation, double sigma) { return sigma > 0 ? orientation : orientation ^ 1; }
@@ -140,6 +147,10 @@ void Draw_Flange_Weld_Faces(const Joint_Drawing_Rec& d, const Joint_Drawing_Side
 void Draw_End_Plate(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_Layer_And_Bolts(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_Flange_Cleats(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
+// The leader of the upper cleat's first leg name ("Schenkel 1") as a box from its point on the
+// leg's end to its end beside the text; false where the side names no legs.
+bool Cleat_Leg_Leader(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s, double* x0, double* y0, double* x1,
+                      double* y1);
 void Draw_Connection_Label(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_Connection_Welds(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);
 void Draw_Splice_Plates(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_Rec& s);

@@ -402,9 +402,35 @@ TEST(Component_Input_Mapping, Flange_Cleat_Bolts_Bear_On_Each_Ply_With_Its_Own_D
     const Gk12_Result_Rec& r = f.Block().gk12;
     SCOPED_TRACE(c.e_t + 1000.0 * c.bolts);
     EXPECT_NEAR(r.F_b_Rd_cleat_column, c.column_leg * 1e3, 10.0);
-    EXPECT_NEAR(r.F_b_Rd_cleat_beam_row[0], c.toe_row * 1e3, 10.0);
-    EXPECT_NEAR(r.F_b_Rd_cleat_beam_row[c.n_t - 1], c.column_row * 1e3, 10.0);
+    // The rows as the drawing numbers them: 2 next to the column, n_t + 1 at the toe.
+    EXPECT_NEAR(r.F_b_Rd_cleat_beam_row[0], c.column_row * 1e3, 10.0);
+    EXPECT_NEAR(r.F_b_Rd_cleat_beam_row[c.n_t - 1], c.toe_row * 1e3, 10.0);
     EXPECT_NEAR(r.F_b_Rd_cleat_beam, c.total * 1e3, 10.0);
+    if (&c != &cases[0]) continue;
+    // One number for a bolt in every ply: the cleat's pattern starts at its end row at the toe
+    // (row 3), the flange's at its end row next to the column (row 2); each ply's end row is the
+    // one its bolts bear at the end distance, α_d = e_1/(3·d_0): 40/66 = 0.61 in the cleat,
+    // 22/66 = 0.33 in the flange; the rows' values 34.7 kN (row 2) and 52.9 kN (row 3).
+    const std::string text = list.Text();
+    const std::string leg_heading = "Schenkel am Trägerflansch"_cp;
+    const std::size_t leg = text.find(leg_heading);
+    const std::size_t flange = leg == std::string::npos ? leg : text.find("Trägerflansch"_cp, leg + leg_heading.size());
+    ASSERT_NE(leg, std::string::npos);
+    ASSERT_NE(flange, std::string::npos);
+    const auto first_row_after = [&](std::size_t from) {
+      const std::size_t at = text.find("Schraubenreihe ", from);
+      return at == std::string::npos ? std::string() : text.substr(at, 17);
+    };
+    EXPECT_EQ(first_row_after(leg), "Schraubenreihe 3:");
+    EXPECT_EQ(first_row_after(flange), "Schraubenreihe 2:");
+    const std::size_t leg_end_row = text.find("= 0.61", leg), flange_end_row = text.find("= 0.33", flange);
+    EXPECT_LT(leg_end_row, text.find("Schraubenreihe 2:", leg));
+    EXPECT_LT(flange_end_row, text.find("Schraubenreihe 3:", flange));
+    const std::size_t row_2 = text.find("Reihe 2: ", flange), row_3 = text.find("Reihe 3: ", flange);
+    ASSERT_NE(row_2, std::string::npos);
+    ASSERT_NE(row_3, std::string::npos);
+    EXPECT_NE(text.substr(row_2, text.find('\n', row_2) - row_2).find("= 34.7 kN"), std::string::npos);
+    EXPECT_NE(text.substr(row_3, text.find('\n', row_3) - row_3).find("= 52.9 kN"), std::string::npos);
   }
 }
 

@@ -98,7 +98,8 @@ TEST(Example_Position, Interaction_Of_The_End_Plate_Joint) {
 
 // The flange-cleat example: its beam-leg bolts bear on the 150 mm beam flange, 20 mm from its
 // edges, the row nearest the column 30 − 8 = 22 mm from the beam's end (hand values in
-// examples/flange_cleat/HAND_CALCULATION.md): rows 2·26.45 = 52.9 and 2·17.37 = 34.7 kN,
+// examples/flange_cleat/HAND_CALCULATION.md): row 2 (next to the column) 2·17.37 = 34.7 kN,
+// row 3 (at the cleat's toe) 2·26.45 = 52.9 kN, as the cleat detail numbers the rows,
 // V_j,b,Rd = 87.6 kN; LK 1 carries N_b,Ed = (18 − 40·0.008)/0.2893 = 61.11 kN in the flange,
 // U = 61.11/87.63 = 0.697. Both flange distances lie below 1.2·d_0 = 26.4 mm: reported (the
 // input's setting), the flange named and the joint verified; as errors, the data refused.
@@ -120,8 +121,8 @@ TEST(Example_Position, Flange_Cleat_Bolts_Bear_On_The_Beam_Flange_With_Its_Own_D
       EXPECT_NE(text.find("Trägerflansch: e╬\\2╬r = 20.0 mm (zum Flanschrand), e╬\\1╬r = 22.0 mm (zum Trägerende)"_cp),
                 std::string::npos)
           << text;
-      EXPECT_NE(text.find("Reihe 2: \xCEtF\xCE\\vr,Rd\xCEr = 52.9 kN"), std::string::npos) << text;
-      EXPECT_NE(text.find("Reihe 3: \xCEtF\xCE\\vr,Rd\xCEr = 34.7 kN"), std::string::npos) << text;
+      EXPECT_NE(text.find("Reihe 2: \xCEtF\xCE\\vr,Rd\xCEr = 34.7 kN"), std::string::npos) << text;
+      EXPECT_NE(text.find("Reihe 3: \xCEtF\xCE\\vr,Rd\xCEr = 52.9 kN"), std::string::npos) << text;
       EXPECT_NE(text.find("V\xCE\\j,b,Rd\xCEr = 87.6 kN"), std::string::npos) << text;
       EXPECT_NE(text.find("V\xCE\\j,Rd\xCEr = F\xCE\\v1,Rd\xCEr = 181.7 kN"), std::string::npos) << text;
       EXPECT_NE(text.find("N\xCE\\b,Ed\xCEr/V\xCE\\j,b,Rd\xCEr = 0.697"), std::string::npos) << text;

@@ -66,6 +66,27 @@ TEST(Column_Sketches, Compression_End_Plate_With_Stiffeners) {
   EXPECT_FALSE(Has_Line(d.records, xi, 369, xi, 381, 1e-3));
 }
 
+// The same sketch at 50 mm per cm of paper: the spread's 20 mm piece is 0.4 cm long, too short
+// for its label, which stands beyond the piece's upper tick (339.015) read along the line, its
+// near end the tick's arm (0.1 cm) past the tick. The label shows "sp/2 = 20", 4.875 em wide in
+// DejaVu Sans (s 0.521, p 0.635, / 0.337, 2 0.636, blank 0.318, = 0.838, blank 0.318, 2 0.636,
+// 0 0.636), 1.024 cm in the dimension's 0.21 cm letters: its middle stands 1.024/2 + 0.1 =
+// 0.612 cm beyond the tick, at 339.015/50 − 0.612 = 6.168 cm (counting its markup bytes as
+// letters put it 1.3 cm out, 8 mm off its piece).
+TEST(Column_Sketches, Compression_Spread_Label_Beside_Its_Piece) {
+  Gk2_Rec r = Gk2_Welded();
+  r.connection_kind = 1, r.t_p = 20, r.s_p = 40, r.stiffeners = 1, r.stiffener.b = 100, r.stiffener.t = 12,
+  r.d_st = 300;
+  Picture_Capture pic;
+  pic.Begin(0.02, 0.02, -100, -100, 1000, 1000);
+  Init_Plot_Colour_Table();
+  Gk2_Draw_Sketch(&r, pic.file(), 50, 570.485, 0, 0.6, 0.6, 2);
+  const std::vector<Picture_Record> records = Parse_Picture_Records(pic.Since());
+  const Picture_Record* spread = Text_Record(records, "s\xCE\\p\xCEr/2 = 20");
+  ASSERT_TRUE(spread);
+  EXPECT_NEAR(spread->v[1], 339.015 / 50 - 0.612, 0.02);
+}
+
 // Flange cleats 15 thick with root 6: Hb = 1.4·250 + 15 = 365, Hh = 338 + 350 = 688, W2 = 538
 // + 7.5; compression flange at 688 − 182.5 = 505.5, arrows at 520.5 from xR + 21 and xR − 44.
 TEST(Column_Sketches, Compression_Flange_Cleats) {

@@ -1109,22 +1109,26 @@ TEST_F(Joint_Drawing, Elevation_Dimension_Chains_And_Labels) {
   EXPECT_EQ(Count(note.raw, "Stegblechverstärkung (einseitig), t = 8.0 mm"_cp), 1u);
 }
 
-// A beam splice on end plates has no column chain: its chain is the plates' thickness alone,
-// and a second side pass adds nothing.
+// A beam splice on end plates has no column chain: below it each beam's plate has its thickness
+// (20 and 20), each label beyond its own plate's outer face, so more than the two plates' 40 mm
+// apart; beside the right beam the plate's rows: e_o 40, the pitch 90 and 500 − 130 = 370 to the
+// plate's lower edge (IPE 400 with 80 above and 20 below).
 TEST_F(Joint_Drawing, Splice_Chains) {
   Joint_Rec& j = Example("beam_splice");
   const Drawing d = Draw(j, 0, 10.0);
   const Joint_Side_Rec& s = j.geometry.sides[0];
   ASSERT_EQ(s.connection_kind, Connection_End_Plate);
-  char t[32];
-  std::snprintf(t, sizeof t, "%.0f", std::floor(s.end_plate.t));
-  EXPECT_TRUE(Has_Text(d, t));
+  ASSERT_NEAR(s.end_plate.t, 20.0, 1e-9);
+  const std::vector<Placed_Text> plates = Placed(Elevation(d), "20");
+  ASSERT_EQ(plates.size(), 2u);
+  EXPECT_GT(std::fabs(plates[0].x - plates[1].x), 40.0);
+  for (const char* t : {"40", "90", "370"}) EXPECT_TRUE(Has_Text(Elevation(d), t)) << t;
   // The butt's depth of a welded splice is the only other set of dimensions.
   Joint_Rec welded = j;
   welded.geometry.sides[0].connection_kind = Connection_Welded;
   welded.geometry.intermediate_plate.t = 0.0;
   EXPECT_EQ(Dimensions(Draw(welded, 0, 10.0)), 3u);
-  EXPECT_EQ(Dimensions(d), 1u);
+  EXPECT_EQ(Dimensions(d), 2u + 3u);
 }
 
 // Splice plates of two IPE 300 with web plates 200 wide: equal beams without offset get the
@@ -1174,6 +1178,15 @@ TEST_F(Joint_Drawing, Flange_Cleats_In_The_Elevation) {
   EXPECT_NEAR(angles[1].y_min(), beam.y_max(), 1e-3);
   EXPECT_TRUE(Has_Text(d, "Schenkel 1"));
   EXPECT_TRUE(Has_Text(d, "Schenkel 2"));
+  // The section mark's letters stand clear of the leader that names the leg: "Schenkel 1"
+  // ends, right-aligned, at the leader's end 0.3 cm (30 mm at 1:10) beyond the leg's end
+  // (120 from the face); each letter "A" keeps its half box (0.2 cm) beyond it, where at 1.6 cm
+  // from the face its letter 0.54 cm back from the line stood on it.
+  const std::vector<Placed_Text> leg = Placed(Elevation(d), "Schenkel 1"), marks = Placed(Elevation(d), "A");
+  ASSERT_EQ(leg.size(), 1u);
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_NEAR(leg[0].x, beam.x_min() - s.g_a + h + 30.0, 1e-3);
+  for (const Placed_Text& a : marks) EXPECT_GE(a.x - 20.0, leg[0].x) << a.y;
   Joint_Rec both = j;
   both.geometry.side = Joint_Side_Both;
   both.geometry.sides[1] = both.geometry.sides[0];
@@ -1822,15 +1835,23 @@ TEST_F(Joint_Drawing, Section_View_Numbers_The_Cleat_Rows) {
   const std::vector<Area> blue = Sections(d);
   const Area* beam = Sized(blue, 150.0, 300.0);
   ASSERT_NE(beam, nullptr);
+  // The rows through the beam flange, 2 and 3 as the cleat detail numbers them, seen end on
+  // one behind the other: "2, 3" level with the middle of each cleat's 12 mm leg on the flange,
+  // ending 0.1 cm (10 mm at 1:10) left of the wider of cleat (170) and flange (150).
+  ASSERT_NEAR(side.flange_cleat.t_w, 12.0, 1e-5);
+  ASSERT_EQ(side.n_t, 2);
   const struct {
     const char* number;
-    double y;
-  } rows[] = {{"1", beam->y_min() - 60.0}, {"1", beam->y_max() + 60.0}};
+    double x, y;
+  } rows[] = {{"1", x_v - 105.0, beam->y_min() - 60.0},
+              {"1", x_v - 105.0, beam->y_max() + 60.0},
+              {"2, 3", x_v - 95.0, beam->y_min() - 6.0},
+              {"2, 3", x_v - 95.0, beam->y_max() + 6.0}};
   for (const auto& r : rows) {
     bool at = false;
     for (const Placed_Text& t : Placed(d, r.number))
-      at = at || (std::fabs(t.x - (x_v - 105.0)) < 1e-3 && std::fabs(t.y - r.y) < 1e-3);
-    EXPECT_TRUE(at) << r.number;
+      at = at || (std::fabs(t.x - r.x) < 1e-3 && std::fabs(t.y - r.y) < 1e-3);
+    EXPECT_TRUE(at) << r.number << " at " << r.y;
   }
 }
 
