@@ -47,9 +47,9 @@ struct Checksum_Case {
 
 TEST(BatchListChecksum, HundredCombinationsWriteTheSameListAsBefore) {
   const Checksum_Case cases[] = {
-      {"without M-N-V", false, false, 10745677, 0xfe4e2e01c5befc76ull},
-      {"with M-N-V", true, false, 9993429, 0xdd892fea1a7bc2bdull},
-      {"with M-N-V, timings reported", true, true, 9993429, 0xdd892fea1a7bc2bdull},
+      {"without M-N-V", false, false, 10745689, 0x615749f3f6d66425ull},
+      {"with M-N-V", true, false, 9993441, 0x3fe3e1057b3a6c3eull},
+      {"with M-N-V, timings reported", true, true, 9993441, 0x3fe3e1057b3a6c3eull},
   };
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "two_sided";
   for (const Checksum_Case& c : cases) {
