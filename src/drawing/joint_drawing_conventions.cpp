@@ -132,8 +132,9 @@ void Draw_Pending_Weld_Symbols(const Joint_Drawing_Rec& d) {
 }
 
 namespace {
-// The point of a seam where its symbol stands: its own point where no bolt comes within the
-// flag's clearance of it (0.8 mm of paper) nor of the flag; else the point of the seam nearest it that no bolt
+// The point of a seam where its symbol stands: its own point where no bolt comes within 0.8 mm
+// of paper of it (more than the flag keeps, so that its leader starts clear) nor of the flag;
+// else the point of the seam nearest it that no bolt
 // comes near, a flag's width (d) in from the seam's ends, and of those first one where the
 // flag's own box is clear of the bolts and stands beside the seam, not beyond its ends (on the
 // flanges). Where the flag itself finds no such room, the label mover takes it, its leader on

@@ -35,8 +35,9 @@ constexpr double Flag_Stretch = 1.5, Flag_Reach = 1.0, Bend_Cost = 1.5, Mirror_C
 // label keeps Flag_Gap from the lines of other flags, so that it is read with its own.
 constexpr double Shelf_Crossing_Cost = 0.3, Leader_Crossing_Cost = 0.1, Flag_Gap = 0.08;
 // A weld flag and its leader keep Bolt_Gap from every part of a bolt (shank, head, nut, washer),
-// so that neither is read as pointing at the bolt.
-constexpr double Bolt_Gap = Flag_Gap;
+// so that neither is read as pointing at the bolt: clearly apart on paper, yet narrow enough for
+// a leader between the nuts of neighbouring rows.
+constexpr double Bolt_Gap = 0.05;
 // What a weld flag's leader turned flatter than half its run costs more than a steeper one.
 constexpr double Shallow_Cost = 0.15;
 

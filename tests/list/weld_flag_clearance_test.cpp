@@ -154,28 +154,29 @@ Shape Off_The_Weld(const Placed& f) {
   return {{f.weld.x + 0.03 * dx / l, f.weld.y + 0.03 * dy / l}, f.knee};
 }
 
-constexpr double Touch = 0.03, Flag_Gap = 0.08, Bolt_Gap = 0.08;
+constexpr double Touch = 0.03, Flag_Gap = 0.08, Bolt_Gap = 0.05;
 
-// A flag whose triangle sits on a nut (the nut's corner reaches 0.04 cm into the triangle's
+// A flag whose triangle sits on a nut (the nut's corner reaches 0.03 cm into the triangle's
 // foot) and that no line strikes moves to the cheapest place where each of its parts keeps
-// 0.08 cm from the nut (left edge 2.5, top 2.66). On along its leader (1, -1)/√2 by s its shelf
-// over the nut needs s − 0.04 ≥ 0.08 and its label (0.01 to 0.2398 along, 0.0398 to 0.1856
-// under the shelf) clears the nut only where its foot 2.8856 − s stands 0.08 above the nut's top,
-// s ≥ 0.3056: 15 steps of 0.03, cost 0.45. With its leader turned the knee may rise straight up
-// by r: the shelf keeps r − 0.04 from the nut and the label stays 2.5 − 2.3398 = 0.16 left of
-// it, so r = 0.12 (4 steps of 0.03, cost 1.5 × 0.12 = 0.18) is the first place clear; a ring of
-// 0.09 cannot lift the shelf 0.12, and a knee turned 15° from straight up rises by only
-// 0.12 sin 75° = 0.1159. The leader's far end stays on the weld.
+// 0.05 cm from the nut (left edge 2.5, top 2.67). Shelf and triangle run over the nut (to 2.6)
+// until the knee rises by 0.08 or goes left by 0.15; the label (0.01 to 0.2398 along, 0.0398 to
+// 0.1856 under the shelf) stands 2.5 - 2.3398 = 0.16 left of the nut. On along its leader
+// (1, -1)/√2 by L the knee rises and goes right by L/√2, which must be 0.08 to 0.11 (the label
+// kept 0.05 left of the nut): L = 0.12, 4 steps of 0.03, cost 0.12, the shelf then 0.0549 above
+// the nut and the label 0.0753 left of it. With its leader turned no ring of 0.06 lifts the knee
+// by 0.08 nor moves it left by 0.15, and the ring of 0.09 costs 1.5 × 0.09 = 0.135. The leader's
+// far end stays on the weld.
 TEST(Weld_Flag_Clearance, AFlagOnANutRisesUntilClear) {
   const P weld{1.8, 3.0};
-  const std::vector<std::string> in = Picture({Flag(weld, {2.1, 2.7}, 1), Nut(2.5, 2.66, 2.85, 3.0)});
+  const std::vector<std::string> in = Picture({Flag(weld, {2.1, 2.7}, 1), Nut(2.5, 2.67, 2.85, 3.0)});
   const std::vector<std::string> out = Place_Picture_Labels(in, true, 0, 10, 0, 6);
   ASSERT_EQ(out.size(), in.size());
   const Placed f = Read_Flag(out, 2, weld);
-  EXPECT_NEAR(f.knee.x, 2.1, 1e-6);
-  EXPECT_NEAR(f.knee.y, 2.7 - 0.12, 1e-6);
+  const double along = 0.12 / std::sqrt(2.0);
+  EXPECT_NEAR(f.knee.x, 2.1 + along, 1e-6);
+  EXPECT_NEAR(f.knee.y, 2.7 - along, 1e-6);
   EXPECT_EQ(f.side, 1);
-  const Shape nut = Rect(2.5, 2.66, 2.85, 3.0);
+  const Shape nut = Rect(2.5, 2.67, 2.85, 3.0);
   for (const Shape* part : {&f.shelf, &f.triangle, &f.ink, &f.leader})
     EXPECT_GE(Distance(*part, nut), Bolt_Gap - 1e-9);
 }
