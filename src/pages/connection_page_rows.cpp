@@ -85,7 +85,7 @@ void Page_Rows::Separator(int x0, int y0, int x1, int y1) const { Add_View_Line(
 const char* Page_Further_Settings_Hint() { return Get_Further_Settings_Hint(); }
 
 void Plate_Rows(const Page_Rows& r, int label_x, int panel_x, int* y, int line_step, Plate_Rec* plate, int mask,
-                const char* index, bool active) {
+                const char* index, bool active, void* (*thickness_check)(void*)) {
   const bool a = r.editable && active;
   const int colour = Page_Rows::Colour(a);
   int ly = *y;
@@ -93,7 +93,8 @@ void Plate_Rows(const Page_Rows& r, int label_x, int panel_x, int* y, int line_s
   if (mask & 0x20) r.Text(label_x, ly, "Blechbreite", colour), ly += line_step;
   if (mask & 0x10) r.Text(label_x, ly, "Blechlänge"_cp, colour), ly += line_step;
   Set_Panel_Label_Width(2);
-  Add_Plate_Panel(plate, r.area, panel_x, y, line_step, line_step, 0, a ? 1 : 0, UI_Black, mask & ~0x01, index);
+  Add_Plate_Panel(plate, r.area, panel_x, y, line_step, line_step, 0, a ? 1 : 0, UI_Black, mask & ~0x01, index,
+                  thickness_check);
   // The material's rows are as wide as the column: they start at its edge, not under the fields.
   if (mask & 0x01)
     Add_Material_Panel(&plate->material, r.area, label_x, y, line_step, line_step, 0, a ? 1 : 0, UI_Black, mask);
