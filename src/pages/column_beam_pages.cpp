@@ -54,6 +54,11 @@ struct Middle {
   void Plate(int* y, Plate_Rec* plate, int mask, const char* index, bool active) const {
     Plate_Rows(r, x + 340, x + 485, y, line, plate, mask, index, active);
   }
+  // A stiffener's rows: its thickness is raised to 2.5 mm in the field, so that what is shown is
+  // what is saved.
+  void Stiffener(int* y, Plate_Rec* plate, int mask) const {
+    Plate_Rows(r, x + 340, x + 485, y, line, plate, mask, "st", true, Clamp_Stiffener_Thickness);
+  }
   // "c = 0: 1.5x Rundungsradius / Nahtschenkel" of a cut-out.
   void Cut_Out_Hint(int* y, bool rolled, const char* index, const char* where) const {
     char text[120];
@@ -142,15 +147,15 @@ int Middle_Column_Stiffeners(Joint_Geometry_Rec* g, const Middle& c, int y, int 
     c.Further_Hint(&y, further);
     const bool one_side_beam_to_column = g->kind != Joint_Kind_Frame_Corner && g->side != Joint_Side_Both;
     if (further && one_side_beam_to_column) {
-      c.Plate(&y, &g->column_stiffener, 0x70 | mat, "st", true);
+      c.Stiffener(&y, &g->column_stiffener, 0x70 | mat);
       c.Hint(&y, "b    = 0:  Flanschrand - Steg", UI_Blue);
       c.Hint(&y, "l    = 0:  Flansch - Flansch", UI_Blue);
     } else if (further) {
-      c.Plate(&y, &g->column_stiffener, 0x60 | mat, "st", true);
+      c.Stiffener(&y, &g->column_stiffener, 0x60 | mat);
       c.Hint(&y, "b    = 0:  Flanschrand - Steg", UI_Blue);
       g->column_stiffener.l = 0;
     } else {
-      c.Plate(&y, &g->column_stiffener, 0x40 | mat, "st", true);
+      c.Stiffener(&y, &g->column_stiffener, 0x40 | mat);
       g->column_stiffener.b = g->column_stiffener.l = 0;
       g->c_st_c = 0;
     }
@@ -384,13 +389,13 @@ int Add_Beam_Page_Part(Joint_Geometry_Rec* g, int k, int area, int x, int* y, in
   if (s.beam_stiffeners_on[k]) {
     c.Further_Hint(&ym, further);
     if (further) {
-      c.Plate(&ym, &b.beam_stiffener, 0x70 | mat, "st", true);
+      c.Stiffener(&ym, &b.beam_stiffener, 0x70 | mat);
       c.Hint(&ym, "b    = 0:  Flanschrand - Steg", UI_Blue);
       c.Hint(&ym, "l    = 0:  Flansch - Flansch", UI_Blue);
       c.Number(&ym, "Aussparung", "c", "st", &b.c_st_b, true);
       c.Cut_Out_Hint(&ym, g->column.rolled != 0, "st", "an den Steifen");
     } else {
-      c.Plate(&ym, &b.beam_stiffener, 0x40 | mat, "st", true);
+      c.Stiffener(&ym, &b.beam_stiffener, 0x40 | mat);
       b.beam_stiffener.b = b.beam_stiffener.l = 0;
       b.c_st_b = 0;
     }

@@ -1,5 +1,6 @@
 #include "pages/connection_page_rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -8,6 +9,7 @@
 #include "list/picture_colours.h"
 #include "pages/element_panels.h"
 #include "pages/further_settings_hint.h"
+#include "platform/window_drawing.h"
 #include "sheetkit/ui_palette.h"
 
 namespace {
@@ -15,6 +17,21 @@ namespace {
 int Read_Only = 0;
 // Width of the symbol letters in the normal font, which the subscript follows.
 constexpr int Symbol_Char_Width = 7;
+// A field's frame begins 7 px before its value; an index ends 2 px before that.
+constexpr int Field_Frame_Margin = 9;
+
+// Where a symbol stands before the field at xn: at xs, or as far left as its index needs to end
+// before the field's frame (a two-part index as "z,1-2" is wider than the room), measured in
+// the index's font.
+int Symbol_Place(int xs, int xn, const char* symbol, const char* index) {
+  if (symbol == nullptr || index == nullptr || index[0] == '\0') return xs;
+  int left = 0, index_width = 0;
+  Pop_RFont(UI_Font_Note);
+  pxQTxX(index, static_cast<int>(std::strlen(index)), &left, &index_width);
+  Push_RFont();
+  const int symbol_width = Symbol_Char_Width * static_cast<int>(std::strlen(symbol));
+  return std::min(xs, xn - Field_Frame_Margin - index_width - symbol_width);
+}
 }  // namespace
 
 int* Page_Rows::Slot(bool active) const { return Next_View_Item_Cell(editable && active ? 1 : 0); }
@@ -63,7 +80,7 @@ void Page_Rows::Number(int xl, int xs, int xn, int xu, int y, const char* label,
   const bool a = editable && active;
   int* slot = Slot(active);
   if (label != nullptr) Text(xl, y, label, Colour(a));
-  Symbol(xs, y, symbol, index, a);
+  Symbol(Symbol_Place(xs, xn, symbol, index), y, symbol, index, a);
   Add_View_Float_Field(area, xn, y, value, format, UI_Font_Text, Colour(a), slot);
   if (check != nullptr) Set_View_Item_Check_Callback(area, check);
   if (unit != nullptr) Text(xu, y, unit, a ? UI_Grey160 : UI_Grey130);
@@ -73,7 +90,7 @@ void Page_Rows::Shown(int xl, int xs, int xn, int xu, int y, const char* label, 
                       const char* index, double* value, const char* format, const char* unit, int colour) const {
   Next_View_Item_Cell(0);
   if (label != nullptr) Text(xl, y, label, UI_Black);
-  Symbol(xs, y, symbol, index, true);
+  Symbol(Symbol_Place(xs, xn, symbol, index), y, symbol, index, true);
   Add_View_Float_Field(area, xn, y, value, format, UI_Font_Text, colour, &Read_Only);
   if (unit != nullptr) Text(xu, y, unit, UI_Grey160);
 }
@@ -85,7 +102,7 @@ void Page_Rows::Separator(int x0, int y0, int x1, int y1) const { Add_View_Line(
 const char* Page_Further_Settings_Hint() { return Get_Further_Settings_Hint(); }
 
 void Plate_Rows(const Page_Rows& r, int label_x, int panel_x, int* y, int line_step, Plate_Rec* plate, int mask,
-                const char* index, bool active) {
+                const char* index, bool active, void* (*thickness_check)(void*)) {
   const bool a = r.editable && active;
   const int colour = Page_Rows::Colour(a);
   int ly = *y;
@@ -93,7 +110,8 @@ void Plate_Rows(const Page_Rows& r, int label_x, int panel_x, int* y, int line_s
   if (mask & 0x20) r.Text(label_x, ly, "Blechbreite", colour), ly += line_step;
   if (mask & 0x10) r.Text(label_x, ly, "Blechlänge"_cp, colour), ly += line_step;
   Set_Panel_Label_Width(2);
-  Add_Plate_Panel(plate, r.area, panel_x, y, line_step, line_step, 0, a ? 1 : 0, UI_Black, mask & ~0x01, index);
+  Add_Plate_Panel(plate, r.area, panel_x, y, line_step, line_step, 0, a ? 1 : 0, UI_Black, mask & ~0x01, index,
+                  thickness_check);
   // The material's rows are as wide as the column: they start at its edge, not under the fields.
   if (mask & 0x01)
     Add_Material_Panel(&plate->material, r.area, label_x, y, line_step, line_step, 0, a ? 1 : 0, UI_Black, mask);

@@ -33,9 +33,10 @@ struct Page_Rows {
 
 struct Plate_Rec;
 // The rows of a plate (mask: 0x40 thickness, 0x20 width, 0x10 length, 0x01 material) with long
-// labels at label_x and the element editor's symbols and fields from panel_x.
+// labels at label_x and the element editor's symbols and fields from panel_x; thickness_check
+// as the plate panel takes it.
 void Plate_Rows(const Page_Rows& r, int label_x, int panel_x, int* y, int line_step, Plate_Rec* plate, int mask,
-                const char* index, bool active);
+                const char* index, bool active, void* (*thickness_check)(void*) = nullptr);
 
 // A number field's value brought into low … high (a value that is not a number becomes low);
 // returns the address.

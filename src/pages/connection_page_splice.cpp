@@ -17,6 +17,10 @@
 
 namespace {
 
+// A splice plate's bolt count as the record counts it (2.6 bolts are 2, 2.95 are 3), so that the
+// field shows the count that is saved.
+void* Clamp_Splice_Bolt_Count(void* number) { return Clamp_Count(number, 0, Page_Other_Count_Limit); }
+
 bool Both_I_Type(const Joint_Geometry_Rec* g) {
   return Is_Double_T_Profile_Class(g->sides[0].beam.profile.profile_class) &&
          Is_Double_T_Profile_Class(g->sides[1].beam.profile.profile_class);
@@ -209,8 +213,8 @@ int Add_Splice_Pattern_Panel(Splice_Plate_Set_Rec* set, int index, int k, int ar
     Add_Fastener_Panel(&p.fastener, area, x, y, line, line, 0, 1, 6, further);
     Add_View_Line(area, x, *y - line / 2, x + 330, *y - line / 2, UI_Green);
   }
-  r.Number(x, xs, xn, xu, *y, "Anzahl", "n", "r1", n_r1, "%6.0f", nullptr, true, Clamp_Non_Negative);
-  r.Number(x, xs2, xn2, xu2, *y, nullptr, "n", "r2", n_r2, "%6.0f", nullptr, true, Clamp_Non_Negative);
+  r.Number(x, xs, xn, xu, *y, "Anzahl", "n", "r1", n_r1, "%6.0f", nullptr, true, Clamp_Splice_Bolt_Count);
+  r.Number(x, xs2, xn2, xu2, *y, nullptr, "n", "r2", n_r2, "%6.0f", nullptr, true, Clamp_Splice_Bolt_Count);
   *y += sub;
   if (web) {
     r.Text(x, *y, "Schraubenreihen", UI_Black, UI_Font_Note);

@@ -28,24 +28,33 @@ void* Clamp_Opening_Angle(void* number) {
   return number;
 }
 
+void* Clamp_Stiffener_Thickness(void* number) {
+  auto* d = static_cast<double*>(Clamp_Non_Negative(number));
+  if (d != nullptr && *d > 0.01 && Check_Value_In_Open_Range_0_2_5(*d)) *d = 2.5;
+  return number;
+}
+
 void* Pass_Through(void* record) { return record; }
 
 int Add_Plate_Panel(Plate_Rec* plate, int area, int x, int* y, int line_step, int group_step, int spare,
-                    int enabled, int label_colour, int mask, const char* index) {
+                    int enabled, int label_colour, int mask, const char* index,
+                    void* (*thickness_check)(void*)) {
   if (y == nullptr) return 0;
   if (plate == nullptr || mask == 0) return *y;
   const Panel_Colours c{enabled, label_colour};
   int* slot = Slot(enabled);
   const int w = Panel_Label_Width;
-  auto row = [&](const char* long_label, const char* short_label, const char* symbol, double* value) {
+  auto row = [&](const char* long_label, const char* short_label, const char* symbol, double* value,
+                 void* (*check)(void*) = Clamp_Non_Negative) {
     const char* label = Panel_Label_Mode == 0 ? long_label : Panel_Label_Mode == 1 ? short_label : nullptr;
     Text(area, x, *y, label, c.Label());
     Symbol(area, x + w - 30, *y, symbol, index, x + w - 30 + 7 * static_cast<int>(std::strlen(symbol)), c.Label());
-    Number(area, x + w, *y, value, "%6.1f", slot, Clamp_Non_Negative);
+    Number(area, x + w, *y, value, "%6.1f", slot, check);
     Text(area, x + w + 65, *y, "mm", c.Unit());
     *y += line_step;
   };
-  if (mask & 0x40) row("Blechdicke", "Dicke", "t", &plate->t);
+  if (mask & 0x40)
+    row("Blechdicke", "Dicke", "t", &plate->t, thickness_check != nullptr ? thickness_check : Clamp_Non_Negative);
   if (mask & 0x100) {
     if (mask & 0x30) {
       // A round plate: one diameter, in every label mode.

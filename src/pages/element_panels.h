@@ -23,14 +23,19 @@ extern int Material_Uniform_Mode;
 
 // Value check of an opening angle: below 0 or above 179 degrees it becomes 0.
 void* Clamp_Opening_Angle(void* number);
+// Value check of a stiffener's thickness: never negative, and a plate thinner than 2.5 mm (which
+// would count as none) is raised to 2.5 mm; 0 (no plate) stays.
+void* Clamp_Stiffener_Thickness(void* number);
 // The transfer of a record that shows on the page as it is stored.
 void* Pass_Through(void* record);
 
 // Plate: mask 0x40 thickness, 0x20 width, 0x10 length, 0x100 with 0x20 or 0x10 one diameter
 // row (the length follows it), 0x01 the material panel with the same mask. index is the
-// subscript of each symbol ("la", "li" …). spare goes on to the material panel.
+// subscript of each symbol ("la", "li" …). spare goes on to the material panel. The thickness
+// field's value check is thickness_check where given, else it keeps the value non-negative.
 int Add_Plate_Panel(Plate_Rec* plate, int area, int x, int* y, int line_step, int group_step, int spare,
-                    int enabled, int label_colour, int mask, const char* index);
+                    int enabled, int label_colour, int mask, const char* index,
+                    void* (*thickness_check)(void*) = nullptr);
 
 // The γM factors; row_mask 0 shows the standard rows, otherwise the rows its bits select;
 // label_mode 0 puts the fields close to short labels, 1 or more gives long labels with leaders.

@@ -15,9 +15,6 @@ Joint_Page_State_Rec Joint_Page_State;
 
 namespace {
 
-// The one count that has a row array behind it; other counts are only kept in range.
-constexpr int Other_Count_Limit = 1000;
-
 int Four_Bolts(int count) { return count == 4 ? 1 : 0; }
 
 // Index of the table thickness within 0.01 mm of t, or −1.
@@ -288,15 +285,15 @@ int Page_To_Joint_Record(Joint_Geometry_Rec* geometry) {
   // Splice counts, and the copies the equality switches ask for.
   Splice_Plate_Set_Rec* sets = g.splice_sets;
   const auto left_counts = [&](int i) {
-    sets[i].bolts_left.n_r1 = Page_Count(s.splice_n_r1_left[i], Other_Count_Limit);
-    sets[i].bolts_left.n_r2 = Page_Count(s.splice_n_r2_left[i], Other_Count_Limit);
+    sets[i].bolts_left.n_r1 = Page_Count(s.splice_n_r1_left[i], Page_Other_Count_Limit);
+    sets[i].bolts_left.n_r2 = Page_Count(s.splice_n_r2_left[i], Page_Other_Count_Limit);
   };
   const auto right_pattern = [&](int i) {
     if (s.splice_right_as_left[i]) {
       Copy_Splice_Plate_Layout(&sets[i].bolts_left, &sets[i].bolts_right);
     } else {
-      sets[i].bolts_right.n_r1 = Page_Count(s.splice_n_r1_right[i], Other_Count_Limit);
-      sets[i].bolts_right.n_r2 = Page_Count(s.splice_n_r2_right[i], Other_Count_Limit);
+      sets[i].bolts_right.n_r1 = Page_Count(s.splice_n_r1_right[i], Page_Other_Count_Limit);
+      sets[i].bolts_right.n_r2 = Page_Count(s.splice_n_r2_right[i], Page_Other_Count_Limit);
     }
   };
   left_counts(Splice_Set_Top_Flange);

@@ -130,3 +130,6 @@ void Page_To_Side_Record(Joint_Side_Rec* side_record, int side);
 
 // A count typed into a number field: ⌊v + 0.1⌋, never negative and never above limit.
 int Page_Count(double value, int limit);
+// The one count that has a row array behind it is bounded by it; other counts (the splice
+// plates' bolts) are only kept in range.
+inline constexpr int Page_Other_Count_Limit = 1000;

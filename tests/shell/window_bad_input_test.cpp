@@ -30,8 +30,8 @@ constexpr const char* Save = "click 1249 27\nclick 740 570\n";
 struct Saved_Joint {
   Joint_Rec joint;
   bool read = false;
-  explicit Saved_Joint(const fs::path& file, const fs::path& dram) {
-    setenv("JX_APPLICATION_NUMBER", "153", 1);
+  explicit Saved_Joint(const fs::path& file, const fs::path& dram, const char* application = "153") {
+    setenv("JX_APPLICATION_NUMBER", application, 1);
     setenv("DATA", JX_DATA_DIR, 1);
     setenv("DRAM", dram.c_str(), 1);
     Refresh_Mode = 1;
@@ -58,16 +58,41 @@ std::string Trimmed(const char* name) {
   return s;
 }
 
+struct Case {
+  const char* what;
+  const char* edit;  // events after the start
+  const char* said;  // the message box, lines split by " | "; null: no box
+  std::function<void(const Joint_Rec&)> saved;
+};
+
+// The edit made on a copy of the example (P1, of the application given), then the save; the box
+// said and the saved input read back.
+void Edit_And_Save(const char* example_name, const char* application, const Case& c) {
+  SCOPED_TRACE(c.what);
+  const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / example_name;
+  Temp_Folder temp;
+  const fs::path folder = temp.Path();
+  for (const char* file : {"P1_01.INP", "P1_01.TXT"}) fs::copy_file(example / file, folder / file);
+  temp.Write("script", std::string(c.edit) + Save);
+  const std::string env = "JX_APPLICATION_NUMBER=" + std::string(application) + " JX_UI_SCRIPT='" + temp.File("script") + "'";
+  EXPECT_EQ(Run_Jxec3(folder, "P1 5 1 1", env), 1) << temp.Read("err");
+  const std::string transcript = temp.Read("transcript");
+  if (c.said != nullptr) {
+    EXPECT_NE(transcript.find(c.said), std::string::npos) << transcript;
+  } else {
+    EXPECT_EQ(transcript.find("Übernommen wird"), std::string::npos) << transcript;
+    EXPECT_EQ(transcript.find("bleibt."), std::string::npos) << transcript;
+  }
+  const Saved_Joint saved(folder / "P1_01.INP", folder / "dram", application);
+  ASSERT_TRUE(saved.read);
+  c.saved(saved.joint);
+}
+
 TEST(WindowBadInput, EveryRefusedBoundedOrChangedValueIsSaidAndSavedAsShown) {
   // examples/position as read: end plate t_p 20 mm, throats 4 mm, 3 bolt rows, e_2 50 mm, the
   // column HE280A, the first combination's beam N 0 kN; the field positions are those of the
   // pages' snapshots (docs/screens).
-  const struct Case {
-    const char* what;
-    const char* edit;  // events after the start
-    const char* said;  // the message box, lines split by " | "
-    std::function<void(const Joint_Rec&)> saved;
-  } cases[] = {
+  const Case cases[] = {
       {"end plate of -5 mm", "tab 10003\nclick 320 256\nvalue -5\n",
        "message: Der Wert darf 0.0 nicht unterschreiten. | Übernommen wird 0.0 statt -5.",
        [](const Joint_Rec& j) { EXPECT_DOUBLE_EQ(j.geometry.sides[0].end_plate.t, 0.0); }},
@@ -108,25 +133,37 @@ TEST(WindowBadInput, EveryRefusedBoundedOrChangedValueIsSaidAndSavedAsShown) {
       {"500 mm is a plate thickness the field takes", "tab 10003\nclick 320 256\nvalue 500\n", nullptr,
        [](const Joint_Rec& j) { EXPECT_DOUBLE_EQ(j.geometry.sides[0].end_plate.t, 500.0); }},
   };
-  const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "position";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Temp_Folder temp;
-    const fs::path folder = temp.Path();
-    for (const char* file : {"P1_01.INP", "P1_01.TXT"}) fs::copy_file(example / file, folder / file);
-    temp.Write("script", std::string(c.edit) + Save);
-    EXPECT_EQ(Run_Jxec3(folder, "P1 5 1 1", "JX_UI_SCRIPT='" + temp.File("script") + "'"), 1) << temp.Read("err");
-    const std::string transcript = temp.Read("transcript");
-    if (c.said != nullptr) {
-      EXPECT_NE(transcript.find(c.said), std::string::npos) << transcript;
-    } else {
-      EXPECT_EQ(transcript.find("Übernommen wird"), std::string::npos) << transcript;
-      EXPECT_EQ(transcript.find("bleibt."), std::string::npos) << transcript;
-    }
-    const Saved_Joint saved(folder / "P1_01.INP", folder / "dram");
-    ASSERT_TRUE(saved.read);
-    c.saved(saved.joint);
-  }
+  for (const Case& c : cases) Edit_And_Save("position", "153", c);
+}
+
+// A stiffener thinner than 2.5 mm would count as none: the field raises it and says so, as the
+// bounded fields do. examples/stiffened: column stiffeners t_st 12 mm (register 2). A splice
+// plate's bolt count is whole as the record counts it, and at most 1000: examples/splice_plates
+// (application 165), the top flange plates' n_r1 = 3 on the left (register 3).
+TEST(WindowBadInput, StiffenerThicknessAndSpliceBoltCountsAreSaidAndSavedAsShown) {
+  const Case stiffener[] = {
+      {"a column stiffener of 2 mm", "tab 10002\nclick 540 152\nvalue 2\n",
+       "message: Der Wert darf 2.5 nicht unterschreiten. | Übernommen wird 2.5 statt 2.",
+       [](const Joint_Rec& j) { EXPECT_DOUBLE_EQ(j.geometry.column_stiffener.t, 2.5); }},
+      {"a column stiffener of 2.5 mm is taken", "tab 10002\nclick 540 152\nvalue 2.5\n", nullptr,
+       [](const Joint_Rec& j) { EXPECT_DOUBLE_EQ(j.geometry.column_stiffener.t, 2.5); }},
+  };
+  for (const Case& c : stiffener) Edit_And_Save("stiffened", "153", c);
+  const auto n_r1 = [](int n) {
+    return [n](const Joint_Rec& j) { EXPECT_EQ(j.geometry.splice_sets[0].bolts_left.n_r1, n); };
+  };
+  const Case splice[] = {
+      {"2.6 bolts", "tab 10003\nclick 165 317\nvalue 2.6\n",
+       "message: Eine Anzahl ist ganzzahlig. | Übernommen wird 2 statt 2.6.", n_r1(2)},
+      {"2.95 bolts", "tab 10003\nclick 165 317\nvalue 2.95\n",
+       "message: Eine Anzahl ist ganzzahlig. | Übernommen wird 3 statt 2.95.", n_r1(3)},
+      {"-1 bolts", "tab 10003\nclick 165 317\nvalue -1\n",
+       "message: Der Wert darf 0 nicht unterschreiten. | Übernommen wird 0 statt -1.", n_r1(0)},
+      {"1200 bolts", "tab 10003\nclick 165 317\nvalue 1200\n",
+       "message: Der Wert darf 1000 nicht überschreiten. | Übernommen wird 1000 statt 1200.", n_r1(1000)},
+      {"4 bolts are taken", "tab 10003\nclick 165 317\nvalue 4\n", nullptr, n_r1(4)},
+  };
+  for (const Case& c : splice) Edit_And_Save("splice_plates", "165", c);
 }
 
 }  // namespace
