@@ -50,11 +50,6 @@ int Chosen_Value(const Page_Kept_Choice& kept, int on, int second, int from_swit
   return on == kept.on && second == kept.second ? kept.read : from_switches;
 }
 
-// A stiffener plate entered thinner than 2.5 mm would count as none: it is raised to 2.5 mm.
-void Raise_Thin_Stiffener(Plate_Rec* plate) {
-  if (plate->t > 0.01 && Check_Value_In_Open_Range_0_2_5(plate->t)) plate->t = 2.5;
-}
-
 }  // namespace
 
 int Page_Count(double value, int limit) {
@@ -175,7 +170,8 @@ void Page_To_Side_Record(Joint_Side_Rec* side_record, int k) {
   const int beam_stiffeners = !s.beam_stiffeners_on[k] ? 0 : s.beam_stiffener_second[k] ? 2 : 1;
   b.beam_stiffeners =
       Chosen_Value(s.beam_stiffeners_read[k], s.beam_stiffeners_on[k], s.beam_stiffener_second[k], beam_stiffeners);
-  if (s.beam_stiffeners_on[k]) Raise_Thin_Stiffener(&b.beam_stiffener);
+  // A stiffener typed thinner than 2.5 mm is raised in its field; one read so from a file stays
+  // as read, and the verification names it as ignored.
   b.end_plate_splice = s.end_plate_splice_on[k];
   const int index = s.layer_thickness_index[k] >= 0 && s.layer_thickness_index[k] < Layer_Thickness_Count
                         ? s.layer_thickness_index[k]
@@ -274,7 +270,7 @@ int Page_To_Joint_Record(Joint_Geometry_Rec* geometry) {
   const int column_stiffeners = !s.column_stiffeners_on ? 0 : s.column_diagonal_on ? 2 : 1;
   g.column_stiffeners =
       Chosen_Value(s.column_stiffeners_read, s.column_stiffeners_on, s.column_diagonal_on, column_stiffeners);
-  if (s.column_stiffeners_on) Raise_Thin_Stiffener(&g.column_stiffener);
+  // The column stiffener's thickness stays as shown, as the beam's does.
   const int spacings = !s.check_bolt_distances ? 0 : s.check_tstub_lateral ? 1 : 2;
   g.check_bolt_spacings = Chosen_Value(s.bolt_spacings_read, s.check_bolt_distances, s.check_tstub_lateral, spacings);
   for (Splice_Plate_Set_Rec& set : g.splice_sets) {

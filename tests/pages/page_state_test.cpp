@@ -185,8 +185,10 @@ TEST_F(PageState, EvenSpacingOfTheWebBolts) {
   EXPECT_DOUBLE_EQ(web.bolts_left.p2, 7);
 }
 
-TEST_F(PageState, ThinStiffenerPlatesAreRaisedTo2_5mm) {
-  const double cases[][2] = {{1.2, 2.5}, {0, 0}, {3, 3}};
+// The transfer takes a stiffener plate as shown, also one thinner than 2.5 mm read from a file:
+// only a thickness typed into the field is raised there (WindowBadInput).
+TEST_F(PageState, ThinStiffenerPlatesGoBackAsShown) {
+  const double cases[][2] = {{1.2, 1.2}, {0, 0}, {3, 3}};
   for (const auto& c : cases) {
     side.beam.beam_stiffener.t = c[0];
     Page_Event([&] { s.beam_stiffeners_on[0] = 1; });

@@ -363,3 +363,47 @@ TEST(WindowPreview, UnsavedEditLeavesThePositionsFilesAsTheyWere) {
       EXPECT_FALSE(fs::exists(folder / "P10001.SPF.kept"));
     }
 }
+
+// A stiffener stored thinner than 2.5 mm (a hand edit, or a file of another program) is kept as
+// read by a save without a change: the input comes back as the example's own comes back, byte
+// for byte, with the thickness as read; and the list, which ignores such a stiffener and says
+// so, is the one the batch road gives for the input read. Only a thickness typed into the field
+// is raised (WindowBadInput). examples/stiffened: column stiffeners of 12 mm (line 42).
+TEST(WindowKeptStiffener, AThinStiffenerReadIsSavedAsRead) {
+  const fs::path example = fs::path(JX_SOURCE_DIR) / "examples/stiffened";
+  const auto save_unchanged = [&](const fs::path& folder, const std::string& input) {
+    std::ofstream(folder / "P1_01.INP", std::ios::binary) << input;
+    fs::copy_file(example / "P1_01.TXT", folder / "P1_01.TXT");
+    std::ofstream(folder / "script") << Save_Without_Change;
+    EXPECT_EQ(Run_Jxec3(folder, "P1 5 1 1", "JX_UI_SCRIPT='" + (folder / "script").string() + "'"), 1)
+        << File_Text(folder / "transcript");
+    return File_Text(folder / "P1_01.INP");
+  };
+  const std::string read = File_Text(example / "P1_01.INP");
+  Temp_Folder plain_temp;
+  const std::string plain = save_unchanged(plain_temp.Path(), read);
+  const struct {
+    const char* what;
+    std::string input;
+    std::string saved;
+  } cases[] = {
+      {"the column's stiffeners of 2 mm", With_Token(read, 42, 1, "12.000000", "2.000000"),
+       With_Token(plain, 42, 1, "12.000000", "2.000000")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Temp_Folder batch_temp;
+    const fs::path batch = batch_temp.Path();
+    std::ofstream(batch / "P1_01.INP", std::ios::binary) << c.input;
+    fs::copy_file(example / "P1_01.TXT", batch / "P1_01.TXT");
+    ASSERT_EQ(Run_Jxec3(batch, "P1 5 1 1 -refresh"), 1) << File_Text(batch / "err");
+    const std::string list = File_Text(batch / "P1_01.OLI");
+    EXPECT_NE(list.find("Stegsteifen mit Blechdicken < 2.5 mm werden ignoriert."), std::string::npos) << list;
+    Temp_Folder window_temp;
+    const fs::path window = window_temp.Path();
+    EXPECT_EQ(save_unchanged(window, c.input), c.saved);
+    ASSERT_EQ(Run_Jxec3(window, "P1 5 1 1 -refresh"), 1) << File_Text(window / "err");
+    const std::string differences = Compare_Lists(list, File_Text(window / "P1_01.OLI"));
+    EXPECT_TRUE(differences.empty()) << differences;
+  }
+}
