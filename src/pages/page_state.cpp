@@ -170,8 +170,8 @@ void Page_To_Side_Record(Joint_Side_Rec* side_record, int k) {
   const int beam_stiffeners = !s.beam_stiffeners_on[k] ? 0 : s.beam_stiffener_second[k] ? 2 : 1;
   b.beam_stiffeners =
       Chosen_Value(s.beam_stiffeners_read[k], s.beam_stiffeners_on[k], s.beam_stiffener_second[k], beam_stiffeners);
-  // A stiffener typed thinner than 2.5 mm is raised in its field; one read so from a file stays
-  // as read, and the verification names it as ignored.
+  // A stiffener typed thinner than 2.5 mm is raised in its field; one read so from a file goes
+  // back as read.
   b.end_plate_splice = s.end_plate_splice_on[k];
   const int index = s.layer_thickness_index[k] >= 0 && s.layer_thickness_index[k] < Layer_Thickness_Count
                         ? s.layer_thickness_index[k]
