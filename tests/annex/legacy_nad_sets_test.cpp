@@ -216,19 +216,8 @@ TEST_F(Legacy, ALockHeldByAHungRunIsWaitedForABoundedTimeAndNamed) {
   std::filesystem::remove_all(folders.dram() / "NADS");
   Write_Text(folders.dram() / "NADs-EC2.DEF", Definition_File());
   const std::string lock = (folders.dram() / "NADS.LCK").string();
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t holder = fork();
-  if (holder == 0) {
-    const int fd = open(lock.c_str(), O_RDWR | O_CREAT, 0666);
-    flock(fd, LOCK_EX);
-    (void)!write(ready[1], "x", 1);
-    pause();
-    _exit(0);
-  }
+  const pid_t holder = annex_test::Hold_Lock_In_Child(lock);
   ASSERT_GT(holder, 0);
-  char byte = 0;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
   setenv("JX_TEST_LOCK_WAIT_MS", "100", 1);
   int failed = 0;
   std::string said;
@@ -242,8 +231,6 @@ TEST_F(Legacy, ALockHeldByAHungRunIsWaitedForABoundedTimeAndNamed) {
   unsetenv("JX_TEST_LOCK_WAIT_MS");
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
-  close(ready[0]);
-  close(ready[1]);
   EXPECT_EQ(failed, 2);
   EXPECT_NE(said.find("Die Sperre " + lock + " des Benutzerordners ist seit 1 s belegt: die nationalen "), std::string::npos)
       << said;

@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "annex/legacy_nad_sets.h"
 #include "annex_test_support.h"
 
@@ -33,6 +37,26 @@ inline std::string Old_Blocks(const NAD_EC2_Params_Rec& ec2, const NAD_EC3_Param
   return Written([&](FILE* f) { Write_NAD_EC2_Params(f, &ec2); }) + " EC3 Parameter " + std::to_string(ec3.code) +
          "\n" + Written([&](FILE* f) { Write_NAD_EC3_Params(f, &ec3); }) + " EC5 Parameter\n" +
          Written([&](FILE* f) { Write_NAD_EC5_Params(f, &ec5); }) + Load_Factors_Text(factors);
+}
+
+// A hung run: a child process that takes the lock file's lock and waits for ever. Returns once
+// the lock is held; the caller kills the child (SIGKILL) and waits for it.
+inline pid_t Hold_Lock_In_Child(const std::string& lock) {
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
+  const pid_t holder = fork();
+  if (holder == 0) {
+    const int fd = open(lock.c_str(), O_RDWR | O_CREAT, 0666);
+    flock(fd, LOCK_EX);
+    (void)!write(ready[1], "x", 1);
+    pause();
+    _exit(0);
+  }
+  char byte = 0;
+  if (holder > 0 && read(ready[0], &byte, 1) != 1) return -1;
+  close(ready[0]);
+  close(ready[1]);
+  return holder;
 }
 
 }  // namespace annex_test

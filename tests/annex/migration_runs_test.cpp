@@ -169,19 +169,8 @@ TEST_F(Migration_Runs, AKilledRunWhileOthersWaitLeavesTheirListsRight) {
 // that names a built-in annex is verified with it as before.
 TEST_F(Migration_Runs, ARunThatCannotHaveTheLockVerifiesWithNoOtherAnnex) {
   const std::string lock = (Dram() / "NADS.LCK").string();
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t holder = fork();
-  if (holder == 0) {
-    const int fd = open(lock.c_str(), O_RDWR | O_CREAT, 0666);
-    flock(fd, LOCK_EX);
-    (void)!write(ready[1], "x", 1);
-    pause();
-    _exit(0);
-  }
+  const pid_t holder = annex_test::Hold_Lock_In_Child(lock);
   ASSERT_GT(holder, 0);
-  char byte = 0;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
   const fs::path north = Position(0);
   const fs::path german = Position(1);
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "position";
@@ -209,8 +198,6 @@ TEST_F(Migration_Runs, ARunThatCannotHaveTheLockVerifiesWithNoOtherAnnex) {
   }
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
-  close(ready[0]);
-  close(ready[1]);
   // The holder gone, the next run migrates and names "Nord".
   EXPECT_EQ(Run(0), 1);
   EXPECT_TRUE(Names_North(0));
