@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "components/component_printing.h"
 #include "components/component_support.h"
@@ -15,9 +16,42 @@
 using namespace Gk_Markup;
 namespace Sym = Gk_Symbol;
 
+namespace {
+
+// The shear area of a rolled or welded I-section, A_w = h_w·t_w between the flanges (the web counted as
+// in W for deep beams); 0 where the section is not known (values given): then the whole section
+// takes the reduced yield strength, on the safe side.
+struct Web_Shear_Area {
+  double h_w = 0, t_w = 0;
+  bool Known() const { return h_w > 0.01 && t_w > 0.001; }
+};
+
+Web_Shear_Area Shear_Area_Of(const Gk7_Rec* rec) {
+  Web_Shear_Area a;
+  const Steel_Profile_Rec& p = rec->profile;
+  if (!rec->profile_source || !Is_Double_T_Profile_Class(p.profile_class)) return a;
+  a.h_w = p.h - p.t_fo - p.t_fu;
+  a.t_w = p.h > 600.001 ? 0.2 * p.t_w : p.t_w;
+  return a;
+}
+
+// The loss of section modulus per unit ρ where only the shear area takes (1 − ρ)·f_y
+// (EN 1993-1-1 6.2.8(3), (6.30)): plastic A_w²/(4·t_w), elastic t_w·h_w³/(12·z_max).
+double Web_Modulus_Loss(const Gk7_Rec* rec, const Web_Shear_Area& a) {
+  if (!a.Known()) return 0.0;
+  if (rec->section_class <= 2) return a.t_w * a.h_w * a.h_w / 4.0;
+  const Steel_Profile_Rec& p = rec->profile;
+  const double z_max = std::max(p.z_s, p.h - p.z_s);
+  return z_max > 0.01 ? a.t_w * a.h_w * a.h_w * a.h_w / (12.0 * z_max) : 0.0;
+}
+
+}  // namespace
+
 int Gk7_Compute(Gk7_Rec* rec, FILE* list, int detail) {
   if (!rec) return 1;
   Gk7_Clear_Results(rec);
+  const Web_Shear_Area web = Shear_Area_Of(rec);
+  double rho_web = 0.0;
   const double f_y = rec->material.f_y;
   const double g0 = rec->gamma_M0;
   double f_y_red = f_y;
@@ -34,6 +68,7 @@ int Gk7_Compute(Gk7_Rec* rec, FILE* list, int detail) {
       rho = (f - 1.0) * (f - 1.0);
       f_y_red = (1.0 - rho) * f_y;
     }
+    if (reduce && web.Known() && f_y_red >= 0.001) rho_web = rho;
     rec->V_pl_Rd = V_pl;
     if (list && detail >= 1) {
       if (detail >= 2) {
@@ -58,6 +93,9 @@ int Gk7_Compute(Gk7_Rec* rec, FILE* list, int detail) {
                           V_Ed * 0.001, Sym::Arrow, Sym::Rho, Sym::Squared, rho);
         Print_List_Text(list, "%sf%sy%s* = (1-%s)%sf%sy%s = %.1lf N/mm²"_cp, Line_Prefix, Sub, Reset, Sym::Rho, Mult_Dot_Markup, Sub,
                         Reset, f_y_red);
+        if (rho_web > 0.0)
+          Print_List_Text(list, " in der Schubfläche A%sw%s = h%sw%s%st%sw%s = %.2lf cm²", Sub, Reset, Sub, Reset, Mult_Dot_Markup, Sub,
+                          Reset, web.h_w * web.t_w * 0.01);
         if (f_y_red < 0.001)
           Print_List_Text(list, " %s 0 %s\n", Sym::Less_Equal, Get_Failure_Mark());
         else if (detail >= 2)
@@ -72,7 +110,10 @@ int Gk7_Compute(Gk7_Rec* rec, FILE* list, int detail) {
 
   // Moment resistance by class and the flange force.
   const int cls = rec->section_class;
-  const double M_c = (cls >= 1 && cls <= 4 && g0 >= 0.001) ? rec->W * f_y_red / g0 : 0.0;
+  // Where the shear area is known only the web takes the reduced yield strength.
+  const double W_V = rho_web > 0.0 ? std::max(0.0, rec->W - rho_web * Web_Modulus_Loss(rec, web)) : rec->W;
+  const double f_y_M = rho_web > 0.0 ? f_y : f_y_red;
+  const double M_c = (cls >= 1 && cls <= 4 && g0 >= 0.001) ? W_V * f_y_M / g0 : 0.0;
   const double lever = rec->h - rec->t_f;
   rec->F_c_fb_Rd = lever > 0.01 ? M_c / lever : 0.0;
   if (list) {
@@ -80,7 +121,18 @@ int Gk7_Compute(Gk7_Rec* rec, FILE* list, int detail) {
       Print_List_Text(list, "%s%sBeanspruchung für Querschnittsklasse %d\n"_cp, Line_Prefix, Emphasis, cls);
       indent.Raise();
     }
-    if (detail >= 1) {
+    if (detail >= 1 && rho_web > 0.0) {
+      const char* W_name = cls <= 2 ? "W╬\\pl╬r"_cp : cls == 3 ? "W╬\\el,min╬r"_cp : "W╬\\eff,min╬r"_cp;
+      char loss[96];
+      if (cls <= 2)
+        std::snprintf(loss, sizeof loss, "A%sw%s²/(4%st%sw%s)"_cp, Sub, Reset, Mult_Dot_Markup, Sub, Reset);
+      else
+        std::snprintf(loss, sizeof loss, "t%sw%s%sh%sw%s³/(12%sz%smax%s)"_cp, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup,
+                      Sub, Reset);
+      Print_List_Text(list, "%sTragfähigkeit M%sV,Rd%s = (%s - %s%s%s)%sf%sy%s / %s%sM0%s = %.2lf kNm,  %s = %.2lf cm³\n"_cp, Line_Prefix,
+                      Sub, Reset, W_name, Sym::Rho, Mult_Dot_Markup, loss, Mult_Dot_Markup, Sub, Reset, Sym::Gamma, Sub, Reset,
+                      M_c * 1e-6, W_name, rec->W * 0.001);
+    } else if (detail >= 1) {
       const char* W_name = cls <= 2 ? "W╬\\pl╬r"_cp : cls == 3 ? "W╬\\el,min╬r"_cp : "W╬\\eff,min╬r"_cp;
       Print_List_Text(list, "%sTragfähigkeit M%sc,Rd%s%s = (%s%sf%sy%s) / %s%sM0%s = %.2lf kNm,  %s = %.2lf cm³\n"_cp, Line_Prefix,
                       Sub, Reset, cls <= 2 ? " = M╬\\pl,Rd╬r"_cp : cls == 3 ? " = M╬\\el,Rd╬r"_cp : "", W_name, Mult_Dot_Markup, Sub,

@@ -175,16 +175,27 @@ int Check_Distances(const Bolted_Connection_Rec* rec, Input_Report& report) {
   if (report.list) Set_List_Tab_Interval(2, 3.0);
 
   int result = 0;
+  // Where both plates' end distances are printed, each names its plate (e1,1 and e1,2), as the
+  // input printout does.
+  const bool two_ends = rec->e1_2 > 0.001 && (std::fabs(rec->e1_2 - rec->e1) > 0.1 || std::fabs(t1 - t2) > 0.1);
   auto end_line = [&](double e, double t, bool second) {
     Distance_Line line{e, true, "e1", "%s╬te╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm"_cp,
                        Calc_Min_End_Distance(&f), end_factor, round_hole, nullptr, 0.0};
     line.maximum = weathering ? std::max(8.0 * t, 125.0) : 4.0 * t + 40.0;
-    if (second)
-      line.max_format = weathering ? "%s╬te╬\\1╬r = %.1lf mm %s max(8%st╬\\2╬r, 125 mm) = %.1lf mm"_cp
-                                   : "%s╬te╬\\1╬r = %.1lf mm %s 4%st╬\\2╬r + 40 mm = %.1lf mm"_cp;
-    else
+    if (second) {
+      line.name = "e1,2";
+      line.min_format = "%s╬te╬\\1,2╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm"_cp;
+      line.max_format = weathering ? "%s╬te╬\\1,2╬r = %.1lf mm %s max(8%st╬\\2╬r, 125 mm) = %.1lf mm"_cp
+                                   : "%s╬te╬\\1,2╬r = %.1lf mm %s 4%st╬\\2╬r + 40 mm = %.1lf mm"_cp;
+    } else if (two_ends) {
+      line.name = "e1,1";
+      line.min_format = "%s╬te╬\\1,1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm"_cp;
+      line.max_format = weathering ? "%s╬te╬\\1,1╬r = %.1lf mm %s max(8%st╬\\1╬r, 125 mm) = %.1lf mm"_cp
+                                   : "%s╬te╬\\1,1╬r = %.1lf mm %s 4%st╬\\1╬r + 40 mm = %.1lf mm"_cp;
+    } else {
       line.max_format = weathering ? "%s╬te╬\\1╬r = %.1lf mm %s max(8%st╬\\1╬r, 125 mm) = %.1lf mm"_cp
                                    : "%s╬te╬\\1╬r = %.1lf mm %s 4%st╬\\1╬r + 40 mm = %.1lf mm"_cp;
+    }
     result |= Run_Distance(line, report);
   };
   auto pitch_line = [&](double p, bool along) {
@@ -208,8 +219,7 @@ int Check_Distances(const Bolted_Connection_Rec* rec, Input_Report& report) {
   };
 
   if (rec->e1 > 0.001) end_line(rec->e1, t1, false);
-  if (rec->e1_2 > 0.001 && (std::fabs(rec->e1_2 - rec->e1) > 0.1 || std::fabs(t1 - t2) > 0.1))
-    end_line(rec->e1_2, t2, true);
+  if (two_ends) end_line(rec->e1_2, t2, true);
   if (rec->p1 > 0.001) pitch_line(rec->p1, true);
   if (rec->e2 > 0.001) {
     Distance_Line line{rec->e2, true, "e2", "%s╬te╬\\2╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm"_cp,

@@ -170,7 +170,7 @@ void Print_Bolted_Connection_Input(const Bolted_Connection_Rec* rec, FILE* list,
       if (rec->check_punching) Print_List_Text(list, " (Zug, Durchstanzen)");
       Print_List_Text(list, ":\n");
       Grow(0.3);
-      Print_List_Text(list, "%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Edr╬r = %.1lf kN\n"_cp, Line_Prefix, kind,
+      Print_List_Text(list, "%sBemessungswert der einwirkenden Zugkraft je %s F╬\\t,Ed╬r = %.1lf kN\n"_cp, Line_Prefix, kind,
                       rec->F_t_Ed * 0.001);
       if (rec->shear_category == Shear_Category_B)
         Print_List_Text(list, "%sBemessungswert der einwirkenden Zugkraft (GZG) je %s F╬\\t,Ed,ser╬r = %.1lf kN\n"_cp,

@@ -88,7 +88,9 @@ void Strength_Line_1(const Weld_Connection_Rec* rec, FILE* list, int detail, dou
 
 void Strength_Line_2(const Weld_Connection_Rec* rec, FILE* list, int detail, double f_u) {
   Print_List_Text(list, "%sTragfähigkeit einer Schweißnaht (Bed.2):  "_cp, Line_Prefix);
-  Print_List_Text(list, "f╬\\2w,d╬r = 0.9%sf╬\\u╬r / └╬\\M2╬r = %.2lf N/mm²"_cp, Mult_Dot_Markup, rec->f2w_d);
+  Print_List_Text(list, "f╬\\2w,d╬r = "_cp);
+  if (rec->beta_Lw < 1.0) Print_List_Text(list, "╗╬\\Lw,1╬r%s"_cp, Mult_Dot_Markup);
+  Print_List_Text(list, "0.9%sf╬\\u╬r / └╬\\M2╬r = %.2lf N/mm²"_cp, Mult_Dot_Markup, rec->f2w_d);
   if (detail >= 2) Print_List_Text(list, ",  f╬\\u╬r = %.1lf N/mm²"_cp, f_u);
   Print_List_Text(list, "\n");
 }
@@ -144,7 +146,8 @@ int Verify_Directional(Weld_Connection_Rec* rec, FILE* list, int detail, const c
   Get_Weld_Governing_Strength(&rec->plate_1, &rec->plate_2, &f_u, &beta_w);
   const double gamma_M2 = rec->partial_factors ? rec->partial_factors->gamma_M2 : 0.0;
   rec->f1w_d = gamma_M2 > 0.0 && beta_w > 0.0 ? rec->beta_Lw * f_u / (beta_w * gamma_M2) : 0.0;
-  rec->f2w_d = gamma_M2 > 0.0 ? 0.9 * f_u / gamma_M2 : 0.0;
+  // A long lap weld carries less in both conditions (EN 1993-1-8 4.11(4) reduces the weld's resistance).
+  rec->f2w_d = gamma_M2 > 0.0 ? rec->beta_Lw * 0.9 * f_u / gamma_M2 : 0.0;
 
   if (!rec->verify) {
     if (!list) return 0;

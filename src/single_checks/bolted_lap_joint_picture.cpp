@@ -150,7 +150,7 @@ void Draw_Bolted_Plates(const Bolted_Connection_Rec& r, const Lap_Drawing_Rec& s
   if (r.e1 >= 0.1) Single_Picture_Dimension(s.x_L, -0.6 * q, s.x_L - s.l_1, -0.6 * q, 2);
   if (s.two) Single_Picture_Plate_Piece(s.x_L + hh, s.x_R - hh, y_0 - s.t_1, y_0, Plate_Code, s.colour_1, false, false);
   Single_Picture_Plate_Piece(s.x_R + hh, s.x_R + s.g_2, y_0 - s.t_1, y_0, Plate_Code, s.colour_1, false, true);
-  Single_Picture_Dimension(s.X + 0.6 * q, y_0 - s.t_1, s.X + 0.6 * q, y_0, 0);
+  Single_Picture_Dimension(s.X + 0.6 * q, y_0 - s.t_1, s.X + 0.6 * q, y_0, -2);
   Single_Picture_Label(0.5 * (s.x_R + hh + s.x_R + s.g_2), y_0 - s.t_1 / 2, "1");
   // Plate 2 above the filler.
   const double y_2 = y_0 + s.t_p;

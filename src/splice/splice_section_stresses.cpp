@@ -158,7 +158,8 @@ int Calc_Splice_Section_Stresses(const Joint_Geometry_Rec* g, int side, Section_
     return 1;
   }
   forces[0] = N;
-  forces[1] = M + N * (p.z_s - z_s_gross);
+  // N acts at the gross centroid: about the net centroid (z down) it adds N·(z_s − z_s,net).
+  forces[1] = M + N * (z_s_gross - p.z_s);
   if (Calc_Profile_Point_Stresses(&rec, forces, list) != 0) {
     Not_Determinable(list);
     return 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "components/beam_flange_compression.h"
@@ -11,6 +12,7 @@
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
 #include "profiles/plate_classification.h"
+#include "profiles/steel_profile.h"
 
 namespace {
 
@@ -74,6 +76,35 @@ TEST(Beam_Flange_Compression, Moment_Shear_And_Welds_By_Hand) {
   r.l_eff_w = 170.0;
   EXPECT_EQ(Gk7_Compute(&r, nullptr, 0), 0);
   EXPECT_NEAR(r.F_c_fb_Rd * 0.001, 837.72, 0.01);
+}
+
+// A rolled beam whose shear area is known: only the web takes (1 − ρ)·f_y (EN 1993-1-1 (6.30)).
+// IPE 240 S460 N (f_y 460, t_f 9.8 ≤ 16), class 1, γ_M0 1.0, V_Ed 490.1 kN:
+// A_v 19.14 cm²: V_pl,Rd = 1914·460/√3 = 508.3 kN, f = 1.928, ρ = 0.862;
+// A_w = (240 − 2·9.8)·6.2 = 1366.5 mm², A_w²/(4·t_w) = 75.29 cm³;
+// M_V,Rd = (366.6 − 0.862·75.29)·460 = 138.8 kNm, F_c,fb,Rd = 138.8/(0.240 − 0.0098) = 603 kN.
+// The whole section at (1 − ρ)·f_y would give 23.3 kNm.
+TEST(Beam_Flange_Compression, Shear_Reduces_Only_The_Web_Of_A_Known_Section) {
+  setenv("DATA", JX_DATA_DIR, 1);
+  Gk7_Rec r;
+  Gk7_Init(&r);
+  r.genormt = 0;
+  r.gamma_M0 = 1.0;
+  r.section_class = 1;
+  r.profile_source = 1;
+  ASSERT_EQ(Set_Library_Profile_By_Name(&r.profile, "IPE240"), 0);
+  Set_Grade(&r.profile.material, 7, 9.8);  // S460 N/NL
+  ASSERT_EQ(Gk7_Check(&r, nullptr, 0, 0), 0);
+  r.V_Ed = 490.1e3;
+  List_Capture list;
+  ASSERT_EQ(Gk7_Compute(&r, list, 2), 0);
+  EXPECT_NEAR(r.V_pl_Rd * 0.001, 508.3, 0.3);
+  const double M_V = r.F_c_fb_Rd * (240.0 - 9.8) * 1e-6;
+  EXPECT_NEAR(M_V, 138.8, 0.5);
+  EXPECT_NE(list.Text().find("M╬\\V,Rd╬r"_cp), std::string::npos) << list.Text();
+  // Above V_pl,Rd the shear alone fails the beam.
+  r.V_Ed = 520e3;
+  EXPECT_EQ(Gk7_Compute(&r, nullptr, 0), 1);
 }
 
 TEST(Beam_Flange_Compression, Limits_And_Failures) {

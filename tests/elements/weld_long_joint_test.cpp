@@ -82,6 +82,27 @@ TEST(WeldVerification, LongLapWeldsCarryLess) {
   EXPECT_GT(far->U_max, 1.0);
 }
 
+// Both conditions of the directional method carry the long-joint factor: S235 (f_u 360, β_w 0.8),
+// a = 4, l_eff 1200 = 2·150·a: β_Lw,1 = 1.2 − 0.2·2 = 0.8; σ⊥ 200, τ∥ 50 N/mm²:
+// condition 2: σ⊥ / (β_Lw,1·0.9·f_u/γM2) = 200 / (0.8·259.2) = 0.965 (0.772 unreduced);
+// condition 1: √(200² + 3·50²) = 217.94 / (0.8·360/(0.8·1.25) = 288) = 0.757.
+TEST(WeldVerification, LongLapWeldReducesBothConditions) {
+  constexpr int S235 = 0;
+  Connection c(Weld_Fillet, 4, 1200, S235, 10, 10);
+  c->options = Weld_Opt_Directional;
+  c->lap_joint = 1;
+  c->load_kind = Weld_Load_Weld_Stresses;
+  c->sigma_s = 200;
+  c->tau_p = 50;
+  List_Capture list;
+  EXPECT_EQ(Verify_Weld_Connection(c.get(), list, 2, 0, ""), 0);
+  EXPECT_NEAR(c->beta_Lw, 0.8, 1e-9);
+  EXPECT_NEAR(c->f2w_d, 207.36, 0.005);
+  EXPECT_NEAR(c->sigma_2_w_Ed / c->f2w_d, 0.965, 0.0005);
+  EXPECT_NEAR(c->U_max, 0.965, 0.0005);
+  EXPECT_TRUE(Has(list.Text(), Utf8_To_Cp850("f╬\\2w,d╬r = ╗╬\\Lw,1╬r") + Mult_Dot_Markup + "0.9")) << list.Text();
+}
+
 // β_Lw,2 of a transverse stiffener's weld (EN 1993-1-8 4.11(3)), L_w in m: 1.1 − L_w/17.
 TEST(WeldVerification, LongStiffenerWeldFactor) {
   EXPECT_EQ(Calc_Long_Stiffener_Weld_Factor(1700), 1.0);

@@ -111,6 +111,22 @@ TEST_F(SpliceJoint, SectionStressesWithTheBoltHoles) {
   EXPECT_EQ(Calc_Splice_Section_Stresses(&g(), 1, &t, 0, 100e6, 0, nullptr, 0, 0), 1);
 }
 
+// N alone with holes in the bottom flange only (top and web sets without plates): N acts at the gross
+// centroid, so about the net centroid it bends the section towards the holed flange. HE 280 A
+// (A 97.26 cm², I_y 13 670 cm⁴, z_s 135), two Ø18 holes (M16) in the 13 mm bottom flange:
+// A_net = 9726.4 − 468 = 9258.4 mm², z_s,net = (9726.4·135 − 468·263.5)/9258.4 = 128.504 mm,
+// I_net = 13 670e4 + 9726.4·6.496² − 468·135.0² − 2·18·13³/12 = 12 857.5 cm⁴;
+// N = 1000 kN, M_net = N·(135 − 128.504) = 6.496 kNm:
+// σ_bottom = 108.01 + 6.496e6·135.0/12 857.5e4 = 114.83 N/mm², σ_top = 108.01 − 6.496e6·122.0/12 857.5e4 = 101.85.
+TEST_F(SpliceJoint, NetSectionTakesTheAxialForceAtTheGrossCentroid) {
+  g().splice_sets[Splice_Set_Top_Flange].has_plates = 0;
+  g().splice_sets[Splice_Set_Web].has_plates = 0;
+  Section_Stress_Triple t{};
+  ASSERT_EQ(Calc_Splice_Section_Stresses(&g(), 1, &t, 1000e3, 0.0, 0, nullptr, 0, 0), 0);
+  EXPECT_NEAR(t.sigma[2], 114.83, 0.15);
+  EXPECT_NEAR(t.sigma[1], 101.85, 0.15);
+}
+
 // The top flange of the left beam, HE 300 B (b 300, t_f 19), gap 10, outer plate 8 × 260 × 400,
 // inner plates 2 × 8 × 90, 3 bolts per side at e1 30, p1 60, e2 50 (w1 100, e11 45, w2 160,
 // e22 40); N_fo 600 kN, M_w 30 kNm, σ_top 160 N/mm².
