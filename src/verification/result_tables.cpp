@@ -430,6 +430,8 @@ std::string Governing_Check(const Joint_Rec& model) {
     const Joint_Side_Page_Rec& r = model.page_results[k].side[s];
     for (const Column_Rec& c : Side_Columns(model, s))
       if (reaches(r.*c.field)) return c.legend;
+    for (const Layer_Column_Rec& c : Layer_Columns)
+      if (reaches(r.gk15.*c.field)) return c.legend;
     if (reaches(r.u_intermediate_plate)) return "Ausnutzung des Zwischenblechs"_cp;
     if (reaches(r.u_splice_plates)) return "Ausnutzung der Laschen";
   }
@@ -514,9 +516,8 @@ void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level, con
       if (count > 1 && model->governing_load_case > 0) Print_List_Text(list, " [Lk %d]", model->governing_load_case);
       Print_List_Text(list, ":╬r ╬tmax U = %.3lf"_cp, U);
       Check_Tail(list, U);
-      // A joint not verified in every combination: the largest of the checks that were made,
-      // named as above.
-      const std::string name = incomplete ? Governing_Check(*model) : std::string();
+      // The check that gives the maximum, named as above.
+      const std::string name = Governing_Check(*model);
       if (!name.empty()) Print_List_Text(list, "  (%s)", name.c_str());
       Print_List_Text(list, "\n");
     }
