@@ -239,8 +239,10 @@ uint32_t Check_Joint_Side_Resistance(const Joint_Check_Input_Rec* in, Joint_Side
     // 3. The interaction of the resistance assembly has stored U_m.
     if (list != nullptr) {
       if (level >= 2) {
-        Print_List_Text(list, "%sresultierende Zugkraft F╬\\t,Rd╬r = %.1lf kN  bei  h╬\\t╬r = %.1lf mm\n"_cp, Line_Prefix,
-                        b->mnv_f_t_rd * 0.001, b->mnv_h_t);
+        // Both flanges in compression: no tension resultant, and so no position of it.
+        Print_List_Text(list, "%sresultierende Zugkraft F╬\\t,Rd╬r = %.1lf kN"_cp, Line_Prefix, b->mnv_f_t_rd * 0.001);
+        if (b->mnv_f_t_rd > 0.001) Print_List_Text(list, "  bei  h╬\\t╬r = %.1lf mm"_cp, b->mnv_h_t);
+        Print_List_Text(list, "\n");
         Print_List_Text(list, "%sresultierende Druckkraft F╬\\c,Rd╬r = %.1lf kN"_cp, Line_Prefix, b->mnv_f_c_rd * 0.001);
         if (std::fabs(b->mnv_h_c) > 0.1) Print_List_Text(list, "  bei  h╬\\c╬r = %.1lf mm"_cp, b->mnv_h_c);
         Print_List_Text(list, "\n");
