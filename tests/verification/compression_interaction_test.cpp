@@ -26,6 +26,7 @@
 #include "joint/joint_defaults.h"
 #include "joint/load_set.h"
 #include "list_capture.h"
+#include "verification/joint_resistance_checks.h"
 #include "verification/joint_verification.h"
 
 namespace {
@@ -161,6 +162,43 @@ TEST(Compression_Interaction, Frame_Corner) {
   ASSERT_TRUE(v.read);
   EXPECT_TRUE(Has(v.list, "U\xCE\\MNV\xCEr = 0.882")) << v.list;
   EXPECT_TRUE(Has(End_Page(v.list), "max U = 0.882")) << End_Page(v.list);
+}
+
+// The check of an end-plate side with the interaction on and N_d = 900 kN in compression: the
+// interaction's U stands where it was formed (1.203 above); where the interaction failed and
+// the side was assembled without it, the side is checked on those resistances, 900/753.9 =
+// 1.194 with N_j,c,Rd = 374.1 + 379.8 kN, and with none at all the resistance is missing: the
+// check fails, it never reads U_MNV = 0.
+TEST(Compression_Interaction, A_Failed_Interaction_Is_Checked_Without_It) {
+  const struct {
+    double u_m, n_j_c_rd, U;
+    const char* line;
+  } cases[] = {{1.203, 0.0, 1.203, "U\xCE\\MNV\xCEr = 1.203"},
+               {0.0, 753.9e3, 900.0 / 753.9, "N\xCE\\Ed\xCEr/N\xCE\\j,c,Rd\xCEr = 1.194"},
+               {0.0, 0.0, -1.0, "Tragf\x84higkeit nicht vorhanden"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Joint_Check_Input_Rec in{};
+    in.kind = Joint_Kind_Beam_To_Column;
+    in.connection_kind = Connection_End_Plate;
+    in.component_method = 1;
+    in.mnv_option = 1;
+    in.gamma_M0 = 1.0;
+    in.A = 9726.0;
+    in.f_y = 235.0;
+    in.z_bu = 128.5;
+    Joint_Side_Result_Rec b{};
+    b.load_state = 1;
+    b.connection_forces[0] = 900e3;
+    b.u_m = c.u_m;
+    b.n_j_c_rd = c.n_j_c_rd;
+    uint32_t bits = 0;
+    const std::string list = Captured_List([&](FILE* f) { bits = Check_Joint_Side_Resistance(&in, &b, nullptr, f, 1); });
+    EXPECT_NEAR(b.u_m, c.U, 1e-9);
+    EXPECT_TRUE(Has(list, c.line)) << list;
+    EXPECT_FALSE(Has(list, "U\xCE\\MNV\xCEr = 0.000")) << list;
+    EXPECT_EQ(bits, c.U < 0.0 ? Joint_Check_Failed_Bit : 0u);
+  }
 }
 
 }  // namespace

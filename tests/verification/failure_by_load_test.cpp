@@ -79,7 +79,7 @@ TEST(Failure_By_Load, Haunch_Beam_Web_Without_Resistance) {
 // The end page names the check behind its maximum in a joint that passes and in one that
 // fails (HAND_CALCULATION.md of each): examples/haunch LK 1, M_Ed = 215.97 kNm against
 // M_j,Rd = 226.0 kNm, U = 0.956 from bending; examples/position LK 1, 108.52/80.2 = 1.353 from
-// bending.
+// bending; examples/splice_plates (application 165), 0.584 from its splice plates.
 TEST(Failure_By_Load, End_Page_Names_The_Check_Of_Its_Maximum) {
   const struct {
     const char* example;
@@ -87,7 +87,8 @@ TEST(Failure_By_Load, End_Page_Names_The_Check_Of_Its_Maximum) {
     const char* max;
     const char* name;
   } cases[] = {{"haunch", "153", "max U = 0.956", "(Ausnutzung aus Biegung)"},
-               {"position", "153", "max U = 1.353", "(Ausnutzung aus Biegung)"}};
+               {"position", "153", "max U = 1.353", "(Ausnutzung aus Biegung)"},
+               {"splice_plates", "165", "max U = 0.584", "(Ausnutzung der Laschen)"}};
   for (const auto& c : cases) {
     Verified v(c.example, [](Joint_Rec&) {}, c.application);
     ASSERT_TRUE(v.read) << c.example;
