@@ -76,28 +76,17 @@ TEST(Failure_By_Load, Haunch_Beam_Web_Without_Resistance) {
   EXPECT_TRUE(Has(tail, Utf8_To_Cp850("Nicht alle Nachweise konnten geführt werden, s. Lk 1\n"))) << tail;
 }
 
-// The end page names the check behind its maximum in a joint that passes and in one that
-// fails (HAND_CALCULATION.md of each): examples/haunch LK 1, M_Ed = 215.97 kNm against
-// M_j,Rd = 226.0 kNm, U = 0.956 from bending; examples/position LK 1, 108.52/80.2 = 1.353 from
-// bending; examples/splice_plates (application 165), 0.584 from its splice plates.
+// The end page names the check behind its maximum also where no check failed to compute:
+// examples/position LK 1, M_Ed/M_j,Rd = 108.52/80.2 = 1.353 from bending (HAND_CALCULATION.md).
+// (The deck lists name theirs: haunch 0.956 bending, splice_plates 0.584 splice plates, ...)
 TEST(Failure_By_Load, End_Page_Names_The_Check_Of_Its_Maximum) {
-  const struct {
-    const char* example;
-    const char* application;
-    const char* max;
-    const char* name;
-  } cases[] = {{"haunch", "153", "max U = 0.956", "(Ausnutzung aus Biegung)"},
-               {"position", "153", "max U = 1.353", "(Ausnutzung aus Biegung)"},
-               {"splice_plates", "165", "max U = 0.584", "(Ausnutzung der Laschen)"}};
-  for (const auto& c : cases) {
-    Verified v(c.example, [](Joint_Rec&) {}, c.application);
-    ASSERT_TRUE(v.read) << c.example;
-    const std::string tail = End_Page(v.list);
-    const size_t at = tail.find(c.max);
-    ASSERT_NE(at, std::string::npos) << tail;
-    const std::string line = tail.substr(at, tail.find('\n', at) - at);
-    EXPECT_TRUE(Has(line, c.name)) << line;
-  }
+  Verified v("position", [](Joint_Rec&) {});
+  ASSERT_TRUE(v.read);
+  const std::string tail = End_Page(v.list);
+  const size_t at = tail.find("max U = 1.353");
+  ASSERT_NE(at, std::string::npos) << tail;
+  const std::string line = tail.substr(at, tail.find('\n', at) - at);
+  EXPECT_TRUE(Has(line, "(Ausnutzung aus Biegung)")) << line;
 }
 
 }  // namespace
