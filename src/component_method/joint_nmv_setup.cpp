@@ -138,6 +138,17 @@ void Write_Back(const Joint_NMV_Result_Rec* r, Joint_Side_Result_Rec* b, double 
   b->mnv_f_t_rd = 1000.0 * r->F_t_tot;
 }
 
+// False when N or M varies while no tension row and no flange zone has a resistance.
+bool Carries_N_Or_M(const Joint_NMV_Input_Rec* in) {
+  const double tol = std::max(in->tolerance, 0.0);
+  if (std::fabs(in->dN) <= tol && std::fabs(in->dM) <= tol) return true;
+  for (int i = 0; i < in->n_t; ++i)
+    if (in->t[i].FtR > 0.0) return true;
+  for (int j = 0; j < in->n_c; ++j)
+    if (in->c[j].FcR > 0.0) return true;
+  return false;
+}
+
 }  // namespace
 
 int Calc_Joint_MNV_Interaction(const Joint_Rec* joint, int side, Joint_Side_Result_Rec* b) {
@@ -145,7 +156,8 @@ int Calc_Joint_MNV_Interaction(const Joint_Rec* joint, int side, Joint_Side_Resu
   const Joint_Side_Rec* s = &joint->geometry.sides[side == 1 ? 1 : 0];
   // 1. Applicability.
   if (s->connection_kind != Connection_End_Plate) return 0;
-  if (b->load_state == 1 && !Tension_Components_Chosen) return 0;
+  // Both flanges in compression without tension components: the flange zones alone carry the
+  // axial force and the moment, and the same programme verifies them (its rows take no tension).
   const double N_d = b->connection_forces[0], M_d = b->connection_forces[1], V_d = b->connection_forces[2];
   if (std::fabs(N_d) < 0.01 && std::fabs(M_d) < 0.01 && std::fabs(V_d) < 0.01) return 0;
   const int rows = std::clamp(s->n_bolt_rows, 0, Max_Bolt_Rows);
@@ -246,6 +258,9 @@ int Calc_Joint_MNV_Interaction(const Joint_Rec* joint, int side, Joint_Side_Resu
   in->dN = -0.001 * N_d;
   in->dM = 1e-6 * M_d;
   in->dV = 0.001 * std::fabs(V_d);
+  // An axial force or a moment that no row and no flange zone can carry is not verified by
+  // the shear alone: the side is assembled without the interaction, which says what is missing.
+  if (!Carries_N_Or_M(in)) return done(1);
   // 10., 11.
   if (!Solve_Joint_NMV_Kept(Kept_Programme(side, 0), in, r)) return done(1);
   const double offset = h_b - z_o - t_fu / 2.0;

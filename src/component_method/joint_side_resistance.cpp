@@ -15,6 +15,7 @@
 #include "components/component_table.h"
 #include "elements/weld_geometry.h"
 #include "foundation/code_page.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_geometry.h"
 #include "joint/web_plate_rules.h"
@@ -292,6 +293,77 @@ int Calc_Partial_Forces_Shear(const Side_View& v, FILE* list, int level, int int
   return 0;
 }
 
+// The utilisation of a component whose resistance its own load takes away: the web's
+// longitudinal compressive stress at or beyond 1.7·f_y leaves k_wc = 0 (EN 1993-1-8
+// 6.2.6.2(2)), component 2 in the column web, component 20 in the beam web under the haunch.
+// U = σ_com,Ed/(1.7·f_y), at least the first failing ratio: the web takes nothing, so the
+// joint's utilisation is no smaller. 0 when the component did not fail by its load.
+struct Load_Failure {
+  double sigma = 0.0, f_y = 0.0, U = 0.0;
+};
+Load_Failure Failure_By_Load(const Joint_Rec* joint, const Joint_Side_Result_Rec* b, int n) {
+  Load_Failure f;
+  if (n == 2) {
+    f.sigma = b->transfer.sigma_com_Ed_c;
+    f.f_y = joint->geometry.column.material.f_y;
+  } else if (n == 20 && joint->check_haunch_beam_connection) {
+    f.sigma = b->transfer.sigma_com_Ed_b;
+    f.f_y = b->beam_member.profile.material.f_y;
+  }
+  if (f.f_y > 0.0 && f.sigma >= 1.7 * f.f_y) f.U = std::max(f.sigma / (1.7 * f.f_y), Utilisation_Tolerance);
+  return f;
+}
+
+// The components that failed: one that failed by its load says so with its utilisation, which
+// the side's bending check takes (the joint is not satisfied); any other is a calculation
+// error of the side.
+void Report_Failed_Components(Joint_Rec* joint, Joint_Side_Result_Rec* block, const std::vector<int>& failed, FILE* list,
+                              int intermediate_results, int interactive) {
+  std::string errors;
+  bool cut = false;
+  for (int n : failed) {
+    const Load_Failure f = Failure_By_Load(joint, block, n);
+    if (f.U > 0.0) {
+      block->u_m = std::max(block->u_m, f.U);
+      if (list)
+        Print_List_Text(list,
+                        "%s%sVersagen der Grundkomponente %d durch die Belastung:%s  %s%scom,Ed%s = %.1lf N/mm²  >  "
+                        "1.7%sf%sy%s = %.1lf N/mm²  (k%swc%s = 0)  %s  U = %.3lf  >  1  %s\n"_cp,
+                        Line_Prefix, Emphasis, n, Reset, Gk_Symbol::Sigma, Sub, Reset, f.sigma, Mult_Dot_Markup, Sub, Reset,
+                        1.7 * f.f_y, Sub, Reset, Gk_Symbol::Arrow, f.U, Get_Not_Ok_Mark());
+      continue;
+    }
+    if (errors.size() < 50) {
+      if (!errors.empty()) errors += ",";
+      errors += " " + std::to_string(n);
+    } else if (!cut) {
+      errors += " ...";
+      cut = true;
+    }
+  }
+  if (errors.empty()) {
+    if (list) Add_List_Paragraph_Space(0.3);
+    return;
+  }
+  const std::string text = "der Grundkomponente(n)" + errors;
+  if (list) {
+    Print_Calculation_Error_Line(list, text.c_str());
+    Add_List_Paragraph_Space(0.3);
+  }
+  if (interactive) {
+    Init_Message();
+    Fill_Message(("Fehler bei Berechnung " + text + ".").c_str());
+    if (!intermediate_results) {
+      Fill_Message("*****");
+      Fill_Message("Nähere Informationen erhalten Sie bei Aktivierung"_cp);
+      Fill_Message("des Schalters 'Zwischenergebnisse'");
+      Fill_Message("im Modus 'standard' oder 'ausführlich'"_cp);
+      Fill_Message("in den Druckeinstellungen.");
+    }
+    Draw_Message();
+  }
+}
+
 }  // namespace
 
 int Print_Joint_Component_List(Joint_Rec* joint, int side, Load_Case_Result_Rec* results, FILE* list,
@@ -453,18 +525,9 @@ int Calc_Joint_Side_Resistance(Joint_Rec* joint, int side, Load_Case_Result_Rec*
   // 9. The runs.
   if (cs && !heading_raised) ++List_Heading_Level;
   if (cs) heading_raised = true;
-  std::string failed;
-  bool failed_cut = false;
-  for (int n : chosen) {
-    if (Calc_Basic_Component(n, joint, side, results, cs, results_level, sketches) == 0) continue;
-    if (failed.size() < 50) {
-      if (!failed.empty()) failed += ",";
-      failed += " " + std::to_string(n);
-    } else if (!failed_cut) {
-      failed += " ...";
-      failed_cut = true;
-    }
-  }
+  std::vector<int> failed;
+  for (int n : chosen)
+    if (Calc_Basic_Component(n, joint, side, results, cs, results_level, sketches) != 0) failed.push_back(n);
   if (heading_raised) {
     --List_Heading_Level;
     if (results_level == 0) Add_List_Paragraph_Space(0.3);
@@ -474,23 +537,7 @@ int Calc_Joint_Side_Resistance(Joint_Rec* joint, int side, Load_Case_Result_Rec*
   if (std::find(chosen.begin(), chosen.end(), 2) == chosen.end()) Form_Welded_Compression_Flanges(joint, side, results);
   // 10.
   if (!failed.empty()) {
-    const std::string text = "der Grundkomponente(n)" + failed;
-    if (list) {
-      Print_Calculation_Error_Line(list, text.c_str());
-      Add_List_Paragraph_Space(0.3);
-    }
-    if (interactive) {
-      Init_Message();
-      Fill_Message(("Fehler bei Berechnung " + text + ".").c_str());
-      if (!intermediate_results) {
-        Fill_Message("*****");
-        Fill_Message("Nähere Informationen erhalten Sie bei Aktivierung"_cp);
-        Fill_Message("des Schalters 'Zwischenergebnisse'");
-        Fill_Message("im Modus 'standard' oder 'ausführlich'"_cp);
-        Fill_Message("in den Druckeinstellungen.");
-      }
-      Draw_Message();
-    }
+    Report_Failed_Components(joint, block, failed, list, intermediate_results, interactive);
     if (cs) Close_Block(list);
     return 1;
   }

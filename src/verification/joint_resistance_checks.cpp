@@ -201,7 +201,11 @@ uint32_t Check_Joint_Side_Resistance(const Joint_Check_Input_Rec* in, Joint_Side
   if (!in->component_method || in->component_scope == 2) return 0;
   if (in->kind == Joint_Kind_Beam_Splice && in->connection_kind == Connection_Welded) return 0;
   const bool end_plate = in->connection_kind == Connection_End_Plate;
-  const bool mnv = end_plate && in->mnv_option;
+  // The interaction's utilisation stands where it was formed; after a failed interaction the
+  // side was assembled without it and is checked on those resistances.
+  const double* F = b->connection_forces;
+  const bool unloaded = std::fabs(F[0]) < 0.01 && std::fabs(F[1]) < 0.01 && std::fabs(F[2]) < 0.01;
+  const bool mnv = end_plate && in->mnv_option && (b->u_m > 0.001 || unloaded);
   const char* label = in->label != nullptr ? in->label : "Träger"_cp;
 
   // 2. Design values.
@@ -235,8 +239,10 @@ uint32_t Check_Joint_Side_Resistance(const Joint_Check_Input_Rec* in, Joint_Side
     // 3. The interaction of the resistance assembly has stored U_m.
     if (list != nullptr) {
       if (level >= 2) {
-        Print_List_Text(list, "%sresultierende Zugkraft F╬\\t,Rd╬r = %.1lf kN  bei  h╬\\t╬r = %.1lf mm\n"_cp, Line_Prefix,
-                        b->mnv_f_t_rd * 0.001, b->mnv_h_t);
+        // Both flanges in compression: no tension resultant, and so no position of it.
+        Print_List_Text(list, "%sresultierende Zugkraft F╬\\t,Rd╬r = %.1lf kN"_cp, Line_Prefix, b->mnv_f_t_rd * 0.001);
+        if (b->mnv_f_t_rd > 0.001) Print_List_Text(list, "  bei  h╬\\t╬r = %.1lf mm"_cp, b->mnv_h_t);
+        Print_List_Text(list, "\n");
         Print_List_Text(list, "%sresultierende Druckkraft F╬\\c,Rd╬r = %.1lf kN"_cp, Line_Prefix, b->mnv_f_c_rd * 0.001);
         if (std::fabs(b->mnv_h_c) > 0.1) Print_List_Text(list, "  bei  h╬\\c╬r = %.1lf mm"_cp, b->mnv_h_c);
         Print_List_Text(list, "\n");

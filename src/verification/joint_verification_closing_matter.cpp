@@ -152,7 +152,9 @@ void Print_Final_Verdict(Run_State& st) {
   Final_Scan(w);
   st.verdict_withheld = Joint_Verdict_Withheld(*w);
   // One verdict: a joint not verified for want of a check names the combinations concerned.
-  Print_Joint_Result_Table(w, list, w->print_options.results_level, w->not_all_verified ? st.failing.c_str() : nullptr);
+  Print_Joint_Result_Table(w, list, w->print_options.results_level, w->not_all_verified ? st.failing.c_str() : nullptr,
+                           st.model_case != 0 ? &Joint_Work_Model_Mirror : nullptr,
+                           Second_Model_Heading(*st.master, st.model_case));
   if (w->not_all_verified && st.first_failed >= 0) w->governing_load_case = st.first_failed + 1;
   if (list != nullptr) Add_List_Paragraph_Space(0.3);
   Close_Block(list);

@@ -418,22 +418,40 @@ void Print_Joint_Table(const Joint_Rec& model, FILE* list) {
   Add_List_Paragraph_Space(0.3);
 }
 
+// The legend of the check of side s in combination k whose utilisation reaches U (within the
+// printed digits), or empty. The splice plates and the beams' cut sections of a splice-plate
+// joint stand on either beam, whatever side the joint names.
+std::string Check_Reaching(const Joint_Rec& model, int k, int s, double U) {
+  auto reaches = [&](double u) { return std::fabs(u - U) < 0.0005; };
+  const Joint_Side_Page_Rec& r = model.page_results[k].side[s];
+  if (Has_Side(model.geometry, s)) {
+    for (const Column_Rec& c : Side_Columns(model, s))
+      if (reaches(r.*c.field)) return c.legend;
+    for (const Layer_Column_Rec& c : Layer_Columns)
+      if (reaches(r.gk15.*c.field)) return c.legend;
+    if (reaches(r.u_intermediate_plate)) return "Ausnutzung des Zwischenblechs"_cp;
+  }
+  if (reaches(r.u_splice_plates)) return "Ausnutzung der Laschen";
+  if (reaches(r.splice_plate_results.u_cut_sigma)) return "Spannungsausnutzung der Träger"_cp;
+  if (reaches(r.splice_plate_results.u_cut_ct)) return "c/t-Ausnutzung der Träger"_cp;
+  return "";
+}
+
 // What the maximum utilisation is the maximum of: the legend of the check that reaches it in
-// its governing combination, or empty when none can be named.
-std::string Governing_Check(const Joint_Rec& model) {
+// its governing combination, in the second model named with its heading, or empty when none
+// can be named.
+std::string Governing_Check(const Joint_Rec& model, const Joint_Rec* second, const char* second_heading) {
   const int k = model.governing_load_case - 1;
   const double U = model.max_utilisation;
   if (model.page_results == nullptr || k < 0 || k >= model.load_set.count) return "";
-  auto reaches = [&](double u) { return std::fabs(u - U) < 0.0005; };
   for (int s = 0; s < 2; ++s) {
-    if (!Has_Side(model.geometry, s)) continue;
-    const Joint_Side_Page_Rec& r = model.page_results[k].side[s];
-    for (const Column_Rec& c : Side_Columns(model, s))
-      if (reaches(r.*c.field)) return c.legend;
-    if (reaches(r.u_intermediate_plate)) return "Ausnutzung des Zwischenblechs"_cp;
-    if (reaches(r.u_splice_plates)) return "Ausnutzung der Laschen";
+    const std::string name = Check_Reaching(model, k, s, U);
+    if (!name.empty()) return name;
   }
-  return "";
+  if (second == nullptr || second->page_results == nullptr || k >= second->load_set.count) return "";
+  const std::string name = Check_Reaching(*second, k, 0, U);
+  if (name.empty() || second_heading == nullptr || second_heading[0] == '\0') return name;
+  return std::string(second_heading) + ": " + name;
 }
 
 }  // namespace
@@ -464,7 +482,8 @@ void Print_Side_Utilisation_Table(const Joint_Rec* model, FILE* list, const char
     if (Has_Side(model->geometry, s)) Print_One_Side_Table(*model, list, title, s);
 }
 
-void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level, const char* failing) {
+void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level, const char* failing, const Joint_Rec* second,
+                              const char* second_heading) {
   if (list == nullptr || model == nullptr) return;
   const double U = model->max_utilisation;
   const double t = model->print_options.tolerance;
@@ -506,7 +525,7 @@ void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level, con
       Print_List_Text(list, "%s%sMaximale Ausnutzung der geführten Nachweise"_cp, Line_Prefix, emphasis);
       if (count > 1 && model->governing_load_case > 0) Print_List_Text(list, " [Lk %d]", model->governing_load_case);
       Print_List_Text(list, ":╬r ╬tmax U = %.3lf"_cp, U);
-      const std::string name = Governing_Check(*model);
+      const std::string name = Governing_Check(*model, second, second_heading);
       if (!name.empty()) Print_List_Text(list, "  (%s)", name.c_str());
       Print_List_Text(list, "\n");
     } else {
@@ -514,9 +533,8 @@ void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level, con
       if (count > 1 && model->governing_load_case > 0) Print_List_Text(list, " [Lk %d]", model->governing_load_case);
       Print_List_Text(list, ":╬r ╬tmax U = %.3lf"_cp, U);
       Check_Tail(list, U);
-      // A joint not verified in every combination: the largest of the checks that were made,
-      // named as above.
-      const std::string name = incomplete ? Governing_Check(*model) : std::string();
+      // The check that gives the maximum, named as above.
+      const std::string name = Governing_Check(*model, second, second_heading);
       if (!name.empty()) Print_List_Text(list, "  (%s)", name.c_str());
       Print_List_Text(list, "\n");
     }

@@ -14,8 +14,11 @@
 
 // model: the working model with its summary; level: its results level; failing: the load
 // combinations that could not be verified (" Lk 1, Lk 3"), named by the verdict of a joint
-// that is not verified for that reason alone. Nothing without a list.
-void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level, const char* failing = nullptr);
+// that is not verified for that reason alone; second: the second model of the joint (a splice
+// in the beam or the column) with its heading, where the maximum may stand. Nothing without a
+// list.
+void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level, const char* failing = nullptr,
+                              const Joint_Rec* second = nullptr, const char* second_heading = nullptr);
 
 // The utilisation table of each connection side of the model (right, left, or both in that
 // order), one row per load combination, with its legend; title names the model (ignored when

@@ -265,6 +265,53 @@ TEST(Joint_MNV_Interaction, Failure_Falls_Back_To_The_Plain_Assembly) {
   EXPECT_NEAR(b.n_j_c_rd, 600e3, 1e-6);
 }
 
+// Both flanges in compression and no tension component (the rows have no tension
+// resistance): the flange zones alone carry N and M. Zones at ±193.25 mm, lower 300 kN and
+// upper 250 kN (the column web at each flange). N_d = 400 kN compression alone: equal forces
+// about the centroid, each at most 250, U = 400/500 = 0.8. With M_d = +20 kNm (upper flange
+// less compressed): F_lower = λ·(200 + 20/0.3865) = 251.75λ ≤ 300, U = 251.75/300 = 0.8392
+// (F_upper = 148.25λ). With M_d = −20 kNm the upper zone takes 251.75λ ≤ 250: U = 1.0070.
+TEST(Joint_MNV_Interaction, Compression_Without_Tension_Rows) {
+  const double more = 200.0 + 20.0 / 0.3865, less = 200.0 - 20.0 / 0.3865;
+  const struct {
+    double M_d, U, lower, upper;
+  } cases[] = {{0.0, 0.8, 250e3, 250e3},
+               {20e6, more / 300.0, 300e3, 300e3 * less / more},
+               {-20e6, more / 250.0, 250e3 * less / more, 250e3}};
+  for (const auto& c : cases) {
+    Interaction f;
+    Joint_Side_Result_Rec& b = f.Block();
+    b.failed_flags &= ~Basic_Component_Bit(5);
+    b.gk5 = Gk5_Result_Rec{};
+    b.gk2.F_c_wc_Rd_upper = 250e3;
+    b.load_state = 1;
+    b.connection_forces[0] = 400e3;
+    b.connection_forces[1] = c.M_d;
+    ASSERT_EQ(Calc_Joint_MNV_Interaction(f.joint.get(), 0, &b), 0) << c.M_d;
+    EXPECT_NEAR(b.u_m, c.U, 1e-9) << c.M_d;
+    EXPECT_NEAR(b.assembly.F_c_Rd_flange[0], c.lower, 1e-3) << c.M_d;
+    EXPECT_NEAR(b.assembly.F_c_Rd_flange[1], c.upper, 1e-3) << c.M_d;
+    EXPECT_DOUBLE_EQ(b.f_tr_rd[0], 0.0);
+    EXPECT_DOUBLE_EQ(b.f_tr_rd[1], 0.0);
+  }
+}
+
+// An axial force that neither a row nor a flange zone can carry is not verified by the shear
+// of the bolts alone: the interaction fails, and the plain assembly says what is missing.
+TEST(Joint_MNV_Interaction, Axial_Force_Without_Any_Element_Fails) {
+  Interaction f;
+  Joint_Side_Result_Rec& b = f.Block();
+  b.failed_flags = 0;
+  b.gk5 = Gk5_Result_Rec{};
+  b.gk2 = Gk2_Result_Rec{};
+  b.load_state = 1;
+  b.connection_forces[0] = 400e3;
+  b.connection_forces[1] = 0.0;
+  b.connection_forces[2] = 50e3;
+  EXPECT_EQ(Calc_Joint_MNV_Interaction(f.joint.get(), 0, &b), 1);
+  EXPECT_DOUBLE_EQ(b.u_m, 0.0);
+}
+
 // Benchmark, not run by ctest: three rows in one end-plate group, bolts in tension and shear,
 // assembly with the interaction and its re-solve, no list; time per combination.
 TEST(Joint_MNV_Interaction, DISABLED_Benchmark) {

@@ -47,9 +47,9 @@ struct Checksum_Case {
 
 TEST(BatchListChecksum, HundredCombinationsWriteTheSameListAsBefore) {
   const Checksum_Case cases[] = {
-      {"without M-N-V", false, false, 10770501, 0x9d1ca4ce32e96e3cull},
-      {"with M-N-V", true, false, 10018253, 0xecbb89995479a3efull},
-      {"with M-N-V, timings reported", true, true, 10018253, 0xecbb89995479a3efull},
+      {"without M-N-V", false, false, 10770527, 0x8c21989f20bcc70bull},
+      {"with M-N-V", true, false, 10018287, 0x6ebe4bab85158c57ull},
+      {"with M-N-V, timings reported", true, true, 10018287, 0x6ebe4bab85158c57ull},
   };
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "two_sided";
   for (const Checksum_Case& c : cases) {

@@ -1,0 +1,92 @@
+// A component that fails by its load is a result of the verification, not a calculation error:
+// it says so with its utilisation, the maximum of the end page takes it, and the end page names
+// the check behind its maximum in every list.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "batch_run.h"
+#include "example_input.h"
+#include "foundation/code_page.h"
+#include "joint/joint_defaults.h"
+#include "list_capture.h"
+#include "verification/joint_verification.h"
+
+namespace {
+
+bool Has(const std::string& list, const std::string& text) { return list.find(text) != std::string::npos; }
+
+std::string End_Page(const std::string& list) {
+  const size_t start = list.find("Endergebnis");
+  if (start == std::string::npos) return "";
+  return list.substr(start, list.find("Vorschriften", start) - start);
+}
+
+struct Verified {
+  Batch_Run run;
+  German_Annex annex;
+  Joint_Rec joint{};
+  std::string list;
+  bool read = false;
+  template <typename Edit>
+  Verified(const char* example, Edit edit, const char* application = "153") {
+    setenv("JX_APPLICATION_NUMBER", application, 1);
+    read = Read_Example(example, &joint);
+    if (!read) return;
+    edit(joint);
+    list = Captured_List([&](FILE* f) { Run_Joint_Verification(&joint, f); });
+  }
+  ~Verified() {
+    Free_Joint_Record(&joint);
+    setenv("JX_APPLICATION_NUMBER", "153", 1);
+  }
+  Verified(const Verified&) = delete;
+  Verified& operator=(const Verified&) = delete;
+};
+
+// examples/haunch with LK 1 at M = −150 kNm, V = −150 kN at the node (statics signs; the beam
+// runs horizontally, the calculation model at the mean slope 7.5°): N_v,d = 150·sin 7.5° =
+// 19.58 kN and, at the haunch's end 170 + 30 + 800 = 1000 mm from the node, M_v,d = 150 + 150·1.0
+// = 300.0 kNm (the program's section lies 2.2 mm further along the model's axis: 300.3). In the
+// beam web under the haunch, at the root radius (IPE 300: I_y 8356 cm⁴, z = 300 − 10.7 − 15 −
+// 150 = 124.3 mm, W = 672.2 cm³, A 53.81 cm²): σ_com,Ed = 19.58/53.81·10 + 300.0/672.2·10³ =
+// 3.6 + 446.3 = 449.9 N/mm² ≥ 1.7·235 = 399.5: k_wc = 0 and component 20 carries nothing.
+// U = σ_com,Ed/(1.7·f_y) = 449.9/399.5 = 1.126 (the program's section: 1.127). The other
+// combination's 0.564 is not the maximum; the joint is not satisfied, and what was not verified
+// in LK 1 is named.
+TEST(Failure_By_Load, Haunch_Beam_Web_Without_Resistance) {
+  Verified v("haunch", [](Joint_Rec& j) {
+    Load_Case_Rec* c = Get_Load_Mode_Cases(&j.load_set, j.load_set.mode);
+    c[0].b[1] = -150e6;
+    c[0].b[2] = -150e3;
+  });
+  ASSERT_TRUE(v.read);
+  ASSERT_NE(v.joint.page_results, nullptr);
+  EXPECT_NEAR(v.joint.page_results[0].side[0].u_m, 1.126, 0.0015);
+  EXPECT_NEAR(v.joint.max_utilisation, 1.126, 0.0015);
+  EXPECT_EQ(v.joint.governing_load_case, 1);
+  EXPECT_FALSE(Has(v.list, "Fehler bei der Berechnung")) << v.list;
+  EXPECT_TRUE(Has(v.list, "Versagen der Grundkomponente 20 durch die Belastung:")) << v.list;
+  const std::string tail = End_Page(v.list);
+  EXPECT_TRUE(Has(tail, "max U = 1.127")) << tail;
+  EXPECT_TRUE(Has(tail, "(Ausnutzung aus Biegung)")) << tail;
+  EXPECT_TRUE(Has(tail, "Tragf\x84higkeit nicht gew\x84hrleistet !!")) << tail;
+  EXPECT_TRUE(Has(tail, Utf8_To_Cp850("Nicht alle Nachweise konnten geführt werden, s. Lk 1\n"))) << tail;
+}
+
+// The end page names the check behind its maximum also where no check failed to compute:
+// examples/position LK 1, M_Ed/M_j,Rd = 108.52/80.2 = 1.353 from bending (HAND_CALCULATION.md).
+// (The deck lists name theirs: haunch 0.956 bending, splice_plates 0.584 splice plates, ...)
+TEST(Failure_By_Load, End_Page_Names_The_Check_Of_Its_Maximum) {
+  Verified v("position", [](Joint_Rec&) {});
+  ASSERT_TRUE(v.read);
+  const std::string tail = End_Page(v.list);
+  const size_t at = tail.find("max U = 1.353");
+  ASSERT_NE(at, std::string::npos) << tail;
+  const std::string line = tail.substr(at, tail.find('\n', at) - at);
+  EXPECT_TRUE(Has(line, "(Ausnutzung aus Biegung)")) << line;
+}
+
+}  // namespace
