@@ -229,6 +229,16 @@ int Read_Legacy_Load_Factors(FILE* file, Legacy_Load_Factors_Rec* factors) {
 
 namespace {
 
+// The "Lastfaktoren" block where one stands, else nothing is read (the position stays, so that
+// the next "#NAD" line is found): false only for a block that is there and breaks off.
+bool Read_Optional_Load_Factors(FILE* file, Legacy_Load_Factors_Rec* factors) {
+  const long at = std::ftell(file);
+  char word[512] = "";
+  const bool there = std::fscanf(file, "%511s", word) == 1 && std::strcmp(word, "Lastfaktoren") == 0;
+  std::fseek(file, at, SEEK_SET);
+  return !there || Read_Legacy_Load_Factors(file, factors) == 1;
+}
+
 // Stands in the user folder from before the folder "NADS" is made until the last set is
 // written: a folder "NADS" beside it holds a migration that did not finish.
 constexpr const char* Unfinished_Marker = "NADS.MIG";
@@ -300,6 +310,33 @@ void Say_User_File_Kept(const std::string& path, const std::string& reason, cons
   NAD_Warning(text.c_str());
 }
 
+// The parameter parts of a "#NAD" block into set: false when one of them breaks off (a block
+// cut short, or a value that does not read), with what was read up to there in set. Load
+// factors are optional in a block, but when the block has them they must be there whole.
+bool Read_Old_Block(FILE* old, NAD_Params_Rec* set) {
+  const bool ec2 = Read_NAD_EC2_Params(old, &set->ec2) >= 0;
+  const bool ec3 = Read_NAD_EC3_Params(old, &set->ec3, 0) == 0;
+  const bool ec5 = Read_NAD_EC5_Params(old, &set->ec5, 0) == 0;
+  const long at = std::ftell(old);
+  Legacy_Load_Factors_Rec read{};
+  const bool factors = Read_Optional_Load_Factors(old, &read);
+  std::fseek(old, at, SEEK_SET);
+  // The EN 1990 reader takes the block's load factors; its bridge part is not in the block.
+  Read_NAD_EC0_Params(old, &set->ec0, 0);
+  return ec2 && ec3 && ec5 && factors;
+}
+
+// A block that does not read whole is not taken with defaults for what is missing: it is named,
+// its number stays free and the annexes that are there stay as they are.
+void Say_Block_Not_Taken(const char* set_name, int n) {
+  const char* dram = NAD_Get_Env("DRAM");
+  const std::string text = "Der Satz \"" + std::string(set_name) + "\" (Nr. " + std::to_string(n) +
+                           ") der früheren Version in "_cp + (dram ? Dram_Path(dram, Definition_File) : Definition_File) +
+                           " ist nicht vollständig und wird nicht übernommen; die anderen nationalen Anhänge "
+                           "bleiben, wie sie sind."_cp;
+  NAD_Warning(text.c_str());
+}
+
 // The sets of the old file into the numbered files 1, 2, 3 …, each only where its file is
 // missing or not whole; false when one could not be written.
 bool Migrate_Sets(FILE* old) {
@@ -314,11 +351,12 @@ bool Migrate_Sets(FILE* old) {
     // Cut as the legacy sets cut it, so that an old project matched to this set finds the
     // migrated annex under the same name.
     Read_Kind_And_Name(old, &kind, name, sizeof name, Legacy_NAD_Name_Length);
-    // A block cut short keeps the defaults of what it does not hold.
-    Read_NAD_EC2_Params(old, &set.ec2);
-    Read_NAD_EC3_Params(old, &set.ec3, 0);
-    Read_NAD_EC5_Params(old, &set.ec5, 0);
-    Read_NAD_EC0_Params(old, &set.ec0, 0);
+    if (!Read_Old_Block(old, &set)) {
+      Say_Block_Not_Taken(name, n);
+      if (n == stop_after) _exit(9);
+      ++n;
+      continue;
+    }
     set.kind = kind;
     set.code = 0;
     std::snprintf(set.name, sizeof set.name, "%s", name);
@@ -385,6 +423,15 @@ std::string NAD_Lock_Stop_Text() {
          "\" der Position kann nicht geladen werden, und mit einem anderen wird nicht nachgewiesen";
 }
 
+std::string NAD_Project_Stop_Text() {
+  if (std::string lock = NAD_Lock_Stop_Text(); !lock.empty()) return lock;
+  if (NAD_Request_Found()) return {};
+  const char* dram = NAD_Get_Env("DRAM");
+  return std::string("Der nationale Anhang \"") + Get_Requested_NAD_Name() + "\" der Position kann nicht gefunden werden" +
+         (dram ? std::string() : std::string(" (die Umgebungsvariable DRAM des Benutzerordners ist nicht gesetzt)")) +
+         ", und mit einem anderen wird nicht nachgewiesen";
+}
+
 Legacy_NAD_Set_Rec* New_Legacy_NAD_Set() {
   Legacy_NAD_Set_Rec* set = new (std::nothrow) Legacy_NAD_Set_Rec{};
   if (!set) return nullptr;
@@ -404,8 +451,8 @@ int Read_Legacy_NAD_Block(FILE* file, Legacy_NAD_Set_Rec* set) {
   const bool ec2 = Read_NAD_EC2_Params(file, &set->ec2) >= 0;
   const bool ec3 = Read_NAD_EC3_Params(file, &set->ec3, 0) == 0;
   const bool ec5 = Read_NAD_EC5_Params(file, &set->ec5, 0) == 0;
-  Read_Legacy_Load_Factors(file, &set->load_factors);
-  return ec2 && ec3 && ec5 ? 1 : 0;
+  const bool factors = Read_Optional_Load_Factors(file, &set->load_factors);
+  return ec2 && ec3 && ec5 && factors ? 1 : 0;
 }
 
 Legacy_NAD_Set_Rec* Load_Legacy_NAD_Sets() {
@@ -419,7 +466,8 @@ Legacy_NAD_Set_Rec* Load_Legacy_NAD_Sets() {
       Legacy_NAD_Set_Rec* set = New_Legacy_NAD_Set();
       if (!set) break;
       Read_Kind_And_Name(file, &set->kind, set->name, sizeof set->name, Legacy_NAD_Name_Length);
-      Read_Legacy_NAD_Block(file, set);
+      // A block cut short is not migrated: no old project is matched to it either.
+      if (!Read_Legacy_NAD_Block(file, set)) Remove(set);
     }
     std::fclose(file);
   }

@@ -64,6 +64,11 @@ const char* NAD_Migration_Lock_Failure();
 // that only the migration would have brought, now replaced): the words that stop a batch run
 // rather than verify with another annex, naming the lock and the annex. "" otherwise.
 std::string NAD_Lock_Stop_Text();
+// What stops a run rather than verify the project with another annex than it names: the words
+// of NAD_Lock_Stop_Text, or, when the annex asked for is not in the list (no such file, or not
+// a file under its number), "Der nationale Anhang "Nord" der Position kann nicht gefunden
+// werden, und mit einem anderen wird nicht nachgewiesen". "" when the run may go on.
+std::string NAD_Project_Stop_Text();
 // Builds the list once: the standard set, then the sets of the definition file. Answers the
 // current set (the first of kind 18, else the first).
 Legacy_NAD_Set_Rec* Load_Legacy_NAD_Sets();
@@ -71,7 +76,8 @@ Legacy_NAD_Set_Rec* Load_Legacy_NAD_Sets();
 // current set. Null when memory runs out.
 Legacy_NAD_Set_Rec* New_Legacy_NAD_Set();
 // Reads the old parameter blocks into set from the current position: EC2, EC3, EC5 and the
-// load factors. 1 when the EC2, EC3 and EC5 parts were read whole.
+// load factors. 1 when the EC2, EC3 and EC5 parts were read whole, and the load factors too
+// where the block has them.
 int Read_Legacy_NAD_Block(FILE* file, Legacy_NAD_Set_Rec* set);
 // The "Lastfaktoren" block; anything else leaves factors as they are. 1 when read whole.
 int Read_Legacy_Load_Factors(FILE* file, Legacy_Load_Factors_Rec* factors);

@@ -1,8 +1,13 @@
 #include "annex/nad_params.h"
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "annex/app_registry.h"
 #include "annex/legacy_nad_sets.h"
@@ -97,6 +102,38 @@ void Warn_Of_Same_Named_User_Files(int used) {
   NAD_Warning(text.c_str());
 }
 
+// The user files skipped so far: each is named once, not at every list build.
+std::set<std::string> Skipped_Warned;
+
+void Warn_Of_Skipped_User_File(const std::string& path) {
+  if (path.empty() || !Skipped_Warned.insert(path).second) return;
+  const std::string reason = Unreadable_File_Reason(path.c_str());
+  const std::string text = "Der nationale Anhang " + path + " wird übergangen"_cp +
+                           (reason.empty() ? std::string(" (er kann nicht geöffnet werden)"_cp) : reason) + ".";
+  NAD_Warning(text.c_str());
+}
+
+// The numbers n of the names "n.NAD" in the folder "NADS" of the user folder, ascending: the
+// name as the path of n spells it (no sign, no leading zero), whatever stands under it.
+std::vector<int> User_NAD_File_Numbers() {
+  std::vector<int> numbers;
+  const std::string first = User_NAD_File_Path(1);
+  const std::size_t slash = first.find_last_of('/');
+  if (slash == std::string::npos) return numbers;
+  DIR* dir = opendir(first.substr(0, slash).c_str());
+  if (!dir) return numbers;
+  while (const dirent* entry = readdir(dir)) {
+    const char* name = entry->d_name;
+    std::size_t digits = 0;
+    while (name[digits] >= '0' && name[digits] <= '9') ++digits;
+    if (digits == 0 || digits > 9 || name[0] == '0' || std::strcmp(name + digits, ".NAD") != 0) continue;
+    numbers.push_back(std::atoi(name));
+  }
+  closedir(dir);
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
 }  // namespace
 
 void Free_NAD_Params(NAD_Params_Rec* set) {
@@ -161,12 +198,16 @@ const char* Build_NAD_List() {
   }
   const char* dram = NAD_Get_Env("DRAM");
   if (!dram) return nullptr;
-  // Numbered user files, up to the first gap; the list holds 300 entries in all. A name that
-  // is no regular file (a FIFO would block the run) is a gap.
-  for (int n = 1;; ++n) {
+  // Every numbered user file, in the order of the numbers: a number missing, or something other
+  // than a file under a number, hides none of those after it. The list holds 300 entries.
+  for (const int n : User_NAD_File_Numbers()) {
     const std::string path = User_NAD_File_Path(n);
+    // Only a file: a FIFO would block the run.
     FILE* file = path.empty() ? nullptr : Open_Regular_File_For_Reading(path.c_str());
-    if (!file) break;
+    if (!file) {
+      Warn_Of_Skipped_User_File(path);
+      continue;
+    }
     if (NAD_List_Count >= NAD_List_Capacity) {
       std::fclose(file);
       // The list is built again at every selection: the user is told once.
@@ -256,6 +297,11 @@ const char* Get_Requested_NAD_Name() { return Requested_NAD_Name.c_str(); }
 bool NAD_Request_Met() {
   if (Requested_NAD_Name.empty() || Requested_NAD_Name == Name_Local) return true;
   return Active_NAD_Name != nullptr && Requested_NAD_Name == Active_NAD_Name && !Fallback_In_Force;
+}
+
+bool NAD_Request_Found() {
+  if (Requested_NAD_Name.empty() || Requested_NAD_Name == Name_Local) return true;
+  return Active_NAD_Name != nullptr && Requested_NAD_Name == Active_NAD_Name;
 }
 
 void Set_Active_NAD_Name(const char* name) { Set_Active_Name(name ? name : Name_Germany); }
@@ -352,6 +398,7 @@ void Reset_NAD_Module() {
   Fallback_In_Force = 0;
   Unreadable_Warned.clear();
   Too_Many_Warned = false;
+  Skipped_Warned.clear();
   Reset_Germany_NAD_EC2_Params();
   Reset_Legacy_NAD_Sets();
 }

@@ -74,6 +74,10 @@ const char* Get_Requested_NAD_Name();
 // Whether the annex in force is the one asked for last (Load_NAD_By_Name), read from its file:
 // true for none asked for and for "lokale Definitionen".
 bool NAD_Request_Met();
+// Whether the annex asked for last (Load_NAD_By_Name) was found in the list and is the one
+// selected, whether or not its file read whole; true for none asked for and for "lokale
+// Definitionen".
+bool NAD_Request_Found();
 
 // The selected annex's name (what the project file stores).
 const char* Get_NAD_Name();

@@ -177,6 +177,15 @@ void Install_Stop_Signal_Cleanup() {
   }
 }
 
+bool Save_Target_Write_Protected(const char* native) {
+  struct stat st {};
+  if (native == nullptr || native[0] == '\0' || lstat(native, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  // The bits decide, whoever runs the program: a file no one may write is protected also for
+  // a user whom the system would let write it.
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return access(native, W_OK) != 0 && (errno == EACCES || errno == EPERM);
+}
+
 int Begin_Atomic_Save(const char* path, FILE** stream) {
   if (stream != nullptr) *stream = nullptr;
   if (path == nullptr || path[0] == '\0') return -1;
@@ -193,6 +202,11 @@ int Begin_Atomic_Save(const char* path, FILE** stream) {
   struct stat there {};
   if (lstat(path, &there) == 0 && !S_ISREG(there.st_mode) && !S_ISLNK(there.st_mode)) {
     Note_Failed(path, S_ISDIR(there.st_mode) ? EISDIR : EEXIST);
+    return -1;
+  }
+  // A file the user has write-protected is not replaced behind its back.
+  if (Save_Target_Write_Protected(path)) {
+    Note_Failed(path, EACCES);
     return -1;
   }
   const mode_t mode = Mode_For(path);

@@ -4,7 +4,8 @@
 // the target in one rename. The new file takes the permission bits of the file it replaces,
 // or, for a new target, those the umask leaves of 0666. Only a regular file or a link (which
 // is replaced, never written through) gives way: with a FIFO, a device, a socket or a folder in
-// the target's place the save fails at once and that stays.
+// the target's place the save fails at once and that stays. A write-protected file is kept as
+// well: its save fails (EACCES) before anything is written, in every program that saves.
 //
 // While a save is open its temporary name is held in a registry: a run stopped by SIGTERM or
 // SIGINT removes every such file (Install_Stop_Signal_Cleanup), and a run killed outright
@@ -17,6 +18,11 @@
 // 1 when the temporary file could not be made, the writer, the flush or the close failed, or
 // the rename failed (the temporary file is then removed and the old target stays as it was).
 int Write_File_Atomically(const char* path, int (*write)(FILE* file, const void* data), const void* data);
+
+// Whether the file (native) is write-protected: a regular file that no one may write, or one
+// that this run may not write. A link in its place is replaced, never written through: it is
+// not protected, whatever it points to; nor is a missing file.
+bool Save_Target_Write_Protected(const char* native);
 
 // A save in steps, for a file written by several callers: Begin_Atomic_Save opens the new file
 // of path (native) and hands its stream out; the handle (0 or more) names the save, -1 when no

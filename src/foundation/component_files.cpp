@@ -1,5 +1,6 @@
 #include "foundation/component_files.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "foundation/code_page.h"
 #include "platform/kwq_files.h"
 #include "platform/native_path.h"
 
@@ -106,6 +108,19 @@ FILE* Open_Regular_File_For_Reading(const char* path) {
   if (path == nullptr) return nullptr;
   // Without O_NONBLOCK the open itself would wait for a FIFO's writer.
   return Regular_Stream(open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC), "r");
+}
+
+std::string Unreadable_File_Reason(const char* path) {
+  struct stat st {};
+  if (path == nullptr || path[0] == '\0' || lstat(path, &st) != 0) return {};
+  // A link is read through: what it points to decides.
+  if (S_ISLNK(st.st_mode) && stat(path, &st) != 0)
+    return " (die Verknüpfung an ihrer Stelle zeigt auf keine Datei)"_cp;
+  if (S_ISDIR(st.st_mode)) return " (an ihrer Stelle steht ein Ordner)";
+  if (S_ISFIFO(st.st_mode)) return " (an ihrer Stelle steht eine FIFO-Datei)";
+  if (!S_ISREG(st.st_mode)) return " (an ihrer Stelle steht keine gewöhnliche Datei)"_cp;
+  if (access(path, R_OK) != 0 && (errno == EACCES || errno == EPERM)) return " (keine Leseberechtigung)";
+  return {};
 }
 
 FILE* Open_Regular_File_For_Writing(const char* path) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 // Stores the first 260 characters of the identifier (NULL: empty) and derives the folder:
 // up to the last backslash (or slash), else up to and including a drive colon, else the
@@ -25,6 +26,11 @@ FILE* Open_Component_File(const char* suffix, const char* mode);
 // folder of that name would block its reader or feed it endless bytes. NULL when it is
 // missing, not a regular file or cannot be opened.
 [[nodiscard]] FILE* Open_Regular_File_For_Reading(const char* path);
+// Why the file (native) cannot be read as a file, in the words of the save messages (code page
+// 850): " (an ihrer Stelle steht eine FIFO-Datei)", " (an ihrer Stelle steht ein Ordner)",
+// " (an ihrer Stelle steht keine gewöhnliche Datei)", " (die Verknüpfung an ihrer Stelle zeigt
+// auf keine Datei)", " (keine Leseberechtigung)"; "" when none of these holds.
+std::string Unreadable_File_Reason(const char* path);
 // Opens a file (native path) for writing, made when missing and emptied, only when it is a
 // regular file: a FIFO of that name would block its writer. NULL otherwise.
 [[nodiscard]] FILE* Open_Regular_File_For_Writing(const char* path);

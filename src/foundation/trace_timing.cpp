@@ -2,9 +2,13 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "foundation/atomic_file.h"
+#include "foundation/component_files.h"
 #include "platform/kwq_clock.h"
+#include "platform/native_path.h"
 #include "platform/prop_sheets.h"
 
 namespace {
@@ -91,4 +95,47 @@ void Resume_Busy_Callback() { Set_CallSometimesFunc_to_PS(Top()); }
 void Clear_Busy_Callbacks() {
   Busy_Stack().clear();
   Set_CallSometimesFunc_to_PS(nullptr);
+}
+
+namespace {
+
+int Write_Text(FILE* file, const void* data) {
+  const std::string& text = *static_cast<const std::string*>(data);
+  return std::fwrite(text.data(), 1, text.size(), file) == text.size() ? 0 : 1;
+}
+
+}  // namespace
+
+int Replace_In_Text_File(const char* path, const char* pattern, const char* replacement) {
+  if (path == nullptr || pattern == nullptr || pattern[0] == '\0') return 0;
+  const std::string native = Native_Path(path);
+  // Only a file: a FIFO in its place would block the read.
+  FILE* in = Open_Regular_File_For_Reading(native.c_str());
+  if (in == nullptr) return 0;
+  const std::string pat = pattern;
+  const std::string rep = replacement != nullptr ? replacement : "";
+  std::string text;
+  char buffer[4096];
+  for (std::size_t n = 0; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, n);
+  const bool read_whole = std::ferror(in) == 0;
+  std::fclose(in);
+  if (!read_whole) return 0;
+  int count = 0;
+  std::string result;
+  result.reserve(text.size());
+  // Line by line: a pattern never reaches across a line end.
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t end = text.find('\n', from);
+    const std::size_t stop = end == std::string::npos ? text.size() : end + 1;
+    std::string line = text.substr(from, stop - from);
+    // The search goes on behind each inserted replacement.
+    for (std::size_t at = line.find(pat); at != std::string::npos; at = line.find(pat, at + rep.size())) {
+      line.replace(at, pat.size(), rep);
+      ++count;
+    }
+    result += line;
+    from = stop;
+  }
+  if (count == 0) return 0;
+  return Write_File_Atomically(native.c_str(), Write_Text, &result) == 0 ? count : 0;
 }

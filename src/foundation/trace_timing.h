@@ -1,5 +1,6 @@
 // Console trace behind a switch, run-time measurement in 100 numbered slots, the stack of
-// busy callbacks that the window library calls now and then while a sheet is edited.
+// busy callbacks that the window library calls now and then while a sheet is edited, and the
+// replacement of a text in every line of a text file.
 #pragma once
 
 #include <cstdio>
@@ -26,3 +27,11 @@ void Pop_Busy_Callback();
 void Suspend_Busy_Callback();
 void Resume_Busy_Callback();
 void Clear_Busy_Callbacks();
+
+// Replaces pattern by replacement in every line of the text file path (a built path, "\\" or
+// "/") and answers the number of replacements. A replacement is never searched again, so one
+// that holds the pattern is inserted once; lines are taken whole, whatever their length. The
+// file is saved through the save service: it is afterwards whole, old or new. 0, with the file
+// as it was, for none found, an empty pattern, a file that cannot be read (missing, a folder,
+// a FIFO) or one that cannot be saved (write-protected, a full disk).
+int Replace_In_Text_File(const char* path, const char* pattern, const char* replacement);

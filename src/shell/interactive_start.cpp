@@ -202,6 +202,15 @@ bool Open_Main_Sheet(int application, int* view_area_out, int* page_area_out) {
     *page_area_out = page_area;
     return false;
   }
+  // The project's annex cannot be had while another run holds the user folder.
+  if (Show_NAD_Lock_Stop_Box()) {
+    // Every file of the position stays as it was: the session ends as leaving without saving.
+    Restore_Force_Import_Info();
+    Delete_Temp_Files();
+    *view_area_out = view_area;
+    *page_area_out = page_area;
+    return false;
+  }
   Pack_Page_Flags(&Joint_Master);
   Update_Steel_Grade_Thickness(&Joint_Master);
   Unpack_Page_Flags(&Joint_Master);

@@ -94,15 +94,7 @@ constexpr const char* Preview_Mark = "_VS";
 
 }  // namespace
 
-bool Write_Protected(const std::string& native) {
-  struct stat st {};
-  // A link in the file's place is replaced, never written through: only a file itself counts.
-  if (native.empty() || lstat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  // The bits decide, whoever runs the program: a file no one may write is protected also for
-  // a user whom the system would let write it.
-  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
-  return access(native.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM);
-}
+bool Write_Protected(const std::string& native) { return Save_Target_Write_Protected(native.c_str()); }
 
 namespace {
 

@@ -84,10 +84,11 @@ int Run_Batch_Road(int application) {
     code = Refuse_Other_Application(application);
   } else if (read != 0) {
     code = 2;
-  } else if (const std::string stop = NAD_Lock_Stop_Text(); !stop.empty()) {
-    // The annex given cannot be had while another run holds the user folder: no list is
-    // verified with another one.
+  } else if (const std::string stop = NAD_Project_Stop_Text(); !stop.empty()) {
+    // The annex the project names cannot be had (another run holds the user folder, or there is
+    // no such annex): no list is verified with another one, and no old one is left as current.
     std::fprintf(stderr, "%s\n", Cp850_To_Utf8("jxec3: " + stop + "; keine Liste erstellt.").c_str());
+    Remove_Regular_Component_File(List_File_Name);
     code = 2;
   } else {
     const bool unwritten = Build_Print_List() != 0;

@@ -59,14 +59,25 @@ std::string Component_Path(const std::string& suffix) {
   return name ? Native_Path(name) : std::string();
 }
 
-bool Path_Exists(const std::string& path) { return !path.empty() && access(path.c_str(), F_OK) == 0; }
+// A link that points nowhere is there as well: it is no new position.
+bool Path_Exists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && lstat(path.c_str(), &st) == 0;
+}
 
 // The read failure of the input file (the joint is then reset) or of an exchange file (the
 // joint stays as it was). kept: the name under which the unreadable input was kept, if any.
-void Show_Read_Failure_Box(bool joint_kept = false, const std::string& kept = "", const std::string& refused = "") {
+void Show_Read_Failure_Box(bool joint_kept = false, const std::string& kept = "", const std::string& refused = "",
+                           const std::string& reason = "") {
   Init_Message();
   Set_Message_Title("Lesefehler");
   Fill_Message("Die Daten können nicht gelesen werden!"_cp);
+  if (!reason.empty()) {
+    const char* input = Get_Component_File_Name(Project_File_Name);
+    Fill_Message((std::string("Die Eingabedatei ") + (input != nullptr ? input : Project_File_Name) +
+                  " kann nicht gelesen werden" + reason + ".")
+                     .c_str());
+  }
   if (!refused.empty()) Fill_Message(("Unzulässiger Wert: "_cp + refused).c_str());
   if (joint_kept) {
     Fill_Message("Die bisherigen Daten bleiben erhalten.");
@@ -91,7 +102,7 @@ std::string Keep_Unreadable_Input(const std::string& input) {
 // The batch road cannot go on without its input: say so on standard error and take the old
 // list away, so that the environment shows no stale list as the result of this run.
 int Fail_Batch_Read(const std::string& input, const std::string& refused = "") {
-  const std::string why = refused.empty() ? "" : " (unzulässiger Wert: "_cp + refused + ")";
+  const std::string why = refused.empty() ? Unreadable_File_Reason(input.c_str()) : " (unzulässiger Wert: "_cp + refused + ")";
   std::fprintf(stderr, "%s\n",
                Cp850_To_Utf8(std::string("jxec3: Lesefehler: Die Eingabedatei ") + input +
                              " kann nicht gelesen werden" + why + "; keine Liste erstellt."_cp)
@@ -283,7 +294,7 @@ int Read_Project_File_Body() {
     // block the run), is not a new position.
     if (Path_Exists(input)) {
       if (Refresh_Mode) return Fail_Batch_Read(input);
-      Show_Read_Failure_Box();
+      Show_Read_Failure_Box(false, "", "", Unreadable_File_Reason(input.c_str()));
       Reset_Joint_Record(&Joint_Master);
       return 0;
     }

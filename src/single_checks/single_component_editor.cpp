@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/code_page.h"
+#include "foundation/component_files.h"
 #include "sheetkit/print_options_dialog.h"
 #include "pages/element_panels.h"
 #include "platform/message_box.h"
@@ -313,7 +314,8 @@ int Edit_Single_Component_File(const char* path) {
   Init_Single_Component_Rec(&rec);
   if (Load_Single_Component_File(path, &rec) != 0) {
     Free_Single_Component_Rec(&rec);
-    std::fprintf(stderr, "jxec3-single: Lesefehler: Die Eingabedatei %s kann nicht gelesen werden\n", path);
+    std::fprintf(stderr, "jxec3-single: Lesefehler: Die Eingabedatei %s kann nicht gelesen werden%s\n", path,
+                 Cp850_To_Utf8(Unreadable_File_Reason(path)).c_str());
     return 2;
   }
   const std::string loaded = Document_Text(&rec);

@@ -34,7 +34,8 @@ int Load_Single_Component_File(const char* path, Single_Component_Rec* rec) {
   if (!path || !rec) return 1;
   Single_Component_Rec read{};
   struct stat info {};
-  if (stat(path, &info) != 0 && errno == ENOENT) {
+  // Only a name with nothing there is a new document: a link that points nowhere is refused.
+  if (lstat(path, &info) != 0 && errno == ENOENT) {
     Set_Single_Component_Standard(&read);
     Take_Over(rec, &read);
     return 0;
@@ -58,6 +59,8 @@ std::string Single_Component_Write_Reason(const char* path) {
   if (there && S_ISDIR(st.st_mode)) return " (an ihrer Stelle steht ein Ordner)";
   if (there && S_ISFIFO(st.st_mode)) return " (an ihrer Stelle steht eine FIFO-Datei)";
   if (there && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return " (an ihrer Stelle steht keine gewöhnliche Datei)"_cp;
+  // The save service keeps a write-protected file: said as the joint program says it.
+  if (Save_Target_Write_Protected(path)) return " (die Datei ist schreibgeschützt)"_cp;
   int error = Failed_Save_Error(path);
   if (error == 0 && std::strcmp(Failed_Save_Target(), "") != 0) error = Failed_Save_Error(Failed_Save_Target());
   switch (error) {

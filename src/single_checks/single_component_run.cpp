@@ -57,7 +57,9 @@ int Run_Single_Component_File(const char* path) {
   Init_Single_Component_Rec(&rec);
   if (Load_Single_Component_File(path, &rec) != 0) {
     Free_Single_Component_Rec(&rec);
-    return Fail(std::string("Lesefehler: Die Eingabedatei ") + path + " kann nicht gelesen werden", true);
+    return Fail(std::string("Lesefehler: Die Eingabedatei ") + path + " kann nicht gelesen werden" +
+                    Cp850_To_Utf8(Unreadable_File_Reason(path)),
+                true);
   }
   const Print_Options_Rec& po = rec.print_options;
   FILE* list = Open_List_File("", "", 1, po.graphic ? 16.0 : 6.0, po.numbering_off);

@@ -178,6 +178,54 @@ TEST_F(Legacy, AMigrationDoneAgainWritesOnlyMissingSets) {
   Free_NAD_Params(&north);
 }
 
+// A block of the old definition file that ends early was migrated with the defaults for what
+// it did not hold, and an annex of that name then verified with them as if they were the
+// user's. Such a block is not migrated: it is named, its number stays free, the other sets
+// become their files as before and an old project is matched to none of the cut ones.
+TEST_F(Legacy, ABlockCutShortIsNotMigrated) {
+  std::filesystem::remove_all(folders.dram() / "NADS");
+  Old_Set middle = Standard_Set();
+  middle.ec3.ec3_1.gamma_M2 = 1.4;
+  const std::string middle_blocks = Blocks(middle);
+  const std::size_t ec3_8 = middle_blocks.find(" EC3-8 Parameter\n");
+  ASSERT_NE(ec3_8, std::string::npos);
+  const std::string end_blocks = Blocks(Standard_Set());
+  const std::size_t factors = end_blocks.find(" Lastfaktoren 1\n");
+  ASSERT_NE(factors, std::string::npos);
+  Old_Set south = Standard_Set();
+  south.ec5.gamma_M_glulam = 1.25;
+  Write_Text(folders.dram() / "NADs-EC2.DEF",
+             "Alte Definitionen\n#NAD 3 \xAENord\xAF\n" + Blocks(Standard_Set()) + "#NAD 4 \xAEMitte\xAF\n" +
+                 middle_blocks.substr(0, ec3_8 + 24) + "\n#NAD 5 \xAES\x81" "d\xAF\n" + Blocks(south) +
+                 "#NAD 6 \xAE" "Ende\xAF\n" + end_blocks.substr(0, factors + 40));
+  std::string said;
+  {
+    Transcript_Capture transcript;
+    EXPECT_EQ(Safeguard_Proper_Version(), 0);
+    said = transcript.Text();
+  }
+  const std::string definition = (folders.dram() / "NADs-EC2.DEF").string();
+  for (const char* cut : {"\"Mitte\" (Nr. 2)", "\"Ende\" (Nr. 4)"})
+    EXPECT_NE(said.find(std::string("Der Satz ") + cut + " der früheren Version in " + definition +
+                        " ist nicht vollständig und wird nicht übernommen; die anderen nationalen Anhänge bleiben, "
+                        "wie sie sind."),
+              std::string::npos)
+        << said;
+  EXPECT_FALSE(std::filesystem::exists(folders.dram() / "NADS" / "2.NAD"));
+  EXPECT_FALSE(std::filesystem::exists(folders.dram() / "NADS" / "4.NAD"));
+  EXPECT_FALSE(std::filesystem::exists(folders.dram() / "NADS.MIG"));
+  NAD_Params_Rec north = Loaded(1), taken = Loaded(3);
+  EXPECT_STREQ(north.name, "Nord");
+  EXPECT_STREQ(taken.name, "S\x81" "d");
+  EXPECT_DOUBLE_EQ(taken.ec5.gamma_M_glulam, 1.25);
+  Free_NAD_Params(&north);
+  Free_NAD_Params(&taken);
+  Load_Legacy_NAD_Sets();
+  std::string names;
+  for (const Legacy_NAD_Set_Rec* set = Legacy_NAD_Sets.head; set; set = set->next) names += std::string(set->name) + "|";
+  EXPECT_EQ(names, "EC-Standardparameter|Nord|S\x81" "d|");
+}
+
 // A lock file that is a folder or read-only stopped the migration for good (ERROR 2 on
 // standard output only), and an old project's annex "Nord" became "Deutschland" unseen.
 TEST_F(Legacy, ALockFileThatIsAFolderOrReadOnlyStillLocks) {

@@ -203,6 +203,43 @@ TEST_F(Migration_Runs, ARunThatCannotHaveTheLockVerifiesWithNoOtherAnnex) {
   EXPECT_TRUE(Names_North(0));
 }
 
+// The window with the lock held by a hung run: before, it showed one line and "speichern und
+// beenden" without an edit wrote "Deutschland" into the input and a list "NA: Deutschland". Now
+// a box says that the project's annex cannot be had, and the session ends without verifying or
+// saving: the input stays byte for byte, no list is made, no backup is left. The holder gone,
+// the same session saves the project with "Nord".
+TEST_F(Migration_Runs, TheWindowWithTheLockHeldNeitherVerifiesNorSaves) {
+  const std::string lock = (Dram() / "NADS.LCK").string();
+  const pid_t holder = annex_test::Hold_Lock_In_Child(lock);
+  ASSERT_GT(holder, 0);
+  const fs::path north = Position(0);
+  const std::string input = File_Text(north / "P1_01.INP");
+  std::ofstream(north / "P1_01.EXP", std::ios::binary) << "Schnittgrößen importiert\n";
+  // The X button, then OK of the end dialog with its preset "speichern und beenden".
+  std::ofstream(north / "script") << "click 1249 27\nclick 740 570\n";
+  const std::string env = "DRAM='" + Dram().string() + "' JX_TEST_LOCK_WAIT_MS=200 JX_UI_SCRIPT='" +
+                          (north / "script").string() + "'";
+  EXPECT_EQ(reference_deck::Run_Jxec3(north, "P1 5 1 1", env, 60), 0) << File_Text(north / "err");
+  const std::string transcript = File_Text(north / "transcript");
+  EXPECT_NE(transcript.find("Die Sperre " + lock + " des Benutzerordners ist seit 1 s belegt."), std::string::npos)
+      << transcript;
+  EXPECT_NE(transcript.find("Der nationale Anhang \"Nord\" der Position kann nicht geladen werden."), std::string::npos)
+      << transcript;
+  EXPECT_NE(transcript.find("Mit einem anderen wird weder nachgewiesen noch gespeichert:"), std::string::npos)
+      << transcript;
+  // Neither the warning sheet of a replaced annex nor the selection sheet: no other annex.
+  EXPECT_EQ(transcript.find("umgeschaltet"), std::string::npos) << transcript;
+  EXPECT_EQ(File_Text(north / "P1_01.INP"), input);
+  EXPECT_FALSE(fs::exists(north / "P1_01.OLI"));
+  EXPECT_EQ(File_Text(north / "P1_01.EXP"), "Schnittgrößen importiert\n");
+  EXPECT_FALSE(fs::exists(north / "P1_01_TMP.EXP"));
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_EQ(reference_deck::Run_Jxec3(north, "P1 5 1 1", env, 120), 1) << File_Text(north / "err");
+  EXPECT_TRUE(Names_North(0));
+  EXPECT_NE(File_Text(north / "P1_01.INP").find("\n\nACTIV_NADNAME\n\xAENord\xAF\n"), std::string::npos);
+}
+
 // A migration done again (its marker left) wrote the old set over a user's annex that did not
 // read whole (renamed and gamma_M2 typed as 0.9): the user's file was lost. Now a file that is
 // there is never written over: the unreadable one is kept byte for byte and named with its

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include <cstring>
 #include <string>
 
+#include "annex/legacy_nad_sets.h"
 #include "annex/nad_file.h"
 #include "annex/nad_notice.h"
 #include "annex/sheets/nad_selection.h"
 #include "foundation/refresh_mode.h"
 #include "annex_test_support.h"
+#include "fixtures/transcript_capture.h"
 
 using annex_test::Scratch_Folders;
 using annex_test::Text_File;
@@ -102,7 +108,7 @@ TEST(NadActiveSet, WithoutDataFolderTheRecommendedValuesStand) {
   EXPECT_STREQ(Get_NAD_Name(), "EC-Standardparameter");
 }
 
-TEST(NadActiveSet, UserAnnexesAreListedInNumberOrderUpToTheFirstGap) {
+TEST(NadActiveSet, UserAnnexesAreListedInNumberOrderAcrossGaps) {
   Scratch_Folders folders;
   Write_Built_In_Files(folders);
   Write_Text(folders.dram() / "NADS" / "1.NAD", User_Annex(5, "Frankreich", 0, 1.0));
@@ -110,7 +116,10 @@ TEST(NadActiveSet, UserAnnexesAreListedInNumberOrderUpToTheFirstGap) {
   Write_Text(folders.dram() / "NADS" / "3.NAD", User_Annex(9, "Italia", 0, 1.05));
   Write_Text(folders.dram() / "NADS" / "5.NAD", User_Annex(9, "nach der Lücke", 0, 1.0));
   ASSERT_NE(Build_NAD_List(), nullptr);
-  ASSERT_EQ(NAD_List_Count, 5);
+  // The file after the gap is listed too (before, the list ended at the gap).
+  ASSERT_EQ(NAD_List_Count, 6);
+  EXPECT_STREQ(NAD_List[5].name, "nach der Lücke");
+  EXPECT_EQ(NAD_List[5].number, 5);
   const char* names[] = {"EC-Standardparameter", "Deutschland", "Frankreich", "Deutschland", "Italia"};
   const int kinds[] = {19, 18, 5, 7, 9};
   const int numbers[] = {0, 0, 1, 2, 3};
@@ -134,12 +143,16 @@ TEST(NadActiveSet, UserAnnexesAreListedInNumberOrderUpToTheFirstGap) {
 TEST(NadActiveSet, UnknownNameFallsBackToGermanyWithAWarning) {
   Scratch_Folders folders;
   Write_Built_In_Files(folders);
-  // The batch run has no sheet: the warning goes to the transcript.
+  // The batch run has no sheet and verifies with no other annex: it says nothing of a
+  // replacement, and its stop names the annex.
   Refresh_Mode = 1;
   const int warnings = NAD_Warning_Count();
   EXPECT_EQ(Select_NAD_By_Name("Atlantis"), 0);
   Refresh_Mode = 0;
-  EXPECT_GT(NAD_Warning_Count(), warnings);
+  EXPECT_EQ(NAD_Warning_Count(), warnings);
+  EXPECT_EQ(NAD_Project_Stop_Text(),
+            "Der nationale Anhang \"Atlantis\" der Position kann nicht gefunden werden, und mit einem anderen wird "
+            "nicht nachgewiesen");
   EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
   EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.10);
 
@@ -152,6 +165,7 @@ TEST(NadActiveSet, UnknownNameFallsBackToGermanyWithAWarning) {
 
   Select_NAD_By_Name(nullptr);
   EXPECT_STREQ(Get_NAD_Name(), "Deutschland");
+  EXPECT_EQ(NAD_Project_Stop_Text(), "");
 }
 
 TEST(NadActiveSet, WithoutUserFolderOnlyTheBuiltInAnnexesAreListed) {
@@ -219,6 +233,74 @@ TEST(NadActiveSet, TooManyUserAnnexesAreToldOnce) {
   Build_NAD_List();
   Load_NAD_By_Name("Anhang 7");
   EXPECT_EQ(NAD_Warning_Count() - before, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Before, the list ended at the first number without a file: with 6.NAD deleted, or a folder,
+// a FIFO or a dangling link in its place, 7 … 200 were not offered and a project naming the
+// annex of 200.NAD was verified with "Deutschland". Every file is listed now; what stands under
+// a number and is not a file is named once and passed over; names that are not the form of a
+// number (a leading zero, another case, a save's temporary file) are not annexes.
+TEST(NadActiveSet, AGapAmongTheUserAnnexesHidesNone) {
+  enum class Gap { Missing, Folder, Fifo, Dangling_Link };
+  const struct {
+    const char* what;
+    Gap gap;
+    const char* said;  // "" for nothing
+  } cases[] = {
+      {"6.NAD deleted", Gap::Missing, ""},
+      {"folder", Gap::Folder, " wird übergangen (an ihrer Stelle steht ein Ordner)."},
+      {"FIFO", Gap::Fifo, " wird übergangen (an ihrer Stelle steht eine FIFO-Datei)."},
+      {"dangling link", Gap::Dangling_Link, " wird übergangen (die Verknüpfung an ihrer Stelle zeigt auf keine Datei)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scratch_Folders folders;
+    Write_Built_In_Files(folders);
+    const std::filesystem::path nads = folders.dram() / "NADS";
+    for (int n = 1; n <= 200; ++n)
+      if (n != 6) Write_Text(nads / (std::to_string(n) + ".NAD"), User_Annex(4, n == 200 ? "Nord" : "A" + std::to_string(n), 0, 1.0 + n / 1000.0));
+    const std::string six = (nads / "6.NAD").string();
+    switch (c.gap) {
+      case Gap::Missing: break;
+      case Gap::Folder: std::filesystem::create_directory(six); break;
+      case Gap::Fifo: ASSERT_EQ(mkfifo(six.c_str(), 0600), 0); break;
+      case Gap::Dangling_Link: std::filesystem::create_symlink("gone.NAD", six); break;
+    }
+    for (const char* other : {"0.NAD", "07.NAD", "8.nad", "-9.NAD", "1.NAD.~jx123.abcdef~", "Nord.NAD"})
+      Write_Text(nads / other, User_Annex(4, "Falsch", 0, 1.0));
+    std::string said;
+    {
+      Transcript_Capture transcript;
+      Build_NAD_List();
+      EXPECT_EQ(NAD_List_Count, 2 + 199);
+      Build_NAD_List();
+      EXPECT_EQ(Load_NAD_By_Name("Nord"), 0);
+      said = transcript.Text();
+    }
+    for (int i = 2; i < NAD_List_Count; ++i) {
+      EXPECT_NE(NAD_List[i].number, 6);
+      EXPECT_STRNE(NAD_List[i].name, "Falsch");
+    }
+    EXPECT_EQ(NAD_List[6].number, 5);
+    EXPECT_EQ(NAD_List[7].number, 7);
+    EXPECT_TRUE(NAD_Request_Met());
+    EXPECT_EQ(NAD_Project_Stop_Text(), "");
+    // gamma_M1 of 200.NAD: 1.0 + 200/1000.
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3_Params()->ec3_1.gamma_M1, 1.2);
+    EXPECT_STREQ(Get_NAD_Display_Name(), "Nord (benutzerdefiniert)");
+    if (*c.said == '\0') {
+      EXPECT_EQ(said.find("6.NAD"), std::string::npos) << said;
+    } else {
+      const std::string line = "Der nationale Anhang " + six + c.said;
+      const std::size_t at = said.find(line);
+      EXPECT_NE(at, std::string::npos) << said;
+      EXPECT_EQ(said.find(line, at + 1), std::string::npos) << "named once: " << said;
+    }
+  }
 }
 
 }  // namespace

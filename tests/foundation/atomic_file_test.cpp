@@ -143,6 +143,41 @@ TEST(AtomicFile, ModesOfReplacedAndNewFiles) {
   }
 }
 
+// A write-protected file was replaced by every save but the joint program's, which tested the
+// bits itself (jxec3-single put a new list over SC_01.OLI of mode 0444). The service keeps it
+// now, on both roads, and says EACCES; a link in the target's place is replaced as before,
+// whatever the file it points to allows.
+TEST(AtomicFile, AWriteProtectedTargetIsKept) {
+  for (const mode_t mode : {0444, 0400, 0555}) {
+    SCOPED_TRACE(mode);
+    Temp_Folder folder;
+    folder.Write("SC_01.OLI", "old\n");
+    const std::string path = folder.File("SC_01.OLI");
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    Forget_Failed_Saves();
+    EXPECT_TRUE(Save_Target_Write_Protected(path.c_str()));
+    EXPECT_EQ(Write_File_Atomically(path.c_str(), Write_Text, "new\n"), 1);
+    FILE* stream = nullptr;
+    EXPECT_EQ(Begin_Atomic_Save(path.c_str(), &stream), -1);
+    EXPECT_EQ(stream, nullptr);
+    EXPECT_EQ(folder.Read("SC_01.OLI"), "old\n");
+    EXPECT_EQ(Mode_Of(path), mode);
+    EXPECT_EQ(Failed_Save_Error(path.c_str()), EACCES);
+    EXPECT_EQ(Names(folder), std::set<std::string>{"SC_01.OLI"});
+    chmod(path.c_str(), 0644);
+  }
+  Temp_Folder folder;
+  folder.Write("protected", "kept\n");
+  ASSERT_EQ(chmod(folder.File("protected").c_str(), 0444), 0);
+  fs::create_symlink("protected", folder.File("SC_01.OLI"));
+  EXPECT_FALSE(Save_Target_Write_Protected(folder.File("SC_01.OLI").c_str()));
+  EXPECT_EQ(Write_File_Atomically(folder.File("SC_01.OLI").c_str(), Write_Text, "new\n"), 0);
+  EXPECT_EQ(folder.Read("protected"), "kept\n");
+  EXPECT_EQ(folder.Read("SC_01.OLI"), "new\n");
+  EXPECT_FALSE(Save_Target_Write_Protected(folder.File("missing").c_str()));
+  chmod(folder.File("protected").c_str(), 0644);
+}
+
 // A save in steps is invisible until it is published; discarding it leaves the target as it
 // was; several saves published together are all published, or none when one of them failed.
 TEST(AtomicFile, SavesInStepsArePublishedTogetherOrNotAtAll) {

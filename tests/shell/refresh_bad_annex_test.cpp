@@ -1,5 +1,6 @@
 // Annex files and the import log of a batch run that cannot be used: the run goes on with the
-// recommended values and says so once, and no FIFO in place of a file blocks it.
+// recommended values and says so once, and no FIFO in place of a file blocks it; a project
+// whose annex is not there is not verified with another one.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -127,10 +128,14 @@ TEST(RefreshBadAnnex, FifosInPlaceOfAnnexFilesAndTheImportLogDoNotBlock) {
     SCOPED_TRACE("user annex");
     Position p("Nord");
     ASSERT_EQ(mkfifo(p.folder.File("dram/NADS/1.NAD").c_str(), 0600), 0);
-    EXPECT_EQ(p.Run(), 1) << p.folder.Read("err");
-    // No annex of that name: the German annex stands in, as for a missing file.
-    EXPECT_NE(p.List().find("NA: Deutschland"), std::string::npos);
-    EXPECT_NE(p.List().find(Gamma_M1_Line("1.10")), std::string::npos);
+    // The FIFO is named and passed over; with no annex "Nord" the run stops (before, the German
+    // annex stood in and the run ended with 1).
+    EXPECT_EQ(p.Run(), 2) << p.folder.Read("err");
+    EXPECT_NE(p.Transcript().find(p.folder.File("dram/NADS/1.NAD") +
+                                  " wird übergangen (an ihrer Stelle steht eine FIFO-Datei)."),
+              std::string::npos)
+        << p.Transcript();
+    EXPECT_FALSE(p.folder.Exists("P1_01.OLI"));
   }
   {
     SCOPED_TRACE("built-in annex");
@@ -156,6 +161,72 @@ TEST(RefreshBadAnnex, FifosInPlaceOfAnnexFilesAndTheImportLogDoNotBlock) {
     EXPECT_EQ(p.Run(), 1) << p.folder.Read("err");
     EXPECT_EQ(p.folder.Read("P1_01.EXP"), "Import\n");
     EXPECT_TRUE(p.folder.Exists("P1_01.OLI"));
+  }
+}
+
+// Before, the user annexes were read up to the first gap: with 6.NAD deleted, or a folder, a
+// FIFO or a dangling link in its place, a project naming the annex of 20.NAD was verified with
+// "Deutschland" (exit 1, one warning line). Every annex that reads whole is found now.
+TEST(RefreshBadAnnex, AGapAmongTheUserAnnexesHidesNone) {
+  const std::string nord = Nord_Annex();
+  const char* const gaps[] = {"deleted", "folder", "fifo", "dangling link"};
+  for (const std::string gap : gaps) {
+    SCOPED_TRACE(gap);
+    Position p("Nord");
+    for (int n = 1; n <= 20; ++n)
+      if (n != 6)
+        p.folder.Write("dram/NADS/" + std::to_string(n) + ".NAD",
+                       n == 20 ? nord : Replaced(nord, "\xAENord\xAF", "\xAE" "A" + std::to_string(n) + "\xAF"));
+    const std::string six = p.folder.File("dram/NADS/6.NAD");
+    if (gap == "folder") fs::create_directory(six);
+    if (gap == "fifo") {
+      ASSERT_EQ(mkfifo(six.c_str(), 0600), 0);
+    }
+    if (gap == "dangling link") fs::create_symlink("weg.NAD", six);
+    EXPECT_EQ(p.Run(), 1) << p.folder.Read("err");
+    EXPECT_NE(p.List().find("NA: Nord (benutzerdefiniert)"), std::string::npos);
+    EXPECT_NE(p.List().find(Gamma_M1_Line("1.10")), std::string::npos);
+    EXPECT_EQ(Occurrences(p.Transcript(), "warning:"), gap == "deleted" ? 0 : 1) << p.Transcript();
+    if (gap != "deleted") {
+      EXPECT_NE(p.Transcript().find(six + " wird übergangen"), std::string::npos) << p.Transcript();
+    }
+  }
+}
+
+// A project whose annex is nowhere (no such user annex, or no user folder at all) was verified
+// with "Deutschland" and ended with 1 like a finished run, only the transcript saying so. It
+// stops now with 2 and a line naming the annex; the input stays byte for byte and the old list
+// is taken away, so that no list looks like this run's. A built-in annex is found as before.
+TEST(RefreshBadAnnex, AProjectWhoseAnnexIsNotThereIsNotVerified) {
+  const struct {
+    const char* what;
+    const char* annex;
+    const char* env;
+    const char* said;  // "" for a run that verifies
+  } cases[] = {
+      {"no such annex", "Nord", "",
+       "jxec3: Der nationale Anhang \"Nord\" der Position kann nicht gefunden werden, und mit einem anderen wird "
+       "nicht nachgewiesen; keine Liste erstellt.\n"},
+      {"no user folder", "Nord", "env -u DRAM",
+       "jxec3: Der nationale Anhang \"Nord\" der Position kann nicht gefunden werden (die Umgebungsvariable DRAM "
+       "des Benutzerordners ist nicht gesetzt), und mit einem anderen wird nicht nachgewiesen; keine Liste erstellt.\n"},
+      {"built-in annex", "EC-Standardparameter", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Position p(c.annex);
+    const std::string input = p.folder.Read("P1_01.INP");
+    p.folder.Write("P1_01.OLI", "#CONTENTS\n POS. alt\n");
+    const int run = p.Run(c.env);
+    if (*c.said != '\0') {
+      EXPECT_EQ(run, 2);
+      EXPECT_EQ(p.folder.Read("err"), c.said);
+      EXPECT_FALSE(p.folder.Exists("P1_01.OLI"));
+    } else {
+      EXPECT_EQ(run, 1) << p.folder.Read("err");
+      EXPECT_NE(p.List().find("NA: EC-Standardparameter"), std::string::npos);
+    }
+    EXPECT_EQ(p.folder.Read("P1_01.INP"), input);
   }
 }
 

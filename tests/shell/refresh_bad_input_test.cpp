@@ -261,4 +261,92 @@ TEST(RefreshBadInput, ALinkInPlaceOfTheListLeavesTheInputAlone) {
   }
 }
 
+// An input that is no file was refused without the reason ("Die Eingabedatei P1_01.INP kann
+// nicht gelesen werden") where the writers name what stands there: the reader says it now, in
+// the writers' words, in both programs. A link that points nowhere is no new position either:
+// before, jxec3 verified the standard joint in its place and jxec3-single a standard document.
+TEST(RefreshBadInput, AnInputThatIsNoFileIsRefusedWithWhatStandsThere) {
+  enum class In_Place { Fifo, Folder, Device, Dangling_Link };
+  const struct {
+    const char* what;
+    In_Place in_place;
+    const char* reason;
+  } places[] = {
+      {"FIFO", In_Place::Fifo, " (an ihrer Stelle steht eine FIFO-Datei)"},
+      {"folder", In_Place::Folder, " (an ihrer Stelle steht ein Ordner)"},
+      {"device", In_Place::Device, " (an ihrer Stelle steht keine gewöhnliche Datei)"},
+      {"dangling link", In_Place::Dangling_Link, " (die Verknüpfung an ihrer Stelle zeigt auf keine Datei)"},
+  };
+  const struct {
+    const char* program;
+    const char* arguments;
+    const char* input;
+    const char* list;
+    const char* said;  // before the input's name
+  } programs[] = {
+      {"jxec3", "P1 5 1 1 -refresh", "P1_01.INP", "P1_01.OLI", "jxec3: Lesefehler: Die Eingabedatei "},
+      {"jxec3-single", "SC.EIN -refresh", "SC.EIN", "SC_01.OLI", "jxec3-single: Lesefehler: Die Eingabedatei "},
+  };
+  for (const auto& program : programs)
+    for (const auto& place : places) {
+      SCOPED_TRACE(std::string(program.program) + ", " + place.what);
+      Temp_Folder folder;
+      const std::string input = folder.File(program.input);
+      switch (place.in_place) {
+        case In_Place::Fifo: ASSERT_EQ(mkfifo(input.c_str(), 0600), 0); break;
+        case In_Place::Folder: fs::create_directory(input); break;
+        case In_Place::Device: fs::create_symlink("/dev/null", input); break;
+        case In_Place::Dangling_Link: fs::create_symlink("weg.INP", input); break;
+      }
+      folder.Write(program.list, "#CONTENTS\n POS. alt\n");
+      EXPECT_EQ(Run_Jxec3(folder.Path(), program.arguments, "", 30, program.program), 2) << folder.Read("err");
+      const std::string err = folder.Read("err");
+      EXPECT_NE(err.find(program.said), std::string::npos) << err;
+      EXPECT_NE(err.find(std::string(program.input) + " kann nicht gelesen werden" + place.reason + "; keine Liste erstellt."),
+                std::string::npos)
+          << err;
+      EXPECT_FALSE(folder.Exists(program.list));
+      EXPECT_EQ(fs::symlink_status(input).type(), place.in_place == In_Place::Fifo     ? fs::file_type::fifo
+                                                  : place.in_place == In_Place::Folder ? fs::file_type::directory
+                                                                                       : fs::file_type::symlink);
+    }
+}
+
+// jxec3-single replaced a list of mode 0444 (exit 1, a new list in its place) where jxec3
+// refuses it: the save service keeps every write-protected file now, and the stand-alone checks
+// say it as jxec3 does.
+TEST(RefreshBadInput, TheStandAloneChecksKeepAWriteProtectedList) {
+  Temp_Folder folder;
+  const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "single_component";
+  const std::string input = File_Text(example / "SC.EIN");
+  folder.Write("SC.EIN", input);
+  folder.Write("SC_01.OLI", "#CONTENTS\n POS. alt\n");
+  ASSERT_EQ(chmod(folder.File("SC_01.OLI").c_str(), 0444), 0);
+  EXPECT_EQ(Run_Jxec3(folder.Path(), "SC.EIN -refresh", "", 60, "jxec3-single"), 2) << folder.Read("err");
+  EXPECT_NE(folder.Read("err").find("jxec3-single: Schreibfehler: Die Druckliste SC_01.OLI kann nicht geschrieben "
+                                    "werden (die Datei ist schreibgeschützt); keine Liste erstellt.\n"),
+            std::string::npos)
+      << folder.Read("err");
+  EXPECT_EQ(folder.Read("SC_01.OLI"), "#CONTENTS\n POS. alt\n");
+  EXPECT_EQ(folder.Read("SC.EIN"), input);
+  for (const auto& e : fs::directory_iterator(folder.Path()))
+    EXPECT_EQ(e.path().filename().string().find(".~jx"), std::string::npos) << e.path();
+  chmod(folder.File("SC_01.OLI").c_str(), 0644);
+}
+
+// The window says the same in its read-failure box; the session that follows (an empty script
+// ends it as leaving without saving) leaves the FIFO as it is.
+TEST(RefreshBadInput, TheWindowSaysWhatStandsInPlaceOfTheInput) {
+  Temp_Folder folder;
+  ASSERT_EQ(mkfifo(folder.File("P1_01.INP").c_str(), 0600), 0);
+  folder.Write("script", "");
+  EXPECT_EQ(Run_Jxec3(folder.Path(), "P1 5 1 1", "JX_UI_SCRIPT='" + folder.File("script") + "'", 60), 0)
+      << folder.Read("err");
+  EXPECT_NE(folder.Read("transcript").find("Die Eingabedatei P1_01.INP kann nicht gelesen werden (an ihrer Stelle "
+                                           "steht eine FIFO-Datei)."),
+            std::string::npos)
+      << folder.Read("transcript");
+  EXPECT_TRUE(fs::is_fifo(folder.File("P1_01.INP")));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "annex/legacy_nad_sets.h"
 #include "annex/nad_notice.h"
 #include "annex/nad_params.h"
 #include "annex/nad_text_io.h"
@@ -12,6 +13,7 @@
 #include "foundation/code_page.h"
 #include "foundation/refresh_mode.h"
 #include "platform/kwq_process.h"
+#include "platform/message_box.h"
 #include "platform/prop_sheets.h"
 #include "platform/window_drawing.h"
 #include "platform/window_screen.h"
@@ -262,18 +264,29 @@ void Reset_NAD_Selection_Sheets() {
 
 int Warn_If_NAD_Replaced(int load_result, const char* requested) {
   if (load_result != NAD_Named_Replaced) return 0;
+  // The batch run verifies with no other annex: it stops and says why (NAD_Project_Stop_Text).
+  if (Refresh_Mode) return 0;
+  // Nor does the window while the lock of the user folder is held: the annex named may be
+  // there once the migration is done, and the window says so (Show_NAD_Lock_Stop_Box).
+  if (!NAD_Lock_Stop_Text().empty()) return 0;
   const std::string asked = requested ? requested : "";
   const std::string replacement = Active_NAD_Name ? Active_NAD_Name : "";
-  // The batch run shows no sheet: the warning goes to the transcript.
-  if (Refresh_Mode) {
-    char text[400];
-    std::snprintf(text, sizeof text, "%s%s%s%s%s", "Das mit dem Programm verknüpfte NAD \""_cp, asked.c_str(),
-                  "\" kann nicht gefunden werden. Es wird auf das NAD \"", replacement.c_str(), "\" umgeschaltet.");
-    NAD_Warning(text);
-    return 0;
-  }
   if (Show_NAD_Warning_Sheet(asked.c_str(), replacement.c_str())) return Edit_NAD_Selection_Sheet();
   return 0;
+}
+
+bool Show_NAD_Lock_Stop_Box() {
+  if (NAD_Lock_Stop_Text().empty()) return false;
+  const std::string lock = NAD_Migration_Lock_Failure();
+  const std::string asked = Get_Requested_NAD_Name();
+  Init_Message();
+  Set_Message_Title("Nationaler Anhang");
+  Fill_Message((lock + ".").c_str());
+  Fill_Message(("Der nationale Anhang \"" + asked + "\" der Position kann nicht geladen werden.").c_str());
+  Fill_Message("Mit einem anderen wird weder nachgewiesen noch gespeichert:");
+  Fill_Message("die Position bleibt, wie sie ist. Starten Sie sie erneut, wenn die Sperre frei ist.");
+  Draw_Message();
+  return true;
 }
 
 int Select_NAD_By_Name(const char* name) { return Warn_If_NAD_Replaced(Load_NAD_By_Name(name), name); }

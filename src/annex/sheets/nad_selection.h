@@ -19,10 +19,16 @@ void Draw_NAD_List(int area);
 // Makes the named annex active (Load_NAD_By_Name) and shows a fall-back with
 // Warn_If_NAD_Replaced. Answers 0, or the result of the selection sheet.
 int Select_NAD_By_Name(const char* name);
-// After a load that answered NAD_Named_Replaced: the batch run writes the warning to the
-// transcript, the interactive run shows the warning sheet and, when asked there, the selection
-// sheet (its result is the answer). 0 for any other load result.
+// After a load that answered NAD_Named_Replaced: the interactive run shows the warning sheet
+// and, when asked there, the selection sheet (its result is the answer). The batch run shows
+// nothing (it stops, NAD_Project_Stop_Text), nor does the window while the lock of the user
+// folder could not be had (Show_NAD_Lock_Stop_Box). 0 for any other load result.
 int Warn_If_NAD_Replaced(int load_result, const char* requested);
+// When the project's annex cannot be had because the lock of the user folder is held
+// (NAD_Lock_Stop_Text): a box says so, and that the position is neither verified nor saved with
+// another annex; answers true, and the window's session ends as leaving without saving does.
+// false, without a box, otherwise.
+bool Show_NAD_Lock_Stop_Box();
 // The sheet "Warnung": the requested annex cannot be found, the replacement is used. Answers
 // 1 when the user asked for the selection sheet, 0 after OK.
 int Show_NAD_Warning_Sheet(const char* requested, const char* replacement);
