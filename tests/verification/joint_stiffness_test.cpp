@@ -148,4 +148,54 @@ TEST(Joint_Stiffness, Stiffened_Tension_Zone_Is_Rigid_Whatever_Governs_Its_Resis
   EXPECT_NEAR(run.s_j_ini[0] * 1e-6, 304334.0, 0.0005 * 304334.0);
 }
 
+// The flange-cleat example (examples/flange_cleat/HAND_CALCULATION.md): HE 300 B S235 (A_vc =
+// 4742.8 mm², d_c = 208, t_w 11, t_f 19), IPE 300 (t_f 10.7), a top and a bottom cleat of
+// b_a = 170, gap 8, one row of 2 M20 10.9 in the column leg e_1 from its edge, two rows in the
+// beam leg at e_t = 40 from the toe and p_t = 50. Both cleats count (Table 6.10): Σ = 1/k1 +
+// 1/k2 + 1/k3 + 1/k4 + 1/k6 + 1/k10 + 2/k11 + 2/k12,a + 2/k12,b.
+// - The column's coefficients: k3 = 0.7·175.30·11/208 = 6.4895, k4 = 0.9·175.30·19³/27.9³ =
+//   49.828 (the row alone, 2πm with m = 55 − 5.5 − 0.8·27 = 27.9), both cleats alike.
+// - k11 = 16·2·20²·1000/(210000·16) = 3.8095 (both beam-leg rows in shear).
+// - L 120 × 12 (r_a 13), e_1 = 60: z = 300 + 120 + 6 − 60 = 366.0; k1 = 0.38·4742.8/366 =
+//   4.9242; k2 = 0.7·(2·12 + 0.6·13 + 5·(19 + 27))·11/208 = 0.7·261.8·11/208 = 9.6916; k6 =
+//   0.45·170·12³/54³ = 0.8395 (m = 120 − 12 + 6 − 60 = 54); k10 = 1.6·245/(31 + 2·4 +
+//   (12.5 + 16)/2) = 1.6·245/53.25 = 7.3615; k12,a = 24·2·1.0·1.125·20·360/210000 = 1.8514
+//   (e_b = 40, p_b = 50: k_b = 1.0; k_t = 1.5·12/16); k12,b = 24·2·0.775·1.003·20·360/210000 =
+//   1.2794 (e_b = 120 − 40 − 50 − 8 = 22: k_b = 0.25·22/20 + 0.5 = 0.775; k_t = 1.5·10.7/16).
+//   Σ = 0.20308 + 0.10318 + 0.15409 + 0.02007 + 1.19118 + 0.13584 + 2·(0.26250 + 0.54012 +
+//   0.78161) = 4.9759 mm⁻¹: S_j,ini = 210000·366²/4.9759 = 5653.4 kNm/rad (1956.2 with one
+//   beam-leg row and the column leg's bearing values for all four k12).
+// - L 150 × 15 (r_a 16), e_1 = 70: z = 300 + 150 + 7.5 − 70 = 387.5; k1 = 4.6510; k2 =
+//   0.7·(30 + 9.6 + 230)·11/208 = 9.9804; k6 = 0.45·170·15³/72.5³ = 0.6775; k10 = 1.6·245/56.25
+//   = 6.9689; k12,a = 24·2·1.0·1.406·7200/210000 = 2.3143; k12,b (e_b = 150 − 90 − 8 = 52: k_b =
+//   min(1.15, 1.0) = 1.0) = 24·2·1.0·1.003·7200/210000 = 1.6509. Σ = 4.7095 mm⁻¹: S_j,ini =
+//   210000·387.5²/4.7095 = 6695.5 kNm/rad.
+TEST(Joint_Stiffness, Flange_Cleats_Count_Both_Beam_Leg_Rows_And_Both_Plies) {
+  const struct {
+    const char* angle;
+    double e_1, s_j_ini;
+    const char *k_12a, *k_12b;
+  } cases[] = {{"L120X12", 60.0, 5653.4, "= 1.85 mm", "= 1.28 mm"}, {"L150X15", 70.0, 6695.5, "= 2.31 mm", "= 1.65 mm"}};
+  for (const auto& c : cases) {
+    const Verified run = Verify_Example("flange_cleat", [&](Joint_Rec& j) {
+      for (Joint_Side_Rec& s : j.geometry.sides) {
+        ASSERT_EQ(Set_Library_Profile(&s.flange_cleat, Profile_Class_Angle, c.angle), 0);
+        s.e_o = c.e_1;
+      }
+      Update_Steel_Grade_Thickness(&j);
+      Check_Joint_Data(&j.geometry, 0, nullptr, 0, 0);
+    });
+    ASSERT_TRUE(run.ok) << c.angle;
+    EXPECT_NEAR(run.s_j_ini[0] * 1e-6, c.s_j_ini, 0.0005 * c.s_j_ini) << c.angle;
+    const std::string block = Stiffness_Block(run.list, 0);
+    EXPECT_NE(block.find("= 3.81 mm,  n╬\\b╬r = 2\n"_cp), std::string::npos) << c.angle << block;
+    const std::size_t a = block.find("k╬\\12,a╬r = "_cp), b = block.find("k╬\\12,b╬r = "_cp);
+    ASSERT_NE(a, std::string::npos) << block;
+    ASSERT_NE(b, std::string::npos) << block;
+    EXPECT_NE(block.substr(a, 140).find(c.k_12a), std::string::npos) << block.substr(a, 140);
+    EXPECT_NE(block.substr(b, 140).find(c.k_12b), std::string::npos) << block.substr(b, 140);
+    EXPECT_NE(block.find("+ 2/k╬\\11╬r + 2/k╬\\12,a╬r + 2/k╬\\12,b╬r = "_cp), std::string::npos) << block;
+  }
+}
+
 }  // namespace
