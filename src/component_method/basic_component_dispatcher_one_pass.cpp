@@ -23,10 +23,12 @@ namespace Sym = Gk_Symbol;
 
 int Run_Gk1(Run& r) {
   const Joint_Geometry_Rec* g = &r.joint->geometry;
+  r.block->gk1.resistance_elsewhere = 0;
   if (g->side == Joint_Side_Both) {
     const double h_r = Get_Model_Beam_Profile(&r.results->side[0])->h;
     const double h_l = Get_Model_Beam_Profile(&r.results->side[1])->h;
     if (std::fabs(h_r - h_l) > 0.1 * g->column.h) {
+      r.block->gk1.resistance_elsewhere = 1;
       if (r.list)
         Print_List_Text(r.list, "%sDas Stützenstegfeld kann mit Grundkomponente 1 nicht nachgewiesen werden (Trägerhöhen unterschiedlich).\n"_cp,
                         Line_Prefix);

@@ -124,7 +124,9 @@ int Run_Rows_And_Groups(Run& r) {
       b->gk3.unstiffened_governs = 0;
       b->gk3.F_t_Rd_stiffened = 0.0;
       if (Column_Stiffeners_Count(&r.joint->geometry)) result = Run_Welded_Tension_Zone(r, rec, result);
-      b->gk3.stiffeners_count = rec.stiffeners && !b->gk3.unstiffened_governs ? 1 : 0;
+      // A stiffener at the tension flange holds the web, though the column without it may give
+      // the larger resistance.
+      b->gk3.stiffeners_count = rec.stiffeners ? 1 : 0;
     }
     Set_Component_Computed(b, 3);
     return result;

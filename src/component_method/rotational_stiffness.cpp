@@ -6,6 +6,8 @@
 
 #include "component_method/component_result_transfer.h"
 #include "component_method/joint_lever_arm.h"
+#include "component_method/rotational_stiffness_cleats.h"
+#include "component_method/rotational_stiffness_lines.h"
 #include "components/component_table.h"
 #include "elements/fastener_record.h"
 #include "elements/steel_grades.h"
@@ -21,34 +23,19 @@ namespace {
 using namespace Gk_Markup;
 namespace Sym = Gk_Symbol;
 
-constexpr double Eps = 0.001;
-constexpr double Default_E = 210000.0;
+using Stiffness_Lines::Eps;
+using Stiffness_Lines::Default_E;
+using Stiffness_Lines::Finite;
+using Stiffness_Lines::K_Line;
+using Stiffness_Lines::Error;
+using Stiffness_Lines::Modulus;
+using Stiffness_Lines::d_M16;
 
-bool Finite(double k) { return k < Infinite_Stiffness * 0.5; }
 double Inverse(double k) { return Finite(k) && k > Eps ? 1.0 / k : 0.0; }
 
 const Joint_Side_Rec* Side(const Joint_Geometry_Rec* g, int side) { return &g->sides[side == 1 ? 1 : 0]; }
 
 int Rows(const Joint_Geometry_Rec* g, const Joint_Side_Result_Rec* b) { return Get_Model_Tension_Rows(g, b); }
-
-// The line of one coefficient: the heading at detail ≥ 2, then k_i = formula = value and the
-// tail (the values it was formed from). A rigid coefficient prints k_i = ∞ with its remark.
-void K_Line(FILE* list, int detail, int k, const char* formula, double value, const char* tail = "") {
-  if (!list || detail < 1) return;
-  if (detail >= 2) Print_List_Text(list, "%sSteifigkeitskoeffizient der Grundkomponente %d:\n", Line_Prefix, k);
-  if (Finite(value))
-    Print_List_Text(list, "%sk%s%d%s = %s%s%.2lf mm%s\n", Line_Prefix, Sub, k, Reset, formula, *formula ? " = " : "", value,
-                    tail);
-  else
-    Print_List_Text(list, "%sk%s%d%s = %s%s\n", Line_Prefix, Sub, k, Reset, Sym::Infinity, tail);
-}
-
-double Error(FILE* list, int k, const char* what) {
-  if (list)
-    Print_List_Text(list, "%s%s: Fehler bei der Bestimmung des Steifigkeitskoeffizienten k%s%d%s!\n", Line_Prefix, what, Sub,
-                    k, Reset);
-  return -1.0;
-}
 
 // t_wc with web plates counted as 1 + 0.5·n_s.
 double Web_Thickness(const Joint_Geometry_Rec* g) { return g->column.t_w * (1.0 + 0.5 * std::max(0, g->n_web_plates)); }
@@ -88,11 +75,6 @@ double T_Stub_K(double l_eff, double alpha, double t, double m) {
   return 0.9 * (1.0 - alpha) * l_eff * t * t * t / (m * m * m);
 }
 
-double Modulus(const Material_Rec& m) { return m.E > Eps ? m.E : Default_E; }
-
-// The nominal diameter of an M16 bolt, the reference of k11 and k12 (EN 1993-1-8 Table 6.11).
-constexpr double d_M16 = 16.0;
-
 // Four bolts per row by the method of 6.2.6.5 with a bolt pair outside: k5 of the outer pair.
 bool Four_Bolt_Row(const Joint_Geometry_Rec*, const Joint_Side_Rec* s, const Joint_Side_Result_Rec* b, int r) {
   return s->bolts_per_row == 4 && b->bolts_per_tension_row[r] == 4;
@@ -114,14 +96,67 @@ double Row_Bearing_Pitch(const Joint_Side_Rec* s, int r) {
 
 }  // namespace
 
+namespace Stiffness_Lines {
+
+using namespace Gk_Markup;
+namespace Sym = Gk_Symbol;
+
+bool Finite(double k) { return k < Infinite_Stiffness * 0.5; }
+
+double Modulus(const Material_Rec& m) { return m.E > Eps ? m.E : Default_E; }
+
+void K_Line(FILE* list, int detail, int number, const char* name, const char* formula, double value, const char* tail) {
+  if (!list || detail < 1) return;
+  if (detail >= 2) Print_List_Text(list, "%sSteifigkeitskoeffizient der Grundkomponente %d:\n", Line_Prefix, number);
+  if (Finite(value))
+    Print_List_Text(list, "%sk%s%s%s = %s%s%.2lf mm%s\n", Line_Prefix, Sub, name, Reset, formula, *formula ? " = " : "", value,
+                    tail);
+  else
+    Print_List_Text(list, "%sk%s%s%s = %s%s\n", Line_Prefix, Sub, name, Reset, Sym::Infinity, tail);
+}
+
+void K_Line(FILE* list, int detail, int number, const char* formula, double value, const char* tail) {
+  char name[16];
+  snprintf(name, sizeof name, "%d", number);
+  K_Line(list, detail, number, name, formula, value, tail);
+}
+
+double Error(FILE* list, int number, const char* what) {
+  if (list)
+    Print_List_Text(list, "%s%s: Fehler bei der Bestimmung des Steifigkeitskoeffizienten k%s%d%s!\n", Line_Prefix, what, Sub,
+                    number, Reset);
+  return -1.0;
+}
+
+double Bearing_Coefficient(double n_b, double e_b, double p_b, double t_j, double d, double f_u, double E, double* k_b,
+                           double* k_t) {
+  *k_b = std::min(std::min(1.25, 0.25 * e_b / d + 0.5), std::min(1.25, 0.25 * p_b / d + 0.375));
+  *k_t = std::min(2.5, 1.5 * t_j / d_M16);
+  return 24.0 * n_b * *k_b * *k_t * d * f_u / E;
+}
+
+const char* Bearing_Formula() {
+  static char f[160];
+  snprintf(f, sizeof f, "24%sn%sb%s%sk%sb%s%sk%st%s%sd%sf%su%s/E", Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sub, Reset,
+           Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Mult_Dot_Markup, Sub, Reset);
+  return f;
+}
+
+}  // namespace Stiffness_Lines
+
 double Calc_Component_Stiffness_Coefficient(const Joint_Geometry_Rec* g, int side, int row, int component,
                                             const Joint_Side_Result_Rec* b, FILE* list, int detail) {
   if (!g || !b) return -1.0;
   const int base = component == 51 ? 5 : component;
-  if (!Is_Component_Computed(b, base)) return Infinite_Stiffness;
+  // The web panel deforms in shear where the beams' unequal depths leave its resistance to the
+  // shear panel check: its coefficient counts though component 1 was not computed.
+  const bool panel_elsewhere = base == 1 && b->gk1.resistance_elsewhere;
+  if (!Is_Component_Computed(b, base) && !panel_elsewhere) return Infinite_Stiffness;
   const Joint_Side_Rec* s = Side(g, side);
   const bool bolted = s->connection_kind != Connection_Welded;
   const bool cleats = s->connection_kind == Connection_Flange_Cleats;
+  if (cleats && (component == 6 || component == 11 || component == 12))
+    return Calc_Cleat_Stiffness_Coefficient(g, side, row, component, b, list, detail);
   const bool stiffeners_count = Column_Stiffeners_Count(g);
   const int r = std::clamp(row, 0, Max_Bolt_Rows - 1);
   const double d_c = g->column.d_w;
@@ -233,19 +268,6 @@ double Calc_Component_Stiffness_Coefficient(const Joint_Geometry_Rec* g, int sid
       K_Line(out, detail, component == 51 ? 5 : component, f, k, t);
       return k;
     }
-    case 6: {
-      // Flange cleat: the leg on the column flange bends about the beam leg.
-      const Steel_Profile_Rec& a = s->flange_cleat;
-      const double t_a = a.t_fo, t_ab = a.t_fu > Eps ? a.t_fu : a.t_fo, leg = a.b_fo, e_1 = s->e_o;
-      const double m = s->g_a > 0.4 * t_a ? t_a / 2.0 - t_ab + (leg - e_1) : leg - 0.8 * a.r - (e_1 + t_ab);
-      if (m < Eps) return Error(list, 6, Format_Static_Text("m = %.1lf", m));
-      const double k = 0.45 * s->b_a * t_a * t_a * t_a / (m * m * m);
-      snprintf(f, sizeof f, "0.9%sl%seff%s%st%sa%s%s/m%s", Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Sym::Cubed,
-               Sym::Cubed);
-      snprintf(t, sizeof t, ",  l%seff%s = %.1lf mm,  m = %.1lf mm", Sub, Reset, s->b_a / 2.0, m);
-      K_Line(out, detail, 6, f, k, t);
-      return k;
-    }
     case 10: {
       const double factor = (s->bolts.preloaded && s->friction_class > 0) ? 10.0 : 1.6;
       double th = g->kind == Joint_Kind_Beam_Splice ? Side(g, side == 1 ? 0 : 1)->end_plate.t : g->column.t_fu;
@@ -261,7 +283,7 @@ double Calc_Component_Stiffness_Coefficient(const Joint_Geometry_Rec* g, int sid
       return k;
     }
     case 11: {
-      const double E = Modulus(cleats ? s->flange_cleat.material : s->end_plate.material);
+      const double E = Modulus(s->end_plate.material);
       const double n_b = std::max(1, b->model_rows), d = s->bolts.d;
       const double k = 16.0 * n_b * d * d * s->bolts.f_ub / (E * d_M16);
       snprintf(f, sizeof f, "16%sn%sb%s%sd%s%sf%sub%s/(E%sd%sM16%s)", Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sym::Squared,
@@ -270,26 +292,16 @@ double Calc_Component_Stiffness_Coefficient(const Joint_Geometry_Rec* g, int sid
       return k;
     }
     case 12: {
-      const Material_Rec& mat = cleats ? s->flange_cleat.material : s->end_plate.material;
-      const double E = Modulus(mat), d = s->bolts.d;
+      const Material_Rec& mat = s->end_plate.material;
+      const double d = s->bolts.d;
       if (d < Eps) return Error(list, 12, Format_Static_Text("d = %.1lf", d));
-      double e_b, p_b, t_j;
-      if (cleats) {
-        const double t_a = s->flange_cleat.t_fo, t_ab = s->flange_cleat.t_fu > Eps ? s->flange_cleat.t_fu : t_a;
-        if (r == 0) e_b = s->e_o, p_b = 0.0, t_j = t_a;
-        else e_b = s->e_t + (r - 1) * s->p_t, p_b = s->p_t, t_j = t_ab;
-      } else {
-        e_b = Row_Edge_Distance(s, r), p_b = Row_Bearing_Pitch(s, r), t_j = s->end_plate.t;
-      }
-      const double k_b = std::min(std::min(1.25, 0.25 * e_b / d + 0.5), std::min(1.25, 0.25 * p_b / d + 0.375));
-      const double k_t = std::min(2.5, 1.5 * t_j / d_M16);
-      const double n_b = std::max(1, b->model_rows);
-      const double k = 24.0 * n_b * k_b * k_t * d * mat.f_u_40 / E;
-      snprintf(f, sizeof f, "24%sn%sb%s%sk%sb%s%sk%st%s%sd%sf%su%s/E", Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sub, Reset,
-               Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Mult_Dot_Markup, Sub, Reset);
+      double k_b = 0.0, k_t = 0.0;
+      const double k = Stiffness_Lines::Bearing_Coefficient(std::max(1, b->model_rows), Row_Edge_Distance(s, r),
+                                                            Row_Bearing_Pitch(s, r), s->end_plate.t, d, mat.f_u_40,
+                                                            Modulus(mat), &k_b, &k_t);
       t[0] = '\0';
       if (full) snprintf(t, sizeof t, ",  k%sb%s = %.3lf,  k%st%s = %.3lf", Sub, Reset, k_b, Sub, Reset, k_t);
-      K_Line(out, detail, 12, f, k, t);
+      K_Line(out, detail, 12, Stiffness_Lines::Bearing_Formula(), k, t);
       return k;
     }
     case 15: {
@@ -471,40 +483,14 @@ double Calc_Equivalent_Stiffness(const Joint_Geometry_Rec* g, int side, const Jo
   return k_eq;
 }
 
-int Calc_Joint_Rotational_Stiffness(const Joint_Rec* joint, int side, Load_Case_Result_Rec* results, FILE* list,
-                                    int detail) {
-  if (!joint || !results) return 0;
-  const Joint_Geometry_Rec* g = &joint->geometry;
+namespace {
+
+// Step 4: Σ(1/k_i) of the connection kind into *sum_out and its terms; false when a coefficient
+// cannot be formed. k1 takes part only where the panel carries a moment difference.
+bool Sum_Inverse_Coefficients(const Joint_Geometry_Rec* g, int side, const Joint_Side_Result_Rec* b, bool panel, FILE* d,
+                              int detail, double* sum_out, char (&terms)[256]) {
   const Joint_Side_Rec* s = Side(g, side);
-  Joint_Side_Result_Rec* b = &results->side[side == 1 ? 1 : 0];
-  // 1. Only a connection in bending, and none on a separation layer.
-  if (b->load_state != 0) {
-    if (list)
-      Print_List_Text(list, "%sDie Rotationssteifigkeit wird nur für biegebeanspruchte Verbindungen ermittelt %s\n"_cp,
-                      Line_Prefix, Get_Warning_Mark());
-    return 0;
-  }
-  if (s->n_separation_layers > 0) {
-    if (list)
-      Print_List_Text(list, "%sDie Rotationssteifigkeit wird bei Anordnung einer thermischen Trennschicht nicht ermittelt %s\n"_cp,
-                      Line_Prefix, Get_Warning_Mark());
-    return 0;
-  }
-  // 2. The moment about the centre of compression.
-  double d_c = 0.0;
-  const double z_arm = Calc_Joint_Lever_Arm(g, side, b, nullptr, &d_c, nullptr, 0);
-  const double theta = b->beam_angle * M_PI / 180.0;
   const bool end_plate = s->connection_kind == Connection_End_Plate;
-  const double e = end_plate ? d_c - std::tan(theta) * s->end_plate.t : d_c;
-  const double N_d = b->connection_forces[0], M_d = b->connection_forces[1], V_d = b->connection_forces[2];
-  double M_Ed = std::fabs(M_d - e * N_d);
-  const bool no_input = joint->load_set.mode == Load_Mode_None;
-  const double N_b_Ed = no_input ? 0.0 : std::fabs(std::sin(theta) * V_d + std::cos(theta) * N_d);
-  const double dM = no_input ? 0.0 : std::fabs(M_d - b->beam_forces_2[1]);
-  if (M_Ed < 100000.00000000001) M_Ed = 0.0;
-  FILE* d = detail > 0 ? list : nullptr;
-  if (d) Print_List_Text(d, "%s%sSteifigkeitskoeffizienten%s\n", Line_Prefix, Emphasis, Reset);
-  // 4. Σ(1/k_i) of the connection kind; k1 only when the panel carries a moment difference.
   double sum = 0.0;
   bool ok = true;
   auto add = [&](int component, int row, double factor) {
@@ -516,12 +502,10 @@ int Calc_Joint_Rotational_Stiffness(const Joint_Rec* joint, int side, Load_Case_
     }
     sum += factor * Inverse(k);
   };
-  char terms[256] = "";
   auto term = [&](const char* format, const char* a1 = "", const char* a2 = "") {
     const int used = static_cast<int>(strlen(terms));
     snprintf(terms + used, sizeof terms - used, format, a1, a2);
   };
-  const bool panel = dM > Eps;
   const int n = Rows(g, b);
   const bool splice = g->kind == Joint_Kind_Beam_Splice;
   auto panel_terms = [&]() {
@@ -570,14 +554,63 @@ int Calc_Joint_Rotational_Stiffness(const Joint_Rec* joint, int side, Load_Case_
     panel_terms();
     term(" + 1/k%seq%s", Sub, Reset);
   } else if (s->connection_kind == Connection_Flange_Cleats) {
+    // Both cleats: the beam leg's bolts in shear (two k11) and in bearing on the cleat and on
+    // the beam flange (four k12), all their rows in shear.
     panel_terms();
     for (int c : {3, 4, 6, 10}) add(c, 0, 1.0);
     add(11, 0, 2.0);
-    add(12, 0, 4.0);
+    add(12, Cleat_K12_Leg, 2.0);
+    const bool alike = Cleat_Beam_Flanges_Alike(b);
+    add(12, Cleat_K12_Upper_Flange, alike ? 2.0 : 1.0);
+    if (!alike) add(12, Cleat_K12_Lower_Flange, 1.0);
     term(" + 1/k%s3%s", Sub, Reset), term(" + 1/k%s4%s", Sub, Reset), term(" + 1/k%s6%s", Sub, Reset);
-    term(" + 1/k%s10%s", Sub, Reset), term(" + 2%s1/k%s11", Mult_Dot_Markup, Sub), term("%s + 4%s", Reset, Mult_Dot_Markup);
-    term("1/k%s12%s", Sub, Reset);
+    term(" + 1/k%s10%s", Sub, Reset), term(" + 2/k%s11%s", Sub, Reset), term(" + 2/k%s12,a%s", Sub, Reset);
+    if (alike) term(" + 2/k%s12,b%s", Sub, Reset);
+    else term(" + 1/k%s12,b,o%s", Sub, Reset), term(" + 1/k%s12,b,u%s", Sub, Reset);
   }
+  *sum_out = sum;
+  return ok;
+}
+
+}  // namespace
+
+int Calc_Joint_Rotational_Stiffness(const Joint_Rec* joint, int side, Load_Case_Result_Rec* results, FILE* list,
+                                    int detail) {
+  if (!joint || !results) return 0;
+  const Joint_Geometry_Rec* g = &joint->geometry;
+  const Joint_Side_Rec* s = Side(g, side);
+  Joint_Side_Result_Rec* b = &results->side[side == 1 ? 1 : 0];
+  // 1. Only a connection in bending, and none on a separation layer.
+  if (b->load_state != 0) {
+    if (list)
+      Print_List_Text(list, "%sDie Rotationssteifigkeit wird nur für biegebeanspruchte Verbindungen ermittelt %s\n"_cp,
+                      Line_Prefix, Get_Warning_Mark());
+    return 0;
+  }
+  if (s->n_separation_layers > 0) {
+    if (list)
+      Print_List_Text(list, "%sDie Rotationssteifigkeit wird bei Anordnung einer thermischen Trennschicht nicht ermittelt %s\n"_cp,
+                      Line_Prefix, Get_Warning_Mark());
+    return 0;
+  }
+  // 2. The moment about the centre of compression.
+  double d_c = 0.0;
+  const double z_arm = Calc_Joint_Lever_Arm(g, side, b, nullptr, &d_c, nullptr, 0);
+  const double theta = b->beam_angle * M_PI / 180.0;
+  const bool end_plate = s->connection_kind == Connection_End_Plate;
+  const double e = end_plate ? d_c - std::tan(theta) * s->end_plate.t : d_c;
+  const double N_d = b->connection_forces[0], M_d = b->connection_forces[1], V_d = b->connection_forces[2];
+  double M_Ed = std::fabs(M_d - e * N_d);
+  const bool no_input = joint->load_set.mode == Load_Mode_None;
+  const double N_b_Ed = no_input ? 0.0 : std::fabs(std::sin(theta) * V_d + std::cos(theta) * N_d);
+  const double dM = no_input ? 0.0 : std::fabs(M_d - b->beam_forces_2[1]);
+  if (M_Ed < 100000.00000000001) M_Ed = 0.0;
+  FILE* d = detail > 0 ? list : nullptr;
+  if (d) Print_List_Text(d, "%s%sSteifigkeitskoeffizienten%s\n", Line_Prefix, Emphasis, Reset);
+  // 4. Σ(1/k_i) of the connection kind; k1 only when the panel carries a moment difference.
+  double sum = 0.0;
+  char terms[256] = "";
+  bool ok = Sum_Inverse_Coefficients(g, side, b, dM > Eps, d, detail, &sum, terms);
   if (ok && std::fabs(sum - Infinite_Stiffness) <= 1.0) ok = false;
   if (!ok) {
     if (list) Print_Calculation_Error_Line(list, "der Steifigkeitskoeffizienten");

@@ -12,7 +12,8 @@
 inline constexpr double Infinite_Stiffness = 1e20;
 
 // k_i in mm: Infinite_Stiffness for a component not computed or rigid, 0 for a bolt row that
-// does not act, -1 after an error. Components 1 to 5, 10 and 15.
+// does not act, -1 after an error. Components 1 to 6, 10, 11, 12, 15 and 51 (the outer pair of
+// a four-bolt row); for the k12 of flange cleats row names the ply (Cleat_Stiffness_Ply).
 double Calc_Component_Stiffness_Coefficient(const Joint_Geometry_Rec* geometry, int side, int row, int component,
                                             const Joint_Side_Result_Rec* block, FILE* list, int detail);
 // k_eff,r; 0 for a side without end plate or an inactive row, -1 on error.

@@ -21,6 +21,9 @@
 // verification reads; the values of the component's own derivation follow them.
 struct Gk1_Result_Rec {  // column web panel in shear
   double V_wp_Rd;
+  // Set when component 1 was chosen but the beams' unequal depths leave the panel's resistance
+  // to the shear panel check: the panel still deforms in shear (its stiffness counts).
+  int32_t resistance_elsewhere;
 };
 struct Gk2_Result_Rec {  // column web in compression
   double F_c_wc_Rd;        // at the lower (compression) flange
@@ -44,8 +47,8 @@ struct Gk3_Result_Rec {  // column web in tension
   // stiffener at the tension flange).
   int32_t unstiffened_governs;
   double F_t_Rd_stiffened;
-  // A welded side: set when the column stiffeners at the tension flange count in the tension
-  // zone (the web in tension is then rigid).
+  // A welded side: set when a column stiffener that counts stands at the tension flange (the
+  // web in tension is then rigid, whichever value governs its resistance).
   int32_t stiffeners_count;
 };
 struct Gk4_Result_Rec {  // column flange in bending

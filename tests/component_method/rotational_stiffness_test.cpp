@@ -9,6 +9,7 @@
 
 #include "component_fixtures.h"
 #include "component_method/component_result_transfer.h"
+#include "component_method/rotational_stiffness_cleats.h"
 #include "elements/material_record.h"
 #include "elements/steel_grades.h"
 
@@ -57,6 +58,25 @@ TEST(Rotational_Stiffness, Welded_Side_Coefficients_And_Initial_Stiffness) {
   EXPECT_NEAR(b.s_j_ini / b.s_j, 1.636023, 1e-5);
 }
 
+// A panel whose resistance the shear panel check takes (beams of unequal depth) still deforms:
+// k1 = 0.38·4000/(β·380) with the side's β = 2 is 2.0 mm though component 1 was not computed;
+// a panel with neither is left out (component not chosen).
+TEST(Rotational_Stiffness, Panel_Left_To_The_Shear_Panel_Check_Keeps_Its_Coefficient) {
+  Welded_Side f;
+  Joint_Side_Result_Rec& b = f.Block();
+  const Joint_Geometry_Rec* g = &f.joint->geometry;
+  b.failed_flags = 0;
+  for (int n : {2, 3}) Set_Component_Computed(&b, n);
+  b.transfer.beta = 2.0;
+  EXPECT_EQ(Calc_Component_Stiffness_Coefficient(g, 0, 0, 1, &b, nullptr, 0), Infinite_Stiffness);
+  b.gk1.resistance_elsewhere = 1;
+  EXPECT_NEAR(Calc_Component_Stiffness_Coefficient(g, 0, 0, 1, &b, nullptr, 0), 2.0, 1e-9);
+  // Σ = 1/2 + 1/10 + 1/10 = 0.7: S_j,ini = 210000·380²/0.7 = 43 320 kNm/rad.
+  b.connection_forces[1] = 50e6;
+  ASSERT_EQ(Calc_Joint_Rotational_Stiffness(f.joint.get(), 0, f.results.get(), nullptr, 0), 0);
+  EXPECT_NEAR(b.s_j_ini * 1e-6, 43320.0, 1e-3);
+}
+
 TEST(Rotational_Stiffness, End_Plate_Rows_Give_The_Equivalent_Lever_Arm) {
   // Two rows at h = 400 and 300 mm with equal k_eff (bolts not computed: rigid), so
   // z_eq = (400² + 300²)/(400 + 300) = 250000/700 = 357.14 mm.
@@ -85,37 +105,55 @@ TEST(Rotational_Stiffness, End_Plate_Rows_Give_The_Equivalent_Lever_Arm) {
   EXPECT_EQ(Calc_Row_Effective_Stiffness(g, 0, 1, &b, nullptr, 0), -1.0);
 }
 
-// A flange-cleat side: angle legs t_a = 10 mm, leg 100 mm, first row e_1 = 50 mm, cleat
-// length b_a = 150 mm, M20 10.9 bolts (d 20, f_ub 1000), cleat S235 (f_u 360, E 210000),
-// beam h 400: z = 400 + 100 + 10/2 − 50 = 455 mm.
+// A flange-cleat side: angle legs t_a = 10 mm, leg 100 mm at the column with its row e_1 =
+// 50 mm from the edge, leg 100 mm at the beam with two rows at e_t = 30 from the toe and p_t =
+// 40, gap g_a = 10, cleat length b_a = 150 mm, M20 10.9 bolts (d 20, f_ub 1000), cleat S235
+// (f_u 360, E 210000), beam h 400 with 13.5 mm flanges (f_u 360): z = 400 + 100 + 10/2 − 50 =
+// 455 mm.
 struct Cleat_Side : Joint_Fixture {
   Cleat_Side() {
     Joint_Side_Rec& s = joint->geometry.sides[0];
     s.connection_kind = Connection_Flange_Cleats;
-    s.flange_cleat.t_fo = s.flange_cleat.t_fu = 10.0;
-    s.flange_cleat.b_fo = 100.0;
-    s.flange_cleat.r = 12.0;
-    s.flange_cleat.material.E = 210000.0;
-    s.flange_cleat.material.f_u_40 = 360.0;
+    Steel_Profile_Rec& a = s.flange_cleat;
+    a.t_fo = a.t_w = 10.0;
+    a.b_fo = a.h = 100.0;
+    a.r = 12.0;
+    a.rolled = 1;
+    a.material.E = 210000.0;
+    a.material.f_u_40 = 360.0;
     s.e_o = 50.0;
     s.b_a = 150.0;
     s.g_a = 10.0;
+    s.n_bolt_rows = 1;
+    s.n_t = 2;
+    s.e_t = 30.0;
+    s.p_t = 40.0;
     s.bolts.d = 20.0;
     s.bolts.f_ub = 1000.0;
     Joint_Side_Result_Rec& b = Block();
-    b.model_rows = 1;
+    b.model_rows = 1;  // the row in the column leg; the beam leg's rows are the side's n_t
     b.m_j_rd = 100e6;
-    b.beam_member.profile.material.E = 210000.0;
+    Steel_Profile_Rec& p = b.beam_member.profile;
+    p.h = 400.0;
+    p.t_fo = p.t_fu = 13.5;
+    p.material.E = 210000.0;
+    p.material.f_u_40 = 360.0;
     for (int n : {6, 11, 12}) Set_Component_Computed(&b, n);
   }
 };
 
-// Table 6.11: k6 = 0.9·l_eff·t_a³/m³ with l_eff = b_a/2, m = t_a/2 − t_a + (leg − e_1) = 45
-// (gap 10 > 0.4·t_a), or m = leg − 0.8·r_a − (e_1 + t_a) = 30.4 with a small gap;
-// k11 = 16·n_b·d²·f_ub/(E·d_M16) = 16·400·1000/(210000·16) = 1.904762;
-// k12 = 24·n_b·k_b·k_t·d·f_u/E with k_b = min(0.25·50/20 + 0.5, 0.375) = 0.375 (no pitch),
-// k_t = 1.5·10/16 = 0.9375: 24·0.375·0.9375·20·360/210000 = 0.289286.
-// Σ = 1/k6 + 2/k11 + 4/k12 and S_j,ini = E·z²/Σ.
+// Table 6.11: k6 = 0.9·l_eff·t_a³/m³ with l_eff = b_a/2, m = leg − t_a + t_a/2 − e_1 = 45
+// (gap 10 > 0.4·t_a), or m = leg − t_a − 0.8·r_a − e_1 = 30.4 with a small gap.
+// The two rows of the beam leg are in shear: k11 = 16·n_b·d²·f_ub/(E·d_M16) = 16·2·400·1000/
+// (210000·16) = 3.809524 (one row would give half).
+// k12 = 24·n_b·k_b·k_t·d·f_u/E for each ply of those rows (n_b = 2, p_b = p_t = 40: k_b2 =
+// 0.25·40/20 + 0.375 = 0.875):
+// - the cleat's leg, end row e_b = e_t = 30 from the toe: k_b1 = 0.25·30/20 + 0.5 = 0.875,
+//   k_t = 1.5·10/16 = 0.9375: 24·2·0.875·0.9375·20·360/210000 = 1.350000;
+// - the beam flange, its end row next to the column e_b = 100 − 30 − 40 − 10 = 20 from the
+//   beam's end: k_b1 = 0.75, k_t = 1.5·13.5/16 = 1.265625: 24·2·0.75·1.265625·7200/210000 =
+//   1.562143.
+// Both cleats count: Σ = 1/k6 + 2/k11 + 2/k12,a + 2/k12,b and S_j,ini = E·z²/Σ.
 TEST(Rotational_Stiffness, Flange_Cleat_Coefficients_And_Sum) {
   Cleat_Side f;
   Joint_Side_Result_Rec& b = f.Block();
@@ -125,17 +163,30 @@ TEST(Rotational_Stiffness, Flange_Cleat_Coefficients_And_Sum) {
   f.joint->geometry.sides[0].g_a = 2.0;
   EXPECT_NEAR(Calc_Component_Stiffness_Coefficient(g, 0, 0, 6, &b, nullptr, 0), 67500.0 / std::pow(30.4, 3), 1e-9);
   f.joint->geometry.sides[0].g_a = 10.0;
-  const double k11 = 1.904762, k12 = 0.289286;
+  const double k11 = 3.809524, k12_a = 1.35, k12_b = 1.562143;
   EXPECT_NEAR(Calc_Component_Stiffness_Coefficient(g, 0, 0, 11, &b, nullptr, 0), k11, 1e-6);
-  EXPECT_NEAR(Calc_Component_Stiffness_Coefficient(g, 0, 0, 12, &b, nullptr, 0), k12, 1e-6);
+  EXPECT_NEAR(Calc_Component_Stiffness_Coefficient(g, 0, Cleat_K12_Leg, 12, &b, nullptr, 0), k12_a, 1e-6);
+  EXPECT_NEAR(Calc_Component_Stiffness_Coefficient(g, 0, Cleat_K12_Upper_Flange, 12, &b, nullptr, 0), k12_b, 1e-6);
   b.connection_forces[1] = 10e6;  // M_j,Ed = 10 kNm ≤ 2/3·100: μ = 1
   ASSERT_EQ(Calc_Joint_Rotational_Stiffness(f.joint.get(), 0, f.results.get(), nullptr, 0), 0);
-  const double sum = 1.0 / k6 + 2.0 / k11 + 4.0 / k12;
+  const double sum = 1.0 / k6 + 2.0 / k11 + 2.0 / k12_a + 2.0 / k12_b;
   EXPECT_NEAR(b.s_j_ini, 210000.0 * 455.0 * 455.0 / sum, 1e-5 * b.s_j_ini);
   // Above 2/3·M_j,Rd the cleats take ψ = 3.1: M = 80 kNm, μ = 1.2^3.1 = 1.759160.
   b.connection_forces[1] = 80e6;
   ASSERT_EQ(Calc_Joint_Rotational_Stiffness(f.joint.get(), 0, f.results.get(), nullptr, 0), 0);
   EXPECT_NEAR(b.s_j_ini / b.s_j, std::pow(1.2, 3.1), 1e-9);
+  // A 16 mm lower flange bears with its own k_t = 1.5 (k12,b,u = 24·2·0.75·1.5·7200/210000 =
+  // 1.851429): Σ = 1/k6 + 2/k11 + 2/k12,a + 1/k12,b + 1/k12,b,u.
+  b.beam_member.profile.t_fu = 16.0;
+  EXPECT_NEAR(Calc_Component_Stiffness_Coefficient(g, 0, Cleat_K12_Lower_Flange, 12, &b, nullptr, 0), 1.851429, 1e-6);
+  b.connection_forces[1] = 10e6;
+  ASSERT_EQ(Calc_Joint_Rotational_Stiffness(f.joint.get(), 0, f.results.get(), nullptr, 0), 0);
+  const double unequal = sum - 1.0 / k12_b + 1.0 / 1.851429;
+  EXPECT_NEAR(b.s_j_ini, 210000.0 * 455.0 * 455.0 / unequal, 1e-5 * b.s_j_ini);
+  // Without a row in the beam leg the bolts there cannot be formed: an error, not a rigid joint.
+  f.joint->geometry.sides[0].n_t = 0;
+  EXPECT_EQ(Calc_Component_Stiffness_Coefficient(g, 0, 0, 11, &b, nullptr, 0), -1.0);
+  EXPECT_EQ(Calc_Joint_Rotational_Stiffness(f.joint.get(), 0, f.results.get(), nullptr, 0), 1);
 }
 
 // End plate: bearing of row 1 and the outer pair of a four-bolt row.

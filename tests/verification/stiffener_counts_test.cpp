@@ -1,7 +1,7 @@
-// Column stiffeners count only where their own checks let them: the web in compression (and a
-// welded side's web in tension) is rigid in the rotational stiffness exactly where the
-// stiffeners count in its resistance, and a stiffener that does not count is no edge for the
-// bolt rows beside it in the column flange. Whole joints from the bundled examples, values
+// Column stiffeners count only where their own checks let them: the web in compression is rigid
+// in the rotational stiffness exactly where the stiffeners count in its resistance (a welded
+// side's web in tension wherever a stiffener that counts stands at the tension flange), and a
+// stiffener that does not count is no edge for the bolt rows beside it in the column flange. Whole joints from the bundled examples, values
 // worked out by hand from EN 1993-1-8 (Table 6.11, 6.3.1, 6.2.6.2, 6.2.6.4 with Table 6.4 and
 // Table 6.2) and EN 1993-1-5 (9.1, 9.2.1(8)).
 #include <gtest/gtest.h>
@@ -85,8 +85,10 @@ void Stiffened_Welded(Joint_Rec& j, double t_st, bool two_sided) {
 // - 8 mm: c/t = 18.06 > 14ε, "Quersteifen nicht wirksam": k_2 finite, whatever the switch; in
 //   tension they carry (2·144.5 + 11)·8·235 = 564.0 > 377.2 kN: k_3 = ∞. One-sided Σ = 1/6.2300 +
 //   1/9.6435 = 0.26421: 66 522 kNm/rad; two-sided Σ = 1/3.1150 + 1/9.6435 = 0.42473: 41 381.
-// - 2.5 mm: not effective in compression, and in tension they carry 176.3 kN < 377.2 kN of the
-//   unstiffened column, which governs: Σ = 1/6.2300 + 2/9.6435 = 0.36791: 47 772 kNm/rad.
+// - 2.5 mm: not effective in compression; in tension they carry 176.3 kN < 377.2 kN of the
+//   unstiffened column, which governs the resistance, but they stand at the tension flange and
+//   the web there is stiffened (Table 6.11, stiffened welded connection): k_3 = ∞, Σ = 1/6.2300 +
+//   1/9.6435 = 0.26421: 66 522 kNm/rad (not 47 772 with the unstiffened web's k_3).
 TEST(Stiffener_Counts, Web_Is_Rigid_Exactly_Where_Its_Stiffeners_Count) {
   const struct {
     double t_st;
@@ -97,7 +99,7 @@ TEST(Stiffener_Counts, Web_Is_Rigid_Exactly_Where_Its_Stiffeners_Count) {
   } cases[] = {
       {12.0, false, 109493.0, "k╬\\2╬r = ∞  (ausgesteift)"_cp, "k╬\\3╬r = ∞  (ausgesteift)"_cp},
       {8.0, false, 66522.0, "b╬\\eff,c,wc╬r = 260.5 mm"_cp, "k╬\\3╬r = ∞  (ausgesteift)"_cp},
-      {2.5, false, 47772.0, "b╬\\eff,c,wc╬r = 260.5 mm"_cp, "b╬\\eff,t,wc╬r = 260.5 mm"_cp},
+      {2.5, false, 66522.0, "b╬\\eff,c,wc╬r = 260.5 mm"_cp, "k╬\\3╬r = ∞  (ausgesteift)"_cp},
       {12.0, true, 54746.0, "k╬\\2╬r = ∞  (ausgesteift)"_cp, "k╬\\3╬r = ∞  (ausgesteift)"_cp},
       {8.0, true, 41381.0, "b╬\\eff,c,wc╬r = 260.5 mm"_cp, "k╬\\3╬r = ∞  (ausgesteift)"_cp},
   };

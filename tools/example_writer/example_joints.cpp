@@ -198,6 +198,8 @@ int Flange_Cleat(Joint_Rec* joint, int wanted) {
     s.e_t = 40.0;
     s.p_t = 50.0;
   }
+  // The list shows the joint's initial rotational stiffness with its coefficients.
+  joint->rotational_stiffness = 1;
   const Combination list[] = {
       {"LK 1", 0.0, -24.0, 40.0, 0.0, 0.0, 0.0},
       {"LK 2", 0.0, -25.0, 80.0, 0.0, 0.0, 0.0},
