@@ -255,7 +255,7 @@ TEST(EndPlateBending, InputPrintoutMainLines) {
 // l_eff,nc = 4m + 1.25e = 388.4 < 2π·m, mode 2 (2·0.25·388.4·400·235 + 50·352800)/131.47 =
 // 273.0 kN. Group 2–3, p = 170: row 2 0.5p + α·m − (2m + 0.625e) = 372.3, row 3 as end row
 // 2m + 0.625e + 0.5p = 279.2, Σl_eff,nc = 651.5 < Σl_eff,cp = 2(π·m + p) = 851.9; mode 2
-// (2·0.25·651.5·400·235 + 50·705600)/131.47 = 501.2 kN (mode 1 842.9, mode 3 705.6).
+// (2·0.25·651.5·400·235 + 50·705600)/131.47 = 501.2 kN (mode 1 842.7, mode 3 705.6).
 TEST(EndPlateBending, ExampleRowBesideTheCompressionFlangeIsAnEndRow) {
   Gk5_Rec r = Standard();
   r.n_rows = r.n_rows_group = 3;
