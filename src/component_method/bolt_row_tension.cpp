@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "component_method/component_result_transfer.h"
 #include "component_method/joint_lever_arm.h"
@@ -203,81 +204,161 @@ struct Variant1 {
     Lower_Row(&F[r], delta, gk, formula, &bits, list);
   }
 
-  void Groups(FILE* list) {
-    if (n_group < 2) return;
+  // The groups of one side of the joint: the column (components 3 and 4) or the end plate
+  // (components 5 and 8).
+  struct Zone {
+    bool column = false;
+    int gk_a = 0, gk_b = 0;
+    const int* in_group = nullptr;
+    const char* sym_a = nullptr;
+    const char* sym_b = nullptr;
+    bool every = false;  // every automatic group of the tables bounds its rows
+    bool own = false;    // the one group of the flagged rows bounds them
+    bool skip_plate = false;  // the own group leaves the plate's value to the tables
+    int first = -1;      // the own group's first row, found on the walk
+  };
+
+  Zone Make_Zone(bool column) const {
     const Joint_Geometry_Rec* g = &joint->geometry;
     const int method = g->auto_bolt_groups ? g->auto_group_method : 0;
-    for (int zone = 0; zone < 2; ++zone) {
-      const bool column = zone == 0;
-      const int gk_a = column ? 3 : 5, gk_b = column ? 4 : 8;
-      if (!Has(b, gk_a) && !Has(b, gk_b)) continue;
-      const int* in_group = column ? b->gk4.row_in_group_cf : b->gk5.row_in_group_ep;
-      const char* sym_a = column ? "t,wc,Rd" : "t,ep,Rd";
-      const char* sym_b = column ? "t,fc,Rd" : "t,wb,Rd";
-      bool headed = false;
-      auto head = [&]() {
-        if (headed || !list) return;
-        headed = true;
-        Heading(list, column ? "Abminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe (Stütze)"_cp
-                             : "Abminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe (Stirnblech)"_cp);
-        Governing_Line(list, p.complete, column ? "maßgebende Grundkomponenten: 3, 4"_cp : "maßgebende Grundkomponenten: 5, 8"_cp);
-      };
-      // Every automatic group of the component, with the web's value where it was computed.
-      auto every_group = [&]() {
-        for (int gi = 0; gi < Max_Row_Groups; ++gi) {
-          const double* exists = column ? b->gk4.F_t_fc_Rd_groups : b->gk5.F_t_ep_Rd_groups;
-          if (exists[gi] < Eps) continue;
-          const int first = column ? b->gk4.group_first_row_cf[gi] : b->gk5.group_first_row_ep[gi];
-          const int last = column ? b->gk4.group_last_row_cf[gi] : b->gk5.group_last_row_ep[gi];
-          if (first < 0 || first >= n || last < first) continue;
-          head();
-          if (list) Print_List_Text(list, "%sGruppe %d\n", Line_Prefix, gi + 1);
-          const double va = column ? b->gk3.F_t_wc_Rd_groups[gi] : b->gk5.F_t_ep_Rd_groups[gi];
-          const double vb = column ? b->gk4.F_t_fc_Rd_groups[gi] : b->gk8.F_t_wb_Rd_groups[gi];
-          for (int r = first; r <= std::min(last, n - 1); ++r) {
-            Sum_Line(list, r, first, Sum(F, first, r), true);
-            if (Has(b, gk_a)) Group_Row(r, first, va, gk_a, sym_a, list);
-            if (Has(b, gk_b)) Group_Row(r, first, vb, gk_b, sym_b, list);
-            if (list && detail == 1) Row_Line(list, r, "tr,Rd", F[r]);
-          }
-        }
-      };
-      // The automatic groups that report every group have their rows reduced (method 1) or
-      // listed (method 2) in the table; the rows above the column's first stiffener form a
-      // group that no table holds, and it bounds its rows in either method.
-      const bool table_only = g->auto_bolt_groups && method >= 1;
-      if (table_only && method == 2) every_group();
-      if (!table_only || (column && b->gk4.F_t_fc_Rd_group > Eps)) {
-        // Automatic groups reported by their governing group: every group of the flange or the
-        // plate bounds its rows all the same (6.2.7.2(8) holds for every group), in the order of
-        // their last rows; the web takes the governing group's value after them.
-        const bool every = g->auto_bolt_groups && method == 0;
-        if (every) every_group();
-        const int plate = column ? gk_b : gk_a;
-        int first = -1;
-        for (int r = 0; r < n_group; ++r) {
-          if (!in_group[r] || F[r] < Eps) continue;
-          if (first < 0) first = r;
-          head();
-          Sum_Line(list, r, first, Sum(F, first, r), false);
-          double va, vb;
-          if (column) {
-            va = b->gk3.F_t_wc_Rd_group;
-            vb = b->gk4.F_t_fc_Rd_group;
-          } else if (method == 0) {
-            va = b->gk5.F_t_ep_Rd_group;
-            vb = b->gk8.F_t_wb_Rd_group;
-          } else {
-            va = b->gk5.F_t_ep_Rd_groups[r];
-            vb = b->gk8.F_t_wb_Rd_groups[r];
-          }
-          if (Has(b, gk_a) && !(every && plate == gk_a)) Group_Row(r, first, va, gk_a, sym_a, list);
-          if (Has(b, gk_b) && !(every && plate == gk_b)) Group_Row(r, first, vb, gk_b, sym_b, list);
-          if (list && detail == 1) Row_Line(list, r, "tr,Rd", F[r]);
-        }
-      }
-      if (headed) End_Block(list);
+    Zone z;
+    z.column = column;
+    z.gk_a = column ? 3 : 5;
+    z.gk_b = column ? 4 : 8;
+    if (!Has(b, z.gk_a) && !Has(b, z.gk_b)) return z;
+    z.in_group = column ? b->gk4.row_in_group_cf : b->gk5.row_in_group_ep;
+    z.sym_a = column ? "t,wc,Rd" : "t,ep,Rd";
+    z.sym_b = column ? "t,fc,Rd" : "t,wb,Rd";
+    // The automatic groups that report every group have their rows reduced (method 1) or
+    // listed (method 2) in the table; the rows above the column's first stiffener form a group
+    // that no table holds, and it bounds its rows in either method. Reported by their
+    // governing group (method 0), every group of the flange or the plate bounds its rows all
+    // the same (6.2.7.2(8) holds for every group); the web takes the governing group's value
+    // after them.
+    const bool table_only = g->auto_bolt_groups && method >= 1;
+    z.own = !table_only || (column && b->gk4.F_t_fc_Rd_group > Eps);
+    z.every = (table_only && method == 2) || (z.own && g->auto_bolt_groups && method == 0);
+    z.skip_plate = z.own && g->auto_bolt_groups && method == 0;
+    return z;
+  }
+
+  // The automatic group gi of the zone: its rows first … last; false when it does not exist.
+  bool Auto_Group(const Zone& z, int gi, int* first, int* last) const {
+    const double* exists = z.column ? b->gk4.F_t_fc_Rd_groups : b->gk5.F_t_ep_Rd_groups;
+    if (exists[gi] < Eps) return false;
+    *first = z.column ? b->gk4.group_first_row_cf[gi] : b->gk5.group_first_row_ep[gi];
+    *last = z.column ? b->gk4.group_last_row_cf[gi] : b->gk5.group_last_row_ep[gi];
+    return *first >= 0 && *first < n && *last >= *first;
+  }
+
+  bool Has_Steps(const Zone& z) const {
+    if (!z.in_group) return false;
+    for (int gi = 0; z.every && gi < Max_Row_Groups; ++gi) {
+      int first, last;
+      if (Auto_Group(z, gi, &first, &last)) return true;
     }
+    for (int r = 0; z.own && r < n_group; ++r)
+      if (z.in_group[r]) return true;
+    return false;
+  }
+
+  // Row r as part of the automatic group gi of the zone.
+  void Auto_Step(const Zone& z, int gi, int first, int r, FILE* list) {
+    const double va = z.column ? b->gk3.F_t_wc_Rd_groups[gi] : b->gk5.F_t_ep_Rd_groups[gi];
+    const double vb = z.column ? b->gk4.F_t_fc_Rd_groups[gi] : b->gk8.F_t_wb_Rd_groups[gi];
+    Sum_Line(list, r, first, Sum(F, first, r), true);
+    if (Has(b, z.gk_a)) Group_Row(r, first, va, z.gk_a, z.sym_a, list);
+    if (Has(b, z.gk_b)) Group_Row(r, first, vb, z.gk_b, z.sym_b, list);
+    if (list && detail == 1) Row_Line(list, r, "tr,Rd", F[r]);
+  }
+
+  // Row r as part of the zone's own group; false when the row takes no part in it.
+  bool Own_Step(Zone& z, int r, FILE* list, const std::function<void()>& label) {
+    if (!z.own || r >= n_group || !z.in_group[r] || F[r] < Eps) return false;
+    if (z.first < 0) z.first = r;
+    label();
+    Sum_Line(list, r, z.first, Sum(F, z.first, r), false);
+    const Joint_Geometry_Rec* g = &joint->geometry;
+    const int method = g->auto_bolt_groups ? g->auto_group_method : 0;
+    double va, vb;
+    if (z.column) {
+      va = b->gk3.F_t_wc_Rd_group;
+      vb = b->gk4.F_t_fc_Rd_group;
+    } else if (method == 0) {
+      va = b->gk5.F_t_ep_Rd_group;
+      vb = b->gk8.F_t_wb_Rd_group;
+    } else {
+      va = b->gk5.F_t_ep_Rd_groups[r];
+      vb = b->gk8.F_t_wb_Rd_groups[r];
+    }
+    const int plate = z.column ? z.gk_b : z.gk_a;
+    if (Has(b, z.gk_a) && !(z.skip_plate && plate == z.gk_a)) Group_Row(r, z.first, va, z.gk_a, z.sym_a, list);
+    if (Has(b, z.gk_b) && !(z.skip_plate && plate == z.gk_b)) Group_Row(r, z.first, vb, z.gk_b, z.sym_b, list);
+    if (list && detail == 1) Row_Line(list, r, "tr,Rd", F[r]);
+    return true;
+  }
+
+  // One side's groups alone, group by group: each group meets its rows after the groups that
+  // end above them, so that every row is bounded with the final values of the rows above.
+  void Zone_By_Groups(Zone& z, FILE* list) {
+    bool headed = false;
+    auto head = [&]() {
+      if (headed || !list) return;
+      headed = true;
+      Heading(list, z.column ? "Abminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe (Stütze)"_cp
+                             : "Abminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe (Stirnblech)"_cp);
+      Governing_Line(list, p.complete, z.column ? "maßgebende Grundkomponenten: 3, 4"_cp : "maßgebende Grundkomponenten: 5, 8"_cp);
+    };
+    for (int gi = 0; z.every && gi < Max_Row_Groups; ++gi) {
+      int first, last;
+      if (!Auto_Group(z, gi, &first, &last)) continue;
+      head();
+      if (list) Print_List_Text(list, "%sGruppe %d\n", Line_Prefix, gi + 1);
+      for (int r = first; r <= std::min(last, n - 1); ++r) Auto_Step(z, gi, first, r, list);
+    }
+    for (int r = 0; r < n_group; ++r) Own_Step(z, r, list, head);
+    if (headed) End_Block(list);
+  }
+
+  // Groups on both sides: row by row (6.2.7.2(6)–(8)), every group of the column and of the
+  // end plate that holds the row bounds it with the final values of the rows above.
+  void Zones_By_Rows(Zone* zones, FILE* list) {
+    bool headed = false;
+    auto head = [&]() {
+      if (headed || !list) return;
+      headed = true;
+      Heading(list, "Abminderungen nach EC 3-1-8, 6.2.7.2(8) für Schraubenreihen als Teil einer Gruppe (Stütze, Stirnblech)"_cp);
+      Governing_Line(list, p.complete, "maßgebende Grundkomponenten: 3, 4, 5, 8"_cp);
+    };
+    for (int r = 0; r < std::max(n, n_group); ++r) {
+      for (int k = 0; k < 2; ++k) {
+        Zone& z = zones[k];
+        const char* where = z.column ? " (Stütze)"_cp : " (Stirnblech)";
+        for (int gi = 0; z.every && r < n && gi < Max_Row_Groups; ++gi) {
+          int first, last;
+          if (!Auto_Group(z, gi, &first, &last) || r < first || r > last) continue;
+          head();
+          if (list) Print_List_Text(list, "%sGruppe %d%s\n", Line_Prefix, gi + 1, where);
+          Auto_Step(z, gi, first, r, list);
+        }
+        Own_Step(z, r, list, [&]() {
+          head();
+          if (list) Print_List_Text(list, "%sGruppe%s\n", Line_Prefix, where);
+        });
+      }
+    }
+    if (headed) End_Block(list);
+  }
+
+  void Groups(FILE* list) {
+    if (n_group < 2) return;
+    Zone zones[2] = {Make_Zone(true), Make_Zone(false)};
+    if (Has_Steps(zones[0]) && Has_Steps(zones[1])) {
+      Zones_By_Rows(zones, list);
+      return;
+    }
+    for (Zone& z : zones)
+      if (z.in_group) Zone_By_Groups(z, list);
   }
 
   void Save_Tension(FILE* list) {

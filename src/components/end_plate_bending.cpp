@@ -94,6 +94,7 @@ struct Work {
   int n_eff = 0, n_grp = 0, r_0 = 0, F4 = -1;
   double b_p = 0, e_2 = 0, d_p = 0;
   int flag = 0;
+  double h_alpha[4] = {};  // the zones' half-heights for α: the compression flange's is 0
 };
 
 // Bolts of row i between the flanges; false when the row is skipped.
@@ -136,7 +137,14 @@ int Prepare_Row(Work& w, int i, bool alone, int first, int last, double p, doubl
   T.w = gauge;
   if (n_sr == 4) T.method = r->method;
   const double m_0 = Calc_Tstub_Distance_m(Tstub_End_Plate, w.b_p, r->t_wb, Leg * r->a_w, e_m, 0, 0, nullptr, 0);
-  double m_2 = Calc_Row_Distance_To_Stiffener(i, w.n_eff, w.x, w.z.h, w.z.n, w.z.s);
+  // Only the tension flange and the stiffener give a row the factor α (Table 6.6): a row beside
+  // the compression flange is an end or inner row like any other.
+  double m_2 = Calc_Row_Distance_To_Stiffener(i, w.n_eff, w.x, w.h_alpha, w.z.n, w.z.s);
+  const bool alpha_zone = m_2 > 0.001 && (m_0 <= 0.001 || m_2 <= 2.0 * m_0 + 0.001);
+  const double m_2c = Calc_Row_Distance_To_Stiffener(i, w.n_eff, w.x, w.z.h, w.z.n, w.z.s);
+  if (!alpha_zone && m_2c > 0.001 && (m_0 <= 0.001 || m_2c <= 2.0 * m_0 + 0.001) && list && detail >= (alone ? 1 : 2))
+    Print_Tstub_Text(list, "%sAbstand der Schraubenachse vom Trägerdruckflansch m_{2} = %.1lf mm: Reihe neben dem Druckflansch ⇒ ohne α\n", P,
+                     m_2c);
   if (m_2 > 0.001) {
     const bool next = m_0 <= 0.001 || m_2 <= 2.0 * m_0 + 0.001;
     if (list && detail >= 2) {
@@ -619,7 +627,7 @@ int Gk5_Compute(Gk5_Rec* r, FILE* list, int detail) {
   Gk5_Clear_Results(r);
   const int n_rows = std::clamp(r->n_rows, 0, N);
   for (int i = 0; i < n_rows; ++i) r->l_eff_min[i] = 1.0e10;
-  Work w{r, list, detail, {}, {}, {}, {}, 0, 0, 0, -1, 0, 0, 0, 0};
+  Work w{r, list, detail, {}, {}, {}, {}, 0, 0, 0, -1, 0, 0, 0, 0, {}};
   Init_Partial_Factor_Rec(&w.pf);
   w.pf.gamma_M0 = r->gamma_M0;
   w.pf.gamma_M2 = r->gamma_M2;
@@ -657,6 +665,8 @@ int Gk5_Compute(Gk5_Rec* r, FILE* list, int detail) {
   if (go_on) {
     if (list && detail >= 1) Print_Tstub_Text(list, "%s%sTeil des Stirnblechs zwischen den Trägerflanschen\n", P, H);
     Build_Zones(r, r->spacing_check != 0, true, &w.z);
+    std::copy(std::begin(w.z.h), std::end(w.z.h), std::begin(w.h_alpha));
+    if (w.z.n >= 2) w.h_alpha[w.z.n - 1] = 0;
     int n_e = w.n_eff;
     Find_First_Bolt_Row_Below_Stiffener(&n_e, r->p, r->e_1, w.z.n, w.z.pitch, r->h_pu - r->e_1 + r->t_fb / 2.0, w.z.t, w.z.a, w.d_p);
     if (n_e < w.n_eff) {

@@ -103,6 +103,44 @@ TEST(Joint_Assembly, Group_And_Web_Panel_Limits) {
   }
 }
 
+// Groups on both sides of the joint go row by row (6.2.7.2(6)–(8)): three rows at h = 500, 400
+// and 300 mm, rows alone 200 kN (column flange; end plate 250 kN), the column flange's group of
+// rows 1–3 450 kN, the end plate's group of rows 1–2 300 kN. Row 1 200 kN; row 2 min(450 − 200,
+// 300 − 200) = 100 kN (end plate); row 3 450 − (200 + 100) = 150 kN, the column group with the
+// final values of the rows above. N_j,t,Rd = 200 + 100 + 150 = 450 kN (the column group holds),
+// M_j,Rd = 200·0.5 + 100·0.4 + 150·0.3 = 185 kNm. (The column's group taken over every row
+// before the end plate's would leave row 3 at 450 − (200 + 200) = 50 kN: 350 kN, 155 kNm.)
+TEST(Joint_Assembly, Groups_On_Both_Sides_Go_Row_By_Row) {
+  Joint_Fixture f;
+  f.joint->include_shear = 0;
+  f.joint->print_options.intermediate_results = 1;
+  Joint_Side_Result_Rec& b = f.Block();
+  b.tension_rows = 3;
+  for (int r = 0; r < 3; ++r) {
+    b.gk4.F_t_fc_Rd_row[r] = 200e3;
+    b.gk5.F_t_ep_Rd_row[r] = 250e3;
+    b.gk4.row_in_group_cf[r] = 1;
+    b.gk5.row_in_group_ep[r] = r < 2 ? 1 : 0;
+    b.row_positions[r] = 500.0 - 100.0 * r;
+  }
+  b.gk4.F_t_fc_Rd_group = 450e3;
+  b.gk5.F_t_ep_Rd_group = 300e3;
+  for (int n : {4, 5}) Set_Component_Computed(&b, n);
+  List_Capture list;
+  ASSERT_EQ(Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, list, 2), 0);
+  const double F[3] = {200e3, 100e3, 150e3};
+  for (int r = 0; r < 3; ++r) EXPECT_NEAR(b.f_tr_rd[r], F[r], 1e-6) << r;
+  EXPECT_NEAR(b.n_j_t_rd, 450e3, 1e-6);
+  EXPECT_NEAR(b.m_j_rd, 185e6, 1e-3);
+  const std::string text = list.Text();
+  EXPECT_TRUE(Has(text, "als Teil einer Gruppe (St\x81tze, Stirnblech)")) << text;
+  // Row 3 meets the column's group after row 2 has taken the end plate's group.
+  const std::size_t row_2_plate = text.find("Gk 5:");
+  const std::size_t row_3 = text.find("Reihe 3:", text.find("(St\x81tze, Stirnblech)"));
+  ASSERT_NE(row_2_plate, std::string::npos) << text;
+  EXPECT_LT(row_2_plate, row_3) << text;
+}
+
 // Seven rows with every group listed (21 groups, the 21st rows 1–7): rows alone 100 kN
 // (column flange), the flange's groups 1000 kN, the column web's groups 1000 kN but 500 kN for
 // rows 1–7. By hand rows 1–5 keep 100 kN, row 6 takes 500 − 5·100 = 0 and row 7 0 as well;

@@ -79,12 +79,13 @@ TEST(EndPlateBending, GroupOfTwoRowsBetweenTheFlanges) {
   EXPECT_EQ(r.g_last[0], 2);
   EXPECT_NEAR(r.l_eff_g[0], 507.43, 0.1);
   EXPECT_NEAR(r.F_g[0] * 0.001, 557.08, 0.2);
-  // Rows 3–4 the other way round: row 3 the group's first end row (2m + 0.625e + 0.5p = 206.70,
-  // cp πm + p), row 4 beside the compression flange (m_2 34.08 as row 2): 557.08 kN again.
+  // Rows 3–4: both end rows of the group (2m + 0.625e + 0.5p = 206.70, cp πm + p); row 4 lies
+  // 34.08 above the compression flange, which gives no α (Table 6.6): Σl_eff,nc = 413.40 <
+  // Σl_eff,cp = 546.26, mode 2 (2·0.25·413.40·400·235 + 70·705600)/131.47 = 523.46 kN (mode 1 711.8).
   EXPECT_EQ(r.g_first[1], 2);
   EXPECT_EQ(r.g_last[1], 3);
-  EXPECT_NEAR(r.l_eff_g[1], 507.43, 0.1);
-  EXPECT_NEAR(r.F_g[1] * 0.001, 557.08, 0.2);
+  EXPECT_NEAR(r.l_eff_g[1], 413.40, 0.1);
+  EXPECT_NEAR(r.F_g[1] * 0.001, 523.46, 0.2);
   EXPECT_EQ(r.g_first[2], 1);
   EXPECT_EQ(r.g_last[2], 3);
 }
@@ -246,16 +247,16 @@ TEST(EndPlateBending, InputPrintoutMainLines) {
 
 // The bundled example's plate: rows at 40 (extension), 130 and 300, e = 50, welds a = 4.
 // m = (280 − 8)/2 − 0.8·√2·4 − 50 = 81.47; m_2 = 50 − 13 − 4.53 = 32.47 below the tension
-// flange, and for row 3 to the compression flange 343.5 − 300 − (6.5 + 4.53) = 32.47 as well
-// (≤ 2m: the row counts as next to a flange). λ1 = m/(m+e) = 0.620, λ2 = m_2/(m+e) = 0.247
-// give α = 5.91 on Figure 6.11 (the chart reads about 6.0 there), α·m = 481.5 mm.
-// Row alone: l_eff,nc = α·m = 481.5 < 2π·m = 511.9; mode 2 (2·0.25·481.5·400·235 +
-// 50·352800)/131.47 = 306.3 kN governs (mode 1 622.8, mode 3 352.8).
-// Group 2–3, p = 170: each row 0.5p + α·m − (2m + 0.625e) = 372.3, Σl_eff,nc = 744.6 <
-// Σl_eff,cp = 2(π·m + p) = 851.9; mode 2 (2·0.25·744.6·400·235 + 50·705600)/131.47 = 534.5 kN
-// (mode 1 963.2, mode 3 705.6). Treating row 3 as a plain end row (2m + 0.625e + 0.5p = 279.2)
-// would give 651.5 mm and 501.2 kN.
-TEST(EndPlateBending, ExampleRowsBesideBothFlanges) {
+// flange. λ1 = m/(m+e) = 0.620, λ2 = m_2/(m+e) = 0.247 give α = 5.91 on Figure 6.11 (the chart
+// reads about 6.0 there), α·m = 481.5 mm. Row 2 alone: l_eff,nc = α·m = 481.5 < 2π·m = 511.9;
+// mode 2 (2·0.25·481.5·400·235 + 50·352800)/131.47 = 306.3 kN governs (mode 1 622.8, mode 3 352.8).
+// Row 3 lies 343.5 − 300 − (6.5 + 4.53) = 32.47 above the compression flange: Table 6.6 gives
+// α to the first row below the tension flange only, so row 3 is the plate's end row (e_1 = ∞):
+// l_eff,nc = 4m + 1.25e = 388.4 < 2π·m, mode 2 (2·0.25·388.4·400·235 + 50·352800)/131.47 =
+// 273.0 kN. Group 2–3, p = 170: row 2 0.5p + α·m − (2m + 0.625e) = 372.3, row 3 as end row
+// 2m + 0.625e + 0.5p = 279.2, Σl_eff,nc = 651.5 < Σl_eff,cp = 2(π·m + p) = 851.9; mode 2
+// (2·0.25·651.5·400·235 + 50·705600)/131.47 = 501.2 kN (mode 1 842.7, mode 3 705.6).
+TEST(EndPlateBending, ExampleRowBesideTheCompressionFlangeIsAnEndRow) {
   Gk5_Rec r = Standard();
   r.n_rows = r.n_rows_group = 3;
   r.a_f = r.a_w = r.a_f2 = 4;
@@ -268,24 +269,94 @@ TEST(EndPlateBending, ExampleRowsBesideBothFlanges) {
   r.group_mode = 2;
   ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0);
   EXPECT_EQ(Gk5_Compute(&r, nullptr, 0), 0);
-  for (int i = 1; i <= 2; ++i) {
-    EXPECT_NEAR(r.m[i], 81.47, 0.01) << i;
-    EXPECT_NEAR(r.m_2[i], 32.47, 0.01) << i;
-    // Stiffness length: each row's share of the group, 744.6/2 = 372.3, below 481.5 alone.
-    EXPECT_NEAR(r.l_eff_min[i], 372.3, 0.5) << i;
-    EXPECT_NEAR(r.F_t_ep_Rd[i] * 0.001, 306.3, 0.3) << i;
-  }
+  EXPECT_NEAR(r.m[1], 81.47, 0.01);
+  EXPECT_NEAR(r.m[2], 81.47, 0.01);
+  EXPECT_NEAR(r.m_2[1], 32.47, 0.01);
+  EXPECT_EQ(r.m_2[2], 0.0);
+  EXPECT_NEAR(r.F_t_ep_Rd[1] * 0.001, 306.3, 0.3);
+  EXPECT_NEAR(r.F_t_ep_Rd[2] * 0.001, 273.0, 0.3);
+  EXPECT_NEAR(r.l_eff[2], 388.4, 0.2);
+  // Stiffness lengths: each row's smallest length alone or in the group.
+  EXPECT_NEAR(r.l_eff_min[1], 372.3, 0.5);
+  EXPECT_NEAR(r.l_eff_min[2], 279.2, 0.2);
   EXPECT_EQ(r.g_first[0], 1);
   EXPECT_EQ(r.g_last[0], 2);
-  EXPECT_NEAR(r.l_eff_g[0], 744.6, 1.0);
-  EXPECT_NEAR(r.F_g[0] * 0.001, 534.5, 0.5);
+  EXPECT_NEAR(r.l_eff_g[0], 651.5, 0.5);
+  EXPECT_NEAR(r.F_g[0] * 0.001, 501.2, 0.3);
+}
+
+// A flush plate 15 × 250 S355 (h_pü = 0) on an IPE 300 (t_w 7.1, t_f 10.7), e_2 35, welds a_f 6,
+// a_w 4, M20 10.9, rows 40.7 below the beam's top and then at pitches 95 and 110; a column
+// flange 300 × 21.5. m = (250 − 7.1)/2 − 0.8·√2·4 − 35 = 81.92, e = n = 35, F_t,Rd = 176.4 kN,
+// M_pl = 0.25·l·15²·355. Row 1, the first below the tension flange: m_2 = 40.7 − (10.7 +
+// 0.8·√2·6) = 23.21, λ1 = 0.7007, λ2 = 0.1985, α = 5.717, α·m = 468.4 < 2π·m = 514.7: mode 2
+// (2·M_pl + 35·352800)/116.92 = 265.6 kN. Row 3 lies (300 − 10.7 − 6.79) − 245.7 = 36.81 above
+// the compression flange: no α, an end row alone 4m + 1.25e = 371.4 (the α of that row would
+// give 422.3) → 232.5 kN, as row 2, an inner row (371.4). Groups, each row's own length:
+// rows 1–2: 0.5·95 + α·m − (2m + 0.625e) = 330.2 and 2m + 0.625e + 0.5·95 = 233.2, Σ 563.4 →
+// 403.6 kN; rows 2–3: 2·(2m + 0.625e + 0.5·110) = 2·240.7 = 481.4 → 375.7 kN; rows 1–3:
+// 330.2 + 102.5 + 240.7 = 673.4 (Σcp 924.7) → (2·M_pl + 35·1058400)/116.92 = 546.8 kN
+// (mode 1 755.7, mode 3 1058.4).
+TEST(EndPlateBending, FlushPlateRowAboveTheCompressionFlangeTakesNoAlpha) {
+  Gk5_Rec r = Standard();
+  r.n_rows = r.n_rows_group = 3;
+  r.h_b = 300;
+  r.t_wb = 7.1;
+  r.b_b = 150;
+  r.t_fb = r.t_fb2 = 10.7;
+  r.a_f = r.a_f2 = 6;
+  r.a_w = 4;
+  r.h_pu = 0;
+  r.e_1 = 40.7;
+  r.e_2 = 35;
+  r.p[0] = 95;
+  r.p[1] = 110;
+  r.end_plate.t = 15;
+  r.end_plate.b = 250;
+  r.end_plate.l = 300;
+  r.end_plate.material.grade = 2;  // S355
+  r.b_fc = 300;
+  r.t_fc = 21.5;
+  r.auto_groups = 1;
+  r.group_mode = 2;
+  ASSERT_EQ(Gk5_Check(&r, nullptr, 0, 0), 0);
+  std::FILE* list = std::tmpfile();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(Gk5_Compute(&r, list, 1), 0);
+  const double m_2[3] = {23.21, 0.0, 0.0};
+  const double F[3] = {265.6, 232.5, 232.5};
+  const double l_eff[3] = {468.4, 371.4, 371.4};
+  const double l_eff_min[3] = {330.2, 102.5, 240.7};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(r.m[i], 81.92, 0.01) << i + 1;
+    EXPECT_NEAR(r.m_2[i], m_2[i], 0.01) << i + 1;
+    EXPECT_NEAR(r.F_t_ep_Rd[i] * 0.001, F[i], 0.2) << i + 1;
+    EXPECT_NEAR(r.l_eff[i], l_eff[i], 0.3) << i + 1;
+    EXPECT_NEAR(r.l_eff_min[i], l_eff_min[i], 0.3) << i + 1;
+  }
+  const struct {
+    int first, last;
+    double l, F;
+  } groups[3] = {{0, 1, 563.4, 403.6}, {1, 2, 481.4, 375.7}, {0, 2, 673.4, 546.8}};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(r.g_first[k], groups[k].first) << k;
+    EXPECT_EQ(r.g_last[k], groups[k].last) << k;
+    EXPECT_NEAR(r.l_eff_g[k], groups[k].l, 0.3) << k;
+    EXPECT_NEAR(r.F_g[k] * 0.001, groups[k].F, 0.2) << k;
+  }
+  // The list says why row 3 takes no α.
+  const std::string text = Stream_Text(list);
+  EXPECT_NE(text.find("Abstand der Schraubenachse vom Tr\x84gerdruckflansch m\xCE\\2\xCEr = 36.8 mm: Reihe neben dem Druckflansch"),
+            std::string::npos)
+      << text;
+  std::fclose(list);
 }
 
 // An intermediate stiffener between rows 3 and 4 (t_st 10, a_st 4, 168.5 below the tension
 // flange's centre, at 255 from the plate's edge; half-height 5 + 0.8·√2·4 = 9.53). Rows at 40,
 // 135, 215, 295, m = 61.47, e = 70. m_2: row 2 to the tension flange 135 − (86.5 + 6.5 + 7.92) =
 // 34.08; row 3 to the stiffener 255 − 215 − 9.53 = 30.47; row 4 to the stiffener 295 − 264.53 =
-// 30.47 (the compression flange lies 34.08 away). Figure 6.11 (closed form): α(λ1 0.468,
+// 30.47 (the compression flange, 34.08 away, gives no α). Figure 6.11 (closed form): α(λ1 0.468,
 // λ2 0.259) = 6.951, α(λ2 0.232) = 7.241. Rows alone, mode 2 with l_eff,nc = α·m against
 // l_eff,cp = 2π·m = 386.26 in mode 1: row 2 (2·0.25·427.33·400·235 + 70·352800)/131.47 =
 // 340.60 kN, rows 3 and 4 (α·m = 445.16) 346.98 kN. Only rows 2–3 lie above the stiffener:
@@ -336,12 +407,13 @@ TEST(EndPlateBending, IntermediateStiffenerBetweenRows) {
 }
 
 // group_mode 0: of the automatic groups the one with the smallest resistance per row counts.
-// Rows at 135, 215, 295 between the flanges (p 80), m = 61.47, e = 70, α = 6.951 beside
-// the flanges (rows 2 and 4 both 34.08 from a flange): first row beside the flange
-// 0.5p + α·m − (2m + 0.625e) = 300.64, plain end row 2m + 0.625e + 0.5p = 206.70, inner row p.
-// Group 2–3: Σnc 507.33 → mode 2 557.04 kN, 278.5 per row; group 2–4: Σnc = 2·300.64 + 80 =
-// 681.27 (< Σcp 706.26) → (2·0.25·681.27·400·235 + 70·1058400)/131.47 = 807.06 kN, 269.0 per
-// row: it governs.
+// Rows at 135, 215, 295 between the flanges (p 80), m = 61.47, e = 70, α = 6.951 for row 2,
+// 34.08 below the tension flange (row 4, as far above the compression flange, takes no α):
+// first row below the flange 0.5p + α·m − (2m + 0.625e) = 300.64, end row 2m + 0.625e + 0.5p =
+// 206.70, inner row p. Group 2–3: Σnc 507.33 → mode 2 557.04 kN, 278.5 per row; group 3–4:
+// Σnc 413.40 → 523.46 kN, 261.7 per row; group 2–4: Σnc = 300.64 + 80 + 206.70 = 587.33
+// (< Σcp 706.26) → (2·0.25·587.33·400·235 + 70·1058400)/131.47 = 773.48 kN, 257.8 per row:
+// it governs.
 TEST(EndPlateBending, GoverningGroupHasTheSmallestResistancePerRow) {
   Gk5_Rec r = Standard();
   r.n_rows = r.n_rows_group = 4;
@@ -351,8 +423,8 @@ TEST(EndPlateBending, GoverningGroupHasTheSmallestResistancePerRow) {
   EXPECT_EQ(Gk5_Compute(&r, nullptr, 0), 0);
   EXPECT_NEAR(r.F_g[0] * 0.001, 557.04, 0.2);
   EXPECT_EQ(r.n_rows_gov, 3);
-  EXPECT_NEAR(r.F_t_ep_Rd_group * 0.001, 807.06, 0.3);
-  EXPECT_NEAR(r.l_eff_group, 681.27, 0.2);
+  EXPECT_NEAR(r.F_t_ep_Rd_group * 0.001, 773.48, 0.3);
+  EXPECT_NEAR(r.l_eff_group, 587.33, 0.2);
   // The single rows are left as they are in this mode.
   EXPECT_NEAR(r.F_t_ep_Rd[1] * 0.001, 340.60, 0.2);
 }
@@ -390,15 +462,16 @@ TEST(EndPlateBending, ExtensionWithoutCorrespondingRow) {
 // 1.6·0.6))/(m + 100) = 443.90 kN governs (mode 3 0.9·705.6 = 635.0).
 // Row 3 with two bolts: the outer pair (e = 40, m = 91.47) or the inner pair (e = 100,
 // m = 31.47); both lie 343.5 − 215 − 14.42 = 114.08 above the compression flange (≤ 2·91.47
-// with m of the outer bolt), so α·m against 2π·m: outer α(0.696, 0.868) = 4.607, l_nc 421.42,
-// l_cp 574.75, mode 2 (2·0.25·421.42·400·235 + 40·352800)/131.47 = 257.99 kN; inner
-// l_cp = 2π·m = 197.76 < l_nc, mode 3 352.8 kN governs (mode 2 362.5).
+// with m of the outer bolt), but the compression flange gives no α: row 3 is the plate's end
+// row, outer l_nc = 4m + 1.25e = 415.88 < l_cp = 2π·m = 574.75, mode 2 (2·0.25·415.88·400·235 +
+// 40·352800)/131.47 = 256.01 kN (mode 1 482.9); inner l_cp = 2π·m = 197.76 < l_nc = 250.90,
+// mode 3 352.8 kN governs (mode 2 362.5).
 TEST(EndPlateBending, FourBoltRowsAndTwoBoltPairs) {
   struct Case {
     int pair;
     double m, l_eff_min, F;
   };
-  for (const Case c : {Case{0, 91.47, 421.42, 257.99}, Case{1, 31.47, 197.76, 352.80}}) {
+  for (const Case c : {Case{0, 91.47, 415.88, 256.01}, Case{1, 31.47, 197.76, 352.80}}) {
     Gk5_Rec r = Standard();
     r.n_sr = 4;
     r.method = 2;
@@ -416,7 +489,7 @@ TEST(EndPlateBending, FourBoltRowsAndTwoBoltPairs) {
     EXPECT_NEAR(r.l_eff_min[1], 250.90, 0.05);
     EXPECT_NEAR(r.F_t_ep_Rd[1] * 0.001, 443.90, 0.2);
     EXPECT_NEAR(r.m[2], c.m, 0.01) << c.pair;
-    EXPECT_NEAR(r.m_2[2], 114.08, 0.01) << c.pair;
+    EXPECT_EQ(r.m_2[2], 0.0) << c.pair;
     EXPECT_NEAR(r.l_eff_min[2], c.l_eff_min, 0.3) << c.pair;
     EXPECT_NEAR(r.F_t_ep_Rd[2] * 0.001, c.F, 0.2) << c.pair;
   }
@@ -425,9 +498,10 @@ TEST(EndPlateBending, FourBoltRowsAndTwoBoltPairs) {
 // group_mode 1 through Compute: each group takes its excess off its rows from the last row
 // up, and later groups see the reduced rows. Rows alone (see above): row 2 340.60 kN; row 3,
 // an inner row away from both flanges, l_nc = 4m + 1.25e = 333.40 < 2π·m, mode 2
-// (2·0.25·333.40·400·235 + 70·352800)/131.47 = 307.02 kN; row 4 beside the compression flange
-// 340.60 kN. Group 2–3 557.04 kN: row 3 loses 340.60 + 307.02 − 557.04 = 90.59 → 216.44;
-// group 2–4 807.06 kN: row 4 loses 340.60 + 216.44 + 340.60 − 807.06 = 90.58 → 250.02.
+// (2·0.25·333.40·400·235 + 70·352800)/131.47 = 307.02 kN; row 4, the end row above the
+// compression flange, the same 307.02 kN. Group 2–3 557.04 kN: row 3 loses 340.60 + 307.02 −
+// 557.04 = 90.58 → 216.44; group 3–4 523.46 kN = 216.44 + 307.02: nothing; group 2–4
+// 773.48 kN: row 4 loses 340.60 + 216.44 + 307.02 − 773.48 = 90.58 → 216.44.
 TEST(EndPlateBending, AllGroupsReduceTheRowsInTurn) {
   Gk5_Rec r = Standard();
   r.n_rows = r.n_rows_group = 4;
@@ -437,7 +511,7 @@ TEST(EndPlateBending, AllGroupsReduceTheRowsInTurn) {
   std::FILE* list = std::tmpfile();
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(Gk5_Compute(&r, list, 0), 0);
-  const double F[3] = {340.60, 216.44, 250.02};
+  const double F[3] = {340.60, 216.44, 216.44};
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.F_t_ep_Rd[i + 1] * 0.001, F[i], 0.3) << i + 2;
   EXPECT_EQ(r.n_rows_gov, 0);
   const std::string text = Stream_Text(list);
@@ -541,10 +615,10 @@ TEST(EndPlateBending, ListTextIsCodePage850AtEveryDetail) {
 }
 
 // A row without bolts inside a group only spaces the others: rows 2–4 as one group with row
-// 3 empty sum the lengths of rows 2 and 4 (both beside a flange, p = 80: 2·300.64 = 601.27;
-// Σcp = 2·273.13 = 546.26) and count the bolts of two rows: mode 2
-// (2·0.25·601.27·400·235 + 70·2·2·176400)/131.47 = 590.6 kN (mode 1 940.7, mode 3 705.6),
-// where three rows of bolts would give 778.5 kN.
+// 3 empty sum the lengths of rows 2 and 4 (p = 80: row 2 below the tension flange 300.64, row 4
+// the end row 206.70, Σnc = 507.33 < Σcp = 2·273.13 = 546.26) and count the bolts of two rows:
+// mode 2 (2·0.25·507.33·400·235 + 70·2·2·176400)/131.47 = 557.04 kN (mode 1 873.6, mode 3
+// 705.6), where three rows of bolts would give 744.9 kN.
 TEST(EndPlateBending, RowWithoutBoltsInAGroupAddsNoBolts) {
   Gk5_Rec r = Standard();
   r.n_rows = r.n_rows_group = 4;
@@ -553,8 +627,8 @@ TEST(EndPlateBending, RowWithoutBoltsInAGroupAddsNoBolts) {
   Gk5_Compute(&r, nullptr, 0);  // 1: the empty row's own resistance is 0
   EXPECT_EQ(r.g_first[0], 1);
   EXPECT_EQ(r.g_last[0], 3);
-  EXPECT_NEAR(r.l_eff_g[0], 546.26, 0.1);
-  EXPECT_NEAR(r.F_g[0] * 0.001, 590.6, 0.3);
+  EXPECT_NEAR(r.l_eff_g[0], 507.33, 0.2);  // α of Figure 6.11 is found to 0.1 %
+  EXPECT_NEAR(r.F_g[0] * 0.001, 557.04, 0.3);
 }
 
 }  // namespace
@@ -563,9 +637,9 @@ TEST(EndPlateBending, RowWithoutBoltsInAGroupAddsNoBolts) {
 namespace {
 
 // The whole list at every detail, for the row groups in each of their forms. The values in
-// these lists are those worked out by hand above (rows 2–3 557.04 kN, rows 2–4 807.06 kN, the
-// reduced rows 216.44 and 250.02 kN, the group above the stiffener 596.99 kN, the group with an
-// empty row 590.6 kN); the files hold the texts and the layout.
+// these lists are those worked out by hand above (rows 2–3 557.04 kN, rows 3–4 523.46 kN, rows
+// 2–4 773.48 kN, the reduced rows 216.44 and 216.44 kN, the group above the stiffener 596.99 kN,
+// the group with an empty row 557.04 kN); the files hold the texts and the layout.
 Gk5_Rec Golden_Case(const std::string& name) {
   Gk5_Rec r = Standard();
   r.n_rows = r.n_rows_group = 4;

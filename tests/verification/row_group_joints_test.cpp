@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "batch_run.h"
@@ -25,6 +26,7 @@ void Set_Grade(Material_Rec* m, int grade, double t) {
 }
 
 constexpr int Grade_S235 = 0;
+constexpr int Grade_S275 = 1;
 constexpr int Grade_S355 = 2;
 
 // One beam on the right of the column on an extended end plate 30 × 230 S235 (e_2 30), three
@@ -132,6 +134,66 @@ TEST(Row_Group_Joints, Stiffness_Lengths_From_Every_Group) {
     EXPECT_NE(line_4.find(r.k_4), std::string::npos) << line_4;
     EXPECT_NE(line_4.find(r.l), std::string::npos) << line_4;
   }
+  Free_Joint_Record(&joint);
+}
+
+// HE 340 B S275 column, IPE 300 S275 beam on a flush end plate 15 × 250 S355 (e_2 35, a_f 6,
+// a_w 4), three rows of 2 M20 10.9, row 1 40.7 below the beam's top, pitches 95 and 110. The end
+// plate governs every row (Table 6.6 with Table 6.2, worked in the end-plate component's tests):
+// m = 81.92, e = n = 35; row 1 below the tension flange α·m = 468.4 → 265.6 kN; rows 1–2 563.4 mm
+// → 403.6 kN; rows 1–3 330.2 + 102.5 + 240.7 = 673.4 mm → 546.8 kN, row 3 being the plate's end
+// row, 36.8 above the compression flange, without α (with α, 291.6 mm in the group and 564.3 kN).
+// F_t2,Rd = 403.6 − 265.6 = 138.1 kN (row alone 232.5), F_t3,Rd = 546.8 − 265.6 − 138.1 =
+// 143.2 kN (rows 2–3 375.7 − 138.1 = 237.6, alone 232.5); the column (flange m = 62.4 with
+// t_f 21.5, web, web panel 801.5 kN) and the beam flange (628.4 cm³·275/289.3 = 597.3 kN) carry
+// more. h_r = 294.65 − 40.7, − 135.7, − 245.7 = 253.95, 158.95, 48.95 mm:
+// M_j,Rd = 265.6·0.25395 + 138.1·0.15895 + 143.2·0.04895 = 96.40 kNm (with α for row 3 97.3).
+TEST(Row_Group_Joints, Flush_Plate_Row_Above_The_Compression_Flange_Is_An_End_Row) {
+  Batch_Run run;
+  Joint_Rec joint{};
+  Reset_Joint_Record(&joint);
+  joint.weld_verification = 0;
+  joint.stiffener_check = 0;
+  Joint_Geometry_Rec& g = joint.geometry;
+  g.kind = Joint_Kind_Beam_To_Column;
+  g.side = Joint_Side_Right;
+  g.auto_bolt_groups = 1;
+  g.auto_group_method = 2;
+  ASSERT_EQ(Set_Library_Profile(&g.column, Profile_Class_H, "HE340B"), 0);
+  joint.uniform_steel_grade = 0;
+  Set_Grade(&g.column.material, Grade_S275, g.column.t_fo);
+  joint.uniform_bolts = 1;
+  joint.bolts.size = Bolt_Size_M20;
+  joint.bolts.strength_class = Bolt_Class_10_9;
+  Check_Fastener_Rec(&joint.bolts, nullptr, 0);
+  for (Joint_Side_Rec& s : g.sides) {
+    End_Plate_Side(&s, "IPE300", 15.0, 250.0, 0.0, 0.0, 35.0, 40.7, 95.0, 6.0, 4.0);
+    Set_Grade(&s.end_plate.material, Grade_S355, 15.0);
+    Set_Grade(&s.beam.profile.material, Grade_S275, s.beam.profile.t_fo);
+    s.n_bolt_rows = 3;
+    s.pitch[1] = 110.0;
+  }
+  Free_Load_Set(&joint.load_set);
+  Alloc_Load_Set(&joint.load_set, 1, Load_Mode_Node);
+  Load_Case_Rec& lc = joint.load_set.node_cases[0];
+  std::snprintf(lc.name, sizeof lc.name, "%s", "LK 1");
+  lc.b[1] = -80.0e6;
+  lc.b[2] = 60.0e3;
+  Update_Steel_Grade_Thickness(&joint);
+  Check_Joint_Data(&joint.geometry, 0, nullptr, 0, 0);
+  const std::string list = Verify(&joint);
+  ASSERT_NE(joint.page_results, nullptr);
+  EXPECT_NEAR(joint.page_results[0].side[0].m_j_rd * 1e-6, 96.40, 0.05);
+  // The final row table (the last lines of each row).
+  const char* const rows[3] = {"Reihe 1: \xCEtF\xCE\\tr,Rd\xCEr = 265.6 kN", "Reihe 2: \xCEtF\xCE\\tr,Rd\xCEr = 138.1 kN",
+                               "Reihe 3: \xCEtF\xCE\\tr,Rd\xCEr = 143.2 kN"};
+  for (int r = 0; r < 3; ++r) {
+    const size_t last = list.rfind(std::string("Reihe ") + std::to_string(r + 1) + ": \xCEtF\xCE\\tr,Rd");
+    ASSERT_NE(last, std::string::npos) << r + 1;
+    EXPECT_EQ(list.compare(last, std::strlen(rows[r]), rows[r]), 0) << list.substr(last, 40);
+  }
+  EXPECT_NE(list.find("F\xCE\\ep,Rd,1-3\xCEr = 546.8"), std::string::npos) << list;
+  EXPECT_NE(list.find("Reihe neben dem Druckflansch"), std::string::npos);
   Free_Joint_Record(&joint);
 }
 
