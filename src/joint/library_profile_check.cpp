@@ -66,6 +66,11 @@ void Reload(Steel_Profile_Rec* profile, const char* member, FILE* list, int popu
 
 }  // namespace
 
+void Forget_Kept_Profile_Reload_Notes() {
+  Unprinted_Notes.clear();
+  Unshown_Notes.clear();
+}
+
 std::string Reload_Renamed_Library_Profiles(Joint_Geometry_Rec* g, FILE* list, int popups) {
   std::string notes;
   if (g == nullptr) return notes;

@@ -35,8 +35,7 @@ bool Qualifies(double u) { return u > 0.01 || u < -0.1; }
 // words: a bar would read as a utilisation.
 void Percent(const Table_Rec& t, double u, int font) {
   if (u < -0.1 || (Count_Refused_Inputs() > 0 && u <= 0.01)) {
-    Add_View_Text(t.area, t.dx + 400, t.y, u < -0.1 ? "Fehler (s. unten)" : "nicht nachgewiesen (s. unten)", font,
-                  UI_Red, 0);
+    Add_View_Text(t.area, t.dx + 400, t.y, u < -0.1 ? "Fehler" : "nicht nachgewiesen", font, UI_Red, 0);
     return;
   }
   if (u > -0.1) {

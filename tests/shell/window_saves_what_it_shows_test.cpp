@@ -69,6 +69,7 @@ struct Case {
   const char* edit;      // events after the start
   const char* said;      // a box the transcript must hold (UTF-8), or null
   std::function<void(const Joint_Rec&, const std::string& list)> saved;
+  const char* unsaid = nullptr;  // a text the transcript must not hold
 };
 
 // The session on a copy of the example, then -refresh of the saved input in a folder of its
@@ -90,6 +91,9 @@ void Edit_Save_And_Refresh(const Case& c) {
   const std::string transcript = session.Read("transcript");
   if (c.said != nullptr) {
     EXPECT_NE(transcript.find(c.said), std::string::npos) << transcript;
+  }
+  if (c.unsaid != nullptr) {
+    EXPECT_EQ(transcript.find(c.unsaid), std::string::npos) << transcript;
   }
   fs::copy_file(session.File(input), refresh.File(input));
   fs::copy_file(example / (std::string(c.position) + "_01.TXT"), refresh.File(std::string(c.position) + "_01.TXT"));
@@ -161,6 +165,27 @@ TEST(WindowSavesWhatItShows, OpeningTheColumnPageKeepsAParametrisedColumnsName) 
                  EXPECT_EQ(j.geometry.column.source, Profile_Source_Parametrised);
                  EXPECT_EQ(Trimmed(j.geometry.column.name), "I 500x300x9x7");
                }};
+  Edit_Save_And_Refresh(c);
+}
+
+// A linked member takes the whole profile at once: examples/splice_plates, HE400A typed for the
+// left beam while the right one is "= Träger links"; both beams are HE 400 A (h 390, b 300, t_w
+// 11, t_f 19, r 27 mm) and no box speaks of stored dimensions, since none were stored.
+TEST(WindowSavesWhatItShows, ALinkedBeamTakesTheTypedProfileWhole) {
+  const Case c{"splice_plates, HE400A", "splice_plates", "165", "P1", "tab 10001\nclick 250 527\nvalue HE400A\ntab 10005\n",
+               nullptr,
+               [](const Joint_Rec& j, const std::string&) {
+                 for (const Joint_Side_Rec& side : j.geometry.sides) {
+                   const Steel_Profile_Rec& p = side.beam.profile;
+                   EXPECT_EQ(Trimmed(p.name), "HE400A");
+                   EXPECT_DOUBLE_EQ(p.h, 390.0);
+                   EXPECT_DOUBLE_EQ(p.b_fo, 300.0);
+                   EXPECT_DOUBLE_EQ(p.t_w, 11.0);
+                   EXPECT_DOUBLE_EQ(p.t_fo, 19.0);
+                   EXPECT_NEAR(p.r, 27.0, 1e-5);
+                 }
+               },
+               "gespeicherten Abmessungen"};
   Edit_Save_And_Refresh(c);
 }
 
