@@ -172,13 +172,16 @@ int Check_Pattern(const Splice_Plate_Set_Rec* set, const Splice_Bolt_Pattern_Rec
   const int show = detail > 0 ? 1 : 0;
   const bool web = index == Splice_Set_Web;
   int found = 0;
-  found |= Check_Bolt_Spacing(&bolts, t_min, p.e2, p.n_r2 > 1 ? p.p2 : 0.0, 2, weathering, "vertikal:  ", list, 0,
+  // Across the force (direction 2: e2, p2 with its 2.4·d0); along it direction 1.
+  constexpr int across = 0, along = 1;
+  found |= Check_Bolt_Spacing(&bolts, t_min, p.e2, p.n_r2 > 1 ? p.p2 : 0.0, across, weathering, "vertikal:  ", list, 0,
                               show, 1);
-  found |= Check_Bolt_Spacing(&bolts, t_min, p.e22, web ? 0.0 : set->w2, 2, weathering, "vertikal:  ", list, 0, show, 1);
-  found |= Check_Bolt_Spacing(&bolts, t_min, p.e1, p.n_r1 > 1 ? p.p1 : 0.0, 1, weathering, "horizontal:", list, 0,
+  found |= Check_Bolt_Spacing(&bolts, t_min, p.e22, web ? 0.0 : set->w2, across, weathering, "vertikal:  ", list, 0, show,
+                              1);
+  found |= Check_Bolt_Spacing(&bolts, t_min, p.e1, p.n_r1 > 1 ? p.p1 : 0.0, along, weathering, "horizontal:", list, 0,
                               show, 1);
-  found |= Check_Bolt_Spacing(&bolts, t_min, 0.0, set->w1, 1, weathering, "horizontal:", list, 0, show, 1);
-  found |= Check_Bolt_Spacing(&bolts, t_min, p.e11, 0.0, 1, weathering, "horizontal:", list, 0, show, 1);
+  found |= Check_Bolt_Spacing(&bolts, t_min, 0.0, set->w1, along, weathering, "horizontal:", list, 0, show, 1);
+  found |= Check_Bolt_Spacing(&bolts, t_min, p.e11, 0.0, along, weathering, "horizontal:", list, 0, show, 1);
   auto advice = [list] {
     if (list == nullptr) return;
     Print_List_Text(list, "%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion "_cp, Line_Prefix);

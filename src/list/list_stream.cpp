@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
+#include <cctype>
 #include <cstring>
 #include <initializer_list>
 
@@ -344,14 +345,47 @@ bool Put_Records_Before_Text(List_Bytes& out) {
 
 }  // namespace
 
+namespace {
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// A value that rounds to zero is printed as zero: "-0.00" loses its sign (the engineer reads a
+// sign as a direction). A number starts after anything but a digit, a point or a letter; it
+// ends before anything but a digit or a point. A sign in a number padded to its width becomes a blank.
+size_t Drop_Negative_Zero_Signs(char* text, size_t length) {
+  size_t out = 0;
+  for (size_t i = 0; i < length; ++i) {
+    if (text[i] == '-' && i + 1 < length && Is_Digit(text[i + 1]) &&
+        (i == 0 || !(Is_Digit(text[i - 1]) || text[i - 1] == '.' || std::isalpha(static_cast<unsigned char>(text[i - 1]))))) {
+      size_t j = i + 1;
+      bool zero = true, point = false;
+      for (; j < length && (Is_Digit(text[j]) || (text[j] == '.' && !point)); ++j) {
+        if (text[j] == '.') point = true;
+        else if (text[j] != '0') zero = false;
+      }
+      const bool exponent = j < length && (text[j] == 'e' || text[j] == 'E');
+      if (zero && !exponent) {
+        // A number padded to its width keeps the width.
+        if (i >= 2 && text[i - 1] == ' ' && text[i - 2] == ' ') text[out++] = ' ';
+        continue;
+      }
+    }
+    text[out++] = text[i];
+  }
+  return out;
+}
+
+}  // namespace
+
 int Print_List_Text(FILE* stream, const char* format, ...) {
   if (stream == nullptr || format == nullptr) return -1;
   char text[1000];
   va_list args;
   va_start(args, format);
-  const int n = _vsnprintf(text, sizeof text, format, args);
+  int n = _vsnprintf(text, sizeof text, format, args);
   va_end(args);
   if (n < 0) return -1;  // also a text of 1000 characters or more: nothing is written
+  n = static_cast<int>(Drop_Negative_Zero_Signs(text, static_cast<size_t>(n)));
 
   auto& s = List_Stream_State;
   if (s.phase == List_Phase_New) Init_State_If_New();

@@ -136,6 +136,18 @@ TEST(SpliceChecks, BoltDistances) {
   EXPECT_EQ(result, 0) << list;
   EXPECT_NE(list.find("Maximale Rand- und Lochabstände sollten"_cp), std::string::npos) << list;
   EXPECT_EQ(list.find("Minimale Rand"), std::string::npos) << list;
+
+  // Across the force the web bolts keep p2 ≥ 2.4·d0 (EN 1993-1-8 Table 3.3): M20, d0 22,
+  // p2 = 50 mm > 2.2·22 = 48.4 but < 2.4·22 = 52.8 mm fails, named e2 and p2.
+  Init_Splice_Plate_Set(&set, Splice_Set_Web);
+  for (Splice_Bolt_Pattern_Rec* p : {&set.bolts_left, &set.bolts_right}) p->p2 = 50.0;
+  Check_Splice_Plate_Dimensions(&set, &left, &right, 0.0, 0.0, 10.0, Splice_Set_Web, nullptr, 0, 0, "");
+  list = Listed([&](FILE* l) { return Check_Splice_Bolt_Distances(&set, &left, &right, Splice_Set_Web, l, 0, 1); }, &result);
+  EXPECT_EQ(result, 1) << list;
+  EXPECT_NE(list.find("vertikal:   ╬tp╬\\2╬r = 50.0 mm"_cp), std::string::npos) << list;
+  EXPECT_NE(list.find("2.4╬/.╬rd╬\\0╬r = 52.8 mm"_cp), std::string::npos) << list;
+  EXPECT_NE(list.find("vertikal:   ╬te╬\\2╬r = 30.0 mm"_cp), std::string::npos) << list;
+  EXPECT_EQ(list.find("vertikal:   ╬te╬\\1╬r"_cp), std::string::npos) << list;
 }
 
 }  // namespace

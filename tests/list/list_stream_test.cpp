@@ -52,6 +52,34 @@ TEST_F(ListStreamTest, TextLinesStartWithOneBlank) {
   }
 }
 
+// A value that rounds to zero prints without a sign; real negatives, exponents, ranges and
+// words with a hyphen keep theirs.
+TEST_F(ListStreamTest, ValuesThatRoundToZeroLoseTheirSign) {
+  struct Case {
+    const char* format;
+    double value;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"N4 = -Nd = %.2lf kN", -0.001, "N4 = -Nd = 0.00 kN"},
+      {"(%.1lf)", -0.04, "(0.0)"},
+      {"%8.3lf|", -0.0, "   0.000|"},
+      {"M = %.2lf", -0.006, "M = -0.01"},
+      {"%.0lf", -0.4, "0"},
+      {"%.2e", -1e-9, "-1.00e-009"},
+      {"Gk 4-%.0lf", 0.0, "Gk 4-0"},
+      {"Zeile-%.1lf", -0.0, "Zeile-0.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    Reset_List_Stream_For_Test();
+    List_Capture capture;
+    Print_List_Text(capture.stream(), c.format, c.value);
+    EXPECT_EQ(capture.text(), std::string("\n#SHOWPARA\n0x0\n4\n-1\n ") + c.printed);
+    End_List_Paragraph(capture.stream());
+  }
+}
+
 TEST_F(ListStreamTest, SpaceBeforeFirstTextGoesIntoTheFormatRecord) {
   Add_List_Paragraph_Space(0.3);
   Print_List_Text(list.stream(), "a\n");
