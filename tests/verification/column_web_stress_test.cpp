@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "annex/nad_params.h"
 #include "batch_run.h"
+#include "elements/element_test_support.h"
 #include "example_joints.h"
 #include "foundation/code_page.h"
 #include "elements/material_record.h"
@@ -23,6 +25,12 @@ namespace {
 // statics signs) and the column below N_c, M_c (kN, kNm).
 struct Column_Web_Joint {
   Batch_Run run;
+  // The German annex (γM1 1.10), whatever an earlier test has read.
+  struct Annex {
+    NAD_EC3_Params_Rec saved = *Get_NAD_EC3_Params();
+    Annex() { element_test::Use_Annex(1); }
+    ~Annex() { *Get_NAD_EC3_Params() = saved; }
+  } annex;
   Joint_Rec joint{};
   std::string list;
 
