@@ -134,43 +134,60 @@ void Calc_Stiffener_Flag(const Joint_Geometry_Rec* g, int side, int n, Joint_Sid
   }
 }
 
+// The maximum longitudinal compressive stress in a web at its root radius (EN 1993-1-8
+// 6.2.6.2(2)): the axial stress plus the bending stress of whichever root the moment
+// compresses, so the sign of the moment in the side's frame does not matter.
+struct Root_Stress {
+  double axial, bending, W, z;
+};
+
+Root_Stress Calc_Root_Stress(double N, double M, double A, double I, double z) {
+  Root_Stress r{};
+  r.z = z;
+  r.W = std::fabs(z) > 0.001 ? I / z : 0.0;
+  r.axial = A > 0.001 ? N / A : 0.0;
+  r.bending = std::fabs(r.W) > 0.001 ? std::fabs(M / r.W) : 0.0;
+  return r;
+}
+
+// The printed line of σ_com,Ed: the formula with both terms.
+void Print_Root_Stress(FILE* list, const char* where, const Root_Stress& r, double sigma, const char* n,
+                       const char* a, const char* w) {
+  Print_List_Text(list, "%sLängsdruckspannung im %s %s%scom,Ed%s"_cp, Line_Prefix, where, Sym::Sigma, Sub, Reset);
+  Print_List_Text(list, " = N%s%s%s/A%s%s%s + |M%s%s%s|/W%s%s%s = %.2lf + %.2lf = %.2lf N/mm²\n"_cp, Sub, n, Reset, Sub, a,
+                  Reset, Sub, n, Reset, Sub, w, Reset, r.axial, r.bending, sigma);
+}
+
 void Calc_Column_Web_Stress(const Joint_Geometry_Rec* g, Joint_Side_Result_Rec* block, FILE* list, int detail) {
   const Steel_Profile_Rec& c = g->column;
-  const double z_w = c.d_w / 2.0;
-  const double W = z_w > 0.001 ? c.I_y / z_w : 0.0;
   const double N_c = block->column_forces[0], M_c = block->column_forces[1];
-  const double sigma = (c.A > 0.001 ? N_c / c.A : 0.0) + (W > 0.001 ? M_c / W : 0.0);
+  const Root_Stress r = Calc_Root_Stress(N_c, M_c, c.A, c.I_y, c.d_w / 2.0);
+  const double sigma = r.axial + r.bending;
   block->transfer.sigma_com_Ed_c = sigma > 0.001 ? sigma : 0.0;
   if (!list || detail < 1 || sigma <= 0.001) return;
-  Print_List_Text(list, "%sLängsdruckspannung im Stützensteg %s%scom,Ed%s"_cp, Line_Prefix, Sym::Sigma, Sub, Reset);
-  if (detail == 1) {
-    Print_List_Text(list, " = %.2lf N/mm²\n"_cp, sigma);
-    return;
-  }
-  Print_List_Text(list, " = N%sc%s/A%sc%s + M%sc%s/W%sw,c%s = %.2lf N/mm²\n"_cp, Sub, Reset, Sub, Reset, Sub, Reset, Sub, Reset, sigma);
+  Print_Root_Stress(list, "Stützensteg"_cp, r, sigma, "c", "c", "w,c");
+  if (detail < 2) return;
   Print_List_Text(list, "%s  N%sc%s = %.1lf kN,  A%sc%s = %.1lf cm²,  M%sc%s = %.1lf kNm,  W%sw,c%s = I%sy,c%s/z%sw,c%s = %.1lf cm³,  z%sw,c%s = %.1lf mm\n"_cp,
                   Line_Prefix, Sub, Reset, N_c * 0.001, Sub, Reset, c.A * 0.01, Sub, Reset, M_c * 1e-6, Sub, Reset, Sub,
-                  Reset, Sub, Reset, W * 0.001, Sub, Reset, z_w);
+                  Reset, Sub, Reset, r.W * 0.001, Sub, Reset, r.z);
 }
 
 void Calc_Beam_Web_Stress(Joint_Side_Result_Rec* block, FILE* list, int detail) {
   const Steel_Profile_Rec& p = block->beam_member.profile;
-  const double s = p.rolled ? p.r : 1.4142135623730951 * p.a_u;
-  const double z_w = p.h - p.t_fu - s - p.z_s;
-  const double W = std::fabs(z_w) > 0.001 ? p.I_y / z_w : 0.0;
   const double N = block->connection_forces_2[0], M = block->connection_forces_2[1];
-  const double sigma = (p.A > 0.001 ? N / p.A : 0.0) + (std::fabs(W) > 0.001 ? M / W : 0.0);
+  // The root the moment compresses: a positive moment the lower one, a negative the upper one.
+  const bool lower = M >= 0.0;
+  const double s = p.rolled ? p.r : 1.4142135623730951 * (lower ? p.a_u : p.a_o);
+  const double z_w = lower ? p.h - p.t_fu - s - p.z_s : p.z_s - p.t_fo - s;
+  const Root_Stress r = Calc_Root_Stress(N, M, p.A, p.I_y, z_w);
+  const double sigma = r.axial + r.bending;
   block->transfer.sigma_com_Ed_b = sigma > 0.001 ? sigma : 0.0;
   if (!list || detail < 1 || sigma <= 0.001) return;
-  Print_List_Text(list, "%sLängsdruckspannung im Trägersteg %s%scom,Ed%s"_cp, Line_Prefix, Sym::Sigma, Sub, Reset);
-  if (detail == 1) {
-    Print_List_Text(list, " = %.2lf N/mm²\n"_cp, sigma);
-    return;
-  }
-  Print_List_Text(list, " = N%sv,d%s/A%sb%s + M%sv,d%s/W%sw,b%s = %.2lf N/mm²\n"_cp, Sub, Reset, Sub, Reset, Sub, Reset, Sub, Reset, sigma);
+  Print_Root_Stress(list, "Trägersteg"_cp, r, sigma, "v,d", "b", "w,b");
+  if (detail < 2) return;
   Print_List_Text(list, "%s  N%sv,d%s = %.1lf kN,  A%sb%s = %.1lf cm²,  M%sv,d%s = %.1lf kNm,  W%sw,b%s = I%sy,b%s/z%sw,b%s = %.1lf cm³,  z%sw,b%s = %.1lf mm\n"_cp,
                   Line_Prefix, Sub, Reset, N * 0.001, Sub, Reset, p.A * 0.01, Sub, Reset, M * 1e-6, Sub, Reset, Sub, Reset,
-                  Sub, Reset, W * 0.001, Sub, Reset, z_w);
+                  Sub, Reset, r.W * 0.001, Sub, Reset, r.z);
 }
 
 void Calc_Section_Class(int n, Joint_Side_Result_Rec* block, double gamma_M0, FILE* list, int detail) {

@@ -20,16 +20,86 @@ const Steel_Profile_Rec* Column(const Component_Fill_Source* s) { return &s->joi
 const Steel_Profile_Rec* Beam(const Component_Fill_Source* s) { return Get_Model_Beam_Profile(s->block); }
 bool Bolted(const Component_Fill_Source* s) { return Side(s)->connection_kind > 0; }
 
-// The column stiffener at the loaded flange, when the transfer values let it count.
-int Fill_Column_Stiffener(const Component_Fill_Source* src, Plate_Rec* plate, double* d_st, double* c_st) {
+// Where a component takes the column's stiffeners: at the model's compression flange (the web
+// in compression), at its tension flange (the web in tension), at both (the web panel, whose
+// frame is as strong as its weaker plate), or the bolted column flange's lines.
+enum class Stiffener_Place { Compression, Tension, Panel, Flange_Lines };
+
+// The plate over the column's end at a frame corner or T-joint comes with its whole width;
+// as a stiffener of the web it counts one outstand on each side of the web.
+void Take_Head_Plate_As_Stiffener(const Joint_Geometry_Rec* g, Plate_Rec* plate) {
+  plate->b = std::max(0.0, (plate->b - g->column.t_w) / 2.0);
+}
+
+// The plate that stiffens the column web at the model's compression flange: on a model
+// mirrored for a negative moment that is the joint's upper flange, at a frame corner or T-joint
+// with a head plate the plate over the column's end.
+int Get_Compression_Flange_Stiffener(const Component_Fill_Source* src, Plate_Rec* plate, double* c) {
+  const Joint_Geometry_Rec* g = Geometry(src);
+  const bool mirrored = src->block->mirrored_forces != 0;
   int present = 0;
-  double c = 0, a_f = 0, a_w = 0;
+  double a_f = 0, a_w = 0;
+  if (g->kind == Joint_Kind_Frame_Corner && Bolted(src) && g->head_plate_present && !mirrored)
+    Get_Frame_Corner_Head_Plate(g, src->side, 1, &present, c, &a_f, &a_w, plate);
+  else
+    Get_Side_Web_Stiffener_Plate(g, src->side, mirrored ? 1 : 0, &present, c, &a_f, &a_w, plate);
+  // A welded frame corner's tension plate comes as one outstand already, a bolted joint's head
+  // plate with its whole width.
+  if (present && mirrored && g->head_plate_present) Take_Head_Plate_As_Stiffener(g, plate);
+  return present;
+}
+
+// The plate at the model's tension flange: at a frame corner's head the tension plate or the
+// head plate, else the column's stiffener pair.
+int Get_Tension_Flange_Stiffener(const Component_Fill_Source* src, Plate_Rec* plate, double* c) {
+  const Joint_Geometry_Rec* g = Geometry(src);
+  const bool mirrored = src->block->mirrored_forces != 0;
+  int present = 0;
+  double a_f = 0, a_w = 0;
+  Get_Frame_Corner_Head_Plate(g, src->side, mirrored ? 1 : 0, &present, c, &a_f, &a_w, plate);
+  const bool welded_corner = g->kind == Joint_Kind_Frame_Corner && g->sub_kind != 3 && !Bolted(src);
+  const bool head_plate = (welded_corner && (!mirrored || g->sub_kind != 1)) || (!mirrored && g->head_plate_present);
+  if (present && head_plate) Take_Head_Plate_As_Stiffener(g, plate);
+  return present;
+}
+
+// The column stiffener where the component acts, when the transfer values let it count, with
+// its own thickness and width.
+int Fill_Column_Stiffener(const Component_Fill_Source* src, Stiffener_Place place, Plate_Rec* plate, double* d_st,
+                          double* c_st) {
+  int present = 0;
+  double c = 0;
   if (src->block->transfer.column_stiffeners_effective) {
     const Joint_Geometry_Rec* g = Geometry(src);
-    if (g->kind == Joint_Kind_Frame_Corner && Bolted(src) && g->head_plate_present && !src->block->mirrored_forces)
-      Get_Frame_Corner_Head_Plate(g, src->side, 1, &present, &c, &a_f, &a_w, plate);
-    else
-      Get_Side_Web_Stiffener_Plate(g, src->side, 1, &present, &c, &a_f, &a_w, plate);
+    switch (place) {
+      case Stiffener_Place::Compression:
+        present = Get_Compression_Flange_Stiffener(src, plate, &c);
+        break;
+      case Stiffener_Place::Tension:
+        present = Get_Tension_Flange_Stiffener(src, plate, &c);
+        break;
+      case Stiffener_Place::Panel: {
+        Plate_Rec other;
+        double c_other = 0;
+        present = Get_Compression_Flange_Stiffener(src, plate, &c);
+        const int other_present = Get_Tension_Flange_Stiffener(src, &other, &c_other);
+        // The frame's plastic moment per plate: b·t²·f_y (both outstands, EN 1993-1-8 6.2.6.1(4)).
+        auto strength = [](const Plate_Rec& p) { return p.b * p.t * p.t * p.material.f_y; };
+        if (present && other_present && strength(other) < strength(*plate)) {
+          Copy_Plate_Rec(&other, plate);
+          c = c_other;
+        }
+        break;
+      }
+      case Stiffener_Place::Flange_Lines: {
+        double a_f = 0, a_w = 0;
+        if (g->kind == Joint_Kind_Frame_Corner && Bolted(src) && g->head_plate_present && !src->block->mirrored_forces)
+          Get_Frame_Corner_Head_Plate(g, src->side, 1, &present, &c, &a_f, &a_w, plate);
+        else
+          Get_Side_Web_Stiffener_Plate(g, src->side, 1, &present, &c, &a_f, &a_w, plate);
+        break;
+      }
+    }
   }
   if (!present) {
     Init_Plate_Rec(plate);
@@ -113,7 +183,7 @@ void Fill_Gk1_Rec(const Component_Fill_Source* src, Gk1_Rec* rec) {
   rec->b_fc = c->b_fu;
   rec->A_vc = c->A_vz;
   Copy_Material_Rec(&c->material, &rec->material);
-  rec->stiffeners = Fill_Column_Stiffener(src, &rec->stiffener, &rec->d_st, nullptr);
+  rec->stiffeners = Fill_Column_Stiffener(src, Stiffener_Place::Panel, &rec->stiffener, &rec->d_st, nullptr);
   rec->s_c = Calc_Profile_Root_Size(c);
   rec->n_s = Fill_Web_Plate(src, &rec->web_plate, &rec->a_s);
   if (rec->n_s && rec->a_s > 0.001 && rec->a_s < rec->web_plate.t - 0.001) rec->skip_plate_weld_check = 0;
@@ -158,7 +228,7 @@ void Fill_Gk2_Rec(const Component_Fill_Source* src, int upper, Gk2_Rec* rec) {
     // The dispersion through the plate is at least its thickness.
     rec->s_p = t_p + std::clamp(p, 0.0, t_p);
   }
-  rec->stiffeners = Fill_Column_Stiffener(src, &rec->stiffener, &rec->d_st, &rec->c_st);
+  rec->stiffeners = Fill_Column_Stiffener(src, Stiffener_Place::Compression, &rec->stiffener, &rec->d_st, &rec->c_st);
   rec->n_s = Fill_Web_Plate(src, &rec->web_plate, &rec->a_s);
 }
 
@@ -181,7 +251,7 @@ void Fill_Gk3_Rec(const Component_Fill_Source* src, double b_eff_t, Gk3_Rec* rec
   rec->a_b = b->model_welds[0].a;
   rec->dist_column_end = b->e1_model;
   rec->b_eff_t = Bolted(src) ? b_eff_t : 0.0;
-  rec->stiffeners = Fill_Column_Stiffener(src, &rec->stiffener, nullptr, nullptr);
+  rec->stiffeners = Fill_Column_Stiffener(src, Stiffener_Place::Tension, &rec->stiffener, nullptr, nullptr);
   rec->n_s = Fill_Web_Plate(src, &rec->web_plate, &rec->a_s);
   rec->b_eff_c = b->gk2.b_eff_c_wc;
 }
@@ -282,7 +352,7 @@ void Fill_Gk4_Rec(const Component_Fill_Source* src, int n_rows, Gk4_Rec* rec) {
                       b->first_row_distance;
     Plate_Rec stiffener;
     double d_st = 0;
-    if (Fill_Column_Stiffener(src, &stiffener, &d_st, nullptr)) {
+    if (Fill_Column_Stiffener(src, Stiffener_Place::Flange_Lines, &stiffener, &d_st, nullptr)) {
       rec->stiffeners = 1;
       Copy_Plate_Rec(&stiffener, &rec->stiffener);
       // The stiffener lines below the beam's top edge: the upper one, the inner ones at the

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "component_method/joint_lever_arm.h"
 #include "elements/element_test_support.h"
@@ -135,6 +136,10 @@ TEST(Beta_Web_Stresses, Web_Stresses_Class_And_Shear) {
   Calc_Beta_And_Web_Stresses(f.g.get(), 0, 2, f.results.get(), 0, 1.0, nullptr, 0);
   // σ = 500000/9726.44 + 50e6/(1.36723e8/98) = 51.41 + 35.84
   EXPECT_NEAR(f.Block().transfer.sigma_com_Ed_c, 87.25, 0.01);
+  // The moment the other way compresses the other root just as much.
+  f.Block().column_forces[1] = -50e6;
+  Calc_Beta_And_Web_Stresses(f.g.get(), 0, 2, f.results.get(), 0, 1.0, nullptr, 0);
+  EXPECT_NEAR(f.Block().transfer.sigma_com_Ed_c, 87.25, 0.01);
   f.Block().column_forces[0] = -500e3;
   f.Block().column_forces[1] = 0.0;
   List_Capture list;
@@ -148,6 +153,27 @@ TEST(Beta_Web_Stresses, Web_Stresses_Class_And_Shear) {
   Calc_Beta_And_Web_Stresses(f.g.get(), 0, 7, f.results.get(), 0, 1.0, nullptr, 0);
   EXPECT_EQ(f.Block().transfer.section_class, 1);
   EXPECT_NEAR(f.Block().transfer.V_Ed_MV, 98480.8, 0.1);
+}
+
+// The beam web under a haunch: welded I 400 × 200 × 8 × 12, throats a_o = 4 (upper), a_u = 6
+// (lower), A = 2·200·12 + 376·8 = 7808 mm², centroid at mid-depth, I_y = 2·(200·12³/12 +
+// 2400·194²) + 8·376³/12 = 2.16149e8 mm⁴; N_v,d = 200 kN: N/A = 25.61. M_v,d = +100 kNm compresses
+// the lower root, z = 200 − 12 − 6√2 = 179.51: 100e6·179.51/2.16149e8 = 83.05; −100 kNm the
+// upper root, z = 200 − 12 − 4√2 = 182.34: 84.36 N/mm².
+TEST(Beta_Web_Stresses, Beam_Web_Stress_At_The_Compressed_Root) {
+  Beta_Fixture f;
+  Steel_Profile_Rec& p = f.Block().beam_member.profile;
+  p = Welded_I(400.0, 12.0);
+  p.a_o = 4.0;
+  p.a_u = 6.0;
+  p.A = 7808.0;
+  p.I_y = 2.0 * (200.0 * 1728.0 / 12.0 + 2400.0 * 194.0 * 194.0) + 8.0 * 376.0 * 376.0 * 376.0 / 12.0;
+  f.Block().connection_forces_2[0] = 200e3;
+  for (const auto& [M, sigma] : {std::pair{100e6, 25.615 + 83.052}, std::pair{-100e6, 25.615 + 84.360}}) {
+    f.Block().connection_forces_2[1] = M;
+    Calc_Beta_And_Web_Stresses(f.g.get(), 0, 20, f.results.get(), 0, 1.0, nullptr, 0);
+    EXPECT_NEAR(f.Block().transfer.sigma_com_Ed_b, sigma, 0.01) << M;
+  }
 }
 
 }  // namespace

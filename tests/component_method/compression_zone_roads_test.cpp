@@ -191,4 +191,47 @@ TEST(Compression_Zone_Roads, Partial_Forces_Take_The_Column_Flange_As_Component_
   EXPECT_EQ(Occurrences(part, "Ausnutzung Teilschnittgrößen U╬\\Gk╬r = 0.663"_cp), 1);
 }
 
+
+// examples/stiffened P2 with the stiffener check off: the compression stiffeners at the beam's
+// lower flange (b_st = (300 − 7)/2 = 146.5 mm, full depth h_wc = 482 mm, d_st = 386.5 mm) count
+// in the column web in compression with their own thickness, not the tension plate's (13.5 ×
+// 180 over the column head, which gave 180·13.5·235/1.10 = 519.1 kN whatever t_st was).
+// 20 mm: c/t 7.3, I_st = 300³·20/12 = 4500 cm⁴ ≥ 1.5·(482·7)³/386.5² = 38.6 cm⁴, I_T/I_p =
+// 4·20²/(20² + 146.5²) = 0.073 ≥ 5.3·235/210 000; A_st = 300·20 = 6000 mm², i = 86.6 mm, λ̄ =
+// 482/(86.6·93.9) = 0.059, χ = 1: F_c,wc,Rd = 6000·235/1.10 = 1281.8 kN; the panel's 426.8 kN
+// governs, M_j,Rd = 426.8·0.3865 = 164.9 kNm.
+// 6 mm: c/t = 146.5/6 = 24.4 > 14ε, class 4, not effective; the unstiffened web b_eff,c,wc =
+// 13.5 + 2√2·7 + 5·(9 + 5.66) = 106.58 mm, λ̄_p = 0.932·√(106.58·470.69·235/(210 000·7²)) =
+// 0.998, ρ = (0.998 − 0.2)/0.998² = 0.801, ω = 1/√(1 + 1.3·(106.58·7/3374)²) = 0.970: F_c,wc,Rd =
+// 0.970·0.801·106.58·7·235/1.10 = 123.87 kN. Without effective stiffeners the 9 mm column flange
+// under the 13.5 mm beam flange bends as well (6.2.6.4.3 with 4.10): k = 9/13.5, b_eff,b,fc =
+// 7 + 2·5.66 + 7·0.667·9 = 60.3 mm < (235/360)·180 = 117.5 mm, so it must be stiffened (6.2.6.4.3(3))
+// and the compression zone has no resistance: the joint is not verified (by the web alone it
+// would be 123.87·0.3865 = 47.9 kNm, U = 95/47.9 = 1.98; the list said 164.9 kNm, U 0.576).
+TEST(Compression_Zone_Roads, Frame_Corner_Compression_Stiffeners_With_Their_Own_Plate) {
+  struct Case {
+    double t_st;
+    const char* web;  // the compression zone's line of component 2
+    double M_j_Rd;
+  };
+  const Case cases[] = {{20.0, "Gk 2: ╬tF╬\\Rd╬r = 426.8 kN < F╬\\c,w,Rd╬r = 1281.8 kN"_cp, 164.9},
+                        {6.0, "F╬\\c,w,Rd╬r = 123.9 kN ê F╬\\Rd╬r = 123.9 kN"_cp, 0.0}};
+  for (const Case& c : cases) {
+    const Road_Run run = Verify_Example("P2_01.INP", "154", [&](Joint_Rec& j) {
+      j.geometry.column_stiffener.t = c.t_st;
+      j.stiffener_check = 0;
+    });
+    ASSERT_TRUE(run.ok);
+    EXPECT_EQ(Occurrences(run.text, c.web), 2) << c.t_st;
+    for (int k = 0; k < 2; ++k) EXPECT_NEAR(run.m_j_rd[k][0] * 1e-6, c.M_j_Rd, 0.05) << c.t_st << " " << k;
+  }
+  // The 6 mm web itself, with the γM1 line governing.
+  const Road_Run thin = Verify_Example("P2_01.INP", "154", [](Joint_Rec& j) {
+    j.geometry.column_stiffener.t = 6.0;
+    j.stiffener_check = 0;
+  });
+  EXPECT_GE(Occurrences(thin.text, " = 123.87 kN (maßgebend)"_cp), 2);
+  EXPECT_GE(Occurrences(thin.text, "Tragfähigkeit nicht vorhanden"_cp), 2);
+}
+
 }  // namespace

@@ -518,14 +518,15 @@ TEST(ReferenceDeck, WeldedSpliceExampleAgreesWithTheHandCalculation) {
 // LK 1: N_b,t = 81/0.2893 = 279.99 kN against N_t,Rd = 0.9·106·15·360/1.25 = 412.13 kN → 0.679;
 // shear 0.5·1000·245/1.25·2 = 196.0 kN a row; bearing on the flange 233.45 kN (row 1); end-plate
 // bolts bear on the column flange 2·2.5·360·20·19/1.25 = 547.2 kN; the welded connection
-// M_j,Rd = 504.13·0.2893 = 145.8 kNm (column web in compression with γM1).
+// M_j,Rd = 510.4·0.2893 = 147.6 kNm (the beam flange in compression, 147.67/0.2893; the column
+// web there is held by the 12 mm stiffener pair, 3600·235/1.10 = 769.1 kN).
 TEST(ReferenceDeck, TensionPlateExampleAgreesWithTheHandCalculation) {
   const std::string text = Example_List("tension_plate", "JX_APPLICATION_NUMBER=154");
   ASSERT_FALSE(text.empty());
   const std::string r = "\xCEr = ";
   const size_t welded = text.find("\xCEHGesamt\xCEr", text.find("Zuglasche - Schwei\xE1verbindung"));
   ASSERT_NE(welded, std::string::npos) << text;
-  Expect_Hand_Value(Value_After(text, welded, "M\xCE\\j,Rd" + r), 145.8, 0.1, "M_j,Rd");
+  Expect_Hand_Value(Value_After(text, welded, "M\xCE\\j,Rd" + r), 147.6, 0.1, "M_j,Rd");
   const size_t bolted = text.find(". Zuglasche\xCEr", text.find("Zuglasche - Schraubenverbindungen"));
   ASSERT_NE(bolted, std::string::npos) << text;
   Expect_Hand_Value(Value_After(text, bolted, "N\xCE\\t,Rd\xCEr = min(N\xCE\\pl,Rd\xCEr, N\xCE\\u,Rd\xCEr) = "), 412.13, 0.01,
