@@ -135,7 +135,6 @@ struct Side_Names {
   const char* n_t;
   const char* intermediate;
   const char* orientation;
-  const char* row_bolts;
   const char* row_flags;
 };
 
@@ -156,7 +155,6 @@ const Side_Names Right_Names = {
     "Schraubenreihen am Trägerflansch rechts"_cp,
     "Zwischensteifen rechts",
     "Lage der Stegsteifen rechts",
-    "Schrauben der Reihe rechts",
     "Anordnung der Schrauben der Reihe rechts",
 };
 const Side_Names Left_Names = {
@@ -176,7 +174,6 @@ const Side_Names Left_Names = {
     "Schraubenreihen am Trägerflansch links"_cp,
     "Zwischensteifen links",
     "Lage der Stegsteifen links",
-    "Schrauben der Reihe links",
     "Anordnung der Schrauben der Reihe links",
 };
 
@@ -200,12 +197,9 @@ bool Side_In_Set(const Joint_Side_Rec& s, const Side_Names& n) {
       Range(n.orientation, s.stiffener_orientation, 0, 2),
   };
   if (!All_In_Set(fields)) return false;
-  // The rows' own counts and arrangements; the row count itself was checked as it was read.
+  // The rows' arrangements; the row count itself was checked as it was read.
   const int rows = s.n_bolt_rows >= 1 && s.n_bolt_rows <= Max_Bolt_Rows ? s.n_bolt_rows : 0;
   for (int i = 0; i < rows; ++i) {
-    if (s.bolts_per_row == 4 && s.connection_kind != Connection_Welded &&
-        !In_Set({n.row_bolts, s.row_bolts[i], 2, 4, true}))
-      return Refuse({n.row_bolts, s.row_bolts[i], 2, 4, true});
     if (!In_Set(Range(n.row_flags, s.row_flags[i], 0, 2))) return Refuse(Range(n.row_flags, s.row_flags[i], 0, 2));
   }
   return true;
