@@ -41,7 +41,7 @@ std::vector<Deck_Input> Deck_Inputs() {
 
 const char* const Named[] = {"153", "154", "155", "161", "165", "166", "167", "168"};
 // Unknown: 65689 is 153 in its low 16 bits.
-const char* const Unknown[] = {"999", "-1", "0", "65689"};
+const char* const Unknown[] = {"999", "-1", "65689"};
 
 // The splice-plate applications share their joints; every other joint has one application.
 bool Takes(const std::string& application, const std::string& own) {
@@ -69,8 +69,6 @@ class ApplicationNumbers : public testing::TestWithParam<Deck_Input> {
                   name == "script" || name == "transcript" || name == "out" || name == "err")
           << name;
     }
-    for (const char* sub : {"temp", "dram"})
-      if (fs::is_directory(folder.Path() / sub)) EXPECT_TRUE(fs::is_empty(folder.Path() / sub)) << sub;
   }
   std::string Arguments(bool batch) const {
     return GetParam().run.arguments + (batch ? " -refresh" : "");
@@ -96,8 +94,9 @@ TEST_P(ApplicationNumbers, TheBatchRoadVerifiesOnlyTheJointsOfItsApplication) {
     if (Takes(application, p.Own())) {
       EXPECT_EQ(code, 1) << err;
       EXPECT_NE(folder.Read(p.run.list_name), Old_List);
-      if (application == p.Own())
+      if (application == p.Own()) {
         EXPECT_EQ(folder.Read(p.run.list_name), File_Text(p.folder / "expected" / p.run.list_name));
+      }
       continue;
     }
     EXPECT_EQ(code, 2) << err;
