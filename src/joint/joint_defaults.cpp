@@ -453,10 +453,20 @@ int Joint_Application(const Joint_Geometry_Rec* geometry) {
   return 153;
 }
 
-bool Joint_Belongs_To_Application(const Joint_Geometry_Rec* geometry, int application) {
+bool Is_Known_Application(int application) {
+  for (int known : Known_Applications)
+    if (application == known) return true;
+  return false;
+}
+
+bool Joint_Belongs_To_Application(const Joint_Geometry_Rec* geometry, int application, int feature_level) {
+  if (!Is_Known_Application(application)) return false;
   if (geometry == nullptr) return true;
   if (Is_Splice_Plate_Application(application)) return Is_Splice_Plate_Joint(geometry);
   if (application == 161) return Separated_End_Plate_Splice(*geometry, 1);
   if (application == 154) return Joint_Application(geometry) == 154;
-  return Joint_Application(geometry) == 153;
+  if (application == 153) return Joint_Application(geometry) == 153;
+  // The applications without the frame functions keep only the right side and drop the
+  // options of the frame programs: they verify a one-sided joint that none of those saved.
+  return Joint_Application(geometry) == 153 && geometry->side == Joint_Side_Right && feature_level < 1;
 }

@@ -47,8 +47,16 @@ inline bool Is_Splice_Plate_Joint(const Joint_Geometry_Rec* geometry) {
 // frame corner or T-joint 154, an end-plate beam splice with a separation layer of the later
 // kind (2 and above) 161, every other joint 153.
 int Joint_Application(const Joint_Geometry_Rec* geometry);
+// The applications this program serves: 153 beam-to-column joints and beam splices, 154 frame
+// corners and T-joints, 161 end-plate splices with a thermal separation layer, 165 and 167
+// splice-plate joints, and 155, 166 and 168, which have no frame functions (no left side, none
+// of the frame programs' options).
+inline constexpr int Known_Applications[] = {153, 154, 155, 161, 165, 166, 167, 168};
+bool Is_Known_Application(int application);
 // Whether application verifies the joint as it is, rather than as a joint of another kind:
 // 165 and 167 splice-plate joints only; 154 frame corners and T-joints; 161 end-plate beam
-// splices with a separation layer; 153 and the others beam-to-column joints and beam splices
-// other than those of 165 and of the later separation layers of 161.
-bool Joint_Belongs_To_Application(const Joint_Geometry_Rec* geometry, int application);
+// splices with a separation layer; 153 beam-to-column joints and beam splices other than
+// those of 165 and of the later separation layers of 161; 155, 166 and 168 the joints of 153
+// that are right-sided and were saved without the frame functions (feature_level 0, the level
+// the file was written with). An unknown application verifies nothing.
+bool Joint_Belongs_To_Application(const Joint_Geometry_Rec* geometry, int application, int feature_level);

@@ -11,6 +11,7 @@
 #include "foundation/record_version.h"
 #include "foundation/refresh_mode.h"
 #include "foundation/string_helpers.h"
+#include "joint/coded_fields.h"
 #include "joint/file_tokens.h"
 #include "platform/kwq_identity.h"
 #include "platform/message_box.h"
@@ -230,9 +231,19 @@ int Read_Load_Set(FILE* file, Load_Set_Rec* set) {
   int head[2];
   if (!Read_Joint_Ints(file, head, 2)) return 1;
   if (head[1] > Max_Stored_Load_Cases) return 1;
-  Alloc_Load_Set(set, head[1], head[0]);
+  // The input mode decides which table counts: a mode without a table (3, or outside the
+  // modes) would verify no combination at all.
+  const int mode = head[0];
+  if (mode != Load_Mode_Face_Statics && (mode < Load_Mode_Face_EC3 || mode > Load_Mode_Plane_EC3)) {
+    Refuse_Coded_Value("Eingabeart der Schnittgrößen"_cp, mode, "0, 1, 2 und 4");
+    return 1;
+  }
+  Alloc_Load_Set(set, head[1], mode);
   if (version > 3 && !Read_Joint_Ints(file, &set->with_far_member, 1)) return 1;
   if (version > 5 && !Read_Joint_Ints(file, &set->unhaunched_axis, 1)) return 1;
+  if (!Coded_Value_In_Range("Schnittgrößenimport einschl. Kragarm / Stütze oben"_cp, set->with_far_member, 0, 1) ||
+      !Coded_Value_In_Range("Schnittgrößen bezogen auf die ungevoutete Trägerachse"_cp, set->unhaunched_axis, 0, 1))
+    return 1;
   if (!Variant_UA_UB_Flag) set->unhaunched_axis = 0;
   if (!Read_Full_Cases(file, set->face_cases, set->count)) return 1;
   if (!Read_Full_Cases(file, set->node_cases, set->count)) return 1;

@@ -9,6 +9,7 @@
 #include "foundation/program_globals.h"
 #include "foundation/record_version.h"
 #include "foundation/refresh_mode.h"
+#include "joint/coded_fields.h"
 #include "joint/file_tokens.h"
 #include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
@@ -130,8 +131,9 @@ int Walk(Ctx& c, FILE* file, const Entry (&table)[N]) {
 bool Valid_Rows(int rows) { return rows >= 1 && rows <= Max_Bolt_Rows; }
 
 // The pitches 1 … rows − 1 and a line feed (not checked).
-int Pitch_List(Ctx& c, FILE* file, int rows, double* pitch, int lowest_rows) {
-  if (rows < lowest_rows || rows > Max_Bolt_Rows) return 1;
+int Pitch_List(Ctx& c, FILE* file, int rows, double* pitch, int lowest_rows, const char* name) {
+  if (c.writing ? rows < lowest_rows || rows > Max_Bolt_Rows : !Coded_Value_In_Range(name, rows, lowest_rows, Max_Bolt_Rows))
+    return 1;
   for (int i = 0; i < rows - 1; ++i) {
     if (c.writing) {
       if (std::fprintf(file, " %lf", pitch[i]) < 0) return 1;
@@ -203,7 +205,7 @@ const Entry Side_One_Layout[] = {
     I(FI(S1(n_zo))), D(FD(S1(e_2))), D(FD(S1(e_o))), D(FD(S1(e_1_prime))),
     I(FI(S1(n_t))), D(FD(S1(e_t))), D(FD(S1(p_t))), I(FI(S1(backing_plate))), I(FI(S1(n_qo))), I(FI(S1(n_bolt_rows))),
     LF(),
-    B(+[](Ctx& c, FILE* f) { return Pitch_List(c, f, S1(n_bolt_rows), S1(pitch), 1); }),
+    B(+[](Ctx& c, FILE* f) { return Pitch_List(c, f, S1(n_bolt_rows), S1(pitch), 1, "Schraubenreihen links"); }),
     B(PLATE(S1(filler_plate))), B(FASTENER(S1(bolts))),
     B(WELD(S1(welds[0]))), B(WELD(S1(welds[1]))), B(WELD(S1(welds[2]))),
     I(FI(S1(thread_in_shear_plane))), I(FI(S1(n_zu))), I(FI(S1(friction_class))), I(FI(S1(full_penetration))),
@@ -256,9 +258,11 @@ int Import_Check(Ctx& c, FILE*) {
 }
 
 int Splice_Sets(Ctx& c, FILE* file) {
-  for (Splice_Plate_Set_Rec& set : c.g->splice_sets) {
+  for (int i = 0; i < 3; ++i) {
+    Splice_Plate_Set_Rec& set = c.g->splice_sets[i];
     const int failed = c.writing ? Write_Splice_Plate_Set(file, &set) : Read_Splice_Plate_Set(file, &set, c.dv);
     if (failed) return 1;
+    if (!c.writing && !Splice_Set_Coded_Fields_In_Set(set, i)) return 1;
   }
   return 0;
 }
@@ -295,7 +299,7 @@ const Entry Joint_Layout[] = {
     I(FI(S0(n_zo))), D(FD(S0(e_2))), D(FD(S0(e_o))), D(FD(S0(e_1_prime))), I(FI(G(check_bolt_spacings))),
     I(FI(S0(n_t))), D(FD(S0(e_t))), D(FD(S0(p_t))), I(FI(S0(backing_plate))), I(FI(S0(n_qo))), I(FI(S0(n_bolt_rows))),
     LF(),
-    B(+[](Ctx& c, FILE* f) { return Pitch_List(c, f, S0(n_bolt_rows), S0(pitch), 1); }),
+    B(+[](Ctx& c, FILE* f) { return Pitch_List(c, f, S0(n_bolt_rows), S0(pitch), 1, "Schraubenreihen rechts"); }),
     I(FI(S0(thread_in_shear_plane))), LF(),
     B(PLATE(S0(filler_plate))), B(FASTENER(S0(bolts))),
     B(WELD(S0(welds[0]))), B(WELD(S0(welds[1]))), B(WELD(S0(welds[2]))),
@@ -335,7 +339,8 @@ const Entry Joint_Layout[] = {
     I(FI(G(tension_plate)), Data_Gate, 44), I(FI(G(tension_plate_rows)), Data_Gate, 44),
     I(FI(G(tension_plate_thread_in_shear_plane)), Data_Gate, 44), D(FD(G(b_z)), Data_Gate, 44),
     D(FD(G(l_z)), Data_Gate, 44), D(FD(G(e_z2)), Data_Gate, 44), D(FD(G(e_z1)), Data_Gate, 44), LF(),
-    B(+[](Ctx& c, FILE* f) { return Pitch_List(c, f, G(tension_plate_rows), G(p_z), 0); }, Data_Gate, 44),
+    B(+[](Ctx& c, FILE* f) { return Pitch_List(c, f, G(tension_plate_rows), G(p_z), 0, "Schraubenreihen der Zuglasche"); },
+      Data_Gate, 44),
     B(FASTENER(G(tension_plate_bolts)), Data_Gate, 44),
     // Print options and the option block.
     B(+[](Ctx& c, FILE* f) {
@@ -597,40 +602,18 @@ int Read_Reduced_Layout(FILE* file, Joint_Rec* joint, int* values, int* count) {
   g.sub_kind = values[2];
   joint->further_settings = values[3];
   joint->separate_graphics_window = values[4];
-  if (g.kind < 0 || g.kind > 3 || g.side < 0 || g.side > 2) return -1;
+  if (!Coded_Value_In_Range("Art des Anschlusses", g.kind, Joint_Kind_Beam_To_Column, Joint_Kind_T_Joint) ||
+      !Coded_Value_In_Range("Anschlussseite", g.side, Joint_Side_Right, Joint_Side_Both))
+    return -1;
   return Read_Print_Options(file, &joint->print_options) == 0 ? 1 : -1;
 }
 
 // A joint of another application, when the caller reads the position's own input: it is not
 // adapted to the running one (which would verify it as a joint of another kind).
+int Read_Feature_Level = 0;
+
 bool Other_Application(const Ctx& c, bool own_only) {
-  return own_only && !Variant_Import_Flag && !Joint_Belongs_To_Application(c.g, Application());
-}
-
-std::string Refused_Value;
-
-// A choice the pages show by two switches holds 0, 1 or 2. Another value is neither shown
-// nor verified as read: the file is refused, naming the first such field, before anything
-// maps it to a choice.
-bool Choices_In_Range(const Joint_Geometry_Rec& g) {
-  struct Choice {
-    const char* name;
-    int value;
-  };
-  const Choice choices[] = {
-      {"Stegsteifen der Stütze"_cp, g.column_stiffeners},
-      {"Stegsteifen des Trägers rechts"_cp, g.sides[0].beam.beam_stiffeners},
-      {"Stegsteifen des Trägers links"_cp, g.sides[1].beam.beam_stiffeners},
-      {"thermische Trennschicht rechts", g.sides[0].n_separation_layers},
-      {"thermische Trennschicht links", g.sides[1].n_separation_layers},
-      {"Schraubenabstände überprüfen"_cp, g.check_bolt_spacings},
-  };
-  for (const Choice& choice : choices)
-    if (choice.value < 0 || choice.value > 2) {
-      Refused_Value = std::string(choice.name) + " = " + std::to_string(choice.value) + ", zulässig sind 0 bis 2"_cp;
-      return false;
-    }
-  return true;
+  return own_only && !Variant_Import_Flag && !Joint_Belongs_To_Application(c.g, Application(), c.feature_level);
 }
 
 int Read_Body(Ctx& c, FILE* file, int saved_graphics_window, bool own_only) {
@@ -655,8 +638,11 @@ int Read_Body(Ctx& c, FILE* file, int saved_graphics_window, bool own_only) {
     skip_header = 3;
   }
   if (Walk(c, file, Joint_Layout + skip_header, static_cast<int>(std::size(Joint_Layout)) - skip_header) != 0) return 1;
+  // A value outside its set is no joint of any application: it is refused by name before the
+  // joint's kind decides which application it belongs to, or anything maps it to a choice.
+  if (!Joint_Coded_Fields_In_Set(*joint)) return 1;
+  Read_Feature_Level = c.feature_level;
   if (Other_Application(c, own_only)) return Joint_File_Other_Application;
-  if (!Choices_In_Range(*c.g)) return 1;
   Migrate(c, saved_graphics_window);
   if (!Adapt_To_Variant(c)) return 0;
   return 0;
@@ -687,7 +673,8 @@ namespace {
 int Read_Joint(FILE* file, Joint_Rec* joint, bool own_only) {
   if (file == nullptr || joint == nullptr) return 1;
   const int saved_graphics_window = joint->separate_graphics_window;
-  Refused_Value.clear();
+  Forget_Refused_Coded_Value();
+  Read_Feature_Level = 0;
   Init_New_Joint_Record(joint);
   Ctx c{};
   c.j = joint;
@@ -705,4 +692,6 @@ int Read_Joint_File(FILE* file, Joint_Rec* joint) { return Read_Joint(file, join
 
 int Read_Own_Joint_File(FILE* file, Joint_Rec* joint) { return Read_Joint(file, joint, true); }
 
-const char* Joint_File_Refused_Value() { return Refused_Value.c_str(); }
+int Joint_File_Feature_Level() { return Read_Feature_Level; }
+
+const char* Joint_File_Refused_Value() { return Refused_Coded_Value().c_str(); }

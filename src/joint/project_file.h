@@ -23,10 +23,13 @@ int Read_Joint_File(FILE* file, Joint_Rec* joint);
 // (not migrated, not checked), so that the caller can say which application fits.
 inline constexpr int Joint_File_Other_Application = 3;
 int Read_Own_Joint_File(FILE* file, Joint_Rec* joint);
-// Why the last read ended with 1 where every number was read: a choice value that no page
-// can show and the verification does not know (the column's or a beam's stiffeners, a
-// separation layer, the bolt-spacing check outside 0 … 2), named with its value, e.g.
-// "Stegsteifen der Stütze = 3, zulässig sind 0 bis 2" in code page 850; empty otherwise.
+// The feature level the last file read was saved with: 1 from the frame programs (153, 154),
+// 0 from the others and from files older than the level.
+int Joint_File_Feature_Level();
+// Why the last read ended with 1 where every number was read: a coded field (a kind, side,
+// mode, flag or count of a fixed set) outside its set, named with its value and the values it
+// may take, e.g. "Stegsteifen der Stütze = 3, zulässig sind 0 bis 2" in code page 850; empty
+// otherwise.
 const char* Joint_File_Refused_Value();
 // 0, or 1 at the first failed write.
 int Write_Joint_File(FILE* file, const Joint_Rec* joint);

@@ -1,6 +1,7 @@
 #include "shell/interactive_start.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "foundation/code_page.h"
@@ -87,7 +88,10 @@ namespace {
 const char* Stored_Joint_Words(const Joint_Geometry_Rec& g) {
   if (Is_Splice_Plate_Joint(&g)) return "einen Laschenstoß"_cp;
   switch (g.kind) {
-    case Joint_Kind_Beam_To_Column: return "einen Träger-Stützenanschluss"_cp;
+    case Joint_Kind_Beam_To_Column:
+      if (g.side == Joint_Side_Left) return "einen linksseitigen Träger-Stützenanschluss"_cp;
+      if (g.side == Joint_Side_Both) return "einen beidseitigen Träger-Stützenanschluss"_cp;
+      return "einen Träger-Stützenanschluss"_cp;
     case Joint_Kind_Beam_Splice:
       return g.sides[0].n_separation_layers > 0 ? "einen Trägerstoß mit thermischer Trennschicht"_cp
                                                 : "einen Trägerstoß"_cp;
@@ -102,18 +106,30 @@ std::string Application_Words(int application) {
   const char* joints = nullptr;
   switch (application) {
     case 153: joints = "Träger-Stützenanschlüsse und Trägerstöße"_cp; break;
-    case 154: joints = "Rahmenecken und T-Anschlüsse"; break;
+    case 154: joints = "Rahmenecken und T-Anschlüsse"_cp; break;
     case 161: joints = "Biegestöße mit thermischer Trennschicht"_cp; break;
     case 165:
     case 167: joints = "Laschenstöße"_cp; break;
+    case 155:
+    case 166:
+    case 168: joints = "rechtsseitige Träger-Stützenanschlüsse und Trägerstöße ohne Rahmenfunktionen"_cp; break;
     default: break;
   }
   return "Anwendung " + std::to_string(application) + (joints != nullptr ? std::string(" (") + joints + ")" : "");
 }
 
-// In the window: the box says it, and the session ends as leaving without saving does.
-void Show_Other_Application(int application) {
-  const std::string text = Other_Application_Text(application);
+// "153, 154, … und 168".
+std::string Known_Application_List() {
+  std::string list;
+  const int count = static_cast<int>(std::size(Known_Applications));
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) list += i + 1 == count ? " und " : ", ";
+    list += std::to_string(Known_Applications[i]);
+  }
+  return list;
+}
+
+void Show_Lines(const std::string& text) {
   Init_Message();
   std::size_t from = 0;
   while (from <= text.size()) {
@@ -125,6 +141,9 @@ void Show_Other_Application(int application) {
   Draw_Message();
 }
 
+// In the window: the box says it, and the session ends as leaving without saving does.
+void Show_Other_Application(int application) { Show_Lines(Other_Application_Text(application)); }
+
 }  // namespace
 
 std::string Other_Application_Text(int application) {
@@ -132,10 +151,29 @@ std::string Other_Application_Text(int application) {
   const int fits = Joint_Application(&g);
   const char* input = Get_Component_File_Name(Project_File_Name);
   const std::string number = std::to_string(fits);
+  // A joint of the kinds the application verifies, saved by a frame program: its left side or
+  // the frame programs' options would be dropped.
+  const bool frame_level = Joint_Belongs_To_Application(&g, application, 0) &&
+                           !Joint_Belongs_To_Application(&g, application, Joint_File_Feature_Level());
   return std::string("Die Eingabedatei ") + (input != nullptr ? input : Project_File_Name) + " enthält "_cp +
          Stored_Joint_Words(g) + ", einen Anschluss der " + Application_Words(fits) + ";\ngestartet ist die " +
-         Application_Words(application) + ".\nDie Position wird nicht nachgewiesen: starten Sie sie als Anwendung " +
-         number + " (JX_APPLICATION_NUMBER=" + number + ").";
+         Application_Words(application) + "." +
+         (frame_level ? "\nDie Eingabedaten erfordern eine höhere Ausbaustufe des Programms."_cp : "") +
+         "\nDie Position wird nicht nachgewiesen: starten Sie sie als Anwendung " + number +
+         " (JX_APPLICATION_NUMBER=" + number + ").";
+}
+
+std::string Unknown_Application_Text(int application) {
+  return "Die Anwendung " + std::to_string(application) + " ist diesem Programm unbekannt;\nes kennt die Anwendungen " +
+         Known_Application_List() +
+         ".\nDie Position wird nicht nachgewiesen: starten Sie sie als eine dieser Anwendungen (JX_APPLICATION_NUMBER).";
+}
+
+int Refuse_Unknown_Application_In_Window(int application) {
+  Init_Grafik_Mode();
+  Init_Prop_Sheets();
+  Show_Lines(Unknown_Application_Text(application));
+  return 0;
 }
 
 int Run_Interactive_Start(int application) {
@@ -196,8 +234,9 @@ bool Open_Main_Sheet(int application, int* view_area_out, int* page_area_out) {
   Init_UI_Colours();
 
   Show_Start_Notice();
-  if (Read_Project_File() == Joint_File_Other_Application) {
-    Show_Other_Application(application);
+  const int read = Read_Project_File();
+  if (read == Joint_File_Other_Application || read == Project_File_Refused_Value) {
+    if (read == Joint_File_Other_Application) Show_Other_Application(application);
     *view_area_out = view_area;
     *page_area_out = page_area;
     return false;

@@ -8,13 +8,20 @@
 int Run_Interactive_Start(int application);
 // Its first half: graphics mode, the sheet with register, toolbar and page areas, the project
 // read; the pages' view area and escape area come back. False when the input holds a joint of
-// another application: the window has said so and which application fits, nothing was read
-// on, and the session ends without saving.
+// another application or a coded value outside its set: the window has said so (and which
+// application fits), nothing was read on, and the session ends without saving.
 bool Open_Main_Sheet(int application, int* view_area, int* page_area);
 // The words for a position whose input (the joint read into Joint_Master, not adapted) belongs
 // to another application than application: the joint, the application that fits and how it is
 // started (code page 850, one sentence a line).
 std::string Other_Application_Text(int application);
+// The words for a run started with an application number this program does not know: the
+// number, the numbers it knows and how a position is started (code page 850, one sentence a
+// line).
+std::string Unknown_Application_Text(int application);
+// The window for such a run: graphics mode, the box, nothing read; main's exit code (0, as
+// leaving without saving).
+int Refuse_Unknown_Application_In_Window(int application);
 // One drawing pass of the main sheet as the edit loop makes it: toolbar and register page.
 void Draw_Main_Sheet_Page(int page, int view_area, int page_area, int dx, int dy);
 

@@ -74,6 +74,14 @@ int Refuse_Other_Application(int application) {
   return 2;
 }
 
+int Refuse_Unknown_Application(int application) {
+  std::string line = Unknown_Application_Text(application);
+  for (char& c : line)
+    if (c == '\n') c = ' ';
+  std::fprintf(stderr, "%s\n", Cp850_To_Utf8("jxec3: " + line).c_str());
+  return 2;
+}
+
 // The batch road: read, verify into the list, and the temporary files removed on every exit.
 // A stop for want of memory anywhere on it leaves no list that looks like this run's.
 int Run_Batch_Road(int application) {
@@ -151,6 +159,16 @@ int Run_Program(int argc, char** argv) {
   const char* data = std::getenv("DATA");
   if (data == nullptr) return 0;
   Copy_Field(Data_Dir, sizeof Data_Dir, data);
+
+  // A number this program does not know has no joints of its own: nothing is read, verified or
+  // touched, and the run names the numbers it knows. The number is taken as the environment
+  // gave it, so that no other number passes as one of them.
+  if (const int given = CurOb_Application_Number(); !Is_Known_Application(given)) {
+    if (Refresh_Mode) return Refuse_Unknown_Application(given);
+    Init_Environment_IO();
+    Init_RFont();
+    return Refuse_Unknown_Application_In_Window(given);
+  }
 
   // A run stopped by SIGTERM or SIGINT takes its unpublished files away; those of a run of this
   // position, or of the user folder's annexes, that was killed outright go now.

@@ -91,6 +91,15 @@ void Show_Read_Failure_Box(bool joint_kept = false, const std::string& kept = ""
 
 // Saving the defaults would write over the input that could not be read: a copy of it is kept
 // beside it first ("_NN.INP.bak"). The name shown, or "" when no copy could be made.
+void Show_Refused_Value_Box(const std::string& refused) {
+  Init_Message();
+  Set_Message_Title("Lesefehler");
+  Fill_Message("Die Daten können nicht gelesen werden!"_cp);
+  Fill_Message(("Unzulässiger Wert: "_cp + refused).c_str());
+  Fill_Message("Die Position wird nicht bearbeitet; die Eingabedatei bleibt unverändert."_cp);
+  Draw_Message();
+}
+
 std::string Keep_Unreadable_Input(const std::string& input) {
   const std::string kept = std::string(Project_File_Name) + ".bak";
   const std::string path = Component_Path(kept);
@@ -307,6 +316,13 @@ int Read_Project_File_Body() {
   if (result == Joint_File_Other_Application) {
     std::fclose(file);
     return result;
+  }
+  // A value no page can show is neither shown as some other joint nor saved over the input as
+  // the standard one: the window says which and ends before anything is backed up or written.
+  if (result == 1 && !Refresh_Mode && Joint_File_Refused_Value()[0] != '\0') {
+    std::fclose(file);
+    Show_Refused_Value_Box(Joint_File_Refused_Value());
+    return Project_File_Refused_Value;
   }
   // A negative version marks a position without a stored joint; the batch road, which must
   // verify what the file holds, takes it as a file it cannot read.

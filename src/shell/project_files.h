@@ -13,7 +13,10 @@ extern char Graphics_Window_Title[256];
 // the batch road an input file that exists but cannot be read gives 2 (an error line has gone
 // to standard error and the old list has been taken away, so that none looks current). A
 // joint of another application gives Joint_File_Other_Application, nothing else done
-// (Other_Application_Text says which application fits).
+// (Other_Application_Text says which application fits). In the window an input with a coded
+// value outside its set gives Project_File_Refused_Value: a box has named it, nothing else
+// done.
+inline constexpr int Project_File_Refused_Value = 4;
 int Read_Project_File();
 // Puts the backup of the import information in its place, or deletes the import information
 // when there was none at start-up; when no backup could be made it stays as it is.

@@ -253,7 +253,7 @@ int Verify_Bolts(const Flange_Inputs& in) {
     Set_List_Left_Indent(Get_List_Left_Indent() + 0.3);
   }
   const double F_v_Rd = Calc_Splice_Bolt_Shear_Resistance(
-      b, set.has_inner_plates + 1, (set.outer_plate.l - in.g->splice_gap) / 2 - (b.e1 + b.e11), Shear_Filler(set, in.side),
+      b, set.has_inner_plates ? 2 : 1, (set.outer_plate.l - in.g->splice_gap) / 2 - (b.e1 + b.e11), Shear_Filler(set, in.side),
       in.gamma_M2, in.gamma_M3, list, detail, in.sketches, in.additional_info);
   if (shear_heading) Set_List_Left_Indent(Get_List_Left_Indent() - 0.3);
   if (F_v_Rd <= 0.001) {
@@ -288,7 +288,7 @@ int Verify_Bolts(const Flange_Inputs& in) {
     if (which == 0) {  // the beam flange, between the plates
       bearing.plate.t = in.t_f;
       bearing.plate.material = beam.material;
-      bearing.m = set.has_inner_plates + 1;
+      bearing.m = set.has_inner_plates ? 2 : 1;
       bearing.t_p = Shear_Filler(set, in.side);
       bearing.e1 = innermost ? b.e11 : 0.0;
       bearing.e2 = first_row ? (in.b_f - set.outer_plate.b) / 2 + b.e2 : 0.0;

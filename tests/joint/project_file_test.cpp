@@ -160,7 +160,7 @@ TEST_F(ProjectFileTest, EveryFieldOfASideAndTheOptionsComesBack) {
   Alloc_Load_Set(&joint.load_set, 2, 1);
   joint.load_set.node_cases[1].b[1] = -90e6;
   const std::string text = Written(joint);
-  ASSERT_EQ(Read_From(text, &back), 0);
+  ASSERT_EQ(Read_From(text, &back), 0) << Joint_File_Refused_Value();
   const Joint_Side_Rec& r1 = back.geometry.sides[1];
   EXPECT_EQ(back.geometry.side, 2);
   EXPECT_EQ(back.geometry.top_edge_offset, 12.5);

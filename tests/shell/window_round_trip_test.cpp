@@ -244,8 +244,8 @@ void Copy_Position(const fs::path& folder, const std::string& input) {
 // as their nearest choice on a save without a change, or the data check evened it out, so that
 // the window and the batch road verified different joints. Now the file is refused as it is
 // read, on both roads, naming the field and the value: the batch road writes no list, the
-// window says so and starts from the standard joint, and the input stays as it was (with its
-// copy beside it).
+// window says so and ends before anything is shown or saved (a session started from the
+// standard joint could save that over the input), and the input stays as it was.
 TEST(WindowRefusedChoice, AValueNoPageCanShowIsRefusedOnBothRoads) {
   const std::string example = File_Text(fs::path(JX_SOURCE_DIR) / "examples/position/P1_01.INP");
   const struct {
@@ -277,7 +277,8 @@ TEST(WindowRefusedChoice, AValueNoPageCanShowIsRefusedOnBothRoads) {
               std::string::npos)
         << transcript;
     EXPECT_EQ(File_Text(window / "P1_01.INP"), input);
-    EXPECT_EQ(File_Text(window / "P1_01.INP.bak"), input);
+    EXPECT_FALSE(fs::exists(window / "P1_01.INP.bak"));
+    EXPECT_FALSE(fs::exists(window / "P1_01.OLI"));
   }
 }
 

@@ -1,0 +1,267 @@
+#include "joint/coded_fields.h"
+
+#include "foundation/code_page.h"
+
+namespace {
+
+std::string Refused;
+
+// One coded field: its name as the pages and the list call it, its value and its set
+// (low … high, or only the two values low and high).
+struct Coded {
+  const char* name;
+  int value;
+  int low, high;
+  bool pair;  // only low and high, nothing between
+};
+
+Coded Flag(const char* name, int value) { return {name, value, 0, 1, false}; }
+Coded Range(const char* name, int value, int low, int high) { return {name, value, low, high, false}; }
+
+bool In_Set(const Coded& c) {
+  if (c.pair) return c.value == c.low || c.value == c.high;
+  return c.value >= c.low && c.value <= c.high;
+}
+
+bool Refuse(const Coded& c) {
+  const char* between = c.pair || c.high == c.low + 1 ? " und " : " bis ";
+  const std::string allowed = std::to_string(c.low) + between + std::to_string(c.high);
+  return Refuse_Coded_Value(c.name, c.value, allowed.c_str());
+}
+
+template <int N>
+bool All_In_Set(const Coded (&fields)[N]) {
+  for (const Coded& c : fields)
+    if (!In_Set(c)) return Refuse(c);
+  return true;
+}
+
+bool Options_In_Set(const Joint_Rec& j) {
+  const Coded fields[] = {
+      Flag("Nachweise führen"_cp, j.run_checks),
+      Flag("einheitliche Stahlsorte", j.uniform_steel_grade),
+      Flag("einheitliche Schrauben", j.uniform_bolts),
+      Flag("weitere Einstellungen", j.further_settings),
+      Range("Nachweisverfahren", j.plastic_method, 0, 1),
+      Range("Lastaufteilung", j.load_distribution, 0, 1),
+      Flag("Querschnittstragfähigkeit im Anschnitt"_cp, j.cut_section_resistance),
+      Flag("Komponentenmethode nach Eurocode 3", j.use_component_method),
+      Flag("Schweißnähte (Nachweis über den Linienquerschnitt)"_cp, j.weld_verification),
+      Flag("einschl. Querkraft", j.include_shear),
+      Flag("Grundkomponenten mit Teilschnittgrößen"_cp, j.use_partial_forces_method),
+      Flag("Rotationssteifigkeit", j.rotational_stiffness),
+      Flag("Zusatznachweise", j.check_haunch_beam_connection),
+      Flag("Stegsteifen (Rippen)", j.stiffener_check),
+      Flag("Beulnachweis", j.plate_buckling),
+      Range("Verfahren des Beulnachweises", j.buckling_method, 0, 1),
+      Flag("elastischer Schubfeldnachweis", j.elastic_shear_panel_check),
+      Flag("Stützenstegfeld"_cp, j.web_panel_check),
+      Flag("einschl. Stütze"_cp, j.include_column),
+      Range("Verfahren des Schweißnahtnachweises"_cp, j.weld_method, 0, 1),
+      Flag("Umlenkkräfte vernachlässigen"_cp, j.neglect_deflection_forces),
+      Range("Berechnungsumfang", j.component_scope, 0, 2),
+      Flag("Gleichgewicht", j.equilibrium),
+      Flag("Gleichgewichtskontrolle", j.equilibrium_check),
+      Flag("Bildschirmgrafik im separaten Fenster", j.separate_graphics_window),
+  };
+  return All_In_Set(fields);
+}
+
+bool Geometry_In_Set(const Joint_Geometry_Rec& g) {
+  // The six choices that the pages show by two switches keep the names they were refused
+  // with before.
+  const Coded fields[] = {
+      Range("Art des Anschlusses", g.kind, Joint_Kind_Beam_To_Column, Joint_Kind_T_Joint),
+      Range("Anschlussseite", g.side, Joint_Side_Right, Joint_Side_Both),
+      Range("Variante", g.sub_kind, 1, 3),
+      Range("Stegbleche der Stütze"_cp, g.n_web_plates, 0, 2),
+      Range("Stegsteifen der Stütze"_cp, g.column_stiffeners, 0, 2),
+      Flag("Stegsteifen in Höhe aller Flansche"_cp, g.stiffeners_at_all_flanges),
+      Flag("Kopfplatte statisch wirksam", g.head_plate_present),
+      Flag("Zuglasche", g.tension_plate),
+      Flag("Zuglasche: Gewinde in der Scherfuge", g.tension_plate_thread_in_shear_plane),
+      Flag("alle Schraubenreihen einzeln betrachten", g.rows_individually),
+      Flag("Zug-Schrauben aus elast. Spannungsverteilung", g.elastic_bolt_forces),
+      Flag("Schraubengruppen automatisch bilden", g.auto_bolt_groups),
+      Flag("Träger mittig bzgl. der Systemlinie"_cp, g.beams_centred),
+      Range("Lage der Steglaschen", g.web_splice_position_mode, 0, 2),
+      Flag("Druckkraftübertragung über Kontakt"_cp, g.contact_in_compression),
+      Range("Schraubenabstände überprüfen"_cp, g.check_bolt_spacings, 0, 2),
+      Flag("Schweißnähte überprüfen"_cp, g.check_welds),
+      Range("Verfahren für 4 Schrauben je Reihe"_cp, g.four_bolt_method, 0, 2),
+      Flag("Schraubentragfähigkeit beschränken"_cp, g.limit_bolt_resistance),
+      Flag("Biegung des Winkelschenkels berücksichtigen"_cp, g.cleat_leg_bending),
+      Flag("Kontrolle der Abmessungen", g.dimension_check),
+      Flag("T-Stummel: Schweißnähte berücksichtigen"_cp, g.t_stub_welds),
+      Flag("T-Stummel: alternatives Verfahren", g.t_stub_alternative),
+      Flag("T-Stummel: auf korrespondierende Reihe prüfen"_cp, g.corresponding_row_check),
+      Range("Schraubengruppen bezogen auf Reihe 1", g.auto_group_method, 0, 2),
+      Flag("vereinfachte Berechnung der Querkrafttragfähigkeit"_cp, g.simplified_shear),
+      Flag("MNV-Interaktion nach Cerfontaine", g.use_mnv_interaction),
+      Flag("Blockversagen nicht untersuchen", g.no_block_tearing),
+      Flag("Schubnachweis des Stützenflanschs / Stirnblechs"_cp, g.plate_shear_resistances),
+  };
+  return All_In_Set(fields);
+}
+
+bool Beam_In_Set(const Beam_Member_Rec& b, bool right) {
+  const Coded fields[] = {
+      Range(right ? "Stegsteifen des Trägers rechts"_cp : "Stegsteifen des Trägers links"_cp, b.beam_stiffeners, 0, 2),
+      Range(right ? "Stegbleche des Trägers rechts"_cp : "Stegbleche des Trägers links"_cp, b.n_beam_web_plates, 0, 2),
+      Flag(right ? "Stirnblech im Träger rechts"_cp : "Stirnblech im Träger links"_cp, b.end_plate_splice),
+      Flag(right ? "Voute aus Walzprofil rechts" : "Voute aus Walzprofil links", b.haunch_rolled),
+      Flag(right ? "Voute beidseitig am Träger angeschlossen rechts"_cp
+                 : "Voute beidseitig am Träger angeschlossen links"_cp,
+           b.haunch_both_sides),
+  };
+  return All_In_Set(fields);
+}
+
+// The side's names end with its place: "Verbindungsart rechts".
+struct Side_Names {
+  const char* connection;
+  const char* thread;
+  const char* friction;
+  const char* backing;
+  const char* layer;
+  const char* preload;
+  const char* rib;
+  const char* butt;
+  const char* per_row;
+  const char* n_zo;
+  const char* n_zu;
+  const char* n_qo;
+  const char* n_qu;
+  const char* n_t;
+  const char* intermediate;
+  const char* orientation;
+  const char* row_flags;
+};
+
+const Side_Names Right_Names = {
+    "Verbindungsart rechts",
+    "Gewinde in der Scherfuge rechts",
+    "Reibflächenklasse rechts"_cp,
+    "Futterblech (Flanschverstärkung) rechts"_cp,
+    "thermische Trennschicht rechts",
+    "Schraubenkräfte aus Vorspannung rechts"_cp,
+    "Dreieckrippe rechts",
+    "Stumpfnaht rechts",
+    "Schrauben je Reihe rechts",
+    "Zugreihen oben rechts",
+    "Zugreihen unten rechts",
+    "Schubreihen oben rechts",
+    "Schubreihen unten rechts",
+    "Schraubenreihen am Trägerflansch rechts"_cp,
+    "Zwischensteifen rechts",
+    "Lage der Stegsteifen rechts",
+    "Anordnung der Schrauben der Reihe rechts",
+};
+const Side_Names Left_Names = {
+    "Verbindungsart links",
+    "Gewinde in der Scherfuge links",
+    "Reibflächenklasse links"_cp,
+    "Futterblech (Flanschverstärkung) links"_cp,
+    "thermische Trennschicht links",
+    "Schraubenkräfte aus Vorspannung links"_cp,
+    "Dreieckrippe links",
+    "Stumpfnaht links",
+    "Schrauben je Reihe links",
+    "Zugreihen oben links",
+    "Zugreihen unten links",
+    "Schubreihen oben links",
+    "Schubreihen unten links",
+    "Schraubenreihen am Trägerflansch links"_cp,
+    "Zwischensteifen links",
+    "Lage der Stegsteifen links",
+    "Anordnung der Schrauben der Reihe links",
+};
+
+bool Side_In_Set(const Joint_Side_Rec& s, const Side_Names& n) {
+  const Coded fields[] = {
+      Range(n.connection, s.connection_kind, Connection_Welded, Connection_Splice_Plates),
+      Flag(n.thread, s.thread_in_shear_plane),
+      Range(n.friction, s.friction_class, 0, 3),
+      Flag(n.backing, s.backing_plate),
+      Range(n.layer, s.n_separation_layers, 0, 2),
+      Flag(n.preload, s.preload_bolt_forces),
+      Flag(n.rib, s.triangular_rib),
+      Range(n.butt, s.full_penetration, 0, 2),
+      {n.per_row, s.bolts_per_row, 2, 4, true},
+      Range(n.n_zo, s.n_zo, 0, Max_Bolt_Rows),
+      Range(n.n_zu, s.n_zu, 0, Max_Bolt_Rows),
+      Range(n.n_qo, s.n_qo, 0, Max_Bolt_Rows),
+      Range(n.n_qu, s.n_qu, 0, Max_Bolt_Rows),
+      Range(n.n_t, s.n_t, 0, Max_Bolt_Rows),
+      Flag(n.intermediate, s.n_intermediate_stiffeners),
+      Range(n.orientation, s.stiffener_orientation, 0, 2),
+  };
+  if (!All_In_Set(fields)) return false;
+  // The rows' arrangements; the row count itself was checked as it was read.
+  const int rows = s.n_bolt_rows >= 1 && s.n_bolt_rows <= Max_Bolt_Rows ? s.n_bolt_rows : 0;
+  for (int i = 0; i < rows; ++i) {
+    if (!In_Set(Range(n.row_flags, s.row_flags[i], 0, 2))) return Refuse(Range(n.row_flags, s.row_flags[i], 0, 2));
+  }
+  return true;
+}
+
+// The splice-plate sets' names begin with their place: "Gurtlasche oben: Innenlasche".
+constexpr const char* Set_Names[3][7] = {
+    {"Gurtlasche oben: Laschen vorhanden", "Gurtlasche oben: Innenlasche", "Gurtlasche oben: Kanten gefast",
+     "Gurtlasche oben: Schrauben links hintereinander", "Gurtlasche oben: Schraubenreihen links",
+     "Gurtlasche oben: Schrauben rechts hintereinander", "Gurtlasche oben: Schraubenreihen rechts"},
+    {"Steglasche: Laschen vorhanden", "Steglasche: Innenlasche", "Steglasche: Kanten gefast",
+     "Steglasche: Schrauben links hintereinander", "Steglasche: Schraubenreihen links",
+     "Steglasche: Schrauben rechts hintereinander", "Steglasche: Schraubenreihen rechts"},
+    {"Gurtlasche unten: Laschen vorhanden", "Gurtlasche unten: Innenlasche", "Gurtlasche unten: Kanten gefast",
+     "Gurtlasche unten: Schrauben links hintereinander", "Gurtlasche unten: Schraubenreihen links",
+     "Gurtlasche unten: Schrauben rechts hintereinander", "Gurtlasche unten: Schraubenreihen rechts"},
+};
+constexpr const char* Set_Thread_Names[3][2] = {
+    {"Gurtlasche oben: Gewinde in der Scherfuge links", "Gurtlasche oben: Gewinde in der Scherfuge rechts"},
+    {"Steglasche: Gewinde in der Scherfuge links", "Steglasche: Gewinde in der Scherfuge rechts"},
+    {"Gurtlasche unten: Gewinde in der Scherfuge links", "Gurtlasche unten: Gewinde in der Scherfuge rechts"},
+};
+
+// As many bolts in one line as the splice-plate page takes.
+constexpr int Max_Splice_Bolts_In_Line = 1000;
+
+}  // namespace
+
+bool Splice_Set_Coded_Fields_In_Set(const Splice_Plate_Set_Rec& set, int index) {
+  if (index < 0 || index > 2) return true;
+  const char* const* n = Set_Names[index];
+  const Coded fields[] = {
+      Flag(n[0], set.has_plates),
+      Flag(n[1], set.has_inner_plates),
+      Flag(n[2], set.edges_chamfered),
+      Range(n[3], set.bolts_left.n_r1, 0, Max_Splice_Bolts_In_Line),
+      Range(n[4], set.bolts_left.n_r2, 0, Max_Splice_Bolts_In_Line),
+      Flag(Set_Thread_Names[index][0], set.bolts_left.thread_in_shear_plane),
+      Range(n[5], set.bolts_right.n_r1, 0, Max_Splice_Bolts_In_Line),
+      Range(n[6], set.bolts_right.n_r2, 0, Max_Splice_Bolts_In_Line),
+      Flag(Set_Thread_Names[index][1], set.bolts_right.thread_in_shear_plane),
+  };
+  return All_In_Set(fields);
+}
+
+bool Refuse_Coded_Value(const char* name, int value, const char* allowed) {
+  if (Refused.empty()) Refused = std::string(name) + " = " + std::to_string(value) + ", zulässig sind "_cp + allowed;
+  return false;
+}
+
+bool Coded_Value_In_Range(const char* name, int value, int low, int high) {
+  const Coded c = Range(name, value, low, high);
+  return In_Set(c) || Refuse(c);
+}
+
+const std::string& Refused_Coded_Value() { return Refused; }
+
+void Forget_Refused_Coded_Value() { Refused.clear(); }
+
+bool Joint_Coded_Fields_In_Set(const Joint_Rec& joint) {
+  const Joint_Geometry_Rec& g = joint.geometry;
+  return Options_In_Set(joint) && Geometry_In_Set(g) && Beam_In_Set(g.sides[0].beam, true) &&
+         Beam_In_Set(g.sides[1].beam, false) && Side_In_Set(g.sides[0], Right_Names) &&
+         Side_In_Set(g.sides[1], Left_Names);
+}
