@@ -478,6 +478,10 @@ int Edit_Prop_Sheet() {
         int button = 0;
         if (sh != nullptr && key == KEY_ENTER) button = sh->ok_button;
         if (sh != nullptr && key == KEY_ESC) button = sh->break_button;
+        if (sh != nullptr && key == KEY_ESC && sh->break_code != 0) {
+          getkey();
+          return sh->break_code;
+        }
         if (const Element* b = Find_Element(button); b != nullptr && b->active) {
           getkey();
           return b->code;
