@@ -28,14 +28,18 @@ cairo_t* Measure() {
   return cr;
 }
 
-int Measured(const std::string& text, int font) {
+struct Ink {
+  int width = 0, above = 0;
+};
+
+Ink Measured(const std::string& text, int font) {
   int cw = 7;
   Font_Metrics(font, &cw, nullptr);
   cairo_t* cr = Measure();
   cairo_set_font_size(cr, cw / 0.6);
   const std::size_t n = text.size();
   const auto gap_at = [&](std::size_t i) { return text[i] == ' ' && i + 1 < n && text[i + 1] == ' '; };
-  double reach = 0.0;
+  double reach = 0.0, above = 0.0;
   for (std::size_t i = 0; i < n;) {
     std::size_t end = i;
     while (end < n && !gap_at(end)) ++end;
@@ -47,26 +51,31 @@ int Measured(const std::string& text, int font) {
       // Trailing blanks carry no ink: the letters' right edge is what counts.
       const double ink = std::min(cells, e.x_bearing + e.width);
       if (e.width > 0.0) reach = std::max(reach, static_cast<double>(i) * cw + ink);
+      above = std::max(above, -e.y_bearing);
     }
     i = end;
     while (i < n && text[i] == ' ') ++i;
   }
-  return static_cast<int>(std::ceil(reach));
+  return {static_cast<int>(std::ceil(reach)), static_cast<int>(std::ceil(above))};
+}
+
+Ink Of(const char* text, int len, int font) {
+  if (text == nullptr || len <= 0) return {};
+  int n = 0;
+  while (n < len && text[n] != '\0') ++n;
+  if (n == 0) return {};
+  const Screen_Drawing_Lock lock;
+  static std::map<std::pair<int, std::string>, Ink> known;
+  const std::pair<int, std::string> key{font & 0xFFFF, std::string(text, static_cast<std::size_t>(n))};
+  const auto found = known.find(key);
+  if (found != known.end()) return found->second;
+  const Ink ink = Measured(key.second, font);
+  if (known.size() < 100000) known.emplace(key, ink);
+  return ink;
 }
 
 }  // namespace
 
-int Text_Ink_Width(const char* text, int len, int font) {
-  if (text == nullptr || len <= 0) return 0;
-  int n = 0;
-  while (n < len && text[n] != '\0') ++n;
-  if (n == 0) return 0;
-  const Screen_Drawing_Lock lock;
-  static std::map<std::pair<int, std::string>, int> known;
-  const std::pair<int, std::string> key{font & 0xFFFF, std::string(text, static_cast<std::size_t>(n))};
-  const auto found = known.find(key);
-  if (found != known.end()) return found->second;
-  const int width = Measured(key.second, font);
-  if (known.size() < 100000) known.emplace(key, width);
-  return width;
-}
+int Text_Ink_Width(const char* text, int len, int font) { return Of(text, len, font).width; }
+
+int Text_Ink_Above(const char* text, int len, int font) { return Of(text, len, font).above; }

@@ -7,3 +7,6 @@
 // window draws it (each piece after a gap of blanks at its own cell, a piece wider than its
 // cells narrowed to them); 0 for an empty text.
 int Text_Ink_Width(const char* text, int len, int font);
+// Pixels above the baseline that the text's letters reach in the font (its cells reach
+// 3 px less than the font's height); 0 for an empty text.
+int Text_Ink_Above(const char* text, int len, int font);

@@ -546,15 +546,15 @@ static Label_Limits Label_Limit(const Scrollable_View_Area_Rec* a, const View_It
   Font_Metrics(font, &cw, nullptr);
   const int n = label->text != nullptr ? static_cast<int>(std::strlen(label->text)) : 0;
   const int letters_end = label->x0 + Text_Ink_Width(label->text, n, font);
+  // The letters reach less high than the cells: a box that ends just above them leaves them.
+  const int letters_top = label->y0 - std::min(h - 3, Text_Ink_Above(label->text, n, font));
   Label_Limits limit{1 << 28, 1 << 28};
   for (const View_Item_Rec* it = a->first_item; it != nullptr; it = it->next) {
     if (it == label) continue;
     int bx0 = 0, by0 = 0, by1 = 0;
     if (Control_Box(it, &bx0, &by0, &by1)) {
-      if (bx0 > label->x0 && by0 <= bottom && by1 >= top) {
-        limit.cells = std::min(limit.cells, bx0 - 2);
-        limit.ink = std::min(limit.ink, bx0 - 2);
-      }
+      if (bx0 > label->x0 && by0 <= bottom && by1 >= top) limit.cells = std::min(limit.cells, bx0 - 2);
+      if (bx0 > label->x0 && by0 <= bottom && by1 >= letters_top) limit.ink = std::min(limit.ink, bx0 - 2);
       continue;
     }
     if ((it->type != VIEW_TEXT && it->type != VIEW_MARKED_TEXT) || it->text == nullptr || it->x0 <= label->x0) continue;
