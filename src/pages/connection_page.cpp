@@ -573,9 +573,9 @@ void Sketch(Build& b, int page_right) {
   if (b.separate_window) return;
   const int x0 = b.x + b.column_width, x1 = page_right - 10;
   if (x1 - x0 < 20) return;
-  int sx = 0, sy = 0;
-  Inquire_View_Area_Scroll(b.r.area, &sx, &sy);
-  const int y0 = b.top + sy;
+  // At the page's top, in the content: the sketch scrolls with the items it shows, by the bar,
+  // the wheel and the keys alike, and is never left half out of view between two passes.
+  const int y0 = b.top;
   s.sketch_side = s.page_side;
   s.sketch_on_settings_page = 0;
   Add_View_Draw_Area(b.r.area, x0, y0, x1, y0 + (x1 - x0), b.g, Draw_Joint_Sketch_Callback);

@@ -209,7 +209,18 @@ void Set_Windows_OK_Button(int button) {
 }
 
 void Set_Windows_Break_Button(int button) {
-  if (Sheet* sh = Current()) sh->break_button = button;
+  Sheet* sh = Current();
+  if (sh == nullptr) return;
+  // A button of the sheet is its break; any other number is the code Esc returns (a sheet of
+  // view areas whose edit loop ends on that code).
+  for (const Element& e : sh->elements)
+    if (e.id == button && e.kind == Element_Kind::Button) {
+      sh->break_button = button;
+      sh->break_code = 0;
+      return;
+    }
+  sh->break_button = 0;
+  sh->break_code = button;
 }
 
 int ActivState_of_Button_PS(int element) {

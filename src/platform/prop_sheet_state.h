@@ -51,6 +51,7 @@ struct Sheet {
   bool frameless = false;
   bool activated = false;
   int ok_button = 0, break_button = 0;
+  int break_code = 0;       // Esc returns this code when the break is no button of the sheet
   std::vector<Element> elements;
   std::vector<Register> registers;
   int dx = 0, dy = 0;            // displacement since it was defined

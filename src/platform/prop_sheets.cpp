@@ -84,6 +84,84 @@ Element* Scroll_Area_At(int x, int y) {
     if (it->kind == Element_Kind::Scroll_Area && it->active && Contains(*it, x, y)) return &*it;
   return nullptr;
 }
+
+// The active slider under the point; a slider lies over the escape area its page may reach into.
+Element* Slider_At(int x, int y) {
+  Sheet* sh = Current();
+  if (sh == nullptr) return nullptr;
+  for (auto it = sh->elements.rbegin(); it != sh->elements.rend(); ++it)
+    if (it->kind == Element_Kind::Slider && it->active && Contains(*it, x, y)) return &*it;
+  return nullptr;
+}
+
+// The area that the page keys scroll: the one under the pointer, else the sheet's first area
+// with an active vertical slider (the keys reach the page wherever the pointer is).
+Element* Key_Scroll_Area() {
+  Sheet* sh = Current();
+  if (sh == nullptr) return nullptr;
+  const auto scrolls = [](const Element& a) {
+    const Element* v = Find_Element(a.vslider);
+    return a.kind == Element_Kind::Scroll_Area && a.active && v != nullptr && v->active;
+  };
+  if (Element* a = Scroll_Area_At(M_XPOS, M_YPOS); a != nullptr && scrolls(*a)) return a;
+  for (Element& e : sh->elements)
+    if (scrolls(e)) return &e;
+  return nullptr;
+}
+
+// Sets the area's offsets (held within its content) and draws it with its sliders.
+void Scroll_Area_To(Element& a, long long sx, long long sy) {
+  constexpr long long most = std::numeric_limits<int>::max();
+  a.sx = static_cast<int>(std::clamp<long long>(sx, 0, most));
+  a.sy = static_cast<int>(std::clamp<long long>(sy, 0, most));
+  Clamp_Offsets(a);
+  Draw_Area(a);
+}
+
+// A press on a slider: on its thumb the thumb follows the pointer until the release, the
+// content with it; beside the thumb the content moves by one visible height towards the press.
+void Press_Slider(const Element& slider) {
+  Element* a = Find_Element(slider.reg);
+  if (a == nullptr) return;
+  const bool v = slider.vertical;
+  const int len = v ? slider.y1 - slider.y0 : slider.x1 - slider.x0;
+  const int vis = v ? a->y1 - a->y0 : a->x1 - a->x0;
+  const int total = std::max(v ? a->content_h : a->content_w, vis + 1);
+  const int offset = v ? a->sy : a->sx;
+  const int start = v ? slider.y0 : slider.x0;
+  const int t0 = start + static_cast<int>(static_cast<long long>(len) * offset / total);
+  const int t1 = std::max(t0 + 4, start + static_cast<int>(static_cast<long long>(len) * (offset + vis) / total));
+  const int press = v ? M_YPOS : M_XPOS;
+  const auto to = [&](long long o) { v ? Scroll_Area_To(*a, a->sx, o) : Scroll_Area_To(*a, o, a->sy); };
+  if (press < t0 || press > t1) {
+    to(static_cast<long long>(offset) + (press < t0 ? -vis : vis));
+    while (M_LEFT && !KWQ_Session_Ended()) Get_Mouse_Event();
+    return;
+  }
+  KWQ_Message_Rec msg;
+  InitKWQMessage(&msg);
+  while (M_LEFT && !KWQ_Session_Ended()) {
+    GetKWQMessage(&msg, 0);
+    const int at = v ? M_YPOS : M_XPOS;
+    if (at < 0 || len <= 0) continue;
+    to(offset + static_cast<long long>(at - press) * total / len);
+  }
+}
+
+// The page keys of a scrollable area: PgUp and PgDn by a visible height, Ctrl+Home and
+// Ctrl+End to the top and the end. False for any other key or when no area scrolls.
+bool Scroll_By_Key(int key) {
+  if (key != KEY_PGUP && key != KEY_PGDN && key != KEY_CTRL_HOME && key != KEY_CTRL_END) return false;
+  Element* a = Key_Scroll_Area();
+  if (a == nullptr) return false;
+  const long long vis = a->y1 - a->y0;
+  const long long sy = key == KEY_PGUP ? a->sy - vis
+                       : key == KEY_PGDN ? a->sy + vis
+                       : key == KEY_CTRL_HOME ? 0
+                                              : std::numeric_limits<int>::max();
+  Scroll_Area_To(*a, a->sx, sy);
+  return true;
+}
 }  // namespace
 
 void Clamp_Offsets(Element& a) {
@@ -423,6 +501,10 @@ int Edit_Prop_Sheet() {
     switch (kind) {
       case KWQ_MSG_BUTTON_DOWN:
       case KWQ_MSG_RIGHT_DOWN: {
+        if (const Element* slider = Slider_At(M_XPOS, M_YPOS); slider != nullptr && kind == KWQ_MSG_BUTTON_DOWN) {
+          Press_Slider(*slider);
+          continue;
+        }
         const Element* h = Hit(M_XPOS, M_YPOS, false);
         if (h == nullptr) {
           const Sheet* sh = Current();
@@ -462,14 +544,9 @@ int Edit_Prop_Sheet() {
         continue;
       case KWQ_MSG_WHEEL:
         if (Element* a = Scroll_Area_At(M_XPOS, M_YPOS)) {
-          if (a->vslider != 0) {
-            // A wheel of any size (a script may name millions of steps) scrolls to an end
-            // at most: the step is added in a wider type and held in range before clamping.
-            const long long moved = static_cast<long long>(a->sy) - 20LL * M_SCROLL;
-            a->sy = static_cast<int>(std::clamp<long long>(moved, 0, std::numeric_limits<int>::max()));
-            Clamp_Offsets(*a);
-            Draw_Area(*a);
-          }
+          // A wheel of any size (a script may name millions of steps) scrolls to an end at
+          // most: the step is added in a wider type and held in range before clamping.
+          if (a->vslider != 0) Scroll_Area_To(*a, a->sx, static_cast<long long>(a->sy) - 20LL * M_SCROLL);
         }
         continue;
       case KWQ_MSG_KEY: {
@@ -478,9 +555,17 @@ int Edit_Prop_Sheet() {
         int button = 0;
         if (sh != nullptr && key == KEY_ENTER) button = sh->ok_button;
         if (sh != nullptr && key == KEY_ESC) button = sh->break_button;
+        if (sh != nullptr && key == KEY_ESC && sh->break_code != 0) {
+          getkey();
+          return sh->break_code;
+        }
         if (const Element* b = Find_Element(button); b != nullptr && b->active) {
           getkey();
           return b->code;
+        }
+        if (Scroll_By_Key(key)) {
+          getkey();
+          continue;
         }
         if (const Element* h = Hit(M_XPOS, M_YPOS, false);
             h != nullptr && h->kind == Element_Kind::Escape_Area) {

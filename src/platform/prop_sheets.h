@@ -108,6 +108,8 @@ void Set_Windows_OK_Button(int button);
 void Change_Action_State_PS(int button, int state);
 void Reset_Button_Frame(int button);
 void Snap_Colored_Layout_of_Single_Button(int button);
+// Esc presses the sheet's button of that number; a number that is no button of the sheet is
+// the code the sheet editor returns for Esc.
 void Set_Windows_Break_Button(int button);
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
 // 1 while the element (escape area, button …) belongs to the current sheet and is switched on,

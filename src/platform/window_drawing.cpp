@@ -1,4 +1,5 @@
 #include "platform/window_drawing.h"
+#include "platform/text_ink.h"
 #include "platform/window_drawing_internal.h"
 
 #include <algorithm>
@@ -259,7 +260,9 @@ void pxBTxt(int x0, int y0, int x1, int y1, const char* text, int len, int flags
 
 void pxRTxt(int x, int y, const char* text, int len, int flags) { pxBTxt(x, y, x, y, text, len, flags); }
 
-int pxFitText(int x, int y, int x_limit, const char* text, int len) {
+int pxFitText(int x, int y, int x_limit, const char* text, int len) { return pxFitTextInk(x, y, x_limit, x_limit, text, len); }
+
+int pxFitTextInk(int x, int y, int x_limit, int ink_limit, const char* text, int len) {
   const int n = Text_Length(text, len);
   if (n == 0) return 0;
   const int room = x_limit - x;
@@ -278,6 +281,20 @@ int pxFitText(int x, int y, int x_limit, const char* text, int len) {
     if (n * w <= room) {
       Draw_Text_At(x, y, text, n, f, 0.0);
       return n * w;
+    }
+  }
+  // Too many cells for the room in every font: the text is whole still where its letters end
+  // before the limit (narrow letters take less than their cells).
+  int last_w = 99;
+  for (const int f : fonts) {
+    int w = 7;
+    Font_Metrics(f, &w, nullptr);
+    if (w > last_w) continue;
+    last_w = w;
+    const int ink = Text_Ink_Width(text, n, f);
+    if (ink <= ink_limit - x) {
+      Draw_Text_At(x, y, text, n, f, 0.0);
+      return ink;
     }
   }
   const int fit = room > 0 ? std::min(n, room / cw) : 0;

@@ -60,6 +60,10 @@ void pxRTxt(int x, int y, const char* text, int len, int flags);
 // else in the note font cut to the characters that fit; never past x_limit. Style bits of the
 // current font are kept. Returns the width drawn in pixels.
 int pxFitText(int x, int y, int x_limit, const char* text, int len);
+// The same with a second limit for the letters' ink: a text that fits in no font by its cells
+// is drawn whole in the widest font whose letters end before ink_limit (a neighbour that
+// stands in the last cells of the text, but clear of its letters), else cut as above.
+int pxFitTextInk(int x, int y, int x_limit, int ink_limit, const char* text, int len);
 
 // For tests: while the record is on (Record_Drawn_Texts(1), which also empties it), every text
 // drawn is kept with its bytes, the left end of its baseline, font, colour and turn (radians).

@@ -29,6 +29,7 @@ struct Pump_State {
   int drag_x = 0, drag_y = 0;
   bool ended_press = false;  // alternates press and release once the session has ended
   bool kept_press = false;   // a press put back: the next poll reports it once more
+  bool kept_key = false;     // a pending key put back: the next poll reports it once more
   int idle = 0;
   int idle_credit = 0;       // polls still owed by an "idle N" event
   int timer = 0;
@@ -214,6 +215,18 @@ int Poll_Message(KWQ_Message_Rec* rec) {
     return KWQ_MSG_MOVE;
   }
   if (p.drag_stage == 2) p.drag_stage = 0;
+  if (p.kept_key) {
+    p.kept_key = false;
+    if (!p.keys.empty()) {
+      if (rec != nullptr) {
+        rec->kind = KWQ_MSG_KEY;
+        rec->x = M_XPOS;
+        rec->y = M_YPOS;
+        rec->key = p.keys.front();
+      }
+      return KWQ_MSG_KEY;
+    }
+  }
   if (p.kept_press) {
     p.kept_press = false;
     M_LEFT = 1;
@@ -369,6 +382,10 @@ int Get_Mouse_Event() {
   InitKWQMessage(&rec);
   GetKWQMessage(&rec, 0);
   return M_LEFT;
+}
+
+void KWQ_Put_Back_Key() {
+  if (!P().ended && !P().keys.empty()) P().kept_key = true;
 }
 
 void KWQ_Put_Back_Press() {

@@ -51,6 +51,9 @@ int Get_Mouse_Event();
 // editor, or that fell beside the area that was waiting, belongs to what lies under the
 // pointer). Nothing when the button is up.
 void KWQ_Put_Back_Press();
+// The pending key is reported once more by the next poll (a key that ended a text editor and
+// belongs to the sheet, as Esc its break). Nothing when no key is pending.
+void KWQ_Put_Back_Key();
 // The pending key (it stays pending), or 0.
 int hitkey();
 // Takes the pending key (0 when none).

@@ -143,6 +143,13 @@ void Store_Detail_State(const Print_Dialog_State_Rec* state, Print_Options_Rec* 
     record->detail_load_case = -static_cast<int>(state->detail_number);
 }
 
+bool Has_Remark_Text(const char* text) {
+  // An editor left as it opened holds only its line feed; a remark of a single word is kept.
+  for (const char* p = text; p != nullptr && *p != '\0'; ++p)
+    if (*p != ' ' && *p != '\n' && *p != '\r' && *p != '\t') return true;
+  return false;
+}
+
 int Break_Preface_Lines(char* text) {
   if (text == nullptr) return 0;
   char* line = text;
@@ -174,7 +181,7 @@ int Run_Preface_Handler(Print_Options_Rec* record, Print_Dialog_State_Rec* state
     Free_Memory(__FILE__, __LINE__, "null", record->preface);
     record->preface = nullptr;
     char* edited = Edit_User_Comment(copy, "Vorbemerkungen");
-    if (edited != nullptr && std::strlen(edited) > 4) {
+    if (Has_Remark_Text(edited)) {
       record->preface = Dup_String_Memory(__FILE__, __LINE__, "null", edited);
       if (record->preface == nullptr) Abort_Out_Of_Memory();
     }

@@ -20,11 +20,13 @@ struct Print_Dialog_State_Rec {
 void Take_Detail_State(const Print_Options_Rec* record, Print_Dialog_State_Rec* state);
 void Store_Detail_State(const Print_Dialog_State_Rec* state, Print_Options_Rec* record);
 // Runs before each build of the page: after a press of the preface button the preface is
-// edited in the comment editor (a text of 4 characters or fewer leaves none); then the long
+// edited in the comment editor (a text of only blanks and line breaks leaves none); then the long
 // lines are broken and counted. 1 when the button had been pressed.
 int Run_Preface_Handler(Print_Options_Rec* record, Print_Dialog_State_Rec* state);
 // Breaks every line ending in a line feed that is longer than 110 characters at its last
 // blank up to the 110th character (again for the rest); returns the number of line feeds.
 int Break_Preface_Lines(char* text);
+// True when the remark holds more than blanks and line breaks: the preface the record keeps.
+bool Has_Remark_Text(const char* text);
 // The tolerance field's value check (the address of the double, corrected in place).
 void* Clamp_Tolerance_Field(void* number);

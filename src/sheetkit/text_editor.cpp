@@ -436,6 +436,12 @@ void Edit_Text_Editor_Item(View_Item_Rec* item, int X0, int Y0, int X1, int Y1, 
         break;
       case KWQ_MSG_KEY:
         while (hitkey() != 0) {
+          // Esc is the sheet's break: it ends the editing and is left for the sheet.
+          if (hitkey() == KEY_ESC) {
+            KWQ_Put_Back_Key();
+            editing = false;
+            break;
+          }
           const int key = getkey();
           if ((key >= 32 && key <= 255) || key == KEY_ENTER) {
             Delete_Editor_Selection(s);
@@ -447,10 +453,12 @@ void Edit_Text_Editor_Item(View_Item_Rec* item, int X0, int Y0, int X1, int Y1, 
             if (Has_Selection(s)) Delete_Editor_Selection(s);
             else Remove_At(s, s->caret);
           } else if (key == KEY_CTRL_A) {
-            // Everything: the whole text is selected and the caret stands at its end.
+            // Everything but the closing line feed, which keeps the last line to write into:
+            // what is typed over the selection or pasted from it brings no line break with it.
+            const int end = s->length > 0 && s->text[s->length - 1] == '\n' ? s->length - 1 : s->length;
             s->selection_start = 0;
-            s->selection_end = s->length;
-            s->caret = s->length;
+            s->selection_end = end;
+            s->caret = end;
           } else if (key == KEY_CTRL_C || key == KEY_CTRL_X) {
             if (Has_Selection(s)) {
               const std::string part(s->text + s->selection_start, static_cast<std::size_t>(s->selection_end - s->selection_start));

@@ -50,11 +50,19 @@ bool Short_Key_Pending() {
 
 bool Any_Short_Key() { return Sheet_Short_Keys.brk || Sheet_Short_Keys.ok || Sheet_Short_Keys.help || Sheet_Short_Keys.jump; }
 
+bool Page_Key(int k) { return k == KEY_PGUP || k == KEY_PGDN || k == KEY_CTRL_HOME || k == KEY_CTRL_END; }
+
 // The ending conditions of the wait loop (besides the pointer leaving).
 bool Wait_Ends(const Scrollable_View_Area_Rec* a) {
   if (a->stop_flag != nullptr && *a->stop_flag != 0) return true;
   if (M_LEFT || M_SCROLL != 0 || getkeymask() == 1) return true;
   if (a->wants_keys && hitkey() != 0) return true;
+  // The keys that page through the sheet's area are the sheet editor's: the wait leaves them
+  // to it, also while the pointer rests on the page.
+  if (!a->wants_keys && a->vertical_slider != 0 && Page_Key(hitkey())) {
+    KWQ_Put_Back_Key();
+    return true;
+  }
   if (a->wants_right_click && M_RIGHT) return true;
   return Short_Key_Pending();
 }
@@ -65,6 +73,19 @@ void Redraw(Scrollable_View_Area_Rec* a) {
   Offsets(a, sx, sy);
   const Screen_Rect r = Screen_Of(a);
   Draw_View_Area_Items(sx, sy, r.x0, r.y0, r.x1, r.y1, a);
+}
+
+// The wheel scrolls an area with a vertical slider by 20 px a step, as the sheet editor does,
+// and draws it with its sliders at once: content, sketch and items move together.
+void Scroll_By_Wheel(int area, Scrollable_View_Area_Rec* a) {
+  if (a->vertical_slider == 0 || M_SCROLL == 0) return;
+  const long long step = -20LL * M_SCROLL;
+  int dx = 0, dy = static_cast<int>(std::clamp<long long>(step, -(1LL << 30), 1LL << 30));
+  Scroll_View_Area_By(area, &dx, &dy);
+  M_SCROLL = 0;
+  if (dy == 0) return;
+  Set_Scrollable_Area_PS(a->handle, a->scroll_x, a->scroll_y);
+  if (a->activity == 1) Redraw_Scrollable_Area_PS(a->handle);
 }
 
 void Item_Screen(const Scrollable_View_Area_Rec* a, const View_Item_Rec* it, int& x, int& y) {
@@ -343,6 +364,10 @@ int Edit_Scrollable_View_Area(int area) {
   const bool key_event = Key_Brought_Sheet_Here();
   if (!M_LEFT && !key_event) Wait_View_Area_Event(area);
   if (KWQ_Session_Ended()) return 0;
+  if (!M_LEFT && M_SCROLL != 0) {
+    Scroll_By_Wheel(area, a);
+    return 0;
+  }
   if (getkeymask() == 1) return 0;
   if (M_LEFT) {
     const Screen_Rect r = Screen_Of(a);

@@ -9,6 +9,7 @@
 
 #include "environment/text_width.h"
 #include "platform/prop_sheets.h"
+#include "platform/text_ink.h"
 #include "platform/window_drawing.h"
 #include "sheetkit/text_editor.h"
 #include "sheetkit/view_areas.h"
@@ -528,20 +529,32 @@ static bool Control_Box(const View_Item_Rec* it, int* x0, int* y0, int* y1) {
 }
 
 // Where a label at (x, y) in the font must end: before the box of the next control on its line,
-// so that a long label is shrunk or cut rather than written over its neighbour.
-static int Label_Limit(const Scrollable_View_Area_Rec* a, const View_Item_Rec* label, int font) {
+// so that a long label is shrunk or cut rather than written over its neighbour. A label whose
+// cells reach a text on its line but whose letters end before it (the symbol "t" with its
+// index 6 px on, "Kehlnaht" before ": Dicke") may stand whole up to the ink limit.
+namespace {
+struct Label_Limits {
+  int cells, ink;
+};
+}  // namespace
+
+static Label_Limits Label_Limit(const Scrollable_View_Area_Rec* a, const View_Item_Rec* label, int font) {
   int h = 14;
   Font_Metrics(font, nullptr, &h);
   const int top = label->y0 - h + 3, bottom = label->y0 + 2;
   int cw = 7;
   Font_Metrics(font, &cw, nullptr);
   const int n = label->text != nullptr ? static_cast<int>(std::strlen(label->text)) : 0;
-  int limit = 1 << 28;
+  const int letters_end = label->x0 + Text_Ink_Width(label->text, n, font);
+  // The letters reach less high than the cells: a box that ends just above them leaves them.
+  const int letters_top = label->y0 - std::min(h - 3, Text_Ink_Above(label->text, n, font));
+  Label_Limits limit{1 << 28, 1 << 28};
   for (const View_Item_Rec* it = a->first_item; it != nullptr; it = it->next) {
     if (it == label) continue;
     int bx0 = 0, by0 = 0, by1 = 0;
     if (Control_Box(it, &bx0, &by0, &by1)) {
-      if (bx0 > label->x0 && by0 <= bottom && by1 >= top) limit = std::min(limit, bx0 - 2);
+      if (bx0 > label->x0 && by0 <= bottom && by1 >= top) limit.cells = std::min(limit.cells, bx0 - 2);
+      if (bx0 > label->x0 && by0 <= bottom && by1 >= letters_top) limit.ink = std::min(limit.ink, bx0 - 2);
       continue;
     }
     if ((it->type != VIEW_TEXT && it->type != VIEW_MARKED_TEXT) || it->text == nullptr || it->x0 <= label->x0) continue;
@@ -553,18 +566,24 @@ static int Label_Limit(const Scrollable_View_Area_Rec* a, const View_Item_Rec* l
     const int last = std::min(n - 1, (it->x0 + static_cast<int>(std::strlen(it->text)) * ocw - label->x0) / cw);
     bool under_ink = false;
     for (int c = first; c <= last && !under_ink; ++c) under_ink = label->text[c] != ' ';
-    if (under_ink) limit = std::min(limit, it->x0 - 4);
+    if (!under_ink) continue;
+    limit.cells = std::min(limit.cells, it->x0 - 4);
+    // One pixel of space between the letters and the next text.
+    if (it->x0 <= letters_end + 1) limit.ink = std::min(limit.ink, it->x0 - 4);
   }
   return limit;
 }
 
-// A label drawn to its limit; a bold label's second stroke one pixel right stays inside it.
-static void Label_At(int x, int y, int limit, const char* text, bool bold) {
+// A label drawn to its limits; a bold label's second stroke one pixel right stays inside them.
+static void Label_At(int x, int y, Label_Limits limit, const char* text, bool bold) {
   if (text == nullptr) return;
   const int n = static_cast<int>(std::strlen(text));
-  pxFitText(x, y, bold ? limit - 1 : limit, text, n);
-  if (bold) pxFitText(x + 1, y, limit, text, n);
+  pxFitTextInk(x, y, bold ? limit.cells - 1 : limit.cells, bold ? limit.ink - 1 : limit.ink, text, n);
+  if (bold) pxFitTextInk(x + 1, y, limit.cells, limit.ink, text, n);
 }
+
+// The limits moved from content to screen pixels.
+static Label_Limits On_Screen(Label_Limits limit, int X0, int sx) { return {X0 + limit.cells - sx, X0 + limit.ink - sx}; }
 
 void Draw_View_Area_Items(int sx, int sy, int X0, int Y0, int X1, int Y1, Scrollable_View_Area_Rec* a) {
   if (a == nullptr) return;
@@ -586,7 +605,7 @@ void Draw_View_Area_Items(int sx, int sy, int X0, int Y0, int X1, int Y1, Scroll
       case VIEW_TEXT: {
         if (y < Y0 || y > Y1 + 12 || x > X1) break;
         Pop_RFont(it->font);
-        const int limit = X0 + Label_Limit(a, it, it->font) - sx;
+        const Label_Limits limit = On_Screen(Label_Limit(a, it, it->font), X0, sx);
         if (it->x1 == 2 || it->x1 == 3) {
           pxFgc(Channel_Mix(a->background, it->colour, it->x1 == 2 ? 0.35 : 0.1));
           Label_At(x + 1, y, limit, it->text, false);
@@ -640,7 +659,7 @@ void Draw_View_Area_Items(int sx, int sy, int X0, int Y0, int X1, int Y1, Scroll
         if (it->text != nullptr) {
           Pop_RFont(it->font);
           pxFgc(active ? it->colour : grey);
-          Label_At(x, y, X0 + Label_Limit(a, it, it->font) - sx, it->text, it->x1 == 1);
+          Label_At(x, y, On_Screen(Label_Limit(a, it, it->font), X0, sx), it->text, it->x1 == 1);
           Push_RFont();
         }
         const bool on = it->type == VIEW_CHECK_BOX ? (it->value != nullptr && *it->value != 0)

@@ -1,9 +1,11 @@
 // The labels, symbols and indices on the lines of the connection pages' number fields ("p" with
 // "z,1-2", "h" with "zw,o" …): on every example's connection pages, with and without the
 // further settings, each is drawn whole; a text that would reach the next item is cut to the
-// room before it, so that "z,1-2" showed as "z,1". Drawn in this process as the edit loop draws
-// it (the window library's text record tells what each text shows), the page scrolled through
-// so that every row is drawn.
+// room before it, so that "z,1-2" showed as "z,1". And every text, check box and radio label of
+// every register page of every example position, the parametrised column of the stiffened
+// frame corner among them ("Stegdicke t_w", "Kehlnaht", the further settings' hint), is drawn
+// whole. Drawn in this process as the edit loop draws it (the window library's text record
+// tells what each text shows), the page scrolled through so that every row is drawn.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -12,12 +14,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "fixtures/example_sheet.h"
 #include "fixtures/temp_folder.h"
+#include "foundation/code_page.h"
 #include "pages/page_state.h"
 #include "platform/prop_sheets.h"
 #include "platform/window_drawing.h"
@@ -36,11 +40,24 @@ struct Cut_Text {
 
 // With tension_plate_rows above 0 the head plate is shown as a tension plate with that many
 // rows, whose pitches carry the widest indices ("z,1-2" …). seen gets every text checked.
+// Which texts are checked: those on the lines of the connection pages' number fields, or every
+// label on every register page; position names the example's input ("P2" for its P2_01.INP).
+struct Texts_Checked {
+  bool every_page = false;
+  const char* position = "P1";
+};
+
 std::vector<Cut_Text> Cut_Texts(const char* example, const char* application, int further, int tension_plate_rows,
-                                std::vector<std::string>* seen) {
+                                std::vector<std::string>* seen, Texts_Checked what = {}) {
   std::vector<Cut_Text> cut;
   Temp_Folder temp;
   example_sheet::Prepare(temp.Path(), example);
+  if (std::string(what.position) != "P1")
+    for (const char* ext : {"_01.INP", "_01.TXT"})
+      std::filesystem::copy_file(std::filesystem::path(JX_SOURCE_DIR) / "examples" / example /
+                                     (std::string(what.position) + ext),
+                                 std::filesystem::path(temp.Path()) / (std::string("P1") + ext),
+                                 std::filesystem::copy_options::overwrite_existing);
   setenv("JX_APPLICATION_NUMBER", application, 1);
   int view_area = -1, page_area = -1;
   const bool opened = Open_Main_Sheet(std::atoi(application), &view_area, &page_area);
@@ -51,7 +68,8 @@ std::vector<Cut_Text> Cut_Texts(const char* example, const char* application, in
     Joint_Page_State.tension_plate_rows = tension_plate_rows;
     Joint_Master.geometry.tension_plate = 1;
   }
-  for (int page : {3, 6}) {
+  const std::vector<int> pages = what.every_page ? std::vector<int>{1, 2, 3, 4, 5, 6} : std::vector<int>{3, 6};
+  for (int page : pages) {
     if (!opened) break;
     Current_Register_Page = page;
     Scrollable_View_Area_Rec* a = View_Area(view_area);
@@ -67,12 +85,18 @@ std::vector<Cut_Text> Cut_Texts(const char* example, const char* application, in
       for (const View_Item_Rec* it = a->first_item; it != nullptr; it = it->next)
         if (it->type == VIEW_FLOAT_FIELD && Y0 + it->y0 > a->y0 + 10 && Y0 + it->y0 < a->y1 - 10)
           field_lines.push_back(Y0 + it->y0);
-      // Each text on such a line (labels, symbols, indices, units) as drawn.
+      // Each text on such a line (labels, symbols, indices, units) as drawn; on every page each
+      // text and each label of a check box or radio button in view.
       for (const View_Item_Rec* it = a->first_item; it != nullptr; it = it->next) {
-        if (it->type != VIEW_TEXT || it->text == nullptr) continue;
+        const bool label = it->type == VIEW_CHECK_BOX || it->type == VIEW_RADIO_BUTTON;
+        if ((it->type != VIEW_TEXT && !(what.every_page && label)) || it->text == nullptr || it->text[0] == '\0') continue;
         const int x = X0 + it->x0, y = Y0 + it->y0;
-        if (std::none_of(field_lines.begin(), field_lines.end(), [&](int line) { return std::abs(line - y) <= 3; }))
+        if (what.every_page) {
+          if (y < a->y0 + 14 || y > a->y1 - 4) continue;
+        } else if (std::none_of(field_lines.begin(), field_lines.end(),
+                                [&](int line) { return std::abs(line - y) <= 3; })) {
           continue;
+        }
         std::string shown = "(not drawn)";
         for (const Drawn_Text_Rec& t : Drawn_Texts())
           if (t.x == x && t.y == y) shown = t.bytes;
@@ -95,7 +119,7 @@ std::vector<Cut_Text> Cut_Texts(const char* example, const char* application, in
 // the process (the sheet's areas, the pages' state) reaches no other test: the child writes
 // one line per text checked ("S", text) and per text cut ("C", text, shown, register).
 std::vector<Cut_Text> Cut_Texts_Apart(const char* example, const char* application, int further,
-                                      int tension_plate_rows, std::vector<std::string>* seen) {
+                                      int tension_plate_rows, std::vector<std::string>* seen, Texts_Checked what = {}) {
   std::fflush(nullptr);
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) return {{"(the position)", "no pipe", 0}};
@@ -104,7 +128,7 @@ std::vector<Cut_Text> Cut_Texts_Apart(const char* example, const char* applicati
     close(pipe_ends[0]);
     std::vector<std::string> checked;
     std::string out;
-    for (const Cut_Text& c : Cut_Texts(example, application, further, tension_plate_rows, &checked))
+    for (const Cut_Text& c : Cut_Texts(example, application, further, tension_plate_rows, &checked, what))
       out += "C\t" + c.text + "\t" + c.shown + "\t" + std::to_string(c.register_page) + "\n";
     for (const std::string& t : checked) out += "S\t" + t + "\n";
     for (std::size_t done = 0; done < out.size();) {
@@ -155,6 +179,27 @@ TEST(ConnectionPageIndices, NoSymbolOrIndexIsCutByItsField) {
   // pitches) and the intermediate plate's overhangs.
   for (const char* index : {"z,1-2", "z,2-3", "z,3-4", "zw,o", "zw,u", "z,2", "p,o"})
     EXPECT_NE(std::find(seen.begin(), seen.end(), index), seen.end()) << index;
+}
+
+TEST(ConnectionPageIndices, EveryLabelOfEveryPageIsDrawnWhole) {
+  const struct {
+    const char* example;
+    const char* application;
+    const char* position;
+  } examples[] = {
+      {"splice_plates", "165", "P1"}, {"position", "153", "P1"},   {"two_sided", "153", "P1"},
+      {"beam_splice", "153", "P1"},   {"flange_cleat", "153", "P1"}, {"haunch", "153", "P1"},
+      {"sketches", "153", "P1"},      {"stiffened", "153", "P1"},  {"stiffened", "154", "P2"},
+      {"tension_plate", "154", "P1"}, {"welded_splice", "153", "P1"}};
+  std::vector<std::string> seen;
+  for (const auto& e : examples)
+    for (int further : {0, 1})
+      for (const Cut_Text& c : Cut_Texts_Apart(e.example, e.application, further, 0, &seen, {true, e.position}))
+        ADD_FAILURE() << e.example << " " << e.position << (further ? " (further settings)" : "") << ", register "
+                      << c.register_page << ": \"" << c.text << "\" is drawn as \"" << c.shown << "\"";
+  // The texts of the parametrised column were among those checked.
+  for (const std::string text : {"Stegdicke", "t", "w", "Kehlnaht", "Für weitere Einstellungen Button (s. Register 1) aktivieren"_cp})
+    EXPECT_NE(std::find(seen.begin(), seen.end(), text), seen.end()) << text;
 }
 
 }  // namespace

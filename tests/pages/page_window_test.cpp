@@ -119,4 +119,73 @@ TEST_F(PageWindow, RightConnectionEditsGiveTheHeadlessPageAndInput) {
   EXPECT_EQ(File_Text(folder_ / "P1_01.INP"), headless);
 }
 
+// The two-sided joint's column page in the window, scrolled with a real drag of the scroll bar's
+// thumb and with the wheel: each shows the page as the same steps scripted headless (the sheet
+// stays where it is, the page's content moves), and the box of the left beam's block, reached
+// so, is saved as headless.
+TEST_F(PageWindow, ColumnPageScrolledByBarAndWheelIsTheScriptedOne) {
+  Copy_Example("two_sided", 153);
+  if (const std::string why = server_.Start(folder_.string()); !why.empty()) GTEST_SKIP() << why;
+  Register_Tab_Rec tabs[6];
+  const int count = Get_Register_Tabs(153, tabs);
+  Step tab;
+  for (int i = 0; i < count; ++i)
+    if (tabs[i].code == 10002) tab = Step{(tabs[i].x0 + tabs[i].x1) / 2, 25, ""};
+  ASSERT_GT(tab.x, 0);
+  const Step box = Tick(Draw_Column_Page, &Joint_Page_State.beam_stiffeners_on[1]);
+  // The page's scroll offset at its end: the content less the 938 px in view.
+  Page_Fixture fixture("end\n");
+  Clear_Scrollable_View_Area(fixture.area);
+  Draw_Column_Page(fixture.area, 0, 0, 1279);
+  const int end = View_Area(fixture.area)->content_height - 938;
+  Reset_Load_Tables();
+  ASSERT_GT(end, 0);
+  const std::string original = File_Text(folder_ / "P1_01.INP");
+  const auto shot = [&](const char* name) { return "snapshot " + (folder_ / name).string() + "\n"; };
+  ASSERT_EQ(Run("tab 10002\n" + shot("top.png") + "drag 1258 60 1258 1010\n" + shot("pulled.png") + "move 600 500\nwheel 60\n" +
+                shot("wheeled_up.png") + "wheel -60\n" + Script({{box.x, box.y - end, ""}}) + End_And_Save()),
+            1)
+      << Transcript();
+  const std::string headless = File_Text(folder_ / "P1_01.INP");
+  ASSERT_NE(headless, original);
+  std::ofstream(folder_ / "P1_01.INP", std::ios::binary) << original;
+
+  Start_In_Window();
+  const unsigned long w = Window_Shown();
+  ASSERT_NE(w, 0u) << File_Text(folder_ / "window.log") << File_Text(folder_ / "xvfb.log");
+  const std::string window = " --window " + std::to_string(w) + " ";
+  server_.Click(w, tab.x, tab.y);
+  // The page is drawn before the bar is taken.
+  ASSERT_EQ(Differing_From("top.png", 0, 0, 1280, 1024), 0) << "the column page";
+  server_.X("mousemove --sync" + window + "1258 60 mousedown 1 sleep 0.3 mousemove --sync" + window +
+            "1258 500 sleep 0.3 mousemove --sync" + window + "1258 1010 sleep 0.3 mouseup 1");
+  ASSERT_EQ(Differing_From("pulled.png", 0, 0, 1280, 1024), 0) << "after the drag";
+  // Each notch of the wheel away from the user (button 4) is one step up.
+  server_.X("mousemove --sync" + window + "600 500 click --repeat 60 --delay 30 4");
+  ASSERT_EQ(Differing_From("wheeled_up.png", 0, 0, 1280, 1024), 0) << "after the wheel";
+  server_.X("click --repeat 60 --delay 30 5");
+  ASSERT_EQ(Differing_From("pulled.png", 0, 0, 1280, 1024), 0) << "after the wheel back";
+  server_.Click(w, box.x, box.y - end);
+  // The box's tick rebuilds the page: it differs from the picture before it.
+  virtual_display::Eventually(
+      [&] {
+        server_.Screenshot((folder_ / "window.png").string());
+        return virtual_display::Differing_Pixels((folder_ / "window.png").string(), (folder_ / "pulled.png").string(),
+                                                 0, 55, 1250, 938) > 0;
+      },
+      1800);
+  server_.Click(w, End_X, End_Y);
+  virtual_display::Eventually(
+      [&] {
+        server_.Screenshot((folder_ / "window.png").string());
+        return virtual_display::Differing_Pixels((folder_ / "window.png").string(), (folder_ / "pulled.png").string(),
+                                                 480, 420, 320, 180) > 1000;
+      },
+      1800);
+  server_.Click(w, Ok_X, Ok_Y);
+  virtual_display::Eventually([&] { return !File_Text(folder_ / "window.rc").empty(); }, 3000);
+  EXPECT_EQ(virtual_display::Exit_Code(folder_.string(), "window"), "1\n") << File_Text(folder_ / "window.log");
+  EXPECT_EQ(File_Text(folder_ / "P1_01.INP"), headless);
+}
+
 }  // namespace

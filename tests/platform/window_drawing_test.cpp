@@ -10,6 +10,7 @@
 #include "fixtures/temp_folder.h"
 #include "fixtures/transcript_capture.h"
 #include "platform/bitmap_files.h"
+#include "platform/text_ink.h"
 #include "fixtures/screen_pixels.h"
 #include "platform/screen_image.h"
 #include "platform/window_screen.h"
@@ -292,7 +293,10 @@ TEST(TextPlacement, FittedTextShrinksThenCutsBeforeItsLimit) {
       {0x10000 | 4097, 163, 0x10000 | 4096, "Anschluss"}, // bold stays bold
       {4097, 160, 4098, "Anschluss"},                     // 9 × 6 = 54
       {4096, 154, 4098, "Anschluss"},
-      {4096, 153, 4098, "Anschlus"},                      // 53 px hold 8 characters of 6
+      // 53 px hold 8 cells of 6, but the letters of "Anschluss" end within 53 px in the text
+      // font: it is drawn whole there.
+      {4096, 153, 4096, "Anschluss"},
+      {4096, 140, 4098, "Anschl"},                        // nor the letters fit: 40 px, 6 of 6
       {4098, 118, 4098, "Ans"},
       {4098, 105, 4098, ""},                              // no room for one character
       {4098, 50, 4098, ""},                               // limit left of the text
@@ -315,7 +319,11 @@ TEST(TextPlacement, FittedTextShrinksThenCutsBeforeItsLimit) {
     EXPECT_EQ(Drawn_Texts()[0].y, 200) << c.limit;
     int cw = 0;
     Font_Metrics(c.drawn_font, &cw, nullptr);
-    EXPECT_EQ(width, static_cast<int>(expected.size()) * cw) << c.limit;
+    // A text whole by its letters gives their width; else the cells drawn.
+    if (static_cast<int>(expected.size()) * cw > c.limit - 100)
+      EXPECT_EQ(width, Text_Ink_Width("Anschluss", 9, c.drawn_font)) << c.limit;
+    else
+      EXPECT_EQ(width, static_cast<int>(expected.size()) * cw) << c.limit;
     EXPECT_LE(100 + width, c.limit) << c.limit;
   }
   Record_Drawn_Texts(0);

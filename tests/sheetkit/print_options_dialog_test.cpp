@@ -91,13 +91,17 @@ TEST(PrintOptionsDialog, LongPrefaceLinesAreBrokenAtTheirLastBlankUpTo110) {
   EXPECT_EQ(Break_Preface_Lines(open.data()), 0);
 }
 
-TEST(PrintOptionsDialog, PrefaceOfFourCharactersOrFewerIsDropped) {
-  // The comment editor is left with OK at once: it returns the text it was given.
+// A remark is kept whenever it holds more than blanks and line breaks, a single short word too
+// ("Neu" with the editor's closing line feed); the editor left as it opened leaves none.
+TEST(PrintOptionsDialog, PrefaceOfOnlyBlanksAndLineBreaksIsDropped) {
+  // The comment editor is left at once: it returns the text it was given.
   const struct {
     const char* preface;
     const char* key;
     const char* kept;
-  } cases[] = {{"abcd", "key Enter\n", nullptr}, {"abcde", "key Enter\n", "abcde"}, {"a b\nc", "key Esc\n", "a b\nc"}};
+  } cases[] = {{"abcd", "key Enter\n", "abcd"},  {"Neu\n", "key Enter\n", "Neu\n"},
+               {"abcde", "key Enter\n", "abcde"}, {"a b\nc", "key Esc\n", "a b\nc"},
+               {"\n", "key Enter\n", nullptr},    {" \n\t\n", "key Esc\n", nullptr}};
   for (const auto& c : cases) {
     Print_Options_Rec r;
     Set_Preface(&r, c.preface);

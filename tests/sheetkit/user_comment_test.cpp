@@ -88,6 +88,22 @@ TEST(UserComment, TheSheetShowsItsButtonsAndTheFirstPressAfterTypingConfirms) {
   cairo_surface_destroy(image);
 }
 
+// Esc is the sheet's break: while typing, after the typing has ended with a press beside the
+// editor, and before any typing, the sheet ends and the text that came in is given back.
+TEST(UserComment, EscBreaksTheSheetWhileTypingAndAfter) {
+  for (const char* steps : {"click 355 415\ntype XY\nkey Esc\n", "click 355 415\ntype XY\nclick 600 360\nkey Esc\n",
+                            "key Esc\n"}) {
+    SCOPED_TRACE(steps);
+    // The press on "bestätigen" after the steps would confirm "XYalt" if Esc were lost.
+    Page_Fixture page(std::string(steps) + Click_Confirm + "end\n");
+    char* text = Heap("alt");
+    char* edited = Edit_User_Comment(text, "Vorbemerkungen");
+    EXPECT_EQ(edited, text);
+    EXPECT_STREQ(edited, "alt");
+    std::free(edited);
+  }
+}
+
 TEST(UserComment, RoomAndWidth) {
   const std::string t100(100, 'a'), t2000(2000, 'a'), t9000(9000, 'a');
   EXPECT_EQ(User_Comment_Capacity(nullptr), 5000);

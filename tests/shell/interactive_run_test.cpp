@@ -338,6 +338,44 @@ TEST_F(InteractiveRun, TypedRemarkIsConfirmedAndSaved) {
   EXPECT_STREQ(Joint_Master.print_options.preface, "Vorab\n");
 }
 
+// The remark "Hallo Welt" saved, then edited in a second session with the editor's keys: what
+// the editor showed is what the save keeps ("Ctrl+A" takes the text but its closing line feed,
+// so that typing over it or pasting it brings no line break), a remark of one short word
+// included; Esc, while typing or after the typing has ended with a press beside the editor,
+// breaks the remark sheet and leaves the remark as it was. Each save's list is the list that
+// -refresh writes for the saved input.
+TEST_F(InteractiveRun, RemarkEditsWithTheEditorsKeysAreSavedAsShown) {
+  const std::string open = "click 1024 27\nclick 507 305\nclick 355 415\n";
+  const std::string confirm = "click 910 380\n", options_ok = "click 802 785\n";
+  ASSERT_EQ(Run(open + "type Hallo Welt\n" + confirm + options_ok + End + Dialog_Ok), 1) << Transcript();
+  const std::string hallo = File_Text(folder / "P1_01.INP");
+  const struct {
+    const char* keys;
+    const char* saved;
+  } cases[] = {
+      {"key Ctrl+A\ntype Neu\n", "Neu\n"},
+      {"key Ctrl+A\nkey Ctrl+C\nkey End\nkey Ctrl+V\n", "Hallo WeltHallo Welt\n"},
+      {"key Ctrl+A\nkey Del\ntype Nein\nkey Esc\n", "Hallo Welt\n"},
+      // The press on the sheet's text beside the editor ends the typing.
+      {"type XY\nclick 600 360\nkey Esc\n", "Hallo Welt\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    std::ofstream(folder / "P1_01.INP", std::ios::binary) << hallo;
+    // Esc leaves the remark sheet without the press on "bestätigen": the print options follow.
+    const bool breaks = std::strstr(c.keys, "Esc") != nullptr;
+    ASSERT_EQ(Run(open + c.keys + (breaks ? "" : confirm) + options_ok + End + Dialog_Ok), 1) << Transcript();
+    Load_Example();
+    ASSERT_NE(Joint_Master.print_options.preface, nullptr);
+    EXPECT_STREQ(Joint_Master.print_options.preface, c.saved);
+    const std::string saved_list = File_Text(folder / "P1_01.OLI");
+    EXPECT_NE(saved_list.find("Vorbemerkungen"), std::string::npos);
+    ASSERT_EQ(reference_deck::Run_Jxec3(folder, "P1 5 1 1 -refresh"), 1) << File_Text(folder / "err");
+    const std::string differences = reference_deck::Compare_Lists(saved_list, File_Text(folder / "P1_01.OLI"));
+    EXPECT_TRUE(differences.empty()) << differences;
+  }
+}
+
 // The program in its window on a virtual X server: the steps a user makes with the mouse and
 // the keyboard give the pixels and the saved input of the same steps scripted headless.
 class WindowSession : public InteractiveRun {
@@ -592,6 +630,38 @@ TEST_F(WindowSession, JointSketchInTheWindowIsTheScriptedOne) {
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
   }
   EXPECT_EQ(virtual_display::Exit_Code(folder.string(), "window"), "0\n") << File_Text(folder / "window.log");
+}
+
+// The right connection page with its sketch, scrolled in the window by the wheel (the pointer on
+// the sketch) and paged back up by a press on the scroll bar above its thumb: the whole screen,
+// the tabs, the title and the toolbar with it, is the scripted one each time, the page's items
+// and its sketch moved together and nothing of them left over the sheet's head.
+TEST_F(WindowSession, ConnectionPageScrolledByWheelAndBarIsTheScriptedOne) {
+  Register_Tab_Rec tabs[6];
+  const int count = Get_Register_Tabs(153, tabs);
+  Point tab;
+  for (int i = 0; i < count; ++i)
+    if (tabs[i].code == 10003) tab = {(tabs[i].x0 + tabs[i].x1) / 2, 25};
+  ASSERT_GE(tab.x, 0);
+  const auto shot = [&](const char* name) { return "snapshot " + (folder / name).string() + "\n"; };
+  ASSERT_EQ(Run("tab 10003\n" + shot("page.png") + "move 900 500\nwheel -30\n" + shot("wheeled.png") + "click 1258 60\n" + shot("paged_up.png") +
+                End + Dialog_Without_Saving),
+            0)
+      << Transcript();
+  Start_In_Window();
+  const unsigned long w = Window_Shown();
+  ASSERT_NE(w, 0u) << File_Text(folder / "window.log") << File_Text(folder / "xvfb.log");
+  server.Click(w, tab.x, tab.y);
+  ASSERT_EQ(Differing_From("page.png", 0, 0, 1280, 1024), 0) << "the connection page";
+  // Each notch towards the user (button 5) is one step down.
+  server.X("mousemove --sync --window " + std::to_string(w) + " 900 500 click --repeat 30 --delay 30 5");
+  EXPECT_EQ(Differing_From("wheeled.png", 0, 0, 1280, 1024), 0) << "after the wheel";
+  server.Click(w, 1258, 60);
+  EXPECT_EQ(Differing_From("paged_up.png", 0, 0, 1280, 1024), 0) << "after the press on the bar";
+  for (const Point p : {Point{1249, 27}, Point{570, 527}, Point{740, 570}}) {
+    server.Click(w, p.x, p.y);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  }
 }
 
 // The drop-down lists in the program's window with real pointer presses: a press beside an
