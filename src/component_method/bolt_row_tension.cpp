@@ -34,8 +34,14 @@ struct Row_Print {
   bool complete = false;  // complete scope: the governing-component lines
 };
 
+// The block's two columns: the row or component after the label, the comparison after the
+// widest formula of the block ("V_wp,Rd/β_j - ΣF_tr,Rd = 1398.7 kN"), so that no line's
+// second column falls back to a nearer stop when its value is shorter.
+constexpr double Row_Tab_Stops[2] = {1.75, 8.0};
+
 void Heading(FILE* list, const char* text) {
   if (!list) return;
+  Set_List_Tab_Stops(2, nullptr, Row_Tab_Stops, 2);
   Print_List_Text(list, "%s%s%s%s\n", Line_Prefix, Emphasis, text, Reset);
 }
 
@@ -53,7 +59,9 @@ void Row_Line(FILE* list, int r, const char* symbol, double v) {
 }
 
 void End_Block(FILE* list) {
-  if (list) Add_List_Paragraph_Space(0.3);
+  if (!list) return;
+  Add_List_Paragraph_Space(0.3);
+  Reset_List_Tab_Stops();
 }
 
 // One lowering of a row by a component: the row takes value when it lies more than 0.001

@@ -307,7 +307,12 @@ void Print_One_Side_Table(const Joint_Rec& model, FILE* list, const char* title,
     if (c->field == &Joint_Side_Page_Rec::u_sigma_beam && haunch) item += " (Anschnitt)";
     Print_List_Item_Separated(list, index++, 3, item.c_str());
   }
-  Print_List_Item_Separated(list, index++, 3, two_sided ? "U: Ausnutzung je Anschlussseite" : "U: Ausnutzung der Verbindung");
+  // A joint whose resistance rests on a check that was off: U is what the checks made give, not
+  // the joint's utilisation.
+  const char* u_legend = Bending_Rests_On_Unchecked_Welds(model)
+                             ? "U: maximale Ausnutzung der geführten Nachweise"_cp
+                             : (two_sided ? "U: Ausnutzung je Anschlussseite" : "U: Ausnutzung der Verbindung");
+  Print_List_Item_Separated(list, index++, 3, u_legend);
   for (const Layer_Column_Rec* c : layers)
     Print_List_Item_Separated(list, index++, 3, (Symbol_Of(c->heading) + ": " + c->legend).c_str());
   if (stiffness)
@@ -406,7 +411,10 @@ void Print_Joint_Table(const Joint_Rec& model, FILE* list) {
   int index = 0;
   if (n_stiffness > 0)
     for (const char* legend : Stiffness_Legends) Print_List_Item_Separated(list, index++, 5, legend);
-  if (utilisation) Print_List_Item_Separated(list, index++, 5, "U╬\\j╬r: Ausnutzung der Verbindung"_cp);
+  if (utilisation)
+    Print_List_Item_Separated(list, index++, 5,
+                              Bending_Rests_On_Unchecked_Welds(model) ? "U╬\\j╬r: maximale Ausnutzung der geführten Nachweise"_cp
+                                                                      : "U╬\\j╬r: Ausnutzung der Verbindung"_cp);
   if (equilibrium) {
     char text[64];
     std::snprintf(text, sizeof text, "Gleichgewichtstoleranzen %.0lf kN / %.0lf kNm", 1.0, 1.0);

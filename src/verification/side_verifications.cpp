@@ -15,6 +15,7 @@
 #include "verification/intermediate_plate.h"
 #include "verification/joint_resistance_checks.h"
 #include "verification/partial_forces_check.h"
+#include "verification/result_tables.h"
 #include "verification/shear_panel.h"
 #include "verification/web_buckling.h"
 #include "verification/web_stiffeners.h"
@@ -44,7 +45,16 @@ void Flag_Line(FILE* list, uint32_t bits, uint32_t bit) {
     if (f.bit == bit && (bits & bit) != 0) Print_Failure_Line(list, f.text);
 }
 
-void Max_Line(FILE* list, double M) {
+// With a check off that the joint's resistance rests on, the maximum is only that of the checks
+// made: named so, and without an "ok" the verdict of the joint would contradict; a failure
+// among them still stands.
+void Max_Line(FILE* list, double M, bool checks_incomplete) {
+  if (checks_incomplete) {
+    Print_List_Text(list, "%sMaximale Ausnutzung der geführten Nachweise: max U = %.3lf"_cp, Line_Prefix, M);
+    if (M > 1.0) Print_List_Text(list, "  %s  1  %s", Get_Utilisation_Relation(M), Mark(M));
+    Print_List_Text(list, "\n");
+    return;
+  }
   Print_List_Text(list, "%sMaximale Ausnutzung: max U = %.3lf", Line_Prefix, M);
   Print_List_Text(list, "  %s  1  %s\n", Get_Utilisation_Relation(M), Mark(M));
 }
@@ -93,14 +103,15 @@ void Print_Check_Lines(FILE* list, const Joint_Side_Result_Rec* b, uint32_t bits
 
 }  // namespace
 
-void Print_Side_Result_Summary(FILE* list, const Joint_Side_Result_Rec* b, uint32_t bits, int level) {
+void Print_Side_Result_Summary(FILE* list, const Joint_Side_Result_Rec* b, uint32_t bits, int level,
+                               bool checks_incomplete) {
   if (list == nullptr || b == nullptr) return;
   const double M = b->utilisation;
   End_List_Paragraph(list);
   Print_List_Heading(list, List_Heading_Level, "%s", "Nachweisergebnis");
   if (level <= 0) {
     if (M > -0.1)
-      Max_Line(list, M);
+      Max_Line(list, M, checks_incomplete);
     else
       Print_Calculation_Error_Line(list, "");
     Add_List_Paragraph_Space(0.3);
@@ -118,7 +129,7 @@ void Print_Side_Result_Summary(FILE* list, const Joint_Side_Result_Rec* b, uint3
     Set_List_Font_Style(4);
     return;
   }
-  Max_Line(list, M);
+  Max_Line(list, M, checks_incomplete);
   Set_List_Font_Style(3);
   Section_Line(list, "%sVersagen beim Nachweis des Stützenquerschnitts: U = %.3lf,  U╬\\c/t╬r = %.3lf\n"_cp, b->u_sigma_column,
                b->u_ct_column);
@@ -224,7 +235,7 @@ int Verify_Load_Case_Side(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
 
   // 9. Summary.
   if (list != nullptr) {
-    Print_Side_Result_Summary(list, b, bits, level);
+    Print_Side_Result_Summary(list, b, bits, level, Bending_Rests_On_Unchecked_Welds(*joint));
     --List_Heading_Level;
     End_List_Paragraph(list);
     OLI_setBookmark(list, Bookmark_Close_Block, nullptr);

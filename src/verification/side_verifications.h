@@ -28,5 +28,8 @@ inline constexpr uint32_t Side_Failed_Intermediate_Plate = 0x100;
 int Verify_Load_Case_Side(Joint_Rec* joint, int side, Load_Case_Result_Rec* result, int kind_flag, const char* label,
                           FILE* list, int level, int sketches, uint32_t* bits = nullptr);
 
-// The summary block "Nachweisergebnis" of a side block with the given failure bits.
-void Print_Side_Result_Summary(FILE* list, const Joint_Side_Result_Rec* b, uint32_t bits, int level);
+// The summary block "Nachweisergebnis" of a side block with the given failure bits;
+// checks_incomplete: the joint's resistance rests on a check that was off, so its maximum is
+// only that of the checks made.
+void Print_Side_Result_Summary(FILE* list, const Joint_Side_Result_Rec* b, uint32_t bits, int level,
+                               bool checks_incomplete = false);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "batch_run.h"
+#include "foundation/code_page.h"
 #include "example_input.h"
 #include "example_joints.h"
 #include "list_capture.h"
@@ -213,6 +214,29 @@ TEST(Row_Group_Joints, Governing_Group_Reported_Every_Group_Bounds) {
   ASSERT_NE(joint.page_results, nullptr);
   EXPECT_NEAR(joint.page_results[0].side[0].m_j_rd * 1e-6, 81.57, 0.05);
   Free_Joint_Record(&joint);
+}
+
+// examples/sketches, the rows as parts of groups: the governing line "Gk 4: ΔF_tr,Rd = … = 76.8
+// kN" is the shortest of its block before its second tab, so with stops at a regular interval
+// its comparison fell to the stop just after it and ran into the value. The block's lines share
+// one paragraph whose two stops (1.75 cm and 8 cm from the margin) put every comparison in one
+// column.
+TEST(Row_Group_Joints, Group_Block_Keeps_Its_Columns_On_The_Governing_Line) {
+  Batch_Run run;
+  Joint_Rec joint{};
+  ASSERT_EQ(Build_Example_Joint("sketches", &joint, 0, 0), 0);
+  const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&joint, f); });
+  Free_Joint_Record(&joint);
+  const std::string tab = Utf8_To_Cp850("╬t");
+  const std::string governing = "= 76.8 kN" + tab + "F";
+  const size_t line = list.find(governing);
+  ASSERT_NE(line, std::string::npos) << list;
+  const size_t paragraph = list.rfind("#SHOWPARA", line);
+  ASSERT_NE(paragraph, std::string::npos);
+  const std::string block = list.substr(paragraph, list.find("#END_OF_TEXT", line) - paragraph);
+  EXPECT_NE(block.find("0x0 2\n2 1.75\n2 8\n"), std::string::npos) << block;
+  EXPECT_NE(block.find(Utf8_To_Cp850("Gruppe 1\n")), std::string::npos) << block;
+  EXPECT_NE(block.find("Gk 3:" + tab), std::string::npos) << block;
 }
 
 }  // namespace

@@ -120,6 +120,31 @@ TEST(WithheldVerdict, WeldedSpliceEndPageSaysWhatItsMaximumIs) {
       << tail;
 }
 
+// The same joint's combination blocks and tables: with the weld check off each block's maximum
+// is that of the checks made (LK 1: the plate's shear 150/407.03 = 0.369, as above), with no
+// "ok", and the tables' U is headed so; the shipped joint keeps "Ausnutzung der Verbindung".
+TEST(WithheldVerdict, WeldedSpliceBlocksAndTablesSayWhatWasChecked) {
+  Verified_Example off("welded_splice", [](Joint_Rec& j) { j.weld_verification = 0; });
+  ASSERT_FALSE(off.list.empty());
+  const std::string made = Utf8_To_Cp850("Maximale Ausnutzung der geführten Nachweise: max U = ");
+  const size_t first = off.list.find(made + "0.369");
+  ASSERT_NE(first, std::string::npos) << off.list;
+  EXPECT_LT(first, off.list.find("Endergebnis"));
+  EXPECT_FALSE(Has(off.list, "Maximale Ausnutzung: max U")) << off.list;
+  for (size_t at = off.list.find(made); at != std::string::npos; at = off.list.find(made, at + 1)) {
+    const std::string line = off.list.substr(at, off.list.find('\n', at) - at);
+    EXPECT_FALSE(Has(line, Get_Ok_Mark())) << line;
+  }
+  EXPECT_FALSE(Has(off.list, ": Ausnutzung der Verbindung")) << off.list;
+  EXPECT_TRUE(Has(off.list, Utf8_To_Cp850("U: maximale Ausnutzung der geführten Nachweise"))) << off.list;
+
+  Verified_Example on("welded_splice", [](Joint_Rec&) {});
+  ASSERT_FALSE(on.list.empty());
+  EXPECT_TRUE(Has(on.list, "U: Ausnutzung der Verbindung")) << on.list;
+  EXPECT_TRUE(Has(on.list, "Maximale Ausnutzung: max U = ")) << on.list;
+  EXPECT_FALSE(Has(on.list, made)) << on.list;
+}
+
 // examples/tension_plate (application 154): every check made passes (max U = 0.679, the tension
 // plate's net section 279.99/412.13) and the verdict is "Nachweis erbracht", but the welds at
 // the beam, the cut sections and the column stiffeners are not verified: the end page says so
