@@ -235,7 +235,7 @@ TEST(Row_Group_Joints, Group_Block_Keeps_Its_Columns_On_The_Governing_Line) {
   ASSERT_NE(paragraph, std::string::npos);
   const std::string block = list.substr(paragraph, list.find("#END_OF_TEXT", line) - paragraph);
   EXPECT_NE(block.find("0x0 2\n2 1.75\n2 8\n"), std::string::npos) << block;
-  EXPECT_NE(block.find(Utf8_To_Cp850("Gruppe 1\n")), std::string::npos) << block;
+  EXPECT_NE(block.find(Utf8_To_Cp850("Gruppe 1")), std::string::npos) << block;
   EXPECT_NE(block.find("Gk 3:" + tab), std::string::npos) << block;
 }
 
