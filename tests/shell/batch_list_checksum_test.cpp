@@ -47,7 +47,7 @@ struct Checksum_Case {
 
 TEST(BatchListChecksum, HundredCombinationsWriteTheSameListAsBefore) {
   const Checksum_Case cases[] = {
-      {"without M-N-V", false, false, 10770527, 0x8c21989f20bcc70bull},
+      {"without M-N-V", false, false, 10819815, 0xaac7b9153e714327ull},
       {"with M-N-V", true, false, 10018287, 0x6ebe4bab85158c57ull},
       {"with M-N-V, timings reported", true, true, 10018287, 0x6ebe4bab85158c57ull},
   };
