@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_geometry.h"
+#include "joint/refused_inputs.h"
+#include "joint/reported_bolt_distances.h"
 #include "joint/web_plate_rules.h"
 #include "list/list_headings.h"
 #include "list/list_stream.h"
@@ -26,6 +29,23 @@
 #include "platform/message_box.h"
 
 namespace {
+
+// A bolt distance the data check only reported, as window text (without list markup).
+std::string Reported_Cause(int index) {
+  char cause[320];
+  std::snprintf(cause, sizeof cause, "%s", Get_Reported_Bolt_Distance(index));
+  Strip_List_Markup(cause, 1, 0);
+  return cause;
+}
+
+// The results page names a component that could not be computed, with the first distance
+// below its minimum that may be why.
+void Note_Component_Failure(const std::string& text) {
+  if (Count_Reported_Bolt_Distances() > 0)
+    Add_Refused_Input("Fehler bei Berechnung %s: %s", text.c_str(), Reported_Cause(0).c_str());
+  else
+    Add_Refused_Input("Fehler bei Berechnung %s", text.c_str());
+}
 
 using namespace Gk_Markup;
 
@@ -346,6 +366,7 @@ void Report_Failed_Components(Joint_Rec* joint, Joint_Side_Result_Rec* block, co
     return;
   }
   const std::string text = "der Grundkomponente(n)" + errors;
+  Note_Component_Failure(text);
   if (list) {
     Print_Calculation_Error_Line(list, text.c_str());
     Add_List_Paragraph_Space(0.3);
@@ -353,6 +374,12 @@ void Report_Failed_Components(Joint_Rec* joint, Joint_Side_Result_Rec* block, co
   if (interactive) {
     Init_Message();
     Fill_Message(("Fehler bei Berechnung " + text + ".").c_str());
+    // The bolt distances below their minimum that the data check only reported are what a
+    // component cannot be computed with (a washer reaching into the column's root radius):
+    // the box names them, not only the list's end.
+    const int reported = Count_Reported_Bolt_Distances();
+    if (reported > 0) Fill_Message("Unter dem Mindestmaß, mögliche Ursache:"_cp);
+    for (int i = 0; i < reported; ++i) Fill_Message(Reported_Cause(i).c_str());
     if (!intermediate_results) {
       Fill_Message("*****");
       Fill_Message("Nähere Informationen erhalten Sie bei Aktivierung"_cp);

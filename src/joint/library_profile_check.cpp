@@ -66,6 +66,11 @@ void Reload(Steel_Profile_Rec* profile, const char* member, FILE* list, int popu
 
 }  // namespace
 
+void Forget_Kept_Profile_Reload_Notes() {
+  Unprinted_Notes.clear();
+  Unshown_Notes.clear();
+}
+
 std::string Reload_Renamed_Library_Profiles(Joint_Geometry_Rec* g, FILE* list, int popups) {
   std::string notes;
   if (g == nullptr) return notes;
@@ -85,9 +90,11 @@ std::string Reload_Renamed_Library_Profiles(Joint_Geometry_Rec* g, FILE* list, i
     // A splice-plate joint joins the beams of both sides.
     if (!Is_Joint_Side_In_Use(g, k) && !(Is_Splice_Plate_Joint(g) && k == 1)) continue;
     Joint_Side_Rec& s = g->sides[k];
-    const char* member = g->side != Joint_Side_Both || Is_Splice_Plate_Joint(g) ? "Trägerprofil"_cp
-                         : k == 0                                           ? "Trägerprofil rechts"_cp
-                                                                            : "Trägerprofil links"_cp;
+    // The two beams of a splice-plate joint are side 0 on the left and side 1 on the right.
+    const char* member = Is_Splice_Plate_Joint(g)      ? (k == 0 ? "Trägerprofil links"_cp : "Trägerprofil rechts"_cp)
+                         : g->side != Joint_Side_Both ? "Trägerprofil"_cp
+                         : k == 0                     ? "Trägerprofil rechts"_cp
+                                                      : "Trägerprofil links"_cp;
     Reload(&s.beam.profile, member, list, popups, &notes);
     if (s.connection_kind == Connection_Flange_Cleats) Reload(&s.flange_cleat, "Winkelprofil", list, popups, &notes);
   }

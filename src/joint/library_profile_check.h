@@ -13,3 +13,8 @@ struct Joint_Geometry_Rec;
 // split by '\n' (code page 850), "" when every profile agrees with the library. A check without
 // list and popups keeps its notes for the next check that writes a list.
 std::string Reload_Renamed_Library_Profiles(Joint_Geometry_Rec* g, FILE* list, int popups);
+
+// Forgets the notes kept by checks without list and popups: the window's pages check the joint
+// so after every edit, and a profile they load again there is the one whose name was just
+// typed, which the page takes by its name (no stored dimensions to speak of).
+void Forget_Kept_Profile_Reload_Notes();

@@ -9,6 +9,7 @@
 #include "foundation/code_page.h"
 #include "foundation/string_helpers.h"
 #include "foundation/verdict_marks.h"
+#include "joint/refused_inputs.h"
 #include "joint/splice_plate_set.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
@@ -62,6 +63,7 @@ int Check_Web_Set(Splice_Plate_Set_Rec* set, const Steel_Profile_Rec* left, cons
             Format_String("%sBreite der %sasche %.1lf mm > max b = %.1lf mm %s\n", Line_Prefix, word, b_o, max_b,
                    Get_Failure_Mark()),
             Format_String("%sasche zu breit !", word));
+    Add_Refused_Input("%sasche zu breit: b = %.1f mm > %.1f mm", word, b_o, max_b);
     result = 1;
   }
   for (Splice_Bolt_Pattern_Rec* p : {&set->bolts_left, &set->bolts_right}) p->e22 = b_o - p->e2 - (p->n_r2 - 1) * p->p2;
@@ -94,6 +96,7 @@ int Check_Flange_Set(Splice_Plate_Set_Rec* set, bool profiles, const Beam_Values
               Format_String("%s%sBreite der Außenlasche %.1lf mm > max b = %.1lf mm %s\n"_cp, Line_Prefix, label, b_o, max_b,
                      Get_Failure_Mark()),
               Format_String("%sAußenlasche zu breit !"_cp, label));
+      Add_Refused_Input("%sAußenlasche zu breit: b = %.1f mm > %.1f mm"_cp, label, b_o, max_b);
       result = 1;
     }
   }
@@ -113,6 +116,7 @@ int Check_Flange_Set(Splice_Plate_Set_Rec* set, bool profiles, const Beam_Values
                 Format_String("%s%sBreite der Innenlaschen %.1lf mm > max b = %.1lf mm %s\n", Line_Prefix, label, inner.b,
                        max_b, Get_Failure_Mark()),
                 Format_String("%sInnenlasche zu breit !", label));
+        Add_Refused_Input("%sInnenlasche zu breit: b = %.1f mm > %.1f mm", label, inner.b, max_b);
         result = 1;
       }
     }

@@ -16,6 +16,7 @@
 #include "platform/kwq_identity.h"
 #include "platform/window_drawing.h"
 #include "profiles/profile_selection.h"
+#include "sheetkit/number_edit_notes.h"
 #include "sheetkit/shell_widgets.h"
 #include "sheetkit/ui_palette.h"
 #include "sheetkit/view_areas.h"
@@ -113,6 +114,22 @@ void Plate(Build& b, Plate_Rec* plate, int mask, const char* index, bool active)
 }
 
 namespace {
+
+// An end plate without thickness is none: its bolts would stand in the air. Such a value is
+// refused, and the thickness the page showed stays.
+struct Shown_End_Plate {
+  double* field = nullptr;
+  double shown = 0.0;
+};
+Shown_End_Plate End_Plate_Shown[2];
+
+void* Refuse_End_Plate_Without_Thickness(void* number) {
+  auto* d = static_cast<double*>(number);
+  if (d == nullptr || *d > 0) return number;
+  for (const Shown_End_Plate& e : End_Plate_Shown)
+    if (e.field == d) Refuse_Number_Edit(d, e.shown);
+  return number;
+}
 
 void Head(Build& b) {
   Joint_Geometry_Rec* g = b.g;
@@ -434,7 +451,9 @@ void End_Plate(Build& b) {
   } else {
     return;
   }
-  Plate(b, &side->end_plate, 0x60 | (b.uniform_steel ? 0 : 1), "p");
+  End_Plate_Shown[b.k == 1 ? 1 : 0] = {&side->end_plate.t, side->end_plate.t};
+  Plate_Rows(b.r, b.x, b.x + b.xv - 30, &b.y, b.line, &side->end_plate, 0x60 | (b.uniform_steel ? 0 : 1), "p", true,
+             Refuse_End_Plate_Without_Thickness);
   const bool top_fixed = g->kind == Joint_Kind_Frame_Corner && g->sub_kind == 1 && g->tension_plate &&
                          s.head_plate_on && Query_Feature_Switch();
   b.Number("Überstandshöhe oben"_cp, "h", "p,o", &side->h_po, "%6.1f", "mm", !top_fixed, nullptr);

@@ -16,6 +16,7 @@
 #include "pages/load_table_sketch.h"
 #include "pages/load_text_import.h"
 #include "platform/window_drawing.h"
+#include "sheetkit/number_edit_notes.h"
 #include "sheetkit/input_tables.h"
 #include "sheetkit/shell_widgets.h"
 #include "sheetkit/ui_palette.h"
@@ -465,6 +466,8 @@ void Set_Load_Table_Wide_Mode(int flag) { Load_Table_Wide_Mode = flag > 0 ? 1 : 
 int Run_Load_Table_Command() {
   const int mode = Active_Mode();
   if (mode < 0) return 0;
+  // Rows may go: the box about a cell's edit must not look at a row that is gone.
+  Forget_Number_Field_Edit();
   if (Load_Import_Requests.clear) {
     if (mode == Load_Mode_Face_EC3 || mode == Load_Mode_Face_Statics) {
       Rebuild_Empty_Load_Table(Slot_Of_Mode(mode));
@@ -517,6 +520,23 @@ int Draw_Node_Load_Row(int, int area, int x, int y, void* row) { return Add_Row_
 int Draw_Plane_Load_Row(int, int area, int x, int y, void* row) { return Add_Row_Items(area, x, y, row); }
 
 int Active_Load_Table_Mode() { return Active_Mode(); }
+
+const char* Load_Table_Cell_Name(const double* number) {
+  static char name[120];
+  const int table = Load_Table_Ids.active;
+  if (number == nullptr || table < 0) return nullptr;
+  int i = 0;
+  for (void* r = First_Input_Table_Row(table); r != nullptr; r = Next_Input_Table_Row(table), ++i) {
+    const auto* row = static_cast<const Load_Table_Row_Rec*>(r);
+    if (number < row->values || number >= row->values + 12) continue;
+    const int v = static_cast<int>(number - row->values);
+    const Load_Table_Params_Rec p = Params_Of_Row(row);
+    static const char* const Forces[3] = {"N", "M", "V"};
+    std::snprintf(name, sizeof name, "Lastkombination %d, %s %s", i + 1, Member_Caption(&p, v / 3), Forces[v % 3]);
+    return name;
+  }
+  return nullptr;
+}
 
 void Reset_Load_Tables() {
   for (int* slot : {&Load_Table_Ids.face_mode_0, &Load_Table_Ids.face_mode_4, &Load_Table_Ids.node,

@@ -129,5 +129,8 @@ int Draw_Plane_Load_Row(int mode, int area, int x, int y, void* row);
 
 // The input mode of the active table (0, 4, 1 or 2), -1 when none is active.
 int Active_Load_Table_Mode();
+// The name of the active table's cell of number ("Lastkombination 1, Träger N"), for the boxes
+// about its edit; null when the number is no cell of it.
+const char* Load_Table_Cell_Name(const double* number);
 // Deletes every load table and forgets the remembered parameters (a new session).
 void Reset_Load_Tables();

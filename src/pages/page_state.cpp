@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "elements/plate_record.h"
+#include "joint/library_profile_check.h"
 #include "joint/joint_data_check.h"
 #include "joint/joint_geometry.h"
 #include "pages/element_panels.h"
@@ -249,6 +250,18 @@ void Joint_Record_To_Page(Joint_Geometry_Rec* geometry) {
   if (g.head_plate.t > 0.1) s.head_plate_on = 1;
 }
 
+namespace {
+
+// Silent: the pages show no message boxes of the check. A library profile that it loads by its
+// name is one whose name was just typed: no note about stored dimensions is kept for later.
+int Checked_Silently(Joint_Geometry_Rec& g, int frame_corner_form) {
+  const int result = Check_Joint_Data(&g, frame_corner_form, nullptr, 0, 0);
+  Forget_Kept_Profile_Reload_Notes();
+  return result;
+}
+
+}  // namespace
+
 int Page_To_Joint_Record(Joint_Geometry_Rec* geometry) {
   if (geometry == nullptr) return 0;
   Joint_Geometry_Rec& g = *geometry;
@@ -263,7 +276,7 @@ int Page_To_Joint_Record(Joint_Geometry_Rec* geometry) {
     Fastener_Panel_To_Record(&g.tension_plate_bolts);
     Page_To_Side_Record(&g.sides[0], 0);
     Page_To_Side_Record(&g.sides[1], 1);
-    return Check_Joint_Data(&g, frame_corner_form, nullptr, 0, 0);
+    return Checked_Silently(g, frame_corner_form);
   }
   s.filled_geometry = nullptr;
   g.n_web_plates = s.column_web_plates_on ? s.column_web_plates_count : 0;
@@ -338,6 +351,5 @@ int Page_To_Joint_Record(Joint_Geometry_Rec* geometry) {
     g.intermediate_plate.t = 0;
   else if (g.intermediate_plate.t < 0.1)
     g.intermediate_plate.t = g.sides[0].beam.profile.t_w;
-  // Silent: the pages show no message boxes of the check.
-  return Check_Joint_Data(&g, frame_corner_form, nullptr, 0, 0);
+  return Checked_Silently(g, frame_corner_form);
 }

@@ -161,6 +161,11 @@ void Reject_Library_Profile(Library_Profile_Handle_Rec* handle, const std::vecto
 // so that a name typed over it and refused can be put back.
 std::map<const Steel_Profile_Rec*, std::string> Held_Profile_Names;
 
+// The source each record's choice showed when the page was last built: a parametrised
+// profile keeps the name it was stored with; only a switch away from the library drops the
+// library profile's name, which no longer describes the dimensions.
+std::map<const Steel_Profile_Rec*, int> Shown_Profile_Sources;
+
 void Say_Profile_Name_Refused(const char* prefix, const std::string& why, const std::string& held) {
   Init_Message();
   if (prefix != nullptr && *prefix) Fill_Message(prefix);
@@ -459,8 +464,11 @@ void Parametrised_Branch(const Page& g, Steel_Profile_Rec* p, Selection_Slot& s,
   } else {
     p->profile_class = list[0];
   }
-  std::memset(p->name, ' ', Profile_Name_Size - 1);
-  p->name[Profile_Name_Size - 1] = '\0';
+  const auto shown = Shown_Profile_Sources.find(p);
+  if (shown != Shown_Profile_Sources.end() && shown->second == Profile_Source_Library) {
+    std::memset(p->name, ' ', Profile_Name_Size - 1);
+    p->name[Profile_Name_Size - 1] = '\0';
+  }
   if (single) {
     *y -= g.group_step - 14;
     Add_View_Rectangle(g.area, g.x + 20, *y - 8, g.x + 175, *y + 2, UI_Grey192);
@@ -553,6 +561,7 @@ void Edit_Profile_Selection(Steel_Profile_Rec* profile, int area, int x, int* y,
     Library_Branch(g, profile, s, list, y, y_before_head, name_width, layout, prefix);
   else
     Parametrised_Branch(g, profile, s, list, detailed, y, prefix);
+  Shown_Profile_Sources[profile] = profile->source;
 
   if ((options & 1) && Material_Panel) {
     if (profile->source != Profile_Source_Library) *y += group_step - line_step;
@@ -565,5 +574,6 @@ void Edit_Profile_Selection(Steel_Profile_Rec* profile, int area, int x, int* y,
 void Reset_Profile_Selections() {
   Slots_Ready = false;
   Held_Profile_Names.clear();
+  Shown_Profile_Sources.clear();
   Profile_Type_Message_Shown = 0;
 }

@@ -13,6 +13,7 @@
 #include "platform/native_path.h"
 #include "platform/window_drawing.h"
 #include "platform/window_events.h"
+#include "sheetkit/number_edit_notes.h"
 #include "sheetkit/ui_palette.h"
 #include "sheetkit/view_items.h"
 
@@ -64,7 +65,12 @@ void Say_Number_Field_Edit(const View_Item_Rec* field, double typed) {
   value.erase(value.find_last_not_of(' ') + 1);
   std::string first;
   std::string second;
-  if (refused != 0) {
+  if (Take_Number_Edit_Refusal()) {
+    char was[64];
+    std::snprintf(was, sizeof was, "%g", typed);
+    first = std::string("Der Wert ") + was + " ist hier nicht zulässig."_cp;
+    second = "Der bisherige Wert " + value + " bleibt.";
+  } else if (refused != 0) {
     if (refused == 1)
       first = "Es wurde keine Zahl eingegeben.";
     else if (refused == 2)
@@ -88,12 +94,15 @@ void Say_Number_Field_Edit(const View_Item_Rec* field, double typed) {
       first = "Der Wert darf " + value + " nicht überschreiten."_cp;
     second = "Übernommen wird "_cp + value + " statt " + was + ".";
   } else {
+    Note_Number_Field_Edit(field);
     return;
   }
   Init_Message();
+  if (const std::string title = Number_Field_Title(field->number); !title.empty()) Fill_Message(title.c_str());
   Fill_Message(first.c_str());
   Fill_Message(second.c_str());
   Draw_Message();
+  Note_Number_Field_Edit(field);
 }
 
 void* Clamp_Non_Negative(void* number) {

@@ -1,6 +1,8 @@
 // Register page 4: where and in which sign convention the internal forces are given, the
 // imports, and the load table of the chosen mode.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "environment/tool_launch.h"
@@ -15,6 +17,7 @@
 #include "sheetkit/view_items.h"
 #include "list/picture_colours.h"
 #include "shell/register_pages.h"
+#include "verification/load_table_printout.h"
 
 int Force_Import_Tool_State = -1;
 
@@ -34,6 +37,45 @@ void Mode_Radio(int area, int x, int y, const char* label, int option, int* mode
 void Sign_Note(int area, int x, int* y, const char* text) {
   Add_View_Text(area, x + 20, *y + 14, text, UI_Font_Note, UI_Brown, 0);
   *y += 14;
+}
+
+// While the switch is off a haunched beam's typed N and V are taken on the haunch's axis: the
+// page says so, with the angle and each combination's forces turned onto the beam's own axis
+// (the values the switch on would take).
+void Haunch_Axis_Note(int area, int x, int* y, const Joint_Rec& j) {
+  const Load_Case_Rec* cases = Get_Load_Mode_Cases(&j.load_set, j.load_set.mode);
+  if (cases == nullptr) return;
+  constexpr int Most_Lines = 10;
+  for (int member = 0; member < 2; ++member) {
+    const double angle = Haunch_Axis_Angle(j, member);
+    if (angle == 0.0) continue;
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "%s: N, V bezogen auf die Voutenachse (║ = %.2f° gegen die Trägerachse), auf die ungevoutete Trägerachse gedreht:"_cp,
+                  member == 0 ? (j.geometry.kind == Joint_Kind_Beam_To_Column && j.geometry.side == Joint_Side_Both
+                                     ? "Träger rechts"_cp
+                                     : "Träger"_cp)
+                              : "Träger links"_cp,
+                  angle);
+    *y += 16;
+    Add_View_Text(area, x + 20, *y, text, UI_Font_Note, UI_Brown, 0);
+    int shown = 0;
+    for (int i = 0; i < j.load_set.count; ++i) {
+      const double* v = Load_Case_Member(&cases[i], member);
+      if (std::fabs(v[0]) + std::fabs(v[2]) <= 0.002) continue;
+      if (shown == Most_Lines) {
+        *y += 14;
+        Add_View_Text(area, x + 40, *y, "... (alle Werte in der Druckliste)", UI_Font_Note, UI_Brown, 0);
+        break;
+      }
+      double N = 0.0, V = 0.0;
+      Turn_Onto_Beam_Axis(v, angle, &N, &V);
+      std::snprintf(text, sizeof text, "Lk %d:  N = %.2f kN,  V = %.2f kN", i + 1, N * 0.001, V * 0.001);
+      *y += 14;
+      Add_View_Text(area, x + 40, *y, text, UI_Font_Note, UI_Brown, 0);
+      ++shown;
+    }
+  }
 }
 
 }  // namespace
@@ -75,6 +117,7 @@ void Draw_Loads_Page(int area, int dx, int dy, int right) {
         y += 22;
         Add_View_Check_Box(area, dx + 50, y, "Schnittgrößen bezogen auf die ungevoutete Trägerachse"_cp, UI_Font_Text,
                            UI_Black, &set.unhaunched_axis, &UI_Active_Flag);
+        if (!set.unhaunched_axis) Haunch_Axis_Note(area, dx + 30, &y, j);
       } else {
         set.unhaunched_axis = 0;
       }

@@ -5,6 +5,8 @@
 #include "pages/input_pages.h"
 #include "pages/load_tables.h"
 #include "profiles/steel_profile.h"
+#include "sheetkit/number_edit_notes.h"
+#include "shell/field_names.h"
 #include "shell/project_files.h"
 
 int Base_Component_Flags[Base_Component_Count] = {};
@@ -37,6 +39,10 @@ void Pack_Page_Flags(Joint_Rec* joint) {
 void Unpack_Page_Flags(Joint_Rec* joint) {
   Fastener_Record_To_Panel(&joint->bolts);
   Joint_Record_To_Page(&joint->geometry);
+  // A value that the joint bounds after it was typed (an edge distance that the end plate's
+  // width limits, a haunch angle below the slope) is said as the field's own bounds are.
+  Set_Number_Field_Namer(Page_Number_Field_Name);
+  Say_Settled_Number_Field_Change();
   for (int i = 0; i < Base_Component_Count; ++i)
     Base_Component_Flags[i] = (joint->component_flags >> Base_Component_Bit(i)) & 1;
   if (!Beam_Compare_Done_Flag && Is_Splice_Plate_Joint(&joint->geometry)) {

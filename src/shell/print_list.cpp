@@ -5,8 +5,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 #include <string>
 
 #include "foundation/atomic_file.h"
@@ -20,6 +22,7 @@
 #include "foundation/refresh_mode.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_record.h"
+#include "joint/project_file.h"
 #include "list/list_file.h"
 #include "list/list_support.h"
 #include "list/print_options.h"
@@ -245,6 +248,58 @@ int Build_Print_List() {
   return failed;
 }
 
+namespace {
+
+// The joint as its saved input reads: written as the save writes it and read back as the
+// batch road reads it. 0 when it could be read back.
+int Read_Back_As_Saved(Joint_Rec* copy) {
+  char* text = nullptr;
+  std::size_t size = 0;
+  FILE* out = open_memstream(&text, &size);
+  if (out == nullptr) return 1;
+  const int unwritten = Write_Joint_File(out, &Joint_Master);
+  std::fclose(out);
+  int failed = 1;
+  if (unwritten == 0 && text != nullptr) {
+    if (FILE* in = fmemopen(text, size, "r"); in != nullptr) {
+      const int mode = Refresh_Mode;
+      Refresh_Mode = 1;
+      Init_New_Joint_Record(copy);
+      failed = Read_Own_Joint_File(in, copy) != 0 ? 1 : 0;
+      Refresh_Mode = mode;
+      std::fclose(in);
+    }
+  }
+  std::free(text);
+  return failed;
+}
+
+// The list a save writes is the list of the input it saves, as -refresh of that input writes
+// it: the joint takes what the verification sets (the values the save writes), and the list
+// is verified from the joint read back from its input text, not from the window's values of
+// full precision that the input holds rounded.
+int Build_Saved_Input_List() {
+  Pack_Page_Flags(&Joint_Master);
+  Run_Joint_Verification(&Joint_Master, nullptr);
+  Joint_Rec copy{};
+  if (Read_Back_As_Saved(&copy) != 0) {
+    Free_Joint_Record(&copy);
+    Unpack_Page_Flags(&Joint_Master);
+    return Build_Print_List();
+  }
+  std::swap(Joint_Master, copy);
+  const int mode = Refresh_Mode;
+  Refresh_Mode = 1;
+  const int failed = Build_Print_List();
+  Refresh_Mode = mode;
+  std::swap(Joint_Master, copy);
+  Free_Joint_Record(&copy);
+  Unpack_Page_Flags(&Joint_Master);
+  return failed;
+}
+
+}  // namespace
+
 int End_Editing(int outcome, int view_area) {
   if (outcome == 0) {
     Restore_Force_Import_Info();
@@ -272,7 +327,7 @@ int End_Editing(int outcome, int view_area) {
       Report_Nothing_Saved(Unkept_Outputs_Text());
       return -1;
     }
-    if (Build_Print_List() != 0) {
+    if (Build_Saved_Input_List() != 0) {
       const std::string unwritten = Unwritten_File_Text();
       Put_Back_Position_Outputs();
       Report_Nothing_Saved(unwritten);

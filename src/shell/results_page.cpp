@@ -7,6 +7,7 @@
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
 #include "joint/joint_record.h"
+#include "joint/refused_inputs.h"
 #include "platform/kwq_identity.h"
 #include "sheetkit/shell_widgets.h"
 #include "sheetkit/ui_palette.h"
@@ -30,7 +31,13 @@ struct Table_Rec {
 
 bool Qualifies(double u) { return u > 0.01 || u < -0.1; }
 
+// A calculation error, or a combination the refused geometry left unverified, is said in
+// words: a bar would read as a utilisation.
 void Percent(const Table_Rec& t, double u, int font) {
+  if (u < -0.1 || (Count_Refused_Inputs() > 0 && u <= 0.01)) {
+    Add_View_Text(t.area, t.dx + 400, t.y, u < -0.1 ? "Fehler" : "nicht nachgewiesen", font, UI_Red, 0);
+    return;
+  }
   if (u > -0.1) {
     char text[32];
     std::snprintf(text, sizeof text, "%.0lf%%", 100.0 * u);
@@ -166,6 +173,16 @@ void Side_Rows(Table_Rec& t, const Joint_Side_Page_Rec& s) {
   if (Qualifies(s.gk15.u_tt) || Qualifies(s.gk15.u_ts)) Value_Row(t, 140, "Thermische Trennschicht", layer);
 }
 
+// What the verification refused or could not compute, each with its value and limit.
+void Refusal_Lines(const Table_Rec& t, int gap) {
+  int y = t.y + gap;
+  Add_View_Text(t.area, t.dx + 120, y, "Nicht nachgewiesen (s. Druckliste):", UI_Font_Heading, UI_Red, 0);
+  for (int i = 0; i < Count_Refused_Inputs(); ++i) {
+    y += Row_Pitch;
+    Add_View_Text(t.area, t.dx + 130, y, Get_Refused_Input(i), UI_Font_Text, UI_Red, 0);
+  }
+}
+
 // "Gesamt" and the failure line; a combination the method could not verify names the method,
 // whatever the utilisations.
 void Ending(Table_Rec& t, int failure_gap, bool not_applicable = false) {
@@ -175,7 +192,12 @@ void Ending(Table_Rec& t, int failure_gap, bool not_applicable = false) {
   if (not_applicable)
     Add_View_Text(t.area, t.dx + 120, t.y + failure_gap, "Verfahren nicht anwendbar (s. Druckliste) !!",
                   UI_Font_Heading, UI_Red, 0);
-  else if (u < -0.1 || u > 1.0 + tolerance / 100.0 || Joint_Master.not_all_verified)
+  else if (Count_Refused_Inputs() > 0)
+    Refusal_Lines(t, failure_gap);
+  else if (u < -0.1)
+    Add_View_Text(t.area, t.dx + 120, t.y + failure_gap, "Fehler bei der Berechnung (s. Druckliste) !!",
+                  UI_Font_Heading, UI_Red, 0);
+  else if (u > 1.0 + tolerance / 100.0 || Joint_Master.not_all_verified)
     Add_View_Text(t.area, t.dx + 120, t.y + failure_gap, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"_cp,
                   UI_Font_Heading, UI_Red, 0);
   if (Show_Governing_Case_Request == 1) {

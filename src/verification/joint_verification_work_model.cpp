@@ -6,6 +6,7 @@
 
 #include "verification/joint_verification.h"
 #include "verification/joint_verification_steps.h"
+#include "elements/fastener_record.h"
 #include "elements/partial_factors.h"
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
@@ -14,6 +15,7 @@
 #include "joint/joint_defaults.h"
 #include "joint/joint_geometry.h"
 #include "joint/load_set.h"
+#include "joint/refused_inputs.h"
 #include "joint/reported_bolt_distances.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
@@ -216,19 +218,43 @@ void Switch_Off_Unused_Parts(Joint_Rec* w) {
   }
 }
 
+// The fields a bolt set derives from its stored ones (preloaded, the effective class and size)
+// are not in the input: they are derived here for every bolt set of the joint, so that a joint
+// read from its input is verified as the same joint held by the window, whose bolt panels derive
+// them on every edit.
+void Derive_Fastener_Fields(Joint_Rec* joint) {
+  Joint_Geometry_Rec& g = joint->geometry;
+  Check_Fastener_Rec(&joint->bolts, nullptr, 0);
+  for (Joint_Side_Rec& side : g.sides) Check_Fastener_Rec(&side.bolts, nullptr, 0);
+  for (Splice_Plate_Set_Rec& set : g.splice_sets) {
+    Check_Fastener_Rec(&set.bolts_left.fastener, nullptr, 0);
+    Check_Fastener_Rec(&set.bolts_right.fastener, nullptr, 0);
+  }
+  Check_Fastener_Rec(&g.tension_plate_bolts, nullptr, 0);
+}
+
 }  // namespace
 
 // The master's option switches before anything is copied, and the data check's corrections.
 void Fix_Up_Master(Run_State& st) {
   Joint_Rec* joint = st.master;
   Joint_Geometry_Rec& mg = joint->geometry;
-  const bool keep_bolts = (mg.kind == Joint_Kind_Beam_Splice && mg.sides[0].connection_kind == Connection_Splice_Plates) ||
+  // Where the settings page lets the user untick "einheitliche Schrauben", each side's own bolt
+  // is the one verified: forcing the switch on here would verify (and save) the joint's bolt
+  // in place of the one the connection page shows.
+  const bool offered = Variant_UA_UB_Flag && (mg.kind == Joint_Kind_Beam_To_Column ||
+                                              ((mg.kind == Joint_Kind_Frame_Corner || mg.kind == Joint_Kind_T_Joint) &&
+                                               mg.sub_kind == 1));
+  const bool keep_bolts = offered ||
+                          (mg.kind == Joint_Kind_Beam_Splice && mg.sides[0].connection_kind == Connection_Splice_Plates) ||
                           (mg.kind == Joint_Kind_Frame_Corner && mg.sub_kind == 1 && mg.head_plate_present) ||
                           (mg.kind == Joint_Kind_T_Joint && mg.sub_kind == 1);
   if (mg.kind >= 0 && mg.kind <= 3 && !keep_bolts) joint->uniform_bolts = 1;
+  Derive_Fastener_Fields(joint);
   EC3_1_8_Note_Pending = 0;
   Method_Validity_Warning_Pending = 0;
   Clear_Reported_Bolt_Distances();
+  Clear_Refused_Inputs();
   Set_Joint_Option_Defaults(joint);
   st.panel_form = mg.kind == Joint_Kind_Frame_Corner && mg.sub_kind == 2;
   if (mg.kind == Joint_Kind_Frame_Corner) {

@@ -10,6 +10,7 @@
 #include "foundation/code_page.h"
 #include "foundation/string_helpers.h"
 #include "foundation/verdict_marks.h"
+#include "joint/joint_defaults.h"
 #include "list/list_file.h"
 #include "list/list_stream.h"
 #include "list/picture_text_metrics.h"
@@ -175,7 +176,27 @@ Sketch Choose_Sketch(const Joint_Geometry_Rec& g, int mode) {
   return s;
 }
 
-void Print_Heading(Line_Form_Out& out, const Load_Set_Rec& set) {
+bool Any_Haunch_Axis(const Joint_Rec& joint) {
+  return Haunch_Axis_Angle(joint, 0) != 0.0 || Haunch_Axis_Angle(joint, 1) != 0.0;
+}
+
+// The beam's forces on the haunch's axis, turned onto the beam's own axis, on a line of their
+// own under the member's line.
+void Print_Turned_Member(Line_Form_Out& out, const Joint_Rec& joint, int member, const char* suffix,
+                         const double* v) {
+  const double angle = Haunch_Axis_Angle(joint, member);
+  if (angle == 0.0 || std::fabs(v[0]) + std::fabs(v[2]) <= 0.002) return;
+  double N = 0.0, V = 0.0;
+  Turn_Onto_Beam_Axis(v, angle, &N, &V);
+  const int mode = joint.load_set.mode;
+  const std::string format = " ╬t"_cp + Symbol(mode, member, 0, suffix) + " = %.2lf kN  " + Symbol(mode, member, 2, suffix) +
+                             " = %.2lf kN  "
+                             "(auf die ungevoutete Trägerachse gedreht, ║ = %.2lf°)\n"_cp;
+  out.Text(format.c_str(), N * 0.001, V * 0.001, angle);
+}
+
+void Print_Heading(Line_Form_Out& out, const Joint_Rec& joint) {
+  const Load_Set_Rec& set = joint.load_set;
   switch (set.mode) {
     case Load_Mode_Face_EC3:
     case Load_Mode_Face_Statics:
@@ -184,6 +205,7 @@ void Print_Heading(Line_Form_Out& out, const Load_Set_Rec& set) {
     case Load_Mode_Node:
       out.Text("%s╬HSchnittgrößen im Schnittpunkt der Systemachsen"_cp, Line_Prefix);
       if (set.unhaunched_axis == 1) out.Text("%s", " bezogen auf die ungevoutete Trägerachse"_cp);
+      else if (Any_Haunch_Axis(joint)) out.Text("%s", " (Träger: bezogen auf die Voutenachse)"_cp);
       out.Text("\n");
       break;
     case Load_Mode_Plane_EC3:
@@ -234,6 +256,7 @@ void Print_Line_Form(const Joint_Rec& joint, Line_Form_Out& out, int results_lev
       out.Text(" ╬t"_cp);
       for (int q = 0; q < 3; ++q)
         if (std::fabs(v[q]) > 0.001) Print_Value(out, set.mode, member, q, suffix, v[q]);
+      const bool turned = member < 2 && Haunch_Axis_Angle(joint, member) != 0.0;
       switch (member) {
         case 0: {
           const bool right_tag = set.mode == Load_Mode_Plane_EC3 ? Two_Sided_Column_Joint(g) : Two_Beams(g);
@@ -250,6 +273,7 @@ void Print_Line_Form(const Joint_Rec& joint, Line_Form_Out& out, int results_lev
         case 2: out.Text("(unten)\n"); break;
         default: out.Text("(oben)\n"); break;
       }
+      if (turned) Print_Turned_Member(out, joint, member, suffix, v);
     }
   }
 }
@@ -347,7 +371,7 @@ void Print_Table_Form(const Joint_Rec& joint, FILE* list) {
 bool Fits_Beside_Sketch(const Joint_Rec& joint, int results_level, double margin) {
   if (joint.load_set.count > 4) return true;
   Line_Form_Out gathered(nullptr);
-  Print_Heading(gathered, joint.load_set);
+  Print_Heading(gathered, joint);
   Print_Line_Form(joint, gathered, results_level);
   const double line = 1.28 * Picture_Text_Style_Height(4);
   const auto& lines = gathered.Lines();
@@ -359,6 +383,30 @@ bool Fits_Beside_Sketch(const Joint_Rec& joint, int results_level, double margin
 }
 
 }  // namespace
+
+double Haunch_Axis_Angle(const Joint_Rec& joint, int member) {
+  const Load_Set_Rec& set = joint.load_set;
+  const Joint_Geometry_Rec& g = joint.geometry;
+  if (set.mode != Load_Mode_Node || set.unhaunched_axis == 1 || member < 0 || member > 1) return 0.0;
+  int side = -1;
+  if (g.kind == Joint_Kind_Beam_To_Column) {
+    if (Is_Joint_Side_In_Use(&g, member)) side = member;
+  } else if (g.kind == Joint_Kind_Frame_Corner || g.kind == Joint_Kind_T_Joint) {
+    if (member == 0) side = g.side == Joint_Side_Left ? 1 : 0;
+  }
+  if (side < 0) return 0.0;
+  const Beam_Member_Rec& b = g.sides[side].beam;
+  // The haunch's axis halves the angle between the beam's flange and the haunch's flange.
+  // A haunch angle below the slope makes no haunch: the verification ignores it.
+  const bool haunched = b.theta_v - b.theta_b > 0.1 && !b.haunch_both_sides && b.L_v > 0.1;
+  return haunched ? (b.theta_v - b.theta_b) / 2.0 : 0.0;
+}
+
+void Turn_Onto_Beam_Axis(const double* forces, double angle_degrees, double* N, double* V) {
+  const double a = angle_degrees * Radians_Per_Degree;
+  *N = std::cos(a) * forces[0] + std::sin(a) * forces[2];
+  *V = -std::sin(a) * forces[0] + std::cos(a) * forces[2];
+}
 
 int Print_Load_Table(const Joint_Rec* joint, FILE* list, int results_level) {
   if (joint == nullptr || list == nullptr || joint->load_set.count < 1) return 0;
@@ -378,7 +426,7 @@ int Print_Load_Table(const Joint_Rec* joint, FILE* list, int results_level) {
     OLI_setMarginsCM(list, 1, 0.0f, 0.0f);
   }
   Line_Form_Out out(list);
-  Print_Heading(out, set);
+  Print_Heading(out, *joint);
   if (set.count <= 4) {
     Set_List_Tab_Interval(2, 5.0);
     Print_Line_Form(*joint, out, results_level);

@@ -5,6 +5,7 @@
 
 #include "foundation/code_page.h"
 #include "page_scripts.h"
+#include "verification/joint_verification.h"
 
 namespace {
 
@@ -89,6 +90,53 @@ TEST_F(PageScripts, SpliceBottomAsTopAndEvenWebBoltsAreSaved) {
   EXPECT_NEAR(web.bolts_left.p2, 150.0, 1e-9);
   EXPECT_DOUBLE_EQ(g.splice_sets[2].outer_plate.t, 12.0);
   EXPECT_EQ(Compare_Splice_Plate_Sets(&g.splice_sets[0], &g.splice_sets[2]), 1);
+}
+
+// A refused geometry is said in words with its limit on "Ergebnisse", not as a bar of 0 %.
+// examples/splice_plates: HE 280 A (t_w 8.0, r 24.0) under top flange plates 260 mm wide with
+// inner plates; "= unten" gives the bottom set the same plates. An inner plate may be at most
+// (260 − 8.0)/2 − 24.0 = 102.0 mm wide: 120 mm is refused for both flanges.
+TEST_F(PageScripts, ARefusedGeometryIsSaidWithItsLimitOnTheResultsPage) {
+  Copy_Example("splice_plates", 165);
+  Splice_Plate_Set_Rec& top = Joint_Master.geometry.splice_sets[0];
+  ASSERT_EQ(top.has_inner_plates, 1);
+  ASSERT_DOUBLE_EQ(top.outer_plate.b, 260.0);
+  top.inner_plate.b = 120.0;
+  Settle();
+  const auto results = [](int area, int dx, int dy, int right) { Draw_Results_Page(area, dx, dy, right, 1023); };
+  Refresh_Mode = 1;  // the silent verification of the page, without boxes
+  Run_Joint_Verification(&Joint_Master, nullptr);
+  Refresh_Mode = 0;
+  EXPECT_TRUE(Shows(results, "Nicht nachgewiesen (s. Druckliste):"));
+  EXPECT_TRUE(Shows(results, "Gurtlasche oben: Innenlasche zu breit: b = 120.0 mm > 102.0 mm"));
+  EXPECT_TRUE(Shows(results, "Gurtlasche unten: Innenlasche zu breit: b = 120.0 mm > 102.0 mm"));
+  EXPECT_TRUE(Shows(results, "nicht nachgewiesen"));
+  EXPECT_FALSE(Shows(results, "0%"));
+  // The plates within their limit: the refusals are gone with the next verification.
+  top.inner_plate.b = 100.0;
+  Settle();
+  Refresh_Mode = 1;
+  Run_Joint_Verification(&Joint_Master, nullptr);
+  Refresh_Mode = 0;
+  EXPECT_FALSE(Shows(results, "Nicht nachgewiesen (s. Druckliste):"));
+}
+
+// The load page states the axis a haunched beam's forces are taken on and the turned values.
+// examples/haunch: a haunch of α_v = 15° on an unsloped beam, forces at the node with the switch
+// "bezogen auf die ungevoutete Trägerachse" off: α = 15°/2 = 7.5°. LK 1 V = 100 kN, N = 0:
+// N_b = 100·sin 7.5° = 13.05 kN, V_b = 100·cos 7.5° = 99.14 kN; LK 2 V = 160 kN: 20.88, 158.63 kN.
+TEST_F(PageScripts, TheLoadPageStatesTheHaunchAxisAndTheTurnedForces) {
+  Copy_Example("haunch", 153);
+  ASSERT_EQ(Joint_Master.load_set.mode, Load_Mode_Node);
+  ASSERT_EQ(Joint_Master.load_set.unhaunched_axis, 0);
+  EXPECT_TRUE(Shows(Draw_Loads_Page,
+                    "Träger: N, V bezogen auf die Voutenachse (║ = 7.50° gegen die Trägerachse), auf die ungevoutete "
+                    "Trägerachse gedreht:"_cp));
+  EXPECT_TRUE(Shows(Draw_Loads_Page, "Lk 1:  N = 13.05 kN,  V = 99.14 kN"));
+  EXPECT_TRUE(Shows(Draw_Loads_Page, "Lk 2:  N = 20.88 kN,  V = 158.63 kN"));
+  Joint_Master.load_set.unhaunched_axis = 1;
+  EXPECT_FALSE(Shows(Draw_Loads_Page, "Lk 1:  N = 13.05 kN,  V = 99.14 kN"));
+  Joint_Master.load_set.unhaunched_axis = 0;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Values that a field of the window refuses, bounds or changes are said in a message box, and
+// Values that a field of the window refuses, bounds or changes are said in a message box that
+// names the field first (the page or member, the label and symbol, or the load table's cell), and
 // what the page then shows is what the save writes: one edit on examples/position through the
 // event script, then "speichern und beenden"; the saved input is read back as the program
 // reads it. Before, each of these was taken or dropped without a word.
@@ -93,29 +94,34 @@ TEST(WindowBadInput, EveryRefusedBoundedOrChangedValueIsSaidAndSavedAsShown) {
   // column HE280A, the first combination's beam N 0 kN; the field positions are those of the
   // pages' snapshots (docs/screens).
   const Case cases[] = {
+      // An end plate without thickness would be none: refused, the 20 mm shown stay.
       {"end plate of -5 mm", "tab 10003\nclick 320 256\nvalue -5\n",
-       "message: Der Wert darf 0.0 nicht unterschreiten. | Übernommen wird 0.0 statt -5.",
-       [](const Joint_Rec& j) { EXPECT_DOUBLE_EQ(j.geometry.sides[0].end_plate.t, 0.0); }},
+       "message: Anschluss rechts, Blechdicke tp: | Der Wert -5 ist hier nicht zulässig. | Der bisherige Wert 20.0 "
+       "bleibt.",
+       [](const Joint_Rec& j) { EXPECT_DOUBLE_EQ(j.geometry.sides[0].end_plate.t, 20.0); }},
       {"throat of -3 mm", "tab 10003\nclick 214 460\nvalue -3\n",
-       "message: Es zählt der Betrag des Werts. | Übernommen wird 3.0 statt -3.",
+       "message: Anschluss rechts, wirksame Nahtdicke a: | Es zählt der Betrag des Werts. | Übernommen wird 3.0 statt -3.",
        [](const Joint_Rec& j) { EXPECT_DOUBLE_EQ(j.geometry.sides[0].welds[0].a, 3.0); }},
       {"no bolt row", "tab 10003\nclick 319 820\nvalue 0\n",
-       "message: Der Wert darf 1 nicht unterschreiten. | Übernommen wird 1 statt 0.",
+       "message: Anschluss rechts, Anzahl der Schraubenreihen n: | Der Wert darf 1 nicht unterschreiten. | Übernommen "
+       "wird 1 statt 0.",
        [](const Joint_Rec& j) { EXPECT_EQ(j.geometry.sides[0].n_bolt_rows, 1); }},
       {"25 bolt rows", "tab 10003\nclick 319 820\nvalue 25\n",
-       "message: Der Wert darf 20 nicht überschreiten. | Übernommen wird 20 statt 25.",
+       "message: Anschluss rechts, Anzahl der Schraubenreihen n: | Der Wert darf 20 nicht überschreiten. | Übernommen "
+       "wird 20 statt 25.",
        [](const Joint_Rec& j) { EXPECT_EQ(j.geometry.sides[0].n_bolt_rows, 20); }},
       {"2.6 bolt rows", "tab 10003\nclick 319 820\nvalue 2.6\n",
-       "message: Eine Anzahl ist ganzzahlig. | Übernommen wird 2 statt 2.6.",
+       "message: Anschluss rechts, Anzahl der Schraubenreihen n: | Eine Anzahl ist ganzzahlig. | Übernommen wird 2 "
+       "statt 2.6.",
        [](const Joint_Rec& j) { EXPECT_EQ(j.geometry.sides[0].n_bolt_rows, 2); }},
       {"a text that is no number", "tab 10003\nclick 319 842\nvalue abc\n",
-       "message: Die Eingabe «abc» ist keine Zahl. | Der bisherige Wert 50.0 bleibt.",
+       "message: Anschluss rechts, Schraubenabstand e2: | Die Eingabe «abc» ist keine Zahl. | Der bisherige Wert 50.0 bleibt.",
        [](const Joint_Rec& j) { EXPECT_DOUBLE_EQ(j.geometry.sides[0].e_2, 50.0); }},
       {"an empty number field", "tab 10003\nclick 319 842\nvalue \n",
-       "message: Es wurde keine Zahl eingegeben. | Der bisherige Wert 50.0 bleibt.",
+       "message: Anschluss rechts, Schraubenabstand e2: | Es wurde keine Zahl eingegeben. | Der bisherige Wert 50.0 bleibt.",
        [](const Joint_Rec& j) { EXPECT_DOUBLE_EQ(j.geometry.sides[0].e_2, 50.0); }},
       {"N = 1e40 kN", "tab 10004\nclick 99 341\nvalue 1e40\n",
-       "message: Die Eingabe «1e40» liegt außerhalb des Zahlenbereichs des Programms. | Der bisherige Wert 0.00 "
+       "message: Lastkombination 1, Träger N: | Die Eingabe «1e40» liegt außerhalb des Zahlenbereichs des Programms. | Der bisherige Wert 0.00 "
        "bleibt.",
        [](const Joint_Rec& j) {
          ASSERT_GE(j.load_set.count, 1);
@@ -143,7 +149,7 @@ TEST(WindowBadInput, EveryRefusedBoundedOrChangedValueIsSaidAndSavedAsShown) {
 TEST(WindowBadInput, StiffenerThicknessAndSpliceBoltCountsAreSaidAndSavedAsShown) {
   const Case stiffener[] = {
       {"a column stiffener of 2 mm", "tab 10002\nclick 540 152\nvalue 2\n",
-       "message: Der Wert darf 2.5 nicht unterschreiten. | Übernommen wird 2.5 statt 2.",
+       "message: Stütze, Blechdicke tst: | Der Wert darf 2.5 nicht unterschreiten. | Übernommen wird 2.5 statt 2.",
        [](const Joint_Rec& j) { EXPECT_DOUBLE_EQ(j.geometry.column_stiffener.t, 2.5); }},
       {"a column stiffener of 2.5 mm is taken", "tab 10002\nclick 540 152\nvalue 2.5\n", nullptr,
        [](const Joint_Rec& j) { EXPECT_DOUBLE_EQ(j.geometry.column_stiffener.t, 2.5); }},
@@ -154,13 +160,14 @@ TEST(WindowBadInput, StiffenerThicknessAndSpliceBoltCountsAreSaidAndSavedAsShown
   };
   const Case splice[] = {
       {"2.6 bolts", "tab 10003\nclick 165 317\nvalue 2.6\n",
-       "message: Eine Anzahl ist ganzzahlig. | Übernommen wird 2 statt 2.6.", n_r1(2)},
+       "message: Anschluss rechts, Anzahl nr1: | Eine Anzahl ist ganzzahlig. | Übernommen wird 2 statt 2.6.", n_r1(2)},
       {"2.95 bolts", "tab 10003\nclick 165 317\nvalue 2.95\n",
-       "message: Eine Anzahl ist ganzzahlig. | Übernommen wird 3 statt 2.95.", n_r1(3)},
+       "message: Anschluss rechts, Anzahl nr1: | Eine Anzahl ist ganzzahlig. | Übernommen wird 3 statt 2.95.", n_r1(3)},
       {"-1 bolts", "tab 10003\nclick 165 317\nvalue -1\n",
-       "message: Der Wert darf 0 nicht unterschreiten. | Übernommen wird 0 statt -1.", n_r1(0)},
+       "message: Anschluss rechts, Anzahl nr1: | Der Wert darf 0 nicht unterschreiten. | Übernommen wird 0 statt -1.", n_r1(0)},
       {"1200 bolts", "tab 10003\nclick 165 317\nvalue 1200\n",
-       "message: Der Wert darf 1000 nicht überschreiten. | Übernommen wird 1000 statt 1200.", n_r1(1000)},
+       "message: Anschluss rechts, Anzahl nr1: | Der Wert darf 1000 nicht überschreiten. | Übernommen wird 1000 statt "
+       "1200.", n_r1(1000)},
       {"4 bolts are taken", "tab 10003\nclick 165 317\nvalue 4\n", nullptr, n_r1(4)},
   };
   for (const Case& c : splice) Edit_And_Save("splice_plates", "165", c);

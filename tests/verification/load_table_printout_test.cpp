@@ -197,6 +197,45 @@ TEST_F(LoadTableTest, ComputedColumnForcesOfAFrameCorner) {
             std::string::npos);
 }
 
+// A frame corner's beam with a haunch of 18.44° (no slope): while "bezogen auf die ungevoutete
+// Trägerachse" is off the typed N, V are taken on the haunch's axis, α = 18.44°/2 = 9.22° from
+// the beam's axis; the heading says so and each combination shows them turned onto the beam's
+// axis. By hand for N = −220 kN, V = −60 kN: cos 9.22° = 0.98708, sin 9.22° = 0.16023;
+// N_b = 0.98708·(−220) + 0.16023·(−60) = −226.77 kN, V_b = −0.16023·(−220) + 0.98708·(−60) = −23.98 kN.
+TEST_F(LoadTableTest, HaunchAxisAndTheTurnedBeamForcesOfAFrameCorner) {
+  joint.geometry.kind = Joint_Kind_Frame_Corner;
+  joint.geometry.sub_kind = 1;
+  joint.geometry.side = Joint_Side_Right;
+  Beam_Member_Rec& beam = joint.geometry.sides[0].beam;
+  beam.theta_v = 18.44;
+  beam.L_v = 600.0;
+  Load_Case_Rec* c = Cases(1, Load_Mode_Node);
+  c[0].b[0] = -220 * kN;
+  c[0].b[1] = 150 * kNm;
+  c[0].b[2] = -60 * kN;
+  EXPECT_DOUBLE_EQ(Haunch_Axis_Angle(joint, 0), 9.22);
+  EXPECT_DOUBLE_EQ(Haunch_Axis_Angle(joint, 1), 0.0);
+  const std::string list = Printed();
+  EXPECT_NE(list.find("Schnittgrößen im Schnittpunkt der Systemachsen (Träger: bezogen auf die Voutenachse)\n"_cp),
+            std::string::npos)
+      << list;
+  EXPECT_NE(list.find(" ╬tN╬\\j,b,Ed╬r = -226.77 kN  V╬\\j,b,Ed╬r = -23.98 kN  (auf die ungevoutete Trägerachse gedreht, "
+                      "║ = 9.22°)\n"_cp),
+            std::string::npos)
+      << list;
+  // The switch on: the forces are the beam axis's, as typed, and nothing is turned.
+  joint.load_set.unhaunched_axis = 1;
+  EXPECT_DOUBLE_EQ(Haunch_Axis_Angle(joint, 0), 0.0);
+  EXPECT_EQ(Printed().find("gedreht"), std::string::npos);
+  // A haunch on both flanges, or a haunch angle below the slope, keeps the beam's axis.
+  joint.load_set.unhaunched_axis = 0;
+  beam.haunch_both_sides = 1;
+  EXPECT_DOUBLE_EQ(Haunch_Axis_Angle(joint, 0), 0.0);
+  beam.haunch_both_sides = 0;
+  beam.theta_b = 20.0;
+  EXPECT_DOUBLE_EQ(Haunch_Axis_Angle(joint, 0), 0.0);
+}
+
 // The coordinate sketch stands before the heading, between stored and restored positions.
 TEST_F(LoadTableTest, SketchBesideTheHeading) {
   joint.print_options.sketches = 1;

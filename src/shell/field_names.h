@@ -1,0 +1,7 @@
+// The names the boxes give the number fields of the register pages: the page or member, the
+// label on the field's line and its symbol ("Anschluss rechts, Schraubenabstand e2"), or the
+// load table's cell ("Lastkombination 1, Träger N").
+#pragma once
+
+// Null when no field of a page shows number.
+const char* Page_Number_Field_Name(const double* number);

@@ -1,0 +1,212 @@
+// The window saves what the page shows: each edit is made through the event script on a copy
+// of an example and saved with "speichern und beenden"; the saved input is read back field by
+// field as the batch road reads it, and the list the save wrote is byte for byte the list that
+// -refresh writes of the saved input. Before, an unticked "einheitliche Schrauben" was saved as
+// ticked with the joint's bolt, a splice's bolts were listed as preloaded by the save and not by
+// -refresh, bounds the joint set after an edit changed values without a word, opening the
+// column page dropped a parametrised column's name, and a save of a save was not byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "fixtures/reference_deck.h"
+#include "fixtures/temp_folder.h"
+#include "foundation/code_page.h"
+#include "foundation/program_globals.h"
+#include "foundation/refresh_mode.h"
+#include "joint/joint_defaults.h"
+#include "joint/joint_record.h"
+#include "joint/project_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace reference_deck;
+
+// The X button, then OK of the end dialog with its preset "speichern und beenden".
+constexpr const char* Save = "click 1249 27\nclick 740 570\n";
+
+struct Saved_Joint {
+  Joint_Rec joint;
+  bool read = false;
+  Saved_Joint(const fs::path& file, const fs::path& dram, const std::string& application) {
+    setenv("JX_APPLICATION_NUMBER", application.c_str(), 1);
+    setenv("DATA", JX_DATA_DIR, 1);
+    setenv("DRAM", dram.c_str(), 1);
+    Refresh_Mode = 1;
+    Variant_UA_UB_Flag = application == "153" || application == "154" ? 1 : 0;
+    Init_New_Joint_Record(&joint);
+    FILE* in = std::fopen(file.c_str(), "r");
+    read = in != nullptr && Read_Joint_File(in, &joint) == 0;
+    if (in != nullptr) std::fclose(in);
+  }
+  ~Saved_Joint() {
+    Free_Joint_Record(&joint);
+    unsetenv("JX_APPLICATION_NUMBER");
+    unsetenv("DRAM");
+    Refresh_Mode = 0;
+    Variant_UA_UB_Flag = 0;
+  }
+  Saved_Joint(const Saved_Joint&) = delete;
+  Saved_Joint& operator=(const Saved_Joint&) = delete;
+};
+
+std::string Trimmed(const char* text) {
+  std::string s = text;
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+struct Case {
+  const char* what;
+  const char* example;
+  const char* application;
+  const char* position;  // "P1", "P2"
+  const char* edit;      // events after the start
+  const char* said;      // a box the transcript must hold (UTF-8), or null
+  std::function<void(const Joint_Rec&, const std::string& list)> saved;
+  const char* unsaid = nullptr;  // a text the transcript must not hold
+};
+
+// The session on a copy of the example, then -refresh of the saved input in a folder of its
+// own: the two lists are the same bytes.
+void Edit_Save_And_Refresh(const Case& c) {
+  SCOPED_TRACE(c.what);
+  const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / c.example;
+  const std::string input = std::string(c.position) + "_01.INP";
+  const std::string list_name = std::string(c.position) + "_01.OLI";
+  const std::string env = std::string("JX_APPLICATION_NUMBER=") + c.application;
+  const std::string arguments = std::string(c.position) + " 5 1 1";
+  Temp_Folder session, refresh;
+  for (const std::string& file : {input, std::string(c.position) + "_01.TXT"}) {
+    fs::copy_file(example / file, fs::path(session.Path()) / file);
+  }
+  session.Write("script", std::string(c.edit) + Save);
+  ASSERT_EQ(Run_Jxec3(session.Path(), arguments, env + " JX_UI_SCRIPT='" + session.File("script") + "'"), 1)
+      << session.Read("err");
+  const std::string transcript = session.Read("transcript");
+  if (c.said != nullptr) {
+    EXPECT_NE(transcript.find(c.said), std::string::npos) << transcript;
+  }
+  if (c.unsaid != nullptr) {
+    EXPECT_EQ(transcript.find(c.unsaid), std::string::npos) << transcript;
+  }
+  fs::copy_file(session.File(input), refresh.File(input));
+  fs::copy_file(example / (std::string(c.position) + "_01.TXT"), refresh.File(std::string(c.position) + "_01.TXT"));
+  ASSERT_EQ(Run_Jxec3(refresh.Path(), arguments + " -refresh", env), 1) << refresh.Read("err");
+  const std::string saved_list = session.Read(list_name);
+  ASSERT_FALSE(saved_list.empty());
+  EXPECT_TRUE(saved_list == refresh.Read(list_name)) << "the save's list is not -refresh's list of the saved input";
+  const Saved_Joint saved(session.File(input), fs::path(session.Path()) / "dram", c.application);
+  ASSERT_TRUE(saved.read);
+  c.saved(saved.joint, saved_list);
+}
+
+// examples/position: "einheitliche Schrauben" (register 1) unticked, then the right side's
+// own bolt M22 chosen on its connection page (the bolt size list one step down from M20).
+// examples/splice_plates: "einheitliche Schraubensorte" unticked; the patterns keep the joint's
+// M16 10.9 HV bolts, preloaded by their HV set on both roads.
+TEST(WindowSavesWhatItShows, UntickedUniformBoltsAreSavedWithTheSidesOwnBolt) {
+  const Case cases[] = {
+      {"position: the side's M22", "position", "153", "P1",
+       "tab 10001\nclick 45 146\ntab 10003\nclick 193 694\nkey Down\nkey Enter\n", nullptr,
+       [](const Joint_Rec& j, const std::string& list) {
+         EXPECT_EQ(j.uniform_bolts, 0);
+         EXPECT_DOUBLE_EQ(j.geometry.sides[0].bolts.d, 22.0);  // M22: d = 22 mm
+         EXPECT_NE(list.find("S235,M22,10.9(HV)"), std::string::npos);
+         EXPECT_EQ(list.find("S235,M20,10.9(HV)"), std::string::npos);
+       }},
+      {"splice_plates: the patterns' own bolts", "splice_plates", "165", "P1", "tab 10001\nclick 45 240\n", nullptr,
+       [](const Joint_Rec& j, const std::string&) {
+         EXPECT_EQ(j.uniform_bolts, 0);
+         EXPECT_EQ(j.geometry.splice_sets[0].bolts_left.fastener.hv_set, 1);
+       }},
+  };
+  for (const Case& c : cases) Edit_Save_And_Refresh(c);
+}
+
+// A bound that the joint sets after the edit is said as the field's own bounds are, and the box
+// names the field. examples/position, right connection: end plate b_p 280 mm, beam web t_w
+// 8.0 mm, washer d_w 37 mm (M20): e_2 ≤ (280 − 8.0 − 37)/2 = 117.5 mm. A haunch angle below the
+// beam's slope (0°) makes no haunch: −15° is taken as 0°. An end plate of 0 mm is none and is
+// refused (the page kept 20 mm).
+TEST(WindowSavesWhatItShows, BoundsTheJointSetsAreSaidWithTheFieldsName) {
+  const Case cases[] = {
+      {"e_2 = 1e5", "position", "153", "P1", "tab 10003\nclick 319 842\nvalue 1e5\n",
+       "message: Anschluss rechts, Schraubenabstand e2: | Der Wert darf 117.5 nicht überschreiten. | Übernommen wird "
+       "117.5 statt 100000.",
+       [](const Joint_Rec& j, const std::string&) { EXPECT_DOUBLE_EQ(j.geometry.sides[0].e_2, 117.5); }},
+      {"haunch angle -15", "position", "153", "P1",
+       "tab 10003\nclick 24 140\nclick 330 168\nvalue 400\nclick 330 236\nvalue -15\n",
+       "Anschluss rechts, Neigungswinkel der Voute ║v: | Der Wert darf 0.00 nicht unterschreiten. | Übernommen wird "
+       "0.00 statt -15.",
+       [](const Joint_Rec& j, const std::string&) {
+         EXPECT_DOUBLE_EQ(j.geometry.sides[0].beam.theta_v, 0.0);
+         EXPECT_DOUBLE_EQ(j.geometry.sides[0].beam.L_v, 400.0);
+       }},
+      {"end plate of 0 mm", "position", "153", "P1", "tab 10003\nclick 320 256\nvalue 0\n",
+       "message: Anschluss rechts, Blechdicke tp: | Der Wert 0 ist hier nicht zulässig. | Der bisherige Wert 20.0 "
+       "bleibt.",
+       [](const Joint_Rec& j, const std::string&) { EXPECT_DOUBLE_EQ(j.geometry.sides[0].end_plate.t, 20.0); }},
+  };
+  for (const Case& c : cases) Edit_Save_And_Refresh(c);
+}
+
+// Opening a page changes nothing: examples/stiffened P2 (application 154), whose column is a
+// parametrised profile stored as "I 500x300x9x7", keeps that name when the column page is
+// opened and the joint saved.
+TEST(WindowSavesWhatItShows, OpeningTheColumnPageKeepsAParametrisedColumnsName) {
+  const Case c{"stiffened P2, column page", "stiffened", "154", "P2", "tab 10002\n", nullptr,
+               [](const Joint_Rec& j, const std::string&) {
+                 EXPECT_EQ(j.geometry.column.source, Profile_Source_Parametrised);
+                 EXPECT_EQ(Trimmed(j.geometry.column.name), "I 500x300x9x7");
+               }};
+  Edit_Save_And_Refresh(c);
+}
+
+// A linked member takes the whole profile at once: examples/splice_plates, HE400A typed for the
+// left beam while the right one is "= Träger links"; both beams are HE 400 A (h 390, b 300, t_w
+// 11, t_f 19, r 27 mm) and no box speaks of stored dimensions, since none were stored.
+TEST(WindowSavesWhatItShows, ALinkedBeamTakesTheTypedProfileWhole) {
+  const Case c{"splice_plates, HE400A", "splice_plates", "165", "P1", "tab 10001\nclick 250 527\nvalue HE400A\ntab 10005\n",
+               nullptr,
+               [](const Joint_Rec& j, const std::string&) {
+                 for (const Joint_Side_Rec& side : j.geometry.sides) {
+                   const Steel_Profile_Rec& p = side.beam.profile;
+                   EXPECT_EQ(Trimmed(p.name), "HE400A");
+                   EXPECT_DOUBLE_EQ(p.h, 390.0);
+                   EXPECT_DOUBLE_EQ(p.b_fo, 300.0);
+                   EXPECT_DOUBLE_EQ(p.t_w, 11.0);
+                   EXPECT_DOUBLE_EQ(p.t_fo, 19.0);
+                   EXPECT_NEAR(p.r, 27.0, 1e-5);
+                 }
+               },
+               "gespeicherten Abmessungen"};
+  Edit_Save_And_Refresh(c);
+}
+
+// A save of an unchanged save writes the same bytes: every value that was not edited is written
+// as it was read (a negative zero, a derived length).
+TEST(WindowSavesWhatItShows, ASaveOfAnUnchangedSaveIsByteForByte) {
+  for (const char* example : {"splice_plates", "haunch", "tension_plate", "position"}) {
+    SCOPED_TRACE(example);
+    const fs::path from = fs::path(JX_SOURCE_DIR) / "examples" / example;
+    const std::string application = Read_Deck(from / "DECK").front().application;
+    const std::string env = "JX_APPLICATION_NUMBER=" + (application.empty() ? std::string("153") : application);
+    Temp_Folder folder;
+    for (const char* file : {"P1_01.INP", "P1_01.TXT"}) fs::copy_file(from / file, fs::path(folder.Path()) / file);
+    folder.Write("script", Save);
+    const std::string script = " JX_UI_SCRIPT='" + folder.File("script") + "'";
+    ASSERT_EQ(Run_Jxec3(folder.Path(), "P1 5 1 1", env + script), 1) << folder.Read("err");
+    const std::string first = folder.Read("P1_01.INP");
+    ASSERT_EQ(Run_Jxec3(folder.Path(), "P1 5 1 1", env + script), 1) << folder.Read("err");
+    const std::string second = folder.Read("P1_01.INP");
+    EXPECT_TRUE(first == second) << "the second save differs from the first";
+  }
+}
+
+}  // namespace
