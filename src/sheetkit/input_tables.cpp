@@ -12,6 +12,7 @@
 #include "platform/mouse_keys.h"
 #include "platform/window_drawing.h"
 #include "platform/window_events.h"
+#include "sheetkit/number_edit_notes.h"
 #include "sheetkit/table_column_menu.h"
 #include "sheetkit/view_areas.h"
 #include "sheetkit/view_events.h"
@@ -133,6 +134,7 @@ void Unlink(Input_Table_Rec& t, Input_Table_Row_Node* node) {
   else t.last_row = node->previous;
   if (t.cursor == node) t.cursor = nullptr;
   --t.row_count;
+  Forget_Number_Field_Edit_Within(node->record, static_cast<std::size_t>(std::max(t.row_size, 1)));
   std::free(node->record);
   std::free(node);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "foundation/code_page.h"
@@ -86,3 +87,10 @@ void Say_Settled_Number_Field_Change() {
 }
 
 void Forget_Number_Field_Edit() { Pending = {}; }
+
+void Forget_Number_Field_Edit_Within(const void* begin, std::size_t size) {
+  const auto* first = static_cast<const unsigned char*>(begin);
+  const auto* number = reinterpret_cast<const unsigned char*>(Pending.number);
+  if (first != nullptr && number != nullptr && std::less_equal<>()(first, number) && std::less<>()(number, first + size))
+    Pending = {};
+}

@@ -4,6 +4,7 @@
 // distance that the end plate's width limits), said as the field's own bounds are.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 struct View_Item_Rec;
@@ -28,3 +29,6 @@ void Note_Number_Field_Edit(const View_Item_Rec* field);
 void Say_Settled_Number_Field_Change();
 // Forgets the field last edited (a page that is left, a session that ends).
 void Forget_Number_Field_Edit();
+// Forgets the field last edited when its value lies in the memory about to be freed (a load
+// table's row, freed when the table is stored).
+void Forget_Number_Field_Edit_Within(const void* begin, std::size_t size);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "page_fixture.h"
 #include "sheetkit/input_tables.h"
+#include "sheetkit/number_edit_notes.h"
 #include "sheetkit/table_column_menu.h"
 
 namespace {
@@ -147,4 +149,21 @@ TEST(InputTables, FillDialogWritesALinearSeries) {
   Current_Input_Table_Column = nullptr;
   EXPECT_EQ(Values(table), (std::vector<double>{10, 15, 20, 25}));
   Delete_Input_Table(table);
+}
+
+// A load cell edited just before its table is stored (the rows are freed as the page is left):
+// the edit is forgotten with its row, and no box reads the freed row afterwards.
+TEST(InputTables, AnEditedCellIsForgottenWithItsRow) {
+  Page_Fixture page("end\n");
+  const int table = Create_Input_Table(page.area, 40, 10, 480, 25, sizeof(Row), Row_Items);
+  const Row r{12.5, 0};
+  auto* row = static_cast<Row*>(Append_Input_Table_Row(table, &r));
+  char format[] = "%8.1f";
+  View_Item_Rec cell{};
+  cell.number = &row->n;
+  cell.text = format;
+  Note_Number_Field_Edit(&cell);
+  Delete_Input_Table(table);
+  Say_Settled_Number_Field_Change();
+  EXPECT_EQ(page.transcript.Text().find("message:"), std::string::npos) << page.transcript.Text();
 }
