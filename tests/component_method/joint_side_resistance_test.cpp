@@ -14,6 +14,8 @@
 #include "elements/element_test_support.h"
 #include "fixtures/transcript_capture.h"
 #include "foundation/code_page.h"
+#include "joint/refused_inputs.h"
+#include "joint/reported_bolt_distances.h"
 
 namespace {
 
@@ -89,6 +91,29 @@ TEST(Joint_Side_Resistance, Failed_Components_Are_Listed_And_Shown) {
   // A failed computation still transfers and sets its bit: component 8 could use 5's widths.
   EXPECT_EQ(Is_Component_Computed(&f.Block(), 5), 1);
   EXPECT_EQ(Is_Component_Computed(&f.Block(), 8), 1);
+}
+
+// The box and the results page name the distance the data check only reported as the
+// possible cause of the failure (the washer reaching into the column's root radius).
+TEST(Joint_Side_Resistance, A_Failed_Component_Names_The_Reported_Distance) {
+  Components components;
+  Joint_Fixture f;
+  Results()[4].compute_result = 1;
+  Clear_Reported_Bolt_Distances();
+  Clear_Refused_Inputs();
+  Add_Reported_Bolt_Distance("%s", "Schraubenabst\x84nde zum St\x81tzensteg: \xCE\\wc\xCEr = -7.5 mm");
+  Transcript_Capture transcript;
+  List_Capture list;
+  EXPECT_EQ(Calc_Joint_Side_Resistance(f.joint.get(), 0, f.results.get(), list, 1, 0, 0, 1), 1);
+  // The window shows the text without the list's markup.
+  const std::string cause = "Schraubenabst\x84nde zum St\x81tzensteg: wc = -7.5 mm";
+  // The transcript is in UTF-8.
+  EXPECT_TRUE(Has(transcript.Text(), "Unter dem Mindestmaß, mögliche Ursache: | Schraubenabstände zum Stützensteg: wc = -7.5 mm"))
+      << transcript.Text();
+  ASSERT_EQ(Count_Refused_Inputs(), 1);
+  EXPECT_EQ(std::string(Get_Refused_Input(0)), "Fehler bei Berechnung der Grundkomponente(n) 4: " + cause);
+  Clear_Reported_Bolt_Distances();
+  Clear_Refused_Inputs();
 }
 
 // A chosen component whose operations are missing cannot have been verified: the side fails

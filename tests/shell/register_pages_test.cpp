@@ -223,11 +223,16 @@ TEST_F(RegisterPages, ResultsPageFailureLineFollowsTheTolerance) {
   const struct {
     double u;
     bool shown;
-  } cases[] = {{1.005, false}, {1.02, true}, {0.5, false}, {-0.2, true}};
+    bool error;
+  } cases[] = {{1.005, false, false}, {1.02, true, false}, {0.5, false, false}, {-0.2, false, true}};
+  // A negative maximum is a calculation error, said as such and not as a failure by load.
+  const std::string error = "Fehler bei der Berechnung (s. Druckliste) !!";
   for (const auto& c : cases) {
     Joint_Master.max_utilisation = c.u;
     Joint_Master.page_results[0].utilisation = c.u;
-    EXPECT_EQ(Has(Results(), line), c.shown) << c.u;
+    const auto texts = Results();
+    EXPECT_EQ(Has(texts, line), c.shown) << c.u;
+    EXPECT_EQ(Has(texts, error), c.error) << c.u;
   }
 }
 
