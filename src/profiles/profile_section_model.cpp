@@ -298,6 +298,368 @@ void Add_Profile_Model_Line(int number, int start_node, int end_node, const Prof
   Add_DWQB_Line(number, 0, start_node, end_node, &q);
 }
 
+namespace {
+
+const Vec Plus_Y{1, 0}, Minus_Y{-1, 0}, Plus_Z{0, 1}, Minus_Z{0, -1};
+
+Point_Rule Rule(int flag, bool by_z) {
+  Point_Rule r;
+  r.flag = flag;
+  r.by_z = by_z;
+  return r;
+}
+
+// The web's points between the flanges only.
+Point_Rule Clipped_Web(double lo, double hi) {
+  Point_Rule r;
+  r.flag = Stress_Point_Web;
+  r.by_z = true;
+  r.clip = true;
+  r.lo = lo;
+  r.hi = hi;
+  return r;
+}
+
+Strip Plain_Strip(int start, Vec a, int end, Vec e, double t, Radii r, Point_Rule pr) {
+  Strip s;
+  s.start_node = start;
+  s.start = a;
+  s.end_node = end;
+  s.end = e;
+  s.t = t;
+  s.radii = r;
+  s.rule = pr;
+  return s;
+}
+
+// What every shape's model is built of: the builder, the profile with its fillets (none for a
+// welded one), and the attachments and holes of its strips.
+struct Shape {
+  Builder& b;
+  const Steel_Profile_Rec& p;
+  double F_o, F_u, T;
+  const Profile_Attachment_Block* blocks;
+  const Profile_Hole_Row* holes;
+};
+
+void Model_Flat_Bar(const Shape& s) {
+  Builder& b = s.b;
+  const Vec top{0, 0}, bottom{0, s.p.h};
+  Strip strip = Plain_Strip(b.Node(top), top, 0, bottom, s.p.t_w, Radii{}, Rule(Stress_Point_Web, true));
+  strip.separator_origin = strip.hole_origin = top;
+  strip.block = Block(s.blocks, 0);
+  strip.row = Row(s.holes, 0);
+  strip.outward = Plus_Y;
+  strip.side = Plus_Z;
+  b.Walk(strip);
+}
+
+// A round bar or a tube: a ring of 32 lines.
+void Model_Ring(const Shape& s) {
+  Builder& b = s.b;
+  const int c = s.p.profile_class;
+  const double h = s.p.h, t_w = s.p.t_w;
+  const double R = c == Profile_Class_Round_Bar ? h / 4 : (h - t_w) / 2;
+  const double t = c == Profile_Class_Round_Bar ? h / 2 : t_w;
+  Point_Rule ring;
+  ring.flag = Stress_Point_Web;
+  ring.ring = true;
+  const int first = b.Node({0, R});
+  int previous = first;
+  for (int k = 2; k <= 32; ++k) {
+    const double phi = (k - 1) * Pi / 16;
+    const int n = b.Node({R * std::sin(phi), R * std::cos(phi)});
+    b.Line(previous, n, t, Radii{}, ring);
+    previous = n;
+  }
+  b.Line(previous, first, t, Radii{}, ring);
+}
+
+void Model_Angle(const Shape& s) {
+  Builder& b = s.b;
+  const double h = s.p.h, t_w = s.p.t_w, b_fo = s.p.b_fo, t_fo = s.p.t_fo;
+  const double y_leg = (b_fo - t_w) / 2;
+  const int n1 = b.Node({y_leg, 0});
+  if (b_fo <= Thin || t_fo <= Thin) {
+    const int n2 = b.Node({y_leg, h - t_fo / 2});
+    Radii r;
+    r.sr = s.T;
+    r.er = s.F_o;
+    b.Line(n1, n2, t_w, r, Rule(Stress_Point_Web, true));
+    return;
+  }
+  const int n2 = b.Node({-b_fo / 2, h - t_fo / 2});
+  const int n3 = b.Node({y_leg, h - t_fo / 2});
+  Radii horizontal;
+  horizontal.sl = s.T;
+  horizontal.el = s.F_o;
+  b.Line(n2, n3, t_fo, horizontal, Rule(Stress_Point_Bottom_Flange, false));
+  Radii vertical;
+  vertical.sr = s.T;
+  vertical.er = s.F_o;
+  b.Line(n1, n3, t_w, vertical, Rule(Stress_Point_Web, true));
+}
+
+// A C or U section.
+void Model_Channel(const Shape& s) {
+  Builder& b = s.b;
+  const double h = s.p.h, t_w = s.p.t_w, b_fo = s.p.b_fo, t_fo = s.p.t_fo, F_o = s.F_o;
+  const double y_web = (b_fo - t_w) / 2;
+  const Point_Rule web = Clipped_Web(t_fo, h - t_fo);
+  if (b_fo <= Thin || t_fo <= Thin) {
+    const int n1 = b.Node({y_web, t_fo / 2});
+    const int n2 = b.Node({y_web, h - t_fo / 2});
+    Radii r;
+    r.sr = r.er = F_o;
+    b.Line(n1, n2, t_w, r, web);
+    return;
+  }
+  const int n1 = b.Node({-b_fo / 2, t_fo / 2});
+  const int n2 = b.Node({y_web, t_fo / 2});
+  Radii top;
+  top.sr = s.T;
+  top.er = F_o;
+  b.Line(n1, n2, t_fo, top, Rule(Stress_Point_Top_Flange, false));
+  const int n3 = b.Node({-b_fo / 2, h - t_fo / 2});
+  const int n4 = b.Node({y_web, h - t_fo / 2});
+  Radii bottom;
+  bottom.sl = s.T;
+  bottom.el = F_o;
+  b.Line(n3, n4, t_fo, bottom, Rule(Stress_Point_Bottom_Flange, false));
+  Radii w;
+  w.sr = w.er = F_o;
+  b.Line(n2, n4, t_w, w, web);
+}
+
+// Top and bottom plate walked with their holes, then the two webs between their ends.
+void Model_Rectangular_Hollow(const Shape& s) {
+  Builder& b = s.b;
+  const double h = s.p.h, t_w = s.p.t_w, b_fo = s.p.b_fo, t_fo = s.p.t_fo;
+  const double e = (b_fo - t_w) / 2;
+  Radii outer_right;  // F_o right, T left
+  outer_right.sr = outer_right.er = s.F_o;
+  outer_right.sl = outer_right.el = s.T;
+  Radii outer_left;  // T right, F_o left
+  outer_left.sr = outer_left.er = s.T;
+  outer_left.sl = outer_left.el = s.F_o;
+  const Vec p1{e, t_fo / 2}, p2{-e, t_fo / 2}, p3{e, h - t_fo / 2}, p4{-e, h - t_fo / 2};
+  Strip top = Plain_Strip(b.Node(p1), p1, 0, p2, t_fo, outer_right, Rule(Stress_Point_Top_Flange, false));
+  top.hole_origin = {b_fo / 2, t_fo / 2};
+  top.row = Row(s.holes, 1);
+  const int n2 = b.Walk(top);
+  Strip bottom = Plain_Strip(b.Node(p3), p3, 0, p4, t_fo, outer_left, Rule(Stress_Point_Bottom_Flange, false));
+  bottom.hole_origin = {b_fo / 2, h - t_fo / 2};
+  bottom.row = Row(s.holes, 2);
+  const int n4 = b.Walk(bottom);
+  Strip right =
+      Plain_Strip(top.start_node, p1, bottom.start_node, p3, t_w, outer_left, Rule(Stress_Point_Web, true));
+  right.hole_origin = {e, 0};
+  right.row = Row(s.holes, 0);
+  b.Walk(right);
+  Strip left = Plain_Strip(n2, p2, n4, p4, t_w, outer_right, Point_Rule{});
+  left.hole_origin = {-e, 0};
+  left.row = Row(s.holes, 0);
+  b.Walk(left);
+}
+
+// A T or half I section.
+void Model_Tee(const Shape& s) {
+  Builder& b = s.b;
+  const double h = s.p.h, t_w = s.p.t_w, b_fo = s.p.b_fo, t_fo = s.p.t_fo, F_o = s.F_o;
+  const Point_Rule web = Clipped_Web(t_fo, h);
+  Radii w;
+  w.sr = w.sl = F_o;
+  if (b_fo <= Thin || t_fo <= Thin) {
+    const int n1 = b.Node({0, t_fo / 2});
+    const int n2 = b.Node({0, h});
+    b.Line(n1, n2, t_w, w, web);
+    return;
+  }
+  const int n1 = b.Node({b_fo / 2, t_fo / 2});
+  const int n2 = b.Node({0, t_fo / 2});
+  Radii right;
+  right.sl = s.T;
+  right.el = F_o;
+  b.Line(n1, n2, t_fo, right, Rule(Stress_Point_Top_Flange, false));
+  const int n3 = b.Node({-b_fo / 2, t_fo / 2});
+  Radii left;
+  left.sl = F_o;
+  left.el = s.T;
+  b.Line(n2, n3, t_fo, left, Rule(Stress_Point_Top_Flange, false));
+  const int n4 = b.Node({0, h});
+  b.Line(n2, n4, t_w, w, web);
+}
+
+void Model_Z(const Shape& s) {
+  Builder& b = s.b;
+  const double h = s.p.h, t_w = s.p.t_w, b_fo = s.p.b_fo, t_fo = s.p.t_fo, F_o = s.F_o, F_u = s.F_u;
+  const Point_Rule web = Rule(Stress_Point_Web, true);
+  if (b_fo <= Thin || t_fo <= Thin) {
+    const int n1 = b.Node({0, t_fo / 2});
+    const int n2 = b.Node({0, h - t_fo / 2});
+    Radii w;
+    w.sl = F_o;
+    w.er = F_u;
+    b.Line(n1, n2, t_w, w, web);
+    return;
+  }
+  const int n1 = b.Node({b_fo / 2, t_fo / 2});
+  const int n2 = b.Node({0, t_fo / 2});
+  Radii top;
+  top.sl = s.T;
+  top.el = F_o;
+  b.Line(n1, n2, t_fo, top, Rule(Stress_Point_Top_Flange, false));
+  const int n3 = b.Node({-b_fo / 2, h - t_fo / 2});
+  const int n4 = b.Node({0, h - t_fo / 2});
+  Radii bottom;
+  bottom.sl = s.T;
+  bottom.el = F_u;
+  b.Line(n3, n4, t_fo, bottom, Rule(Stress_Point_Bottom_Flange, false));
+  Radii w;
+  w.sl = F_o;
+  w.er = F_u;
+  b.Line(n2, n4, t_w, w, web);
+}
+
+// One flange of a box: its outstand to the right, the plate between the webs walked with its
+// separators and holes, its outstand to the left; gives the nodes where the webs start.
+struct Box_Flange {
+  double e, b_f, b_u, t_f, z;
+  int block;
+  Vec outward, side;
+};
+void Model_Box_Flange(const Shape& s, const Box_Flange& f, int* right_web, int* left_web) {
+  Builder& b = s.b;
+  int right = 0;
+  if (f.b_u > Thin) {
+    const int tip = b.Node({f.b_f / 2 + f.b_u, f.z});
+    right = b.Node({f.e, f.z});
+    b.Line(tip, right, f.t_f, Radii{}, Point_Rule{});
+  } else {
+    right = b.Node({f.e, f.z});
+  }
+  Strip strip = Plain_Strip(right, {f.e, f.z}, 0, {-f.e, f.z}, f.t_f, Radii{}, Point_Rule{});
+  strip.separator_origin = {f.b_f / 2 - s.p.t_w, f.z};
+  strip.hole_origin = {f.b_f / 2, f.z};
+  strip.block = Block(s.blocks, f.block);
+  strip.row = Row(s.holes, f.block);
+  strip.outward = f.outward;
+  strip.side = f.side;
+  const int left = b.Walk(strip);
+  if (f.b_u > Thin) {
+    const int tip = b.Node({-(f.b_f / 2 + f.b_u), f.z});
+    b.Line(left, tip, f.t_f, Radii{}, Point_Rule{});
+  }
+  *right_web = right;
+  *left_web = left;
+}
+
+// The two flanges, then each web from its top to its bottom node with the web's separators and
+// holes (their origins where the web's line meets the top flange's underside and the top edge).
+void Model_Box(const Shape& s) {
+  Builder& b = s.b;
+  const Steel_Profile_Rec& p = s.p;
+  const double h = p.h, t_w = p.t_w, t_fo = p.t_fo, t_fu = p.t_fu;
+  const double e_o = (p.b_fo - t_w) / 2, e_u = (p.b_fu - t_w) / 2;
+  int top_right, top_left, bottom_right, bottom_left;
+  Model_Box_Flange(s, {e_o, p.b_fo, p.b_uo, t_fo, t_fo / 2, 1, Plus_Z, Plus_Y}, &top_right, &top_left);
+  Model_Box_Flange(s, {e_u, p.b_fu, p.b_uu, t_fu, h - t_fu / 2, 2, Minus_Z, Minus_Y}, &bottom_right, &bottom_left);
+  for (int web = 0; web < 2; ++web) {
+    const double sign = web == 0 ? 1.0 : -1.0;
+    const Vec a{sign * e_o, t_fo / 2}, e{sign * e_u, h - t_fu / 2};
+    Strip strip = Plain_Strip(web == 0 ? top_right : top_left, a, web == 0 ? bottom_right : bottom_left, e, t_w,
+                              Radii{}, Point_Rule{});
+    const Vec d = e - a;
+    const double f = std::fabs(d.z) > 0 ? (t_fo - a.z) / d.z : 0;
+    strip.separator_origin = a + d * f;
+    const double g = std::fabs(d.z) > 0 ? (0 - a.z) / d.z : 0;
+    strip.hole_origin = a + d * g;
+    strip.block = Block(s.blocks, 0);
+    strip.row = Row(s.holes, 0);
+    strip.outward = web == 0 ? Minus_Y : Plus_Y;
+    strip.side = Plus_Z;
+    b.Walk(strip);
+  }
+}
+
+void Model_Trapezoid(const Shape& s) {
+  Builder& b = s.b;
+  const Steel_Profile_Rec& p = s.p;
+  const double alpha = Get_Profile_Web_Inclination(&p);
+  const double W = p.t_w / std::cos(alpha);
+  const double top = (p.b_fo - W + p.t_fo * std::tan(alpha)) / 2;
+  const int n1 = b.Node({(p.b_fu - W) / 2, p.h});
+  const int n2 = b.Node({-(p.b_fu - W) / 2, p.h});
+  const int n3 = b.Node({-top, p.t_fo / 2});
+  b.Line(n2, n3, p.t_w, Radii{}, Point_Rule{});
+  const int n4 = b.Node({top, p.t_fo / 2});
+  b.Line(n3, n4, p.t_fo, Radii{}, Point_Rule{});
+  b.Line(n4, n1, p.t_w, Radii{}, Point_Rule{});
+}
+
+// Half a flange of a double-T section walked from its tip to the web (web_node 0: the web's
+// node is made at the end of the walk); gives the web's node.
+struct Flange_Half {
+  double tip_y, z, t;
+  int web_node, block;
+  Vec outward, side;
+  Radii r;
+  int flag;
+};
+int Walk_Flange_Half(const Shape& s, const Flange_Half& f) {
+  Builder& b = s.b;
+  const Vec tip{f.tip_y, f.z};
+  Strip strip = Plain_Strip(b.Node(tip), tip, f.web_node, {0, f.z}, f.t, f.r, Rule(f.flag, false));
+  strip.separator_origin = strip.hole_origin = tip;
+  strip.block = Block(s.blocks, f.block);
+  strip.row = Row(s.holes, f.block);
+  strip.outward = f.outward;
+  strip.side = f.side;
+  return b.Walk(strip);
+}
+
+// The top flange's halves meet at the web's top node, the bottom flange's at its bottom node;
+// the web is walked between them.
+void Model_Double_T(const Shape& s) {
+  Builder& b = s.b;
+  const Steel_Profile_Rec& p = s.p;
+  const double h = p.h, b_fo = p.b_fo, t_fo = p.t_fo, b_fu = p.b_fu, t_fu = p.t_fu;
+  const bool has_top = b_fo > Thin && t_fo > Thin, has_bottom = b_fu > Thin && t_fu > Thin;
+  int web_top = 0, web_bottom = 0;
+  Radii end_left, end_right;
+  if (has_top) {
+    end_left.el = s.F_o;
+    end_right.er = s.F_o;
+    web_top = Walk_Flange_Half(s, {b_fo / 2, t_fo / 2, t_fo, 0, 1, Plus_Z, Plus_Y, end_left, Stress_Point_Top_Flange});
+    Walk_Flange_Half(s, {-b_fo / 2, t_fo / 2, t_fo, web_top, 1, Plus_Z, Plus_Y, end_right, Stress_Point_Top_Flange});
+  } else {
+    web_top = b.Node({0, t_fo / 2});
+  }
+  if (has_bottom) {
+    Radii r_right, r_left;
+    r_right.er = s.F_u;
+    r_left.el = s.F_u;
+    web_bottom = Walk_Flange_Half(
+        s, {b_fu / 2, h - t_fu / 2, t_fu, 0, 2, Minus_Z, Minus_Y, r_right, Stress_Point_Bottom_Flange});
+    Walk_Flange_Half(
+        s, {-b_fu / 2, h - t_fu / 2, t_fu, web_bottom, 2, Minus_Z, Minus_Y, r_left, Stress_Point_Bottom_Flange});
+  }
+  Radii w;
+  w.sr = w.sl = s.F_o;
+  w.er = w.el = s.F_u;
+  Strip strip =
+      Plain_Strip(web_top, {0, t_fo / 2}, web_bottom, {0, h - t_fu / 2}, p.t_w, w, Clipped_Web(t_fo, h - t_fu));
+  strip.separator_origin = {0, t_fo};
+  strip.hole_origin = {0, 0};
+  strip.block = Block(s.blocks, 0);
+  strip.row = Row(s.holes, 0);
+  strip.outward = Plus_Y;
+  strip.side = Plus_Z;
+  b.Walk(strip);
+}
+
+}  // namespace
+
 void Build_Profile_Section_Model(const Steel_Profile_Rec* profile, const Profile_Attachment_Block* blocks,
                                  const Profile_Hole_Row* holes, int mirror, int point_count,
                                  Profile_Stress_Point* points) {
@@ -312,304 +674,19 @@ void Build_Profile_Section_Model(const Steel_Profile_Rec* profile, const Profile
   const int c = p.profile_class;
   const bool angle_mirror = c == Profile_Class_Angle && mirror != 0;
   Builder b(point_count, points, angle_mirror);
-  const double h = p.h, t_w = p.t_w, b_fo = p.b_fo, t_fo = p.t_fo, b_fu = p.b_fu, t_fu = p.t_fu;
-  const Point_Rule none;
-  auto rule = [](int flag, bool by_z) {
-    Point_Rule r;
-    r.flag = flag;
-    r.by_z = by_z;
-    return r;
-  };
-  auto clipped = [](double lo, double hi) {
-    Point_Rule r;
-    r.flag = Stress_Point_Web;
-    r.by_z = true;
-    r.clip = true;
-    r.lo = lo;
-    r.hi = hi;
-    return r;
-  };
-  auto plain_strip = [&](int start, Vec a, int end, Vec e, double t, Radii r, Point_Rule pr) {
-    Strip s;
-    s.start_node = start;
-    s.start = a;
-    s.end_node = end;
-    s.end = e;
-    s.t = t;
-    s.radii = r;
-    s.rule = pr;
-    return s;
-  };
-  const Vec plus_y{1, 0}, minus_y{-1, 0}, plus_z{0, 1}, minus_z{0, -1};
-
+  const Shape shape{b, p, F_o, F_u, T, blocks, holes};
   switch (c) {
-    case Profile_Class_Flat_Bar: {
-      const Vec top{0, 0}, bottom{0, h};
-      Strip s = plain_strip(b.Node(top), top, 0, bottom, t_w, Radii{}, rule(Stress_Point_Web, true));
-      s.separator_origin = s.hole_origin = top;
-      s.block = Block(blocks, 0);
-      s.row = Row(holes, 0);
-      s.outward = plus_y;
-      s.side = plus_z;
-      b.Walk(s);
-      break;
-    }
-    case Profile_Class_Round_Bar: case Profile_Class_Tube: {
-      const double R = c == Profile_Class_Round_Bar ? h / 4 : (h - t_w) / 2;
-      const double t = c == Profile_Class_Round_Bar ? h / 2 : t_w;
-      Point_Rule ring;
-      ring.flag = Stress_Point_Web;
-      ring.ring = true;
-      const int first = b.Node({0, R});
-      int previous = first;
-      for (int k = 2; k <= 32; ++k) {
-        const double phi = (k - 1) * Pi / 16;
-        const int n = b.Node({R * std::sin(phi), R * std::cos(phi)});
-        b.Line(previous, n, t, Radii{}, ring);
-        previous = n;
-      }
-      b.Line(previous, first, t, Radii{}, ring);
-      break;
-    }
-    case Profile_Class_Angle: {
-      const double y_leg = (b_fo - t_w) / 2;
-      const int n1 = b.Node({y_leg, 0});
-      if (b_fo <= Thin || t_fo <= Thin) {
-        const int n2 = b.Node({y_leg, h - t_fo / 2});
-        Radii r;
-        r.sr = T;
-        r.er = F_o;
-        b.Line(n1, n2, t_w, r, rule(Stress_Point_Web, true));
-        break;
-      }
-      const int n2 = b.Node({-b_fo / 2, h - t_fo / 2});
-      const int n3 = b.Node({y_leg, h - t_fo / 2});
-      Radii horizontal;
-      horizontal.sl = T;
-      horizontal.el = F_o;
-      b.Line(n2, n3, t_fo, horizontal, rule(Stress_Point_Bottom_Flange, false));
-      Radii vertical;
-      vertical.sr = T;
-      vertical.er = F_o;
-      b.Line(n1, n3, t_w, vertical, rule(Stress_Point_Web, true));
-      break;
-    }
-    case Profile_Class_C: case Profile_Class_U: {
-      const double y_web = (b_fo - t_w) / 2;
-      const Point_Rule web = clipped(t_fo, h - t_fo);
-      if (b_fo <= Thin || t_fo <= Thin) {
-        const int n1 = b.Node({y_web, t_fo / 2});
-        const int n2 = b.Node({y_web, h - t_fo / 2});
-        Radii r;
-        r.sr = r.er = F_o;
-        b.Line(n1, n2, t_w, r, web);
-        break;
-      }
-      const int n1 = b.Node({-b_fo / 2, t_fo / 2});
-      const int n2 = b.Node({y_web, t_fo / 2});
-      Radii top;
-      top.sr = T;
-      top.er = F_o;
-      b.Line(n1, n2, t_fo, top, rule(Stress_Point_Top_Flange, false));
-      const int n3 = b.Node({-b_fo / 2, h - t_fo / 2});
-      const int n4 = b.Node({y_web, h - t_fo / 2});
-      Radii bottom;
-      bottom.sl = T;
-      bottom.el = F_o;
-      b.Line(n3, n4, t_fo, bottom, rule(Stress_Point_Bottom_Flange, false));
-      Radii w;
-      w.sr = w.er = F_o;
-      b.Line(n2, n4, t_w, w, web);
-      break;
-    }
-    case Profile_Class_Rectangular_Hollow: {
-      const double e = (b_fo - t_w) / 2;
-      Radii outer_right;  // F_o right, T left
-      outer_right.sr = outer_right.er = F_o;
-      outer_right.sl = outer_right.el = T;
-      Radii outer_left;  // T right, F_o left
-      outer_left.sr = outer_left.er = T;
-      outer_left.sl = outer_left.el = F_o;
-      const Vec p1{e, t_fo / 2}, p2{-e, t_fo / 2}, p3{e, h - t_fo / 2}, p4{-e, h - t_fo / 2};
-      Strip top = plain_strip(b.Node(p1), p1, 0, p2, t_fo, outer_right, rule(Stress_Point_Top_Flange, false));
-      top.hole_origin = {b_fo / 2, t_fo / 2};
-      top.row = Row(holes, 1);
-      const int n2 = b.Walk(top);
-      Strip bottom =
-          plain_strip(b.Node(p3), p3, 0, p4, t_fo, outer_left, rule(Stress_Point_Bottom_Flange, false));
-      bottom.hole_origin = {b_fo / 2, h - t_fo / 2};
-      bottom.row = Row(holes, 2);
-      const int n4 = b.Walk(bottom);
-      Strip right = plain_strip(top.start_node, p1, bottom.start_node, p3, t_w, outer_left,
-                                rule(Stress_Point_Web, true));
-      right.hole_origin = {e, 0};
-      right.row = Row(holes, 0);
-      b.Walk(right);
-      Strip left = plain_strip(n2, p2, n4, p4, t_w, outer_right, none);
-      left.hole_origin = {-e, 0};
-      left.row = Row(holes, 0);
-      b.Walk(left);
-      break;
-    }
-    case Profile_Class_T: case Profile_Class_Half_I: {
-      const Point_Rule web = clipped(t_fo, h);
-      Radii w;
-      w.sr = w.sl = F_o;
-      if (b_fo <= Thin || t_fo <= Thin) {
-        const int n1 = b.Node({0, t_fo / 2});
-        const int n2 = b.Node({0, h});
-        b.Line(n1, n2, t_w, w, web);
-        break;
-      }
-      const int n1 = b.Node({b_fo / 2, t_fo / 2});
-      const int n2 = b.Node({0, t_fo / 2});
-      Radii right;
-      right.sl = T;
-      right.el = F_o;
-      b.Line(n1, n2, t_fo, right, rule(Stress_Point_Top_Flange, false));
-      const int n3 = b.Node({-b_fo / 2, t_fo / 2});
-      Radii left;
-      left.sl = F_o;
-      left.el = T;
-      b.Line(n2, n3, t_fo, left, rule(Stress_Point_Top_Flange, false));
-      const int n4 = b.Node({0, h});
-      b.Line(n2, n4, t_w, w, web);
-      break;
-    }
-    case Profile_Class_Z: {
-      const Point_Rule web = rule(Stress_Point_Web, true);
-      if (b_fo <= Thin || t_fo <= Thin) {
-        const int n1 = b.Node({0, t_fo / 2});
-        const int n2 = b.Node({0, h - t_fo / 2});
-        Radii w;
-        w.sl = F_o;
-        w.er = F_u;
-        b.Line(n1, n2, t_w, w, web);
-        break;
-      }
-      const int n1 = b.Node({b_fo / 2, t_fo / 2});
-      const int n2 = b.Node({0, t_fo / 2});
-      Radii top;
-      top.sl = T;
-      top.el = F_o;
-      b.Line(n1, n2, t_fo, top, rule(Stress_Point_Top_Flange, false));
-      const int n3 = b.Node({-b_fo / 2, h - t_fo / 2});
-      const int n4 = b.Node({0, h - t_fo / 2});
-      Radii bottom;
-      bottom.sl = T;
-      bottom.el = F_u;
-      b.Line(n3, n4, t_fo, bottom, rule(Stress_Point_Bottom_Flange, false));
-      Radii w;
-      w.sl = F_o;
-      w.er = F_u;
-      b.Line(n2, n4, t_w, w, web);
-      break;
-    }
-    case Profile_Class_Box: {
-      const double e_o = (b_fo - t_w) / 2, e_u = (b_fu - t_w) / 2;
-      auto flange = [&](double e, double b_f, double b_u, double t_f, double z, int block, Vec outward, Vec side,
-                        int* right_web, int* left_web) {
-        int right = 0;
-        if (b_u > Thin) {
-          const int tip = b.Node({b_f / 2 + b_u, z});
-          right = b.Node({e, z});
-          b.Line(tip, right, t_f, Radii{}, none);
-        } else {
-          right = b.Node({e, z});
-        }
-        Strip s = plain_strip(right, {e, z}, 0, {-e, z}, t_f, Radii{}, none);
-        s.separator_origin = {b_f / 2 - t_w, z};
-        s.hole_origin = {b_f / 2, z};
-        s.block = Block(blocks, block);
-        s.row = Row(holes, block);
-        s.outward = outward;
-        s.side = side;
-        const int left = b.Walk(s);
-        if (b_u > Thin) {
-          const int tip = b.Node({-(b_f / 2 + b_u), z});
-          b.Line(left, tip, t_f, Radii{}, none);
-        }
-        *right_web = right;
-        *left_web = left;
-      };
-      int top_right, top_left, bottom_right, bottom_left;
-      flange(e_o, b_fo, p.b_uo, t_fo, t_fo / 2, 1, plus_z, plus_y, &top_right, &top_left);
-      flange(e_u, b_fu, p.b_uu, t_fu, h - t_fu / 2, 2, minus_z, minus_y, &bottom_right, &bottom_left);
-      for (int web = 0; web < 2; ++web) {
-        const double sign = web == 0 ? 1.0 : -1.0;
-        const Vec a{sign * e_o, t_fo / 2}, e{sign * e_u, h - t_fu / 2};
-        Strip s = plain_strip(web == 0 ? top_right : top_left, a, web == 0 ? bottom_right : bottom_left, e, t_w,
-                              Radii{}, none);
-        const Vec d = e - a;
-        const double f = std::fabs(d.z) > 0 ? (t_fo - a.z) / d.z : 0;
-        s.separator_origin = a + d * f;
-        const double g = std::fabs(d.z) > 0 ? (0 - a.z) / d.z : 0;
-        s.hole_origin = a + d * g;
-        s.block = Block(blocks, 0);
-        s.row = Row(holes, 0);
-        s.outward = web == 0 ? minus_y : plus_y;
-        s.side = plus_z;
-        b.Walk(s);
-      }
-      break;
-    }
-    case Profile_Class_Trapezoid: {
-      const double alpha = Get_Profile_Web_Inclination(&p);
-      const double W = t_w / std::cos(alpha);
-      const double top = (b_fo - W + t_fo * std::tan(alpha)) / 2;
-      const int n1 = b.Node({(b_fu - W) / 2, h});
-      const int n2 = b.Node({-(b_fu - W) / 2, h});
-      const int n3 = b.Node({-top, t_fo / 2});
-      b.Line(n2, n3, t_w, Radii{}, none);
-      const int n4 = b.Node({top, t_fo / 2});
-      b.Line(n3, n4, t_fo, Radii{}, none);
-      b.Line(n4, n1, t_w, Radii{}, none);
-      break;
-    }
+    case Profile_Class_Flat_Bar: Model_Flat_Bar(shape); break;
+    case Profile_Class_Round_Bar: case Profile_Class_Tube: Model_Ring(shape); break;
+    case Profile_Class_Angle: Model_Angle(shape); break;
+    case Profile_Class_C: case Profile_Class_U: Model_Channel(shape); break;
+    case Profile_Class_Rectangular_Hollow: Model_Rectangular_Hollow(shape); break;
+    case Profile_Class_T: case Profile_Class_Half_I: Model_Tee(shape); break;
+    case Profile_Class_Z: Model_Z(shape); break;
+    case Profile_Class_Box: Model_Box(shape); break;
+    case Profile_Class_Trapezoid: Model_Trapezoid(shape); break;
     default:
-      if (Is_Double_T_Profile_Class(c)) {
-        const bool has_top = b_fo > Thin && t_fo > Thin, has_bottom = b_fu > Thin && t_fu > Thin;
-        auto flange_half = [&](double tip_y, double z, double t, int web_node, int block, Vec outward, Vec side,
-                               Radii r, int flag) {
-          const Vec tip{tip_y, z};
-          Strip s = plain_strip(b.Node(tip), tip, web_node, {0, z}, t, r, rule(flag, false));
-          s.separator_origin = s.hole_origin = tip;
-          s.block = Block(blocks, block);
-          s.row = Row(holes, block);
-          s.outward = outward;
-          s.side = side;
-          return b.Walk(s);
-        };
-        int web_top = 0, web_bottom = 0;
-        Radii end_left, end_right;
-        if (has_top) {
-          end_left.el = F_o;
-          end_right.er = F_o;
-          web_top = flange_half(b_fo / 2, t_fo / 2, t_fo, 0, 1, plus_z, plus_y, end_left, Stress_Point_Top_Flange);
-          flange_half(-b_fo / 2, t_fo / 2, t_fo, web_top, 1, plus_z, plus_y, end_right, Stress_Point_Top_Flange);
-        } else {
-          web_top = b.Node({0, t_fo / 2});
-        }
-        if (has_bottom) {
-          Radii r_right, r_left;
-          r_right.er = F_u;
-          r_left.el = F_u;
-          web_bottom = flange_half(b_fu / 2, h - t_fu / 2, t_fu, 0, 2, minus_z, minus_y, r_right,
-                                   Stress_Point_Bottom_Flange);
-          flange_half(-b_fu / 2, h - t_fu / 2, t_fu, web_bottom, 2, minus_z, minus_y, r_left, Stress_Point_Bottom_Flange);
-        }
-        Radii w;
-        w.sr = w.sl = F_o;
-        w.er = w.el = F_u;
-        Strip s = plain_strip(web_top, {0, t_fo / 2}, web_bottom, {0, h - t_fu / 2}, t_w, w, clipped(t_fo, h - t_fu));
-        s.separator_origin = {0, t_fo};
-        s.hole_origin = {0, 0};
-        s.block = Block(blocks, 0);
-        s.row = Row(holes, 0);
-        s.outward = plus_y;
-        s.side = plus_z;
-        b.Walk(s);
-      }
+      if (Is_Double_T_Profile_Class(c)) Model_Double_T(shape);
       break;
   }
 }

@@ -211,17 +211,30 @@ void Trapezoid_Values(double height, double top, double bottom, double* A, doubl
   Calc_Trapezoid_Section_Values(A, I, z, height, top, bottom, I_v);
 }
 
-void Derive_Values(Steel_Profile_Rec& p) {
+// The profile whose values are derived, with its fillets (root radius or weld leg at the top
+// and bottom web-flange junction, toe radius) and its web's inclination.
+struct Derivation {
+  Steel_Profile_Rec& p;
   double f_o, f_u, f_t;
-  Get_Profile_Fillet_Sizes(&p, &f_o, &f_u, &f_t);
-  const int c = p.profile_class;
-  const bool rolled = p.rolled != 0;
-  const double h = p.h, t_w = p.t_w, b_fo = p.b_fo, t_fo = p.t_fo, b_fu = p.b_fu, t_fu = p.t_fu;
-  const double theta = Get_Profile_Web_Inclination(&p);
-  const double two_spandrels = 2 * Spandrel_Factor;  // 2 − π/2
-  const double k = Spandrel_Offset;
+  double theta;
+  bool rolled;
+};
 
-  // Clear web height and outstands.
+// What the plates of a shape add up to: their sums for the centroid and moments, the area, the
+// perimeter and the shear areas (A_vy below 0: the rest of the area).
+struct Gross_Values {
+  Section_Sums s;
+  double A = 0, U = 0, A_vz = 0, A_vy = -1;
+};
+
+constexpr double Two_Spandrels = 2 * Spandrel_Factor;  // 2 − π/2
+
+// Clear web height and outstands.
+void Set_Clear_Widths(const Derivation& d) {
+  Steel_Profile_Rec& p = d.p;
+  const int c = p.profile_class;
+  const double f_o = d.f_o, f_u = d.f_u, f_t = d.f_t, theta = d.theta;
+  const double h = p.h, t_w = p.t_w, b_fo = p.b_fo, t_fo = p.t_fo, b_fu = p.b_fu, t_fu = p.t_fu;
   double d_w = 0, c_fo = 0, c_fu = -1;
   bool aluminium_rounded = false;
   switch (c) {
@@ -229,7 +242,7 @@ void Derive_Values(Steel_Profile_Rec& p) {
     case Profile_Class_Angle: d_w = h - t_fo - f_o - f_t; c_fo = b_fo - t_w - f_t - f_o; break;
     case Profile_Class_C: case Profile_Class_U: d_w = h - 2 * f_o - 2 * t_fo; c_fo = b_fo - t_w - f_t - f_o; break;
     case Profile_Class_Rectangular_Hollow:
-      aluminium_rounded = p.material.kind == Material_Aluminium && rolled && f_o > 0.1;
+      aluminium_rounded = p.material.kind == Material_Aluminium && d.rolled && f_o > 0.1;
       d_w = h - 2 * t_fo - (aluminium_rounded ? 0 : 2 * f_t);
       c_fo = b_fo - 2 * t_w - (aluminium_rounded ? 0 : 2 * f_t);
       break;
@@ -256,191 +269,262 @@ void Derive_Values(Steel_Profile_Rec& p) {
   p.d_w = d_w;
   p.c_fo = c_fo;
   p.c_fu = c_fu < 0 && c != Profile_Class_Box && !Is_Double_T_Profile_Class(c) ? c_fo : c_fu;
+}
 
-  // Torsion constant, shear centre and principal angle from the thin-walled model.
-  Calc_Profile_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr);
-
-  Section_Sums s;
-  double A = 0, U = 0, A_vz = 0, A_vy = -1;
-  const double cos_t = std::cos(theta), tan_t = std::tan(theta);
-  switch (c) {
+// A flat bar, a round bar or a tube.
+Gross_Values Solid_Values(const Derivation& d) {
+  const Steel_Profile_Rec& p = d.p;
+  const double h = p.h, t_w = p.t_w;
+  Gross_Values g;
+  switch (p.profile_class) {
     case Profile_Class_Flat_Bar:
-      s.Rectangle(0, t_w, 0, h);
-      A = h * t_w;
-      U = 2 * (h + t_w);
-      A_vz = A_vy = A;
+      g.s.Rectangle(0, t_w, 0, h);
+      g.A = h * t_w;
+      g.U = 2 * (h + t_w);
+      g.A_vz = g.A_vy = g.A;
       break;
     case Profile_Class_Round_Bar:
-      A = Pi / 4 * h * h;
-      U = Pi * h;
-      A_vz = A_vy = A;
+      g.A = Pi / 4 * h * h;
+      g.U = Pi * h;
+      g.A_vz = g.A_vy = g.A;
       break;
-    case Profile_Class_Tube:
-      A = Pi * t_w * (h - t_w);
-      U = Pi * h;
-      A_vz = A_vy = A * 2 / Pi;
-      break;
-    case Profile_Class_Angle:
-      s.Rectangle(0, t_w, 0, h - t_fo);
-      s.Rectangle(0, b_fo, h - t_fo, h);
-      A = (h - t_fo) * t_w + t_fo * b_fo;
-      U = 2 * b_fo - t_w + 2 * h - t_fo;
-      if (rolled) {
-        s.Point(+1, f_o, t_w + k * f_o, h - t_fo - k * f_o);
-        s.Point(-1, f_t, t_w - k * f_t, k * f_t);
-        s.Point(-1, f_t, b_fo - k * f_t, h - t_fo + k * f_t);
-        A += Spandrel_Factor * (p.r * p.r - 2 * p.r_2 * p.r_2);
-        U -= (4 - Pi) * f_t + two_spandrels * f_o;
-        A_vz = h * A / (b_fo + h);
-      } else {
-        A_vz = t_w * (h - t_fo);
-      }
-      break;
-    case Profile_Class_C: case Profile_Class_U:
-      s.Rectangle(0, b_fo, 0, t_fo);
-      s.Rectangle(0, b_fo, h - t_fo, h);
-      s.Rectangle(0, t_w, t_fo, h - t_fo);
-      A = (h - 2 * t_fo) * t_w + 2 * t_fo * b_fo;
-      U = 4 * b_fo - 2 * t_w + 2 * (h - t_fo);
-      if (rolled) {
-        s.Point(+1, p.r, t_w + k * p.r, t_fo + k * p.r);
-        s.Point(+1, p.r, t_w + k * p.r, h - t_fo - k * p.r);
-        s.Point(-1, p.r_2, b_fo - k * p.r_2, t_fo - k * p.r_2);
-        s.Point(-1, p.r_2, b_fo - k * p.r_2, h - t_fo + k * p.r_2);
-        A += two_spandrels * (p.r * p.r - p.r_2 * p.r_2);
-        U -= (4 - Pi) * (f_t + f_o);
-        A_vz = A - 2 * t_fo * b_fo + t_fo * (t_w + p.r);
-      } else {
-        // One web between two flanges of thickness t_fo.
-        A_vz = t_w * (h - 2 * t_fo);
-      }
-      break;
-    case Profile_Class_Rectangular_Hollow:
-      s.Rectangle(0, b_fo, 0, t_fo);
-      s.Rectangle(0, b_fo, h - t_fo, h);
-      s.Rectangle(0, t_w, t_fo, h - t_fo);
-      s.Rectangle(b_fo - t_w, b_fo, t_fo, h - t_fo);
-      A = 2 * (t_fo * b_fo + (h - 2 * t_fo) * t_w);
-      U = 2 * (h + b_fo);
-      if (rolled) {
-        const double r = p.r, r2 = p.r_2;
-        for (double u : {k * r, b_fo - k * r})
-          for (double z : {k * r, h - k * r}) s.Point(-1, r, u, z);
-        for (double u : {t_w + k * r2, b_fo - t_w - k * r2})
-          for (double z : {t_fo + k * r2, h - t_fo - k * r2}) s.Point(+1, r2, u, z);
-        A += (4 - Pi) * (r2 * r2 - r * r);
-        U -= (8 - 2 * Pi) * f_o;
-        A_vz = h * A / (b_fo + h);
-      } else {
-        A_vz = 2 * t_w * (h - t_fo - t_fu);
-      }
-      break;
-    case Profile_Class_T: case Profile_Class_Half_I:
-      s.Rectangle(0, b_fo, 0, t_fo);
-      s.Rectangle(b_fo / 2 - t_w / 2, b_fo / 2 + t_w / 2, t_fo, h);
-      A = (h - t_fo) * t_w + t_fo * b_fo;
-      U = 2 * (b_fo - t_w) + h + t_fo;
-      if (rolled) {
-        s.Point(+1, p.r, b_fo / 2 + t_w / 2 + k * p.r, t_fo + k * p.r);
-        s.Point(+1, p.r, b_fo / 2 - t_w / 2 - k * p.r, t_fo + k * p.r);
-        s.Point(-1, p.r_2, k * p.r_2, t_fo - k * p.r_2);
-        s.Point(-1, p.r_2, b_fo - k * p.r_2, t_fo - k * p.r_2);
-        A += two_spandrels * (p.r * p.r - p.r_2 * p.r_2);
-        U -= (4 - Pi) * (f_t + f_o);
-        A_vz = t_fo / 2 * (t_w + 2 * p.r) + (A - t_fo * b_fo);
-      } else {
-        A_vz = t_w * (h - t_fo / 2);
-      }
-      break;
-    case Profile_Class_Z: {
-      const double b_f = (b_fo + t_w) / 2;
-      s.Rectangle(0, b_f, 0, t_fo);
-      s.Rectangle(b_fo - b_f, b_fo, h - t_fo, h);
-      s.Rectangle(b_f - t_w, b_f, t_fo, h - t_fo);
-      A = (h - 2 * t_fo) * t_w + t_fo * (t_w + b_fo);
-      U = 2 * (h + b_fo);
-      if (rolled) {
-        s.Point(+1, p.r, b_f - t_w - k * p.r, t_fo + k * p.r);
-        s.Point(+1, p.r, b_f + k * p.r, h - t_fo - k * p.r);
-        s.Point(-1, p.r_2, k * p.r_2, t_fo - k * p.r_2);
-        s.Point(-1, p.r_2, b_fo - k * p.r_2, h - t_fo + k * p.r_2);
-        A += two_spandrels * (p.r * p.r - p.r_2 * p.r_2);
-        U -= (4 - Pi) * (f_t + f_o);
-        A_vz = t_fo * (f_o + t_w / 2) + two_spandrels * f_o * f_o + t_w * (h - 2 * t_fo);
-      } else {
-        A_vz = t_w * (h - 2 * t_fo);
-      }
-      A_vy = t_fo * (b_fo + t_w) - two_spandrels * f_t * f_t;
-      break;
-    }
-    case Profile_Class_Box: {
-      const double top = b_fo + 2 * p.b_uo, bottom = b_fu + 2 * p.b_uu;
-      const double W = std::max(top, bottom);
-      s.Rectangle(W / 2 - top / 2, W / 2 + top / 2, 0, t_fo);
-      s.Rectangle(W / 2 - bottom / 2, W / 2 + bottom / 2, h - t_fu, h);
-      s.Rectangle(0, t_w, t_fo, h - t_fu);
-      s.Rectangle(W - t_w, W, t_fo, h - t_fu);
-      // The own term of each flange counts over its width between the overhangs.
-      s.Izz -= (top - b_fo) * t_fo * t_fo * t_fo / 12 + (bottom - b_fu) * t_fu * t_fu * t_fu / 12;
-      A = t_fo * top + t_fu * bottom + 2 * t_w * (h - t_fo - t_fu);
-      U = 2 * (h + p.b_uo) + b_fo + b_fu + 2 * p.b_uu;
-      A_vz = 2 * t_w * (h - t_fo - t_fu);
-      break;
-    }
-    case Profile_Class_Trapezoid: {
-      double A_o, I_o, z_o, Iv_o, A_i, I_i, z_i, Iv_i;
-      Trapezoid_Values(h, b_fo, b_fu, &A_o, &I_o, &z_o, &Iv_o);
-      const double inner_top = b_fo + 2 * (t_fo * tan_t - t_w / cos_t);
-      Trapezoid_Values(h - t_fo, inner_top, b_fu - 2 * t_w / cos_t, &A_i, &I_i, &z_i, &Iv_i);
-      A = A_o - A_i;
-      U = b_fo + b_fu + 2 * h / cos_t;
-      A_vz = 2 * t_w * (h - t_fo);
-      // Top flange trapezoid and the two sloped webs below it.
-      double A_f, I_f, z_f, Iv_f;
-      Trapezoid_Values(t_fo, b_fo, b_fo + 2 * t_fo * tan_t, &A_f, &I_f, &z_f, &Iv_f);
-      const double w = t_w / cos_t, d = h - t_fo;
-      const double A_web = w * d;
-      const double Sz = A_f * z_f + 2 * A_web * (t_fo + d / 2);
-      const double A_sum = A_f + 2 * A_web;
-      if (A_sum > 0) {
-        const double z_s = Sz / A_sum;
-        p.z_s = z_s;
-        p.I_y = I_f + A_f * (z_f - z_s) * (z_f - z_s) + 2 * (w * d * d * d / 12 + A_web * (t_fo + d / 2 - z_s) *
-                                                                                        (t_fo + d / 2 - z_s));
-      }
-      p.y_s = -b_fu / 2;
-      p.I_z = Iv_o - Iv_i;
-      p.I_yz = 0;
-      break;
-    }
-    default:
-      if (Is_Double_T_Profile_Class(c)) {
-        const double B = std::max(b_fo, b_fu);
-        s.Rectangle(B / 2 - b_fo / 2, B / 2 + b_fo / 2, 0, t_fo);
-        s.Rectangle(B / 2 - b_fu / 2, B / 2 + b_fu / 2, h - t_fu, h);
-        s.Rectangle(B / 2 - t_w / 2, B / 2 + t_w / 2, t_fo, h - t_fu);
-        A = (h - t_fo - t_fu) * t_w + t_fo * b_fo + t_fu * b_fu;
-        U = 2 * (b_fu - t_w + h + b_fo);
-        const double web = t_w * (h - t_fo - t_fu);
-        if (rolled) {
-          for (double side : {-1.0, 1.0}) {
-            s.Point(+1, f_o, B / 2 + side * (t_w / 2 + k * f_o), t_fo + k * f_o);
-            s.Point(+1, f_u, B / 2 + side * (t_w / 2 + k * f_u), h - t_fu - k * f_u);
-          }
-          A += two_spandrels * (f_o * f_o + f_u * f_u);
-          U -= (4 - Pi) * (f_o + f_u) + (8 - 2 * Pi) * f_t;
-          A_vz = std::max(web, A - (t_fo * b_fo + t_fu * b_fu) + (t_fo + t_fu) * t_w / 2 + f_o * t_fo + f_u * t_fu);
-        } else {
-          A_vz = web;
-        }
-        A_vy = t_fo * b_fo + t_fu * b_fu;
-      }
+    default:  // the tube
+      g.A = Pi * t_w * (h - t_w);
+      g.U = Pi * h;
+      g.A_vz = g.A_vy = g.A * 2 / Pi;
       break;
   }
-  p.A = A;
-  p.U = U;
-  p.A_vz = A_vz;
-  p.A_vy = A_vy < 0 ? A - A_vz : A_vy;
+  return g;
+}
+
+Gross_Values Angle_Values(const Derivation& d) {
+  const Steel_Profile_Rec& p = d.p;
+  const double f_o = d.f_o, f_t = d.f_t, k = Spandrel_Offset;
+  const double h = p.h, t_w = p.t_w, b_fo = p.b_fo, t_fo = p.t_fo;
+  Gross_Values g;
+  Section_Sums& s = g.s;
+  s.Rectangle(0, t_w, 0, h - t_fo);
+  s.Rectangle(0, b_fo, h - t_fo, h);
+  g.A = (h - t_fo) * t_w + t_fo * b_fo;
+  g.U = 2 * b_fo - t_w + 2 * h - t_fo;
+  if (d.rolled) {
+    s.Point(+1, f_o, t_w + k * f_o, h - t_fo - k * f_o);
+    s.Point(-1, f_t, t_w - k * f_t, k * f_t);
+    s.Point(-1, f_t, b_fo - k * f_t, h - t_fo + k * f_t);
+    g.A += Spandrel_Factor * (p.r * p.r - 2 * p.r_2 * p.r_2);
+    g.U -= (4 - Pi) * f_t + Two_Spandrels * f_o;
+    g.A_vz = h * g.A / (b_fo + h);
+  } else {
+    g.A_vz = t_w * (h - t_fo);
+  }
+  return g;
+}
+
+// A C or U section.
+Gross_Values Channel_Values(const Derivation& d) {
+  const Steel_Profile_Rec& p = d.p;
+  const double f_o = d.f_o, f_t = d.f_t, k = Spandrel_Offset;
+  const double h = p.h, t_w = p.t_w, b_fo = p.b_fo, t_fo = p.t_fo;
+  Gross_Values g;
+  Section_Sums& s = g.s;
+  s.Rectangle(0, b_fo, 0, t_fo);
+  s.Rectangle(0, b_fo, h - t_fo, h);
+  s.Rectangle(0, t_w, t_fo, h - t_fo);
+  g.A = (h - 2 * t_fo) * t_w + 2 * t_fo * b_fo;
+  g.U = 4 * b_fo - 2 * t_w + 2 * (h - t_fo);
+  if (d.rolled) {
+    s.Point(+1, p.r, t_w + k * p.r, t_fo + k * p.r);
+    s.Point(+1, p.r, t_w + k * p.r, h - t_fo - k * p.r);
+    s.Point(-1, p.r_2, b_fo - k * p.r_2, t_fo - k * p.r_2);
+    s.Point(-1, p.r_2, b_fo - k * p.r_2, h - t_fo + k * p.r_2);
+    g.A += Two_Spandrels * (p.r * p.r - p.r_2 * p.r_2);
+    g.U -= (4 - Pi) * (f_t + f_o);
+    g.A_vz = g.A - 2 * t_fo * b_fo + t_fo * (t_w + p.r);
+  } else {
+    // One web between two flanges of thickness t_fo.
+    g.A_vz = t_w * (h - 2 * t_fo);
+  }
+  return g;
+}
+
+Gross_Values Hollow_Values(const Derivation& d) {
+  const Steel_Profile_Rec& p = d.p;
+  const double f_o = d.f_o, k = Spandrel_Offset;
+  const double h = p.h, t_w = p.t_w, b_fo = p.b_fo, t_fo = p.t_fo, t_fu = p.t_fu;
+  Gross_Values g;
+  Section_Sums& s = g.s;
+  s.Rectangle(0, b_fo, 0, t_fo);
+  s.Rectangle(0, b_fo, h - t_fo, h);
+  s.Rectangle(0, t_w, t_fo, h - t_fo);
+  s.Rectangle(b_fo - t_w, b_fo, t_fo, h - t_fo);
+  g.A = 2 * (t_fo * b_fo + (h - 2 * t_fo) * t_w);
+  g.U = 2 * (h + b_fo);
+  if (d.rolled) {
+    const double r = p.r, r2 = p.r_2;
+    for (double u : {k * r, b_fo - k * r})
+      for (double z : {k * r, h - k * r}) s.Point(-1, r, u, z);
+    for (double u : {t_w + k * r2, b_fo - t_w - k * r2})
+      for (double z : {t_fo + k * r2, h - t_fo - k * r2}) s.Point(+1, r2, u, z);
+    g.A += (4 - Pi) * (r2 * r2 - r * r);
+    g.U -= (8 - 2 * Pi) * f_o;
+    g.A_vz = h * g.A / (b_fo + h);
+  } else {
+    g.A_vz = 2 * t_w * (h - t_fo - t_fu);
+  }
+  return g;
+}
+
+// A T or half I section.
+Gross_Values Tee_Values(const Derivation& d) {
+  const Steel_Profile_Rec& p = d.p;
+  const double f_o = d.f_o, f_t = d.f_t, k = Spandrel_Offset;
+  const double h = p.h, t_w = p.t_w, b_fo = p.b_fo, t_fo = p.t_fo;
+  Gross_Values g;
+  Section_Sums& s = g.s;
+  s.Rectangle(0, b_fo, 0, t_fo);
+  s.Rectangle(b_fo / 2 - t_w / 2, b_fo / 2 + t_w / 2, t_fo, h);
+  g.A = (h - t_fo) * t_w + t_fo * b_fo;
+  g.U = 2 * (b_fo - t_w) + h + t_fo;
+  if (d.rolled) {
+    s.Point(+1, p.r, b_fo / 2 + t_w / 2 + k * p.r, t_fo + k * p.r);
+    s.Point(+1, p.r, b_fo / 2 - t_w / 2 - k * p.r, t_fo + k * p.r);
+    s.Point(-1, p.r_2, k * p.r_2, t_fo - k * p.r_2);
+    s.Point(-1, p.r_2, b_fo - k * p.r_2, t_fo - k * p.r_2);
+    g.A += Two_Spandrels * (p.r * p.r - p.r_2 * p.r_2);
+    g.U -= (4 - Pi) * (f_t + f_o);
+    g.A_vz = t_fo / 2 * (t_w + 2 * p.r) + (g.A - t_fo * b_fo);
+  } else {
+    g.A_vz = t_w * (h - t_fo / 2);
+  }
+  return g;
+}
+
+Gross_Values Z_Values(const Derivation& d) {
+  const Steel_Profile_Rec& p = d.p;
+  const double f_o = d.f_o, f_t = d.f_t, k = Spandrel_Offset;
+  const double h = p.h, t_w = p.t_w, b_fo = p.b_fo, t_fo = p.t_fo;
+  Gross_Values g;
+  Section_Sums& s = g.s;
+  const double b_f = (b_fo + t_w) / 2;
+  s.Rectangle(0, b_f, 0, t_fo);
+  s.Rectangle(b_fo - b_f, b_fo, h - t_fo, h);
+  s.Rectangle(b_f - t_w, b_f, t_fo, h - t_fo);
+  g.A = (h - 2 * t_fo) * t_w + t_fo * (t_w + b_fo);
+  g.U = 2 * (h + b_fo);
+  if (d.rolled) {
+    s.Point(+1, p.r, b_f - t_w - k * p.r, t_fo + k * p.r);
+    s.Point(+1, p.r, b_f + k * p.r, h - t_fo - k * p.r);
+    s.Point(-1, p.r_2, k * p.r_2, t_fo - k * p.r_2);
+    s.Point(-1, p.r_2, b_fo - k * p.r_2, h - t_fo + k * p.r_2);
+    g.A += Two_Spandrels * (p.r * p.r - p.r_2 * p.r_2);
+    g.U -= (4 - Pi) * (f_t + f_o);
+    g.A_vz = t_fo * (f_o + t_w / 2) + Two_Spandrels * f_o * f_o + t_w * (h - 2 * t_fo);
+  } else {
+    g.A_vz = t_w * (h - 2 * t_fo);
+  }
+  g.A_vy = t_fo * (b_fo + t_w) - Two_Spandrels * f_t * f_t;
+  return g;
+}
+
+Gross_Values Box_Values(const Derivation& d) {
+  const Steel_Profile_Rec& p = d.p;
+  const double h = p.h, t_w = p.t_w, b_fo = p.b_fo, t_fo = p.t_fo, b_fu = p.b_fu, t_fu = p.t_fu;
+  Gross_Values g;
+  Section_Sums& s = g.s;
+  const double top = b_fo + 2 * p.b_uo, bottom = b_fu + 2 * p.b_uu;
+  const double W = std::max(top, bottom);
+  s.Rectangle(W / 2 - top / 2, W / 2 + top / 2, 0, t_fo);
+  s.Rectangle(W / 2 - bottom / 2, W / 2 + bottom / 2, h - t_fu, h);
+  s.Rectangle(0, t_w, t_fo, h - t_fu);
+  s.Rectangle(W - t_w, W, t_fo, h - t_fu);
+  // The own term of each flange counts over its width between the overhangs.
+  s.Izz -= (top - b_fo) * t_fo * t_fo * t_fo / 12 + (bottom - b_fu) * t_fu * t_fu * t_fu / 12;
+  g.A = t_fo * top + t_fu * bottom + 2 * t_w * (h - t_fo - t_fu);
+  g.U = 2 * (h + p.b_uo) + b_fo + b_fu + 2 * p.b_uu;
+  g.A_vz = 2 * t_w * (h - t_fo - t_fu);
+  return g;
+}
+
+// The trapezoid's area as the outer less the inner trapezoid; its centroid and moments go to the
+// profile here, from the top flange and the two sloped webs.
+Gross_Values Trapezoid_Profile_Values(const Derivation& d) {
+  Steel_Profile_Rec& p = d.p;
+  const double h = p.h, t_w = p.t_w, b_fo = p.b_fo, t_fo = p.t_fo, b_fu = p.b_fu;
+  const double cos_t = std::cos(d.theta), tan_t = std::tan(d.theta);
+  Gross_Values g;
+  double A_o, I_o, z_o, Iv_o, A_i, I_i, z_i, Iv_i;
+  Trapezoid_Values(h, b_fo, b_fu, &A_o, &I_o, &z_o, &Iv_o);
+  const double inner_top = b_fo + 2 * (t_fo * tan_t - t_w / cos_t);
+  Trapezoid_Values(h - t_fo, inner_top, b_fu - 2 * t_w / cos_t, &A_i, &I_i, &z_i, &Iv_i);
+  g.A = A_o - A_i;
+  g.U = b_fo + b_fu + 2 * h / cos_t;
+  g.A_vz = 2 * t_w * (h - t_fo);
+  // Top flange trapezoid and the two sloped webs below it.
+  double A_f, I_f, z_f, Iv_f;
+  Trapezoid_Values(t_fo, b_fo, b_fo + 2 * t_fo * tan_t, &A_f, &I_f, &z_f, &Iv_f);
+  const double w = t_w / cos_t, dw = h - t_fo;
+  const double A_web = w * dw;
+  const double Sz = A_f * z_f + 2 * A_web * (t_fo + dw / 2);
+  const double A_sum = A_f + 2 * A_web;
+  if (A_sum > 0) {
+    const double z_s = Sz / A_sum;
+    p.z_s = z_s;
+    p.I_y = I_f + A_f * (z_f - z_s) * (z_f - z_s) + 2 * (w * dw * dw * dw / 12 + A_web * (t_fo + dw / 2 - z_s) *
+                                                                                      (t_fo + dw / 2 - z_s));
+  }
+  p.y_s = -b_fu / 2;
+  p.I_z = Iv_o - Iv_i;
+  p.I_yz = 0;
+  return g;
+}
+
+Gross_Values Double_T_Values(const Derivation& d) {
+  const Steel_Profile_Rec& p = d.p;
+  const double f_o = d.f_o, f_u = d.f_u, f_t = d.f_t, k = Spandrel_Offset;
+  const double h = p.h, t_w = p.t_w, b_fo = p.b_fo, t_fo = p.t_fo, b_fu = p.b_fu, t_fu = p.t_fu;
+  Gross_Values g;
+  Section_Sums& s = g.s;
+  const double B = std::max(b_fo, b_fu);
+  s.Rectangle(B / 2 - b_fo / 2, B / 2 + b_fo / 2, 0, t_fo);
+  s.Rectangle(B / 2 - b_fu / 2, B / 2 + b_fu / 2, h - t_fu, h);
+  s.Rectangle(B / 2 - t_w / 2, B / 2 + t_w / 2, t_fo, h - t_fu);
+  g.A = (h - t_fo - t_fu) * t_w + t_fo * b_fo + t_fu * b_fu;
+  g.U = 2 * (b_fu - t_w + h + b_fo);
+  const double web = t_w * (h - t_fo - t_fu);
+  if (d.rolled) {
+    for (double side : {-1.0, 1.0}) {
+      s.Point(+1, f_o, B / 2 + side * (t_w / 2 + k * f_o), t_fo + k * f_o);
+      s.Point(+1, f_u, B / 2 + side * (t_w / 2 + k * f_u), h - t_fu - k * f_u);
+    }
+    g.A += Two_Spandrels * (f_o * f_o + f_u * f_u);
+    g.U -= (4 - Pi) * (f_o + f_u) + (8 - 2 * Pi) * f_t;
+    g.A_vz = std::max(web, g.A - (t_fo * b_fo + t_fu * b_fu) + (t_fo + t_fu) * t_w / 2 + f_o * t_fo + f_u * t_fu);
+  } else {
+    g.A_vz = web;
+  }
+  g.A_vy = t_fo * b_fo + t_fu * b_fu;
+  return g;
+}
+
+Gross_Values Shape_Values(const Derivation& d) {
+  const int c = d.p.profile_class;
+  switch (c) {
+    case Profile_Class_Flat_Bar: case Profile_Class_Round_Bar: case Profile_Class_Tube: return Solid_Values(d);
+    case Profile_Class_Angle: return Angle_Values(d);
+    case Profile_Class_C: case Profile_Class_U: return Channel_Values(d);
+    case Profile_Class_Rectangular_Hollow: return Hollow_Values(d);
+    case Profile_Class_T: case Profile_Class_Half_I: return Tee_Values(d);
+    case Profile_Class_Z: return Z_Values(d);
+    case Profile_Class_Box: return Box_Values(d);
+    case Profile_Class_Trapezoid: return Trapezoid_Profile_Values(d);
+    default: return Is_Double_T_Profile_Class(c) ? Double_T_Values(d) : Gross_Values{};
+  }
+}
+
+// Centroid and moments: of the circle, or from the plates' sums (the trapezoid has its own).
+void Store_Centroid_And_Moments(Steel_Profile_Rec& p, const Section_Sums& s) {
+  const int c = p.profile_class;
+  const double h = p.h, t_w = p.t_w, b_fo = p.b_fo;
   switch (c) {
     case Profile_Class_Round_Bar:
       p.I_y = p.I_z = Pi * h * h * h * h / 64;
@@ -466,6 +550,22 @@ void Derive_Values(Steel_Profile_Rec& p) {
       }
       break;
   }
+}
+
+// The values the section's checks read, worked out of its dimensions: clear widths, torsion and
+// shear centre from the line model, area, perimeter, shear areas, centroid and moments.
+void Derive_Values(Steel_Profile_Rec& p) {
+  Derivation d{p, 0, 0, 0, Get_Profile_Web_Inclination(&p), p.rolled != 0};
+  Get_Profile_Fillet_Sizes(&p, &d.f_o, &d.f_u, &d.f_t);
+  Set_Clear_Widths(d);
+  // Torsion constant, shear centre and principal angle from the thin-walled model.
+  Calc_Profile_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr);
+  const Gross_Values g = Shape_Values(d);
+  p.A = g.A;
+  p.U = g.U;
+  p.A_vz = g.A_vz;
+  p.A_vy = g.A_vy < 0 ? g.A - g.A_vz : g.A_vy;
+  Store_Centroid_And_Moments(p, g.s);
   p.symmetric = std::fabs(p.t_fo - p.t_fu) < Equal_Tolerance && std::fabs(p.b_fo - p.b_fu) < Equal_Tolerance &&
                         std::fabs(p.a_o - p.a_u) < Equal_Tolerance
                     ? 1

@@ -232,38 +232,35 @@ int Build_DWQB_From_Input(const double* placement, const Section_Input_Rec* inpu
   return Build_DWQB_From_Values(placement, input, name_field, dims ? dims->v : nullptr, force_mode, imported, list);
 }
 
-int Build_DWQB_From_Values(const double* placement, const Section_Input_Rec* input, const Section_Name_Rec* name_field,
-                           const float* dim_values, int force_mode, std::FILE* imported, std::FILE* list) {
-  static const Section_Input_Rec no_input{};
-  static const Section_Dimensions_Rec no_dims{};
-  if (!input) input = &no_input;
-  // Only the values that the section type reads are taken (at most 8).
-  Section_Dimensions_Rec block = no_dims;
-  if (dim_values) std::memcpy(block.v, dim_values, 8 * sizeof(float));
-  const Section_Dimensions_Rec* dims = &block;
-  Section_Name_Rec blank;
-  std::memset(blank.text, ' ', sizeof blank.text);
-  if (!name_field) name_field = &blank;
+namespace {
 
-  // 1. Key.
+// The key of the section asked for: type, library row, name (trimmed into name as well),
+// orientation and placement.
+Section_Build_Key_Rec Make_Build_Key(const double* placement, const Section_Input_Rec& input,
+                                     const Section_Name_Rec& name_field, char* name) {
   Section_Build_Key_Rec key = Key_Template();
-  key.type = input->section_type;
-  key.library_row = input->library_row;
-  char name[37];
-  Trim_Key_Name(name_field->text + 4, key.name, name);
-  key.orientation = name_field->text[0];
+  key.type = input.section_type;
+  key.library_row = input.library_row;
+  Trim_Key_Name(name_field.text + 4, key.name, name);
+  key.orientation = name_field.text[0];
   if (placement && (placement[0] != 0.0 || placement[1] != 0.0 || placement[2] != 0.0)) {
     key.placement_flag = 1;
     for (int i = 0; i < 3; ++i) key.placement[i] = placement[i];
   }
+  return key;
+}
 
-  // 2. Key values.
-  int root_radius_from_row = 0;
+// The key's values: given section values, a library row (a bar's as its closed-form values, the
+// rest as the table row or the cached row of the same profile), a bar's closed-form values, or
+// a parametrised shape's dimensions. A bar becomes a values-only section, with its force mode.
+void Fill_Key_Values(Section_Build_Key_Rec* key_in, char* name, const Section_Dimensions_Rec& dims, int* force_mode,
+                     std::FILE* list) {
+  Section_Build_Key_Rec& key = *key_in;
   if (key.type < 0) {
-    key.values[0] = static_cast<float>(1e4 * dims->v[0]);
-    key.values[1] = static_cast<float>(1e8 * dims->v[1]);
-    key.values[2] = static_cast<float>(std::fabs(1e6 * dims->v[3]));
-    key.values[3] = static_cast<float>(-std::fabs(1e6 * dims->v[2]));
+    key.values[0] = static_cast<float>(1e4 * dims.v[0]);
+    key.values[1] = static_cast<float>(1e8 * dims.v[1]);
+    key.values[2] = static_cast<float>(std::fabs(1e6 * dims.v[3]));
+    key.values[3] = static_cast<float>(-std::fabs(1e6 * dims.v[2]));
   } else if (key.type == Imported_Type) {
     // all values 0
   } else if (key.library_row >= 1) {
@@ -272,10 +269,10 @@ int Build_DWQB_From_Values(const double* placement, const Section_Input_Rec* inp
       float row[36] = {};
       Read_Row(name, row, list);
       if (shape == SHAPE_FLAT_BAR) {
-        if (key.orientation == '-') Bar_To_Values_Only(1, row[0], row[1], &key, &force_mode);
-        else Bar_To_Values_Only(1, row[1], row[0], &key, &force_mode);
+        if (key.orientation == '-') Bar_To_Values_Only(1, row[0], row[1], &key, force_mode);
+        else Bar_To_Values_Only(1, row[1], row[0], &key, force_mode);
       } else {
-        Bar_To_Values_Only(4, row[0], 0.0, &key, &force_mode);
+        Bar_To_Values_Only(4, row[0], 0.0, &key, force_mode);
       }
     } else {
       key.type = 0;
@@ -287,240 +284,284 @@ int Build_DWQB_From_Values(const double* placement, const Section_Input_Rec* inp
       }
     }
   } else if (key.type == 11 || key.type == 12) {
-    if (key.type == 11) Bar_To_Values_Only(1, dims->v[1], dims->v[0], &key, &force_mode);
-    else Bar_To_Values_Only(4, dims->v[0], dims->v[1], &key, &force_mode);
+    if (key.type == 11) Bar_To_Values_Only(1, dims.v[1], dims.v[0], &key, force_mode);
+    else Bar_To_Values_Only(4, dims.v[0], dims.v[1], &key, force_mode);
   } else {
-    Make_Parametric_Section_Key(key.type, key.values, dims->v, key.name);
+    Make_Parametric_Section_Key(key.type, key.values, dims.v, key.name);
     if (key.type == 14) key.orientation = '-';
   }
   Key_Name_Text(key, name);
+}
 
-  // 3. Cache. A values-only section has two stress points or four by its force mode: a change
-  // between the two groups builds it again.
+// Whether the section built last is the one asked for (then *result is the answer), else the
+// key becomes the cache's. A values-only section has two stress points or four by its force
+// mode: a change between the two groups builds it again.
+bool Answered_From_Cache(const Section_Build_Key_Rec& key, int force_mode, int* result) {
   const bool points_fit = key.type >= 0 || !Section_Stress_Point_Table.values_only ||
                           Section_Stress_Point_Table.n_points == (Four_Point_Mode(force_mode) ? 4 : 2);
   if (points_fit && Compare_Section_Build_Key(&key, &Section_Build_Cache) == 0) {
     if (Section_Force_Mode != 0) {
       Section_Force_Mode = force_mode;
-      return 0;
+      *result = 0;
+      return true;
     }
-    return SECTION_BUILD_NONE;
+    *result = SECTION_BUILD_NONE;
+    return true;
   }
   if (!Copy_Section_Build_Key(&Section_Build_Cache, &key)) {
     Section_Force_Mode = 0;
-    return SECTION_BUILD_NONE;
+    *result = SECTION_BUILD_NONE;
+    return true;
   }
+  return false;
+}
 
-  // 4. Reset.
+// The line model of a library profile (its outline where the outline source has one, else its
+// standard shape by the table's shape type or its name) or of a parametrised shape; true when
+// the standard shape entered the classification parts.
+bool Enter_Shape(const Section_Build_Key_Rec& key, const char* name) {
+  DWQB_Model_Rec& m = DWQB_Model;
+  int shape = SHAPE_NONE;
+  double root_radius = 0.0;
+  bool outline_entered = false;
+  m.ident[0] = 0;
+  if (key.library_row >= 1) {
+    if (Library_Outline_Source source = Get_Library_Outline_Source()) {
+      Library_Outline_Rec outline;
+      if (source(name, &outline) == 1) outline_entered = Enter_Library_Outline(&outline, key.values[0], key.values[1]) == 1;
+    }
+    if (!outline_entered) {
+      const int t = Get_Profile_Shape_Type(name);
+      if (t == 0) {
+        shape = Get_Section_Name_Shape(name, nullptr);
+        root_radius = key.values[25];
+      } else if (t <= 13 && t != SHAPE_FLAT_BAR && t != SHAPE_CIRCULAR_BAR) {
+        shape = t;
+        if (t == SHAPE_I) root_radius = key.values[25];
+      }
+    }
+  } else {
+    int root_radius_from_row = 0;
+    shape = Get_Section_Name_Shape(name, &root_radius_from_row);
+    root_radius = 0.0;
+  }
+  if (outline_entered || shape == SHAPE_NONE) return false;
+  // The standard shape's line model, its nodes and lines numbered in order, each line a part.
+  const int lines = Build_Standard_Shape(shape, key.values, root_radius);
+  int nodes = 0;
+  for (DWQB_Node_Rec* n = m.node_head; n; n = n->next) ++nodes;
+  DWQB_Compact_Section_Rec& c = m.compact;
+  c.n_nodes = nodes;
+  c.n_lines = lines;
+  for (int i = 0; i < nodes; ++i) c.node_number[i] = i + 1;
+  for (int j = 0; j < lines; ++j) {
+    c.line_number[j] = j + 1;
+    Section_Part_Table.part[j].start_point = 33 * j;
+    Section_Part_Table.part[j].end_point = 33 * j + 30;
+  }
+  Section_Part_Table.n_parts = lines;
+  return lines > 0;
+}
+
+// The model moved to the middle of its extent, turned by a right angle for the orientation '-';
+// the middle it had is given back.
+void Centre_Section(const Section_Build_Key_Rec& key, double* cy_out, double* cz_out) {
+  DWQB_Model_Rec& m = DWQB_Model;
+  double y0, z0, y1, z1;
+  Get_DWQB_Section_Extent(&y0, &z0, &y1, &z1);
+  const double cy = (y0 + y1) / 2.0;
+  const double cz = (z0 + z1) / 2.0;
+  *cy_out = cy;
+  *cz_out = cz;
+  if (key.orientation == '-') {
+    Transform_DWQB_Section(-cy, -cz, std::numbers::pi / 2.0);
+    DWQB_Compact_Section_Rec& c = m.compact;
+    for (int i = 0; i < c.n_nodes; ++i) {
+      const double y = c.node_y[i], z = c.node_z[i];
+      c.node_y[i] = static_cast<float>(cz - z);
+      c.node_z[i] = static_cast<float>(y - cy);
+    }
+  } else if (cy != 0.0 || cz != 0.0) {
+    Transform_DWQB_Section(-cy, -cz, 0.0);
+    Shift_Compact(-cy, -cz);
+  }
+}
+
+void Place_Section(const Section_Build_Key_Rec& key) {
+  if (key.placement_flag != 1) return;
+  Transform_DWQB_Section(key.placement[0], key.placement[1], key.placement[2]);
+  DWQB_Compact_Section_Rec& c = DWQB_Model.compact;
+  for (int i = 0; i < c.n_nodes; ++i) {
+    double y = c.node_y[i], z = c.node_z[i];
+    Turn_Point(key.placement, &y, &z);
+    c.node_y[i] = static_cast<float>(y);
+    c.node_z[i] = static_cast<float>(z);
+  }
+}
+
+// A library profile's table values, as far as the value sources take them (the centroid
+// relative to the model's middle cy, cz), turned with the orientation '-'.
+void Take_Table_Values(const Section_Build_Key_Rec& key, double cy, double cz) {
+  if (!(key.library_row >= 1 && key.type == 0)) return;
+  DWQB_Model_Rec& m = DWQB_Model;
+  const float* r = key.values;
+  const int mask = Section_Value_Source_Mask;
+  if (mask & SECTION_SOURCE_TABLE_AREA) {
+    m.options |= DWQB_OPT_GIVEN_AREA;
+    DWQB_Value(SV_A) = r[4];
+    DWQB_Value(SV_YS) = -cy - r[7];
+    DWQB_Value(SV_ZS) = -cz - r[6];
+    DWQB_Value(SV_ALPHA) = std::atan(r[8]);
+    DWQB_Value(SV_I1) = r[13];
+    DWQB_Value(SV_I2) = r[18];
+    DWQB_Value(SV_W1_MAX) = std::fabs(r[15]);
+    DWQB_Value(SV_W1_MIN) = -std::fabs(r[14]);
+    DWQB_Value(SV_W2_MAX) = std::fabs(r[20]);
+    DWQB_Value(SV_W2_MIN) = -std::fabs(r[19]);
+  }
+  if ((mask & SECTION_SOURCE_TABLE_WPL) && r[17] > 0.0f && r[22] > 0.0f) {
+    m.options |= DWQB_OPT_GIVEN_WPL;
+    DWQB_Value(SV_WPLY) = r[17];
+    DWQB_Value(SV_WPLZ) = r[22];
+  }
+  if ((mask & SECTION_SOURCE_TABLE_IT) && r[23] > 0.0f) {
+    m.options |= DWQB_OPT_GIVEN_IT;
+    DWQB_Value(SV_IT) = r[23];
+  }
+  if ((mask & SECTION_SOURCE_TABLE_IW) && r[24] > 0.0f) {
+    m.options |= DWQB_OPT_GIVEN_IW;
+    DWQB_Value(SV_IW) = r[24];
+  }
+  if (key.orientation == '-' && (m.options & DWQB_OPT_GIVEN_AREA)) {
+    const double ys = DWQB_Value(SV_YS), zs = DWQB_Value(SV_ZS);
+    DWQB_Value(SV_YS) = -zs;
+    DWQB_Value(SV_ZS) = ys;
+    std::swap(DWQB_Value(SV_I1), DWQB_Value(SV_I2));
+    const double w17 = DWQB_Value(SV_W1_MAX), w18 = DWQB_Value(SV_W1_MIN);
+    const double w19 = DWQB_Value(SV_W2_MAX), w20 = DWQB_Value(SV_W2_MIN);
+    DWQB_Value(SV_W1_MAX) = -w20;
+    DWQB_Value(SV_W1_MIN) = -w19;
+    DWQB_Value(SV_W2_MAX) = w17;
+    DWQB_Value(SV_W2_MIN) = w18;
+  }
+  if (key.orientation == '-' && (m.options & DWQB_OPT_GIVEN_WPL) && !(key.placement_flag == 1 && key.placement[2] != 0.0))
+    std::swap(DWQB_Value(SV_WPLY), DWQB_Value(SV_WPLZ));
+}
+
+// A parametrised shape's closed-form values, as far as the value sources take them.
+void Take_Closed_Form_Values(const Section_Build_Key_Rec& key) {
+  if (!(key.library_row <= 0 && key.type >= 1 && key.type <= 98)) return;
+  DWQB_Model_Rec& m = DWQB_Model;
+  const int mask = Section_Value_Source_Mask;
+  int request = 0;
+  if (mask & SECTION_SOURCE_CLOSED_AREA) request |= 2;
+  if (mask & SECTION_SOURCE_CLOSED_IT) request |= 4;
+  if (mask & SECTION_SOURCE_CLOSED_IW) request |= 8;
+  if (mask & SECTION_SOURCE_CLOSED_WPL) request |= 16;
+  Parametric_Profile_Values_Rec pv;
+  if (!request || !Calc_Parametric_Profile_Values(key.type, key.values, request, &pv)) return;
+  const double* w = pv.w;
+  if (pv.flags & 2) {
+    m.options |= DWQB_OPT_GIVEN_AREA;
+    DWQB_Value(SV_YPL) = w[1];
+    DWQB_Value(SV_ZPL) = w[2];
+    DWQB_Value(SV_A) = w[3];
+    DWQB_Value(SV_YS) = w[4];
+    DWQB_Value(SV_ZS) = w[5];
+    DWQB_Value(SV_ALPHA) = w[7];
+    DWQB_Value(SV_I1) = w[8];
+    DWQB_Value(SV_I2) = w[9];
+    DWQB_Value(SV_W1_MAX) = w[10];
+    DWQB_Value(SV_W1_MIN) = w[11];
+    DWQB_Value(SV_W2_MAX) = w[12];
+    DWQB_Value(SV_W2_MIN) = w[13];
+  }
+  if (pv.flags & 16) {
+    m.options |= DWQB_OPT_GIVEN_WPL;
+    DWQB_Value(SV_WPLY) = w[14];
+    DWQB_Value(SV_WPLZ) = w[15];
+  }
+  if (pv.flags & 4) {
+    m.options |= DWQB_OPT_GIVEN_IT;
+    DWQB_Value(SV_IT) = w[6];
+  }
+  if (pv.flags & 8) {
+    m.options |= DWQB_OPT_GIVEN_IW;
+    DWQB_Value(SV_IW) = w[16];
+  }
+}
+
+// The given values placed with the section: α turns by θ once.
+void Place_Given_Values(const Section_Build_Key_Rec& key) {
+  if (key.placement_flag != 1) return;
+  const DWQB_Model_Rec& m = DWQB_Model;
+  const bool area = (m.options & DWQB_OPT_GIVEN_AREA) != 0;
+  const bool centre = (m.options & DWQB_OPT_GIVEN_SHEAR_CENTRE) != 0;
+  if (area || centre) DWQB_Value(SV_ALPHA) += key.placement[2];
+  if (area) Turn_Point(key.placement, &DWQB_Value(SV_YS), &DWQB_Value(SV_ZS));
+  if (centre) Turn_Point(key.placement, &DWQB_Value(SV_YM), &DWQB_Value(SV_ZM));
+}
+
+// Calculation, stress points and, where the shape did not enter them, the classification parts;
+// the first failing step's status.
+int Calculate_Section(bool parts_entered) {
+  int status = Run_DWQB_Calculation();
+  if (status > 0) return status;
+  status = Make_DWQB_Stress_Points();
+  if (status > 0) return status;
+  if (!parts_entered) status = Fill_DWQB_Classification_Parts();
+  return status;
+}
+
+}  // namespace
+
+int Build_DWQB_From_Values(const double* placement, const Section_Input_Rec* input, const Section_Name_Rec* name_field,
+                           const float* dim_values, int force_mode, std::FILE* imported, std::FILE* list) {
+  static const Section_Input_Rec no_input{};
+  static const Section_Dimensions_Rec no_dims{};
+  if (!input) input = &no_input;
+  // Only the values that the section type reads are taken (at most 8).
+  Section_Dimensions_Rec dims = no_dims;
+  if (dim_values) std::memcpy(dims.v, dim_values, 8 * sizeof(float));
+  Section_Name_Rec blank;
+  std::memset(blank.text, ' ', sizeof blank.text);
+  if (!name_field) name_field = &blank;
+
+  char name[37];
+  Section_Build_Key_Rec key = Make_Build_Key(placement, *input, *name_field, name);
+  Fill_Key_Values(&key, name, dims, &force_mode, list);
+  int cached = 0;
+  if (Answered_From_Cache(key, force_mode, &cached)) return cached;
+
   Reset_DWQB_Section();
   Clear_Section_Stress_Points();
-  DWQB_Model_Rec& m = DWQB_Model;
-
-  // 5. Values only.
   if (key.type < 0) {
     Build_Values_Only(key, force_mode);
     Free_Section_Build_Key(&key);
     Section_Force_Mode = force_mode;
     return 0;
   }
-
   bool parts_entered = false;
   double cy = 0.0, cz = 0.0;
   if (key.type == Imported_Type) {
-    // 6. Imported section, not centred.
+    // An imported section stays where it was drawn.
     if (Build_Imported(key, imported, list) != 0) {
       Free_Section_Build_Key(&key);
       return SECTION_BUILD_IMPORT_FAILED;
     }
-    std::snprintf(m.name, sizeof m.name, "%.27s", name);
+    std::snprintf(DWQB_Model.name, sizeof DWQB_Model.name, "%.27s", name);
   } else {
-    // 7./8. The shape.
-    int shape = SHAPE_NONE;
-    double root_radius = 0.0;
-    bool outline_entered = false;
-    m.ident[0] = 0;
-    if (key.library_row >= 1) {
-      if (Library_Outline_Source source = Get_Library_Outline_Source()) {
-        Library_Outline_Rec outline;
-        if (source(name, &outline) == 1) outline_entered = Enter_Library_Outline(&outline, key.values[0], key.values[1]) == 1;
-      }
-      if (!outline_entered) {
-        const int t = Get_Profile_Shape_Type(name);
-        if (t == 0) {
-          shape = Get_Section_Name_Shape(name, nullptr);
-          root_radius = key.values[25];
-        } else if (t <= 13 && t != SHAPE_FLAT_BAR && t != SHAPE_CIRCULAR_BAR) {
-          shape = t;
-          if (t == SHAPE_I) root_radius = key.values[25];
-        }
-      }
-    } else {
-      shape = Get_Section_Name_Shape(name, &root_radius_from_row);
-      root_radius = 0.0;
-    }
-    // 9. Standard shape line model.
-    if (!outline_entered && shape != SHAPE_NONE) {
-      const int lines = Build_Standard_Shape(shape, key.values, root_radius);
-      int nodes = 0;
-      for (DWQB_Node_Rec* n = m.node_head; n; n = n->next) ++nodes;
-      DWQB_Compact_Section_Rec& c = m.compact;
-      c.n_nodes = nodes;
-      c.n_lines = lines;
-      for (int i = 0; i < nodes; ++i) c.node_number[i] = i + 1;
-      for (int j = 0; j < lines; ++j) {
-        c.line_number[j] = j + 1;
-        Section_Part_Table.part[j].start_point = 33 * j;
-        Section_Part_Table.part[j].end_point = 33 * j + 30;
-      }
-      Section_Part_Table.n_parts = lines;
-      parts_entered = lines > 0;
-    }
-    // 10. Name.
-    std::snprintf(m.name, sizeof m.name, "%.27s", name);
-    // 11. Centring.
-    double y0, z0, y1, z1;
-    Get_DWQB_Section_Extent(&y0, &z0, &y1, &z1);
-    cy = (y0 + y1) / 2.0;
-    cz = (z0 + z1) / 2.0;
-    if (key.orientation == '-') {
-      Transform_DWQB_Section(-cy, -cz, std::numbers::pi / 2.0);
-      DWQB_Compact_Section_Rec& c = m.compact;
-      for (int i = 0; i < c.n_nodes; ++i) {
-        const double y = c.node_y[i], z = c.node_z[i];
-        c.node_y[i] = static_cast<float>(cz - z);
-        c.node_z[i] = static_cast<float>(y - cy);
-      }
-    } else if (cy != 0.0 || cz != 0.0) {
-      Transform_DWQB_Section(-cy, -cz, 0.0);
-      Shift_Compact(-cy, -cz);
-    }
+    parts_entered = Enter_Shape(key, name);
+    std::snprintf(DWQB_Model.name, sizeof DWQB_Model.name, "%.27s", name);
+    Centre_Section(key, &cy, &cz);
   }
-  // 12. Placement.
-  if (key.placement_flag == 1) {
-    Transform_DWQB_Section(key.placement[0], key.placement[1], key.placement[2]);
-    DWQB_Compact_Section_Rec& c = m.compact;
-    for (int i = 0; i < c.n_nodes; ++i) {
-      double y = c.node_y[i], z = c.node_z[i];
-      Turn_Point(key.placement, &y, &z);
-      c.node_y[i] = static_cast<float>(y);
-      c.node_z[i] = static_cast<float>(z);
-    }
-  }
-  // 13. Table values of library profiles.
-  const float* r = key.values;
-  if (key.library_row >= 1 && key.type == 0) {
-    const int mask = Section_Value_Source_Mask;
-    if (mask & SECTION_SOURCE_TABLE_AREA) {
-      m.options |= DWQB_OPT_GIVEN_AREA;
-      DWQB_Value(SV_A) = r[4];
-      DWQB_Value(SV_YS) = -cy - r[7];
-      DWQB_Value(SV_ZS) = -cz - r[6];
-      DWQB_Value(SV_ALPHA) = std::atan(r[8]);
-      DWQB_Value(SV_I1) = r[13];
-      DWQB_Value(SV_I2) = r[18];
-      DWQB_Value(SV_W1_MAX) = std::fabs(r[15]);
-      DWQB_Value(SV_W1_MIN) = -std::fabs(r[14]);
-      DWQB_Value(SV_W2_MAX) = std::fabs(r[20]);
-      DWQB_Value(SV_W2_MIN) = -std::fabs(r[19]);
-    }
-    if ((mask & SECTION_SOURCE_TABLE_WPL) && r[17] > 0.0f && r[22] > 0.0f) {
-      m.options |= DWQB_OPT_GIVEN_WPL;
-      DWQB_Value(SV_WPLY) = r[17];
-      DWQB_Value(SV_WPLZ) = r[22];
-    }
-    if ((mask & SECTION_SOURCE_TABLE_IT) && r[23] > 0.0f) {
-      m.options |= DWQB_OPT_GIVEN_IT;
-      DWQB_Value(SV_IT) = r[23];
-    }
-    if ((mask & SECTION_SOURCE_TABLE_IW) && r[24] > 0.0f) {
-      m.options |= DWQB_OPT_GIVEN_IW;
-      DWQB_Value(SV_IW) = r[24];
-    }
-    if (key.orientation == '-' && (m.options & DWQB_OPT_GIVEN_AREA)) {
-      const double ys = DWQB_Value(SV_YS), zs = DWQB_Value(SV_ZS);
-      DWQB_Value(SV_YS) = -zs;
-      DWQB_Value(SV_ZS) = ys;
-      std::swap(DWQB_Value(SV_I1), DWQB_Value(SV_I2));
-      const double w17 = DWQB_Value(SV_W1_MAX), w18 = DWQB_Value(SV_W1_MIN);
-      const double w19 = DWQB_Value(SV_W2_MAX), w20 = DWQB_Value(SV_W2_MIN);
-      DWQB_Value(SV_W1_MAX) = -w20;
-      DWQB_Value(SV_W1_MIN) = -w19;
-      DWQB_Value(SV_W2_MAX) = w17;
-      DWQB_Value(SV_W2_MIN) = w18;
-    }
-    if (key.orientation == '-' && (m.options & DWQB_OPT_GIVEN_WPL) && !(key.placement_flag == 1 && key.placement[2] != 0.0))
-      std::swap(DWQB_Value(SV_WPLY), DWQB_Value(SV_WPLZ));
-  }
-  // 14. Closed-form values of parametrised shapes.
-  if (key.library_row <= 0 && key.type >= 1 && key.type <= 98) {
-    const int mask = Section_Value_Source_Mask;
-    int request = 0;
-    if (mask & SECTION_SOURCE_CLOSED_AREA) request |= 2;
-    if (mask & SECTION_SOURCE_CLOSED_IT) request |= 4;
-    if (mask & SECTION_SOURCE_CLOSED_IW) request |= 8;
-    if (mask & SECTION_SOURCE_CLOSED_WPL) request |= 16;
-    Parametric_Profile_Values_Rec pv;
-    if (request && Calc_Parametric_Profile_Values(key.type, key.values, request, &pv)) {
-      const double* w = pv.w;
-      if (pv.flags & 2) {
-        m.options |= DWQB_OPT_GIVEN_AREA;
-        DWQB_Value(SV_YPL) = w[1];
-        DWQB_Value(SV_ZPL) = w[2];
-        DWQB_Value(SV_A) = w[3];
-        DWQB_Value(SV_YS) = w[4];
-        DWQB_Value(SV_ZS) = w[5];
-        DWQB_Value(SV_ALPHA) = w[7];
-        DWQB_Value(SV_I1) = w[8];
-        DWQB_Value(SV_I2) = w[9];
-        DWQB_Value(SV_W1_MAX) = w[10];
-        DWQB_Value(SV_W1_MIN) = w[11];
-        DWQB_Value(SV_W2_MAX) = w[12];
-        DWQB_Value(SV_W2_MIN) = w[13];
-      }
-      if (pv.flags & 16) {
-        m.options |= DWQB_OPT_GIVEN_WPL;
-        DWQB_Value(SV_WPLY) = w[14];
-        DWQB_Value(SV_WPLZ) = w[15];
-      }
-      if (pv.flags & 4) {
-        m.options |= DWQB_OPT_GIVEN_IT;
-        DWQB_Value(SV_IT) = w[6];
-      }
-      if (pv.flags & 8) {
-        m.options |= DWQB_OPT_GIVEN_IW;
-        DWQB_Value(SV_IW) = w[16];
-      }
-    }
-  }
-  // 15. Placement of the given values: α turns by θ once.
-  if (key.placement_flag == 1) {
-    const bool area = (m.options & DWQB_OPT_GIVEN_AREA) != 0;
-    const bool centre = (m.options & DWQB_OPT_GIVEN_SHEAR_CENTRE) != 0;
-    if (area || centre) DWQB_Value(SV_ALPHA) += key.placement[2];
-    if (area) Turn_Point(key.placement, &DWQB_Value(SV_YS), &DWQB_Value(SV_ZS));
-    if (centre) Turn_Point(key.placement, &DWQB_Value(SV_YM), &DWQB_Value(SV_ZM));
-  }
-  // 16. Calculation, stress points, parts.
-  int status = Run_DWQB_Calculation();
-  if (status > 0) {
-    Free_Section_Build_Key(&key);
-    return status;
-  }
-  status = Make_DWQB_Stress_Points();
-  if (status > 0) {
-    Free_Section_Build_Key(&key);
-    return status;
-  }
-  if (!parts_entered) {
-    status = Fill_DWQB_Classification_Parts();
-    if (status > 0) {
-      Free_Section_Build_Key(&key);
-      return status;
-    }
-  }
-  // 17. Ready.
+  Place_Section(key);
+  Take_Table_Values(key, cy, cz);
+  Take_Closed_Form_Values(key);
+  Place_Given_Values(key);
+  const int status = Calculate_Section(parts_entered);
   Free_Section_Build_Key(&key);
-  Section_Force_Mode = force_mode;
+  if (status <= 0) Section_Force_Mode = force_mode;
   return status;
 }
 
