@@ -20,14 +20,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "batch_run.h"
-#include "example_input.h"
 #include "foundation/code_page.h"
 #include "joint/joint_defaults.h"
 #include "joint/load_set.h"
-#include "list_capture.h"
 #include "verification/joint_resistance_checks.h"
 #include "verification/joint_verification.h"
+#include "verified_example.h"
 
 namespace {
 
@@ -56,29 +54,14 @@ void One_Combination(Joint_Rec* j, double N, double M, double V, bool both_beams
   }
 }
 
-struct Verified {
-  Batch_Run run;
-  German_Annex annex;
-  Joint_Rec joint{};
-  std::string list;
-  bool read = false;
-  template <typename Edit>
-  Verified(const char* example, Edit edit, const char* application = "153") {
-    setenv("JX_APPLICATION_NUMBER", application, 1);
-    read = Read_Example(example, &joint);
-    if (!read) return;
-    edit(joint);
-    joint.print_options.results_level = 2;
-    list = Captured_List([&](FILE* f) { Run_Joint_Verification(&joint, f); });
-  }
-  ~Verified() {
-    Free_Joint_Record(&joint);
-    setenv("JX_APPLICATION_NUMBER", "153", 1);
-  }
-  Verified(const Verified&) = delete;
-  Verified& operator=(const Verified&) = delete;
-  double U_m(int side = 0) const { return joint.page_results ? joint.page_results[0].side[side].u_m : -9.0; }
-};
+// The interaction's lists in detail.
+template <typename Edit>
+auto In_Detail(Edit edit) {
+  return [edit](Joint_Rec& j) {
+    edit(j);
+    j.print_options.results_level = 2;
+  };
+}
 
 const char* const Not_Satisfied = "Tragf\x84higkeit nicht gew\x84hrleistet !!";
 
@@ -90,11 +73,11 @@ TEST(Compression_Interaction, Both_Flanges_In_Compression_One_Sided) {
   } cases[] = {{4.0, 4.0, 900.0 / 748.3, 374.1}, {12.0, 8.0, 900.0 / 770.7, 385.4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.a_flange);
-    Verified v("position", [&](Joint_Rec& j) {
+    Verified v("position", In_Detail([&](Joint_Rec& j) {
       One_Combination(&j, -900e3, 0.0, 0.0);
       j.geometry.sides[0].welds[0].a = j.geometry.sides[0].welds[2].a = c.a_flange;
       j.geometry.sides[0].welds[1].a = c.a_web;
-    });
+    }));
     ASSERT_TRUE(v.read);
     EXPECT_NEAR(v.U_m(), c.U, 0.001);
     char zone[64];
@@ -114,14 +97,14 @@ TEST(Compression_Interaction, Both_Flanges_In_Compression_One_Sided) {
 // N/N_j,c,Rd = 100/(374.1 + 379.8) = 0.1326; with the interaction chosen the flange zones carry
 // equal forces, 100/(2·374.1) = 0.1337. Neither is 0.
 TEST(Compression_Interaction, Interaction_On_And_Off_Below_The_Five_Percent) {
-  Verified off("position", [](Joint_Rec& j) { One_Combination(&j, -100e3, 0.0, 0.0); });
+  Verified off("position", In_Detail([](Joint_Rec& j) { One_Combination(&j, -100e3, 0.0, 0.0); }));
   ASSERT_TRUE(off.read);
   EXPECT_NEAR(off.U_m(), 100.0 / 753.9, 0.0005);
   EXPECT_TRUE(Has(off.list, "N\xCE\\j,c,Rd\xCEr = \xB2" "F\xCE\\c,Rd\xCEr\xCE/*\xCEr = 753.9 kN")) << off.list;
-  Verified on("position", [](Joint_Rec& j) {
+  Verified on("position", In_Detail([](Joint_Rec& j) {
     One_Combination(&j, -100e3, 0.0, 0.0);
     j.geometry.use_mnv_interaction = 1;
-  });
+  }));
   ASSERT_TRUE(on.read);
   EXPECT_NEAR(on.U_m(), 100.0 / 748.3, 0.0005);
   EXPECT_TRUE(Has(on.list, "U\xCE\\MNV\xCEr = 0.134")) << on.list;
@@ -135,7 +118,7 @@ TEST(Compression_Interaction, Interaction_On_And_Off_Below_The_Five_Percent) {
 // 0.175·207.1 − 0.1285·(300λ − 99.4) + 0.1285·306.5 = 40λ, so λ = 88.40/78.55 = 1.1254 and
 // U = 0.889, with F_c,upper = 238.2 kN.
 TEST(Compression_Interaction, Axial_Force_With_A_Moment) {
-  Verified v("position", [](Joint_Rec& j) { One_Combination(&j, -300e3, -40e6, 0.0); });
+  Verified v("position", In_Detail([](Joint_Rec& j) { One_Combination(&j, -300e3, -40e6, 0.0); }));
   ASSERT_TRUE(v.read);
   EXPECT_NEAR(v.U_m(), 0.889, 0.001);
   EXPECT_TRUE(Has(v.list, "oben: \xCEtF\xCE\\c,Rd\xCEr = 238.2 kN")) << v.list;
@@ -147,7 +130,7 @@ TEST(Compression_Interaction, Axial_Force_With_A_Moment) {
 // 1019.1·235/347.3 = 689.6 kN (its web 302.5·11·235/1.1 = 710.9 kN). U = 900/(2·687.6) = 0.654
 // per side.
 TEST(Compression_Interaction, Both_Sides_Of_A_Two_Sided_Joint) {
-  Verified v("two_sided", [](Joint_Rec& j) { One_Combination(&j, -900e3, 0.0, 0.0, true); });
+  Verified v("two_sided", In_Detail([](Joint_Rec& j) { One_Combination(&j, -900e3, 0.0, 0.0, true); }));
   ASSERT_TRUE(v.read);
   for (int s = 0; s < 2; ++s) EXPECT_NEAR(v.U_m(s), 900.0 / 1375.2, 0.001) << s;
   EXPECT_TRUE(Has(End_Page(v.list), "max U = 0.654")) << End_Page(v.list);
@@ -158,7 +141,7 @@ TEST(Compression_Interaction, Both_Sides_Of_A_Two_Sided_Joint) {
 // 628.4·235/289.3 = 510.4 kN (the column web with the stiffeners gives more), U = 900/1020.9 =
 // 0.882.
 TEST(Compression_Interaction, Frame_Corner) {
-  Verified v("tension_plate", [](Joint_Rec& j) { One_Combination(&j, -900e3, 0.0, 0.0); }, "154");
+  Verified v("tension_plate", In_Detail([](Joint_Rec& j) { One_Combination(&j, -900e3, 0.0, 0.0); }), "154");
   ASSERT_TRUE(v.read);
   EXPECT_TRUE(Has(v.list, "U\xCE\\MNV\xCEr = 0.882")) << v.list;
   EXPECT_TRUE(Has(End_Page(v.list), "max U = 0.882")) << End_Page(v.list);

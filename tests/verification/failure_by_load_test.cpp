@@ -7,12 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "batch_run.h"
-#include "example_input.h"
 #include "foundation/code_page.h"
 #include "joint/joint_defaults.h"
-#include "list_capture.h"
-#include "verification/joint_verification.h"
+#include "verified_example.h"
 
 namespace {
 
@@ -23,28 +20,6 @@ std::string End_Page(const std::string& list) {
   if (start == std::string::npos) return "";
   return list.substr(start, list.find("Vorschriften", start) - start);
 }
-
-struct Verified {
-  Batch_Run run;
-  German_Annex annex;
-  Joint_Rec joint{};
-  std::string list;
-  bool read = false;
-  template <typename Edit>
-  Verified(const char* example, Edit edit, const char* application = "153") {
-    setenv("JX_APPLICATION_NUMBER", application, 1);
-    read = Read_Example(example, &joint);
-    if (!read) return;
-    edit(joint);
-    list = Captured_List([&](FILE* f) { Run_Joint_Verification(&joint, f); });
-  }
-  ~Verified() {
-    Free_Joint_Record(&joint);
-    setenv("JX_APPLICATION_NUMBER", "153", 1);
-  }
-  Verified(const Verified&) = delete;
-  Verified& operator=(const Verified&) = delete;
-};
 
 // examples/haunch with LK 1 at M = −150 kNm, V = −150 kN at the node (statics signs; the beam
 // runs horizontally, the calculation model at the mean slope 7.5°): N_v,d = 150·sin 7.5° =

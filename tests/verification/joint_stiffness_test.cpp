@@ -8,44 +8,16 @@
 #include <functional>
 #include <string>
 
-#include "batch_run.h"
-#include "example_input.h"
 #include "example_joints.h"
 #include "foundation/code_page.h"
 #include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
 #include "joint/load_set.h"
-#include "list_capture.h"
 #include "profiles/steel_profile.h"
 #include "verification/joint_verification.h"
+#include "verified_example.h"
 
 namespace {
-
-struct Verified {
-  bool ok = false;
-  std::string list;
-  double s_j_ini[2] = {0.0, 0.0};  // the first load combination, right and left side
-};
-
-Verified Verify_Example(const char* example, const std::function<void(Joint_Rec&)>& edit) {
-  Batch_Run batch;
-  German_Annex annex;
-  Verified out;
-  Joint_Rec joint{};
-  if (!Read_Example(example, &joint)) return out;
-  joint.rotational_stiffness = 1;
-  joint.print_options.intermediate_results = 1;
-  joint.print_options.results_level = 2;
-  joint.print_options.sketches = 0;
-  edit(joint);
-  out.list = Captured_List([&](FILE* f) { Run_Joint_Verification(&joint, f); });
-  if (joint.page_results) {
-    out.ok = true;
-    for (int s = 0; s < 2; ++s) out.s_j_ini[s] = joint.page_results[0].side[s].s_j_ini;
-  }
-  Free_Joint_Record(&joint);
-  return out;
-}
 
 // The part of the list from the n-th (from 0) heading "Steifigkeitskoeffizienten" to the
 // initial stiffness after it.
@@ -94,7 +66,7 @@ constexpr int Grade_S420_M = 10;
 // Left: k1 = 0.38·4109.5/(2·386.5) = 2.0202 mm; b_eff = 13.5 + 42.43 + 210 = 265.93 mm, k2 = k3 =
 // 9.9722 mm; Σ = 0.49501 + 0.20056 = 0.69557 mm⁻¹, S_j,ini = 210000·386.5²/0.69557 = 45 100.
 TEST(Joint_Stiffness, Beams_Of_Unequal_Depth_Keep_The_Web_Panel) {
-  const Verified run = Verify_Example("stiffened", [](Joint_Rec& j) {
+  const Verified_Stiffness run = Verify_Stiffness("stiffened", [](Joint_Rec& j) {
     Joint_Geometry_Rec& g = j.geometry;
     g.column_stiffeners = 0;
     g.side = Joint_Side_Both;
@@ -131,7 +103,7 @@ TEST(Joint_Stiffness, Beams_Of_Unequal_Depth_Keep_The_Web_Panel) {
 // S_j,ini = 210000·294.5²·16.709 = 304 334 kNm/rad (with the unstiffened web's k3 =
 // 0.7·378.8·21/390 = 14.277 mm, b_eff = 15.5 + 2√2·10 + 5·(40 + 27), it would be 140 223).
 TEST(Joint_Stiffness, Stiffened_Tension_Zone_Is_Rigid_Whatever_Governs_Its_Resistance) {
-  const Verified run = Verify_Example("stiffened", [](Joint_Rec& j) {
+  const Verified_Stiffness run = Verify_Stiffness("stiffened", [](Joint_Rec& j) {
     Joint_Geometry_Rec& g = j.geometry;
     ASSERT_EQ(Set_Library_Profile(&g.column, Profile_Class_H, "HE500M"), 0);
     ASSERT_EQ(Set_Library_Profile(&g.sides[0].beam.profile, Profile_Class_H, "HE320A"), 0);
@@ -177,7 +149,7 @@ TEST(Joint_Stiffness, Flange_Cleats_Count_Both_Beam_Leg_Rows_And_Both_Plies) {
     const char *k_12a, *k_12b;
   } cases[] = {{"L120X12", 60.0, 5653.4, "= 1.85 mm", "= 1.28 mm"}, {"L150X15", 70.0, 6695.5, "= 2.31 mm", "= 1.65 mm"}};
   for (const auto& c : cases) {
-    const Verified run = Verify_Example("flange_cleat", [&](Joint_Rec& j) {
+    const Verified_Stiffness run = Verify_Stiffness("flange_cleat", [&](Joint_Rec& j) {
       for (Joint_Side_Rec& s : j.geometry.sides) {
         ASSERT_EQ(Set_Library_Profile(&s.flange_cleat, Profile_Class_Angle, c.angle), 0);
         s.e_o = c.e_1;

@@ -18,38 +18,10 @@
 #include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
 #include "joint/load_set.h"
-#include "list_capture.h"
 #include "verification/joint_verification.h"
+#include "verified_example.h"
 
 namespace {
-
-struct Verified {
-  bool ok = false;
-  std::string list;
-  double s_j_ini[2] = {0.0, 0.0};  // the first load combination, right and left side
-  double m_j_rd = 0.0;             // the first load combination, right side
-};
-
-Verified Verify_Example(const char* example, const std::function<void(Joint_Rec&)>& edit) {
-  Batch_Run batch;
-  German_Annex annex;
-  Verified out;
-  Joint_Rec joint{};
-  if (!Read_Example(example, &joint)) return out;
-  joint.rotational_stiffness = 1;
-  joint.print_options.intermediate_results = 1;
-  joint.print_options.results_level = 2;
-  joint.print_options.sketches = 0;
-  edit(joint);
-  out.list = Captured_List([&](FILE* f) { Run_Joint_Verification(&joint, f); });
-  if (joint.page_results) {
-    out.ok = true;
-    for (int s = 0; s < 2; ++s) out.s_j_ini[s] = joint.page_results[0].side[s].s_j_ini;
-    out.m_j_rd = joint.page_results[0].side[0].m_j_rd;
-  }
-  Free_Joint_Record(&joint);
-  return out;
-}
 
 // The welded stiffened example (IPE 300 on HE 300 B, examples/stiffened/P1_01.INP) with
 // stiffeners t_st thick, one-sided or with the same beam on the left, whose moment at the node
@@ -104,7 +76,7 @@ TEST(Stiffener_Counts, Web_Is_Rigid_Exactly_Where_Its_Stiffeners_Count) {
       {8.0, true, 41381.0, "b╬\\eff,c,wc╬r = 260.5 mm"_cp, "k╬\\3╬r = ∞  (ausgesteift)"_cp},
   };
   for (const auto& c : cases) {
-    const Verified run = Verify_Example("stiffened", [&](Joint_Rec& j) { Stiffened_Welded(j, c.t_st, c.two_sided); });
+    const Verified_Stiffness run = Verify_Stiffness("stiffened", [&](Joint_Rec& j) { Stiffened_Welded(j, c.t_st, c.two_sided); });
     ASSERT_TRUE(run.ok) << c.t_st;
     for (int s = 0; s < (c.two_sided ? 2 : 1); ++s)
       EXPECT_NEAR(run.s_j_ini[s] * 1e-6, c.s_j_ini, 0.0005 * c.s_j_ini) << c.t_st << " " << c.two_sided << " side " << s;
@@ -152,7 +124,7 @@ std::string Line_With(const std::string& text, const std::string& part, std::siz
 // the end row of rows 2–3 between the stiffeners, 2m + 0.625e + 0.5p = 133.6 + 31.25 + 85 =
 // 249.85 mm, with no α: k_4 = 0.9·249.85·13³/66.8³ = 1.66 mm.
 TEST(Stiffener_Counts, End_Plate_Rows_And_Web_Beside_Stiffeners_That_Do_Not_Count) {
-  const Verified thin = Verify_Example("position", [](Joint_Rec& j) { Position_With_Stiffeners(j, 8.0); });
+  const Verified_Stiffness thin = Verify_Stiffness("position", [](Joint_Rec& j) { Position_With_Stiffeners(j, 8.0); });
   ASSERT_TRUE(thin.ok);
   EXPECT_NE(thin.list.find(std::string("/d╬\\c╬r = 6.96 mm,  b╬\\eff,c,wc╬r = 243.7 mm"_cp)), std::string::npos);
   const std::size_t flange = thin.list.find(std::string("Gk 4: Stützenflansch mit Biegung"_cp));
@@ -170,7 +142,7 @@ TEST(Stiffener_Counts, End_Plate_Rows_And_Web_Beside_Stiffeners_That_Do_Not_Coun
   EXPECT_EQ(k_4.find("(1-"), std::string::npos) << k_4;  // no α of a row beside a stiffener
 
   // Effective stiffeners keep row 3 beside the compression stiffener, and the web is rigid.
-  const Verified thick = Verify_Example("position", [](Joint_Rec& j) { Position_With_Stiffeners(j, 15.0); });
+  const Verified_Stiffness thick = Verify_Stiffness("position", [](Joint_Rec& j) { Position_With_Stiffeners(j, 15.0); });
   ASSERT_TRUE(thick.ok);
   EXPECT_NE(thick.list.find(std::string("k╬\\2╬r = ∞  (ausgesteift)"_cp)), std::string::npos);
   EXPECT_EQ(thick.list.find(std::string("Steife nicht wirksam"_cp)), std::string::npos);
@@ -198,7 +170,7 @@ TEST(Stiffener_Counts, End_Plate_Rows_And_Web_Beside_Stiffeners_That_Do_Not_Coun
 // not govern. M_j,Rd = 133.48·(0.3764 + 0.0414) = 55.77 kNm (with row 2 taken beside the
 // stiffener it was 146.3 kN and 56.3 kNm).
 TEST(Stiffener_Counts, Row_Beside_A_Stiffener_That_Does_Not_Count_Keeps_Its_Unstiffened_Resistance) {
-  const Verified run = Verify_Example("position", [&](Joint_Rec& j) {
+  const Verified_Stiffness run = Verify_Stiffness("position", [&](Joint_Rec& j) {
     Joint_Side_Rec& s = j.geometry.sides[0];
     ASSERT_EQ(Set_Library_Profile(&s.beam.profile, Profile_Class_I, "IPE550"), 0);
     s.h_po = 10.0;
