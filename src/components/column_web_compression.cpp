@@ -62,31 +62,8 @@ void Print_Effective_Width(FILE* list, const Gk2_Rec* r, double b_eff) {
   Print_List_Text(list, "\n");
 }
 
-}  // namespace
-
-int Gk2_Compute(Gk2_Rec* rec, FILE* list, int detail) {
-  if (!rec) return 1;
-  Gk2_Clear_Results(rec);
-  const double f_y = rec->material.f_y;
-  const double E = rec->material.E > 0.001 ? rec->material.E : 210000.0;
-  const double g0 = rec->gamma_M0, g1 = rec->gamma_M1;
-  const Plate_Rec& st = rec->stiffener;
-  const double h_w = rec->d_wc + 2.0 * rec->s_c;
-  const bool full_depth = st.l < 0.1 || st.l > h_w - 0.1;
-  const bool stiff = rec->stiffeners != 0;
-  Gk_Indent outer(list, false);
-  if (stiff && full_depth) {
-    Heading(list, detail, "Tragfähigkeit ohne Quersteifen"_cp);
-    if (detail >= 1) outer.Raise();
-  }
-
-  // Effective width.
-  const double b_eff = Effective_Width(rec);
-  rec->b_eff_c_wc = b_eff;
-  if (b_eff < 0.001) return 1;
-  if (list && detail >= 1) Print_Effective_Width(list, rec, b_eff);
-
-  // Effective web thickness with web plates.
+// Effective web thickness with web plates.
+double Effective_Web_Thickness(const Gk2_Rec* rec, FILE* list, int detail) {
   double t_w = rec->t_wc;
   if (rec->n_s >= 1) {
     const double t = rec->web_plate.t < 0.1 ? rec->t_wc : std::min(rec->web_plate.t, rec->t_wc);
@@ -95,8 +72,12 @@ int Gk2_Compute(Gk2_Rec* rec, FILE* list, int detail) {
       Print_List_Text(list, "%sVerstärkung des Stegs durch %d Stegblech%s: wirksame Stegdicke t%sw%s = %.1lf mm\n"_cp, Line_Prefix,
                       rec->n_s, rec->n_s >= 2 ? "e" : "", Sub, Reset, t_w);
   }
+  return t_w;
+}
 
-  // Longitudinal stress k_wc (6.2.6.2(2)).
+// Longitudinal stress k_wc (6.2.6.2(2)); a stress above 1.7 f_y leaves no resistance.
+double Longitudinal_Stress_Factor(const Gk2_Rec* rec, FILE* list, int detail) {
+  const double f_y = rec->material.f_y;
   double k_wc = 1.0;
   bool k_negative = false;
   if (f_y > 0.0 && rec->sigma_com_Ed > 0.7 * f_y) {
@@ -111,157 +92,213 @@ int Gk2_Compute(Gk2_Rec* rec, FILE* list, int detail) {
     if (k_negative) Print_List_Text(list, "  %s", Get_Failure_Mark());
     Print_List_Text(list, "\n");
   }
+  return k_wc;
+}
 
-  // Plate buckling ρ; effective partial-depth stiffeners make the buckling term equal the yield term.
-  bool partial_effective = false;
-  double rho = 0.0;
-  if (stiff && !full_depth) {
-    Heading(list, detail, "Verstärkung des Stegs durch Stegsteifen"_cp);
-    Gk_Indent indent(list, detail >= 1);
-    bool ok = st.l > h_w / 2.0 - 0.1;
-    if (!ok && list && detail >= 1)
-      Print_List_Text(list, "%sLänge der Stegsteifen l%sst%s < %.1lf mm = %.2lf%sh%sw%s: Stegsteifen nicht wirksam !\n"_cp, Line_Prefix,
-                      Sub, Reset, h_w / 2.0, 0.5, Mult_Dot_Markup, Sub, Reset);
-    if (ok && Classify_Stiffeners(st.b, st.t, &st.material, 0, 0, list, detail)) ok = false;
-    if (ok) {
-      const double k_F = rec->d_st >= 0.1 ? 6.0 + 2.0 * (h_w / rec->d_st) * (h_w / rec->d_st) : 6.0;
-      const double l_y = rec->d_st >= 0.1 ? std::min(b_eff, rec->d_st) : b_eff;
-      const double F_cr = h_w > 0.0 ? 0.9 * k_F * E * t_w * t_w * t_w / h_w : 0.0;
-      const double lambda_F = F_cr > 0.0 ? std::sqrt(l_y * t_w * f_y / F_cr) : 1e20;
-      ok = lambda_F < 0.501;
-      if (list && detail >= 1) {
-        Print_List_Text(list, "%sBeulwert k%sF%s = %.3lf\n", Line_Prefix, Sub, Reset, k_F);
-        Print_List_Text(list, "%sbezogener Schlankheitsgrad %s%sF%s = (l%sy%s%st%sw%s%sf%sy,w%s/F%scr%s)%s1/2%s = %.3lf%s\n", Line_Prefix,
-                        Sym::Lambda, Sub, Reset, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Sub, Reset,
-                        Sup, Reset, lambda_F,
-                        ok ? ": Stegbeulen nicht relevant" : " > 0.5: Stegsteifen nicht wirksam, als zwischenliegende Quersteifen anordnen !");
-      }
+// The web as the check sees it: depth, Young's modulus, effective thickness and width.
+struct Gk2_Web {
+  double h_w, E, t_w, b_eff;
+};
+
+// Whether partial-depth stiffeners are effective: long enough, of a class that holds, and a
+// web that does not buckle between them (λ_F ≤ 0.5).
+bool Partial_Stiffeners_Effective(const Gk2_Rec* rec, const Gk2_Web& w, FILE* list, int detail) {
+  const Plate_Rec& st = rec->stiffener;
+  const double h_w = w.h_w, t_w = w.t_w, f_y = rec->material.f_y;
+  Heading(list, detail, "Verstärkung des Stegs durch Stegsteifen"_cp);
+  Gk_Indent indent(list, detail >= 1);
+  bool ok = st.l > h_w / 2.0 - 0.1;
+  if (!ok && list && detail >= 1)
+    Print_List_Text(list, "%sLänge der Stegsteifen l%sst%s < %.1lf mm = %.2lf%sh%sw%s: Stegsteifen nicht wirksam !\n"_cp, Line_Prefix,
+                    Sub, Reset, h_w / 2.0, 0.5, Mult_Dot_Markup, Sub, Reset);
+  if (ok && Classify_Stiffeners(st.b, st.t, &st.material, 0, 0, list, detail)) ok = false;
+  if (ok) {
+    const double k_F = rec->d_st >= 0.1 ? 6.0 + 2.0 * (h_w / rec->d_st) * (h_w / rec->d_st) : 6.0;
+    const double l_y = rec->d_st >= 0.1 ? std::min(w.b_eff, rec->d_st) : w.b_eff;
+    const double F_cr = h_w > 0.0 ? 0.9 * k_F * w.E * t_w * t_w * t_w / h_w : 0.0;
+    const double lambda_F = F_cr > 0.0 ? std::sqrt(l_y * t_w * f_y / F_cr) : 1e20;
+    ok = lambda_F < 0.501;
+    if (list && detail >= 1) {
+      Print_List_Text(list, "%sBeulwert k%sF%s = %.3lf\n", Line_Prefix, Sub, Reset, k_F);
+      Print_List_Text(list, "%sbezogener Schlankheitsgrad %s%sF%s = (l%sy%s%st%sw%s%sf%sy,w%s/F%scr%s)%s1/2%s = %.3lf%s\n", Line_Prefix,
+                      Sym::Lambda, Sub, Reset, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Sub, Reset,
+                      Sup, Reset, lambda_F,
+                      ok ? ": Stegbeulen nicht relevant" : " > 0.5: Stegsteifen nicht wirksam, als zwischenliegende Quersteifen anordnen !");
     }
-    partial_effective = ok;
   }
-  if (partial_effective) {
-    rec->stiffeners_effective = 1;
-    rho = g0 > 0.0 ? g1 / g0 : 0.0;
-  } else {
-    Heading(list, detail >= 2 ? detail : 0, "Plattenbeulen");
-    Gk_Indent indent(list, detail >= 2);
-    rho = Calc_Web_Buckling_Reduction_Rho(b_eff, rec->d_wc, E, t_w, f_y, list, detail);
-  }
+  return ok;
+}
 
-  // Shear interaction ω (Table 6.3).
-  double omega = 1.0;
+// Plate buckling ρ of the unstiffened web.
+double Web_Buckling_Rho(const Gk2_Rec* rec, const Gk2_Web& w, FILE* list, int detail) {
+  Heading(list, detail >= 2 ? detail : 0, "Plattenbeulen");
+  Gk_Indent indent(list, detail >= 2);
+  return Calc_Web_Buckling_Reduction_Rho(w.b_eff, rec->d_wc, w.E, w.t_w, rec->material.f_y, list, detail);
+}
+
+// Shear interaction ω (Table 6.3), 1 when β is outside 0 … 2; false when ω is 0.
+bool Shear_Interaction_Omega(const Gk2_Rec* rec, const Gk2_Web& w, FILE* list, int detail, double* omega) {
+  *omega = 1.0;
   const bool with_omega = rec->beta > -0.001 && rec->beta < 2.001;
   if (with_omega) {
     const double A_v = Calc_Column_Web_Shear_Area(rec->A_vc, rec->n_s, rec->web_plate.b, rec->web_plate.t, rec->t_wc,
                                                   detail >= 2 ? list : nullptr, detail);
-    omega = Calc_Shear_Interaction_Factor_Omega(b_eff, t_w, A_v, rec->beta, list, detail);
-    if (omega < 0.001) return 1;
+    *omega = Calc_Shear_Interaction_Factor_Omega(w.b_eff, w.t_w, A_v, rec->beta, list, detail);
+    if (*omega < 0.001) return false;
   } else if (list) {
     Print_List_Text(list, "%sDer lastabhängige Abminderungsbeiwert %s (Tab. 6.3) wird nicht berücksichtigt, d.h. %s = 1\n"_cp,
                     Line_Prefix, Sym::Omega, Sym::Omega);
   }
+  return true;
+}
 
-  // Resistance of the web.
-  const double base = omega * k_wc * b_eff * t_w * f_y;
+// Resistance of the web: the yield term and the buckling term, the smaller governs.
+void Web_Resistance(Gk2_Rec* rec, const Gk2_Web& w, double omega, double k_wc, double rho, FILE* list, int detail) {
+  const double g0 = rec->gamma_M0, g1 = rec->gamma_M1;
+  const double base = omega * k_wc * w.b_eff * w.t_w * rec->material.f_y;
   const double F1 = g0 > 0.0 ? base / g0 : 0.0;
   const double F2 = g1 > 0.0 ? base * rho / g1 : 0.0;
   rec->F_c_wc_Rd = std::min(F1, F2);
+  if (!list) return;
+  const bool differ = std::fabs(F1 - F2) > 0.001;
+  const bool second = F2 < F1;
+  if (detail >= 1 || !second || !differ)
+    Print_List_Text(list, "%sF%sc,w,Rd%s = %s%s(k%sw%s%sb%seff,c%s%st%sw%s%sf%sy,w%s) / %s%sM0%s = %.2lf kN%s\n", Line_Prefix, Sub,
+                    Reset, Sym::Omega, Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sub, Reset,
+                    Mult_Dot_Markup, Sub, Reset, Sym::Gamma, Sub, Reset, F1 * 0.001,
+                    differ && !second ? " (maßgebend)"_cp : "");
+  if (differ && (detail >= 1 || second))
+    Print_List_Text(list, "%sF%sc,w,Rd%s = %s%s(k%sw%s%s%s%sb%seff,c%s%st%sw%s%sf%sy,w%s) / %s%sM1%s = %.2lf kN%s\n", Line_Prefix,
+                    Sub, Reset, Sym::Omega, Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sym::Rho, Mult_Dot_Markup, Sub, Reset,
+                    Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Sym::Gamma, Sub, Reset, F2 * 0.001,
+                    second ? " (maßgebend)"_cp : "");
+}
+
+// Full-depth stiffeners as a compression member: stiff and torsionally stable enough, then
+// their flexural buckling resistance; the larger of web and stiffeners holds.
+void Full_Depth_Stiffeners(Gk2_Rec* rec, const Gk2_Web& w, FILE* list, int detail) {
+  const Plate_Rec& st = rec->stiffener;
+  const double h_w = w.h_w, t_w = w.t_w, g1 = rec->gamma_M1;
+  Heading(list, detail, "Verstärkung des Stegs durch Quersteifen"_cp);
+  Gk_Indent indent(list, detail >= 1);
+  bool effective = !Classify_Stiffeners(st.b, st.t, &st.material, 0, 0, list, detail);
+  const double I_st = std::pow(2.0 * st.b + t_w, 3.0) * st.t / 12.0;
+  const double ratio = rec->d_st >= 0.001 && h_w > 0.0 ? rec->d_st / h_w : Sqrt2;
+  const double a = rec->d_st;
+  double I_min;
+  if (ratio < Sqrt2 - 0.001)
+    I_min = a > 0.0 ? 1.5 * std::pow(h_w * t_w, 3.0) / (a * a) : 0.0;
+  else
+    I_min = 0.75 * h_w * t_w * t_w * t_w;
+  const bool stiff_enough = I_st >= I_min - 0.001;
+  const double I_T = st.b * st.t * st.t * st.t / 3.0;
+  const double I_p = st.b * st.t * st.t * st.t / 12.0 + st.t * st.b * st.b * st.b / 12.0;
+  const double E_st = st.material.E > 0.001 ? st.material.E : 210000.0;
+  const double tors = I_p > 0.0 ? I_T / I_p : 0.0;
+  const double tors_limit = 5.3 * st.material.f_y / E_st;
+  const bool tors_ok = tors >= tors_limit - 0.001;
   if (list) {
-    const bool differ = std::fabs(F1 - F2) > 0.001;
-    const bool second = F2 < F1;
-    if (detail >= 1 || !second || !differ)
-      Print_List_Text(list, "%sF%sc,w,Rd%s = %s%s(k%sw%s%sb%seff,c%s%st%sw%s%sf%sy,w%s) / %s%sM0%s = %.2lf kN%s\n", Line_Prefix, Sub,
-                      Reset, Sym::Omega, Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sub, Reset,
-                      Mult_Dot_Markup, Sub, Reset, Sym::Gamma, Sub, Reset, F1 * 0.001,
-                      differ && !second ? " (maßgebend)"_cp : "");
-    if (differ && (detail >= 1 || second))
-      Print_List_Text(list, "%sF%sc,w,Rd%s = %s%s(k%sw%s%s%s%sb%seff,c%s%st%sw%s%sf%sy,w%s) / %s%sM1%s = %.2lf kN%s\n", Line_Prefix,
-                      Sub, Reset, Sym::Omega, Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sym::Rho, Mult_Dot_Markup, Sub, Reset,
-                      Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Sym::Gamma, Sub, Reset, F2 * 0.001,
-                      second ? " (maßgebend)"_cp : "");
+    Print_List_Text(list, "%sI%sst,min%s = %.2lf cm%s4%s %s %.2lf cm%s4%s = I%sst%s  %s\n", Line_Prefix, Sub, Reset, I_min * 1e-4,
+                    Sup, Reset, Relation_Symbol_Le(I_min, I_st), I_st * 1e-4, Sup, Reset, Sub, Reset,
+                    stiff_enough ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+    if (stiff_enough)
+      Print_List_Text(list, "%sI%sT%s / I%sp%s %s %.3lf %s %.3lf = 5.3%sf%sy,st%s/E%sst%s  %s\n", Line_Prefix, Sub, Reset, Sub, Reset,
+                      Sym::Approx, tors, Relation_Symbol_Ge(tors, tors_limit), tors_limit, Mult_Dot_Markup, Sub, Reset, Sub,
+                      Reset, tors_ok ? Get_Ok_Mark() : Get_Not_Ok_Mark());
   }
+  effective = effective && stiff_enough && tors_ok;
+  if (!effective) {
+    if (list) Print_List_Text(list, "%s%s Quersteifen nicht wirksam !\n", Line_Prefix, Sym::Arrow);
+    return;
+  }
+  const double A_st = (2.0 * st.b + t_w) * st.t;
+  const double i = std::sqrt(I_st / A_st);
+  const double f_yst = st.material.f_y;
+  const double lambda_1 = f_yst > 0.0 ? 3.141592653589793 * std::sqrt(E_st / f_yst) : 0.0;
+  const double lambda = i * lambda_1 > 0.0 ? h_w / (i * lambda_1) : 1e20;
+  double chi = 1.0;
+  if (lambda >= 0.201) {
+    const double phi = 0.5 * (1.0 + 0.49 * (lambda - 0.2) + lambda * lambda);
+    chi = std::min(1.0, 1.0 / (phi + std::sqrt(phi * phi - lambda * lambda)));
+  }
+  const int cls = Classify_Plate_Under_Force(Plate_Support_Outstand, st.b, st.t, &st.material, 0.0, 0.0, nullptr, 0);
+  const double F_st = g1 > 0.0 ? chi * A_st * f_yst / g1 : 0.0;
+  if (list) {
+    Print_List_Text(list, "%s%s = %.3lf,  %s = %.3lf%s\n", Line_Prefix, Sym::Lambda, lambda, Sym::Chi, chi,
+                    cls == 4 ? "  (A╬\\eff╬r = A╬\\st╬r)"_cp : "");
+    Print_List_Text(list, "%sBemessungswert für die Beanspruchbarkeit auf Biegeknicken F%sc,w,Rd%s = %.1lf kN\n"_cp, Line_Prefix,
+                    Sub, Reset, F_st * 0.001);
+  }
+  const double unstiffened = rec->F_c_wc_Rd;
+  rec->F_c_st_Rd = F_st;
+  rec->stiffeners_effective = 1;
+  rec->F_c_wc_Rd = std::max(unstiffened, F_st);
+  if (list)
+    Print_List_Text(list, "%sMaximale Tragfähigkeit F%sc,w,Rd%s = %.1lf kN%s\n"_cp, Line_Prefix, Sub, Reset, rec->F_c_wc_Rd * 0.001,
+                    unstiffened > F_st + 0.1   ? "  (Tragfähigkeit ohne Quersteifen)"_cp
+                    : unstiffened < F_st - 0.1 ? "  (Tragfähigkeit mit Quersteifen)"_cp
+                                               : "");
+}
+
+// Length of effective partial-depth stiffeners: the corner cut-out c from the input, else from
+// the column's root radius or weld.
+int Partial_Stiffener_Length(const Gk2_Rec* rec, double t_w, FILE* list, int detail) {
+  double c = rec->c_st;
+  if (c <= 0.001) {
+    const Steel_Profile_Rec& p = rec->column_profile;
+    if (!rec->column_source)
+      c = 1.5 * rec->s_c;
+    else if (p.rolled)
+      c = 1.5 * p.r;
+    else
+      c = 2.121320343559643 * p.a_u;
+  }
+  Heading(list, detail, "Länge der Steifen"_cp);
+  Gk_Indent indent(list, detail >= 1);
+  return Check_Stiffener_Min_Length(1, &rec->stiffener, c, t_w, rec->F_c_wc_Rd, rec->material.f_y, rec->gamma_M0, "w", list,
+                                    detail);
+}
+
+}  // namespace
+
+int Gk2_Compute(Gk2_Rec* rec, FILE* list, int detail) {
+  if (!rec) return 1;
+  Gk2_Clear_Results(rec);
+  const Plate_Rec& st = rec->stiffener;
+  Gk2_Web w;
+  w.E = rec->material.E > 0.001 ? rec->material.E : 210000.0;
+  w.h_w = rec->d_wc + 2.0 * rec->s_c;
+  const bool full_depth = st.l < 0.1 || st.l > w.h_w - 0.1;
+  const bool stiff = rec->stiffeners != 0;
+  Gk_Indent outer(list, false);
+  if (stiff && full_depth) {
+    Heading(list, detail, "Tragfähigkeit ohne Quersteifen"_cp);
+    if (detail >= 1) outer.Raise();
+  }
+
+  w.b_eff = Effective_Width(rec);
+  rec->b_eff_c_wc = w.b_eff;
+  if (w.b_eff < 0.001) return 1;
+  if (list && detail >= 1) Print_Effective_Width(list, rec, w.b_eff);
+  w.t_w = Effective_Web_Thickness(rec, list, detail);
+  const double k_wc = Longitudinal_Stress_Factor(rec, list, detail);
+
+  // Effective partial-depth stiffeners make the buckling term equal the yield term.
+  const bool partial_effective = stiff && !full_depth && Partial_Stiffeners_Effective(rec, w, list, detail);
+  double rho;
+  if (partial_effective) {
+    rec->stiffeners_effective = 1;
+    rho = rec->gamma_M0 > 0.0 ? rec->gamma_M1 / rec->gamma_M0 : 0.0;
+  } else {
+    rho = Web_Buckling_Rho(rec, w, list, detail);
+  }
+  double omega;
+  if (!Shear_Interaction_Omega(rec, w, list, detail, &omega)) return 1;
+  Web_Resistance(rec, w, omega, k_wc, rho, list, detail);
   outer.Restore();
 
-  // Full-depth stiffeners as a compression member.
-  if (stiff && full_depth) {
-    Heading(list, detail, "Verstärkung des Stegs durch Quersteifen"_cp);
-    Gk_Indent indent(list, detail >= 1);
-    bool effective = !Classify_Stiffeners(st.b, st.t, &st.material, 0, 0, list, detail);
-    const double I_st = std::pow(2.0 * st.b + t_w, 3.0) * st.t / 12.0;
-    const double ratio = rec->d_st >= 0.001 && h_w > 0.0 ? rec->d_st / h_w : Sqrt2;
-    const double a = rec->d_st;
-    double I_min;
-    if (ratio < Sqrt2 - 0.001)
-      I_min = a > 0.0 ? 1.5 * std::pow(h_w * t_w, 3.0) / (a * a) : 0.0;
-    else
-      I_min = 0.75 * h_w * t_w * t_w * t_w;
-    const bool stiff_enough = I_st >= I_min - 0.001;
-    const double I_T = st.b * st.t * st.t * st.t / 3.0;
-    const double I_p = st.b * st.t * st.t * st.t / 12.0 + st.t * st.b * st.b * st.b / 12.0;
-    const double E_st = st.material.E > 0.001 ? st.material.E : 210000.0;
-    const double tors = I_p > 0.0 ? I_T / I_p : 0.0;
-    const double tors_limit = 5.3 * st.material.f_y / E_st;
-    const bool tors_ok = tors >= tors_limit - 0.001;
-    if (list) {
-      Print_List_Text(list, "%sI%sst,min%s = %.2lf cm%s4%s %s %.2lf cm%s4%s = I%sst%s  %s\n", Line_Prefix, Sub, Reset, I_min * 1e-4,
-                      Sup, Reset, Relation_Symbol_Le(I_min, I_st), I_st * 1e-4, Sup, Reset, Sub, Reset,
-                      stiff_enough ? Get_Ok_Mark() : Get_Not_Ok_Mark());
-      if (stiff_enough)
-        Print_List_Text(list, "%sI%sT%s / I%sp%s %s %.3lf %s %.3lf = 5.3%sf%sy,st%s/E%sst%s  %s\n", Line_Prefix, Sub, Reset, Sub, Reset,
-                        Sym::Approx, tors, Relation_Symbol_Ge(tors, tors_limit), tors_limit, Mult_Dot_Markup, Sub, Reset, Sub,
-                        Reset, tors_ok ? Get_Ok_Mark() : Get_Not_Ok_Mark());
-    }
-    effective = effective && stiff_enough && tors_ok;
-    if (!effective) {
-      if (list) Print_List_Text(list, "%s%s Quersteifen nicht wirksam !\n", Line_Prefix, Sym::Arrow);
-    } else {
-      const double A_st = (2.0 * st.b + t_w) * st.t;
-      const double i = std::sqrt(I_st / A_st);
-      const double f_yst = st.material.f_y;
-      const double lambda_1 = f_yst > 0.0 ? 3.141592653589793 * std::sqrt(E_st / f_yst) : 0.0;
-      const double lambda = i * lambda_1 > 0.0 ? h_w / (i * lambda_1) : 1e20;
-      double chi = 1.0;
-      if (lambda >= 0.201) {
-        const double phi = 0.5 * (1.0 + 0.49 * (lambda - 0.2) + lambda * lambda);
-        chi = std::min(1.0, 1.0 / (phi + std::sqrt(phi * phi - lambda * lambda)));
-      }
-      const int cls = Classify_Plate_Under_Force(Plate_Support_Outstand, st.b, st.t, &st.material, 0.0, 0.0, nullptr, 0);
-      const double F_st = g1 > 0.0 ? chi * A_st * f_yst / g1 : 0.0;
-      if (list) {
-        Print_List_Text(list, "%s%s = %.3lf,  %s = %.3lf%s\n", Line_Prefix, Sym::Lambda, lambda, Sym::Chi, chi,
-                        cls == 4 ? "  (A╬\\eff╬r = A╬\\st╬r)"_cp : "");
-        Print_List_Text(list, "%sBemessungswert für die Beanspruchbarkeit auf Biegeknicken F%sc,w,Rd%s = %.1lf kN\n"_cp, Line_Prefix,
-                        Sub, Reset, F_st * 0.001);
-      }
-      const double unstiffened = rec->F_c_wc_Rd;
-      rec->F_c_st_Rd = F_st;
-      rec->stiffeners_effective = 1;
-      rec->F_c_wc_Rd = std::max(unstiffened, F_st);
-      if (list)
-        Print_List_Text(list, "%sMaximale Tragfähigkeit F%sc,w,Rd%s = %.1lf kN%s\n"_cp, Line_Prefix, Sub, Reset, rec->F_c_wc_Rd * 0.001,
-                        unstiffened > F_st + 0.1   ? "  (Tragfähigkeit ohne Quersteifen)"_cp
-                        : unstiffened < F_st - 0.1 ? "  (Tragfähigkeit mit Quersteifen)"_cp
-                                                   : "");
-    }
-  }
-
-  // Length of effective partial-depth stiffeners.
-  int length_result = 0;
-  if (stiff && partial_effective) {
-    double c = rec->c_st;
-    if (c <= 0.001) {
-      const Steel_Profile_Rec& p = rec->column_profile;
-      if (!rec->column_source)
-        c = 1.5 * rec->s_c;
-      else if (p.rolled)
-        c = 1.5 * p.r;
-      else
-        c = 2.121320343559643 * p.a_u;
-    }
-    Heading(list, detail, "Länge der Steifen"_cp);
-    Gk_Indent indent(list, detail >= 1);
-    length_result = Check_Stiffener_Min_Length(1, &st, c, t_w, rec->F_c_wc_Rd, f_y, g0, "w", list, detail);
-  }
+  if (stiff && full_depth) Full_Depth_Stiffeners(rec, w, list, detail);
+  const int length_result = stiff && partial_effective ? Partial_Stiffener_Length(rec, w.t_w, list, detail) : 0;
   if (Print_Component_Resistance_Failure(list, rec->F_c_wc_Rd)) return 1;
   return length_result;
 }

@@ -99,6 +99,290 @@ int Verify_Layer_Bolts(Gk15_Rec* rec, int n_d, FILE* list, int detail) {
   return failed || conn.U_max < -Eps ? 1 : 0;
 }
 
+// The layer from the record: its axis at the half length, the rows' positions about it.
+// false when the layer has no length or width.
+bool Layer_Of(const Gk15_Rec* rec, Layer* L) {
+  L->l = rec->layer.l;
+  L->h = L->l / 2.0;
+  L->b = rec->layer.b;
+  L->t = rec->layer.t;
+  L->e = rec->z_se - L->h;
+  L->n = Rows(rec);
+  if (L->l < Eps || L->b < Eps) return false;
+  for (int i = 0; i < L->n; ++i) L->z[i] = rec->z_r[i] + L->e;
+  return true;
+}
+
+// The forces about the layer axis and the elastic stresses at its edges (o top, u bottom).
+struct Layer_Forces {
+  double M, F_p_sum, N1;
+  double s_o, s_u;
+  bool top, bottom;  // which edge is the more compressed
+};
+
+// 2.–3. Forces about the layer axis, with the preload of every bolt, and the elastic edge stresses.
+Layer_Forces Layer_Forces_Of(const Gk15_Rec* rec, const Layer& L) {
+  const double h = L.h, l = L.l, b = L.b;
+  Layer_Forces f;
+  f.M = rec->M_k + rec->N_k * L.e;
+  f.F_p_sum = L.n * rec->n_sr * rec->F_p_C;
+  f.N1 = f.F_p_sum + rec->N_k;
+  const double sigma_a = -f.N1 / (b * l);
+  const double k = 12.0 * f.M / (b * l * l * l);
+  f.s_o = sigma_a + k * h, f.s_u = sigma_a - k * h;
+  if (std::fabs(k * l) < 0.01) f.s_o = f.s_u = 0.5 * (f.s_o + f.s_u);
+  f.top = f.s_o < f.s_u - Eps;
+  f.bottom = f.s_u < f.s_o - Eps;
+  return f;
+}
+
+// The compression zone: the zero line z0, the zone's length h0 and the compressed edge z; a
+// layer without compression is lifted.
+struct Compression_Zone {
+  double z0, h0, z;
+  bool lifted = false;
+  const char* lifted_text = "";
+};
+
+// 4. The compression zone.
+Compression_Zone Compression_Zone_Of(const Layer& L, const Layer_Forces& f) {
+  const double h = L.h, l = L.l, s_o = f.s_o, s_u = f.s_u;
+  Compression_Zone c;
+  c.z0 = h, c.h0 = 0.0, c.z = h;
+  if (!(s_o <= -Eps) && !(s_u <= -Eps)) {
+    c.lifted = true;
+    c.lifted_text = " nur Zugspannungen vorhanden";
+    return c;
+  }
+  double x = l;
+  if (std::fabs(s_o - s_u) > Eps) {
+    x = s_o / (s_o - s_u) * l;
+    c.z0 = x - h;
+  }
+  if (s_u < s_o) {
+    c.h0 = h - c.z0;
+    c.z = -h;
+    // A zero line above the top with the bottom more compressed: the whole layer is in
+    // compression (the mirror of a zero line below the bottom).
+    if (x < 0.0) x = 0.0;
+  } else {
+    c.h0 = std::fabs(s_o - s_u) > Eps ? x : l;
+    c.z = h;
+  }
+  c.h0 = std::clamp(c.h0, 0.0, l);
+  if (x < 0.0 || c.h0 < Eps) {
+    c.lifted = true;
+    c.lifted_text = " keine Druckzone vorhanden";
+  }
+  return c;
+}
+
+// The bolts' tension on the tension side of the zero line, its moment about the layer axis and
+// the preload's moment.
+struct Bolt_Tension {
+  double sum_F = 0.0, sum_Fz = 0.0, sum_Fpz = 0.0;
+  int rows_in_tension = 0;
+};
+
+// 5. Bolt tension on the tension side of the zero line: the rows' own forces, or the elastic
+// tension resultant shared evenly by the rows.
+Bolt_Tension Bolt_Tension_Of(const Gk15_Rec* rec, const Layer& L, const Layer_Forces& f, const Compression_Zone& c) {
+  Bolt_Tension t;
+  const double z0 = c.z0, z = c.z, l = L.l;
+  auto tension_side = [&](double zi) { return f.top ? zi > z0 : f.bottom ? zi < z0 : false; };
+  double z_mean = 0.0;
+  for (int i = 0; i < L.n; ++i) {
+    if (!tension_side(L.z[i])) continue;
+    if (rec->uniform_bolt_forces) {
+      ++t.rows_in_tension;
+      z_mean += L.z[i];
+    } else if (rec->F_r[i] > Eps) {
+      ++t.rows_in_tension;
+      t.sum_F += rec->F_r[i];
+      t.sum_Fz += rec->F_r[i] * L.z[i];
+    }
+  }
+  if (rec->uniform_bolt_forces) {
+    double T = (z0 - z) * f.N1 / l + 6.0 * f.M * (z0 * z0 - z * z) / (l * l * l);
+    if (f.bottom) T = -T;
+    if (T > Eps && t.rows_in_tension > 0) {
+      t.sum_F = T;
+      t.sum_Fz = T * z_mean / t.rows_in_tension;
+    }
+  }
+  double sum_z = 0.0;
+  for (int i = 0; i < L.n; ++i) sum_z += L.z[i];
+  if (std::fabs(sum_z) > 0.1) t.sum_Fpz = rec->n_sr * rec->F_p_C * sum_z;
+  return t;
+}
+
+// The derivation of the effective length in full detail: the forces, the stresses and zero
+// line or the bolts' tension, the formula and its limit to h0.
+void Print_Effective_Length(const Gk15_Rec* rec, const Layer& L, const Layer_Forces& f, const Compression_Zone& c,
+                            const Bolt_Tension& t, double h_m_formula, bool limited, FILE* list) {
+  const double M = f.M, h = L.h, z0 = c.z0;
+  Print_List_Text(list, "%s%seffektive Trennschichtlänge:%s\n"_cp, Line_Prefix, Emphasis, Reset);
+  Gk_Indent indent(list);
+  if (rec->uniform_bolt_forces && t.rows_in_tension > 0)
+    Print_List_Text(list, "%sAnnahme: Schraubenzugkräfte gleichmäßig verteilt\n"_cp, Line_Prefix);
+  if (std::fabs(rec->N_k) > Eps || std::fabs(M) > Eps) {
+    Print_List_Text(list, "%scharakteristische Schnittgrößen bzgl. der Trennschichtachse (e = %.1lf mm) "_cp, Line_Prefix,
+                    L.e);
+    if (std::fabs(rec->N_k) > Eps) Print_List_Text(list, "N = %.2lf kN", rec->N_k * 0.001);
+    if (std::fabs(rec->N_k) > Eps && std::fabs(M) > Eps) Print_List_Text(list, ",  ");
+    if (std::fabs(M) > Eps) Print_List_Text(list, "M = %.2lf kNm", M * 1e-6);
+    Print_List_Text(list, "\n");
+  }
+  if (rec->uniform_bolt_forces) {
+    Print_List_Text(list, "%selastische Spannungen%s oben/unten %s%so%s = %.2lf N/mm²,  %s%su%s = %.2lf N/mm²\n"_cp,
+                    Line_Prefix, rec->F_p_C > Eps ? " (einschl. Vorspannung)" : "", Sym::Sigma, Sub, Reset, f.s_o, Sym::Sigma,
+                    Sub, Reset, f.s_u);
+    Print_List_Text(list, "%sNulldurchgang bzgl. der Trennschichtachse z%s0%s = %.1lf mm", Line_Prefix, Sub, Reset, z0);
+    if (z0 > h - Eps) Print_List_Text(list, " %s h (überdrückt)"_cp, Sym::Greater_Equal);
+    if (z0 < -h - Eps) Print_List_Text(list, " %s -h (überdrückt)"_cp, Sym::Less_Equal);
+    Print_List_Text(list, "\n");
+    Print_List_Text(list, "%sSchraubenkraft im elastischen Zugbereich (%d Schraubenreihe%s) %sF%sr,i%s = %.1lf kN,  %s(F%sr,i%s%sz%sr,i%s) = %.2lf kNm\n",
+                    Line_Prefix, t.rows_in_tension, t.rows_in_tension == 1 ? "" : "n", Sym::Sum, Sub, Reset, t.sum_F * 0.001,
+                    Sym::Sum, Sub, Reset, Mult_Dot_Markup, Sub, Reset, t.sum_Fz * 1e-6);
+    if (rec->F_p_C > Eps) {
+      Print_List_Text(list, "%sVorspannkraft insgesamt %sF%sp,C%s = n%s%d%sF%sp,C%s = %.1lf kN", Line_Prefix, Sym::Sum, Sub,
+                      Reset, Mult_Dot_Markup, rec->n_sr, Mult_Dot_Markup, Sub, Reset, f.F_p_sum * 0.001);
+      if (std::fabs(t.sum_Fpz) > Eps)
+        Print_List_Text(list, ",  %d%sF%sp,C%s%s%sz%sr,i%s = %.1lf kNm", rec->n_sr, Mult_Dot_Markup, Sub, Reset,
+                        Mult_Dot_Markup, Sym::Sum, Sub, Reset, t.sum_Fpz * 1e-6);
+      Print_List_Text(list, "\n");
+    }
+  } else {
+    Print_List_Text(list, "%sSchraubenzugkraft %sF%sr,i%s = %.1lf kN,  %s(F%sr,i%s%sz%sr,i%s) = %.1lf kNm\n", Line_Prefix,
+                    Sym::Sum, Sub, Reset, t.sum_F * 0.001, Sym::Sum, Sub, Reset, Mult_Dot_Markup, Sub, Reset, t.sum_Fz * 1e-6);
+  }
+  Print_List_Text(list, "%seffektive Trennschichtlänge h%sm%s = %s2%s(z + (M+%s(F%sr,i%s%sz%sr,i%s)%s)/(N+%sF%sr,i%s%s)) = %.1lf mm,  z = %.1lf mm\n"_cp,
+                  Line_Prefix, Sub, Reset, f.bottom ? "-" : "", Mult_Dot_Markup, Sym::Sum, Sub, Reset, Mult_Dot_Markup, Sub,
+                  Reset, std::fabs(t.sum_Fpz) > Eps ? Format_Static_Text("+%d%sF%sp,C%s%s%sz%sr,i%s", rec->n_sr,
+                                                                         Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup,
+                                                                         Sym::Sum, Sub, Reset)
+                                                    : "",
+                  Sym::Sum, Sub, Reset, rec->F_p_C > Eps ? Format_Static_Text("+%sF%sp,C%s", Sym::Sum, Sub, Reset) : "",
+                  h_m_formula, c.z);
+  if (limited)
+    Print_List_Text(list, "%sh%sm%s > h%s0%s %s h%sm%s = h%s0%s = %.1lf mm\n", Line_Prefix, Sub, Reset, Sub, Reset, Sym::Arrow,
+                    Sub, Reset, Sub, Reset, c.h0);
+}
+
+// 6. The effective length: twice the distance of the compression resultant from the edge, at
+// most the compression zone. *N2 the compression resultant.
+double Effective_Length(const Gk15_Rec* rec, const Layer& L, const Layer_Forces& f, const Compression_Zone& c,
+                        const Bolt_Tension& t, FILE* list, int detail, double* N2) {
+  *N2 = f.N1 + t.sum_F;
+  const double moment = f.M + t.sum_Fz + t.sum_Fpz;
+  double h_m;
+  if (std::fabs(*N2) <= Eps) {
+    h_m = c.h0;
+  } else {
+    h_m = 2.0 * c.z + 2.0 * moment / *N2;
+    if (f.bottom) h_m = -h_m;
+  }
+  const double h_m_formula = h_m;
+  const bool limited = h_m > c.h0 + 0.01;
+  h_m = std::min(h_m, c.h0);
+  if (list && detail >= 2) Print_Effective_Length(rec, L, f, c, t, h_m_formula, limited, list);
+  return h_m;
+}
+
+// The check of the layer's mean compressive stress against the approval's allowable stress.
+struct Layer_Check {
+  double sigma_m, sigma_md;
+  int count, n_d;      // rows and bolts in the effective compression zone
+  double A_h, U_h, S;  // a hole's area and perimeter, the shape factor
+  double zul, limit, raw;
+  const char* formula;
+  double eta;
+};
+
+// 7.–11. The mean compressive stress over the length used, the bolts in that zone (their holes
+// are deducted from the pad), the shape factor, the allowable stress of the approval and the
+// utilisation; writes σ_m,zul and η_e into the record.
+Layer_Check Check_Layer_Stress(Gk15_Rec* rec, const Layer& L, const Layer_Forces& f, double h_m, double N2) {
+  const double h = L.h, b = L.b;
+  Layer_Check c;
+  c.sigma_m = N2 / (b * h_m);
+  c.count = 0;
+  for (int i = 0; i < L.n; ++i) {
+    const double zi = L.z[i];
+    if (f.top ? zi < h_m - (h + Eps) : f.bottom ? zi > (h + Eps) - h_m : std::fabs(zi) < h_m / 2.0 - Eps) ++c.count;
+  }
+  c.n_d = c.count * rec->n_sr;
+  const double d_h = rec->fastener.d + rec->fastener.delta_d;
+  c.A_h = Pi * d_h * d_h / 4.0, c.U_h = Pi * d_h;
+  const double D = L.t * (2.0 * (h_m + b) + c.n_d * c.U_h);
+  c.S = std::fabs(D) <= Eps ? 0.0 : (b * h_m - c.n_d * c.A_h) / D;
+  const double S = c.S;
+  if (rec->approval == 0) {
+    c.raw = std::fabs(D) <= Eps ? 1.0 / 0.7 : (S * S + S + 1.0) / 0.7;
+    c.limit = 30.0;
+    c.formula = "(S²+S+1)/0.7"_cp;
+  } else if (L.t >= 20.0 - Eps) {
+    c.raw = S > 0.0 ? 34.2 * std::pow(S, 0.70) : 0.0;
+    c.limit = 63.0;
+    c.formula = Format_Static_Text("34.2%sS%s0.70%s", Mult_Dot_Markup, Sup, Reset);
+  } else {
+    c.raw = S > 0.0 ? 16.2 * std::pow(S, 0.75) : 0.0;
+    c.limit = 42.0;
+    c.formula = Format_Static_Text("16.2%sS%s0.75%s", Mult_Dot_Markup, Sup, Reset);
+  }
+  c.zul = std::min(c.raw, c.limit);
+  rec->sigma_m_zul = c.zul;
+  c.sigma_md = rec->approval == 0 ? c.sigma_m : 1.4 * c.sigma_m;
+  double eta = c.zul > 0.0 ? c.sigma_md / c.zul : 1e10;
+  eta = Tolerated_Utilisation(eta);
+  rec->eta_e = eta;
+  c.eta = eta;
+  return c;
+}
+
+// 12. Printout of the layer.
+void Print_Layer_Check(const Gk15_Rec* rec, const Layer_Check& c, double h_m, FILE* list, int detail) {
+  if (detail == 1) {
+    Print_List_Text(list, "%seffektive Trennschichtlänge h%sm%s = %.1lf mm\n"_cp, Line_Prefix, Sub, Reset, h_m);
+    Print_List_Text(list, "%smittlere Druckspannung %s%sm%s = %.2lf N/mm²\n"_cp, Line_Prefix, Sym::Sigma, Sub, Reset, c.sigma_m);
+  } else if (detail >= 2) {
+    Gk_Indent indent(list);
+    Print_List_Text(list, "%smittlere Druckspannung %s%sm%s = N''/(b%se%s%sh%sm%s) = %.2lf N/mm²\n"_cp, Line_Prefix,
+                    Sym::Sigma, Sub, Reset, Sub, Reset, Mult_Dot_Markup, Sub, Reset, c.sigma_m);
+  }
+  const char* sub = rec->approval == 0 ? "m" : "md";
+  if (detail >= 1) {
+    Print_List_Text(list, "%s%sNachweis der Trennschicht%s:\n", Line_Prefix, Emphasis, Reset);
+    Gk_Indent indent(list, detail >= 2);
+    if (detail >= 2) {
+      Print_List_Text(list, "%sAnzahl Schrauben im effektiven Druckbereich (%d Schraubenreihe%s) n%sd%s = %d\n", Line_Prefix,
+                      c.count, c.count == 1 ? "" : "n", Sub, Reset, c.n_d);
+      Print_List_Text(list, "%sFormfaktor S = (h%sm%s%sb%se%s-n%sd%s%sA%ss%s) / (t%se%s%s(2%s(h%sm%s+b%se%s)+n%sd%s%sU%ss%s)) = %.3lf",
+                      Line_Prefix, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Sub,
+                      Reset, Mult_Dot_Markup, Mult_Dot_Markup, Sub, Reset, Sub, Reset, Sub, Reset, Mult_Dot_Markup, Sub,
+                      Reset, c.S);
+      Print_List_Text(list, ", A%ss%s = %s%s(d+%sd)²/4 = %.1lf mm², U%ss%s = %s%s(d+%sd) = %.1lf mm\n"_cp, Sub, Reset, Sym::Pi,
+                      Mult_Dot_Markup, Sym::Delta, c.A_h, Sub, Reset, Sym::Pi, Mult_Dot_Markup, Sym::Delta, c.U_h);
+      Print_List_Text(list, "%szulässige mittlere Druckspannung %s%s%s,zul%s = %s = %.2lf N/mm²  %s  %.0lf N/mm²"_cp,
+                      Line_Prefix, Sym::Sigma, Sub, sub, Reset, c.formula, c.raw, Relation_Symbol_Le(c.raw, c.limit), c.limit);
+      if (c.raw > c.limit)
+        Print_List_Text(list, "  %s %s%s%s,zul%s = %.2lf N/mm²"_cp, Sym::Arrow, Sym::Sigma, Sub, sub, Reset, c.zul);
+      Print_List_Text(list, "\n");
+      if (rec->approval != 0)
+        Print_List_Text(list, "%sBemessungsspannung %s%smd%s = %.2lf N/mm²\n"_cp, Line_Prefix, Sym::Sigma, Sub, Reset, c.sigma_md);
+    } else {
+      Print_List_Text(list, "%sFormfaktor S = %.3lf für %d Schrauben im Druckbereich\n"_cp, Line_Prefix, c.S, c.n_d);
+      Print_List_Text(list, "%szulässige mittlere Druckspannung %s%s%s,zul%s = %.2lf N/mm²\n"_cp, Line_Prefix, Sym::Sigma, Sub,
+                      sub, Reset, c.zul);
+    }
+    Print_List_Text(list, "%sAuslastung der Trennschicht ", Line_Prefix);
+  } else {
+    Print_List_Text(list, "%s", Line_Prefix);
+  }
+  Print_List_Text(list, "%s%s%s/%s%s%s,zul%s = %.3lf  %s  1  %s\n", Sym::Sigma, Sub, sub, Sym::Sigma, Sub, sub, Reset, c.eta,
+                  Relation_Symbol_Le(c.eta, 1.0), c.eta <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+}
+
 }  // namespace
 
 double Analyse_Separation_Layer(Gk15_Rec* rec, FILE* list, int detail) {
@@ -106,236 +390,31 @@ double Analyse_Separation_Layer(Gk15_Rec* rec, FILE* list, int detail) {
   // 1. No load.
   if (std::fabs(rec->N_k) < Eps && std::fabs(rec->M_k) < Eps && rec->F_p_C < Eps) return 0.0;
   Layer L;
-  L.l = rec->layer.l;
-  L.h = L.l / 2.0;
-  L.b = rec->layer.b;
-  L.t = rec->layer.t;
-  L.e = rec->z_se - L.h;
-  L.n = Rows(rec);
-  if (L.l < Eps || L.b < Eps) return -1.0;
-  for (int i = 0; i < L.n; ++i) L.z[i] = rec->z_r[i] + L.e;
-  const double h = L.h, l = L.l, b = L.b;
-  // 2. Forces about the layer axis, with the preload of every bolt.
-  const double M = rec->M_k + rec->N_k * L.e;
-  const double F_p_sum = L.n * rec->n_sr * rec->F_p_C;
-  const double N1 = F_p_sum + rec->N_k;
-  // 3. Elastic edge stresses.
-  const double sigma_a = -N1 / (b * l);
-  const double k = 12.0 * M / (b * l * l * l);
-  double s_o = sigma_a + k * h, s_u = sigma_a - k * h;
-  if (std::fabs(k * l) < 0.01) s_o = s_u = 0.5 * (s_o + s_u);
-  const bool top = s_o < s_u - Eps;     // the top edge is the more compressed
-  const bool bottom = s_u < s_o - Eps;  // the bottom edge is
+  if (!Layer_Of(rec, &L)) return -1.0;
+  const Layer_Forces f = Layer_Forces_Of(rec, L);
+  const Compression_Zone zone = Compression_Zone_Of(L, f);
   double h_m = 0.0;
   int n_d = 0;
-  bool lifted = false;
-  const char* lifted_text = "";
-  // 4. The compression zone.
-  double z0 = h, h0 = 0.0, z = h;
-  if (!(s_o <= -Eps) && !(s_u <= -Eps)) {
-    lifted = true;
-    lifted_text = " nur Zugspannungen vorhanden";
-  } else {
-    double x = l;
-    if (std::fabs(s_o - s_u) > Eps) {
-      x = s_o / (s_o - s_u) * l;
-      z0 = x - h;
-    }
-    if (s_u < s_o) {
-      h0 = h - z0;
-      z = -h;
-      // A zero line above the top with the bottom more compressed: the whole layer is in
-      // compression (the mirror of a zero line below the bottom).
-      if (x < 0.0) x = 0.0;
-    } else {
-      h0 = std::fabs(s_o - s_u) > Eps ? x : l;
-      z = h;
-    }
-    h0 = std::clamp(h0, 0.0, l);
-    if (x < 0.0 || h0 < Eps) {
-      lifted = true;
-      lifted_text = " keine Druckzone vorhanden";
-    }
-  }
-  double sum_F = 0.0, sum_Fz = 0.0, sum_Fpz = 0.0, N2 = N1, sigma_m = 0.0;
-  int rows_in_tension = 0;
-  if (!lifted) {
-    // 5. Bolt tension on the tension side of the zero line.
-    auto tension_side = [&](double zi) { return top ? zi > z0 : bottom ? zi < z0 : false; };
-    double z_mean = 0.0;
-    for (int i = 0; i < L.n; ++i) {
-      if (!tension_side(L.z[i])) continue;
-      if (rec->uniform_bolt_forces) {
-        ++rows_in_tension;
-        z_mean += L.z[i];
-      } else if (rec->F_r[i] > Eps) {
-        ++rows_in_tension;
-        sum_F += rec->F_r[i];
-        sum_Fz += rec->F_r[i] * L.z[i];
-      }
-    }
-    if (rec->uniform_bolt_forces) {
-      double T = (z0 - z) * N1 / l + 6.0 * M * (z0 * z0 - z * z) / (l * l * l);
-      if (bottom) T = -T;
-      if (T > Eps && rows_in_tension > 0) {
-        sum_F = T;
-        sum_Fz = T * z_mean / rows_in_tension;
-      }
-    }
-    double sum_z = 0.0;
-    for (int i = 0; i < L.n; ++i) sum_z += L.z[i];
-    if (std::fabs(sum_z) > 0.1) sum_Fpz = rec->n_sr * rec->F_p_C * sum_z;
-    // 6. The effective length: twice the distance of the compression resultant from the edge.
-    N2 = N1 + sum_F;
-    const double moment = M + sum_Fz + sum_Fpz;
-    if (std::fabs(N2) <= Eps) {
-      h_m = h0;
-    } else {
-      h_m = 2.0 * z + 2.0 * moment / N2;
-      if (bottom) h_m = -h_m;
-    }
-    const double h_m_formula = h_m;
-    const bool limited = h_m > h0 + 0.01;
-    h_m = std::min(h_m, h0);
-    if (list && detail >= 2) {
-      Print_List_Text(list, "%s%seffektive Trennschichtlänge:%s\n"_cp, Line_Prefix, Emphasis, Reset);
-      Gk_Indent indent(list);
-      if (rec->uniform_bolt_forces && rows_in_tension > 0)
-        Print_List_Text(list, "%sAnnahme: Schraubenzugkräfte gleichmäßig verteilt\n"_cp, Line_Prefix);
-      if (std::fabs(rec->N_k) > Eps || std::fabs(M) > Eps) {
-        Print_List_Text(list, "%scharakteristische Schnittgrößen bzgl. der Trennschichtachse (e = %.1lf mm) "_cp, Line_Prefix,
-                        L.e);
-        if (std::fabs(rec->N_k) > Eps) Print_List_Text(list, "N = %.2lf kN", rec->N_k * 0.001);
-        if (std::fabs(rec->N_k) > Eps && std::fabs(M) > Eps) Print_List_Text(list, ",  ");
-        if (std::fabs(M) > Eps) Print_List_Text(list, "M = %.2lf kNm", M * 1e-6);
-        Print_List_Text(list, "\n");
-      }
-      if (rec->uniform_bolt_forces) {
-        Print_List_Text(list, "%selastische Spannungen%s oben/unten %s%so%s = %.2lf N/mm²,  %s%su%s = %.2lf N/mm²\n"_cp,
-                        Line_Prefix, rec->F_p_C > Eps ? " (einschl. Vorspannung)" : "", Sym::Sigma, Sub, Reset, s_o, Sym::Sigma,
-                        Sub, Reset, s_u);
-        Print_List_Text(list, "%sNulldurchgang bzgl. der Trennschichtachse z%s0%s = %.1lf mm", Line_Prefix, Sub, Reset, z0);
-        if (z0 > h - Eps) Print_List_Text(list, " %s h (überdrückt)"_cp, Sym::Greater_Equal);
-        if (z0 < -h - Eps) Print_List_Text(list, " %s -h (überdrückt)"_cp, Sym::Less_Equal);
-        Print_List_Text(list, "\n");
-        Print_List_Text(list, "%sSchraubenkraft im elastischen Zugbereich (%d Schraubenreihe%s) %sF%sr,i%s = %.1lf kN,  %s(F%sr,i%s%sz%sr,i%s) = %.2lf kNm\n",
-                        Line_Prefix, rows_in_tension, rows_in_tension == 1 ? "" : "n", Sym::Sum, Sub, Reset, sum_F * 0.001,
-                        Sym::Sum, Sub, Reset, Mult_Dot_Markup, Sub, Reset, sum_Fz * 1e-6);
-        if (rec->F_p_C > Eps) {
-          Print_List_Text(list, "%sVorspannkraft insgesamt %sF%sp,C%s = n%s%d%sF%sp,C%s = %.1lf kN", Line_Prefix, Sym::Sum, Sub,
-                          Reset, Mult_Dot_Markup, rec->n_sr, Mult_Dot_Markup, Sub, Reset, F_p_sum * 0.001);
-          if (std::fabs(sum_Fpz) > Eps)
-            Print_List_Text(list, ",  %d%sF%sp,C%s%s%sz%sr,i%s = %.1lf kNm", rec->n_sr, Mult_Dot_Markup, Sub, Reset,
-                            Mult_Dot_Markup, Sym::Sum, Sub, Reset, sum_Fpz * 1e-6);
-          Print_List_Text(list, "\n");
-        }
-      } else {
-        Print_List_Text(list, "%sSchraubenzugkraft %sF%sr,i%s = %.1lf kN,  %s(F%sr,i%s%sz%sr,i%s) = %.1lf kNm\n", Line_Prefix,
-                        Sym::Sum, Sub, Reset, sum_F * 0.001, Sym::Sum, Sub, Reset, Mult_Dot_Markup, Sub, Reset, sum_Fz * 1e-6);
-      }
-      Print_List_Text(list, "%seffektive Trennschichtlänge h%sm%s = %s2%s(z + (M+%s(F%sr,i%s%sz%sr,i%s)%s)/(N+%sF%sr,i%s%s)) = %.1lf mm,  z = %.1lf mm\n"_cp,
-                      Line_Prefix, Sub, Reset, bottom ? "-" : "", Mult_Dot_Markup, Sym::Sum, Sub, Reset, Mult_Dot_Markup, Sub,
-                      Reset, std::fabs(sum_Fpz) > Eps ? Format_Static_Text("+%d%sF%sp,C%s%s%sz%sr,i%s", rec->n_sr,
-                                                                           Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup,
-                                                                           Sym::Sum, Sub, Reset)
-                                                      : "",
-                      Sym::Sum, Sub, Reset, rec->F_p_C > Eps ? Format_Static_Text("+%sF%sp,C%s", Sym::Sum, Sub, Reset) : "",
-                      h_m_formula, z);
-      if (limited)
-        Print_List_Text(list, "%sh%sm%s > h%s0%s %s h%sm%s = h%s0%s = %.1lf mm\n", Line_Prefix, Sub, Reset, Sub, Reset, Sym::Arrow,
-                        Sub, Reset, Sub, Reset, h0);
-    }
+  if (!zone.lifted) {
+    const Bolt_Tension t = Bolt_Tension_Of(rec, L, f, zone);
+    double N2 = f.N1;
+    h_m = Effective_Length(rec, L, f, zone, t, list, detail, &N2);
     if (h_m < Eps) {
       if (list)
         Print_List_Text(list, "%sFehler: kein Druckbereich vorhanden %s\n", Line_Prefix, Get_Failure_Mark());
       return -1.0;
     }
-    // 7. The mean compressive stress over the length actually used.
-    sigma_m = N2 / (b * h_m);
-    // 8. Bolts in the effective compression zone (their holes are deducted from the pad).
-    int count = 0;
-    for (int i = 0; i < L.n; ++i) {
-      const double zi = L.z[i];
-      if (top ? zi < h_m - (h + Eps) : bottom ? zi > (h + Eps) - h_m : std::fabs(zi) < h_m / 2.0 - Eps) ++count;
-    }
-    n_d = count * rec->n_sr;
-    // 9. Shape factor of the loaded area.
-    const double d_h = rec->fastener.d + rec->fastener.delta_d;
-    const double A_h = Pi * d_h * d_h / 4.0, U_h = Pi * d_h;
-    const double D = L.t * (2.0 * (h_m + b) + n_d * U_h);
-    const double S = std::fabs(D) <= Eps ? 0.0 : (b * h_m - n_d * A_h) / D;
-    // 10. The allowable mean compressive stress of the approval.
-    double zul = 0.0, limit = 0.0, raw = 0.0;
-    const char* formula = "";
-    if (rec->approval == 0) {
-      raw = std::fabs(D) <= Eps ? 1.0 / 0.7 : (S * S + S + 1.0) / 0.7;
-      limit = 30.0;
-      formula = "(S²+S+1)/0.7"_cp;
-    } else if (L.t >= 20.0 - Eps) {
-      raw = S > 0.0 ? 34.2 * std::pow(S, 0.70) : 0.0;
-      limit = 63.0;
-      formula = Format_Static_Text("34.2%sS%s0.70%s", Mult_Dot_Markup, Sup, Reset);
-    } else {
-      raw = S > 0.0 ? 16.2 * std::pow(S, 0.75) : 0.0;
-      limit = 42.0;
-      formula = Format_Static_Text("16.2%sS%s0.75%s", Mult_Dot_Markup, Sup, Reset);
-    }
-    zul = std::min(raw, limit);
-    rec->sigma_m_zul = zul;
-    // 11. Utilisation.
-    const double sigma_md = rec->approval == 0 ? sigma_m : 1.4 * sigma_m;
-    double eta = zul > 0.0 ? sigma_md / zul : 1e10;
-    eta = Tolerated_Utilisation(eta);
-    rec->eta_e = eta;
-    // 12. Printout of the layer.
-    if (list) {
-      if (detail == 1) {
-        Print_List_Text(list, "%seffektive Trennschichtlänge h%sm%s = %.1lf mm\n"_cp, Line_Prefix, Sub, Reset, h_m);
-        Print_List_Text(list, "%smittlere Druckspannung %s%sm%s = %.2lf N/mm²\n"_cp, Line_Prefix, Sym::Sigma, Sub, Reset, sigma_m);
-      } else if (detail >= 2) {
-        Gk_Indent indent(list);
-        Print_List_Text(list, "%smittlere Druckspannung %s%sm%s = N''/(b%se%s%sh%sm%s) = %.2lf N/mm²\n"_cp, Line_Prefix,
-                        Sym::Sigma, Sub, Reset, Sub, Reset, Mult_Dot_Markup, Sub, Reset, sigma_m);
-      }
-      const char* sub = rec->approval == 0 ? "m" : "md";
-      if (detail >= 1) {
-        Print_List_Text(list, "%s%sNachweis der Trennschicht%s:\n", Line_Prefix, Emphasis, Reset);
-        Gk_Indent indent(list, detail >= 2);
-        if (detail >= 2) {
-          Print_List_Text(list, "%sAnzahl Schrauben im effektiven Druckbereich (%d Schraubenreihe%s) n%sd%s = %d\n", Line_Prefix,
-                          count, count == 1 ? "" : "n", Sub, Reset, n_d);
-          Print_List_Text(list, "%sFormfaktor S = (h%sm%s%sb%se%s-n%sd%s%sA%ss%s) / (t%se%s%s(2%s(h%sm%s+b%se%s)+n%sd%s%sU%ss%s)) = %.3lf",
-                          Line_Prefix, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Sub, Reset, Mult_Dot_Markup, Sub, Reset, Sub,
-                          Reset, Mult_Dot_Markup, Mult_Dot_Markup, Sub, Reset, Sub, Reset, Sub, Reset, Mult_Dot_Markup, Sub,
-                          Reset, S);
-          Print_List_Text(list, ", A%ss%s = %s%s(d+%sd)²/4 = %.1lf mm², U%ss%s = %s%s(d+%sd) = %.1lf mm\n"_cp, Sub, Reset, Sym::Pi,
-                          Mult_Dot_Markup, Sym::Delta, A_h, Sub, Reset, Sym::Pi, Mult_Dot_Markup, Sym::Delta, U_h);
-          Print_List_Text(list, "%szulässige mittlere Druckspannung %s%s%s,zul%s = %s = %.2lf N/mm²  %s  %.0lf N/mm²"_cp,
-                          Line_Prefix, Sym::Sigma, Sub, sub, Reset, formula, raw, Relation_Symbol_Le(raw, limit), limit);
-          if (raw > limit) Print_List_Text(list, "  %s %s%s%s,zul%s = %.2lf N/mm²"_cp, Sym::Arrow, Sym::Sigma, Sub, sub, Reset, zul);
-          Print_List_Text(list, "\n");
-          if (rec->approval != 0)
-            Print_List_Text(list, "%sBemessungsspannung %s%smd%s = %.2lf N/mm²\n"_cp, Line_Prefix, Sym::Sigma, Sub, Reset, sigma_md);
-        } else {
-          Print_List_Text(list, "%sFormfaktor S = %.3lf für %d Schrauben im Druckbereich\n"_cp, Line_Prefix, S, n_d);
-          Print_List_Text(list, "%szulässige mittlere Druckspannung %s%s%s,zul%s = %.2lf N/mm²\n"_cp, Line_Prefix, Sym::Sigma, Sub,
-                          sub, Reset, zul);
-        }
-        Print_List_Text(list, "%sAuslastung der Trennschicht ", Line_Prefix);
-      } else {
-        Print_List_Text(list, "%s", Line_Prefix);
-      }
-      Print_List_Text(list, "%s%s%s/%s%s%s,zul%s = %.3lf  %s  1  %s\n", Sym::Sigma, Sub, sub, Sym::Sigma, Sub, sub, Reset, eta,
-                      Relation_Symbol_Le(eta, 1.0), eta <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
-    }
-    if (eta > 1.0) return -1.0;
+    const Layer_Check c = Check_Layer_Stress(rec, L, f, h_m, N2);
+    n_d = c.n_d;
+    if (list) Print_Layer_Check(rec, c, h_m, list, detail);
+    if (c.eta > 1.0) return -1.0;
   } else if (list && detail >= 1) {
-    Print_List_Text(list, "%sTrennschicht überzogen:%s  %s  effektive Trennschichtlänge h%sm%s = 0\n"_cp, Line_Prefix, lifted_text,
-                    Sym::Arrow, Sub, Reset);
+    Print_List_Text(list, "%sTrennschicht überzogen:%s  %s  effektive Trennschichtlänge h%sm%s = 0\n"_cp, Line_Prefix,
+                    zone.lifted_text, Sym::Arrow, Sub, Reset);
   }
   // 13. The bolts in the compressed zone.
   if (std::fabs(rec->V_Ed) > Eps && Verify_Layer_Bolts(rec, n_d, list, detail)) return -1.0;
-  return lifted ? 0.0 : h_m;
+  return zone.lifted ? 0.0 : h_m;
 }
 
 int Gk15_Compute(Gk15_Rec* rec, FILE* list, int detail) {

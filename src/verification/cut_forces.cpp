@@ -179,159 +179,177 @@ void Print_Force_Line(FILE* list, const Force_Line_Member* members, int count) {
   Print_List_Text(list, "\n");
 }
 
-void Calc_Cut_Forces_Of(const Cut_Geometry_Rec* geometry, const Load_Case_Rec* load_case, Cut_Forces_Rec* out,
-                        FILE* list, int level, int sketches, int intermediate) {
-  if (geometry == nullptr || load_case == nullptr || out == nullptr) return;
-  const Cut_Geometry_Rec& g = *geometry;
-  const bool statics = g.mode == 1 || g.mode == 4;
-  const bool steps = list != nullptr && level >= 2 && intermediate;
-  out->alpha2 = g.alpha2;
+namespace {
 
-  if (list != nullptr && level >= 2) Print_Header(list, g.mode);
-  if (list != nullptr && level >= 1) Print_Angles(list, g, level);
-  if (list != nullptr && sketches && (g.has_column || g.haunch_cut)) Print_Distances(list, g);
-  const double indent = Get_List_Left_Indent();
-  if (steps) Set_List_Left_Indent(indent + 0.3);
+// Where the transformation steps are written: the list in full detail with intermediate
+// results, else nowhere.
+struct Step_Print {
+  FILE* list;
+  bool on;
+};
 
+void Print_Step_Members(const Step_Print& sp, const Cut_Geometry_Rec& g, const Members& m) {
+  if (g.mode == 1)
+    Print_Members(sp.list, m, "j,b,Ed", "j,b2,Ed", "j,c,Ed", "j,c2,Ed");
+  else
+    Print_Members(sp.list, m, "b,Ed", "b2,Ed", "c,Ed", "c2,Ed");
+}
+
+Members Input_Members(const Cut_Geometry_Rec& g, const Load_Case_Rec& load_case, const Step_Print& sp) {
   Members m;
-  m.b = {load_case->b[0], load_case->b[1], load_case->b[2]};
-  m.b2 = {load_case->b2[0], load_case->b2[1], load_case->b2[2]};
-  m.c = {load_case->c1[0], load_case->c1[1], load_case->c1[2]};
-  m.c2 = {load_case->c2[0], load_case->c2[1], load_case->c2[2]};
-  if (steps && g.mode == 1) {
-    Print_List_Text(list, "%sSchnittgrößen im Schnittpunkt der Systemachsen (Eingabe Träger)\n"_cp, Line_Prefix);
+  m.b = {load_case.b[0], load_case.b[1], load_case.b[2]};
+  m.b2 = {load_case.b2[0], load_case.b2[1], load_case.b2[2]};
+  m.c = {load_case.c1[0], load_case.c1[1], load_case.c1[2]};
+  m.c2 = {load_case.c2[0], load_case.c2[1], load_case.c2[2]};
+  if (sp.on && g.mode == 1) {
+    Print_List_Text(sp.list, "%sSchnittgrößen im Schnittpunkt der Systemachsen (Eingabe Träger)\n"_cp, Line_Prefix);
     const Force_Line_Member line[2] = {{"j,b,Ed", m.b.N, m.b.M, m.b.V}, {"j,b2,Ed", m.b2.N, m.b2.M, m.b2.V}};
-    Print_Force_Line(list, line, g.two_sided ? 2 : 1);
+    Print_Force_Line(sp.list, line, g.two_sided ? 2 : 1);
   }
+  return m;
+}
 
-  // Axis shift: the side's own beam takes this side's geometry, the other beam the other one's.
-  if (g.mode == 1 && g.axis_shift) {
-    Triple* own = g.side == 1 ? &m.b2 : &m.b;
-    Triple* other = g.side == 1 ? &m.b : &m.b2;
-    const double d = g.alpha - g.alpha_b;
-    const double dz = g.e1 * std::tan(g.alpha) + g.z_prime;
-    const Triple o = *own;
-    own->N = std::cos(d) * o.N - std::sin(d) * o.V;
-    own->V = std::sin(d) * o.N + std::cos(d) * o.V;
-    own->M = o.M + (std::sin(g.alpha) * own->V - std::cos(g.alpha) * own->N) * dz;
-    if (steps) {
-      Print_List_Text(list, "%sTrägerschnittgrößen bezogen auf die geneigte Systemachse\n"_cp, Line_Prefix);
-      Print_Triple(list, g.side == 1 ? "j,b2,Ed" : "j,b,Ed", own->N, own->M, own->V);
-      Print_List_Text(list, "  (úz = %.1lf mm mit z╬\\s╬r = %.1lf mm)\n"_cp, dz, g.z_prime);
-    }
-    if (g.two_sided) {
-      const double d2 = g.alpha2 - g.alpha_b2;
-      const double dz2 = std::tan(g.alpha2) * g.e5 + g.z2_prime;
-      const Triple p = *other;
-      other->N = std::cos(d2) * p.N - std::sin(d2) * p.V;
-      other->V = std::cos(d2) * p.V + std::sin(d2) * p.N;
-      other->M = p.M + (std::sin(g.alpha2) * other->V - std::cos(g.alpha2) * other->N) * dz2;
-      if (steps) {
-        Print_Triple(list, g.side == 1 ? "j,b,Ed" : "j,b2,Ed", other->N, other->M, other->V);
-        Print_List_Text(list, "  (úz = %.1lf mm mit z╬\\s╬r = %.1lf mm)\n"_cp, dz2, g.z2_prime);
-      }
-    }
+// Axis shift: the side's own beam takes this side's geometry, the other beam the other one's.
+void Shift_To_Inclined_Axis(const Cut_Geometry_Rec& g, Members* m, const Step_Print& sp) {
+  if (!(g.mode == 1 && g.axis_shift)) return;
+  Triple* own = g.side == 1 ? &m->b2 : &m->b;
+  Triple* other = g.side == 1 ? &m->b : &m->b2;
+  const double d = g.alpha - g.alpha_b;
+  const double dz = g.e1 * std::tan(g.alpha) + g.z_prime;
+  const Triple o = *own;
+  own->N = std::cos(d) * o.N - std::sin(d) * o.V;
+  own->V = std::sin(d) * o.N + std::cos(d) * o.V;
+  own->M = o.M + (std::sin(g.alpha) * own->V - std::cos(g.alpha) * own->N) * dz;
+  if (sp.on) {
+    Print_List_Text(sp.list, "%sTrägerschnittgrößen bezogen auf die geneigte Systemachse\n"_cp, Line_Prefix);
+    Print_Triple(sp.list, g.side == 1 ? "j,b2,Ed" : "j,b,Ed", own->N, own->M, own->V);
+    Print_List_Text(sp.list, "  (úz = %.1lf mm mit z╬\\s╬r = %.1lf mm)\n"_cp, dz, g.z_prime);
   }
-
-  // A left connection becomes the right-hand connection of the calculation model.
-  if (g.side == 1) {
-    const Triple b = m.b, b2 = m.b2;
-    m.b = b2;
-    m.b2 = b;
-    if (statics) {
-      m.b.V = -m.b.V;
-      m.b2.V = -m.b2.V;
-    }
-    m.c.M = -m.c.M;
-    m.c.V = -m.c.V;
-    m.c2.M = -m.c2.M;
-    m.c2.V = -m.c2.V;
-    if (steps && g.mode != 2) {
-      Print_List_Text(list, "%sTransformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n"_cp, Line_Prefix);
-      if (g.mode == 1)
-        Print_Members(list, m, "j,b,Ed", "j,b2,Ed", "j,c,Ed", "j,c2,Ed");
-      else
-        Print_Members(list, m, "b,Ed", "b2,Ed", "c,Ed", "c2,Ed");
-    }
+  if (!g.two_sided) return;
+  const double d2 = g.alpha2 - g.alpha_b2;
+  const double dz2 = std::tan(g.alpha2) * g.e5 + g.z2_prime;
+  const Triple p = *other;
+  other->N = std::cos(d2) * p.N - std::sin(d2) * p.V;
+  other->V = std::cos(d2) * p.V + std::sin(d2) * p.N;
+  other->M = p.M + (std::sin(g.alpha2) * other->V - std::cos(g.alpha2) * other->N) * dz2;
+  if (sp.on) {
+    Print_Triple(sp.list, g.side == 1 ? "j,b,Ed" : "j,b2,Ed", other->N, other->M, other->V);
+    Print_List_Text(sp.list, "  (úz = %.1lf mm mit z╬\\s╬r = %.1lf mm)\n"_cp, dz2, g.z2_prime);
   }
+}
 
-  // Statics sign rule to the EN 1993-1-8 rule.
-  if (statics) {
-    m.b.N = -m.b.N;
-    m.b.M = -m.b.M;
-    m.b2.N = -m.b2.N;
-    m.b2.M = -m.b2.M;
-    m.b2.V = -m.b2.V;
-    m.c.N = -m.c.N;
-    m.c.M = -m.c.M;
-    m.c.V = -m.c.V;
-    m.c2.N = -m.c2.N;
-    m.c2.M = -m.c2.M;
-    if (steps) {
-      Print_List_Text(list, "%sTransformation Statik-KoS -> EC3-KoS\n"_cp, Line_Prefix);
-      if (g.mode == 1)
-        Print_Members(list, m, "j,b,Ed", "j,b2,Ed", "j,c,Ed", "j,c2,Ed");
-      else
-        Print_Members(list, m, "b,Ed", "b2,Ed", "c,Ed", "c2,Ed");
-    }
+// A left connection becomes the right-hand connection of the calculation model.
+void Mirror_Left_Connection(const Cut_Geometry_Rec& g, Members* m, const Step_Print& sp) {
+  if (g.side != 1) return;
+  const Triple b = m->b, b2 = m->b2;
+  m->b = b2;
+  m->b2 = b;
+  if (g.mode == 1 || g.mode == 4) {
+    m->b.V = -m->b.V;
+    m->b2.V = -m->b2.V;
   }
-  out->M_b_0 = m.b.M;
-  out->M_b2_0 = m.b2.M;
-
-  // Node values to the faces.
-  if (g.mode == 1) {
-    const double ca = std::cos(g.alpha);
-    m.b.M -= g.e1 * m.b.V / ca;
-    m.b2.M -= g.e5 * m.b2.V / ca;
-    m.c.M -= g.e2 * m.c.V;
-    m.c2.M += (g.e2p - g.e6) * m.c2.V;
-    if (steps) {
-      Print_List_Text(list, "%sTransformation Knotengrößen -> Anschlussgrößen\n"_cp, Line_Prefix);
-      Print_Members(list, m, "b,Ed", "b2,Ed", "c,Ed", "c2,Ed");
-    }
+  m->c.M = -m->c.M;
+  m->c.V = -m->c.V;
+  m->c2.M = -m->c2.M;
+  m->c2.V = -m->c2.V;
+  if (sp.on && g.mode != 2) {
+    Print_List_Text(sp.list, "%sTransformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n"_cp, Line_Prefix);
+    Print_Step_Members(sp, g, *m);
   }
+}
 
-  // Faces to the design forces perpendicular to and in the connection plane.
-  Triple d, d2;
+// Statics sign rule to the EN 1993-1-8 rule.
+void Statics_To_EC3_Signs(const Cut_Geometry_Rec& g, Members* m, const Step_Print& sp) {
+  if (!(g.mode == 1 || g.mode == 4)) return;
+  m->b.N = -m->b.N;
+  m->b.M = -m->b.M;
+  m->b2.N = -m->b2.N;
+  m->b2.M = -m->b2.M;
+  m->b2.V = -m->b2.V;
+  m->c.N = -m->c.N;
+  m->c.M = -m->c.M;
+  m->c.V = -m->c.V;
+  m->c2.N = -m->c2.N;
+  m->c2.M = -m->c2.M;
+  if (sp.on) {
+    Print_List_Text(sp.list, "%sTransformation Statik-KoS -> EC3-KoS\n"_cp, Line_Prefix);
+    Print_Step_Members(sp, g, *m);
+  }
+}
+
+// Node values to the faces.
+void Nodes_To_Faces(const Cut_Geometry_Rec& g, Members* m, const Step_Print& sp) {
+  if (g.mode != 1) return;
+  const double ca = std::cos(g.alpha);
+  m->b.M -= g.e1 * m->b.V / ca;
+  m->b2.M -= g.e5 * m->b2.V / ca;
+  m->c.M -= g.e2 * m->c.V;
+  m->c2.M += (g.e2p - g.e6) * m->c2.V;
+  if (sp.on) {
+    Print_List_Text(sp.list, "%sTransformation Knotengrößen -> Anschlussgrößen\n"_cp, Line_Prefix);
+    Print_Members(sp.list, *m, "b,Ed", "b2,Ed", "c,Ed", "c2,Ed");
+  }
+}
+
+// The design forces: d and d2 perpendicular to and in the connection planes, c and c2 at the
+// column's faces, v at the haunch's cut.
+struct Design_Forces {
+  Triple d, d2, c, c2, v;
+};
+
+// Faces to the design forces perpendicular to and in the connection plane, and the forces at
+// the haunch's cut.
+Design_Forces Design_Forces_Of(const Cut_Geometry_Rec& g, const Members& m, const Step_Print& sp) {
+  Design_Forces f;
   if (g.mode == 2) {
-    d = m.b;
-    d2 = m.b2;
+    f.d = m.b;
+    f.d2 = m.b2;
   } else {
-    Rotate(m.b, g.alpha, &d);
-    Rotate(m.b2, g.alpha2, &d2);
+    Rotate(m.b, g.alpha, &f.d);
+    Rotate(m.b2, g.alpha2, &f.d2);
   }
-  Triple c = m.c, c2 = m.c2;
-  if (steps && (Mode_0_1_4(g.mode) || g.side == 1)) {
+  f.c = m.c;
+  f.c2 = m.c2;
+  if (sp.on && (Mode_0_1_4(g.mode) || g.side == 1)) {
     if (g.mode == 2)
-      Print_List_Text(list, "%sTransformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n"_cp, Line_Prefix);
+      Print_List_Text(sp.list, "%sTransformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n"_cp, Line_Prefix);
     else
-      Print_List_Text(list, "%sTransformation Anschlussgrößen -> Bemessungsgrößen\n"_cp, Line_Prefix);
-    const Members design = {d, d2, c, c2};
-    Print_Members(list, design, "d", "d2", "c", "c2");
+      Print_List_Text(sp.list, "%sTransformation Anschlussgrößen -> Bemessungsgrößen\n"_cp, Line_Prefix);
+    const Members design = {f.d, f.d2, f.c, f.c2};
+    Print_Members(sp.list, design, "d", "d2", "c", "c2");
   }
-
-  Triple v;
   if (g.haunch_cut) {
+    const Triple& d = f.d;
     const double sb = std::sin(g.alpha_b), cb = std::cos(g.alpha_b);
-    v.N = sb * d.V + cb * d.N;
-    v.V = cb * d.V - sb * d.N;
-    v.M = d.M + (d.N * std::tan(g.alpha) - d.V) * g.e4;
-    if (steps) {
-      Print_List_Text(list,
+    f.v.N = sb * d.V + cb * d.N;
+    f.v.V = cb * d.V - sb * d.N;
+    f.v.M = d.M + (d.N * std::tan(g.alpha) - d.V) * g.e4;
+    if (sp.on) {
+      Print_List_Text(sp.list,
                       g.splice_in_beam ? "%sSchnittgrößen am Stirnblechstoß (Träger)\n"_cp
                                        : "%sSchnittgrößen am Anschnitt Voute-Träger\n"_cp,
                       Line_Prefix);
-      Print_Triple(list, "v,d", v.N, v.M, v.V);
+      Print_Triple(sp.list, "v,d", f.v.N, f.v.M, f.v.V);
     }
   }
-  if (steps) Set_List_Left_Indent(indent);
+  return f;
+}
 
-  // Column forces from the equilibrium of the joint.
-  bool lower_computed = false;
-  bool n_c2_computed = false, v_c2_computed = false, m_c2_computed = false;
+// Which column forces the joint's equilibrium gave in place of the input.
+struct Computed_Column {
+  bool lower = false;
+  bool n_c2 = false, v_c2 = false, m_c2 = false;
+};
+
+// Column forces from the equilibrium of the joint: the lower column of a frame corner (and of
+// a T-joint in equilibrium), the upper column of a one-sided joint in equilibrium.
+Computed_Column Column_From_Equilibrium(const Cut_Geometry_Rec& g, Design_Forces* f) {
+  Computed_Column k;
+  const Triple &d = f->d, &d2 = f->d2;
+  Triple &c = f->c, &c2 = f->c2;
   const bool corner_rule = g.kind == 2 || (g.kind == 3 && g.sub_kind == 1 && g.equilibrium);
   if (corner_rule) {
-    lower_computed = true;
+    k.lower = true;
     if (g.sub_kind == 1) {
       c.N = d.V + d2.V;
       c.V = d.N - d2.N;
@@ -351,39 +369,44 @@ void Calc_Cut_Forces_Of(const Cut_Geometry_Rec* geometry, const Load_Case_Rec* l
     if (g.variant_frame) c2.V = 0.0;
     if (std::fabs(c2.N) < 0.001) {
       c2.N = c.N - d.V - d2.V;
-      n_c2_computed = true;
+      k.n_c2 = true;
     }
     if (std::fabs(c2.V) < 0.001) {
       c2.V = d.N - c.V - d2.N;
-      v_c2_computed = true;
+      k.v_c2 = true;
     }
     if (std::fabs(c2.M) < 0.001) {
       c2.M = c.M + g.e6 * c.V - d.M - g.e1 * d.V - (g.e6 - g.e3) * d.N + d2.M + g.e5 * d2.V + (g.e6 - g.e7) * d2.N;
-      m_c2_computed = true;
+      k.m_c2 = true;
     }
   }
+  return k;
+}
 
-  out->N_d = d.N;
-  out->M_d = d.M;
-  out->V_d = d.V;
-  out->N_d2 = d2.N;
-  out->M_d2 = d2.M;
-  out->V_d2 = d2.V;
-  out->N_c = c.N;
-  out->M_c = c.M;
-  out->V_c = c.V;
-  out->N_c2 = c2.N;
-  out->M_c2 = c2.M;
-  out->V_c2 = c2.V;
+void Store_Cut_Forces(const Cut_Geometry_Rec& g, const Design_Forces& f, Cut_Forces_Rec* out) {
+  out->N_d = f.d.N;
+  out->M_d = f.d.M;
+  out->V_d = f.d.V;
+  out->N_d2 = f.d2.N;
+  out->M_d2 = f.d2.M;
+  out->V_d2 = f.d2.V;
+  out->N_c = f.c.N;
+  out->M_c = f.c.M;
+  out->V_c = f.c.V;
+  out->N_c2 = f.c2.N;
+  out->M_c2 = f.c2.M;
+  out->V_c2 = f.c2.V;
   if (g.haunch_cut) {
-    out->N_v_d = v.N;
-    out->M_v_d = v.M;
-    out->V_v_d = v.V;
+    out->N_v_d = f.v.N;
+    out->M_v_d = f.v.M;
+    out->V_v_d = f.v.V;
   }
-  if (list == nullptr) return;
+}
 
-  // The result tables.
-  const Triple groups[5] = {d, v, d2, c, c2};
+// The result tables: each cut with a force not zero; a computed lower column in its own block.
+void Print_Design_Force_Tables(FILE* list, const Cut_Geometry_Rec& g, const Design_Forces& f,
+                               const Computed_Column& k, int level, double indent) {
+  const Triple groups[5] = {f.d, f.v, f.d2, f.c, f.c2};
   bool any = false;
   for (const Triple& t : groups) any = any || Large(t.N) || Large(t.M) || Large(t.V);
   if (any && !g.splice_plates) {
@@ -394,45 +417,82 @@ void Calc_Cut_Forces_Of(const Cut_Geometry_Rec* geometry, const Load_Case_Rec* l
       if (level >= 1) Print_List_Text(list, "%s%s\n", Line_Prefix, title);
       Print_Triple(list, subscript, t.N, t.M, t.V);
     };
-    table(d, g.two_sided ? "Anschnitt Träger (rechts)"_cp : "Anschnitt Träger"_cp, "d");
-    table(v, g.splice_in_beam ? "Stirnblechstoß (Träger)"_cp : "Anschnitt Voute-Träger"_cp, "v,d");
-    table(d2, g.two_sided ? "Anschnitt Träger (links)"_cp : "Anschnitt Träger"_cp, "d2");
+    table(f.d, g.two_sided ? "Anschnitt Träger (rechts)"_cp : "Anschnitt Träger"_cp, "d");
+    table(f.v, g.splice_in_beam ? "Stirnblechstoß (Träger)"_cp : "Anschnitt Voute-Träger"_cp, "v,d");
+    table(f.d2, g.two_sided ? "Anschnitt Träger (links)"_cp : "Anschnitt Träger"_cp, "d2");
     // A computed lower column has its own block below.
-    if (!lower_computed) table(c, "Anschnitt Stütze (unten)"_cp, "c");
-    table(c2, "Anschnitt Stütze (oben)"_cp, "c2");
+    if (!k.lower) table(f.c, "Anschnitt Stütze (unten)"_cp, "c");
+    table(f.c2, "Anschnitt Stütze (oben)"_cp, "c2");
     if (level > 1) Set_List_Left_Indent(indent);
   }
-  if (lower_computed && (Large(c.N) || Large(c.M) || Large(c.V))) {
+  const Triple& c = f.c;
+  if (k.lower && (Large(c.N) || Large(c.M) || Large(c.V))) {
     if (level > 1) Add_List_Paragraph_Space(0.3);
     if (level >= 1) Print_List_Text(list, "%sAnschnitt Stütze (unten, berechnet)\n"_cp, Line_Prefix);
     Print_Triple(list, "c", c.N, c.M, c.V);
   }
-  const bool n_shown = n_c2_computed && Large(c2.N), v_shown = v_c2_computed && Large(c2.V),
-             m_shown = m_c2_computed && Large(c2.M);
-  if (level >= 1 && (n_shown || v_shown || m_shown)) {
-    if (level > 1) Set_List_Left_Indent(indent + 0.3);
-    Print_List_Text(list, "%sBerechnung der Schnittgrößen am Anschnitt Stütze (oben)\n"_cp, Line_Prefix);
-    if (n_shown) {
-      Print_List_Text(list, "%sN╬\\c2╬r ╬t= N╬\\c╬r - V╬\\d╬r"_cp, Line_Prefix);
-      if (std::fabs(d2.V) > 0.1) Print_List_Text(list, " - V╬\\d2╬r"_cp);
-      Print_List_Text(list, " = %.2lf kN\n", c2.N * 0.001);
-    }
-    if (v_shown) {
-      Print_List_Text(list, "%sV╬\\c2╬r ╬t= N╬\\d╬r - V╬\\c╬r"_cp, Line_Prefix);
-      if (std::fabs(d2.N) > 0.1) Print_List_Text(list, " - N╬\\d2╬r"_cp);
-      Print_List_Text(list, " = %.2lf kN\n", c2.V * 0.001);
-    }
-    if (m_shown) {
-      Print_List_Text(list,
-                      "%sM╬\\c2╬r ╬t= M╬\\c╬r + V╬\\c╬r%se╬\\6╬r - M╬\\d╬r - V╬\\d╬r%se╬\\1╬r - N╬\\d╬r%s(e╬\\6╬r-e╬\\3╬r)"_cp,
-                      Line_Prefix, Mult_Dot_Markup, Mult_Dot_Markup, Mult_Dot_Markup);
-      if (std::fabs(d2.M) > 0.1 || std::fabs(d2.V) > 0.1 || std::fabs(d2.N) > 0.1)
-        Print_List_Text(list, " + M╬\\d2╬r + V╬\\d2╬r%se╬\\5╬r + N╬\\d2╬r%s(e╬\\6╬r-e╬\\7╬r)"_cp, Mult_Dot_Markup,
-                        Mult_Dot_Markup);
-      Print_List_Text(list, " = %.2lf kNm\n", c2.M * 0.000001);
-    }
-    if (level > 1) Set_List_Left_Indent(indent);
+}
+
+// How the upper column's forces that the equilibrium gave were computed.
+void Print_Upper_Column_Calculation(FILE* list, const Design_Forces& f, const Computed_Column& k, int level,
+                                    double indent) {
+  const Triple &d2 = f.d2, &c2 = f.c2;
+  const bool n_shown = k.n_c2 && Large(c2.N), v_shown = k.v_c2 && Large(c2.V), m_shown = k.m_c2 && Large(c2.M);
+  if (!(level >= 1 && (n_shown || v_shown || m_shown))) return;
+  if (level > 1) Set_List_Left_Indent(indent + 0.3);
+  Print_List_Text(list, "%sBerechnung der Schnittgrößen am Anschnitt Stütze (oben)\n"_cp, Line_Prefix);
+  if (n_shown) {
+    Print_List_Text(list, "%sN╬\\c2╬r ╬t= N╬\\c╬r - V╬\\d╬r"_cp, Line_Prefix);
+    if (std::fabs(d2.V) > 0.1) Print_List_Text(list, " - V╬\\d2╬r"_cp);
+    Print_List_Text(list, " = %.2lf kN\n", c2.N * 0.001);
   }
+  if (v_shown) {
+    Print_List_Text(list, "%sV╬\\c2╬r ╬t= N╬\\d╬r - V╬\\c╬r"_cp, Line_Prefix);
+    if (std::fabs(d2.N) > 0.1) Print_List_Text(list, " - N╬\\d2╬r"_cp);
+    Print_List_Text(list, " = %.2lf kN\n", c2.V * 0.001);
+  }
+  if (m_shown) {
+    Print_List_Text(list,
+                    "%sM╬\\c2╬r ╬t= M╬\\c╬r + V╬\\c╬r%se╬\\6╬r - M╬\\d╬r - V╬\\d╬r%se╬\\1╬r - N╬\\d╬r%s(e╬\\6╬r-e╬\\3╬r)"_cp,
+                    Line_Prefix, Mult_Dot_Markup, Mult_Dot_Markup, Mult_Dot_Markup);
+    if (std::fabs(d2.M) > 0.1 || std::fabs(d2.V) > 0.1 || std::fabs(d2.N) > 0.1)
+      Print_List_Text(list, " + M╬\\d2╬r + V╬\\d2╬r%se╬\\5╬r + N╬\\d2╬r%s(e╬\\6╬r-e╬\\7╬r)"_cp, Mult_Dot_Markup,
+                      Mult_Dot_Markup);
+    Print_List_Text(list, " = %.2lf kNm\n", c2.M * 0.000001);
+  }
+  if (level > 1) Set_List_Left_Indent(indent);
+}
+
+}  // namespace
+
+void Calc_Cut_Forces_Of(const Cut_Geometry_Rec* geometry, const Load_Case_Rec* load_case, Cut_Forces_Rec* out,
+                        FILE* list, int level, int sketches, int intermediate) {
+  if (geometry == nullptr || load_case == nullptr || out == nullptr) return;
+  const Cut_Geometry_Rec& g = *geometry;
+  const Step_Print sp{list, list != nullptr && level >= 2 && intermediate};
+  out->alpha2 = g.alpha2;
+
+  if (list != nullptr && level >= 2) Print_Header(list, g.mode);
+  if (list != nullptr && level >= 1) Print_Angles(list, g, level);
+  if (list != nullptr && sketches && (g.has_column || g.haunch_cut)) Print_Distances(list, g);
+  const double indent = Get_List_Left_Indent();
+  if (sp.on) Set_List_Left_Indent(indent + 0.3);
+
+  Members m = Input_Members(g, *load_case, sp);
+  Shift_To_Inclined_Axis(g, &m, sp);
+  Mirror_Left_Connection(g, &m, sp);
+  Statics_To_EC3_Signs(g, &m, sp);
+  out->M_b_0 = m.b.M;
+  out->M_b2_0 = m.b2.M;
+  Nodes_To_Faces(g, &m, sp);
+  Design_Forces f = Design_Forces_Of(g, m, sp);
+  if (sp.on) Set_List_Left_Indent(indent);
+
+  const Computed_Column computed = Column_From_Equilibrium(g, &f);
+  Store_Cut_Forces(g, f, out);
+  if (list == nullptr) return;
+  Print_Design_Force_Tables(list, g, f, computed, level, indent);
+  Print_Upper_Column_Calculation(list, f, computed, level, indent);
 }
 
 namespace {

@@ -191,28 +191,13 @@ void Merge_Maxima(Joint_Side_Result_Rec* b, double* combination, uint32_t* bits)
   if (combination != nullptr) Merge_Utilisation(combination, b->utilisation);
 }
 
-}  // namespace
-
-uint32_t Check_Joint_Side_Resistance(const Joint_Check_Input_Rec* in, Joint_Side_Result_Rec* b, double* combination,
-                                     FILE* list, int level) {
-  if (in == nullptr || b == nullptr) return 0;
-  uint32_t bits = 0;
-  // 1. Gate.
-  if (!in->component_method || in->component_scope == 2) return 0;
-  if (in->kind == Joint_Kind_Beam_Splice && in->connection_kind == Connection_Welded) return 0;
-  const bool end_plate = in->connection_kind == Connection_End_Plate;
-  // The interaction's utilisation stands where it was formed; after a failed interaction the
-  // side was assembled without it and is checked on those resistances.
-  const double* F = b->connection_forces;
-  const bool unloaded = std::fabs(F[0]) < 0.01 && std::fabs(F[1]) < 0.01 && std::fabs(F[2]) < 0.01;
-  const bool mnv = end_plate && in->mnv_option && (b->u_m > 0.001 || unloaded);
-  const char* label = in->label != nullptr ? in->label : "Träger"_cp;
-
-  // 2. Design values.
+// 2. Design values at the connection: the beam's normal force along its axis, the moment about
+// the compression point and the shear forces of column web, beam and end plate.
+Values Design_Values_Of(const Joint_Check_Input_Rec* in, const Joint_Side_Result_Rec* b) {
   Values v;
   const double alpha = in->alpha / Degrees;
   v.z_bu = in->z_bu;
-  if (end_plate) v.z_bu -= std::tan(alpha) * in->t_p;
+  if (in->connection_kind == Connection_End_Plate) v.z_bu -= std::tan(alpha) * in->t_p;
   const double N_d = b->connection_forces[0], V_d = b->connection_forces[2];
   v.M_d = Zeroed(b->connection_forces[1]);
   v.N_b_Ed = Zeroed(N_d * std::cos(alpha) + V_d * std::sin(alpha));
@@ -222,182 +207,232 @@ uint32_t Check_Joint_Side_Resistance(const Joint_Check_Input_Rec* in, Joint_Side
   v.N_b = in->connection_kind == Connection_Flange_Cleats ? Zeroed(std::fmax(b->flange_force_t, b->flange_force_c)) : 0.0;
   v.V_cw = b->v_wp_rd > 0.01 ? Zeroed(std::fabs(in->V_c_w_Ed)) : 0.0;
   v.V_bw = Zeroed(std::fabs(b->web_shear));
-  if (std::fabs(v.M_p) <= 0.001 && v.N_Ed <= 0.001 && v.V_Ed <= 0.001 && v.N_b <= 0.001 && v.V_cw <= 0.001 &&
-      v.V_bw <= 0.001)
-    return 0;
-  if (list != nullptr) {
-    End_List_Paragraph(list);
-    Print_List_Heading(list, List_Heading_Level, "%s",
-                       level <= 0 ? "Nachweis der Anschlusstragfähigkeit"_cp
-                                  : "Nachweis der Anschlusstragfähigkeit mit der Komponentenmethode"_cp);
-    if (level >= 1) Add_List_Paragraph_Space(0.3);
-    Tab_Stops(13.0, 0.0, 1);
-  }
+  return v;
+}
 
-  bool shear_checks = true;
-  if (mnv) {
-    // 3. The interaction of the resistance assembly has stored U_m.
-    if (list != nullptr) {
-      if (level >= 2) {
-        // Both flanges in compression: no tension resultant, and so no position of it.
-        Print_List_Text(list, "%sresultierende Zugkraft F╬\\t,Rd╬r = %.1lf kN"_cp, Line_Prefix, b->mnv_f_t_rd * 0.001);
-        if (b->mnv_f_t_rd > 0.001) Print_List_Text(list, "  bei  h╬\\t╬r = %.1lf mm"_cp, b->mnv_h_t);
-        Print_List_Text(list, "\n");
-        Print_List_Text(list, "%sresultierende Druckkraft F╬\\c,Rd╬r = %.1lf kN"_cp, Line_Prefix, b->mnv_f_c_rd * 0.001);
-        if (std::fabs(b->mnv_h_c) > 0.1) Print_List_Text(list, "  bei  h╬\\c╬r = %.1lf mm"_cp, b->mnv_h_c);
-        Print_List_Text(list, "\n");
-      }
-      if (level >= 1) {
-        if (v.V_cw > 0.001) {
-          Print_List_Text(list, "%s", Line_Prefix);
-          Print_List_Text(list, "%sSchubkraft: "_cp, Line_Prefix);
-          if (in->geometry != nullptr && in->result != nullptr)
-            Calc_Column_Web_Shear_Force(in->geometry, in->side, in->result, list, 1);
-          else
-            Print_List_Text(list, "V╬\\c,w,Ed╬r = %.2lf kN\n"_cp, v.V_cw * 0.001);
-          if (level >= 2) Print_List_Text(list, "%s╬Sim Stützensteg\n"_cp, Line_Prefix);
-        }
-        if (level >= 2) {
-          Add_List_Paragraph_Space(0.3);
-          Print_List_Text(list, "%s╬HGesamttragfähigkeit╬r (MNV-Interaktion)\n"_cp, Line_Prefix);
-        }
-      } else if (v.V_cw > 0.001) {
-        Print_List_Text(list, "%s", Line_Prefix);
-        Print_List_Text(list, "%sV╬\\c,w,Ed╬r = %.2lf kN\n"_cp, Line_Prefix, v.V_cw * 0.001);
-      }
-      Check_Line(list, "U╬\\MNV╬r"_cp, b->u_m);
+bool Nothing_To_Check(const Values& v) {
+  return std::fabs(v.M_p) <= 0.001 && v.N_Ed <= 0.001 && v.V_Ed <= 0.001 && v.N_b <= 0.001 && v.V_cw <= 0.001 &&
+         v.V_bw <= 0.001;
+}
+
+void Print_Check_Heading(FILE* list, int level) {
+  End_List_Paragraph(list);
+  Print_List_Heading(list, List_Heading_Level, "%s",
+                     level <= 0 ? "Nachweis der Anschlusstragfähigkeit"_cp
+                                : "Nachweis der Anschlusstragfähigkeit mit der Komponentenmethode"_cp);
+  if (level >= 1) Add_List_Paragraph_Space(0.3);
+  Tab_Stops(13.0, 0.0, 1);
+}
+
+// 3. The interaction of the resistance assembly has stored U_m: its resultants, the column web
+// shear and the check line.
+void Print_MNV_Result(const Joint_Check_Input_Rec* in, const Joint_Side_Result_Rec* b, const Values& v, FILE* list,
+                      int level) {
+  if (level >= 2) {
+    // Both flanges in compression: no tension resultant, and so no position of it.
+    Print_List_Text(list, "%sresultierende Zugkraft F╬\\t,Rd╬r = %.1lf kN"_cp, Line_Prefix, b->mnv_f_t_rd * 0.001);
+    if (b->mnv_f_t_rd > 0.001) Print_List_Text(list, "  bei  h╬\\t╬r = %.1lf mm"_cp, b->mnv_h_t);
+    Print_List_Text(list, "\n");
+    Print_List_Text(list, "%sresultierende Druckkraft F╬\\c,Rd╬r = %.1lf kN"_cp, Line_Prefix, b->mnv_f_c_rd * 0.001);
+    if (std::fabs(b->mnv_h_c) > 0.1) Print_List_Text(list, "  bei  h╬\\c╬r = %.1lf mm"_cp, b->mnv_h_c);
+    Print_List_Text(list, "\n");
+  }
+  if (level >= 1) {
+    if (v.V_cw > 0.001) {
+      Print_List_Text(list, "%s", Line_Prefix);
+      Print_List_Text(list, "%sSchubkraft: "_cp, Line_Prefix);
+      if (in->geometry != nullptr && in->result != nullptr)
+        Calc_Column_Web_Shear_Force(in->geometry, in->side, in->result, list, 1);
+      else
+        Print_List_Text(list, "V╬\\c,w,Ed╬r = %.2lf kN\n"_cp, v.V_cw * 0.001);
+      if (level >= 2) Print_List_Text(list, "%s╬Sim Stützensteg\n"_cp, Line_Prefix);
     }
+    if (level >= 2) {
+      Add_List_Paragraph_Space(0.3);
+      Print_List_Text(list, "%s╬HGesamttragfähigkeit╬r (MNV-Interaktion)\n"_cp, Line_Prefix);
+    }
+  } else if (v.V_cw > 0.001) {
+    Print_List_Text(list, "%s", Line_Prefix);
+    Print_List_Text(list, "%sV╬\\c,w,Ed╬r = %.2lf kN\n"_cp, Line_Prefix, v.V_cw * 0.001);
+  }
+  Check_Line(list, "U╬\\MNV╬r"_cp, b->u_m);
+}
+
+// 4.1–4.2 The moment and the 5 % limit of N_pl,Rd; a side loaded in tension or compression
+// only takes the moment when its state allows it.
+void Moment_Design_Value(const Joint_Check_Input_Rec* in, const Joint_Side_Result_Rec* b, Values* v) {
+  v->N_pl = std::fabs(v->N_b_Ed) > 0.001 && in->gamma_M0 > 0.0 ? in->A * in->f_y / in->gamma_M0 : 0.0;
+  v->limit = 0.05 * v->N_pl;
+  if (b->load_state == 2) {
+    v->M_Ed = in->tension_state_flag ? v->M_d : 0.0;
+    v->limit = 0.0;
+  } else if (b->load_state == 1) {
+    v->M_Ed = in->compression_state_flag ? v->M_d : 0.0;
+    v->limit = 0.0;
   } else {
-    // 4.1–4.2 The moment and the 5 % limit of N_pl,Rd.
-    v.N_pl = std::fabs(v.N_b_Ed) > 0.001 && in->gamma_M0 > 0.0 ? in->A * in->f_y / in->gamma_M0 : 0.0;
-    v.limit = 0.05 * v.N_pl;
-    if (b->load_state == 2) {
-      v.M_Ed = in->tension_state_flag ? v.M_d : 0.0;
-      v.limit = 0.0;
-    } else if (b->load_state == 1) {
-      v.M_Ed = in->compression_state_flag ? v.M_d : 0.0;
-      v.limit = 0.0;
-    } else {
-      v.M_Ed = std::fabs(v.N_b_Ed) <= v.limit + 0.001 ? v.M_p : v.M_d;
-    }
-    if (v.M_Ed < 0.001) v.M_Ed = 0.0;
-    // 4.3
-    if (list != nullptr) Print_Design_Values(list, level, in, b, v);
-    // 4.4 The normal force is neglected below 5 % of N_pl,Rd.
-    if (b->m_j_rd >= 0.001 && std::fabs(v.N_b_Ed) < v.limit + 0.001) v.N_Ed = 0.0;
-    const bool missing = (b->m_j_rd < 0.001 && v.M_Ed > 0.001) || (N_d < -0.001 && b->n_j_t_rd < 0.001) ||
-                         (N_d > 0.001 && b->n_j_c_rd < 0.001);
-    if (missing) {
-      b->u_m = -1.0;
-      bits |= Joint_Check_Failed_Bit;
-      if (list != nullptr) {
-        Print_Failure_Line(list, "╬HTragfähigkeit nicht vorhanden"_cp);
-        Add_List_Paragraph_Space(0.3);
-      }
-      Merge_Maxima(b, combination, &bits);
-      return bits;
-    }
-    // 4.5–4.6
-    const double U_M = Ratio(v.M_Ed, b->m_j_rd);
-    const double U_Nt = N_d < -0.001 ? Ratio(v.N_Ed, b->n_j_t_rd) : 0.0;
-    const double U_Nc = N_d > 0.001 ? Ratio(v.N_Ed, b->n_j_c_rd) : 0.0;
-    const char* heading = nullptr;
-    auto Sum_Line = [&](const char* formula, double a, double m) {
-      if (list == nullptr) return;
-      Print_List_Text(list, "%s%s = %.3lf + %.3lf = %.3lf  %s  1  %s\n", Line_Prefix, formula, a, m, b->u_m,
-                      Get_Utilisation_Relation(b->u_m), Get_Utilisation_Mark(b->u_m));
-    };
-    auto Heading = [&] {
-      if (list != nullptr && level >= 2) Print_List_Text(list, "%s%s\n", Line_Prefix, heading);
-    };
-    if (U_M > 0.001 && U_Nt > 0.001) {
-      b->u_m = Tolerated_Utilisation(U_Nt + U_M);
-      heading = "╬HBiege-/Zugtragfähigkeit"_cp;
-      Heading();
-      Sum_Line("N╬\\Ed╬r/N╬\\j,t,Rd╬r + M╬\\Ed╬r/M╬\\j,Rd╬r"_cp, U_Nt, U_M);
-    } else if (U_M > 0.001 && U_Nc > 0.001) {
-      b->u_m = Tolerated_Utilisation(U_Nc + U_M);
-      heading = "╬HBiege-/Drucktragfähigkeit"_cp;
-      Heading();
-      Sum_Line("N╬\\Ed╬r/N╬\\j,c,Rd╬r + M╬\\Ed╬r/M╬\\j,Rd╬r"_cp, U_Nc, U_M);
-    } else if (U_M > 0.001) {
-      b->u_m = U_M;
-      heading = "╬HBiegetragfähigkeit"_cp;
-      Heading();
-      if (list != nullptr) Check_Line(list, "M╬\\Ed╬r/M╬\\j,Rd╬r"_cp, U_M);
-    } else if (U_Nc > 0.001) {
-      b->u_m = U_Nc;
-      heading = "╬HDrucktragfähigkeit"_cp;
-      Heading();
-      if (list != nullptr) Check_Line(list, "N╬\\Ed╬r/N╬\\j,c,Rd╬r"_cp, U_Nc);
-    } else if (U_Nt > 0.001) {
-      b->u_m = U_Nt;
-      heading = "╬HZugtragfähigkeit"_cp;
-      Heading();
-      if (list != nullptr) Check_Line(list, "N╬\\Ed╬r/N╬\\j,t,Rd╬r"_cp, U_Nt);
-    }
-    // 4.7 Shear and bearing of the bolts.
-    const bool reduce = end_plate && !in->simplified_shear && b->u_m < 0.901;
-    if (v.V_Ed > 0.001 && b->shear_resistance <= 0.001 && in->component_scope == 0 &&
-        in->connection_kind != Connection_Welded) {
-      // A bolted side under shear without any bolt shear resistance is not verified.
-      b->u_v = -1.0;
-      bits |= Joint_Check_Failed_Bit;
-      if (list != nullptr) Print_Failure_Line(list, "╬HAbscher-/Lochleibungstragfähigkeit nicht vorhanden"_cp);
-    } else {
-      const double u_v = Ratio(v.V_Ed, b->shear_resistance);
-      if (u_v > 0.001) b->u_v = u_v;
-      bool printed = false;
-      const bool reduced = reduce && u_v > 0.001;
-      if (list != nullptr && (level >= 2 || (u_v > 0.001 && !reduced))) {
-        if (level >= 2) {
-          Print_List_Text(list, "%s", Line_Prefix);
-          if (in->connection_kind == Connection_Flange_Cleats)
-            Print_List_Text(list, "╬HAbscher-/Lochleibungstragfähigkeit am Stützenflansch\n"_cp);
-          else
-            Print_List_Text(list, "╬HAbscher-/Lochleibungstragfähigkeit bei 100%%-iger Ausnutzung der Biegetragfähigkeit\n"_cp);
-        }
-        if (u_v > 0.001) Check_Line(list, "V╬\\Ed╬r/V╬\\j,Rd╬r"_cp, u_v);
-      }
-      // 4.8 The shear resistance of the shear rows reduced for tension.
-      if (reduced) {
-        const double u = Reduce_Bolt_Shear(in, b, v.V_Ed, list, level, &printed);
-        b->u_v = u;
-        if (list != nullptr && !printed && level <= 1) Check_Line(list, "V╬\\Ed╬r/V╬\\j,Rd╬r"_cp, u);
-      }
-    }
+    v->M_Ed = std::fabs(v->N_b_Ed) <= v->limit + 0.001 ? v->M_p : v->M_d;
   }
-  // 4.9 The remaining shear checks.
-  if (shear_checks) {
-    struct Shear {
-      double* u;
-      double E, R;
-      const char* heading;
-      const char* formula;
-      bool labelled;
-    } checks[] = {
-        {&b->u_v2, v.N_b, b->v_j_b_rd, "╬HAbscher-/Lochleibungstragfähigkeit am %sflansch\n"_cp, "N╬\\b,Ed╬r/V╬\\j,b,Rd╬r"_cp, true},
-        {&b->u_wp, v.V_cw, b->v_wp_rd, "╬HSchubtragfähigkeit des Stützenstegs\n"_cp, "V╬\\c,w,Ed╬r/V╬\\wp,Rd╬r"_cp, false},
-        {&b->u_pl, v.V_Ed, b->v_pl_rd, "╬HSchubtragfähigkeit des %sstegs\n"_cp, "V╬\\Ed╬r/V╬\\pl,Rd╬r"_cp, true},
-        {&b->u_ep, v.V_bw, b->v_ep_rd, "╬HSchubtragfähigkeit des Stirnblechs\n"_cp, "V╬\\b,w,Ed╬r/V╬\\ep,Rd╬r"_cp, false},
-        {&b->u_cf, v.V_bw, b->v_cf_rd, "╬HSchubtragfähigkeit des Stützenflanschs\n"_cp, "V╬\\b,w,Ed╬r/V╬\\cf,Rd╬r"_cp, false},
-    };
-    for (const Shear& c : checks) {
-      const double u = Ratio(c.E, c.R);
-      if (u <= 0.001) continue;
-      *c.u = u;
-      if (list == nullptr) continue;
-      if (level >= 2) {
-        Print_List_Text(list, "%s", Line_Prefix);
-        if (c.labelled)
-          Print_List_Text(list, c.heading, label);
-        else
-          Print_List_Text(list, "%s", c.heading);
-      }
-      Check_Line(list, c.formula, u);
-    }
-    if (list != nullptr) Add_List_Paragraph_Space(0.3);
+  if (v->M_Ed < 0.001) v->M_Ed = 0.0;
+}
+
+// 4.5–4.6 Bending and axial force: the sum of their utilisations when both act, else the one
+// that acts.
+void Check_Bending_And_Axial(Joint_Side_Result_Rec* b, const Values& v, double N_d, FILE* list, int level) {
+  const double U_M = Ratio(v.M_Ed, b->m_j_rd);
+  const double U_Nt = N_d < -0.001 ? Ratio(v.N_Ed, b->n_j_t_rd) : 0.0;
+  const double U_Nc = N_d > 0.001 ? Ratio(v.N_Ed, b->n_j_c_rd) : 0.0;
+  auto Sum_Line = [&](const char* formula, double a, double m) {
+    if (list == nullptr) return;
+    Print_List_Text(list, "%s%s = %.3lf + %.3lf = %.3lf  %s  1  %s\n", Line_Prefix, formula, a, m, b->u_m,
+                    Get_Utilisation_Relation(b->u_m), Get_Utilisation_Mark(b->u_m));
+  };
+  auto Heading = [&](const char* heading) {
+    if (list != nullptr && level >= 2) Print_List_Text(list, "%s%s\n", Line_Prefix, heading);
+  };
+  if (U_M > 0.001 && U_Nt > 0.001) {
+    b->u_m = Tolerated_Utilisation(U_Nt + U_M);
+    Heading("╬HBiege-/Zugtragfähigkeit"_cp);
+    Sum_Line("N╬\\Ed╬r/N╬\\j,t,Rd╬r + M╬\\Ed╬r/M╬\\j,Rd╬r"_cp, U_Nt, U_M);
+  } else if (U_M > 0.001 && U_Nc > 0.001) {
+    b->u_m = Tolerated_Utilisation(U_Nc + U_M);
+    Heading("╬HBiege-/Drucktragfähigkeit"_cp);
+    Sum_Line("N╬\\Ed╬r/N╬\\j,c,Rd╬r + M╬\\Ed╬r/M╬\\j,Rd╬r"_cp, U_Nc, U_M);
+  } else if (U_M > 0.001) {
+    b->u_m = U_M;
+    Heading("╬HBiegetragfähigkeit"_cp);
+    if (list != nullptr) Check_Line(list, "M╬\\Ed╬r/M╬\\j,Rd╬r"_cp, U_M);
+  } else if (U_Nc > 0.001) {
+    b->u_m = U_Nc;
+    Heading("╬HDrucktragfähigkeit"_cp);
+    if (list != nullptr) Check_Line(list, "N╬\\Ed╬r/N╬\\j,c,Rd╬r"_cp, U_Nc);
+  } else if (U_Nt > 0.001) {
+    b->u_m = U_Nt;
+    Heading("╬HZugtragfähigkeit"_cp);
+    if (list != nullptr) Check_Line(list, "N╬\\Ed╬r/N╬\\j,t,Rd╬r"_cp, U_Nt);
   }
+}
+
+// 4.7–4.8 Shear and bearing of the bolts, at an end plate with the shear rows' resistance
+// reduced for tension while bending leaves room for it.
+void Check_Bolt_Shear(const Joint_Check_Input_Rec* in, Joint_Side_Result_Rec* b, const Values& v, FILE* list, int level,
+                      uint32_t* bits) {
+  const bool reduce = in->connection_kind == Connection_End_Plate && !in->simplified_shear && b->u_m < 0.901;
+  if (v.V_Ed > 0.001 && b->shear_resistance <= 0.001 && in->component_scope == 0 &&
+      in->connection_kind != Connection_Welded) {
+    // A bolted side under shear without any bolt shear resistance is not verified.
+    b->u_v = -1.0;
+    *bits |= Joint_Check_Failed_Bit;
+    if (list != nullptr) Print_Failure_Line(list, "╬HAbscher-/Lochleibungstragfähigkeit nicht vorhanden"_cp);
+    return;
+  }
+  const double u_v = Ratio(v.V_Ed, b->shear_resistance);
+  if (u_v > 0.001) b->u_v = u_v;
+  bool printed = false;
+  const bool reduced = reduce && u_v > 0.001;
+  if (list != nullptr && (level >= 2 || (u_v > 0.001 && !reduced))) {
+    if (level >= 2) {
+      Print_List_Text(list, "%s", Line_Prefix);
+      if (in->connection_kind == Connection_Flange_Cleats)
+        Print_List_Text(list, "╬HAbscher-/Lochleibungstragfähigkeit am Stützenflansch\n"_cp);
+      else
+        Print_List_Text(list, "╬HAbscher-/Lochleibungstragfähigkeit bei 100%%-iger Ausnutzung der Biegetragfähigkeit\n"_cp);
+    }
+    if (u_v > 0.001) Check_Line(list, "V╬\\Ed╬r/V╬\\j,Rd╬r"_cp, u_v);
+  }
+  // 4.8 The shear resistance of the shear rows reduced for tension.
+  if (reduced) {
+    const double u = Reduce_Bolt_Shear(in, b, v.V_Ed, list, level, &printed);
+    b->u_v = u;
+    if (list != nullptr && !printed && level <= 1) Check_Line(list, "V╬\\Ed╬r/V╬\\j,Rd╬r"_cp, u);
+  }
+}
+
+// 4.1–4.8 Without the interaction: the design values' printout, bending and axial force, then
+// the bolts' shear. false when a resistance the forces need is missing (a failure).
+bool Check_Without_Interaction(const Joint_Check_Input_Rec* in, Joint_Side_Result_Rec* b, Values* v, FILE* list,
+                               int level, uint32_t* bits) {
+  const double N_d = b->connection_forces[0];
+  Moment_Design_Value(in, b, v);
+  // 4.3
+  if (list != nullptr) Print_Design_Values(list, level, in, b, *v);
+  // 4.4 The normal force is neglected below 5 % of N_pl,Rd.
+  if (b->m_j_rd >= 0.001 && std::fabs(v->N_b_Ed) < v->limit + 0.001) v->N_Ed = 0.0;
+  const bool missing = (b->m_j_rd < 0.001 && v->M_Ed > 0.001) || (N_d < -0.001 && b->n_j_t_rd < 0.001) ||
+                       (N_d > 0.001 && b->n_j_c_rd < 0.001);
+  if (missing) {
+    b->u_m = -1.0;
+    *bits |= Joint_Check_Failed_Bit;
+    if (list != nullptr) {
+      Print_Failure_Line(list, "╬HTragfähigkeit nicht vorhanden"_cp);
+      Add_List_Paragraph_Space(0.3);
+    }
+    return false;
+  }
+  Check_Bending_And_Axial(b, *v, N_d, list, level);
+  Check_Bolt_Shear(in, b, *v, list, level, bits);
+  return true;
+}
+
+// 4.9 The remaining shear checks: column flange at the cleats, column web panel, beam web, end
+// plate and column flange.
+void Remaining_Shear_Checks(const Joint_Check_Input_Rec* in, Joint_Side_Result_Rec* b, const Values& v, FILE* list,
+                            int level) {
+  const char* label = in->label != nullptr ? in->label : "Träger"_cp;
+  struct Shear {
+    double* u;
+    double E, R;
+    const char* heading;
+    const char* formula;
+    bool labelled;
+  } checks[] = {
+      {&b->u_v2, v.N_b, b->v_j_b_rd, "╬HAbscher-/Lochleibungstragfähigkeit am %sflansch\n"_cp, "N╬\\b,Ed╬r/V╬\\j,b,Rd╬r"_cp, true},
+      {&b->u_wp, v.V_cw, b->v_wp_rd, "╬HSchubtragfähigkeit des Stützenstegs\n"_cp, "V╬\\c,w,Ed╬r/V╬\\wp,Rd╬r"_cp, false},
+      {&b->u_pl, v.V_Ed, b->v_pl_rd, "╬HSchubtragfähigkeit des %sstegs\n"_cp, "V╬\\Ed╬r/V╬\\pl,Rd╬r"_cp, true},
+      {&b->u_ep, v.V_bw, b->v_ep_rd, "╬HSchubtragfähigkeit des Stirnblechs\n"_cp, "V╬\\b,w,Ed╬r/V╬\\ep,Rd╬r"_cp, false},
+      {&b->u_cf, v.V_bw, b->v_cf_rd, "╬HSchubtragfähigkeit des Stützenflanschs\n"_cp, "V╬\\b,w,Ed╬r/V╬\\cf,Rd╬r"_cp, false},
+  };
+  for (const Shear& c : checks) {
+    const double u = Ratio(c.E, c.R);
+    if (u <= 0.001) continue;
+    *c.u = u;
+    if (list == nullptr) continue;
+    if (level >= 2) {
+      Print_List_Text(list, "%s", Line_Prefix);
+      if (c.labelled)
+        Print_List_Text(list, c.heading, label);
+      else
+        Print_List_Text(list, "%s", c.heading);
+    }
+    Check_Line(list, c.formula, u);
+  }
+  if (list != nullptr) Add_List_Paragraph_Space(0.3);
+}
+
+}  // namespace
+
+uint32_t Check_Joint_Side_Resistance(const Joint_Check_Input_Rec* in, Joint_Side_Result_Rec* b, double* combination,
+                                     FILE* list, int level) {
+  if (in == nullptr || b == nullptr) return 0;
+  uint32_t bits = 0;
+  // 1. Gate.
+  if (!in->component_method || in->component_scope == 2) return 0;
+  if (in->kind == Joint_Kind_Beam_Splice && in->connection_kind == Connection_Welded) return 0;
+  // The interaction's utilisation stands where it was formed; after a failed interaction the
+  // side was assembled without it and is checked on those resistances.
+  const double* F = b->connection_forces;
+  const bool unloaded = std::fabs(F[0]) < 0.01 && std::fabs(F[1]) < 0.01 && std::fabs(F[2]) < 0.01;
+  const bool mnv = in->connection_kind == Connection_End_Plate && in->mnv_option && (b->u_m > 0.001 || unloaded);
+
+  Values v = Design_Values_Of(in, b);
+  if (Nothing_To_Check(v)) return 0;
+  if (list != nullptr) Print_Check_Heading(list, level);
+  if (mnv) {
+    if (list != nullptr) Print_MNV_Result(in, b, v, list, level);
+  } else if (!Check_Without_Interaction(in, b, &v, list, level, &bits)) {
+    Merge_Maxima(b, combination, &bits);
+    return bits;
+  }
+  Remaining_Shear_Checks(in, b, v, list, level);
   // 5. Maxima.
   Merge_Maxima(b, combination, &bits);
   return bits;
