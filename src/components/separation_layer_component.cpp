@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "components/component_printing.h"
 #include "components/component_support.h"
@@ -256,14 +257,15 @@ void Print_Effective_Length(const Gk15_Rec* rec, const Layer& L, const Layer_For
     Print_List_Text(list, "%sSchraubenzugkraft %sF%sr,i%s = %.1lf kN,  %s(F%sr,i%s%sz%sr,i%s) = %.1lf kNm\n", Line_Prefix,
                     Sym::Sum, Sub, Reset, t.sum_F * 0.001, Sym::Sum, Sub, Reset, Mult_Dot_Markup, Sub, Reset, t.sum_Fz * 1e-6);
   }
+  // The two preload terms are formatted apart: the formatter's text is overwritten by its next call.
+  const std::string preload_moment =
+      std::fabs(t.sum_Fpz) > Eps ? Format_Static_Text("+%d%sF%sp,C%s%s%sz%sr,i%s", rec->n_sr, Mult_Dot_Markup, Sub, Reset,
+                                                      Mult_Dot_Markup, Sym::Sum, Sub, Reset)
+                                 : "";
+  const std::string preload_force = rec->F_p_C > Eps ? Format_Static_Text("+%sF%sp,C%s", Sym::Sum, Sub, Reset) : "";
   Print_List_Text(list, "%seffektive Trennschichtlänge h%sm%s = %s2%s(z + (M+%s(F%sr,i%s%sz%sr,i%s)%s)/(N+%sF%sr,i%s%s)) = %.1lf mm,  z = %.1lf mm\n"_cp,
                   Line_Prefix, Sub, Reset, f.bottom ? "-" : "", Mult_Dot_Markup, Sym::Sum, Sub, Reset, Mult_Dot_Markup, Sub,
-                  Reset, std::fabs(t.sum_Fpz) > Eps ? Format_Static_Text("+%d%sF%sp,C%s%s%sz%sr,i%s", rec->n_sr,
-                                                                         Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup,
-                                                                         Sym::Sum, Sub, Reset)
-                                                    : "",
-                  Sym::Sum, Sub, Reset, rec->F_p_C > Eps ? Format_Static_Text("+%sF%sp,C%s", Sym::Sum, Sub, Reset) : "",
-                  h_m_formula, c.z);
+                  Reset, preload_moment.c_str(), Sym::Sum, Sub, Reset, preload_force.c_str(), h_m_formula, c.z);
   if (limited)
     Print_List_Text(list, "%sh%sm%s > h%s0%s %s h%sm%s = h%s0%s = %.1lf mm\n", Line_Prefix, Sub, Reset, Sub, Reset, Sym::Arrow,
                     Sub, Reset, Sub, Reset, c.h0);

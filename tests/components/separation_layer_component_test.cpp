@@ -231,3 +231,20 @@ TEST(Separation_Layer, Allowable_Stress_By_Approval_And_Thickness) {
 }
 
 }  // namespace
+
+// A moment that lifts one row, with preloaded bolts: the formula of h_m names both preload
+// terms, the moment's n·F_p,C·Σz_r,i in the numerator and ΣF_p,C in the denominator (the
+// second once printed the first's text again).
+TEST(Separation_Layer, The_Effective_Length_Names_Both_Preload_Terms) {
+  Gk15_Rec r = Layer(20e3, 20e6, 50e3);
+  r.z_r[1] = 80.0;  // rows not symmetric about the axis: Σz_r,i ≠ 0
+  List_Capture list;
+  Analyse_Separation_Layer(&r, list, 2);
+  const std::string text = list.Text();
+  const std::size_t formula = text.find("effektive Trennschichtl\x84nge h");
+  ASSERT_NE(formula, std::string::npos) << text;
+  const std::string line = text.substr(formula, text.find('\n', formula) - formula);
+  EXPECT_TRUE(Has(line, "(M+")) << line;
+  EXPECT_TRUE(Has(line, "+2\xCE/.\xCErF\xCE\\p,C\xCEr\xCE/.\xCEr")) << line;
+  EXPECT_TRUE(Has(line, "F\xCE\\p,C\xCEr)) = ")) << line;
+}
