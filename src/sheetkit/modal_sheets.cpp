@@ -17,6 +17,7 @@
 #include "platform/window_screen.h"
 #include "sheetkit/input_tables.h"
 #include "sheetkit/sheet_fields.h"
+#include "sheetkit/sheet_frames.h"
 #include "sheetkit/sheet_hover.h"
 #include "sheetkit/view_areas.h"
 #include "sheetkit/view_events.h"
@@ -63,26 +64,9 @@ bool Page_Has_Area(const Sheet_Level_Rec& L, int i) {
          L.tables[static_cast<std::size_t>(i)] >= 0;
 }
 
-// Everything one open sheet needs while it runs.
-struct Sheet_Run {
-  Input_Sheet_Layout_Rec* layout = nullptr;
-  Input_Field_Slot_Rec* pages = nullptr;
-  int count = 0;
-  bool paged = false;     // Show_Paged_Sheet
-  bool register_sheet = false;
-  int type = 0;
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  int left = 0, right = 0, top = 0, bottom = 0;  // layout margins
-  int top_margin = 33, bottom_margin = 27;
-  int h = 0, m = 0;
-  int content_width = 0;
-  int dx = 0, dy = 0;
-  int default_button = -1;
-  int help_x = 0;
-  int tab_width = 0;
-  int band_bottom = 0;
-  int* centre = Sheet_Centre;
-};
+using modal_sheet_internal::Frame_Layout_Sheet;
+using modal_sheet_internal::Frame_Register_Sheet;
+using modal_sheet_internal::Sheet_Run;
 
 int Present_Count(const Sheet_Run& r) {
   int n = 0;
@@ -252,80 +236,8 @@ void Commit_Level_Shadows(int shadow_level) {
   Commit_Int_Shadows_Of_Level(shadow_level, Sheet_Drop_Int_Shadows);
 }
 
-int Run_Sheet(Sheet_Run& r) {
-  if (r.count <= 0 || r.pages == nullptr) return 0;
-  if (static_cast<int>(Levels.size()) >= Sheet_Level_Capacity) {
-    Transcript_Line("window", "too many open sheets: sheet refused", Transcript_Encoding::Utf8);
-    return 0;
-  }
-  Draw_Sheet_Hover_Items();
-  Init_Centres();
-  const int buffering = pxBuff(-1);
-  Input_Sheet_Layout_Rec& l = *r.layout;
-  const bool several = r.count > 1;
-  const char* title = l.title;
-  if (r.register_sheet) {
-    r.m = several ? 10 : 7;
-    r.top_margin = several ? 40 : 35;
-    r.bottom_margin = several ? 35 : 30;
-    r.h = several ? 30 : 0;
-    const int cw = std::min(l.content_width, NPIXEL_X - 2 * r.m - 30);
-    const int ch = std::min(l.content_height, NPIXEL_Y - r.top_margin - r.bottom_margin - r.h - 45);
-    r.content_width = cw;
-    const int W = cw + 4 * r.m, H = ch + r.h + 2 * r.m + r.top_margin + r.bottom_margin;
-    r.x0 = r.centre[0] - W / 2;
-    r.y0 = r.centre[1] - H / 2;
-    r.x1 = r.x0 + W - 1;
-    r.y1 = r.y0 + H - 1;
-    Check_Prop_Sheet_Frames(&r.x0, &r.y0, &r.x1, &r.y1);
-    r.centre[0] = (r.x0 + r.x1) / 2;
-    r.centre[1] = (r.y0 + r.y1) / 2;
-    Define_Prop_Sheet(r.x0, r.y0, r.x1, r.y1, 1, 0, title, 140, 1);
-    r.left = r.right = r.m;
-  } else {
-    r.type = l.type;
-    r.left = l.left;
-    r.right = l.right;
-    r.top = l.top;
-    r.bottom = l.bottom;
-    if (r.type == 2 || r.type == 4 || r.type == 8) r.bottom_margin = 0;
-    if (r.type == 4 || r.type == 8) r.top_margin = 0;
-    if (several) {
-      r.h = l.register_height > 0 ? l.register_height : 30;
-      r.m = 10;
-    }
-    const int elements = l.element_count + (r.paged ? 100 + 5 * r.count : 105);
-    if (r.type == 4 || r.type == 8) {
-      Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-      Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
-      if (r.type == 8) KWQSetMinMaxSize(NPIXEL_X, NPIXEL_Y, NPIXEL_X, NPIXEL_Y);
-      r.x0 = 0;
-      r.y0 = 0;
-      r.x1 = NPIXEL_X - 1;
-      r.y1 = NPIXEL_Y - 1;
-      r.content_width = r.x1 - r.x0 + 1 - r.left - r.right - 2 * r.m;
-      Set_NoFrameFlag_to_Next_PropSheet();
-      if (r.type == 8) {
-        pxBgc(MENUE_CI);
-        pxCls();
-      }
-      Define_Prop_Sheet(r.x0, r.y0, r.x1, r.y1, 1, 0, "", elements, 1);
-    } else {
-      const int cw = std::min(l.content_width, NPIXEL_X - 2 * r.m - r.left - r.right - 15);
-      const int ch = std::min(l.content_height, NPIXEL_Y - 2 * r.m - r.h - r.top_margin - r.top - r.bottom -
-                                                    r.bottom_margin - 30);
-      r.content_width = cw;
-      const int W = r.left + cw + 2 * r.m + r.right;
-      const int H = r.top_margin + r.top + r.h + 2 * r.m + ch + r.bottom + r.bottom_margin;
-      r.x0 = r.centre[0] - W / 2;
-      r.y0 = r.centre[1] - H / 2;
-      r.x1 = r.x0 + W - 1;
-      r.y1 = r.y0 + H - 1;
-      Check_Prop_Sheet_Frames(&r.x0, &r.y0, &r.x1, &r.y1);
-      Define_Prop_Sheet(r.x0, r.y0, r.x1, r.y1, 1, 0, title, elements, 1);
-    }
-  }
-
+// The sheet's level on the stack, every page without its area yet; the tab band for several pages.
+Sheet_Level_Rec& Push_Sheet_Level(Sheet_Run& r) {
   Levels.emplace_back();
   Sheet_Level_Rec& L = Levels.back();
   ++Sheet_Depth;
@@ -340,18 +252,27 @@ int Run_Sheet(Sheet_Run& r) {
   L.codes.assign(n, -1);
   L.escapes.assign(n, -1);
   L.areas.assign(n, -1);
-  if (several) Tab_Band(r, L);
+  if (r.count > 1) Tab_Band(r, L);
+  return L;
+}
 
-  // The first page: the remembered one when it is present, else the first present one from it.
+// The first page: the remembered one when it is present, else the first present one from it.
+void Select_First_Page(const Sheet_Run& r, Sheet_Level_Rec& L) {
+  const Input_Sheet_Layout_Rec& l = *r.layout;
+  const bool several = r.count > 1;
   int first = 0;
   if (r.paged) first = std::clamp(l.last_page >= 0 ? l.last_page : 0, 0, r.count - 1);
   if (r.register_sheet) first = std::clamp(l.last_page, 0, r.count - 1);
   first = First_Present_From(r.pages, r.count, first);
   L.selected = first;
-  if (several && L.has_register && r.type != 4 && r.type != 8) Set_Selected_Register_Member(L.members[static_cast<std::size_t>(first)]);
+  if (several && L.has_register && r.type != 4 && r.type != 8)
+    Set_Selected_Register_Member(L.members[static_cast<std::size_t>(first)]);
   if (several && (r.type == 4 || r.type == 8)) L.selected = 0;
+}
 
-  // The page region.
+// Every page's area within the region below the tab band (a layout sheet's pages that are
+// left out or draw nothing get none).
+void Create_Page_Areas(Sheet_Run& r, Sheet_Level_Rec& L) {
   int rx0, ry0, rx1, ry1;
   if (r.register_sheet) {
     rx0 = r.x0 + 2 * r.m;
@@ -369,6 +290,11 @@ int Run_Sheet(Sheet_Run& r) {
     if (r.pages[i].draw == nullptr && !r.register_sheet) continue;
     Page_Area(r, L, i, rx0, ry0, rx1, ry1);
   }
+}
+
+// The buttons (and a layout's decoration), the pages' tables set up, then the sheet shown.
+void Activate_Sheet(Sheet_Run& r, Sheet_Level_Rec& L) {
+  const Input_Sheet_Layout_Rec& l = *r.layout;
   if (r.register_sheet) {
     const int y = r.y1 - 29;
     r.help_x = l.info_line != nullptr ? r.x0 + r.m + 30 : (r.x0 + r.x1) / 2;
@@ -386,150 +312,201 @@ int Run_Sheet(Sheet_Run& r) {
   Activate_Prop_Sheet();
   // The sheet drawn on activation covers the tab band's labels: they come again.
   Tab_Labels_Over_Tabs(r, L);
-  int tabs_raised_for = L.selected;
-  pxBuff(buffering);
-  Prop_Sheet_Displacement(&r.dx, &r.dy);
+}
 
+// What one pass of the open sheet hands to the next.
+struct Sheet_Pass_State {
+  int shown = 0;            // the page drawn
+  int tabs_raised_for = 0;  // the page whose tab was raised last
+  std::vector<int> last_states;
+  int result = 0;
+};
+
+// How a pass ends: on to the next pass, a close refused (the requests are reset), or closed.
+enum class Pass_End { Next, Refused, Closed };
+
+void Draw_Info_Line(const Sheet_Run& r) {
+  const Input_Sheet_Layout_Rec& l = *r.layout;
+  if (l.info_line == nullptr) return;
+  char buffer[200];
+  std::memset(buffer, 0, sizeof buffer);
+  l.info_line(buffer);
+  buffer[sizeof buffer - 1] = '\0';
+  const int right = r.register_sheet ? r.x1 - r.m + r.dx - 40 : (r.x0 + r.x1) / 2 + r.dx - 20;
+  Draw_Framed_Text_Box(r.help_x + r.dx + 30, r.y1 + r.dy - 26, right, r.y1 + r.dy - 9, buffer, 209, 1, 4096,
+                       BLACK_CI, BUTTON_CI);
+}
+
+// The selected page becomes the shown one: on a register sheet always (its tabs follow the
+// pages' states), else when the layout lets the page change.
+void Follow_Selected_Page(const Sheet_Run& r, Sheet_Level_Rec& Lv, Sheet_Pass_State& s) {
+  const Input_Sheet_Layout_Rec& l = *r.layout;
+  if (r.register_sheet && r.count > 1) {
+    if (r.pages[Lv.selected].state == 0) Lv.selected = Lv.selected > 0 ? Lv.selected - 1 : 1;
+    Lv.selected = std::clamp(Lv.selected, 0, r.count - 1);
+    for (int i = 0; i < r.count; ++i) {
+      const std::size_t k = static_cast<std::size_t>(i);
+      if (r.pages[i].state != s.last_states[k]) {
+        Change_Activity_PS(Lv.members[k], r.pages[i].state != 0 ? 1 : -1);
+        s.last_states[k] = r.pages[i].state;
+      }
+    }
+    Set_Selected_Register_Member(Lv.members[static_cast<std::size_t>(Lv.selected)]);
+    s.shown = Lv.selected;
+  } else if (Lv.selected != s.shown) {
+    if (s.shown >= 0 && s.shown < r.count && Page_Has_Area(Lv, s.shown)) {
+      Set_View_Area_Activity(Lv.areas[static_cast<std::size_t>(s.shown)], 0);
+      Change_Activity_PS(Lv.escapes[static_cast<std::size_t>(s.shown)], 0);
+    }
+    if (l.may_change_page != nullptr && l.may_change_page(s.shown, Lv.selected) != 0) Lv.selected = s.shown;
+    else s.shown = Lv.selected;
+  }
+}
+
+// A layout sheet's page that was closed meanwhile gives way to the page shown before, else to
+// the first open one; the closed pages' tab labels are drawn dimmed.
+void Leave_Closed_Page(const Sheet_Run& r, Sheet_Level_Rec& Lv, Sheet_Pass_State& s) {
+  if (r.count <= 1 || r.register_sheet) return;
+  if (r.pages[Lv.selected].state == 0) {
+    int again = s.shown != Lv.selected ? s.shown : -1;
+    if (again < 0 || r.pages[again].state == 0) {
+      again = Lv.selected;
+      for (int i = 0; i < r.count; ++i)
+        if (r.pages[i].state != 0 && r.pages[i].state != -2) {
+          again = i;
+          break;
+        }
+    }
+    Lv.selected = again;
+    s.shown = again;
+    if (Lv.has_register) Set_Selected_Register_Member(Lv.members[static_cast<std::size_t>(again)]);
+  }
+  Draw_Tab_Labels(r, Lv, true, false);
+}
+
+// Another page is shown (or a tab was clicked whose page stayed closed): the shown page's tab
+// is raised, the others lowered.
+void Raise_Shown_Tab(const Sheet_Run& r, Sheet_Level_Rec& Lv, Sheet_Pass_State& s) {
+  if (r.count <= 1 || !Lv.has_register || s.shown < 0 || s.shown >= r.count) return;
+  if (s.shown == s.tabs_raised_for && Get_Selected_Register_Code() == 1000 + s.shown) return;
+  Set_Selected_Register_Member(Lv.members[static_cast<std::size_t>(s.shown)]);
+  Draw_Register_Tabs_PS();
+  Tab_Labels_Over_Tabs(r, Lv);
+  if (!r.register_sheet) Draw_Tab_Labels(r, Lv, true, false);
+  s.tabs_raised_for = s.shown;
+}
+
+void Draw_Shown_Page(Sheet_Run& r, Sheet_Level_Rec& Lv, int shown) {
+  if (shown < 0 || shown >= r.count || !Page_Has_Area(Lv, shown)) return;
+  Draw_Page(r, Lv, shown);
+  if (!r.register_sheet && Sheet_Redraw_Request) {
+    Sheet_Redraw_Request = 0;
+    Draw_Page(r, Lv, shown);
+  }
+}
+
+// The code the layout presets once, else the next one the user gives.
+int Next_Sheet_Code(const Sheet_Run& r) {
+  Input_Sheet_Layout_Rec& l = *r.layout;
+  if (!r.register_sheet && l.preset_code >= 0) {
+    const int code = l.preset_code;
+    l.preset_code = -1;
+    return code;
+  }
+  return Edit_Prop_Sheet();
+}
+
+// A code that neither cancels nor confirms: the layout's own event first, else a tab clicked
+// selects its page and a click into a page edits its table (or scrolls the page).
+void Dispatch_Sheet_Code(const Sheet_Run& r, int code) {
+  const Input_Sheet_Layout_Rec& l = *r.layout;
+  int handled = 0;
+  if (!r.register_sheet && l.event != nullptr) {
+    Activate_Call_Allways_Function(0);
+    handled = l.event(code);
+    Activate_Call_Allways_Function(Hover_Engine_Active ? 1 : 0);
+  }
+  if (handled) return;
+  if (code >= 1000 && code <= 1999 && r.count > 1) {
+    const int page = code - 1000;
+    if (page < r.count) Levels.back().selected = page;
+  } else if (code >= 2000 && code <= 2999) {
+    const int page = code - 2000;
+    Sheet_Level_Rec& Lc = Levels.back();
+    if (page < r.count && Lc.tables[static_cast<std::size_t>(page)] >= 0) {
+      if (Edit_Input_Table(Lc.tables[static_cast<std::size_t>(page)]) == 0)
+        Edit_Scrollable_View_Area(Lc.areas[static_cast<std::size_t>(page)]);
+    }
+  }
+}
+
+// Cancel or confirm: the sheet keeps where it was moved to; the layout may refuse either, and
+// every open level's pages are checked before a confirmation closes.
+Pass_End Cancel_Or_Confirm(Sheet_Run& r, bool cancel, Sheet_Pass_State& s) {
+  const Input_Sheet_Layout_Rec& l = *r.layout;
+  r.centre[0] += r.dx;
+  r.centre[1] += r.dy;
+  if (cancel) {
+    if (!r.register_sheet && l.may_cancel != nullptr && l.may_cancel() != 0) return Pass_End::Refused;
+    s.result = 0;
+    return Pass_End::Closed;
+  }
+  if (Check_Sheet_Pages(Sheet_Depth - 1) != 0) return Pass_End::Refused;
+  if (!r.register_sheet && l.may_confirm != nullptr && l.may_confirm() != 0) return Pass_End::Refused;
+  s.result = 1;
+  return Pass_End::Closed;
+}
+
+// One pass: the shown page brought up to date and drawn, then one code from the user handled.
+Pass_End Sheet_Pass(Sheet_Run& r, Sheet_Pass_State& s) {
+  const Input_Sheet_Layout_Rec& l = *r.layout;
+  Sheet_Level_Rec& Lv = Levels.back();
+  Draw_Info_Line(r);
+  if (r.default_button >= 0) Change_Activity_PS(r.default_button, 1);
+  const int buff = pxBuff(-1);
+  if (!r.register_sheet && l.page_shown != nullptr) l.page_shown(Lv.selected);
+  Follow_Selected_Page(r, Lv, s);
+  Leave_Closed_Page(r, Lv, s);
+  Raise_Shown_Tab(r, Lv, s);
+  Draw_Shown_Page(r, Lv, s.shown);
+  pxBuff(buff);
+  const int code = Next_Sheet_Code(r);
+  Sheet_Position[0] = r.x0 + r.dx;
+  Sheet_Position[1] = r.y0 + r.dy;
+  if (code == KWQ_SESSION_ENDED) {
+    s.result = 0;
+    return Pass_End::Closed;
+  }
   const int cancel_code = r.register_sheet ? 1 : 100;
   const int confirm_code = r.register_sheet ? 2 : 200;
-  int shown = L.selected;
-  int result = 0;
-  std::vector<int> last_states(n);
-  for (int i = 0; i < r.count; ++i) last_states[static_cast<std::size_t>(i)] = r.pages[i].state;
+  bool cancel = code == cancel_code, confirm = code == confirm_code;
+  if (!cancel && !confirm) {
+    Dispatch_Sheet_Code(r, code);
+    if (!r.register_sheet) {
+      if (Sheet_Cancel_Request) cancel = true;
+      else if (Sheet_Confirm_Request) confirm = true;
+    }
+    if (!cancel && !confirm) return Pass_End::Next;
+  }
+  return Cancel_Or_Confirm(r, cancel, s);
+}
+
+// The passes until the sheet closes; a refused close starts afresh without the requests.
+void Edit_Sheet(Sheet_Run& r, Sheet_Pass_State& s) {
   for (;;) {
     Sheet_Confirm_Request = 0;
     Sheet_Cancel_Request = 0;
-    bool close = false;
-    for (;;) {  // one pass
-      Sheet_Level_Rec& Lv = Levels.back();
-      if (l.info_line != nullptr) {
-        char buffer[200];
-        std::memset(buffer, 0, sizeof buffer);
-        l.info_line(buffer);
-        buffer[sizeof buffer - 1] = '\0';
-        const int right = r.register_sheet ? r.x1 - r.m + r.dx - 40 : (r.x0 + r.x1) / 2 + r.dx - 20;
-        Draw_Framed_Text_Box(r.help_x + r.dx + 30, r.y1 + r.dy - 26, right, r.y1 + r.dy - 9, buffer, 209, 1, 4096,
-                             BLACK_CI, BUTTON_CI);
-      }
-      if (r.default_button >= 0) Change_Activity_PS(r.default_button, 1);
-      const int buff = pxBuff(-1);
-      if (!r.register_sheet && l.page_shown != nullptr) l.page_shown(Lv.selected);
-      if (r.register_sheet && several) {
-        if (r.pages[Lv.selected].state == 0) Lv.selected = Lv.selected > 0 ? Lv.selected - 1 : 1;
-        Lv.selected = std::clamp(Lv.selected, 0, r.count - 1);
-        for (int i = 0; i < r.count; ++i) {
-          const std::size_t k = static_cast<std::size_t>(i);
-          if (r.pages[i].state != last_states[k]) {
-            Change_Activity_PS(Lv.members[k], r.pages[i].state != 0 ? 1 : -1);
-            last_states[k] = r.pages[i].state;
-          }
-        }
-        Set_Selected_Register_Member(Lv.members[static_cast<std::size_t>(Lv.selected)]);
-        shown = Lv.selected;
-      } else if (Lv.selected != shown) {
-        if (shown >= 0 && shown < r.count && Page_Has_Area(Lv, shown)) {
-          Set_View_Area_Activity(Lv.areas[static_cast<std::size_t>(shown)], 0);
-          Change_Activity_PS(Lv.escapes[static_cast<std::size_t>(shown)], 0);
-        }
-        if (l.may_change_page != nullptr && l.may_change_page(shown, Lv.selected) != 0) Lv.selected = shown;
-        else shown = Lv.selected;
-      }
-      if (several && !r.register_sheet) {
-        if (r.pages[Lv.selected].state == 0) {
-          int again = shown != Lv.selected ? shown : -1;
-          if (again < 0 || r.pages[again].state == 0) {
-            again = Lv.selected;
-            for (int i = 0; i < r.count; ++i)
-              if (r.pages[i].state != 0 && r.pages[i].state != -2) {
-                again = i;
-                break;
-              }
-          }
-          Lv.selected = again;
-          shown = again;
-          if (Lv.has_register) Set_Selected_Register_Member(Lv.members[static_cast<std::size_t>(again)]);
-        }
-        Draw_Tab_Labels(r, Lv, true, false);
-      }
-      if (several && Lv.has_register && shown >= 0 && shown < r.count &&
-          (shown != tabs_raised_for || Get_Selected_Register_Code() != 1000 + shown)) {
-        // Another page is shown (or a tab was clicked whose page stayed closed): the shown
-        // page's tab is raised, the others lowered.
-        Set_Selected_Register_Member(Lv.members[static_cast<std::size_t>(shown)]);
-        Draw_Register_Tabs_PS();
-        Tab_Labels_Over_Tabs(r, Lv);
-        if (!r.register_sheet) Draw_Tab_Labels(r, Lv, true, false);
-        tabs_raised_for = shown;
-      }
-      if (shown >= 0 && shown < r.count && Page_Has_Area(Lv, shown)) {
-        Draw_Page(r, Lv, shown);
-        if (!r.register_sheet && Sheet_Redraw_Request) {
-          Sheet_Redraw_Request = 0;
-          Draw_Page(r, Lv, shown);
-        }
-      }
-      pxBuff(buff);
-      int code;
-      if (!r.register_sheet && l.preset_code >= 0) {
-        code = l.preset_code;
-        l.preset_code = -1;
-      } else {
-        code = Edit_Prop_Sheet();
-      }
-      Sheet_Position[0] = r.x0 + r.dx;
-      Sheet_Position[1] = r.y0 + r.dy;
-      if (code == KWQ_SESSION_ENDED) {
-        result = 0;
-        close = true;
-        break;
-      }
-      bool cancel = code == cancel_code, confirm = code == confirm_code;
-      if (!cancel && !confirm) {
-        int handled = 0;
-        if (!r.register_sheet && l.event != nullptr) {
-          Activate_Call_Allways_Function(0);
-          handled = l.event(code);
-          Activate_Call_Allways_Function(Hover_Engine_Active ? 1 : 0);
-        }
-        if (!handled) {
-          if (code >= 1000 && code <= 1999 && several) {
-            const int page = code - 1000;
-            if (page < r.count) Levels.back().selected = page;
-          } else if (code >= 2000 && code <= 2999) {
-            const int page = code - 2000;
-            Sheet_Level_Rec& Lc = Levels.back();
-            if (page < r.count && Lc.tables[static_cast<std::size_t>(page)] >= 0) {
-              if (Edit_Input_Table(Lc.tables[static_cast<std::size_t>(page)]) == 0)
-                Edit_Scrollable_View_Area(Lc.areas[static_cast<std::size_t>(page)]);
-            }
-          }
-        }
-        if (!r.register_sheet) {
-          if (Sheet_Cancel_Request) cancel = true;
-          else if (Sheet_Confirm_Request) confirm = true;
-        }
-        if (!cancel && !confirm) continue;
-      }
-      if (cancel) {
-        r.centre[0] += r.dx;
-        r.centre[1] += r.dy;
-        if (!r.register_sheet && l.may_cancel != nullptr && l.may_cancel() != 0) break;
-        result = 0;
-        close = true;
-        break;
-      }
-      r.centre[0] += r.dx;
-      r.centre[1] += r.dy;
-      if (Check_Sheet_Pages(Sheet_Depth - 1) != 0) break;
-      if (!r.register_sheet && l.may_confirm != nullptr && l.may_confirm() != 0) break;
-      result = 1;
-      close = true;
-      break;
-    }
-    if (close) break;
+    Pass_End end;
+    do end = Sheet_Pass(r, s);
+    while (end == Pass_End::Next);
+    if (end == Pass_End::Closed) return;
   }
+}
 
-  // Closing.
+// Closing: the level's shadows committed, every page's scroll kept and its area deleted, the
+// page to come back to remembered.
+void Close_Sheet(Sheet_Run& r, int shown) {
+  Input_Sheet_Layout_Rec& l = *r.layout;
   Commit_Level_Shadows(Sheet_Depth);
   Drop_Float_Limits_Of_Level(Sheet_Depth);
   Sheet_Level_Rec& Lc = Levels.back();
@@ -552,7 +529,33 @@ int Run_Sheet(Sheet_Run& r) {
   --Sheet_Depth;
   Sheet_Confirm_Request = 0;
   Sheet_Cancel_Request = 0;
-  return result;
+}
+
+int Run_Sheet(Sheet_Run& r) {
+  if (r.count <= 0 || r.pages == nullptr) return 0;
+  if (static_cast<int>(Levels.size()) >= Sheet_Level_Capacity) {
+    Transcript_Line("window", "too many open sheets: sheet refused", Transcript_Encoding::Utf8);
+    return 0;
+  }
+  Draw_Sheet_Hover_Items();
+  Init_Centres();
+  const int buffering = pxBuff(-1);
+  if (r.register_sheet) Frame_Register_Sheet(r);
+  else Frame_Layout_Sheet(r);
+  Sheet_Level_Rec& L = Push_Sheet_Level(r);
+  Select_First_Page(r, L);
+  Create_Page_Areas(r, L);
+  Activate_Sheet(r, L);
+  Sheet_Pass_State s;
+  s.tabs_raised_for = L.selected;
+  pxBuff(buffering);
+  Prop_Sheet_Displacement(&r.dx, &r.dy);
+  s.shown = L.selected;
+  s.last_states.resize(static_cast<std::size_t>(r.count));
+  for (int i = 0; i < r.count; ++i) s.last_states[static_cast<std::size_t>(i)] = r.pages[i].state;
+  Edit_Sheet(r, s);
+  Close_Sheet(r, s.shown);
+  return s.result;
 }
 
 }  // namespace

@@ -131,12 +131,14 @@ void Export_Import_Bands(int area, int x0, int x1, int bx, int* y, bool with_imp
   *y += 28;
 }
 
-void Draw_Standard_Layout(int area, int dx, int dy, int right, int application) {
+// The active flag of the items that follow the component method: inert while no component is
+// computed. The items keep its address.
+int Method_Cell = 0;
+
+// Left column: steel grade and bolts. Returns the y below.
+int Material_And_Bolts(int area, int dx, int dy) {
   Joint_Rec& j = Joint_Master;
-  Joint_Geometry_Rec& g = j.geometry;
-  const char* letters = application == 154 ? "UB" : application == 161 ? "UC" : "UA";
-  Title(area, dy, letters);
-  // Left column: steel grade and bolts.
+  const Joint_Geometry_Rec& g = j.geometry;
   int y = dy + 20 + 10;
   Check(area, dx + 50, y, "einheitliche Stahlsorte", &j.uniform_steel_grade);
   y += Row;
@@ -152,7 +154,12 @@ void Draw_Standard_Layout(int area, int dx, int dy, int right, int application) 
   }
   y += Row;
   if (j.uniform_bolts) Add_Fastener_Panel(&j.bolts, area, dx + 50, &y, Row, Row, 0, 1, 0, j.further_settings);
-  // Right column: exchange and further settings.
+  return y;
+}
+
+// Right column: exchange and further settings. Returns the y below.
+int Exchange_And_Further_Settings(int area, int dx, int dy, int application) {
+  Joint_Rec& j = Joint_Master;
   int ry = dy + 20 + 10;
   Export_Import_Bands(area, dx + 485, dx + 620, dx + 510, &ry, application != 161);
   if (application == 161) {
@@ -163,11 +170,12 @@ void Draw_Standard_Layout(int area, int dx, int dy, int right, int application) 
     ry += Row;
     if (j.further_settings) Add_Partial_Factor_Panel(&j.partial_factors, area, dx + 490, &ry, Row, 0, 0, 1, 0, 1);
   }
-  y = std::max(y, ry) + 6;
-  Separator(area, dx, y, right);
-  y += Row;
-  // Joint type.
-  int cy = y;
+  return ry;
+}
+
+// The joint type of the application (and the side of a one-sided joint). Returns the y below.
+int Joint_Type_Row(int area, int dx, int y, int right, int application) {
+  Joint_Geometry_Rec& g = Joint_Master.geometry;
   if (application == 153) {
     Radio(area, dx + 90, y, "Träger-Stützenanschluss"_cp, 0, &g.kind, nullptr, UI_Font_Heading);
     if (g.kind == Joint_Kind_Beam_To_Column && Variant_UA_UB_Flag) {
@@ -188,199 +196,250 @@ void Draw_Standard_Layout(int area, int dx, int dy, int right, int application) 
     y += Row;
     Separator(area, dx, y - 14, right);
   }
-  cy = y;
-  int x = dx + 490;
-  if (application == 161) {
-    int py = y;
-    Add_Column_Page(&g, area, dx + 30, &py, Row, Sub_Row, 420, 1, 0, 0, j.further_settings);
+  return y;
+}
+
+// Application 161: the column page at the left, the component method and the welds at the
+// right; the checks it does not offer are off. Returns the y below.
+int Column_Joint_Checks(int area, int dx, int y, int right) {
+  Joint_Rec& j = Joint_Master;
+  const int x = dx + 490;
+  int py = y;
+  Add_Column_Page(&j.geometry, area, dx + 30, &py, Row, Sub_Row, 420, 1, 0, 0, j.further_settings);
+  Head(area, x, y, "Nachweise führen"_cp);
+  j.run_checks = 1;
+  y += Row;
+  Check(area, x + 20, y, "Komponentenmethode nach Eurocode 3", &j.use_component_method);
+  y += Row;
+  Separator(area, x - 10, y - 14, right);
+  Check(area, x + 20, y, "Schweißnähte (Nachweis über den Linienquerschnitt)"_cp, &j.weld_verification);
+  y += Row;
+  Radio(area, x + 40, y, "Nachweis mit dem richtungsbezogenen Verfahren", 0, &j.weld_method);
+  y += Sub_Row;
+  Radio(area, x + 40, y, "Nachweis mit dem vereinfachten Verfahren", 1, &j.weld_method);
+  y += Row;
+  j.elastic_shear_panel_check = j.plate_buckling = j.stiffener_check = 0;
+  j.web_panel_check = 0;
+  j.rotational_stiffness = 0;
+  return y;
+}
+
+// The checks to run, the component method with its options, the partial-forces method and the
+// haunch's checks. Returns the y below.
+int Method_Checks(int area, int dx, int y, int application) {
+  Joint_Rec& j = Joint_Master;
+  Joint_Geometry_Rec& g = j.geometry;
+  const int x = dx + 490;
+  if (j.further_settings) {
+    Check(area, x, y, "Nachweise führen"_cp, &j.run_checks);
+  } else {
     Head(area, x, y, "Nachweise führen"_cp);
     j.run_checks = 1;
-    y += Row;
-    Check(area, x + 20, y, "Komponentenmethode nach Eurocode 3", &j.use_component_method);
-    y += Row;
-    Separator(area, x - 10, y - 14, right);
-    Check(area, x + 20, y, "Schweißnähte (Nachweis über den Linienquerschnitt)"_cp, &j.weld_verification);
-    y += Row;
-    Radio(area, x + 40, y, "Nachweis mit dem richtungsbezogenen Verfahren", 0, &j.weld_method);
-    y += Sub_Row;
-    Radio(area, x + 40, y, "Nachweis mit dem vereinfachten Verfahren", 1, &j.weld_method);
-    y += Row;
-    j.elastic_shear_panel_check = j.plate_buckling = j.stiffener_check = 0;
-    j.web_panel_check = 0;
-    j.rotational_stiffness = 0;
-  } else {
-    // Checks.
-    if (j.further_settings) {
-      Check(area, x, y, "Nachweise führen"_cp, &j.run_checks);
+  }
+  y += Row;
+  Method_Cell = j.component_scope == 2 ? UI_Inactive_Flag : UI_Active_Flag;
+  Check(area, x + 20, y, "Komponentenmethode nach Eurocode 3", &j.use_component_method, &Method_Cell);
+  y += Row;
+  if (j.use_component_method) {
+    if (Variant_UA_UB_Flag) {
+      Check(area, x + 40, y, "MNV-Interaktion nach Cerfontaine (Cerfontaine 2003)", &g.use_mnv_interaction,
+            &Method_Cell);
+      Note_Text(area, x + 60, y + Note, "nur bei geschraubtem Anschluss", UI_Brown_Alt);
+      y += Row + Note;
     } else {
-      Head(area, x, y, "Nachweise führen"_cp);
-      j.run_checks = 1;
+      g.use_mnv_interaction = 0;
     }
-    y += Row;
-    static int method_cell;
-    method_cell = j.component_scope == 2 ? UI_Inactive_Flag : UI_Active_Flag;
-    Check(area, x + 20, y, "Komponentenmethode nach Eurocode 3", &j.use_component_method, &method_cell);
-    y += Row;
-    if (j.use_component_method) {
-      if (Variant_UA_UB_Flag) {
-        Check(area, x + 40, y, "MNV-Interaktion nach Cerfontaine (Cerfontaine 2003)", &g.use_mnv_interaction,
-              &method_cell);
-        Note_Text(area, x + 60, y + Note, "nur bei geschraubtem Anschluss", UI_Brown_Alt);
-        y += Row + Note;
-      } else {
-        g.use_mnv_interaction = 0;
-      }
-      if (!j.further_settings) {
-        j.include_shear = 1;
-        g.simplified_shear = 0;
-        j.use_partial_forces_method = 0;
-        j.check_haunch_beam_connection = 1;
-      } else {
-        Check(area, x + 40, y, "einschl. Querkraft", &j.include_shear, &method_cell);
-        Note_Text(area, dx + 640, y, "nur bei geschraubtem Anschluss", UI_Brown_Alt);
-        y += Row;
-        if (j.include_shear && Variant_UA_UB_Flag) {
-          Check(area, dx + 550, y, "vereinfachte Berechnung der Querkrafttragfähigkeit"_cp, &g.simplified_shear,
-                &method_cell);
-          y += Row;
-        }
-      }
-    }
-    if (j.further_settings) {
-      Check(area, x + 20, y, "Grundkomponenten mit Teilschnittgrößen (alternative Methode)"_cp,
-            &j.use_partial_forces_method);
-      y += Row;
-      if (j.use_partial_forces_method) {
-        Check(area, x + 40, y, "einschl. Querkraft", &j.include_shear);
-        y += Row;
-      }
-      if (g.kind == Joint_Kind_Frame_Corner && (application == 154 || Variant_UA_UB_Flag)) {
-        Check(area, x + 20, y, "Zusatznachweise (Variante 1: Träger, Variante 3: Stütze)"_cp,
-              &j.check_haunch_beam_connection);
-        Note_Text(area, x + 40, y + Note,
-                  "Nachweise am Voutenanschnitt, der Träger(Stützen)steifen, des Stirnblechstoßes"_cp, UI_Brown_Alt);
-        y += Row + Note;
-      } else {
-        Check(area, x + 20, y, "Nachweis des Voute-Trägeranschluss'"_cp, &j.check_haunch_beam_connection);
-        y += Row;
-      }
-    } else {
+    if (!j.further_settings) {
+      j.include_shear = 1;
+      g.simplified_shear = 0;
       j.use_partial_forces_method = 0;
       j.check_haunch_beam_connection = 1;
-    }
-    // Stiffeners and panel.
-    bool panel_offered = false;
-    if (g.kind != Joint_Kind_Frame_Corner) {
-      Check(area, x + 20, y, "Stegsteifen (Rippen)", &j.stiffener_check);
-      y += Row;
-      if (!Variant_UA_UB_Flag && j.component_scope == 0 && g.kind != Joint_Kind_Beam_Splice && j.further_settings &&
-          (j.use_component_method || j.use_partial_forces_method)) {
-        Check(area, x + 20, y, "Stützenstegfeld (Grundkomponente 1)"_cp, &j.web_panel_check);
-        if (!j.web_panel_check) Add_View_Text(area, dx + 750, y, "kein Schubfeldnachweis !", UI_Font_Text, UI_Red, 0);
-        y += Row;
-      } else {
-        j.web_panel_check = 1;
-      }
-      if (Variant_UA_UB_Flag && ((application == 153 && g.kind == Joint_Kind_Beam_To_Column) ||
-                                 (application == 154 && g.kind == Joint_Kind_T_Joint))) {
-        Check(area, x + 20, y, "elastischer Schubfeldnachweis", &j.elastic_shear_panel_check);
-        y += Row;
-        panel_offered = true;
-      } else {
-        j.elastic_shear_panel_check = 0;
-      }
-      j.plate_buckling = 0;
     } else {
-      Check(area, x + 20, y, "Stegsteifen (Rippen) / Zugblech (Kopfplatte)", &j.stiffener_check);
+      Check(area, x + 40, y, "einschl. Querkraft", &j.include_shear, &Method_Cell);
+      Note_Text(area, dx + 640, y, "nur bei geschraubtem Anschluss", UI_Brown_Alt);
       y += Row;
-      Check(area, x + 20, y, "Beulnachweis", &j.plate_buckling);
-      y += Row;
-      if (j.plate_buckling) {
-        const bool needs = (g.sub_kind == 1 && g.column_stiffeners == 0) ||
-                           (g.sub_kind == 2 && g.sides[0].beam.beam_stiffeners == 0);
-        if (needs) Add_View_Text(area, dx + 640, y - Row, "Stegsteifen erforderlich !", UI_Font_Text, UI_Red, 0);
-        Radio(area, x + 40, y, "Methode der reduzierten Spannungen", 0, &j.buckling_method);
-        y += Sub_Row;
-        Radio(area, x + 40, y, "Verfahren der wirksamen Querschnittsflächen"_cp, 1, &j.buckling_method);
+      if (j.include_shear && Variant_UA_UB_Flag) {
+        Check(area, dx + 550, y, "vereinfachte Berechnung der Querkrafttragfähigkeit"_cp, &g.simplified_shear,
+              &Method_Cell);
         y += Row;
       }
-      Check(area, x + 20, y, "elastischer Schubfeldnachweis (optional)", &j.elastic_shear_panel_check);
+    }
+  }
+  if (j.further_settings) {
+    Check(area, x + 20, y, "Grundkomponenten mit Teilschnittgrößen (alternative Methode)"_cp,
+          &j.use_partial_forces_method);
+    y += Row;
+    if (j.use_partial_forces_method) {
+      Check(area, x + 40, y, "einschl. Querkraft", &j.include_shear);
       y += Row;
-      panel_offered = true;
+    }
+    if (g.kind == Joint_Kind_Frame_Corner && (application == 154 || Variant_UA_UB_Flag)) {
+      Check(area, x + 20, y, "Zusatznachweise (Variante 1: Träger, Variante 3: Stütze)"_cp,
+            &j.check_haunch_beam_connection);
+      Note_Text(area, x + 40, y + Note,
+                "Nachweise am Voutenanschnitt, der Träger(Stützen)steifen, des Stirnblechstoßes"_cp, UI_Brown_Alt);
+      y += Row + Note;
+    } else {
+      Check(area, x + 20, y, "Nachweis des Voute-Trägeranschluss'"_cp, &j.check_haunch_beam_connection);
+      y += Row;
+    }
+  } else {
+    j.use_partial_forces_method = 0;
+    j.check_haunch_beam_connection = 1;
+  }
+  return y;
+}
+
+// The stiffeners, the column web panel and the elastic shear panel check; a frame corner's
+// plate buckling. Returns the y below.
+int Stiffener_And_Panel_Checks(int area, int dx, int y, int application) {
+  Joint_Rec& j = Joint_Master;
+  const Joint_Geometry_Rec& g = j.geometry;
+  const int x = dx + 490;
+  bool panel_offered = false;
+  if (g.kind != Joint_Kind_Frame_Corner) {
+    Check(area, x + 20, y, "Stegsteifen (Rippen)", &j.stiffener_check);
+    y += Row;
+    if (!Variant_UA_UB_Flag && j.component_scope == 0 && g.kind != Joint_Kind_Beam_Splice && j.further_settings &&
+        (j.use_component_method || j.use_partial_forces_method)) {
+      Check(area, x + 20, y, "Stützenstegfeld (Grundkomponente 1)"_cp, &j.web_panel_check);
+      if (!j.web_panel_check) Add_View_Text(area, dx + 750, y, "kein Schubfeldnachweis !", UI_Font_Text, UI_Red, 0);
+      y += Row;
+    } else {
       j.web_panel_check = 1;
     }
-    if (panel_offered && j.elastic_shear_panel_check && !j.stiffener_check) {
-      Add_View_Text(area, x + 40, y - Row + Note, "Stegsteifen erforderlich !", UI_Font_Note, UI_Red, 0);
-      y += Note;
-    }
-    // Welds, stiffness, cut section.
-    Separator(area, x - 10, y - 14, right);
-    Check(area, x + 20, y, "Schweißnähte"_cp, &j.weld_verification);
-    Note_Text(area, dx + 600, y, "Nachweis über den Linienquerschnitt"_cp, UI_Brown_Alt);
-    y += Row;
-    Radio(area, x + 40, y, "Nachweis mit dem richtungsbezogenen Verfahren", 0, &j.weld_method);
-    y += Sub_Row;
-    Radio(area, x + 40, y, "Nachweis mit dem vereinfachten Verfahren", 1, &j.weld_method);
-    y += Row;
-    if (j.further_settings) {
-      Check(area, x + 20, y, "Voute, Trägerneigung: Umlenkkräfte vernachlässigen"_cp, &j.neglect_deflection_forces);
+    if (Variant_UA_UB_Flag && ((application == 153 && g.kind == Joint_Kind_Beam_To_Column) ||
+                               (application == 154 && g.kind == Joint_Kind_T_Joint))) {
+      Check(area, x + 20, y, "elastischer Schubfeldnachweis", &j.elastic_shear_panel_check);
       y += Row;
+      panel_offered = true;
     } else {
-      j.neglect_deflection_forces = 0;
+      j.elastic_shear_panel_check = 0;
     }
-    Separator(area, x - 10, y - 14, right);
-    Check(area, x + 20, y, "Rotationssteifigkeit", &j.rotational_stiffness, &method_cell);
+    j.plate_buckling = 0;
+  } else {
+    Check(area, x + 20, y, "Stegsteifen (Rippen) / Zugblech (Kopfplatte)", &j.stiffener_check);
     y += Row;
-    Separator(area, x - 10, y - 14, right);
-    Check(area, x + 20, y, "Querschnittstragfähigkeit im Anschnitt"_cp, &j.cut_section_resistance);
+    Check(area, x + 20, y, "Beulnachweis", &j.plate_buckling);
     y += Row;
-    if (j.cut_section_resistance) {
-      if (!j.further_settings) {
-        j.include_column = 1;
-      } else if (g.kind != Joint_Kind_Beam_Splice) {
-        Check(area, x + 40, y, "einschl. Stütze"_cp, &j.include_column);
-        y += Row;
-      }
-      Radio(area, x + 40, y, "Nachweisverfahren 'Elastisch-Plastisch'", 1, &j.plastic_method);
+    if (j.plate_buckling) {
+      const bool needs = (g.sub_kind == 1 && g.column_stiffeners == 0) ||
+                         (g.sub_kind == 2 && g.sides[0].beam.beam_stiffeners == 0);
+      if (needs) Add_View_Text(area, dx + 640, y - Row, "Stegsteifen erforderlich !", UI_Font_Text, UI_Red, 0);
+      Radio(area, x + 40, y, "Methode der reduzierten Spannungen", 0, &j.buckling_method);
       y += Sub_Row;
-      Radio(area, x + 40, y, "Nachweisverfahren 'Elastisch-Elastisch'", 0, &j.plastic_method);
+      Radio(area, x + 40, y, "Verfahren der wirksamen Querschnittsflächen"_cp, 1, &j.buckling_method);
       y += Row;
     }
+    Check(area, x + 20, y, "elastischer Schubfeldnachweis (optional)", &j.elastic_shear_panel_check);
+    y += Row;
+    panel_offered = true;
+    j.web_panel_check = 1;
   }
-  // Equilibrium and graphics window.
-  if (Variant_UA_UB_Flag) {
-    Separator(area, x - 10, y - 14, right);
-    bool window_only = false;
+  if (panel_offered && j.elastic_shear_panel_check && !j.stiffener_check) {
+    Add_View_Text(area, x + 40, y - Row + Note, "Stegsteifen erforderlich !", UI_Font_Note, UI_Red, 0);
+    y += Note;
+  }
+  return y;
+}
+
+// Welds, deflection forces, stiffness and the cut section's resistance. Returns the y below.
+int Weld_Stiffness_And_Cut_Checks(int area, int dx, int y, int right) {
+  Joint_Rec& j = Joint_Master;
+  const Joint_Geometry_Rec& g = j.geometry;
+  const int x = dx + 490;
+  Separator(area, x - 10, y - 14, right);
+  Check(area, x + 20, y, "Schweißnähte"_cp, &j.weld_verification);
+  Note_Text(area, dx + 600, y, "Nachweis über den Linienquerschnitt"_cp, UI_Brown_Alt);
+  y += Row;
+  Radio(area, x + 40, y, "Nachweis mit dem richtungsbezogenen Verfahren", 0, &j.weld_method);
+  y += Sub_Row;
+  Radio(area, x + 40, y, "Nachweis mit dem vereinfachten Verfahren", 1, &j.weld_method);
+  y += Row;
+  if (j.further_settings) {
+    Check(area, x + 20, y, "Voute, Trägerneigung: Umlenkkräfte vernachlässigen"_cp, &j.neglect_deflection_forces);
+    y += Row;
+  } else {
+    j.neglect_deflection_forces = 0;
+  }
+  Separator(area, x - 10, y - 14, right);
+  Check(area, x + 20, y, "Rotationssteifigkeit", &j.rotational_stiffness, &Method_Cell);
+  y += Row;
+  Separator(area, x - 10, y - 14, right);
+  Check(area, x + 20, y, "Querschnittstragfähigkeit im Anschnitt"_cp, &j.cut_section_resistance);
+  y += Row;
+  if (j.cut_section_resistance) {
     if (!j.further_settings) {
-      j.equilibrium = 0;
-    } else if (g.kind == Joint_Kind_Beam_To_Column) {
-      if (g.side != Joint_Side_Both) {
-        Check(area, x + 20, y, "Gleichgewicht (Schnittgrößen der Stütze (oben) werden berechnet)"_cp, &j.equilibrium);
-        y += Row;
-        if (j.equilibrium) {
-          Note_Text(area, x + 40, y - Row + Note, "nur bei einseitigem Anschluss", UI_Brown_Alt);
-          y += Note;
-        }
-      } else {
-        j.equilibrium = 0;
-      }
-    } else if (g.kind == Joint_Kind_T_Joint) {
-      Check(area, x + 20, y, "Gleichgewicht (Schnittgrößen der Stütze werden berechnet)"_cp, &j.equilibrium);
+      j.include_column = 1;
+    } else if (g.kind != Joint_Kind_Beam_Splice) {
+      Check(area, x + 40, y, "einschl. Stütze"_cp, &j.include_column);
       y += Row;
+    }
+    Radio(area, x + 40, y, "Nachweisverfahren 'Elastisch-Plastisch'", 1, &j.plastic_method);
+    y += Sub_Row;
+    Radio(area, x + 40, y, "Nachweisverfahren 'Elastisch-Elastisch'", 0, &j.plastic_method);
+    y += Row;
+  }
+  return y;
+}
+
+// The equilibrium of a beam-to-column or T joint and its control, then the graphics window's
+// switch. Returns the y below.
+int Equilibrium_And_Window(int area, int dx, int y, int right, int application) {
+  Joint_Rec& j = Joint_Master;
+  const Joint_Geometry_Rec& g = j.geometry;
+  const int x = dx + 490;
+  Separator(area, x - 10, y - 14, right);
+  bool window_only = false;
+  if (!j.further_settings) {
+    j.equilibrium = 0;
+  } else if (g.kind == Joint_Kind_Beam_To_Column) {
+    if (g.side != Joint_Side_Both) {
+      Check(area, x + 20, y, "Gleichgewicht (Schnittgrößen der Stütze (oben) werden berechnet)"_cp, &j.equilibrium);
+      y += Row;
+      if (j.equilibrium) {
+        Note_Text(area, x + 40, y - Row + Note, "nur bei einseitigem Anschluss", UI_Brown_Alt);
+        y += Note;
+      }
     } else {
       j.equilibrium = 0;
-      window_only = true;
     }
-    if (!window_only && (g.kind == Joint_Kind_Beam_To_Column || g.kind == Joint_Kind_T_Joint)) {
-      Check(area, x + 20, y, "Gleichgewichtskontrolle", &j.equilibrium_check);
-      y += Row;
-    }
-    y = Window_Switch(area, x + 20, y, application);
+  } else if (g.kind == Joint_Kind_T_Joint) {
+    Check(area, x + 20, y, "Gleichgewicht (Schnittgrößen der Stütze werden berechnet)"_cp, &j.equilibrium);
+    y += Row;
+  } else {
+    j.equilibrium = 0;
+    window_only = true;
   }
+  if (!window_only && (g.kind == Joint_Kind_Beam_To_Column || g.kind == Joint_Kind_T_Joint)) {
+    Check(area, x + 20, y, "Gleichgewichtskontrolle", &j.equilibrium_check);
+    y += Row;
+  }
+  return Window_Switch(area, x + 20, y, application);
+}
+
+void Draw_Standard_Layout(int area, int dx, int dy, int right, int application) {
+  const char* letters = application == 154 ? "UB" : application == 161 ? "UC" : "UA";
+  Title(area, dy, letters);
+  int y = Material_And_Bolts(area, dx, dy);
+  const int ry = Exchange_And_Further_Settings(area, dx, dy, application);
+  y = std::max(y, ry) + 6;
+  Separator(area, dx, y, right);
+  y += Row;
+  y = Joint_Type_Row(area, dx, y, right, application);
+  int cy = y;
+  if (application == 161) {
+    y = Column_Joint_Checks(area, dx, y, right);
+  } else {
+    y = Method_Checks(area, dx, y, application);
+    y = Stiffener_And_Panel_Checks(area, dx, y, application);
+    y = Weld_Stiffness_And_Cut_Checks(area, dx, y, right);
+  }
+  if (Variant_UA_UB_Flag) y = Equilibrium_And_Window(area, dx, y, right, application);
   // Scope at the left, below the joint type.
   Scope_Block(area, dx, &cy, application);
   if (Variant_UA_UB_Flag && !Separate_Graphics_Window_Shown())
-    Add_Joint_Sketch_Area(area, dx + 30, cy + 10, dx + 450, cy + 10 + 460, &g);
+    Add_Joint_Sketch_Area(area, dx + 30, cy + 10, dx + 450, cy + 10 + 460, &Joint_Master.geometry);
   Add_View_Line(area, right - 60, dy + 5, right - 55, dy + 5, UI_Grey224);
 }
 

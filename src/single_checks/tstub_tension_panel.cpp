@@ -65,33 +65,33 @@ void Length(const Tstub_Panel_Items& p, int* y, const char* label, const char* s
   }
 }
 
-}  // namespace
+// One tension T-stub panel while it is built: the record, the items with their current group,
+// and what the panel's layout depends on.
+struct Tension_Panel {
+  Tstub_Tension_Rec& rec;
+  Tstub_Panel_Items p;
+  int area, x, line_step, small_step, right_x, editable;
+  bool four;   // four bolts per row
+  int part;    // the plate checked, as it stood when the panel was built
+  bool given;  // effective lengths given (known from the parameter column on)
+  int rows;    // rows as the panel shows them
+};
 
-int Add_Tstub_Tension_Panel(Tstub_Tension_Rec* rec, int area, int x, int* y, int line_step, int small_step,
-                            int right_x, int editable) {
-  if (y == nullptr) return 0;
-  if (rec == nullptr) return *y;
-  Fill_Choice_Tables();
-  Tstub_Panel_Items p{area, x, editable, 190, 220, 285};
-  const bool four = Tstub_Bolts_Per_Row_Choice == 1;
-  const int part = rec->part;
-  const int y0 = *y;
-  p.Group();
-
-  // Left column: the bolts.
-  int y_left = y0;
-  Add_Fastener_Panel(&rec->bolts, area, x, &y_left, line_step, small_step, 0, editable, 0x86, 1);
-
-  // Right column: the flange plate, a backing plate or the tension stiffener.
+// Right column of the first section: the flange plate, a backing plate or the tension
+// stiffener. Returns where the column ends.
+int Plate_Column(Tension_Panel& b, int y0) {
+  Tstub_Tension_Rec* const rec = &b.rec;
+  Tstub_Panel_Items& p = b.p;
+  const int part = b.part, area = b.area, x = b.x, line_step = b.line_step, small_step = b.small_step;
   int yr = y0;
   p.Bold(492, yr, "T-Stummelflansch");
   p.Text(602, yr, part != Tstub_Column_Flange ? "(Stirnblech)" : "(Stützenflansch)"_cp);
   yr += line_step;
   const int material = rec->doc_selection ? 0 : 0x01;
-  const bool flange_length = part == Tstub_Extension || (four && rec->method == Tstub_Method_Dissertation);
-  Add_Plate_Panel(&rec->flange, area, x + 492, &yr, line_step, small_step, 0, editable, UI_Black,
+  const bool flange_length = part == Tstub_Extension || (b.four && rec->method == Tstub_Method_Dissertation);
+  Add_Plate_Panel(&rec->flange, area, x + 492, &yr, line_step, small_step, 0, b.editable, UI_Black,
                   0x40 | (flange_length ? 0x10 : 0) | material, "f");
-  if (!four && part == Tstub_Column_Flange) {
+  if (!b.four && part == Tstub_Column_Flange) {
     yr += 5;
     p.Check_Box(512, yr, "Verstärkung"_cp, &rec->backing_plate);
     if (rec->backing_plate) {
@@ -105,118 +105,129 @@ int Add_Tstub_Tension_Panel(Tstub_Tension_Rec* rec, int area, int x, int* y, int
     // The thickness stands on the box's line; the next item goes below both.
     yr += line_step;
   }
-  if (four) {
+  if (b.four) {
     yr += 5;
     p.Bold(492, yr, "Zugsteife");
     if (part != Tstub_Column_Flange) {
       p.Text(552, yr, "(Trägerzugflansch)"_cp);
       yr += line_step;
-      Add_Plate_Panel(&rec->stiffener, area, x + 492, &yr, line_step, small_step, 0, editable, UI_Black,
+      Add_Plate_Panel(&rec->stiffener, area, x + 492, &yr, line_step, small_step, 0, b.editable, UI_Black,
                       0x40 | 0x10 | material, "st");
       rec->b_st = rec->stiffener.l;
     } else {
       yr += line_step;
-      Add_Plate_Panel(&rec->stiffener, area, x + 492, &yr, line_step, small_step, 0, editable, UI_Black, 0x40, "st");
+      Add_Plate_Panel(&rec->stiffener, area, x + 492, &yr, line_step, small_step, 0, b.editable, UI_Black, 0x40,
+                      "st");
       rec->stiffener.l = rec->b_st = rec->flange.l;
     }
   }
+  return yr;
+}
 
-  int yy = std::max({y0, y_left, yr});
-  p.Rule(472, y0 - line_step, 472, yy - line_step, UI_Grey130);
-  p.Rule(0, yy, right_x - 10 - x, yy, UI_Grey130);
-  yy += line_step;
-  const int S = yy;
-
-  // Left column of the second section: the check parameters.
+// The effective lengths given for modes 1 and 2.
+void Given_Length_Rows(Tension_Panel& b, int& yy) {
+  Tstub_Panel_Items& p = b.p;
   p.Group();
-  p.Bold(0, yy, "Nachweisparameter");
-  yy += line_step;
-  p.Check_Box(20, yy, "Vorgabe der wirksamen Längen"_cp, &rec->l_eff_given);
-  yy += line_step;
-  int rows = 1;
-  const bool given = rec->l_eff_given != 0;
-  if (given) {
-    p.Group();
-    p.Text(20, yy, "für Modus 1"_cp);
-    p.Text(160, yy, "▓ l"_cp);
-    p.Subscript(160, "▓ l"_cp, 178, yy, "eff,1");
-    p.Field(220, yy, &rec->l_eff_1, "%6.1f", Clamp_Non_Negative);
-    p.Text(285, yy, "mm");
-    yy += line_step;
-    p.Text(20, yy, "für Modus 2"_cp);
-    p.Text(160, yy, "▓ l"_cp);
-    p.Subscript(160, "▓ l"_cp, 178, yy, "eff,2");
-    p.Field(220, yy, &rec->l_eff_2, "%6.1f", Clamp_Non_Negative);
-    p.Text(285, yy, "mm");
-    yy += line_step + 12;
-  } else {
-    p.Group();
-    const bool ih2 = four && rec->inner_row && rec->next_to_stiffener;
-    const auto ih2_box = [&] {
-      if (!ih2) return;
-      yy += small_step;
-      p.Check_Box(40, yy, "IH2-Anschluss (ohne Überstand)"_cp, &rec->ih2_type, UI_Black);
-    };
-    p.Radio(20, yy, "Tragfähigkeit des Stützenflanschs"_cp, Tstub_Column_Flange, &rec->part);
-    if (part == Tstub_Column_Flange) {
-      yy += small_step;
-      p.Check_Box(40, yy, "eine Schraubenreihe neben einer Steife", &rec->next_to_stiffener);
-      ih2_box();
-    }
-    yy += line_step;
-    p.Radio(20, yy, "Tragfähigkeit des Stirnblechs - zwischen den Trägerflanschen"_cp, Tstub_End_Plate, &rec->part);
-    if (part == Tstub_End_Plate) {
-      static const char* const Next_To_Flange = "eine (innere) Schraubenreihe neben dem Trägerzugflansch"_cp;
-      if (Tstub_Row_Count_Field < 1.1) {
-        if (rec->inner_row) {
-          yy += small_step;
-          p.Check_Box(40, yy, Next_To_Flange, &rec->next_to_stiffener, UI_Black);
-        }
-      } else {
-        yy += 12;
-        p.Small(20, yy, Next_To_Flange);
-      }
-      ih2_box();
-    }
-    yy += line_step;
-    p.Radio(20, yy, "Tragfähigkeit des Stirnblechs - überstehender Teil"_cp, Tstub_Extension, &rec->part);
-    if (part == Tstub_Extension) {
-      yy += 12;
-      p.Small(20, yy, "nur eine (äußere) Schraubenreihe neben dem Trägerzugflansch"_cp);
-      yy += line_step;
-    } else {
-      yy += line_step;
-      p.Text(0, yy, "Anzahl der Schraubenreihen");
-      p.Text(190, yy, "n");
-      p.Subscript(190, "n", 198, yy, "b");
-      p.Field(220, yy, &Tstub_Row_Count_Field, "%6.0f", Clamp_Bolt_Row_Count);
-      p.Text(285, yy, Tstub_Row_Count_Field < 1.1 ? "= 1: Schraubenreihe einzeln" : "> 1: Schraubengruppe");
-      rows = Shown_Row_Count();
-      yy += 12;
-      p.Small(0, yy, "2 Schrauben je Reihe");
-      if (rows == 1) {
-        yy += small_step;
-        p.Radio(40, yy, "innere Schraubenreihe", 1, &rec->inner_row);
-        yy += small_step;
-        p.Radio(40, yy, "äußere Schraubenreihe"_cp, 0, &rec->inner_row);
-      } else {
-        yy += 12;
-        static const char* const Single_Row = "l     für: Schraubenreihe einzeln betrachtet"_cp;
-        p.Check_Box(210, yy + 10, Single_Row, &rec->rows_individually, UI_Black);
-        p.Subscript(210, Single_Row, 214, yy + 10, "eff");
-      }
-      yy += 12 + line_step;
-    }
-  }
+  p.Text(20, yy, "für Modus 1"_cp);
+  p.Text(160, yy, "▓ l"_cp);
+  p.Subscript(160, "▓ l"_cp, 178, yy, "eff,1");
+  p.Field(220, yy, &b.rec.l_eff_1, "%6.1f", Clamp_Non_Negative);
+  p.Text(285, yy, "mm");
+  yy += b.line_step;
+  p.Text(20, yy, "für Modus 2"_cp);
+  p.Text(160, yy, "▓ l"_cp);
+  p.Subscript(160, "▓ l"_cp, 178, yy, "eff,2");
+  p.Field(220, yy, &b.rec.l_eff_2, "%6.1f", Clamp_Non_Negative);
+  p.Text(285, yy, "mm");
+  yy += b.line_step + 12;
+}
 
+// The row count of a plate between the flanges or a column flange, then the single row's place
+// (inner or outer) or, for a group, whether the rows count one by one as well.
+void Row_Count_Rows(Tension_Panel& b, int& yy) {
+  Tstub_Tension_Rec* const rec = &b.rec;
+  Tstub_Panel_Items& p = b.p;
+  p.Text(0, yy, "Anzahl der Schraubenreihen");
+  p.Text(190, yy, "n");
+  p.Subscript(190, "n", 198, yy, "b");
+  p.Field(220, yy, &Tstub_Row_Count_Field, "%6.0f", Clamp_Bolt_Row_Count);
+  p.Text(285, yy, Tstub_Row_Count_Field < 1.1 ? "= 1: Schraubenreihe einzeln" : "> 1: Schraubengruppe");
+  b.rows = Shown_Row_Count();
+  yy += 12;
+  p.Small(0, yy, "2 Schrauben je Reihe");
+  if (b.rows == 1) {
+    yy += b.small_step;
+    p.Radio(40, yy, "innere Schraubenreihe", 1, &rec->inner_row);
+    yy += b.small_step;
+    p.Radio(40, yy, "äußere Schraubenreihe"_cp, 0, &rec->inner_row);
+  } else {
+    yy += 12;
+    static const char* const Single_Row = "l     für: Schraubenreihe einzeln betrachtet"_cp;
+    p.Check_Box(210, yy + 10, Single_Row, &rec->rows_individually, UI_Black);
+    p.Subscript(210, Single_Row, 214, yy + 10, "eff");
+  }
+}
+
+// Without given lengths: the plate checked (column flange, end plate between the flanges or its
+// extension) with what places its rows, then the row count.
+void Part_Rows(Tension_Panel& b, int& yy) {
+  Tstub_Tension_Rec* const rec = &b.rec;
+  Tstub_Panel_Items& p = b.p;
+  const int part = b.part, line_step = b.line_step, small_step = b.small_step;
+  p.Group();
+  const bool ih2 = b.four && rec->inner_row && rec->next_to_stiffener;
+  const auto ih2_box = [&] {
+    if (!ih2) return;
+    yy += small_step;
+    p.Check_Box(40, yy, "IH2-Anschluss (ohne Überstand)"_cp, &rec->ih2_type, UI_Black);
+  };
+  p.Radio(20, yy, "Tragfähigkeit des Stützenflanschs"_cp, Tstub_Column_Flange, &rec->part);
+  if (part == Tstub_Column_Flange) {
+    yy += small_step;
+    p.Check_Box(40, yy, "eine Schraubenreihe neben einer Steife", &rec->next_to_stiffener);
+    ih2_box();
+  }
+  yy += line_step;
+  p.Radio(20, yy, "Tragfähigkeit des Stirnblechs - zwischen den Trägerflanschen"_cp, Tstub_End_Plate, &rec->part);
+  if (part == Tstub_End_Plate) {
+    static const char* const Next_To_Flange = "eine (innere) Schraubenreihe neben dem Trägerzugflansch"_cp;
+    if (Tstub_Row_Count_Field < 1.1) {
+      if (rec->inner_row) {
+        yy += small_step;
+        p.Check_Box(40, yy, Next_To_Flange, &rec->next_to_stiffener, UI_Black);
+      }
+    } else {
+      yy += 12;
+      p.Small(20, yy, Next_To_Flange);
+    }
+    ih2_box();
+  }
+  yy += line_step;
+  p.Radio(20, yy, "Tragfähigkeit des Stirnblechs - überstehender Teil"_cp, Tstub_Extension, &rec->part);
+  if (part == Tstub_Extension) {
+    yy += 12;
+    p.Small(20, yy, "nur eine (äußere) Schraubenreihe neben dem Trägerzugflansch"_cp);
+    yy += line_step;
+  } else {
+    yy += line_step;
+    Row_Count_Rows(b, yy);
+    yy += 12 + line_step;
+  }
+}
+
+// The bolts per row; for four, the method and the outer bolt's distance; then e.
+void Bolts_Per_Row_Rows(Tension_Panel& b, int& yy) {
+  Tstub_Tension_Rec* const rec = &b.rec;
+  Tstub_Panel_Items& p = b.p;
+  const int part = b.part, line_step = b.line_step;
   p.Group();
   p.Text(0, yy, "Anzahl Schrauben je Reihe");
-  Add_View_Choice_List(area, x + 242, yy, Tstub_Bolts_Per_Row_Names, UI_Font_Text, 1, 2, &Tstub_Bolts_Per_Row_Choice,
-                       p.slot);
+  Add_View_Choice_List(b.area, b.x + 242, yy, Tstub_Bolts_Per_Row_Names, UI_Font_Text, 1, 2,
+                       &Tstub_Bolts_Per_Row_Choice, p.slot);
   yy += line_step;
-  if (four) {
+  if (b.four) {
     p.Text(0, yy, "Berechnungsmethode");
-    Add_View_Choice_List(area, x + 178, yy, Tstub_Method_Names, UI_Font_Text, 9, 3, &rec->method, p.slot);
+    Add_View_Choice_List(b.area, b.x + 178, yy, Tstub_Method_Names, UI_Font_Text, 9, 3, &rec->method, p.slot);
     yy += line_step;
     if (part == Tstub_Column_Flange) rec->stiffener.l = rec->flange.l;
     rec->b_st = rec->stiffener.l;
@@ -224,88 +235,129 @@ int Add_Tstub_Tension_Panel(Tstub_Tension_Rec* rec, int area, int x, int* y, int
     yy += line_step;
   }
   Length(p, &yy, "Schraubenabstand", "e", nullptr, 0, &rec->e,
-           given ? "zum Flanschrand"
+         b.given ? "zum Flanschrand"
                  : part != Tstub_Column_Flange ? "zum seitl. Rand des Stirnblechs" : "zum Flanschrand der Stütze"_cp);
   yy += line_step;
+}
 
-  // Where the left column goes on: 16 the end-row distances, 18 the web, 19 the procedure.
-  int next = 16;
-  if (given || part != Tstub_Extension) {
-    const char* note = given ? "zum Steganschnitt"
-                       : part == Tstub_Column_Flange ? "zum Steg der Stütze"_cp
-                       : part == Tstub_End_Plate     ? "zum Steg des Trägers"_cp
-                                                     : "zum Trägerzugflansch"_cp;
-    Length(p, &yy, "Schraubenabstand", "m", nullptr, 0, &rec->m, note);
+// Where the left column goes on after the distances: the end-row distances, the web, the procedure.
+enum class Tension_Next { End_Rows, Web, Procedure, L_Stub, Done };
+
+// The distances to the web and the stiffener or flange (m, m2). Returns where the column goes on.
+Tension_Next Web_Distance_Rows(Tension_Panel& b, int& yy) {
+  Tstub_Tension_Rec* const rec = &b.rec;
+  const int part = b.part;
+  if (!b.given && part == Tstub_Extension) return Tension_Next::End_Rows;
+  const char* note = b.given                    ? "zum Steganschnitt"
+                     : part == Tstub_Column_Flange ? "zum Steg der Stütze"_cp
+                     : part == Tstub_End_Plate     ? "zum Steg des Trägers"_cp
+                                                   : "zum Trägerzugflansch"_cp;
+  Length(b.p, &yy, "Schraubenabstand", "m", nullptr, 0, &rec->m, note);
+  yy += b.line_step;
+  if (!b.four && b.given) return Tension_Next::Procedure;
+  if (b.four || rec->next_to_stiffener) {
+    Length(b.p, &yy, "Schraubenabstand", "m", "2", 200, &rec->m_2,
+           part == Tstub_Column_Flange ? "zur nächsten Stegsteife"_cp : "zum Flansch des Trägers"_cp);
+    yy += b.line_step;
+    if (b.given) return Tension_Next::Web;
+  }
+  return Tension_Next::End_Rows;
+}
+
+// The end row's distances (e1, m1) and the pitch of a group; none for a single row of an end
+// plate between the flanges.
+Tension_Next End_Row_Rows(Tension_Panel& b, int& yy) {
+  Tstub_Tension_Rec* const rec = &b.rec;
+  const int part = b.part, line_step = b.line_step;
+  if (b.rows == 1 && part == Tstub_End_Plate) {
+    rec->e_1 = rec->m_1 = 0;
+    return b.four ? Tension_Next::Web : Tension_Next::Procedure;
+  }
+  Length(b.p, &yy, "Schraubenabstand (Endreihe)", "e", "1", 200, &rec->e_1,
+         part != Tstub_Column_Flange ? "zum freien Ende des Anschlussblechs" : "zum freien Ende des Stützenflanschs"_cp,
+         part == Tstub_Column_Flange ? "e1 = 0: kein freies Ende vorhanden" : nullptr);
+  yy += line_step;
+  if (part == Tstub_Extension) {
+    Length(b.p, &yy, "Schraubenabstand", "m", "1", 200, &rec->m_1, "zum Flansch des Trägers"_cp);
     yy += line_step;
-    if (!four && given) {
-      next = 19;
-    } else if (four || rec->next_to_stiffener) {
-      Length(p, &yy, "Schraubenabstand", "m", "2", 200, &rec->m_2,
-               part == Tstub_Column_Flange ? "zur nächsten Stegsteife"_cp : "zum Flansch des Trägers"_cp);
-      yy += line_step;
-      if (given) next = 18;
-    }
+  } else {
+    rec->m_1 = 0;
   }
-  if (next == 16) {
-    if (rows == 1 && part == Tstub_End_Plate) {
-      rec->e_1 = rec->m_1 = 0;
-      next = four ? 18 : 19;
-    } else {
-      Length(p, &yy, "Schraubenabstand (Endreihe)", "e", "1", 200, &rec->e_1,
-               part != Tstub_Column_Flange ? "zum freien Ende des Anschlussblechs" : "zum freien Ende des Stützenflanschs"_cp,
-               part == Tstub_Column_Flange ? "e1 = 0: kein freies Ende vorhanden" : nullptr);
-      yy += line_step;
-      if (part == Tstub_Extension) {
-        Length(p, &yy, "Schraubenabstand", "m", "1", 200, &rec->m_1, "zum Flansch des Trägers"_cp);
-        yy += line_step;
-      } else {
-        rec->m_1 = 0;
-      }
-      if (rows >= 2) {
-        Length(p, &yy, "Schraubenabstand", "p", nullptr, 0, &rec->p, "zwischen den Reihen");
-        yy += line_step;
-      }
-      next = 18;
-    }
+  if (b.rows >= 2) {
+    Length(b.p, &yy, "Schraubenabstand", "p", nullptr, 0, &rec->p, "zwischen den Reihen");
+    yy += line_step;
   }
-  if (next == 18) {
-    if (four) {
+  return Tension_Next::Web;
+}
+
+// From where the distances left off: the stub's web (four bolts), the procedure, the L-stub and
+// the single bolt of an extension.
+void Web_And_Procedure_Rows(Tension_Panel& b, int& yy, Tension_Next next) {
+  Tstub_Tension_Rec* const rec = &b.rec;
+  Tstub_Panel_Items& p = b.p;
+  const int part = b.part, line_step = b.line_step;
+  if (next == Tension_Next::Web) {
+    if (b.four) {
       if (part == Tstub_Extension)
         Length(p, &yy, "Schweißnahtdicke"_cp, "a", "st", 198, &rec->a_st, "am Trägerzugflansch"_cp);
       else
         Length(p, &yy, "Dicke", "t", "w", 196, &rec->t_w, "des T-Stummelstegs");
       yy += line_step;
-      next = rec->method == Tstub_Method_Dissertation ? 19 : given ? 20 : 21;
+      next = rec->method == Tstub_Method_Dissertation ? Tension_Next::Procedure
+             : b.given                                ? Tension_Next::L_Stub
+                                                      : Tension_Next::Done;
     } else {
-      next = 19;
+      next = Tension_Next::Procedure;
     }
   }
-  if (next == 19) {
+  if (next == Tension_Next::Procedure) {
     p.Text(0, yy, "Verfahren");
-    Add_View_Choice_List(area, x + 220, yy, Tstub_Procedure_Names, UI_Font_Text, 2, 2, &rec->procedure, p.slot);
+    Add_View_Choice_List(b.area, b.x + 220, yy, Tstub_Procedure_Names, UI_Font_Text, 2, 2, &rec->procedure, p.slot);
     p.Text(285, yy, rec->procedure == 1 ? "= 2: alternativ" : "= 1: standard");
     yy += line_step;
-    next = 20;
+    next = Tension_Next::L_Stub;
   }
-  if (next == 20 && (part == Tstub_Extension || given)) {
+  if (next == Tension_Next::L_Stub && (part == Tstub_Extension || b.given)) {
     p.Check_Box(20, yy, "Berechnung als L-Stummel (reduzierter T-Stummel)", &rec->l_stub);
     yy += line_step;
-    if (part == Tstub_Extension && !four && rec->load_given) {
+    if (part == Tstub_Extension && !b.four && rec->load_given) {
       p.Check_Box(20, yy, "Nachweis für nur eine Schraube im Überstand"_cp, &rec->one_bolt_extension);
       yy += line_step;
     }
   }
-  const int y_left2 = yy;
+}
 
-  // Right column of the second section: the row forces, the utilisation, the sketch, notes.
-  yy = S;
+// Left column of the second section: the check parameters. Returns where the column ends.
+int Parameter_Column(Tension_Panel& b, int yy) {
+  Tstub_Panel_Items& p = b.p;
+  p.Group();
+  p.Bold(0, yy, "Nachweisparameter");
+  yy += b.line_step;
+  p.Check_Box(20, yy, "Vorgabe der wirksamen Längen"_cp, &b.rec.l_eff_given);
+  yy += b.line_step;
+  b.given = b.rec.l_eff_given != 0;
+  if (b.given) Given_Length_Rows(b, yy);
+  else Part_Rows(b, yy);
+  Bolts_Per_Row_Rows(b, yy);
+  Tension_Next next = Web_Distance_Rows(b, yy);
+  if (next == Tension_Next::End_Rows) next = End_Row_Rows(b, yy);
+  Web_And_Procedure_Rows(b, yy, next);
+  return yy;
+}
+
+// Right column of the second section: the row forces, the utilisation, the sketch, notes.
+// Returns where the column ends.
+int Load_Column(Tension_Panel& b, int yy) {
+  Tstub_Tension_Rec* const rec = &b.rec;
+  Tstub_Panel_Items& p = b.p;
+  const int area = b.area, x = b.x, line_step = b.line_step, right_x = b.right_x;
   if (rec->load_given) {
     p.Group();
     p.Bold(492, yy, "Belastung");
     yy += line_step;
-    for (int i = 0; i < rows && i < Tstub_Max_Rows; ++i) {
+    for (int i = 0; i < b.rows && i < Tstub_Max_Rows; ++i) {
       p.Force_Row(yy, "Bemessungswert der Zugkraft", "t,Ed", 742, &rec->F_t_Ed[i]);
-      if (rows > 1) {
+      if (b.rows > 1) {
         char label[24];
         std::snprintf(label, sizeof label, "in Reihe %d", i + 1);
         p.Text(669, yy, label);
@@ -314,7 +366,7 @@ int Add_Tstub_Tension_Panel(Tstub_Tension_Rec* rec, int area, int x, int* y, int
       p.Small(492, yy, "je Schraube");
       yy += line_step;
     }
-    if (editable) {
+    if (b.editable) {
       p.Utilisation(yy, yy - line_step + 5, 742, rec->U_max);
       yy += line_step;
     }
@@ -338,9 +390,36 @@ int Add_Tstub_Tension_Panel(Tstub_Tension_Rec* rec, int area, int x, int* y, int
     }
     yy = ny - 12 + line_step;
   }
-  if (four) Add_Tstub_Four_Bolt_Note(area, x + 492, &yy, line_step, UI_Blue, right_x - 16 - (x + 492));
+  if (b.four) Add_Tstub_Four_Bolt_Note(area, x + 492, &yy, line_step, UI_Blue, right_x - 16 - (x + 492));
+  return yy;
+}
 
-  yy = std::max(y_left2, yy);
+}  // namespace
+
+int Add_Tstub_Tension_Panel(Tstub_Tension_Rec* rec, int area, int x, int* y, int line_step, int small_step,
+                            int right_x, int editable) {
+  if (y == nullptr) return 0;
+  if (rec == nullptr) return *y;
+  Fill_Choice_Tables();
+  const Tstub_Panel_Items items{area, x, editable, 190, 220, 285};
+  Tension_Panel b{*rec, items, area, x, line_step, small_step, right_x, editable, Tstub_Bolts_Per_Row_Choice == 1,
+                  rec->part, false, 1};
+  Tstub_Panel_Items& p = b.p;
+  const int y0 = *y;
+  p.Group();
+
+  // Left column: the bolts; right column: the plates.
+  int y_left = y0;
+  Add_Fastener_Panel(&rec->bolts, area, x, &y_left, line_step, small_step, 0, editable, 0x86, 1);
+  const int yr = Plate_Column(b, y0);
+
+  int yy = std::max({y0, y_left, yr});
+  p.Rule(472, y0 - line_step, 472, yy - line_step, UI_Grey130);
+  p.Rule(0, yy, right_x - 10 - x, yy, UI_Grey130);
+  yy += line_step;
+  const int S = yy;
+  const int y_left2 = Parameter_Column(b, S);
+  yy = std::max(y_left2, Load_Column(b, S));
   p.Rule(472, S, 472, yy - line_step, UI_Grey130);
   p.Group();
   *y = yy;
