@@ -297,9 +297,13 @@ double Lower_Resistance(double current, double value) {
 double Web_Bolt_Bearing(const Web_Inputs& in, const Web_Bolts& f, int j, int k, FILE* out, bool* failed_bolt) {
   const int L = in.level;
   const int i = j * in.pattern->n_r2 + k;
-  if (out != nullptr) {
-    if (L >= 2) Print_List_Text(out, "%sSchraube %d:  ", Line_Prefix, i + 1);
-    if (L >= 1) Print_List_Text(out, "\n%s%s\n", Line_Prefix, in.name);
+  // The bolt by its number in the point group, its column counted from the joint and its row
+  // from the plate's top edge; below the detailed level only the governing bolt is listed.
+  if (out != nullptr && L >= 1) {
+    Print_List_Text(out, L >= 2 ? "%sSchraube %d (%d. Spalte vom Stoß, %d. Reihe von oben):  "_cp
+                                : "%smaßgebend: Schraube %d (%d. Spalte vom Stoß, %d. Reihe von oben)"_cp,
+                    Line_Prefix, i + 1, j + 1, k + 1);
+    Print_List_Text(out, "\n%s%s\n", Line_Prefix, in.name);
   }
   double F_h = 0.0, F_v = 0.0;
   if (out != nullptr && L >= 1) Print_List_Text(out, "%shorizontal: ╬t"_cp, Line_Prefix);
