@@ -92,6 +92,18 @@ Detail_Chain& Detail_Chain::Add(double length, int position) {
   return *this;
 }
 
+Detail_Chain& Detail_Chain::Add_Named(double length, int position, const char* symbol) {
+  if (!std::isfinite(length)) return *this;
+  const double from = at_;
+  at_ += direction_ * length;
+  if (!(length > 0.001) || !std::isfinite(level_) || !std::isfinite(from)) return *this;
+  if (axis_ == 0)
+    Draw_Picture_Dimension_Named(std::fmax(from, at_), level_, std::fmin(from, at_), level_, 0.1, symbol, position);
+  else
+    Draw_Picture_Dimension_Named(level_, std::fmin(from, at_), level_, std::fmax(from, at_), 0.1, symbol, position);
+  return *this;
+}
+
 Detail_Chain& Detail_Chain::Repeat(int n, double length, int position) {
   for (int i = 0; i < n; ++i) Add(length, position);
   return *this;

@@ -109,6 +109,9 @@ class Detail_Chain {
   // A segment of the length with its label position (−2, 0, 2); a length not above 0.001 or
   // not finite draws nothing but still moves on by what it is.
   Detail_Chain& Add(double length, int position);
+  // A segment labelled "symbol = length", where the length alone would not say which part's
+  // it is.
+  Detail_Chain& Add_Named(double length, int position, const char* symbol);
   // n segments of the same length.
   Detail_Chain& Repeat(int n, double length, int position);
   double At() const { return at_; }

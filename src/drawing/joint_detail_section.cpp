@@ -141,8 +141,16 @@ double Print_Connection_Section_Detail(int fill_colour, int fill_code, const Joi
     // The narrower width stands between the two projections of the wider one; the wider one
     // follows whole on the next line.
     const double wide = std::max(b_m, c.b_o), narrow = c.b_o <= b_m - 0.001 ? c.b_o : b_m;
-    Detail_Chain(0, y_1, x_c - wide / 2.0).Add((wide - narrow) / 2.0, 2).Add(narrow, 0).Add((wide - narrow) / 2.0, -2);
-    Detail_Chain(0, y_1 + 0.6 * k, x_c - wide / 2.0).Add(wide, 0);
+    if (std::fabs(b_m - c.b_o) <= 0.1) {
+      // Two equal widths say which flange each is: the cut member's and the one behind it.
+      const char* beam = "b╬\\fb╬r"_cp;
+      const char* column = "b╬\\fc╬r"_cp;
+      Detail_Chain(0, y_1, x_c - b_m / 2.0).Add_Named(b_m, 0, c.column_cut ? column : beam);
+      Detail_Chain(0, y_1 + 0.6 * k, x_c - c.b_o / 2.0).Add_Named(c.b_o, 0, c.column_cut ? beam : column);
+    } else {
+      Detail_Chain(0, y_1, x_c - wide / 2.0).Add((wide - narrow) / 2.0, 2).Add(narrow, 0).Add((wide - narrow) / 2.0, -2);
+      Detail_Chain(0, y_1 + 0.6 * k, x_c - wide / 2.0).Add(wide, 0);
+    }
   }
   Detail_Chain(1, W + 0.6 * k, top).Add(m.t_fo, -2).Add(m.h - m.t_fo - m.t_fu, 0).Add(m.t_fu, 2);
   Detail_Chain(1, W + 1.2 * k, top).Add(m.h, 0);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "foundation/angles_line_frames.h"
 #include "foundation/sorting_interpolation.h"
@@ -208,7 +209,39 @@ double Dimension_Of_Length(double x1, double y1, double x2, double y2, double h,
   return Dimension_Core(x1, y1, x2, y2, h, main, sub, label_length, core_position, aside, from_start);
 }
 
+// The letters a label shows: the markup byte and the code after it take no room.
+double Shown_Length(const std::string& text) {
+  double n = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) == 0xCE) {
+      ++i;
+      continue;
+    }
+    ++n;
+  }
+  return n;
+}
+
 }  // namespace
+
+double Draw_Picture_Dimension_Named(double x1, double y1, double x2, double y2, double h, const char* symbol,
+                                    int position) {
+  if (symbol == nullptr || *symbol == '\0') return Draw_Picture_Dimension(x1, y1, x2, y2, h, position);
+  const double length = Round_To_Decimals(std::hypot(x2 - x1, y2 - y1), 1);
+  const double n = std::trunc(length + 0.0001);
+  char number[32], sub[32];
+  if (length - n < 0.05)
+    std::snprintf(sub, sizeof sub, " ");
+  else
+    std::snprintf(sub, sizeof sub, "%.0lf", (length - n) * 10);
+  std::snprintf(number, sizeof number, "%.0f", n);
+  const std::string main = std::string(symbol) + " = " + number;
+  const double w = Shown_Length(main) * 2 * h / S.scale_max;
+  int core_position;
+  double label_length;
+  Choose_Position(position, w, n, &core_position, &label_length);
+  return Dimension_Core(x1, y1, x2, y2, h, main.c_str(), sub, label_length, core_position, false);
+}
 
 double Draw_Picture_Dimension_Core(double x1, double y1, double x2, double y2, double h, const char* main,
                                    const char* sub, double label_length, int position) {

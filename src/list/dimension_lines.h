@@ -15,6 +15,10 @@ double Draw_Picture_Dimension_Core(double x1, double y1, double x2, double y2, d
                                    int position);
 // The length in drawing units: whole units as label, tenths as the small label.
 double Draw_Picture_Dimension(double x1, double y1, double x2, double y2, double h, int position);
+// As Draw_Picture_Dimension with the label "symbol = length" (the symbol in the list's markup),
+// where the length alone would not say which part's it is.
+double Draw_Picture_Dimension_Named(double x1, double y1, double x2, double y2, double h, const char* symbol,
+                                    int position);
 // As Draw_Picture_Dimension with the label between the marks, where it fits by its width in the
 // viewer's font; a label too long for them stands beyond the marks' short arms, on the line's
 // other side (returns 0): where the side of their long arms is another part's. There it stands

@@ -168,12 +168,14 @@ struct Web_Bolts {
   double T_y[Splice_Max_Web_Bolts] = {}, T_z[Splice_Max_Web_Bolts] = {}, T[Splice_Max_Web_Bolts] = {};
 };
 
-int Verify_Web_Bolts(const Web_Inputs& in) {
+// The heading of the bolts, their places in the plate and the force on each bolt of the group;
+// 1 when the bolt pattern cannot carry the moment about its centroid (the web stays unverified).
+int Web_Bolt_Forces(const Web_Inputs& in, Web_Bolts& f) {
   FILE* list = in.list;
   const int L = in.level;
   const Splice_Plate_Set_Rec& set = *in.set;
   const Splice_Bolt_Pattern_Rec& b = *in.pattern;
-  const double h_p = set.outer_plate.b, t_p = set.outer_plate.t;
+  const double h_p = set.outer_plate.b;
   const double s_b = in.side == 1 ? -1.0 : 1.0;
   const bool shown_group = list != nullptr && L >= 1 && in.intermediate;
   if (list != nullptr) {
@@ -191,8 +193,6 @@ int Verify_Web_Bolts(const Web_Inputs& in) {
       Print_List_Text(list, ",  V = %.2lf kN\n", in.V * 0.001);
     }
   }
-  static Web_Bolts f;
-  f = Web_Bolts{};
   for (int j = 0; j < b.n_r1; ++j)
     for (int k = 0; k < b.n_r2; ++k) {
       f.y[f.n] = s_b * (set.w1 / 2 + j * b.p1);
@@ -209,15 +209,20 @@ int Verify_Web_Bolts(const Web_Inputs& in) {
     if (std::fabs(r) > std::fabs(rest)) rest = r;
   }
   if (shown_group && L != 1) Set_List_Left_Indent(Get_List_Left_Indent() - 0.3);
-  // A moment that the bolt pattern cannot carry leaves the web unverified.
   if (std::fabs(rest) > 0.001) {
     Print_Calculation_Error_Line(list, "");
     Raise_Splice_Field(&in.group->u_bolts_shear, -1.0);
     return 1;
   }
-  int failed = 0;
+  return 0;
+}
 
-  // Bolts in shear.
+// The bolts in shear, the most loaded one named; 1 when their resistance is not determined.
+int Web_Bolts_In_Shear(const Web_Inputs& in, const Web_Bolts& f) {
+  FILE* list = in.list;
+  const int L = in.level;
+  const Splice_Plate_Set_Rec& set = *in.set;
+  const Splice_Bolt_Pattern_Rec& b = *in.pattern;
   if (list != nullptr) {
     if (in.sketches) Add_List_Paragraph_Space(0.3);
     Print_List_Text(list, "%s╬_Abscheren\n"_cp, Line_Prefix);
@@ -229,107 +234,127 @@ int Verify_Web_Bolts(const Web_Inputs& in) {
     Raise_Splice_Field(&in.group->u_bolts_shear, -1.0);
     return 1;
   }
-  if (in.run_checks) {
-    int governing = 0;
-    for (int i = 1; i < f.n; ++i)
-      if (f.T[i] > f.T[governing]) governing = i;
-    const double U = Round_Splice_Utilisation(f.T[governing] / F_v_Rd);
-    if (list != nullptr) {
-      char lhs[48];
-      Format_Splice_Bolt_Force(lhs, sizeof lhs, "%d", governing + 1, L >= 1 && in.intermediate);
-      Print_Splice_Check_Line(list, lhs, f.T[governing] * 0.001, "F╬\\v,Rd╬r"_cp, F_v_Rd * 0.001, "kN", U);
-      Print_List_Text(list, "\n");
-    }
-    Raise_Splice_Field(&in.group->u_bolts_shear, U);
+  if (!in.run_checks) return 0;
+  int governing = 0;
+  for (int i = 1; i < f.n; ++i)
+    if (f.T[i] > f.T[governing]) governing = i;
+  const double U = Round_Splice_Utilisation(f.T[governing] / F_v_Rd);
+  if (list != nullptr) {
+    char lhs[48];
+    Format_Splice_Bolt_Force(lhs, sizeof lhs, "%d", governing + 1, L >= 1 && in.intermediate);
+    Print_Splice_Check_Line(list, lhs, f.T[governing] * 0.001, "F╬\\v,Rd╬r"_cp, F_v_Rd * 0.001, "kN", U);
+    Print_List_Text(list, "\n");
   }
+  Raise_Splice_Field(&in.group->u_bolts_shear, U);
+  return 0;
+}
 
-  // Bearing per bolt and direction, on the beam web (two shear planes) and on each plate.
+// The bearing resistance of bolt (j, k) in one direction, on the beam web (two shear planes)
+// or on one plate; −1 when it is not determined.
+double Web_Bolt_Bearing_Resistance(const Web_Inputs& in, bool web_ply, bool vertical, int j, int k, FILE* out) {
+  const int L = in.level;
+  const Splice_Plate_Set_Rec& set = *in.set;
+  const Splice_Bolt_Pattern_Rec& b = *in.pattern;
   static Gk12_Rec bearing;
-  const double t_fill = Filler(set, in.side);
-  auto resistance = [&](bool web_ply, bool vertical, int j, int k, FILE* out) {
-    Init_Splice_Bearing(&bearing, b.fastener, in.gamma_M2, t_fill);
-    const bool innermost = j == 0, outermost = j == b.n_r1 - 1;
-    const double row_edge = k == 0 ? (b.n_r2 == 1 ? std::min(b.e2, b.e22) : b.e2) : k == b.n_r2 - 1 ? b.e22 : 0.0;
-    const double along = web_ply ? (innermost ? b.e11 : 0.0) : (outermost ? b.e1 : 0.0);
-    const double across = web_ply ? 0.0 : row_edge;
-    const double p_along = b.n_r1 > 1 ? b.p1 : 0.0, p_across = b.n_r2 > 1 ? b.p2 : 0.0;
-    if (web_ply) {
-      bearing.plate.t = in.beam->t_w;
-      bearing.plate.material = in.beam->material;
-      bearing.m = 2;
-    } else {
-      bearing.plate.t = t_p;
-      bearing.plate.material = set.outer_plate.material;
-      bearing.m = 1;
-    }
-    bearing.e1 = vertical ? across : along;
-    bearing.e2 = vertical ? along : across;
-    bearing.p1 = vertical ? p_across : p_along;
-    bearing.p2 = vertical ? p_along : p_across;
-    if (Gk12_Check(&bearing, out, in.additional_info, 0) != 0) {
-      Print_Data_Check_Error_Line(out, "");
+  Init_Splice_Bearing(&bearing, b.fastener, in.gamma_M2, Filler(set, in.side));
+  const bool innermost = j == 0, outermost = j == b.n_r1 - 1;
+  const double row_edge = k == 0 ? (b.n_r2 == 1 ? std::min(b.e2, b.e22) : b.e2) : k == b.n_r2 - 1 ? b.e22 : 0.0;
+  const double along = web_ply ? (innermost ? b.e11 : 0.0) : (outermost ? b.e1 : 0.0);
+  const double across = web_ply ? 0.0 : row_edge;
+  const double p_along = b.n_r1 > 1 ? b.p1 : 0.0, p_across = b.n_r2 > 1 ? b.p2 : 0.0;
+  if (web_ply) {
+    bearing.plate.t = in.beam->t_w;
+    bearing.plate.material = in.beam->material;
+    bearing.m = 2;
+  } else {
+    bearing.plate.t = set.outer_plate.t;
+    bearing.plate.material = set.outer_plate.material;
+    bearing.m = 1;
+  }
+  bearing.e1 = vertical ? across : along;
+  bearing.e2 = vertical ? along : across;
+  bearing.p1 = vertical ? p_across : p_along;
+  bearing.p2 = vertical ? p_along : p_across;
+  if (Gk12_Check(&bearing, out, in.additional_info, 0) != 0) {
+    Print_Data_Check_Error_Line(out, "");
+    return -1.0;
+  }
+  if (in.sketches) Draw_Splice_Component_Sketch(&Gk12_Operations, 12, &bearing, out);
+  if (out != nullptr && L == 1) Print_List_Text(out, "%sLochleibungstragfähigkeit "_cp, Line_Prefix);
+  if (Gk12_Compute(&bearing, out != nullptr && L >= 1 ? out : nullptr, L >= 2) != 0) return -1.0;
+  return bearing.F_b_Rd;
+}
+
+// The smaller of two resistances; a value not determined (below −0.1) is left out.
+double Lower_Resistance(double current, double value) {
+  if (value < -0.1) return current;
+  if (std::fabs(current) < 0.001 || value < current) return value;
+  return current;
+}
+
+// Bearing of bolt (j, k) in both directions, listed on out: the bolt's utilisation, −1 (with
+// failed_bolt set) when a force meets no resistance.
+double Web_Bolt_Bearing(const Web_Inputs& in, const Web_Bolts& f, int j, int k, FILE* out, bool* failed_bolt) {
+  const int L = in.level;
+  const int i = j * in.pattern->n_r2 + k;
+  // The bolt by its number in the point group, its column counted from the joint and its row
+  // from the plate's top edge; below the detailed level only the governing bolt is listed.
+  if (out != nullptr && L >= 1) {
+    Print_List_Text(out, L >= 2 ? "%sSchraube %d (%d. Spalte vom Stoß, %d. Reihe von oben):  "_cp
+                                : "%smaßgebend: Schraube %d (%d. Spalte vom Stoß, %d. Reihe von oben)"_cp,
+                    Line_Prefix, i + 1, j + 1, k + 1);
+    Print_List_Text(out, "\n%s%s\n", Line_Prefix, in.name);
+  }
+  double F_h = 0.0, F_v = 0.0;
+  if (out != nullptr && L >= 1) Print_List_Text(out, "%shorizontal: ╬t"_cp, Line_Prefix);
+  F_h = Lower_Resistance(F_h, Web_Bolt_Bearing_Resistance(in, true, false, j, k, out));
+  if (out != nullptr && L >= 1) Print_List_Text(out, "%svertikal: ╬t"_cp, Line_Prefix);
+  F_v = Lower_Resistance(F_v, Web_Bolt_Bearing_Resistance(in, true, true, j, k, out));
+  if (out != nullptr && L >= 1) Print_List_Text(out, "%sje Lasche\n", Line_Prefix);
+  if (out != nullptr && L >= 1) Print_List_Text(out, "%shorizontal: ╬t"_cp, Line_Prefix);
+  const double p_h = Web_Bolt_Bearing_Resistance(in, false, false, j, k, out);
+  if (out != nullptr && L >= 1) Print_List_Text(out, "%svertikal: ╬t"_cp, Line_Prefix);
+  const double p_v = Web_Bolt_Bearing_Resistance(in, false, true, j, k, out);
+  F_h = Lower_Resistance(F_h, p_h < -0.1 ? p_h : 2 * p_h);
+  F_v = Lower_Resistance(F_v, p_v < -0.1 ? p_v : 2 * p_v);
+  if (out != nullptr && L >= 1)
+    Print_List_Text(out, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,h,Rd╬r = %.2lf kN,  min F╬\\b,v,Rd╬r = %.2lf kN\n"_cp,
+                    Line_Prefix, F_h * 0.001, F_v * 0.001);
+  double U_max = 0.0;
+  if (!in.run_checks) return U_max;
+  const double T_h = std::fabs(f.T_y[i]), T_v = std::fabs(f.T_z[i]);
+  bool first = true;
+  for (int d = 0; d < 2; ++d) {
+    const double T = d == 0 ? T_h : T_v, F = d == 0 ? F_h : F_v;
+    if (T <= 0.001) continue;
+    if (F <= 0.001) {
+      *failed_bolt = true;
+      Print_Calculation_Error_Line(out, "");
       return -1.0;
     }
-    if (in.sketches) Draw_Splice_Component_Sketch(&Gk12_Operations, 12, &bearing, out);
-    if (out != nullptr && L == 1) Print_List_Text(out, "%sLochleibungstragfähigkeit "_cp, Line_Prefix);
-    if (Gk12_Compute(&bearing, out != nullptr && L >= 1 ? out : nullptr, L >= 2) != 0) return -1.0;
-    return bearing.F_b_Rd;
-  };
-  // The smaller of two resistances; a value not determined (below −0.1) is left out.
-  auto lower = [](double current, double value) {
-    if (value < -0.1) return current;
-    if (std::fabs(current) < 0.001 || value < current) return value;
-    return current;
-  };
+    const double U = Round_Splice_Utilisation(T / F);
+    U_max = std::max(U_max, U);
+    if (out != nullptr && U > 0.001) {
+      char lhs[48];
+      if (L >= 1 && in.intermediate)
+        std::snprintf(lhs, sizeof lhs, d == 0 ? "F╬\\Ed╬r = |T╬\\y,%d╬r|"_cp : "F╬\\Ed╬r = |T╬\\z,%d╬r|"_cp, i + 1);
+      else
+        Format_Splice_Bolt_Force(lhs, sizeof lhs, "", 0, false);
+      Print_Splice_Check_Line(out, lhs, T * 0.001, "F╬\\b,Rd╬r"_cp, F * 0.001, "kN", U, !first);
+      first = false;
+    }
+  }
+  if (out != nullptr) Print_List_Text(out, "\n");
+  return U_max;
+}
+
+// Bearing per bolt and direction: every bolt listed at the detailed level, else the governing
+// one found by a silent pass; 1 when a bolt's bearing is not determined.
+int Web_Bolts_In_Bearing(const Web_Inputs& in, const Web_Bolts& f) {
+  FILE* list = in.list;
+  const int L = in.level;
+  const Splice_Bolt_Pattern_Rec& b = *in.pattern;
   bool bearing_failed = false;
-  auto bolt = [&](int j, int k, FILE* out, bool* failed_bolt) {
-    const int i = j * b.n_r2 + k;
-    if (out != nullptr) {
-      if (L >= 2) Print_List_Text(out, "%sSchraube %d:  ", Line_Prefix, i + 1);
-      if (L >= 1) Print_List_Text(out, "\n%s%s\n", Line_Prefix, in.name);
-    }
-    double F_h = 0.0, F_v = 0.0;
-    if (out != nullptr && L >= 1) Print_List_Text(out, "%shorizontal: ╬t"_cp, Line_Prefix);
-    F_h = lower(F_h, resistance(true, false, j, k, out));
-    if (out != nullptr && L >= 1) Print_List_Text(out, "%svertikal: ╬t"_cp, Line_Prefix);
-    F_v = lower(F_v, resistance(true, true, j, k, out));
-    if (out != nullptr && L >= 1) Print_List_Text(out, "%sje Lasche\n", Line_Prefix);
-    if (out != nullptr && L >= 1) Print_List_Text(out, "%shorizontal: ╬t"_cp, Line_Prefix);
-    const double p_h = resistance(false, false, j, k, out);
-    if (out != nullptr && L >= 1) Print_List_Text(out, "%svertikal: ╬t"_cp, Line_Prefix);
-    const double p_v = resistance(false, true, j, k, out);
-    F_h = lower(F_h, p_h < -0.1 ? p_h : 2 * p_h);
-    F_v = lower(F_v, p_v < -0.1 ? p_v : 2 * p_v);
-    if (out != nullptr && L >= 1)
-      Print_List_Text(out, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,h,Rd╬r = %.2lf kN,  min F╬\\b,v,Rd╬r = %.2lf kN\n"_cp,
-                      Line_Prefix, F_h * 0.001, F_v * 0.001);
-    double U_max = 0.0;
-    if (!in.run_checks) return U_max;
-    const double T_h = std::fabs(f.T_y[i]), T_v = std::fabs(f.T_z[i]);
-    bool first = true;
-    for (int d = 0; d < 2; ++d) {
-      const double T = d == 0 ? T_h : T_v, F = d == 0 ? F_h : F_v;
-      if (T <= 0.001) continue;
-      if (F <= 0.001) {
-        *failed_bolt = true;
-        Print_Calculation_Error_Line(out, "");
-        return -1.0;
-      }
-      const double U = Round_Splice_Utilisation(T / F);
-      U_max = std::max(U_max, U);
-      if (out != nullptr && U > 0.001) {
-        char lhs[48];
-        if (L >= 1 && in.intermediate)
-          std::snprintf(lhs, sizeof lhs, d == 0 ? "F╬\\Ed╬r = |T╬\\y,%d╬r|"_cp : "F╬\\Ed╬r = |T╬\\z,%d╬r|"_cp, i + 1);
-        else
-          Format_Splice_Bolt_Force(lhs, sizeof lhs, "", 0, false);
-        Print_Splice_Check_Line(out, lhs, T * 0.001, "F╬\\b,Rd╬r"_cp, F * 0.001, "kN", U, !first);
-        first = false;
-      }
-    }
-    if (out != nullptr) Print_List_Text(out, "\n");
-    return U_max;
-  };
   if (list != nullptr) {
     const double stop = 9.0;
     Set_List_Tab_Stops(2, nullptr, &stop, 1);
@@ -339,70 +364,89 @@ int Verify_Web_Bolts(const Web_Inputs& in) {
   }
   if (L >= 2 || list == nullptr) {
     for (int j = 0; j < b.n_r1; ++j)
-      for (int k = 0; k < b.n_r2; ++k) Raise_Splice_Field(&in.group->u_bearing, bolt(j, k, list, &bearing_failed));
+      for (int k = 0; k < b.n_r2; ++k)
+        Raise_Splice_Field(&in.group->u_bearing, Web_Bolt_Bearing(in, f, j, k, list, &bearing_failed));
   } else {
     int gj = -1, gk = -1;
     double best = 0.0;
     for (int j = 0; j < b.n_r1 && !bearing_failed; ++j)
       for (int k = 0; k < b.n_r2 && !bearing_failed; ++k) {
-        const double U = bolt(j, k, nullptr, &bearing_failed);
+        const double U = Web_Bolt_Bearing(in, f, j, k, nullptr, &bearing_failed);
         if (bearing_failed || U >= best) {
           if (bearing_failed || U > best || gj < 0) best = U, gj = j, gk = k;
         }
       }
     if (gj >= 0) {
       bool bad = false;
-      Raise_Splice_Field(&in.group->u_bearing, bolt(gj, gk, list, &bad));
+      Raise_Splice_Field(&in.group->u_bearing, Web_Bolt_Bearing(in, f, gj, gk, list, &bad));
       bearing_failed = bearing_failed || bad;
     }
   }
-  if (bearing_failed) {
-    Raise_Splice_Field(&in.group->u_bearing, -1.0);
-    failed = 1;
-  }
+  if (!bearing_failed) return 0;
+  Raise_Splice_Field(&in.group->u_bearing, -1.0);
+  return 1;
+}
 
-  // Shear at the middle of the bolt pattern.
-  if (b.n_r1 > 1) {
-    double V_Ed = 0.0;
-    for (int i = 0; i < f.n; ++i) V_Ed += std::sqrt(f.T_y[i] * f.T_y[i] + f.T_z[i] * f.T_z[i]);
-    V_Ed /= 2;
-    if (list != nullptr) {
-      const double stop = 9.0;
-      Set_List_Tab_Stops(2, nullptr, &stop, 1);
-      Print_List_Text(list, "%s╬_max. Schubbeanspruchung in Mitte des Schraubenbilds\n"_cp, Line_Prefix);
-      if (L >= 2) {
-        Print_List_Text(list, "%s╬Splastischer Nachweis bezogen auf die Laschenbreite h = %.1lf mm\n"_cp, Line_Prefix, h_p);
-        Set_List_Left_Indent(Get_List_Left_Indent() + 0.3);
-      }
-      if (L >= 1)
-        Print_List_Text(list, "%smax V╬\\Ed╬r ¸ ▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n"_cp, Line_Prefix, V_Ed * 0.001);
+// The shear at the middle of the bolt pattern, with more than one bolt column; 1 when its
+// resistance is not determined.
+int Web_Pattern_Middle_Shear(const Web_Inputs& in, const Web_Bolts& f) {
+  FILE* list = in.list;
+  const int L = in.level;
+  const Splice_Plate_Set_Rec& set = *in.set;
+  const double h_p = set.outer_plate.b, t_p = set.outer_plate.t;
+  if (in.pattern->n_r1 <= 1) return 0;
+  int failed = 0;
+  double V_Ed = 0.0;
+  for (int i = 0; i < f.n; ++i) V_Ed += std::sqrt(f.T_y[i] * f.T_y[i] + f.T_z[i] * f.T_z[i]);
+  V_Ed /= 2;
+  if (list != nullptr) {
+    const double stop = 9.0;
+    Set_List_Tab_Stops(2, nullptr, &stop, 1);
+    Print_List_Text(list, "%s╬_max. Schubbeanspruchung in Mitte des Schraubenbilds\n"_cp, Line_Prefix);
+    if (L >= 2) {
+      Print_List_Text(list, "%s╬Splastischer Nachweis bezogen auf die Laschenbreite h = %.1lf mm\n"_cp, Line_Prefix, h_p);
+      Set_List_Left_Indent(Get_List_Left_Indent() + 0.3);
     }
-    FILE* shown = list != nullptr && L >= 1 ? list : nullptr;
-    if (shown != nullptr) Print_List_Text(shown, "%s%s: ╬t"_cp, Line_Prefix, in.name);
-    const double V_w = Calc_Plate_Shear_Resistance(h_p, 0.0, in.beam->t_w, in.beam->material.f_y, in.beam->material.f_u,
-                                                   in.gamma_M0, 0.0, shown, L, "h");
-    if (shown != nullptr) Print_List_Text(shown, "%sje Lasche: ╬t"_cp, Line_Prefix);
-    const double V_p = Calc_Plate_Shear_Resistance(h_p, 0.0, t_p, set.outer_plate.material.f_y,
-                                                   set.outer_plate.material.f_u, in.gamma_M0, 0.0, shown, L, "h");
-    const double V_Rd = std::min(V_w, 2 * V_p);
-    if (shown != nullptr)
-      Print_List_Text(shown, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n"_cp, Line_Prefix,
-                      V_w * 0.001, Mult_Dot_Markup, V_p * 0.001, V_Rd * 0.001);
-    if (in.run_checks) {
-      if (V_Rd <= 0.001) {
-        Print_Calculation_Error_Line(list, "");
-        Raise_Splice_Field(&in.group->u_bolts_shear, -1.0);
-        failed = 1;
-      } else {
-        const double U = Round_Splice_Utilisation(V_Ed / V_Rd);
-        Raise_Splice_Field(&in.group->u_bolts_shear, U);
-        Print_Splice_Check_Line(list, "max V╬\\Ed╬r"_cp, V_Ed * 0.001, "min V╬\\Rd╬r"_cp, V_Rd * 0.001, "kN", U);
-        if (list != nullptr) Print_List_Text(list, "\n");
-      }
-    }
-    if (list != nullptr && L >= 2) Set_List_Left_Indent(Get_List_Left_Indent() - 0.3);
+    if (L >= 1)
+      Print_List_Text(list, "%smax V╬\\Ed╬r ¸ ▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n"_cp, Line_Prefix, V_Ed * 0.001);
   }
+  FILE* shown = list != nullptr && L >= 1 ? list : nullptr;
+  if (shown != nullptr) Print_List_Text(shown, "%s%s: ╬t"_cp, Line_Prefix, in.name);
+  const double V_w = Calc_Plate_Shear_Resistance(h_p, 0.0, in.beam->t_w, in.beam->material.f_y, in.beam->material.f_u,
+                                                 in.gamma_M0, 0.0, shown, L, "h");
+  if (shown != nullptr) Print_List_Text(shown, "%sje Lasche: ╬t"_cp, Line_Prefix);
+  const double V_p = Calc_Plate_Shear_Resistance(h_p, 0.0, t_p, set.outer_plate.material.f_y,
+                                                 set.outer_plate.material.f_u, in.gamma_M0, 0.0, shown, L, "h");
+  const double V_Rd = std::min(V_w, 2 * V_p);
+  if (shown != nullptr)
+    Print_List_Text(shown, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n"_cp, Line_Prefix,
+                    V_w * 0.001, Mult_Dot_Markup, V_p * 0.001, V_Rd * 0.001);
+  if (in.run_checks) {
+    if (V_Rd <= 0.001) {
+      Print_Calculation_Error_Line(list, "");
+      Raise_Splice_Field(&in.group->u_bolts_shear, -1.0);
+      failed = 1;
+    } else {
+      const double U = Round_Splice_Utilisation(V_Ed / V_Rd);
+      Raise_Splice_Field(&in.group->u_bolts_shear, U);
+      Print_Splice_Check_Line(list, "max V╬\\Ed╬r"_cp, V_Ed * 0.001, "min V╬\\Rd╬r"_cp, V_Rd * 0.001, "kN", U);
+      if (list != nullptr) Print_List_Text(list, "\n");
+    }
+  }
+  if (list != nullptr && L >= 2) Set_List_Left_Indent(Get_List_Left_Indent() - 0.3);
   return failed;
+}
+
+// The bolts through the web: their forces in the group, shear, bearing and the shear at the
+// middle of the pattern.
+int Verify_Web_Bolts(const Web_Inputs& in) {
+  static Web_Bolts f;
+  f = Web_Bolts{};
+  if (Web_Bolt_Forces(in, f) != 0) return 1;
+  if (Web_Bolts_In_Shear(in, f) != 0) return 1;
+  const int bearing_failed = Web_Bolts_In_Bearing(in, f);
+  const int shear_failed = Web_Pattern_Middle_Shear(in, f);
+  return bearing_failed != 0 || shear_failed != 0 ? 1 : 0;
 }
 
 }  // namespace

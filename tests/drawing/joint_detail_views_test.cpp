@@ -389,7 +389,10 @@ TEST_F(Detail_Views, Connection_Section_Extents_Chains_And_Titles) {
   EXPECT_EQ(Count(raw, "Details"), 1u);
   EXPECT_EQ(raw.find("Schnitt"), std::string::npos);
   std::multiset<std::string> labels = Labels(Texts(raw, 84.0));
-  EXPECT_EQ(labels.count("280"), 2u);  // the member's flange and, whole, the column's
+  // The member's flange and the column's behind it, equally wide: each named.
+  EXPECT_EQ(labels.count("280"), 0u);
+  EXPECT_EQ(labels.count("b\xCE\\fb\xCEr = 280"), 1u);
+  EXPECT_EQ(labels.count("b\xCE\\fc\xCEr = 280"), 1u);
   EXPECT_EQ(labels.count("13"), 2u);
   EXPECT_EQ(labels.count("244"), 1u);
   EXPECT_EQ(labels.count("270"), 1u);

@@ -279,4 +279,51 @@ TEST_F(SpliceJoint, WebInTensionSketchesEveryPlateCheck) {
   EXPECT_NE(out.substr(web, bolts - web).find(note), std::string::npos) << out;
 }
 
+// The governing web bolt by its number, column and row. The right beam's 3 × 3 web bolts (M20
+// 10.9, e2 27 so that e22 = 190 − 27 − 2·65 = 33 and the top row is the weaker one) under
+// M_w = −20 kNm, V_w = 90 kN: the columns stand 50, 110, 170 mm from the joint, the centroid at
+// e = 110 mm, so the moment on the group is M' = M_w + V·e = −20 + 9.9 = −10.1 kNm;
+// Σr² = 6·60² + 6·65² = 46950 mm². In the column farthest from the joint (x = 60 mm) the
+// moment's part adds to V/n: F_z = 90/9 + 10.1·10³·60/46950 = 10 + 12.907 = 22.907 kN,
+// F_y = 10.1·10³·65/46950 = 13.983 kN in the top and bottom rows,
+// F = √(22.907² + 13.983²) = 26.837 kN; F_v,Rd = 2·0.6·1000·314.16/1.25 = 301.59 kN,
+// U = 26.837/301.59 = 0.089. Bolts 7 and 9 carry it alike; the shear check names the first,
+// bearing the top row's bolt 7 with its edge of 27 mm.
+TEST_F(SpliceJoint, GoverningWebBoltNamedByColumnAndRow) {
+  g().splice_web_position = 0;
+  g().splice_offset = 0;
+  Splice_Plate_Set_Rec& web = g().splice_sets[Splice_Set_Web];
+  for (Splice_Bolt_Pattern_Rec* b : {&web.bolts_left, &web.bolts_right}) {
+    Set_Fastener_Standard(&b->fastener);
+    b->e2 = 27;
+  }
+  ASSERT_EQ(Check(), 0);
+  ASSERT_NEAR(web.bolts_right.e22, 33, 1e-9);
+  joint.print_options.results_level = 1;
+  joint.print_options.intermediate_results = 1;
+  joint.print_options.sketches = 0;
+  joint.run_checks = 1;
+  const Web_Run run = Run_Web(&joint, 0, -20e6, 90e3, 120);
+  ASSERT_EQ(run.rc, 0);
+  for (const char* text : {"T╬\\7╬r = 26.84 kN  <  F╬\\v,Rd╬r = 301.59 kN  ê  U = 0.089",
+                           "maßgebend: Schraube 7 (3. Spalte vom Stoß, 1. Reihe von oben)",
+                           "|T╬\\y,7╬r| = 13.98 kN", "|T╬\\z,7╬r| = 22.91 kN"})
+    EXPECT_NE(run.list.find(text), std::string::npos) << text << "\n" << run.list;
+  EXPECT_EQ(run.list.find("Schraube 9"), std::string::npos) << run.list;
+  // Without the intermediate results the force has no index: the bolt line still names it.
+  joint.print_options.intermediate_results = 0;
+  const Web_Run plain = Run_Web(&joint, 0, -20e6, 90e3, 120);
+  EXPECT_NE(plain.list.find("maßgebend: Schraube 7 (3. Spalte vom Stoß, 1. Reihe von oben)"), std::string::npos)
+      << plain.list;
+  // The detailed level lists every bolt, the middle one of the middle column too.
+  joint.print_options.intermediate_results = 1;
+  joint.print_options.results_level = 2;
+  const Web_Run detailed = Run_Web(&joint, 0, -20e6, 90e3, 120);
+  // The group's own axes turn the other way round: its moment prints as +10.10 kNm.
+  for (const char* text : {"M╬\\x╬r' = 10.10 kNm", "Schraube 1 (1. Spalte vom Stoß, 1. Reihe von oben):",
+                           "Schraube 5 (2. Spalte vom Stoß, 2. Reihe von oben):",
+                           "Schraube 9 (3. Spalte vom Stoß, 3. Reihe von oben):"})
+    EXPECT_NE(detailed.list.find(text), std::string::npos) << text << "\n" << detailed.list;
+}
+
 }  // namespace

@@ -242,6 +242,43 @@ int Haunch(Joint_Rec* joint, int wanted) {
   return 0;
 }
 
+// Frame corner (application 154) of an HE 300 B column and an IPE 450 beam S235 with a welded
+// haunch below it (flange 190 × 14.6, web 9.4 mm, 900 mm long at 12°), on an end plate
+// 220 × 25 over beam and haunch (flush at the top), three rows of 2 M27 10.9 at e_2 60, listed
+// with its design forces, their sketches and the derivations.
+int Haunch_Corner(Joint_Rec* joint, int wanted) {
+  Joint_Geometry_Rec& g = joint->geometry;
+  g.kind = Joint_Kind_Frame_Corner;
+  g.side = Joint_Side_Right;
+  if (Set_Library_Profile(&g.column, Profile_Class_H, "HE300B") != 0) return 1;
+  joint->bolts.size = Bolt_Size_M27;
+  Check_Fastener_Rec(&joint->bolts, nullptr, 0);
+  for (Joint_Side_Rec& s : g.sides) {
+    End_Plate_Side(&s, "IPE450", 25.0, 220.0, 0.0, 20.0, 60.0, 70.0, 100.0, 8.0, 5.0);
+    if (std::strcmp(s.beam.profile.name, "IPE450") != 0) return 1;
+    s.n_bolt_rows = 3;
+    s.pitch[1] = 100.0;
+    Beam_Member_Rec& b = s.beam;
+    b.theta_b = 0.0;
+    b.theta_v = 12.0;
+    b.L_v = 900.0;
+    b.t_w_v = 9.4;
+    b.b_f_v = 190.0;
+    b.t_f_v = 14.6;
+    b.a_v = 4.0;
+    b.haunch_rolled = 0;
+  }
+  joint->print_options.intermediate_results = 1;
+  joint->print_options.results_level = 2;
+  joint->print_options.sketches = 1;
+  const Combination list[] = {
+      {"LK 1", -80.0, -250.0, 120.0, 0.0, 0.0, 0.0},
+      {"LK 2", -40.0, -180.0, 150.0, 0.0, 0.0, 0.0},
+  };
+  Set_Combinations(joint, list, 2, wanted);
+  return 0;
+}
+
 // The joint of the reference position (HE 280 A column and beam S235 on an extended end plate
 // 280 × 20, three rows of 2 M20, welds 4 mm), listed with its derivations and their sketches.
 int Sketches(Joint_Rec* joint, int wanted) {
@@ -392,6 +429,8 @@ int Build_Example_Joint(const char* which, Joint_Rec* joint, int wanted, int mnv
     result = Welded_Splice(joint, wanted);
   else if (name == "tension_plate")
     result = Tension_Plate_Corner(joint, wanted);
+  else if (name == "haunch_corner")
+    result = Haunch_Corner(joint, wanted);
   else if (name == "stiffened") {
     result = Stiffened(joint, wanted);
     // The local checks of the welded joint, with their derivations.

@@ -101,27 +101,31 @@ class Symbol {
 // column's right edge (0.45 cm wide).
 constexpr double Over_Edge = 0.26, Beside_Column = 0.3;
 
+// How high above their lower edge the force sketches' members end.
+constexpr double Clear_Of_Text = 0.65;
+
 // The joints of the sketches: where the column and the beams stand.
 enum class Joint { Right_Beam, Left_Beam, Both_Beams, Splice, T_Joint, Corner };
 
-// Column and beams of a joint in a box of width w and height h; returns the node.
-void Draw_Joint(Symbol& s, Joint j, double w, double h, double* nx, double* ny) {
+// Column and beams of a joint in a box of width w and height h, the column down to low above
+// the box's lower edge (its axis 0.1 further); returns the node.
+void Draw_Joint(Symbol& s, Joint j, double w, double h, double* nx, double* ny, double low = 0.2) {
   const double cy = h * 0.55;
   double cx = w * 0.3;
   s.Weight(2);
   switch (j) {
     case Joint::Right_Beam:
-      s.Member(cx, 0.2, cx, h - 0.2, 0.45);
+      s.Member(cx, low, cx, h - 0.2, 0.45);
       s.Member(cx + 0.23, cy, w - 0.1, cy, 0.4);
       break;
     case Joint::Left_Beam:
       cx = w * 0.7;
-      s.Member(cx, 0.2, cx, h - 0.2, 0.45);
+      s.Member(cx, low, cx, h - 0.2, 0.45);
       s.Member(0.1, cy, cx - 0.23, cy, 0.4);
       break;
     case Joint::Both_Beams:
       cx = w * 0.5;
-      s.Member(cx, 0.2, cx, h - 0.2, 0.45);
+      s.Member(cx, low, cx, h - 0.2, 0.45);
       s.Member(0.1, cy, cx - 0.23, cy, 0.4);
       s.Member(cx + 0.23, cy, w - 0.1, cy, 0.4);
       break;
@@ -135,20 +139,20 @@ void Draw_Joint(Symbol& s, Joint j, double w, double h, double* nx, double* ny) 
     case Joint::T_Joint:
       cx = w * 0.5;
       s.Member(0.1, h - 0.5, w - 0.1, h - 0.5, 0.4);
-      s.Member(cx, 0.2, cx, h - 0.7, 0.4);
+      s.Member(cx, low, cx, h - 0.7, 0.4);
       *nx = cx;
       *ny = h - 0.5;
       s.Axis(0.1, *ny, w - 0.1, *ny);
       return;
     case Joint::Corner:
-      s.Member(cx, 0.2, cx, cy + 0.2, 0.45);
+      s.Member(cx, low, cx, cy + 0.2, 0.45);
       s.Member(cx - 0.23, cy, w - 0.1, cy, 0.4);
       break;
   }
   *nx = cx;
   *ny = cy;
   s.Axis(0.1, cy, w - 0.1, cy);
-  if (j != Joint::Splice) s.Axis(cx, 0.1, cx, h - 0.1);
+  if (j != Joint::Splice) s.Axis(cx, low - 0.1, cx, h - 0.1);
 }
 
 // The row of force sketches: kind 1 at the node, 2 at the joint face, 3 perpendicular to the
@@ -157,7 +161,9 @@ Symbol Force_Sketch(int kind, Joint j, double w) {
   const double h = 3.5;
   Symbol s(w, h);
   double nx = 0, ny = 0;
-  Draw_Joint(s, j, w, h, &nx, &ny);
+  // The list's text after the row of sketches starts 0.5 cm above their lower edge: the
+  // columns end above it.
+  Draw_Joint(s, j, w, h, &nx, &ny, Clear_Of_Text);
   const bool left = j == Joint::Left_Beam;
   const double dir = left ? -1 : 1;
   const double face = j == Joint::Splice ? nx + 0.1 * dir : nx + 0.25 * dir;
@@ -248,8 +254,9 @@ Symbol Load_Sketch(Joint j, int convention, double w) {
   s.Arrow(ox, oy, ox + l, oy);
   s.Arrow(ox, oy, ox, oy - l);
   s.Colour(0, 0, 0);
+  // Each label beyond its arrow's tip, clear of the head (0.08 cm either side of the shaft).
   s.Text(ox + l + 0.04, oy, 1, 8, "x", 0.26);
-  s.Text(ox + 0.07, oy - l, 1, 0, "z", 0.26);
+  s.Text(ox, oy - l - 0.04, 2, 24, "z", 0.26);
   s.Colour(200, 0, 0);
   if (convention == 1) s.Arrow(x, ny, x + 0.9 * dir, ny);   // tension: away from the joint
   else s.Arrow(x + 0.9 * dir, ny, x, ny);                   // compression: towards it
