@@ -12,6 +12,7 @@
 #include <string>
 
 #include "fixtures/reference_deck.h"
+#include "fixtures/saved_input.h"
 #include "fixtures/temp_folder.h"
 #include "foundation/program_globals.h"
 #include "foundation/refresh_mode.h"
@@ -26,38 +27,6 @@ using namespace reference_deck;
 
 // The X button, then OK of the end dialog with its preset "speichern und beenden".
 constexpr const char* Save = "click 1249 27\nclick 740 570\n";
-
-// The saved input as the batch road reads it.
-struct Saved_Joint {
-  Joint_Rec joint;
-  bool read = false;
-  explicit Saved_Joint(const fs::path& file, const fs::path& dram, const char* application = "153") {
-    setenv("JX_APPLICATION_NUMBER", application, 1);
-    setenv("DATA", JX_DATA_DIR, 1);
-    setenv("DRAM", dram.c_str(), 1);
-    Refresh_Mode = 1;
-    Variant_UA_UB_Flag = 1;
-    Init_New_Joint_Record(&joint);
-    FILE* in = std::fopen(file.c_str(), "r");
-    read = in != nullptr && Read_Joint_File(in, &joint) == 0;
-    if (in != nullptr) std::fclose(in);
-  }
-  ~Saved_Joint() {
-    Free_Joint_Record(&joint);
-    unsetenv("JX_APPLICATION_NUMBER");
-    unsetenv("DRAM");
-    Refresh_Mode = 0;
-    Variant_UA_UB_Flag = 0;
-  }
-  Saved_Joint(const Saved_Joint&) = delete;
-  Saved_Joint& operator=(const Saved_Joint&) = delete;
-};
-
-std::string Trimmed(const char* name) {
-  std::string s = name;
-  s.erase(s.find_last_not_of(" ") + 1);
-  return s;
-}
 
 struct Case {
   const char* what;
@@ -84,7 +53,7 @@ void Edit_And_Save(const char* example_name, const char* application, const Case
     EXPECT_EQ(transcript.find("Übernommen wird"), std::string::npos) << transcript;
     EXPECT_EQ(transcript.find("bleibt."), std::string::npos) << transcript;
   }
-  const Saved_Joint saved(folder / "P1_01.INP", folder / "dram", application);
+  const Saved_Input saved(folder / "P1_01.INP", folder / "dram", application);
   ASSERT_TRUE(saved.read);
   c.saved(saved.joint);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "fixtures/reference_deck.h"
+#include "fixtures/saved_input.h"
 #include "fixtures/temp_folder.h"
 #include "foundation/program_globals.h"
 #include "foundation/refresh_mode.h"
@@ -52,39 +53,6 @@ std::vector<Deck_Position> Deck_Positions() {
       if (run.program == "jxec3" && !run.list_name.empty()) positions.push_back({folder, run});
   return positions;
 }
-
-// The input read as the program reads it for the application (no notices: the batch road's
-// reader), then written back in the current layout; "" when it cannot be read.
-struct Read_Input {
-  Joint_Rec joint;
-  bool read = false;
-  Read_Input(const fs::path& file, const std::string& application, const fs::path& dram) {
-    const std::string number = application.empty() ? "153" : application;
-    setenv("JX_APPLICATION_NUMBER", number.c_str(), 1);
-    setenv("DATA", JX_DATA_DIR, 1);
-    setenv("DRAM", dram.c_str(), 1);
-    Refresh_Mode = 1;
-    Variant_UA_UB_Flag = number == "153" || number == "154" ? 1 : 0;
-    Init_New_Joint_Record(&joint);
-    FILE* in = std::fopen(file.c_str(), "r");
-    read = in != nullptr && Read_Joint_File(in, &joint) == 0;
-    if (in != nullptr) std::fclose(in);
-  }
-  ~Read_Input() {
-    Free_Joint_Record(&joint);
-    unsetenv("JX_APPLICATION_NUMBER");
-    unsetenv("DRAM");
-    Refresh_Mode = 0;
-    Variant_UA_UB_Flag = 0;
-  }
-  std::string Written() const {
-    FILE* out = std::tmpfile();
-    Write_Joint_File(out, &joint);
-    std::string text = Stream_Text(out);
-    std::fclose(out);
-    return text;
-  }
-};
 
 // The fields docs/window.md names as those the window sets on a save, taken from the saved
 // joint into the joint as read: what is left to differ is a field the window should have kept.
@@ -181,8 +149,8 @@ TEST_P(WindowRoundTrip, SavedWithoutAChangeVerifiesAsBefore) {
   EXPECT_TRUE(differences.empty()) << p.run.list_name << " differs from the expected list:\n" << differences;
 
   const std::string saved_text = File_Text(folder / p.Input_Name());
-  Read_Input saved(folder / p.Input_Name(), p.run.application, folder / "dram");
-  Read_Input read(p.folder / p.Input_Name(), p.run.application, folder / "dram");
+  Saved_Input saved(folder / p.Input_Name(), folder / "dram", p.run.application);
+  Saved_Input read(p.folder / p.Input_Name(), folder / "dram", p.run.application);
   ASSERT_TRUE(saved.read && read.read);
   Take_Window_Set_Fields(saved.joint, &read.joint);
   const std::string as_read = read.Written(), as_saved = saved.Written();

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "fixtures/reference_deck.h"
+#include "fixtures/saved_input.h"
 #include "fixtures/temp_folder.h"
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
@@ -29,37 +30,6 @@ using namespace reference_deck;
 
 // The X button, then OK of the end dialog with its preset "speichern und beenden".
 constexpr const char* Save = "click 1249 27\nclick 740 570\n";
-
-struct Saved_Joint {
-  Joint_Rec joint;
-  bool read = false;
-  Saved_Joint(const fs::path& file, const fs::path& dram, const std::string& application) {
-    setenv("JX_APPLICATION_NUMBER", application.c_str(), 1);
-    setenv("DATA", JX_DATA_DIR, 1);
-    setenv("DRAM", dram.c_str(), 1);
-    Refresh_Mode = 1;
-    Variant_UA_UB_Flag = application == "153" || application == "154" ? 1 : 0;
-    Init_New_Joint_Record(&joint);
-    FILE* in = std::fopen(file.c_str(), "r");
-    read = in != nullptr && Read_Joint_File(in, &joint) == 0;
-    if (in != nullptr) std::fclose(in);
-  }
-  ~Saved_Joint() {
-    Free_Joint_Record(&joint);
-    unsetenv("JX_APPLICATION_NUMBER");
-    unsetenv("DRAM");
-    Refresh_Mode = 0;
-    Variant_UA_UB_Flag = 0;
-  }
-  Saved_Joint(const Saved_Joint&) = delete;
-  Saved_Joint& operator=(const Saved_Joint&) = delete;
-};
-
-std::string Trimmed(const char* text) {
-  std::string s = text;
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
 
 struct Case {
   const char* what;
@@ -101,7 +71,7 @@ void Edit_Save_And_Refresh(const Case& c) {
   const std::string saved_list = session.Read(list_name);
   ASSERT_FALSE(saved_list.empty());
   EXPECT_TRUE(saved_list == refresh.Read(list_name)) << "the save's list is not -refresh's list of the saved input";
-  const Saved_Joint saved(session.File(input), fs::path(session.Path()) / "dram", c.application);
+  const Saved_Input saved(session.File(input), fs::path(session.Path()) / "dram", c.application);
   ASSERT_TRUE(saved.read);
   c.saved(saved.joint, saved_list);
 }
