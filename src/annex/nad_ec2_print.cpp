@@ -102,7 +102,9 @@ void Side_Table_Head(FILE* list, unsigned int norm_code) {
   std::fprintf(list, " Kapitel      Wert                          Bedeutung\n");
 }
 
-void Building_Rows(FILE* list, const NAD_EC2_Params_Rec& r) {
+// Chapter 2 (and 5.10.9 of the bridges): the partial factors of concrete and reinforcing steel
+// per design situation, the scatter of the prestressing force.
+void Safety_Factor_Rows(FILE* list, const NAD_EC2_Params_Rec& r) {
   if (On(0)) {
     // The factors of the part the application uses: buildings, else bridges.
     const double* gc = On(EC2_Section_Buildings) ? r.gamma_c : r.gamma_c_bridge;
@@ -125,6 +127,11 @@ void Building_Rows(FILE* list, const NAD_EC2_Params_Rec& r) {
                    r.r_sup_post, r.r_inf_post);
     }
   }
+}
+
+// Chapters 3 and 4: the reduction factors of the concrete's strengths, the minimum cover per
+// exposure class and its additions.
+void Material_And_Cover_Rows(FILE* list, const NAD_EC2_Params_Rec& r) {
   if (On(2) && On(EC2_Section_Buildings))
     std::fprintf(list, " 3.1.6(1)P    Ó╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n"_cp,
                  r.alpha_cc);
@@ -147,6 +154,11 @@ void Building_Rows(FILE* list, const NAD_EC2_Params_Rec& r) {
     std::fprintf(list, " 4.4.1.3(1)P  úc╬\\dev╬r     = %-5.2lf             Vorhaltemaß für die Betondeckung [cm]\n"_cp,
                  r.delta_c_dev);
   }
+}
+
+// Chapter 5: the imperfection, the factors of redistribution, the slenderness limit and the
+// modulus' factor of second-order analysis.
+void Analysis_Rows(FILE* list, const NAD_EC2_Params_Rec& r) {
   if (On(32))
     std::fprintf(list, " 5.2(6)       ░╬\\0╬r = 1/%-5.0lf                  Imperfektion: Grundwert der Schiefstellung\n"_cp,
                  r.theta_0_denominator);
@@ -175,6 +187,10 @@ void Building_Rows(FILE* list, const NAD_EC2_Params_Rec& r) {
                  r.gamma_ce);
     std::fprintf(list, "                                            der Knicksicherheit (Th. II. O. im Zust. 2)\n");
   }
+}
+
+// Chapter 6: shear, torsion, the struts, the flange connections, the joints and fatigue.
+void Ultimate_Limit_State_Rows(FILE* list, const NAD_EC2_Params_Rec& r) {
   if (On(10) && On(EC2_Section_Buildings))
     Shear_Rows(list, " 6.2.2(1)     C╬\\Rd,c╬r = %5.2lf / └╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n"_cp,
                r.c_rd_c, r.v_min_mode, r.v_min, r.k1_shear);
@@ -214,6 +230,10 @@ void Building_Rows(FILE* list, const NAD_EC2_Params_Rec& r) {
     std::fprintf(list, " 6.8.4(1)     └╬\\F,fat╬r = %-5.2lf                Ermüdung: Sicherheitsbeiwert für die Einwirkungen\n"_cp,
                  r.gamma_f_fat);
   if (On(17) && On(EC2_Section_Buildings)) Fatigue_K1_Rows(list, " 6.8.7(1)     ", r.k1_fatigue);
+}
+
+// Chapters 7 to 9: cracks, deflections, bar spacing and the minimum reinforcements.
+void Serviceability_And_Detailing_Rows(FILE* list, const NAD_EC2_Params_Rec& r) {
   if (On(18)) {
     std::fprintf(list, " 7.3.4(3)     k╬\\3╬r = %-5.2lf                    Risse: Beiwert zur Ermittlung des maximalen Rissabstands bei\n"_cp,
                  r.k3_crack);
@@ -262,6 +282,10 @@ void Building_Rows(FILE* list, const NAD_EC2_Params_Rec& r) {
                    " 9.6.2(1)     A╬\\s,vmin╬r = %5.3lf A╬\\c╬r            "_cp,
                    " 9.6.2(1)     A╬\\s,vmin╬r s. NA-DE              "_cp, r.as_vmin_wall,
                    "Vertikale Mindestbewehrung für Wände [cm²]\n"_cp);
+}
+
+// Chapter 11: the factors of lightweight concrete.
+void Lightweight_Concrete_Rows(FILE* list, const NAD_EC2_Params_Rec& r) {
   if (On(4)) {
     std::fprintf(list, " 11.3.5(1)    Ó╬\\lcc╬r = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die Betondruckfestigkeit\n"_cp,
                  r.alpha_lcc);
@@ -294,6 +318,10 @@ void Building_Rows(FILE* list, const NAD_EC2_Params_Rec& r) {
     std::fprintf(list, "Leichtbeton: Beiwert zur Ermittlung der maximalen\n");
     std::fprintf(list, "                                                         Querkrafttragfähigkeit\n"_cp);
   }
+}
+
+// Chapter 12: the factors of plain concrete.
+void Plain_Concrete_Rows(FILE* list, const NAD_EC2_Params_Rec& r) {
   if (On(5)) {
     std::fprintf(list, " 12.3.1(1)    Ó╬\\cc,pl╬r = %-5.2lf                unbew.Beton: Abminderungsbeiwert für die Betondruckfestigkeit\n"_cp,
                  r.alpha_cc_pl);
@@ -308,6 +336,17 @@ void Building_Rows(FILE* list, const NAD_EC2_Params_Rec& r) {
       std::fprintf(list, " 12.6.3(2)    k╬\\p╬r s. NA-DE                   unbew.Beton: Beiwert zur Ermittlung der Bemessungsspannung\n"_cp);
     std::fprintf(list, "                                                         bei der Querkraftbemessung\n");
   }
+}
+
+// The table's rows of the parts shown, in the order of the chapters.
+void Building_Rows(FILE* list, const NAD_EC2_Params_Rec& r) {
+  Safety_Factor_Rows(list, r);
+  Material_And_Cover_Rows(list, r);
+  Analysis_Rows(list, r);
+  Ultimate_Limit_State_Rows(list, r);
+  Serviceability_And_Detailing_Rows(list, r);
+  Lightweight_Concrete_Rows(list, r);
+  Plain_Concrete_Rows(list, r);
 }
 
 }  // namespace

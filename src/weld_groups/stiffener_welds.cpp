@@ -163,257 +163,333 @@ void Missing_Weld(FILE* list, int detail, const char* text, const char* side) {
   Print_Zero_Throat_Line(list);
 }
 
+// One triangular rib under check: its dimensions, the forces of one rib, the list it writes to
+// and the largest utilisation found so far.
+struct Rib_Work {
+  const Steel_Profile_Rec& p;
+  const Plate_Rec& plate;
+  int kind, method, n;
+  double r_st, a_F, a_S, m, gamma_M0, gamma_M2;
+  FILE* list;
+  int detail;
+  bool full, brief;
+  // Geometry.
+  bool no_snip = false, two_sided = false;
+  double b_st = 0.0, l_st = 0.0, t_R = 0.0, b_R = 0.0, r_R = 0.0, l_R = 0.0, b_1 = 0.0, l_1 = 0.0, e_F = 0.0,
+         e_H = 0.0;
+  // Forces of one rib; w_c the share the welds carry beside the contact.
+  double F_R = 0.0, H = 0.0, share = 0.0, w_c = 0.0;
+  bool reduced = false, any_weld = false;
+  const char* index = "c";
+  // The rib's section class under compression (0 in tension).
+  int k = 0;
+  double U_max = 0.0;
+};
+
+// The rib's dimensions: its width and length (the flange outstand and the clear web height
+// where none is given), its corner snip, the lengths of its welds and its lever arms. false
+// when the rib leaves no room for its welds or its lever arm.
+bool Measure_Rib(Rib_Work* w) {
+  const Steel_Profile_Rec& p = w->p;
+  const double t_f = p.t_fo + p.t_fu;
+  w->no_snip = w->r_st < -0.001;
+  w->b_st = w->plate.b, w->l_st = w->plate.l, w->t_R = w->plate.t;
+  w->b_R = w->b_st >= 0.1 ? w->b_st : std::max(0.0, (std::min(p.b_fo, p.b_fu) - p.t_w) / 2.0);
+  w->r_R = w->r_st > 0.001 ? w->r_st : w->no_snip ? 0.0 : p.rolled ? 1.5 * p.r : 2.121320343559643 * p.a_u;
+  w->l_R = w->l_st >= 0.1 ? w->l_st : p.h - t_f;
+  w->b_1 = w->no_snip ? w->b_R : w->b_R - w->r_R;
+  w->two_sided = w->l_R > 0.001 && w->l_R < p.h - 0.001 - t_f;
+  w->l_1 = w->two_sided ? w->l_R - w->r_R : w->l_R - 2.0 * w->r_R;
+  w->e_F = w->b_R - 0.5 * w->b_1;
+  w->e_H = w->two_sided ? w->l_R - w->l_1 / 3.0 : w->l_R;
+  return !(w->b_1 < 0.001 || w->l_1 < 0.001 || w->e_H < 0.001);
+}
+
+// The force of one rib and its pull H on the web; only the flange outside the web and its root
+// radii reaches a rib of a rolled profile, the rest goes to the web.
+void Share_Rib_Force(Rib_Work* w, double F) {
+  const Steel_Profile_Rec& p = w->p;
+  w->F_R = F / w->n;
+  if (p.rolled && p.b_fu > 0.001) w->F_R *= (p.b_fu - p.t_w - 2.0 * p.r) / p.b_fu;
+  w->H = w->e_F * w->F_R / w->e_H;
+  w->share = std::max(0.0, F - w->n * w->F_R);
+  w->w_c = w->kind == 0 ? 1.0 - w->m : 0.0;
+  w->reduced = w->w_c > 0.001 && w->w_c < 0.999;
+  w->index = w->kind == 1 ? "t" : w->kind == 2 ? "d" : "c";
+  w->any_weld = w->a_F > 0.1 || w->a_S > 0.1;
+}
+
+// The full list's head: the weld method, then "Abmessungen, Hebelarme, Kräfte" with the rib's
+// dimensions, under the raised head indent.
+void Print_Rib_Dimensions(const Rib_Work& w, Gk_Indent* head) {
+  FILE* const list = w.list;
+  if (w.any_weld)
+    Print_List_Text(list, "%sDie Schweißnähte werden mit dem %s Verfahren nachgewiesen.\n"_cp, Line_Prefix,
+                    w.method == 1 ? "richtungsbezogenen" : "vereinfachten");
+  Print_List_Text(list, "%s", Line_Prefix);
+  Print_List_Text(list, "╬_"_cp);
+  Print_List_Text(list, "Abmessungen, Hebelarme, ");
+  Print_List_Text(list, "Kräfte"_cp);
+  if (w.n >= 2) Print_List_Text(list, " je Rippe");
+  Print_List_Text(list, "\n");
+  head->Raise();
+  Print_List_Text(list, "%s", Line_Prefix);
+  if (w.b_st < 0.1)
+    Print_List_Text(list, "b╬\\R╬r = %.1lf mm (maximale Breite),  "_cp, w.b_R);
+  else
+    Print_List_Text(list, "b╬\\R╬r = b╬\\st╬r = %.1lf mm,  "_cp, w.b_R);
+  Print_List_Text(list, "b╬\\1╬r = b╬\\R╬r-r╬\\R╬r = %.1lf mm,  "_cp, w.b_1);
+  Print_List_Text(list, "e╬\\F╬r = b╬\\R╬r-0.5%sb╬\\1╬r = %.1lf mm"_cp, Mult_Dot_Markup, w.e_F);
+  if (w.r_st > 0.001)
+    Print_List_Text(list, "  mit  r╬\\R╬r = r╬\\st╬r = %.1lf mm"_cp, w.r_R);
+  else
+    Print_List_Text(list, "  mit  r╬\\R╬r = %.1lf mm"_cp, w.r_R);
+  Print_List_Text(list, "\n");
+  if (w.two_sided) {
+    Print_List_Text(list, "%szweiseitiger Rippenanschluss:\n", Line_Prefix);
+    Print_List_Text(list, "%s", Line_Prefix);
+    Print_List_Text(list, "l╬\\R╬r = l╬\\st╬r = %.1lf mm,  "_cp, w.l_R);
+    Print_List_Text(list, "l╬\\1╬r = l╬\\R╬r-r╬\\R╬r = %.1lf mm,  "_cp, w.l_1);
+    Print_List_Text(list, "e╬\\H╬r = l╬\\R╬r-l╬\\1╬r/3 = %.1lf mm,  "_cp, w.e_H);
+  } else {
+    Print_List_Text(list, "%sdreiseitiger Rippenanschluss:\n", Line_Prefix);
+    Print_List_Text(list, "%s", Line_Prefix);
+    if (w.l_st >= 0.1)
+      Print_List_Text(list, "l╬\\R╬r = l╬\\st╬r = %.1lf mm,  "_cp, w.l_R);
+    else
+      Print_List_Text(list, "l╬\\R╬r = h-2%st╬\\f╬r = %.1lf mm,  "_cp, Mult_Dot_Markup, w.l_R);
+    Print_List_Text(list, "l╬\\1╬r = l╬\\R╬r-2%sr╬\\R╬r = %.1lf mm,  "_cp, Mult_Dot_Markup, w.l_1);
+    Print_List_Text(list, "e╬\\H╬r = l╬\\R╬r = %.1lf mm,  "_cp, w.e_H);
+  }
+  Print_List_Text(list, "t╬\\R╬r = %.1lf mm"_cp, w.t_R);
+  Print_List_Text(list, "\n");
+}
+
+// The force of one rib and its pull H, and the web's share where it is asked for and left.
+void Print_Rib_Forces(const Rib_Work& w, bool with_web_share) {
+  FILE* const list = w.list;
+  Print_List_Text(list, "%sF = ", Line_Prefix);
+  if (w.n >= 2) Print_List_Text(list, "%.1lf%s", 1.0 / w.n, Mult_Dot_Markup);
+  Print_List_Text(list, "F╬\\%s,Ed╬r"_cp, w.index);
+  if (w.p.rolled) Print_List_Text(list, " %s (b╬\\f╬r-2%sr-t╬\\w╬r)/b╬\\f╬r"_cp, Mult_Dot_Markup, Mult_Dot_Markup);
+  Print_List_Text(list, " = %.2lf kN", w.F_R * 0.001);
+  Print_List_Text(list, ",  H = F %s e╬\\F╬r/e╬\\H╬r = %.2lf kN"_cp, Mult_Dot_Markup, w.H * 0.001);
+  Print_List_Text(list, "\n");
+  if (with_web_share && w.share > 0.1)
+    Print_List_Text(list, "%sSteglastanteil F╬\\%s,Ed╬r - %d%sF = %.2lf kN\n"_cp, Line_Prefix, w.index, w.n,
+                    Mult_Dot_Markup, w.share * 0.001);
+}
+
+// A rib under compression is classified (a class 4 rib noted); the flange weld's leg must
+// leave room to weld round the rib's end. 1 when the classification failed.
+int Classify_Rib(Rib_Work* w) {
+  const Steel_Profile_Rec& p = w->p;
+  FILE* const list = w->list;
+  if (w->kind != 1) {
+    const double b_c = w->two_sided ? std::min(w->b_R, w->l_R) : w->b_R;
+    if (Classify_Stiffeners(b_c, w->t_R, &w->plate.material, w->F_R, w->gamma_M0, list, w->detail)) return 1;
+    w->k = Classify_Plate_Under_Force(1, b_c, w->t_R, &w->plate.material, w->F_R, w->gamma_M0, nullptr, 0);
+    if (w->k > 3 && list)
+      Print_List_Text(list, "%sHinweis: Drucksteife in Querschnittsklasse 4 %s\n", Line_Prefix, Get_Failure_Mark());
+  }
+  if (list) {
+    const double c_max = std::max(0.0, (std::min(p.b_fo, p.b_fu) - p.t_w) / 2.0) - std::sqrt(2.0) * w->a_F;
+    if (w->r_st > 0.001 && (w->b_st < 0.1 || w->b_R > c_max + 0.001))
+      Print_List_Text(list, "%sHinweis: b╬\\R╬r > %.1lf mm  ê  Umschweißung nicht möglich, auf Korrosionsschutz achten %s\n"_cp,
+                      Line_Prefix, c_max, Get_Warning_Mark());
+  }
+  return 0;
+}
+
+// The rib's cross-sections as plates: at the flange under the resultant of F and H, at the web
+// of a two-sided rib likewise, of a three-sided rib in shear under F. 1 when a plate check
+// failed.
+int Check_Rib_Cross_Sections(Rib_Work* w, const char* flange_side, const char* web_side) {
+  FILE* const list = w->list;
+  const int level = std::max(w->detail, 1) - 1;
+  FILE* derivation = list && w->detail >= 1 ? list : nullptr;
+  const Plate_Load load = w->kind == 1 ? Plate_Load::Tension : Plate_Load::Compression;
+  const double F_R = w->F_R, H = w->H;
+  int result = 0;
+  {
+    Heading(list, w->detail, "Querschnitt", flange_side);
+    Gk_Indent indent(w->full ? list : nullptr);
+    double F_Rd = 0.0;
+    if (Plate_Resistance(load, w->t_R, w->b_1, &w->plate.material, w->k, w->gamma_M0, w->gamma_M2, derivation, level,
+                         &F_Rd)) {
+      result = 1;
+    } else {
+      const double F_Ed = std::sqrt(F_R * F_R + 3.0 * H * H);
+      if (w->full || w->brief)
+        Print_List_Text(list, "%sBemessungsgröße:  F╬\\Ed╬r = (F² + 3%sH²)╬/1/2╬r = %.2lf kN\n"_cp, Line_Prefix,
+                        Mult_Dot_Markup, F_Ed * 0.001);
+      Utilisation_Line(list, F_Ed, F_Rd, false, &w->U_max);
+    }
+  }
+  {
+    Heading(list, w->detail, "Querschnitt", web_side);
+    Gk_Indent indent(w->full ? list : nullptr);
+    double F_Rd = 0.0;
+    const Plate_Load web_load = w->two_sided ? load : Plate_Load::Shear;
+    if (Plate_Resistance(web_load, w->t_R, w->l_1, &w->plate.material, w->k, w->gamma_M0, w->gamma_M2, derivation,
+                         level, &F_Rd)) {
+      result = 1;
+    } else {
+      const double F_Ed = w->two_sided ? std::sqrt(3.0 * F_R * F_R + H * H) : F_R;
+      if (w->full || w->brief) {
+        if (w->two_sided)
+          Print_List_Text(list, "%sBemessungsgröße:  F╬\\Ed╬r = (H² + 3%sF²)╬/1/2╬r = %.2lf kN\n"_cp, Line_Prefix,
+                          Mult_Dot_Markup, F_Ed * 0.001);
+        else
+          Print_List_Text(list, "%sBemessungsgröße:  F╬\\Ed╬r = F = %.2lf kN\n"_cp, Line_Prefix, F_Ed * 0.001);
+      }
+      Utilisation_Line(list, F_Ed, F_Rd, false, &w->U_max);
+    }
+  }
+  return result;
+}
+
+// One of the rib's two welds: its throat, the part it joins the rib to, its heading's side.
+struct Rib_Weld {
+  bool present;
+  double a, t_2;
+  const char* side;
+  bool at_flange;
+};
+
+// The part of the weld forces the contact leaves to the welds, with its line.
+void Leave_Contact_Share(const Rib_Work& w, double* F_1, double* F_2) {
+  if (!w.reduced) return;
+  if (w.list) Print_List_Text(w.list, "%s%.0lf%% Spannungsabtrag über Druckkontakt\n"_cp, Line_Prefix, 100.0 * w.m);
+  *F_1 *= w.w_c;
+  if (F_2) *F_2 *= w.w_c;
+}
+
+// A rib's weld by the simplified method: the resultant of F and H (at the web of a three-sided
+// rib F alone) per unit length of the two welds against one weld's resistance. 1 when the
+// resistance could not be found.
+int Check_Simplified_Rib_Weld(Rib_Work* w, const Rib_Weld& weld, double length, const char* length_name) {
+  FILE* const list = w->list;
+  const int level = std::max(w->detail, 1) - 1;
+  FILE* derivation = list && w->detail >= 1 ? list : nullptr;
+  double F_Rd = 0.0;
+  if (Weld_Resistance(0, weld.a, w->t_R, &w->plate.material, weld.t_2, &w->p.material, w->gamma_M2, false, derivation,
+                      level, w->full, &F_Rd))
+    return 1;
+  const bool resultant = weld.at_flange || w->two_sided;
+  double F_Ed = 1000.0 * (resultant ? std::hypot(w->F_R, w->H) : w->F_R) / (2.0 * length);
+  if (w->full || w->brief) {
+    Print_List_Text(list, "%s", Line_Prefix);
+    if (resultant)
+      Print_List_Text(list, "Bemessungsgröße:  F╬\\Ed╬r = (F² + H²)╬/1/2╬r / (2%s%s) = %.2lf kN/m"_cp, Mult_Dot_Markup,
+                      length_name, F_Ed * 0.001);
+    else
+      Print_List_Text(list, "Bemessungsgröße:  F╬\\Ed╬r = F / (2%s%s) = %.2lf kN/m"_cp, Mult_Dot_Markup, length_name,
+                      F_Ed * 0.001);
+    if (w->brief) Print_List_Text(list, ",  %s = %.1lf mm", length_name, length);
+    Print_List_Text(list, "\n");
+  }
+  Leave_Contact_Share(*w, &F_Ed, nullptr);
+  Utilisation_Line(list, F_Ed, F_Rd, true, &w->U_max);
+  return 0;
+}
+
+// A rib's weld by the directional method. Across the weld the force that presses the rib on
+// its face, along it the other: at the flange F across and H along, at the web of a two-sided
+// rib H across and F along, at the web of a three-sided rib F along alone. 1 when the
+// connection reports invalid input or a failure.
+int Check_Directional_Rib_Weld(Rib_Work* w, const Rib_Weld& weld, double length, const char* length_name) {
+  FILE* const list = w->list;
+  const int level = std::max(w->detail, 1) - 1;
+  const bool across = weld.at_flange || w->two_sided;
+  const double across_force = weld.at_flange ? w->F_R : w->H, along_force = weld.at_flange ? w->H : w->F_R;
+  const char* across_name = weld.at_flange ? "F" : "H";
+  const char* along_name = weld.at_flange ? "H" : "F";
+  double F_across = across ? 1000.0 * across_force / (2.0 * length) : 0.0;
+  double F_tau = 1000.0 * along_force / (2.0 * length);
+  if (w->full || w->brief) {
+    Print_List_Text(list, "%s", Line_Prefix);
+    Print_List_Text(list, across ? "Bemessungsgrößen:  "_cp : "Bemessungsgröße:  "_cp);
+    if (across) {
+      double F_sigma = 0.0, F_tau_s = 0.0;
+      Split_Across_Fillet(F_across, &F_sigma, &F_tau_s);
+      Print_List_Text(list, "F╬\\Ed╬r(╠╬\\%s╬r) = F╬\\Ed╬r(Í╬\\%s╬r) = %s / (2%s%s%s2╬/1/2╬r) = %.2lf kN/m,  "_cp,
+                      Index_Letter_S, Index_Letter_S, across_name, Mult_Dot_Markup, length_name, Mult_Dot_Markup,
+                      F_sigma * 0.001);
+    }
+    Print_List_Text(list, "F╬\\Ed╬r(Í╬\\%s╬r) = %s / (2%s%s) = %.2lf kN/m"_cp, Index_Letter_P, along_name,
+                    Mult_Dot_Markup, length_name, F_tau * 0.001);
+    if (w->brief) Print_List_Text(list, ",  %s = %.1lf mm", length_name, length);
+    Print_List_Text(list, "\n");
+  }
+  Leave_Contact_Share(*w, &F_across, &F_tau);
+  return Directional_Weld(0, 1, weld.a, w->t_R, &w->plate.material, weld.t_2, &w->p.material, w->gamma_M2, F_across,
+                          F_tau, list, level, &w->U_max);
+}
+
+// The rib's welds, per unit length of one weld: at the flange along b₁, at the web along l₁.
+// The force enters the rib at the flange and leaves it into the web: a rib welded on one edge
+// only cannot pass it on, and the missing weld fails. 1 when a weld failed its check's input.
+int Check_Rib_Welds(Rib_Work* w, const char* flange_side, const char* web_side) {
+  const Rib_Weld welds[] = {{w->a_F > 0.1, w->a_F, w->p.t_fu, flange_side, true},
+                            {w->a_S > 0.1, w->a_S, w->p.t_w, web_side, false}};
+  int result = 0;
+  for (const Rib_Weld& weld : welds) {
+    if (!weld.present) {
+      if (w->any_weld) {
+        Missing_Weld(w->list, w->detail, "Schweißnähte"_cp, weld.side);
+        result = 1;
+      }
+      continue;
+    }
+    Heading(w->list, w->detail, "Schweißnähte"_cp, weld.side);
+    Gk_Indent indent(w->full ? w->list : nullptr);
+    if (w->full) Print_List_Text(w->list, "%sKehlnaht mit a = %.1lf mm\n", Line_Prefix, weld.a);
+    const double length = weld.at_flange ? w->b_1 : w->l_1;
+    const char* length_name = weld.at_flange ? "b╬\\1╬r"_cp : "l╬\\1╬r"_cp;
+    const int failed = w->method != 1 ? Check_Simplified_Rib_Weld(w, weld, length, length_name)
+                                      : Check_Directional_Rib_Weld(w, weld, length, length_name);
+    if (failed) result = 1;
+  }
+  return result;
+}
+
 }  // namespace
 
 int Verify_Triangular_Rib_Welds(const Steel_Profile_Rec* profile, int kind, int check_plate, int method, double F,
                                 int ribs, const Plate_Rec* plate, double r_st, double a_F, double a_S, double m,
                                 double gamma_M0, double gamma_M2, double* u_max, double* web_share, FILE* list,
                                 int detail) {
-  double U_max = 0.0;
   if (u_max) *u_max = 0.0;
   if (web_share) *web_share = 0.0;
   if (!profile || !plate || !std::isfinite(F) || !std::isfinite(m)) return 1;
-  const Steel_Profile_Rec& p = *profile;
   const bool full = list && detail >= 2, brief = list && detail == 1;
-  const int n = ribs >= 1 ? ribs : 1;
-  const bool no_snip = r_st < -0.001;
-  const double t_f = p.t_fo + p.t_fu;
-
-  // Geometry.
-  const double b_st = plate->b, l_st = plate->l, t_R = plate->t;
-  const double b_R = b_st >= 0.1 ? b_st : std::max(0.0, (std::min(p.b_fo, p.b_fu) - p.t_w) / 2.0);
-  const double r_R = r_st > 0.001 ? r_st : no_snip ? 0.0 : p.rolled ? 1.5 * p.r : 2.121320343559643 * p.a_u;
-  const double l_R = l_st >= 0.1 ? l_st : p.h - t_f;
-  const double b_1 = no_snip ? b_R : b_R - r_R;
-  const bool two_sided = l_R > 0.001 && l_R < p.h - 0.001 - t_f;
-  const double l_1 = two_sided ? l_R - r_R : l_R - 2.0 * r_R;
-  const double e_F = b_R - 0.5 * b_1;
-  const double e_H = two_sided ? l_R - l_1 / 3.0 : l_R;
-  // A rib without room for its welds or its lever arm cannot be verified.
-  if (b_1 < 0.001 || l_1 < 0.001 || e_H < 0.001) return 1;
-
-  // Forces: only the flange outside the web and its root radii reaches a rib of a rolled profile.
-  double F_R = F / n;
-  if (p.rolled && p.b_fu > 0.001) F_R *= (p.b_fu - p.t_w - 2.0 * p.r) / p.b_fu;
-  const double H = e_F * F_R / e_H;
-  const double share = std::max(0.0, F - n * F_R);
-  if (web_share) *web_share = share;
-  const double w_c = kind == 0 ? 1.0 - m : 0.0;
-  const bool reduced = w_c > 0.001 && w_c < 0.999;
-  const char* index = kind == 1 ? "t" : kind == 2 ? "d" : "c";
-  const bool any_weld = a_F > 0.1 || a_S > 0.1;
+  Rib_Work w{*profile, *plate, kind, method, ribs >= 1 ? ribs : 1, r_st, a_F, a_S, m, gamma_M0, gamma_M2,
+             list, detail, full, brief};
+  if (!Measure_Rib(&w)) return 1;
+  Share_Rib_Force(&w, F);
+  if (web_share) *web_share = w.share;
 
   Gk_Indent head(list, false);
-  if (full) {
-    if (any_weld)
-      Print_List_Text(list, "%sDie Schweißnähte werden mit dem %s Verfahren nachgewiesen.\n"_cp, Line_Prefix,
-                      method == 1 ? "richtungsbezogenen" : "vereinfachten");
-    Print_List_Text(list, "%s", Line_Prefix);
-    Print_List_Text(list, "╬_"_cp);
-    Print_List_Text(list, "Abmessungen, Hebelarme, ");
-    Print_List_Text(list, "Kräfte"_cp);
-    if (n >= 2) Print_List_Text(list, " je Rippe");
-    Print_List_Text(list, "\n");
-    head.Raise();
-    Print_List_Text(list, "%s", Line_Prefix);
-    if (b_st < 0.1)
-      Print_List_Text(list, "b╬\\R╬r = %.1lf mm (maximale Breite),  "_cp, b_R);
-    else
-      Print_List_Text(list, "b╬\\R╬r = b╬\\st╬r = %.1lf mm,  "_cp, b_R);
-    Print_List_Text(list, "b╬\\1╬r = b╬\\R╬r-r╬\\R╬r = %.1lf mm,  "_cp, b_1);
-    Print_List_Text(list, "e╬\\F╬r = b╬\\R╬r-0.5%sb╬\\1╬r = %.1lf mm"_cp, Mult_Dot_Markup, e_F);
-    if (r_st > 0.001)
-      Print_List_Text(list, "  mit  r╬\\R╬r = r╬\\st╬r = %.1lf mm"_cp, r_R);
-    else
-      Print_List_Text(list, "  mit  r╬\\R╬r = %.1lf mm"_cp, r_R);
-    Print_List_Text(list, "\n");
-    if (two_sided) {
-      Print_List_Text(list, "%szweiseitiger Rippenanschluss:\n", Line_Prefix);
-      Print_List_Text(list, "%s", Line_Prefix);
-      Print_List_Text(list, "l╬\\R╬r = l╬\\st╬r = %.1lf mm,  "_cp, l_R);
-      Print_List_Text(list, "l╬\\1╬r = l╬\\R╬r-r╬\\R╬r = %.1lf mm,  "_cp, l_1);
-      Print_List_Text(list, "e╬\\H╬r = l╬\\R╬r-l╬\\1╬r/3 = %.1lf mm,  "_cp, e_H);
-    } else {
-      Print_List_Text(list, "%sdreiseitiger Rippenanschluss:\n", Line_Prefix);
-      Print_List_Text(list, "%s", Line_Prefix);
-      if (l_st >= 0.1)
-        Print_List_Text(list, "l╬\\R╬r = l╬\\st╬r = %.1lf mm,  "_cp, l_R);
-      else
-        Print_List_Text(list, "l╬\\R╬r = h-2%st╬\\f╬r = %.1lf mm,  "_cp, Mult_Dot_Markup, l_R);
-      Print_List_Text(list, "l╬\\1╬r = l╬\\R╬r-2%sr╬\\R╬r = %.1lf mm,  "_cp, Mult_Dot_Markup, l_1);
-      Print_List_Text(list, "e╬\\H╬r = l╬\\R╬r = %.1lf mm,  "_cp, e_H);
-    }
-    Print_List_Text(list, "t╬\\R╬r = %.1lf mm"_cp, t_R);
-    Print_List_Text(list, "\n");
-  } else if (brief) {
+  if (w.full) {
+    Print_Rib_Dimensions(w, &head);
+  } else if (w.brief) {
     Print_List_Text(list, "%s", Line_Prefix);
     Print_List_Text(list, "╬_"_cp);
     Print_List_Text(list, "Kräfte"_cp);
-    if (n >= 2) Print_List_Text(list, " je Rippe");
+    if (w.n >= 2) Print_List_Text(list, " je Rippe");
     Print_List_Text(list, "\n");
   }
-  if (full || brief) {
-    Print_List_Text(list, "%sF = ", Line_Prefix);
-    if (n >= 2) Print_List_Text(list, "%.1lf%s", 1.0 / n, Mult_Dot_Markup);
-    Print_List_Text(list, "F╬\\%s,Ed╬r"_cp, index);
-    if (p.rolled) Print_List_Text(list, " %s (b╬\\f╬r-2%sr-t╬\\w╬r)/b╬\\f╬r"_cp, Mult_Dot_Markup, Mult_Dot_Markup);
-    Print_List_Text(list, " = %.2lf kN", F_R * 0.001);
-    Print_List_Text(list, ",  H = F %s e╬\\F╬r/e╬\\H╬r = %.2lf kN"_cp, Mult_Dot_Markup, H * 0.001);
-    Print_List_Text(list, "\n");
-    if (web_share && share > 0.1)
-      Print_List_Text(list, "%sSteglastanteil F╬\\%s,Ed╬r - %d%sF = %.2lf kN\n"_cp, Line_Prefix, index, n, Mult_Dot_Markup,
-                      share * 0.001);
-  }
-
-  // Stability of the rib.
-  int k = 0;
-  if (kind != 1) {
-    const double b_c = two_sided ? std::min(b_R, l_R) : b_R;
-    if (Classify_Stiffeners(b_c, t_R, &plate->material, F_R, gamma_M0, list, detail)) return 1;
-    k = Classify_Plate_Under_Force(1, b_c, t_R, &plate->material, F_R, gamma_M0, nullptr, 0);
-    if (k > 3 && list)
-      Print_List_Text(list, "%sHinweis: Drucksteife in Querschnittsklasse 4 %s\n", Line_Prefix, Get_Failure_Mark());
-  }
-  // The flange weld's leg must leave room to weld round the rib's end.
-  if (list) {
-    const double c_max = std::max(0.0, (std::min(p.b_fo, p.b_fu) - p.t_w) / 2.0) - std::sqrt(2.0) * a_F;
-    if (r_st > 0.001 && (b_st < 0.1 || b_R > c_max + 0.001))
-      Print_List_Text(list, "%sHinweis: b╬\\R╬r > %.1lf mm  ê  Umschweißung nicht möglich, auf Korrosionsschutz achten %s\n"_cp,
-                      Line_Prefix, c_max, Get_Warning_Mark());
-  }
+  if (w.full || w.brief) Print_Rib_Forces(w, web_share != nullptr);
+  if (Classify_Rib(&w)) return 1;
   head.Restore();
 
-  int result = 0;
-  const int level = std::max(detail, 1) - 1;
-  FILE* derivation = list && detail >= 1 ? list : nullptr;
   const char* flange_side = kind == 3 ? " an der Stütze"_cp : " am Flansch";
   const char* web_side = kind == 3 ? " am Träger"_cp : " am Steg";
-  if (check_plate) {
-    const Plate_Load load = kind == 1 ? Plate_Load::Tension : Plate_Load::Compression;
-    // At the flange.
-    {
-      Heading(list, detail, "Querschnitt", flange_side);
-      Gk_Indent indent(full ? list : nullptr);
-      double F_Rd = 0.0;
-      if (Plate_Resistance(load, t_R, b_1, &plate->material, k, gamma_M0, gamma_M2, derivation, level, &F_Rd)) {
-        result = 1;
-      } else {
-        const double F_Ed = std::sqrt(F_R * F_R + 3.0 * H * H);
-        if (full || brief)
-          Print_List_Text(list, "%sBemessungsgröße:  F╬\\Ed╬r = (F² + 3%sH²)╬/1/2╬r = %.2lf kN\n"_cp, Line_Prefix,
-                          Mult_Dot_Markup, F_Ed * 0.001);
-        Utilisation_Line(list, F_Ed, F_Rd, false, &U_max);
-      }
-    }
-    // At the web.
-    {
-      Heading(list, detail, "Querschnitt", web_side);
-      Gk_Indent indent(full ? list : nullptr);
-      double F_Rd = 0.0;
-      const Plate_Load web_load = two_sided ? load : Plate_Load::Shear;
-      if (Plate_Resistance(web_load, t_R, l_1, &plate->material, k, gamma_M0, gamma_M2, derivation, level, &F_Rd)) {
-        result = 1;
-      } else {
-        const double F_Ed = two_sided ? std::sqrt(3.0 * F_R * F_R + H * H) : F_R;
-        if (full || brief) {
-          if (two_sided)
-            Print_List_Text(list, "%sBemessungsgröße:  F╬\\Ed╬r = (H² + 3%sF²)╬/1/2╬r = %.2lf kN\n"_cp, Line_Prefix,
-                            Mult_Dot_Markup, F_Ed * 0.001);
-          else
-            Print_List_Text(list, "%sBemessungsgröße:  F╬\\Ed╬r = F = %.2lf kN\n"_cp, Line_Prefix, F_Ed * 0.001);
-        }
-        Utilisation_Line(list, F_Ed, F_Rd, false, &U_max);
-      }
-    }
-  }
-
-  // The welds, per unit length of one weld.
-  const Material_Rec* rib_material = &plate->material;
-  const Material_Rec* member_material = &p.material;
-  const auto contact_line = [&](double* F_1, double* F_2) {
-    if (!reduced) return;
-    if (list) Print_List_Text(list, "%s%.0lf%% Spannungsabtrag über Druckkontakt\n"_cp, Line_Prefix, 100.0 * m);
-    *F_1 *= w_c;
-    if (F_2) *F_2 *= w_c;
-  };
-  struct Weld_Side {
-    bool present;
-    double a, t_2;
-    const char* side;
-    bool at_flange;
-  };
-  const Weld_Side welds[] = {{a_F > 0.1, a_F, p.t_fu, flange_side, true}, {a_S > 0.1, a_S, p.t_w, web_side, false}};
-  for (const Weld_Side& weld : welds) {
-    if (!weld.present) {
-      // The force enters the rib at the flange and leaves it into the web: a rib welded on
-      // one edge only cannot pass it on.
-      if (any_weld) {
-        Missing_Weld(list, detail, "Schweißnähte"_cp, weld.side);
-        result = 1;
-      }
-      continue;
-    }
-    Heading(list, detail, "Schweißnähte"_cp, weld.side);
-    Gk_Indent indent(full ? list : nullptr);
-    if (full) Print_List_Text(list, "%sKehlnaht mit a = %.1lf mm\n", Line_Prefix, weld.a);
-    const double length = weld.at_flange ? b_1 : l_1;
-    const char* length_name = weld.at_flange ? "b╬\\1╬r"_cp : "l╬\\1╬r"_cp;
-    if (method != 1) {
-      double F_Rd = 0.0;
-      if (Weld_Resistance(0, weld.a, t_R, rib_material, weld.t_2, member_material, gamma_M2, false, derivation, level, full,
-                          &F_Rd)) {
-        result = 1;
-        continue;
-      }
-      const bool resultant = weld.at_flange || two_sided;
-      double F_Ed = 1000.0 * (resultant ? std::hypot(F_R, H) : F_R) / (2.0 * length);
-      if (full || brief) {
-        Print_List_Text(list, "%s", Line_Prefix);
-        if (resultant)
-          Print_List_Text(list, "Bemessungsgröße:  F╬\\Ed╬r = (F² + H²)╬/1/2╬r / (2%s%s) = %.2lf kN/m"_cp, Mult_Dot_Markup,
-                          length_name, F_Ed * 0.001);
-        else
-          Print_List_Text(list, "Bemessungsgröße:  F╬\\Ed╬r = F / (2%s%s) = %.2lf kN/m"_cp, Mult_Dot_Markup, length_name,
-                          F_Ed * 0.001);
-        if (brief) Print_List_Text(list, ",  %s = %.1lf mm", length_name, length);
-        Print_List_Text(list, "\n");
-      }
-      contact_line(&F_Ed, nullptr);
-      Utilisation_Line(list, F_Ed, F_Rd, true, &U_max);
-    } else {
-      // Across the weld the force that presses the rib on its face, along it the other: at the
-      // flange F across and H along, at the web of a two-sided rib H across and F along, at the
-      // web of a three-sided rib F along alone.
-      const bool across = weld.at_flange || two_sided;
-      const double across_force = weld.at_flange ? F_R : H, along_force = weld.at_flange ? H : F_R;
-      const char* across_name = weld.at_flange ? "F" : "H";
-      const char* along_name = weld.at_flange ? "H" : "F";
-      double F_across = across ? 1000.0 * across_force / (2.0 * length) : 0.0;
-      double F_tau = 1000.0 * along_force / (2.0 * length);
-      if (full || brief) {
-        Print_List_Text(list, "%s", Line_Prefix);
-        Print_List_Text(list, across ? "Bemessungsgrößen:  "_cp : "Bemessungsgröße:  "_cp);
-        if (across) {
-          double F_sigma = 0.0, F_tau_s = 0.0;
-          Split_Across_Fillet(F_across, &F_sigma, &F_tau_s);
-          Print_List_Text(list, "F╬\\Ed╬r(╠╬\\%s╬r) = F╬\\Ed╬r(Í╬\\%s╬r) = %s / (2%s%s%s2╬/1/2╬r) = %.2lf kN/m,  "_cp,
-                          Index_Letter_S, Index_Letter_S, across_name, Mult_Dot_Markup, length_name, Mult_Dot_Markup,
-                          F_sigma * 0.001);
-        }
-        Print_List_Text(list, "F╬\\Ed╬r(Í╬\\%s╬r) = %s / (2%s%s) = %.2lf kN/m"_cp, Index_Letter_P, along_name,
-                        Mult_Dot_Markup, length_name, F_tau * 0.001);
-      }
-      if (full || brief) {
-        if (brief) Print_List_Text(list, ",  %s = %.1lf mm", length_name, length);
-        Print_List_Text(list, "\n");
-      }
-      contact_line(&F_across, &F_tau);
-      if (Directional_Weld(0, 1, weld.a, t_R, rib_material, weld.t_2, member_material, gamma_M2, F_across, F_tau, list,
-                           level, &U_max))
-        result = 1;
-    }
-  }
-  if (u_max) *u_max = U_max;
+  int result = 0;
+  if (check_plate && Check_Rib_Cross_Sections(&w, flange_side, web_side)) result = 1;
+  if (Check_Rib_Welds(&w, flange_side, web_side)) result = 1;
+  if (u_max) *u_max = w.U_max;
   return result;
 }
 
