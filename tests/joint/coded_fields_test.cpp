@@ -20,26 +20,9 @@
 #include "joint/joint_defaults.h"
 #include "joint/project_file.h"
 
+#include "joint_file_text.h"
+
 namespace {
-
-std::string Written(const Joint_Rec& joint) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  FILE* file = open_memstream(&buffer, &size);
-  EXPECT_EQ(Write_Joint_File(file, &joint), 0);
-  std::fclose(file);
-  std::string text(buffer, size);
-  std::free(buffer);
-  return text;
-}
-
-int Read_From(const std::string& text, Joint_Rec* joint) {
-  std::string copy = text + '\0';
-  FILE* file = fmemopen(copy.data(), text.size(), "r");
-  const int result = Read_Joint_File(file, joint);
-  std::fclose(file);
-  return result;
-}
 
 void Run_As(int application) {
   setenv("JX_APPLICATION_NUMBER", std::to_string(application).c_str(), 1);

@@ -14,26 +14,9 @@
 #include "foundation/refresh_mode.h"
 #include "joint/joint_defaults.h"
 
+#include "joint_file_text.h"
+
 namespace {
-
-std::string Written(const Joint_Rec& joint, int fv = Joint_File_Version, int dv = Joint_Data_Version) {
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  FILE* file = open_memstream(&buffer, &size);
-  EXPECT_EQ(Write_Joint_File_Versions(file, &joint, fv, dv), 0);
-  std::fclose(file);
-  std::string text(buffer, size);
-  std::free(buffer);
-  return text;
-}
-
-int Read_From(const std::string& text, Joint_Rec* joint) {
-  std::string copy = text + '\0';
-  FILE* file = fmemopen(copy.data(), text.size(), "r");
-  const int result = Read_Joint_File(file, joint);
-  std::fclose(file);
-  return result;
-}
 
 // Empty when equal, else the position and the neighbourhood of the first difference.
 std::string First_Difference(const std::string& a, const std::string& b) {
