@@ -31,12 +31,6 @@ namespace {
 
 bool Has(const std::string& list, const std::string& text) { return list.find(text) != std::string::npos; }
 
-std::string End_Page(const std::string& list) {
-  const size_t start = list.find("Endergebnis");
-  if (start == std::string::npos) return "";
-  return list.substr(start, list.find("Vorschriften", start) - start);
-}
-
 // One combination of the beam's N, M, V (and the second beam's, for two-sided joints).
 void One_Combination(Joint_Rec* j, double N, double M, double V, bool both_beams = false) {
   const int mode = j->load_set.mode;

@@ -15,12 +15,6 @@ namespace {
 
 bool Has(const std::string& list, const std::string& text) { return list.find(text) != std::string::npos; }
 
-std::string End_Page(const std::string& list) {
-  const size_t start = list.find("Endergebnis");
-  if (start == std::string::npos) return "";
-  return list.substr(start, list.find("Vorschriften", start) - start);
-}
-
 // examples/haunch with LK 1 at M = −150 kNm, V = −150 kN at the node (statics signs; the beam
 // runs horizontally, the calculation model at the mean slope 7.5°): N_v,d = 150·sin 7.5° =
 // 19.58 kN and, at the haunch's end 170 + 30 + 800 = 1000 mm from the node, M_v,d = 150 + 150·1.0

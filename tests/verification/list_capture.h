@@ -19,3 +19,10 @@ std::string Captured_List(Writer write) {
   Reset_List_Paragraph_Format();
   return s;
 }
+
+// The end page of a list: from its heading to the standards that follow it ("" without one).
+inline std::string End_Page(const std::string& list) {
+  const std::size_t start = list.find("Endergebnis");
+  if (start == std::string::npos) return "";
+  return list.substr(start, list.find("Vorschriften", start) - start);
+}

@@ -17,13 +17,6 @@ namespace {
 
 bool Has(const std::string& list, const std::string& text) { return list.find(text) != std::string::npos; }
 
-// The end page: from its heading to the standards that follow it.
-std::string End_Page(const std::string& list) {
-  const size_t start = list.find("Endergebnis");
-  if (start == std::string::npos) return "";
-  return list.substr(start, list.find("Vorschriften", start) - start);
-}
-
 const char* const Verified = "Nachweis erbracht";
 const char* const Not_Possible = "Der Nachweis konnte nicht erbracht werden";
 const char* const Not_Satisfied = "Tragf\x84higkeit nicht gew\x84hrleistet !!";
