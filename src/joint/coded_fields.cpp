@@ -1,5 +1,8 @@
 #include "joint/coded_fields.h"
 
+#include <string>
+
+#include "elements/fastener_record.h"
 #include "foundation/code_page.h"
 
 namespace {
@@ -205,6 +208,23 @@ bool Side_In_Set(const Joint_Side_Rec& s, const Side_Names& n) {
   return true;
 }
 
+// A bolt's table choices, named after the bolt set they belong to ("Schrauben rechts:
+// Lochart"). Rivets and pins have no table size, class or hole kind; a bolt of the user's
+// dimensions or strengths leaves size or class unused.
+bool Fastener_In_Set(const Fastener_Rec& f, const std::string& owner) {
+  const std::string kind = owner + ": Verbindungsmittel", hole = owner + ": Lochart";
+  const std::string size = owner + ": Schraubengröße"_cp, grade = owner + ": Festigkeitsklasse";
+  if (!In_Set(Range(kind.c_str(), f.kind, Fastener_Bolt, Fastener_Pin)))
+    return Refuse(Range(kind.c_str(), f.kind, Fastener_Bolt, Fastener_Pin));
+  if (f.kind != Fastener_Bolt && f.kind != Fastener_Injection_Bolt) return true;
+  const Coded fields[] = {
+      Range(hole.c_str(), f.hole_kind, Hole_Normal, Hole_Long_Slot_Parallel),
+      Range(size.c_str(), f.user_dimensions ? 0 : f.size, 0, Bolt_Size_Count - 1),
+      Range(grade.c_str(), f.user_strengths ? 0 : f.strength_class, 0, Bolt_Class_Count - 1),
+  };
+  return All_In_Set(fields);
+}
+
 // The splice-plate sets' names begin with their place: "Gurtlasche oben: Innenlasche".
 constexpr const char* Set_Names[3][7] = {
     {"Gurtlasche oben: Laschen vorhanden", "Gurtlasche oben: Innenlasche", "Gurtlasche oben: Kanten gefast",
@@ -222,6 +242,8 @@ constexpr const char* Set_Thread_Names[3][2] = {
     {"Steglasche: Gewinde in der Scherfuge links", "Steglasche: Gewinde in der Scherfuge rechts"},
     {"Gurtlasche unten: Gewinde in der Scherfuge links", "Gurtlasche unten: Gewinde in der Scherfuge rechts"},
 };
+
+constexpr const char* Set_Places[3] = {"Gurtlasche oben", "Steglasche", "Gurtlasche unten"};
 
 // As many bolts in one line as the splice-plate page takes.
 constexpr int Max_Splice_Bolts_In_Line = 1000;
@@ -242,7 +264,9 @@ bool Splice_Set_Coded_Fields_In_Set(const Splice_Plate_Set_Rec& set, int index) 
       Range(n[6], set.bolts_right.n_r2, 0, Max_Splice_Bolts_In_Line),
       Flag(Set_Thread_Names[index][1], set.bolts_right.thread_in_shear_plane),
   };
-  return All_In_Set(fields);
+  const std::string place = Set_Places[index];
+  return All_In_Set(fields) && Fastener_In_Set(set.bolts_left.fastener, place + ": Schrauben links") &&
+         Fastener_In_Set(set.bolts_right.fastener, place + ": Schrauben rechts");
 }
 
 bool Refuse_Coded_Value(const char* name, int value, const char* allowed) {
@@ -263,5 +287,7 @@ bool Joint_Coded_Fields_In_Set(const Joint_Rec& joint) {
   const Joint_Geometry_Rec& g = joint.geometry;
   return Options_In_Set(joint) && Geometry_In_Set(g) && Beam_In_Set(g.sides[0].beam, true) &&
          Beam_In_Set(g.sides[1].beam, false) && Side_In_Set(g.sides[0], Right_Names) &&
-         Side_In_Set(g.sides[1], Left_Names);
+         Side_In_Set(g.sides[1], Left_Names) && Fastener_In_Set(joint.bolts, "Schrauben") &&
+         Fastener_In_Set(g.sides[0].bolts, "Schrauben rechts") && Fastener_In_Set(g.sides[1].bolts, "Schrauben links") &&
+         Fastener_In_Set(g.tension_plate_bolts, "Zuglasche: Schrauben");
 }

@@ -73,6 +73,12 @@ const Field Fields[] = {
     {AT(j.geometry.splice_sets[0].has_inner_plates), "Gurtlasche oben: Innenlasche", 0, 1},
     {AT(j.geometry.splice_sets[1].has_plates), "Steglasche: Laschen vorhanden", 0, 1},
     {AT(j.geometry.splice_sets[2].bolts_right.n_r1), "Gurtlasche unten: Schrauben rechts hintereinander", 0, 1000},
+    {AT(j.bolts.kind), "Schrauben: Verbindungsmittel", 0, 3},
+    {AT(j.bolts.hole_kind), "Schrauben: Lochart", 0, 5},
+    {AT(j.geometry.sides[0].bolts.size), "Schrauben rechts: Schraubengröße", 0, 11},
+    {AT(j.geometry.sides[1].bolts.strength_class), "Schrauben links: Festigkeitsklasse", 0, 9},
+    {AT(j.geometry.tension_plate_bolts.hole_kind), "Zuglasche: Schrauben: Lochart", 0, 5},
+    {AT(j.geometry.splice_sets[1].bolts_left.fastener.size), "Steglasche: Schrauben links: Schraubengröße", 0, 11},
     {AT(j.load_set.mode), "Eingabeart der Schnittgrößen", 0, 4},
     {AT(j.load_set.with_far_member), "Schnittgrößenimport einschl. Kragarm / Stütze oben", 0, 1},
 };
