@@ -216,6 +216,17 @@ int Search_Profile_Table_Failed(const char* key, std::FILE* file, int n, float* 
   return Search_Profile_Table(key, file, n, values, info) <= 0 ? 1 : 0;
 }
 
+namespace {
+
+// A damaged row (a value not finite) is no profile: its dimensions would reach every
+// resistance and drawing of the member.
+template <typename Value>
+bool All_Finite(const Value* values, int n) {
+  return std::all_of(values, values + n, [](Value v) { return std::isfinite(v); });
+}
+
+}  // namespace
+
 int Scan_Profile_Table(const char* name, Library_Table_Row_Rec* out) {
   if (name == nullptr || out == nullptr) return 0;
   std::string key = Trim_Blanks_Static(name);
@@ -245,7 +256,7 @@ int Scan_Profile_Table(const char* name, Library_Table_Row_Rec* out) {
     out->type_letter = static_cast<char>(row[159]);
     std::snprintf(out->name, sizeof out->name, "%s", key.c_str());
     for (int i = 0; i < Library_Row_Value_Count; ++i) out->values[i] = Read_Float_Le(row + 16 + 4 * i);
-    return 1;
+    return All_Finite(out->values, Library_Row_Value_Count) ? 1 : 0;
   }
   return 0;
 }
@@ -300,6 +311,11 @@ int Read_Profile_Table_Row(const char* name, float* values, char* info) {
     }
   }
 
+  if (!All_Finite(row, Profile_Table_Value_Count)) {
+    Profile_Read_Cache.key[0] = '\0';
+    Set_Not_Found(values, info);
+    return 0;
+  }
   std::snprintf(Profile_Read_Cache.key, sizeof Profile_Read_Cache.key, "%s", key.c_str());
   std::copy(row, row + Profile_Table_Value_Count, Profile_Read_Cache.values);
   std::memcpy(Profile_Read_Cache.info, row_info, 5);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -328,4 +329,26 @@ TEST(Profile_Table, TubeChooserLists) {
   EXPECT_EQ(Fill_Round_Tube_Thickness_List(&none, -1), 0);
   EXPECT_EQ(Fill_Round_Tube_Diameter_List(nullptr), 0);
   EXPECT_TRUE(none.texts.empty());
+}
+
+// A row whose value is not finite (a damaged table) is no profile for either reader: the
+// member keeps what it has instead of taking an infinite flange into its resistances and
+// drawings.
+TEST(Profile_Table, ARowWithAValueNotFiniteIsNoProfile) {
+  Temp_Folder folder;
+  Environment_Value data("DATA", folder.Path());
+  Use_Database(false);
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  folder.Write("PROFIL", Table_Row("AAA", "   D", {30, 15, 0.71f, 1.07f}) + Table_Row("BBB", "   D", {30, 15, 0.71f, inf}) +
+                             Table_Row("CCC", "   D", {nan, 15}));
+  float values[35];
+  char info[5];
+  EXPECT_EQ(Read_Profile_Table_Row("AAA", values, info), 1);
+  Library_Table_Row_Rec row;
+  EXPECT_EQ(Scan_Profile_Table("AAA", &row), 1);
+  for (const char* name : {"BBB", "CCC"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Read_Profile_Table_Row(name, values, info), 0);
+    EXPECT_EQ(Scan_Profile_Table(name, &row), 0);
+  }
 }
