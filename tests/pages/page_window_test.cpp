@@ -16,6 +16,14 @@ using namespace page_scripts;
 
 class PageWindow : public Page_Session {
  protected:
+  // A click on the register tab of the code (x -1 when application 153 has no such tab).
+  static Step Tab_Click(int code) {
+    Register_Tab_Rec tabs[6];
+    const int count = Get_Register_Tabs(153, tabs);
+    for (int i = 0; i < count; ++i)
+      if (tabs[i].code == code) return Step{(tabs[i].x0 + tabs[i].x1) / 2, 25, ""};
+    return Step{};
+  }
   void TearDown() override {
     if (!folder_.empty()) virtual_display::Stop_Background(folder_.string(), "window");
     server_.Stop();
@@ -71,11 +79,7 @@ class PageWindow : public Page_Session {
 TEST_F(PageWindow, RightConnectionEditsGiveTheHeadlessPageAndInput) {
   Copy_Example("position", 153);
   if (const std::string why = server_.Start(folder_.string()); !why.empty()) GTEST_SKIP() << why;
-  Register_Tab_Rec tabs[6];
-  const int count = Get_Register_Tabs(153, tabs);
-  Step tab;
-  for (int i = 0; i < count; ++i)
-    if (tabs[i].code == 10003) tab = Step{(tabs[i].x0 + tabs[i].x1) / 2, 25, ""};
+  const Step tab = Tab_Click(10003);
   ASSERT_GT(tab.x, 0);
   const std::vector<Step> steps = Right_Connection_Steps();
   // Headless: the steps, each followed by a photograph of the page, then "speichern und
@@ -126,11 +130,7 @@ TEST_F(PageWindow, RightConnectionEditsGiveTheHeadlessPageAndInput) {
 TEST_F(PageWindow, ColumnPageScrolledByBarAndWheelIsTheScriptedOne) {
   Copy_Example("two_sided", 153);
   if (const std::string why = server_.Start(folder_.string()); !why.empty()) GTEST_SKIP() << why;
-  Register_Tab_Rec tabs[6];
-  const int count = Get_Register_Tabs(153, tabs);
-  Step tab;
-  for (int i = 0; i < count; ++i)
-    if (tabs[i].code == 10002) tab = Step{(tabs[i].x0 + tabs[i].x1) / 2, 25, ""};
+  const Step tab = Tab_Click(10002);
   ASSERT_GT(tab.x, 0);
   const Step box = Tick(Draw_Column_Page, &Joint_Page_State.beam_stiffeners_on[1]);
   // The page's scroll offset at its end: the content less the 938 px in view.
