@@ -10,7 +10,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 build=${JX_BUILD_DIR:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "${JX_JOBS:-$(nproc)}"
+# Only what the deck and the README's road run: the two programs, the renderer, the list
+# comparison, the example writer and the DATA folder (the test command builds the test
+# suites). Optimised as before, but without debug information, which costs a quarter of the
+# compile time and nothing the examples need.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+  -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
+cmake --build "$build" -j "${JX_JOBS:-$(nproc)}" \
+  --target jxec3 jxec3-single jxec3-list2pdf jxec3-compare-list jxec3-write-example jx_data
 root=$(pwd)
 EXEC="$root/$build/bin" DATA="$root/$build/DATA" exec bash scripts/run_deck.sh examples "$root/$build" "$@"
