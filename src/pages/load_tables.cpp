@@ -1,6 +1,7 @@
 #include "pages/load_tables.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -163,22 +164,57 @@ void Read_Table_Cases(int table, int* count, Load_Case_Rec** cases) {
 // The array index of Copy_Load_Cases_Between_Modes of a table mode.
 int Copy_Index(int mode) { return mode == Load_Mode_Node ? 1 : mode == Load_Mode_Plane_EC3 ? 2 : 0; }
 
+// The name without the blanks that pad it to the table's width.
+std::string Trimmed_Case_Name(const char* name) {
+  std::string text(name, strnlen(name, sizeof(Load_Case_Rec::name)));
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// Whether the table holds what its mode's array held when the table was made: the same rows,
+// names and forces (in the table's units, so that kN → N and back is no change).
+bool Table_Equals_Cases(int count, const Load_Case_Rec* table, int old_count, const Load_Case_Rec* old) {
+  if (old == nullptr || count != old_count) return false;
+  for (int i = 0; i < count; ++i) {
+    if (Trimmed_Case_Name(table[i].name) != Trimmed_Case_Name(old[i].name)) return false;
+    for (int m = 0; m < 4; ++m)
+      for (int k = 0; k < 3; ++k) {
+        const double factor = k == 1 ? 1000000.0 : 1000.0;
+        const double a = Load_Case_Member(&table[i], m)[k] / factor, b = Load_Case_Member(&old[i], m)[k] / factor;
+        if (std::fabs(a - b) > 1e-9 * std::max(1.0, std::fabs(b))) return false;
+      }
+  }
+  return true;
+}
+
 // Reads a table into its mode's array, deletes it and copies the cases into the other arrays.
+// A table that was only looked at stores nothing: the three arrays stay as they were read, so
+// that opening the load page and saving changes no force typed for another input mode. A
+// table left for another input mode carries its cases over to it, edited or not.
 void Store_Table(Load_Set_Rec* set, int* slot, int mode) {
   if (*slot < 0) return;
+  bool edited = false;
   if (set != nullptr) {
     Load_Case_Rec** array = mode == Load_Mode_Node         ? &set->node_cases
                             : mode == Load_Mode_Plane_EC3 ? &set->plane_cases
                                                           : &set->face_cases;
     int count = set->count;
-    Read_Table_Cases(*slot, &count, array);
-    // The other arrays are made anew with the new count.
-    set->count = count;
+    Load_Case_Rec* read = nullptr;
+    Read_Table_Cases(*slot, &count, &read);
+    edited = set->mode != mode || !Table_Equals_Cases(count, read, set->count, *array);
+    if (edited) {
+      if (*array != nullptr) Free_Memory(__FILE__, __LINE__, "null", *array);
+      *array = read;
+      // The other arrays are made anew with the new count.
+      set->count = count;
+    } else {
+      Free_Memory(__FILE__, __LINE__, "null", read);
+    }
   }
   Delete_Input_Table(*slot);
   if (Load_Table_Ids.active == *slot) Load_Table_Ids.active = -1;
   *slot = -1;
-  if (set == nullptr) return;
+  if (set == nullptr || !edited) return;
   const int from = Copy_Index(mode);
   for (int to = 0; to < 3; ++to)
     if (to != from) Copy_Load_Cases_Between_Modes(set, from, to);

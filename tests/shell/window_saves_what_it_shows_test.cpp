@@ -179,4 +179,35 @@ TEST(WindowSavesWhatItShows, ASaveOfAnUnchangedSaveIsByteForByte) {
   }
 }
 
+// A look at the load page changes nothing: opening "Schnittgrößen", going back to the first page
+// and saving writes what a save without the look writes (the forces the file holds for the other
+// input modes stay as they were read; only an edited cell stores the table into them).
+TEST(WindowSavesWhatItShows, ALookAtTheLoadPageChangesNothing) {
+  // The examples whose files hold other forces, or none, in the arrays of the other modes.
+  for (const auto& [example, position] : {std::pair{"stiffened", "P2"}, std::pair{"haunch", "P1"},
+                                           std::pair{"welded_splice", "P1"}, std::pair{"flange_cleat", "P1"},
+                                           std::pair{"splice_plates", "P1"}}) {
+    SCOPED_TRACE(std::string(example) + " " + position);
+    const fs::path from = fs::path(JX_SOURCE_DIR) / "examples" / example;
+    std::string application;
+    for (const Deck_Run& run : Read_Deck(from / "DECK"))
+      if (run.arguments.rfind(position, 0) == 0) application = run.application;
+    const std::string env = "JX_APPLICATION_NUMBER=" + (application.empty() ? std::string("153") : application);
+    const std::string input = std::string(position) + "_01.INP";
+    std::string saved[2];
+    for (int look = 0; look < 2; ++look) {
+      Temp_Folder folder;
+      for (const std::string& file : {input, std::string(position) + "_01.TXT"})
+        fs::copy_file(from / file, fs::path(folder.Path()) / file);
+      folder.Write("script", std::string(look ? "tab 10004\ntab 10001\n" : "") + Save);
+      ASSERT_EQ(Run_Jxec3(folder.Path(), std::string(position) + " 5 1 1",
+                          env + " JX_UI_SCRIPT='" + folder.File("script") + "'"),
+                1)
+          << folder.Read("err");
+      saved[look] = folder.Read(input);
+    }
+    EXPECT_TRUE(saved[0] == saved[1]) << "the look at the load page changed the saved input";
+  }
+}
+
 }  // namespace
