@@ -1,4 +1,5 @@
 #include "joint/joint_data_check.h"
+#include "joint/refused_inputs.h"
 #include "joint/joint_data_check_state.h"
 
 #include <algorithm>
@@ -307,9 +308,14 @@ void Check_Side_Members(Data_Check_State* st, int side) {
 void Check_Row_Positions(Data_Check_State* st, int side) {
   const Joint_Side_Rec& s = st->g->sides[side];
   if (s.connection_kind == Connection_End_Plate) {
-    if (s.e_u < 0.001)
-      Side_Finding(st, "Schraubenreihe außerhalb des Stirnblechs!"_cp,
-                   "%sMindestens eine Schraubenreihe befindet sich außerhalb des Stirnblechs!\n"_cp, Line_Prefix);
+    if (s.e_u < 0.001) {
+      char box[256];
+      std::snprintf(box, sizeof box, "%s\nRandabstand der untersten Schraubenreihe e_u = %.1f mm ≤ 0"_cp,
+                    "Schraubenreihe außerhalb des Stirnblechs!"_cp, s.e_u);
+      Side_Finding(st, box, "%sMindestens eine Schraubenreihe befindet sich außerhalb des Stirnblechs!\n"_cp,
+                   Line_Prefix);
+      Add_Refused_Input("Schraubenreihe außerhalb des Stirnblechs: e_u = %.1f mm ≤ 0"_cp, s.e_u);
+    }
     if (s.bolts_per_row == 4 && st->g->kind != Joint_Kind_Beam_Splice)
       Side_Finding(st, "4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß nachgewiesen werden!"_cp,
                    "%s4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß nachgewiesen werden!\n"_cp,
@@ -318,10 +324,19 @@ void Check_Row_Positions(Data_Check_State* st, int side) {
   if (s.connection_kind == Connection_Flange_Cleats && s.n_t >= 1) {
     const Steel_Profile_Rec& a = s.flange_cleat;
     const double r_a = a.rolled ? a.r : a.a_o;
-    if (a.h - (s.n_t - 1) * s.p_t - (a.t_fo + s.e_t) - r_a < 0.001)
-      Side_Finding(st, "Schraubenreihe außerhalb des Winkelschenkels 1 (Trägerflansch)!"_cp,
+    // The rows need their pitches, the end distance, the leg's thickness and its root radius.
+    const double needed = (s.n_t - 1) * s.p_t + s.e_t + a.t_fo + r_a;
+    if (a.h - needed < 0.001) {
+      char box[256];
+      std::snprintf(box, sizeof box, "%s\n(n_t - 1)·p_t + e_t + t_a + r_a = %.1f mm ≥ Schenkellänge h_a = %.1f mm"_cp,
+                    "Schraubenreihe außerhalb des Winkelschenkels 1 (Trägerflansch)!"_cp, needed, a.h);
+      Side_Finding(st, box,
                    "%sMindestens eine Schraubenreihe befindet sich außerhalb des Winkelschenkels 1 (Trägerflansch)!\n"_cp,
                    Line_Prefix);
+      Add_Refused_Input(
+          "Schraubenreihe außerhalb des Winkelschenkels 1: (n_t - 1)·p_t + e_t + t_a + r_a = %.1f mm ≥ h_a = %.1f mm"_cp,
+          needed, a.h);
+    }
   }
 }
 

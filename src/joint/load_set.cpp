@@ -266,16 +266,22 @@ int Read_Load_Set(FILE* file, Load_Set_Rec* set) {
   if (application == 154 && cantilever_note && !Refresh_Mode)
     PrintMessage("%s", "*** Rahmeneckvariante 2 ***\nDie Kraglasten sind auf die Anschnittebene (Stützenflansch) zu beziehen"_cp);
 
+  Clear_Load_Values_Of_Application(set, application);
+  return 0;
+}
+
+void Clear_Load_Values_Of_Application(Load_Set_Rec* set, int application) {
+  if (set == nullptr) return;
   if (application == 165) {
     set->mode = Load_Mode_Node;
     for (int i = 0; i < set->count; ++i) {
-      Clear_Members(&set->face_cases[i], 0, 3);
-      Clear_Members(&set->plane_cases[i], 0, 3);
-      Clear_Members(&set->node_cases[i], 2, 3);
+      if (set->face_cases != nullptr) Clear_Members(&set->face_cases[i], 0, 3);
+      if (set->plane_cases != nullptr) Clear_Members(&set->plane_cases[i], 0, 3);
+      if (set->node_cases != nullptr) Clear_Members(&set->node_cases[i], 2, 3);
     }
   } else if (application == 161) {
     for (Load_Case_Rec* cases : {set->face_cases, set->node_cases, set->plane_cases})
-      for (int i = 0; i < set->count; ++i) Clear_Members(&cases[i], 2, 3);
+      if (cases != nullptr)
+        for (int i = 0; i < set->count; ++i) Clear_Members(&cases[i], 2, 3);
   }
-  return 0;
 }

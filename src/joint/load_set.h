@@ -54,6 +54,10 @@ void Free_Load_Set(Load_Set_Rec* set);
 void Copy_Load_Set(const Load_Set_Rec* source, Load_Set_Rec* target);
 // from and to are 0 (face), 1 (node) or 2 (plane); any other to_mode changes nothing.
 void Copy_Load_Cases_Between_Modes(Load_Set_Rec* set, int from_mode, int to_mode);
+// Clears what the application does not take from a load set (a splice-plate joint: all but the
+// beam's forces in the node table; a separation-layer splice: the column's), as reading does,
+// so that a table stored in the window is saved as it will be read.
+void Clear_Load_Values_Of_Application(Load_Set_Rec* set, int application);
 // 1 when a value of case index in the current mode's array exceeds 0.001 in magnitude.
 int Is_Load_Case_Nonzero(const Load_Set_Rec* set, int index);
 // Removes the empty cases of the current mode's array; one case always stays.

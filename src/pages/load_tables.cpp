@@ -13,9 +13,11 @@
 #include "foundation/code_page.h"
 #include "foundation/string_helpers.h"
 #include "joint/joint_record.h"
+#include "joint/load_set.h"
 #include "pages/load_environment_import.h"
 #include "pages/load_table_sketch.h"
 #include "pages/load_text_import.h"
+#include "platform/kwq_identity.h"
 #include "platform/window_drawing.h"
 #include "sheetkit/number_edit_notes.h"
 #include "sheetkit/input_tables.h"
@@ -218,6 +220,7 @@ void Store_Table(Load_Set_Rec* set, int* slot, int mode) {
   const int from = Copy_Index(mode);
   for (int to = 0; to < 3; ++to)
     if (to != from) Copy_Load_Cases_Between_Modes(set, from, to);
+  Clear_Load_Values_Of_Application(set, CurOb_Application_Number() & 0xFFFF);
 }
 
 int* Slot_Of_Mode(int mode) {

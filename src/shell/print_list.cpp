@@ -248,10 +248,6 @@ int Build_Print_List() {
   return failed;
 }
 
-namespace {
-
-// The joint as its saved input reads: written as the save writes it and read back as the
-// batch road reads it. 0 when it could be read back.
 int Read_Back_As_Saved(Joint_Rec* copy) {
   char* text = nullptr;
   std::size_t size = 0;
@@ -273,6 +269,8 @@ int Read_Back_As_Saved(Joint_Rec* copy) {
   std::free(text);
   return failed;
 }
+
+namespace {
 
 // The list a save writes is the list of the input it saves, as -refresh of that input writes
 // it: the joint takes what the verification sets (the values the save writes), and the list

@@ -3,6 +3,8 @@
 
 #include <string>
 
+struct Joint_Rec;
+
 // While 1, the first preview or print asks whether more than 10 load combinations shall be
 // printed; cleared when the question has been shown.
 extern int Print_Warning_Once_Flag;
@@ -10,6 +12,9 @@ extern int Print_Warning_Once_Flag;
 // Writes the complete verification list of the position. 0 when written, 1 when the list
 // file could not be opened (nothing is verified then) or not be written whole.
 int Build_Print_List();
+// The joint as its saved input reads: the window's joint written as the save writes it and read
+// back as the batch road reads it. 0 when it could be read back.
+int Read_Back_As_Saved(Joint_Rec* copy);
 
 // What the last list build could not write, for the run's message (code page 850): "Die
 // Druckliste P1_01.OLI kann nicht geschrieben werden", or the plot file that failed it, with

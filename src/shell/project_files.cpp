@@ -615,8 +615,14 @@ int Separate_Graphics_Window_Shown() {
 }
 
 namespace {
+// The input is written as it reads back: the values the reading evens out (a derived length,
+// a switch of the joint's kind) are saved as the next start will hold them, so that a save of
+// that unchanged input writes the same bytes again.
 int Write_Joint_With_Annex(FILE* file, const void*) {
-  int failed = Write_Joint_File(file, &Joint_Master);
+  Joint_Rec copy{};
+  const bool read_back = Read_Back_As_Saved(&copy) == 0;
+  int failed = Write_Joint_File(file, read_back ? &copy : &Joint_Master);
+  Free_Joint_Record(&copy);
   failed |= Write_Project_NAD_Name(file, 0);
   return failed;
 }

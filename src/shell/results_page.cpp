@@ -31,10 +31,15 @@ struct Table_Rec {
 
 bool Qualifies(double u) { return u > 0.01 || u < -0.1; }
 
-// A calculation error, or a combination the refused geometry left unverified, is said in
-// words: a bar would read as a utilisation.
+// A calculation error, a combination the refused geometry left unverified, or one no check was
+// run for, is said in words: a bar would read as a utilisation.
 void Percent(const Table_Rec& t, double u, int font) {
-  if (u < -0.1 || (Count_Refused_Inputs() > 0 && u <= 0.01)) {
+  if (!Joint_Master.run_checks && u <= 0.01) {
+    Add_View_Text(t.area, t.dx + 400, t.y, "kein Nachweis geführt"_cp, font, UI_Brown, 0);
+    return;
+  }
+  const bool unverified = Count_Refused_Inputs() > 0 || Joint_Master.not_all_verified;
+  if (u < -0.1 || (unverified && u <= 0.01)) {
     Add_View_Text(t.area, t.dx + 400, t.y, u < -0.1 ? "Fehler" : "nicht nachgewiesen", font, UI_Red, 0);
     return;
   }
@@ -86,7 +91,9 @@ void Summary(const Table_Rec& t) {
   const double u = Joint_Master.max_utilisation;
   Add_View_Text(t.area, t.dx + 800, t.dy + 35, "maximale", UI_Font_Heading, UI_Black, 0);
   Add_View_Text(t.area, t.dx + 800, t.dy + 50, "Ausnutzung", UI_Font_Heading, UI_Black, 0);
-  if (u < -0.001 || Joint_Master.not_all_verified) {
+  if (!Joint_Master.run_checks) {
+    Add_View_Text(t.area, t.dx + 880, t.dy + 50, "---", UI_Font_Heading, UI_Brown, 0);
+  } else if (u < -0.001 || Joint_Master.not_all_verified) {
     Add_View_Text(t.area, t.dx + 880, t.dy + 50, "XXXXXX", UI_Font_Heading, UI_Red, 0);
   } else {
     char text[32];
@@ -189,7 +196,11 @@ void Ending(Table_Rec& t, int failure_gap, bool not_applicable = false) {
   Value_Row(t, 120, "Gesamt", Joint_Master.max_utilisation, 1);
   const double u = Joint_Master.max_utilisation;
   const double tolerance = Joint_Master.print_options.tolerance;
-  if (not_applicable)
+  if (!Joint_Master.run_checks)
+    Add_View_Text(t.area, t.dx + 120, t.y + failure_gap,
+                  "Es wurden keine Nachweise geführt (\"Nachweise führen\" ist ausgeschaltet)."_cp, UI_Font_Heading,
+                  UI_Brown, 0);
+  else if (not_applicable)
     Add_View_Text(t.area, t.dx + 120, t.y + failure_gap, "Verfahren nicht anwendbar (s. Druckliste) !!",
                   UI_Font_Heading, UI_Red, 0);
   else if (Count_Refused_Inputs() > 0)

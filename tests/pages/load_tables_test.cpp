@@ -251,8 +251,10 @@ TEST(LoadTables, AFrameCornerOfVariantThreeKeepsTheHiddenValues) {
   p.Build();
   EXPECT_EQ(Items(p.page.area, VIEW_FLOAT_FIELD).size(), 3u);
   Store_Active_Load_Table(&p.set);
-  EXPECT_DOUBLE_EQ(p.set.plane_cases[0].b2[1], 4000000.0);
+  EXPECT_DOUBLE_EQ(p.set.node_cases[0].b2[1], 4000000.0);
   EXPECT_DOUBLE_EQ(p.set.node_cases[0].b2[2], 9000.0);
+  // A table only looked at stores nothing into the other modes' arrays.
+  EXPECT_DOUBLE_EQ(p.set.plane_cases[0].b2[1], 0.0);
 }
 
 TEST(LoadTables, HeaderNamesEveryCellAndTheSignSketchStandsBelowTheRows) {

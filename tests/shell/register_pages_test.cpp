@@ -1,6 +1,7 @@
 // The register pages built from the joint: what they show and the values they force.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -11,8 +12,11 @@
 #include "fixtures/temp_folder.h"
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
+#include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_record.h"
+#include "joint/project_file.h"
+#include "joint/refused_inputs.h"
 #include "pages/load_tables.h"
 #include "sheetkit/page_fixture.h"
 #include "shell/page_flags.h"
@@ -234,6 +238,38 @@ TEST_F(RegisterPages, ResultsPageFailureLineFollowsTheTolerance) {
     EXPECT_EQ(Has(texts, line), c.shown) << c.u;
     EXPECT_EQ(Has(texts, error), c.error) << c.u;
   }
+}
+
+// A combination that no check verified never reads as 0 %: with "Nachweise führen" unticked the
+// page says that no check was made; a joint the data check refused says "nicht nachgewiesen"
+// with the refusal and its limit. examples/flange_cleat with three rows in the leg of its
+// L120X12: 2 · 50 + e_t 40 + t 12 + r 13 = 165 mm of a 120 mm leg.
+TEST_F(RegisterPages, ResultsPageNeverReadsAnUncheckedCombinationAsZeroPercent) {
+  FILE* in = std::fopen((std::filesystem::path(JX_SOURCE_DIR) / "examples/flange_cleat/P1_01.INP").c_str(), "r");
+  ASSERT_NE(in, nullptr);
+  ASSERT_EQ(Read_Joint_File(in, &Joint_Master), 0);
+  std::fclose(in);
+  Alloc_Load_Case_Page_Results(&Joint_Master);
+  Joint_Master.max_utilisation = 0.0;
+  Joint_Master.run_checks = 0;
+  auto texts = Results();
+  EXPECT_FALSE(Has(texts, "0%"));
+  EXPECT_TRUE(Has(texts, "kein Nachweis geführt"_cp));
+  EXPECT_TRUE(Has(texts, "Es wurden keine Nachweise geführt (\"Nachweise führen\" ist ausgeschaltet)."_cp));
+
+  Joint_Master.run_checks = 1;
+  Clear_Refused_Inputs();
+  Joint_Master.geometry.sides[0].n_t = 3;
+  Check_Joint_Data(&Joint_Master.geometry, 0, nullptr, 0, 0);
+  ASSERT_EQ(Count_Refused_Inputs(), 1);
+  const std::string refusal = Get_Refused_Input(0);
+  EXPECT_NE(refusal.find("= 165.0 mm ≥ h_a = 120.0 mm"_cp), std::string::npos) << refusal;
+  Joint_Master.not_all_verified = 1;
+  texts = Results();
+  EXPECT_FALSE(Has(texts, "0%"));
+  EXPECT_TRUE(Has(texts, "nicht nachgewiesen"));
+  EXPECT_TRUE(Has(texts, refusal));
+  Clear_Refused_Inputs();
 }
 
 TEST_F(RegisterPages, ResultsPageRowsAndStiffness) {

@@ -179,6 +179,37 @@ TEST(WindowSavesWhatItShows, ASaveOfAnUnchangedSaveIsByteForByte) {
   }
 }
 
+// An input saved after an edit and then saved again without one is the same bytes: the first
+// save writes the values the reading evens out as the next start holds them. Before, a load
+// cell typed on a splice-plate joint was copied into the tables of the other input modes, which
+// the next start clears (the second save dropped M = 100 kNm from them), and the web plates
+// set centred on the web were saved with the offset of the old choice (0.000000, then the
+// derived -0.000000).
+TEST(WindowSavesWhatItShows, ASaveAfterAnEditSavedAgainUnchangedIsByteForByte) {
+  struct Edit {
+    const char* example;
+    const char* application;
+    const char* events;
+  };
+  for (const Edit& e : {Edit{"splice_plates", "165", "tab 10004\nclick 263 242\nvalue 50\ntab 10001\n"},
+                        Edit{"splice_plates", "165", "tab 10003\nclick 25 614\n"},
+                        Edit{"position", "153", "tab 10003\nclick 320 256\nvalue 25\n"}}) {
+    SCOPED_TRACE(std::string(e.example) + ": " + e.events);
+    const fs::path from = fs::path(JX_SOURCE_DIR) / "examples" / e.example;
+    const std::string env = std::string("JX_APPLICATION_NUMBER=") + e.application;
+    Temp_Folder folder;
+    for (const char* file : {"P1_01.INP", "P1_01.TXT"}) fs::copy_file(from / file, fs::path(folder.Path()) / file);
+    const std::string script = " JX_UI_SCRIPT='" + folder.File("script") + "'";
+    folder.Write("script", std::string(e.events) + Save);
+    ASSERT_EQ(Run_Jxec3(folder.Path(), "P1 5 1 1", env + script), 1) << folder.Read("err");
+    const std::string edited = folder.Read("P1_01.INP");
+    EXPECT_FALSE(edited == File_Text(from / "P1_01.INP")) << "the edit was not saved";
+    folder.Write("script", Save);
+    ASSERT_EQ(Run_Jxec3(folder.Path(), "P1 5 1 1", env + script), 1) << folder.Read("err");
+    EXPECT_TRUE(edited == folder.Read("P1_01.INP")) << "the unchanged save differs from the edited one";
+  }
+}
+
 // A look at the load page changes nothing: opening "Schnittgrößen", going back to the first page
 // and saving writes what a save without the look writes (the forces the file holds for the other
 // input modes stay as they were read; only an edited cell stores the table into them).
