@@ -95,6 +95,39 @@ TEST(Beta_Web_Stresses, Printed_Beta_Lines) {
   EXPECT_NE(list_one.Text().find("M╬\\j1╬r = 50.00 kNm (M╬\\j2╬r = 0)"_cp), std::string::npos) << list_one.Text();
 }
 
+// Opposite moments on two HE 200 B beams (t_f 15) with extended end plates (h_p,o 75, e_o 40,
+// p 100, flush below): side 1 hogging, its two rows in tension, z_2 = h_1 − p/2 with
+// h_1 = 200 + 75 − 40 − 7.5 = 227.5, so z_2 = 177.5; side 0 sagging, its model turned: the row
+// at h = 200 + 0 − 135 − 7.5 = 57.5 is in tension, the other lies 42.5 beyond the compression
+// flange and carries none, so z_1 = 57.5 (the lever arm its M_j,Rd takes).
+// β_1 = |1 − (81.71/−62.92)·57.5/177.5| = 1 + 1.29863·0.32394 = 1.4207 (EN 1993-1-8 5.3(9)).
+TEST(Beta_Web_Stresses, Sagging_Side_Takes_The_Lever_Arm_Of_Its_Own_Tension_Rows) {
+  Beta_Fixture f;
+  for (int s = 0; s < 2; ++s) {
+    f.g->sides[s].connection_kind = Connection_End_Plate;
+    Joint_Side_Result_Rec& b = f.results->side[s];
+    b.beam_member.profile = Welded_I(200.0, 15.0);
+    b.row_pitches[0] = 100.0;
+    b.tension_rows = b.positioned_rows = 2;
+  }
+  Joint_Side_Result_Rec& sagging = f.results->side[0];
+  sagging.plate_overhang_top = 0.0;
+  sagging.plate_overhang_bottom = 75.0;
+  sagging.first_row_distance = 135.0;
+  sagging.row_positions[0] = 57.5;
+  sagging.row_positions[1] = -42.5;
+  Joint_Side_Result_Rec& hogging = f.results->side[1];
+  hogging.plate_overhang_top = 75.0;
+  hogging.first_row_distance = 40.0;
+  hogging.row_positions[0] = 227.5;
+  hogging.row_positions[1] = 127.5;
+  sagging.node_moments[0] = -62.92e6;
+  sagging.node_moments[1] = 81.71e6;
+  EXPECT_NEAR(f.Beta(), 1.4207, 5e-5);
+  EXPECT_NEAR(sagging.beta_lever_arms[0], 57.5, 1e-9);
+  EXPECT_NEAR(sagging.beta_lever_arms[1], 177.5, 1e-9);
+}
+
 // A 12 mm stiffener line at the compression flange of side 0 (h 400, t_f 13.5: r_c = 393.25),
 // none at the tension flange: it counts for component 2 only, not for 4 and 3 after it.
 TEST(Beta_Web_Stresses, Stiffener_Flag_Per_Component_Flange) {
