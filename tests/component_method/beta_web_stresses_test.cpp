@@ -11,6 +11,7 @@
 #include "component_method/joint_lever_arm.h"
 #include "elements/element_test_support.h"
 #include "foundation/code_page.h"
+#include "profiles/profile_validation.h"
 
 namespace {
 
@@ -126,6 +127,34 @@ TEST(Beta_Web_Stresses, Sagging_Side_Takes_The_Lever_Arm_Of_Its_Own_Tension_Rows
   EXPECT_NEAR(f.Beta(), 1.4207, 5e-5);
   EXPECT_NEAR(sagging.beta_lever_arms[0], 57.5, 1e-9);
   EXPECT_NEAR(sagging.beta_lever_arms[1], 177.5, 1e-9);
+}
+
+// The haunched section in the connection plane as a welded I 576.4 × 160 × 7.5 × 11.5 without
+// fillets, S355 (ε = 0.81362): c = 553.4, c/t = 73.79; A = 7830.5 mm², I_y = 399.55·10⁶ mm⁴.
+// N_d = −90.5 kN (tension) with M_d = 150 kNm. Plastic: the tension takes 90 500/355 = 254.9 mm²
+// more, the axis lies (7830.5 + 254.9)/2 − 1840 = 2202.7 mm² of web, 293.69 mm, below the
+// upper flange: α = (564.9 − 305.19)/553.4 = 0.4693, 41.5ε/α = 71.95 < 73.79: class 3 (EN 1993-1-1
+// Table 5.2). Elastic: 90 500/7830.5 = 11.56 against 150·10⁶·276.7/399.55·10⁶ = 103.88 N/mm²,
+// α = 0.5 − 11.56/207.76 = 0.4444, 41.5ε/α = 75.98 ≥ 73.79 would give class 2.
+TEST(Beta_Web_Stresses, Web_Class_1_And_2_Follow_The_Plastic_Distribution) {
+  Beta_Fixture f;
+  Steel_Profile_Rec& p = f.Block().beam_member.conn_profile;
+  p.source = Profile_Source_Parametrised;
+  p.profile_class = Profile_Class_I;
+  p.h = 576.4;
+  p.b_fo = p.b_fu = 160.0;
+  p.t_w = 7.5;
+  p.t_fo = p.t_fu = 11.5;
+  p.material.f_y = 355.0;
+  p.material.E = 210000.0;
+  Validate_Steel_Profile(&p, nullptr, 0, "");
+  p.material.f_y = 355.0;
+  f.Block().connection_forces[0] = -90.5e3;
+  f.Block().connection_forces[1] = 150e6;
+  List_Capture list;
+  Calc_Beta_And_Web_Stresses(f.g.get(), 0, 20, f.results.get(), 0, 1.0, list, 2);
+  EXPECT_EQ(f.Block().transfer.section_class, 3) << list.Text();
+  EXPECT_NE(list.Text().find(" = 0.469: Q-Klasse 3"), std::string::npos) << list.Text();
 }
 
 // A 12 mm stiffener line at the compression flange of side 0 (h 400, t_f 13.5: r_c = 393.25),
