@@ -228,7 +228,9 @@ void Calc_Section_Class(int n, Joint_Side_Result_Rec* block, double gamma_M0, FI
 }
 
 void Calc_Shear_For_Interaction(Joint_Side_Result_Rec* block, FILE* list, int detail) {
-  const double theta = block->beam_angle * Deg;
+  // The slope of this side's beam at the connection (the design forces' angle belongs to the
+  // opposite beam).
+  const double theta = block->beam_member.mean_slope * Deg;
   const double V = std::fabs(block->connection_forces[0] * std::sin(theta) - block->connection_forces[2] * std::cos(theta));
   block->transfer.V_Ed_MV = V > 0.001 ? V : 0.0;
   if (list && detail >= 1)

@@ -211,10 +211,26 @@ TEST(Beta_Web_Stresses, Web_Stresses_Class_And_Shear) {
 
   // No forces: class 1; V_Ed = |N_d·sin θ − V_d·cos θ| = 100·cos 10° = 98.48 kN.
   f.Block().connection_forces[2] = 100e3;
-  f.Block().beam_angle = 10.0;
+  f.Block().beam_member.mean_slope = 10.0;
   Calc_Beta_And_Web_Stresses(f.g.get(), 0, 7, f.results.get(), 0, 1.0, nullptr, 0);
   EXPECT_EQ(f.Block().transfer.section_class, 1);
   EXPECT_NEAR(f.Block().transfer.V_Ed_MV, 98480.8, 0.1);
+}
+
+// The shear at right angles to the beam from the forces in the connection plane, on the side's
+// own slope θ = 7.5° whatever angle the design forces hold (the opposite beam's, −7.5° for a
+// one-sided joint): a beam shear of 100 kN enters the face as N_d = −100·sin 7.5° = −13.05 kN
+// and V_d = 100·cos 7.5° = 99.14 kN; |N_d·sin θ − V_d·cos θ| = |−1.70 − 98.30| = 100.0 kN
+// (the opposite angle would give |1.70 − 98.30| = 96.6 kN).
+TEST(Beta_Web_Stresses, Shear_For_The_Interaction_On_The_Own_Slope) {
+  Beta_Fixture f;
+  const double t = 7.5 * 0.017453292519943295;
+  f.Block().beam_member.mean_slope = 7.5;
+  f.Block().beam_angle = -7.5;
+  f.Block().connection_forces[0] = -100e3 * std::sin(t);
+  f.Block().connection_forces[2] = 100e3 * std::cos(t);
+  Calc_Beta_And_Web_Stresses(f.g.get(), 0, 7, f.results.get(), 0, 1.0, nullptr, 0);
+  EXPECT_NEAR(f.Block().transfer.V_Ed_MV, 100e3, 0.01);
 }
 
 // The beam web under a haunch: welded I 400 × 200 × 8 × 12, throats a_o = 4 (upper), a_u = 6
