@@ -209,6 +209,17 @@ void Calc_Section_Class(int n, Joint_Side_Result_Rec* block, double gamma_M0, FI
                                          list, detail, label);
   const int flange = std::max(top, bottom);  // a flange in tension is class 0
   cls = c < 1 ? 1 : c;
+  // Classes 1 and 2 of a web follow the plastic stress distribution (EN 1993-1-1 Table 5.2);
+  // where that one is the stricter, it decides.
+  int parts[3] = {0, 0, 0};
+  double alpha = 0.0;
+  if (Classify_Double_T_Section(profile, profile->material.f_y, N_d, M_d, parts, nullptr, &alpha) > 0 &&
+      parts[Section_Part_Web] > cls) {
+    cls = parts[Section_Part_Web];
+    if (list && detail >= 1)
+      Print_List_Text(list, "%sSteg mit %s der plastischen Spannungsverteilung = %.3lf: Q-Klasse %d\n", Line_Prefix,
+                      Sym::Alpha, alpha, cls);
+  }
   if (list && detail == 1) Print_List_Text(list, "%sQuerschnittsklasse%s: %d\n", Line_Prefix, label, cls);
   if (n == 9) {
     cls = flange < 1 ? 1 : flange;
@@ -217,7 +228,9 @@ void Calc_Section_Class(int n, Joint_Side_Result_Rec* block, double gamma_M0, FI
 }
 
 void Calc_Shear_For_Interaction(Joint_Side_Result_Rec* block, FILE* list, int detail) {
-  const double theta = block->beam_angle * Deg;
+  // The slope of this side's beam at the connection (the design forces' angle belongs to the
+  // opposite beam).
+  const double theta = block->beam_member.mean_slope * Deg;
   const double V = std::fabs(block->connection_forces[0] * std::sin(theta) - block->connection_forces[2] * std::cos(theta));
   block->transfer.V_Ed_MV = V > 0.001 ? V : 0.0;
   if (list && detail >= 1)

@@ -77,7 +77,14 @@ double Lever_Arm(const Joint_Geometry_Rec* geometry, int side, const Joint_Side_
 
   const double h_po = block->plate_overhang_top, h_pu = block->plate_overhang_bottom;
   const double e_o = block->first_row_distance, p_12 = block->row_pitches[0];
-  const int n = Get_Model_Tension_Rows(geometry, block);
+  int n = Get_Model_Tension_Rows(geometry, block);
+  // The model counts the rows its moment resistance takes: those above the centre of
+  // compression (a row beyond the compression flange of a sagging side carries no tension).
+  if (model_only) {
+    int above = 0;
+    while (above < n && block->row_positions[above] > 0.0) ++above;
+    n = above;
+  }
   if ((block->load_state == 1 && !model_only) || n == 0)
     return Calc_Inner_Lever_Arm(p, h_po, h_pu, d_t, d_c, list, detail);
 

@@ -37,6 +37,17 @@ const Joint_Side_Rec* Side(const Joint_Geometry_Rec* g, int side) { return &g->s
 
 int Rows(const Joint_Geometry_Rec* g, const Joint_Side_Result_Rec* b) { return Get_Model_Tension_Rows(g, b); }
 
+// A·f_y of a section, f_y by its thicker flange (the joint's material where the section has none).
+double Section_Squash_Load(const Joint_Rec* joint, const Steel_Profile_Rec* p) {
+  const double t = std::max(p->t_fo, p->t_fu);
+  auto f_y_of = [t](const Material_Rec& m) {
+    const double by_thickness = t <= 40.0 ? m.f_y_40 : t <= 80.0 ? m.f_y_80 : m.f_y_over_80;
+    return by_thickness > 0.0 ? by_thickness : m.f_y;
+  };
+  const double own = f_y_of(p->material);
+  return p->A * (own > 0.0 ? own : f_y_of(joint->material));
+}
+
 // t_wc with web plates counted as 1 + 0.5·n_s.
 double Web_Thickness(const Joint_Geometry_Rec* g) { return g->column.t_w * (1.0 + 0.5 * std::max(0, g->n_web_plates)); }
 
@@ -596,7 +607,9 @@ int Calc_Joint_Rotational_Stiffness(const Joint_Rec* joint, int side, Load_Case_
   // 2. The moment about the centre of compression.
   double d_c = 0.0;
   const double z_arm = Calc_Joint_Lever_Arm(g, side, b, nullptr, &d_c, nullptr, 0);
-  const double theta = b->beam_angle * M_PI / 180.0;
+  // The slope of this side's beam at the connection (the design forces' angle belongs to the
+  // opposite beam).
+  const double theta = b->beam_member.mean_slope * M_PI / 180.0;
   const bool end_plate = s->connection_kind == Connection_End_Plate;
   const double e = end_plate ? d_c - std::tan(theta) * s->end_plate.t : d_c;
   const double N_d = b->connection_forces[0], M_d = b->connection_forces[1], V_d = b->connection_forces[2];
@@ -663,9 +676,9 @@ int Calc_Joint_Rotational_Stiffness(const Joint_Rec* joint, int side, Load_Case_
   }
   // 9. The axial force in the beam against 5 % of its plastic resistance (a warning only).
   if (list && !no_input && N_b_Ed > 0.1) {
-    const Steel_Profile_Rec& p = b->beam_member.profile;
+    // The beam's section at the connection face, as the joint's resistance takes it.
     const double gamma = joint->partial_factors.gamma_M0 > Eps ? joint->partial_factors.gamma_M0 : 1.0;
-    const double N_pl = p.A * p.material.f_y_40 / gamma;
+    const double N_pl = Section_Squash_Load(joint, Get_Model_Beam_Profile(b)) / gamma;
     const double indent = Get_List_Left_Indent();
     if (detail >= 2) {
       Print_List_Text(list, "%sBiegemomente im Anschluss ", Line_Prefix);

@@ -33,9 +33,10 @@ int Haunch_Column_Part(Gk20_Rec* rec, FILE* list, int detail, double h_v, double
   const double h = rec->h_b + h_v;
   double W_pl = 0.0, W_el = 0.0, A_v = 0.0, t_w = std::min(rec->t_wv, rec->t_wb);
   int cls = rec->section_class;
-  if (Get_NAD_Code() == 0) {
-    Steel_Profile_Rec p;
-    Reset_Steel_Profile(&p);
+  Steel_Profile_Rec p;
+  Reset_Steel_Profile(&p);
+  const bool whole_section = Get_NAD_Code() == 0;
+  if (whole_section) {
     p.source = Profile_Source_Parametrised;
     p.profile_class = Profile_Class_I;
     p.h = h;
@@ -49,6 +50,9 @@ int Haunch_Column_Part(Gk20_Rec* rec, FILE* list, int detail, double h_v, double
     Copy_Material_Rec(&rec->material, &p.material);
     Set_Calc_Plastic_Moduli(1);
     Validate_Steel_Profile(&p, nullptr, 0, "");
+    // The shear area is the real web's (EN 1993-1-1 6.2.6(3)); a deep section's web counts with
+    // 0.2·t_w for its bending resistance only.
+    A_v = p.A_vz;
     const bool reduced_web = h > 600.001;
     if (reduced_web) {
       p.t_w = 0.2 * t_w;
@@ -56,8 +60,8 @@ int Haunch_Column_Part(Gk20_Rec* rec, FILE* list, int detail, double h_v, double
     }
     W_pl = p.W_pl_y;
     if (p.z_s > 0.0 && h - p.z_s > 0.0) W_el = std::min(p.I_y / (h - p.z_s), p.I_y / p.z_s);
-    A_v = p.A_vz;
     Set_Calc_Plastic_Moduli(0);
+    p.t_w = t_w;
     if (list && (detail >= 2 || (detail >= 1 && reduced_web))) {
       Print_List_Text(list, "%s%sh = h%sb%s+h%sv%s = %.1lf mm", Line_Prefix,
                       detail >= 2 ? "Höhe des Trägers einschließlich Voute "_cp : "", Sub, Reset, Sub, Reset, h);
@@ -118,7 +122,10 @@ int Haunch_Column_Part(Gk20_Rec* rec, FILE* list, int detail, double h_v, double
   r7.t_f = (rec->t_fb + rec->t_fv) / 2.0;
   r7.W = cls <= 2 ? W_pl : W_el;
   Copy_Material_Rec(&rec->material, &r7.material);
-  r7.profile_source = 0;
+  // The whole section goes as a profile, so that a shear reduction falls on its web alone
+  // (EN 1993-1-1 6.2.8(3)); the flange alone of the German annex goes as values.
+  r7.profile_source = whole_section ? 1 : 0;
+  if (whole_section) Copy_Steel_Profile(&p, &r7.profile);
   if (Gk7_Check(&r7, list, 0, 0) || Gk7_Compute(&r7, list, detail)) return 1;
   rec->F_c_f_Rd_v = r7.F_c_fb_Rd * cos_a;
   if (list && detail >= 1)

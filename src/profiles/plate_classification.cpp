@@ -67,7 +67,8 @@ void Steel_Limits(int kind, double alpha, double psi, bool tip_tension, Plate_Li
       l->L1 = 36.0 / alpha;
       l->L2 = 41.5 / alpha;
     }
-    l->L3 = psi > -1.0 ? 126.0 / (psi + 2.0) : 62.0 * (1.0 - psi) * std::sqrt(-psi);
+    // EN 1993-1-1 Table 5.2: 42/(0.67 + 0.33ψ) above ψ = −1 (126/(ψ + 2) lies up to 2 % above it).
+    l->L3 = psi > -1.0 ? 42.0 / (0.67 + 0.33 * psi) : 62.0 * (1.0 - psi) * std::sqrt(-psi);
     std::snprintf(l->description, sizeof l->description, "Druck+Biegung (Ê = %.2lf)"_cp, psi);
   }
 }

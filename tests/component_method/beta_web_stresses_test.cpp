@@ -11,6 +11,7 @@
 #include "component_method/joint_lever_arm.h"
 #include "elements/element_test_support.h"
 #include "foundation/code_page.h"
+#include "profiles/profile_validation.h"
 
 namespace {
 
@@ -95,6 +96,67 @@ TEST(Beta_Web_Stresses, Printed_Beta_Lines) {
   EXPECT_NE(list_one.Text().find("M╬\\j1╬r = 50.00 kNm (M╬\\j2╬r = 0)"_cp), std::string::npos) << list_one.Text();
 }
 
+// Opposite moments on two HE 200 B beams (t_f 15) with extended end plates (h_p,o 75, e_o 40,
+// p 100, flush below): side 1 hogging, its two rows in tension, z_2 = h_1 − p/2 with
+// h_1 = 200 + 75 − 40 − 7.5 = 227.5, so z_2 = 177.5; side 0 sagging, its model turned: the row
+// at h = 200 + 0 − 135 − 7.5 = 57.5 is in tension, the other lies 42.5 beyond the compression
+// flange and carries none, so z_1 = 57.5 (the lever arm its M_j,Rd takes).
+// β_1 = |1 − (81.71/−62.92)·57.5/177.5| = 1 + 1.29863·0.32394 = 1.4207 (EN 1993-1-8 5.3(9)).
+TEST(Beta_Web_Stresses, Sagging_Side_Takes_The_Lever_Arm_Of_Its_Own_Tension_Rows) {
+  Beta_Fixture f;
+  for (int s = 0; s < 2; ++s) {
+    f.g->sides[s].connection_kind = Connection_End_Plate;
+    Joint_Side_Result_Rec& b = f.results->side[s];
+    b.beam_member.profile = Welded_I(200.0, 15.0);
+    b.row_pitches[0] = 100.0;
+    b.tension_rows = b.positioned_rows = 2;
+  }
+  Joint_Side_Result_Rec& sagging = f.results->side[0];
+  sagging.plate_overhang_top = 0.0;
+  sagging.plate_overhang_bottom = 75.0;
+  sagging.first_row_distance = 135.0;
+  sagging.row_positions[0] = 57.5;
+  sagging.row_positions[1] = -42.5;
+  Joint_Side_Result_Rec& hogging = f.results->side[1];
+  hogging.plate_overhang_top = 75.0;
+  hogging.first_row_distance = 40.0;
+  hogging.row_positions[0] = 227.5;
+  hogging.row_positions[1] = 127.5;
+  sagging.node_moments[0] = -62.92e6;
+  sagging.node_moments[1] = 81.71e6;
+  EXPECT_NEAR(f.Beta(), 1.4207, 5e-5);
+  EXPECT_NEAR(sagging.beta_lever_arms[0], 57.5, 1e-9);
+  EXPECT_NEAR(sagging.beta_lever_arms[1], 177.5, 1e-9);
+}
+
+// The haunched section in the connection plane as a welded I 576.4 × 160 × 7.5 × 11.5 without
+// fillets, S355 (ε = 0.81362): c = 553.4, c/t = 73.79; A = 7830.5 mm², I_y = 399.55·10⁶ mm⁴.
+// N_d = −90.5 kN (tension) with M_d = 150 kNm. Plastic: the tension takes 90 500/355 = 254.9 mm²
+// more, the axis lies (7830.5 + 254.9)/2 − 1840 = 2202.7 mm² of web, 293.69 mm, below the
+// upper flange: α = (564.9 − 305.19)/553.4 = 0.4693, 41.5ε/α = 71.95 < 73.79: class 3 (EN 1993-1-1
+// Table 5.2). Elastic: 90 500/7830.5 = 11.56 against 150·10⁶·276.7/399.55·10⁶ = 103.88 N/mm²,
+// α = 0.5 − 11.56/207.76 = 0.4444, 41.5ε/α = 75.98 ≥ 73.79 would give class 2.
+TEST(Beta_Web_Stresses, Web_Class_1_And_2_Follow_The_Plastic_Distribution) {
+  Beta_Fixture f;
+  Steel_Profile_Rec& p = f.Block().beam_member.conn_profile;
+  p.source = Profile_Source_Parametrised;
+  p.profile_class = Profile_Class_I;
+  p.h = 576.4;
+  p.b_fo = p.b_fu = 160.0;
+  p.t_w = 7.5;
+  p.t_fo = p.t_fu = 11.5;
+  p.material.f_y = 355.0;
+  p.material.E = 210000.0;
+  Validate_Steel_Profile(&p, nullptr, 0, "");
+  p.material.f_y = 355.0;
+  f.Block().connection_forces[0] = -90.5e3;
+  f.Block().connection_forces[1] = 150e6;
+  List_Capture list;
+  Calc_Beta_And_Web_Stresses(f.g.get(), 0, 20, f.results.get(), 0, 1.0, list, 2);
+  EXPECT_EQ(f.Block().transfer.section_class, 3) << list.Text();
+  EXPECT_NE(list.Text().find(" = 0.469: Q-Klasse 3"), std::string::npos) << list.Text();
+}
+
 // A 12 mm stiffener line at the compression flange of side 0 (h 400, t_f 13.5: r_c = 393.25),
 // none at the tension flange: it counts for component 2 only, not for 4 and 3 after it.
 TEST(Beta_Web_Stresses, Stiffener_Flag_Per_Component_Flange) {
@@ -149,10 +211,26 @@ TEST(Beta_Web_Stresses, Web_Stresses_Class_And_Shear) {
 
   // No forces: class 1; V_Ed = |N_d·sin θ − V_d·cos θ| = 100·cos 10° = 98.48 kN.
   f.Block().connection_forces[2] = 100e3;
-  f.Block().beam_angle = 10.0;
+  f.Block().beam_member.mean_slope = 10.0;
   Calc_Beta_And_Web_Stresses(f.g.get(), 0, 7, f.results.get(), 0, 1.0, nullptr, 0);
   EXPECT_EQ(f.Block().transfer.section_class, 1);
   EXPECT_NEAR(f.Block().transfer.V_Ed_MV, 98480.8, 0.1);
+}
+
+// The shear at right angles to the beam from the forces in the connection plane, on the side's
+// own slope θ = 7.5° whatever angle the design forces hold (the opposite beam's, −7.5° for a
+// one-sided joint): a beam shear of 100 kN enters the face as N_d = −100·sin 7.5° = −13.05 kN
+// and V_d = 100·cos 7.5° = 99.14 kN; |N_d·sin θ − V_d·cos θ| = |−1.70 − 98.30| = 100.0 kN
+// (the opposite angle would give |1.70 − 98.30| = 96.6 kN).
+TEST(Beta_Web_Stresses, Shear_For_The_Interaction_On_The_Own_Slope) {
+  Beta_Fixture f;
+  const double t = 7.5 * 0.017453292519943295;
+  f.Block().beam_member.mean_slope = 7.5;
+  f.Block().beam_angle = -7.5;
+  f.Block().connection_forces[0] = -100e3 * std::sin(t);
+  f.Block().connection_forces[2] = 100e3 * std::cos(t);
+  Calc_Beta_And_Web_Stresses(f.g.get(), 0, 7, f.results.get(), 0, 1.0, nullptr, 0);
+  EXPECT_NEAR(f.Block().transfer.V_Ed_MV, 100e3, 0.01);
 }
 
 // The beam web under a haunch: welded I 400 × 200 × 8 × 12, throats a_o = 4 (upper), a_u = 6

@@ -10,6 +10,7 @@
 #include "component_fixtures.h"
 #include "component_method/component_result_transfer.h"
 #include "component_method/rotational_stiffness_cleats.h"
+#include "elements/element_test_support.h"
 #include "elements/material_record.h"
 #include "elements/steel_grades.h"
 
@@ -243,6 +244,32 @@ TEST(Rotational_Stiffness, Web_Plates_In_Column_Web_Tension) {
     g.a_web_plate = a;
     EXPECT_NEAR(Calc_Component_Stiffness_Coefficient(&g, 0, 0, 3, &b, nullptr, 0), k, 1e-9) << a;
   }
+}
+
+// The 5 % test of the beam's axial force (EN 1993-1-8 6.3.1(4)) on the side's own slope
+// θ = 10°, whatever angle the design forces hold (the opposite beam's, here −10°), and the
+// section at the connection face (A = 10 039 mm²; the beam alone has 7273 mm²), f_y 235, γM0 1:
+// N_b,Ed = N_d·cos θ + V_d·sin θ = 100·0.984808 + 150·0.173648 = 124.53 kN
+// > 5 %·N_pl,Rd = 0.05·10 039·235 = 117.96 kN: the stiffness may be inexact.
+TEST(Rotational_Stiffness, Axial_Force_Test_Takes_The_Own_Slope_And_The_Section_At_The_Face) {
+  Welded_Side f;
+  Joint_Side_Result_Rec& b = f.Block();
+  Beam_Member_Rec& m = b.beam_member;
+  m.mean_slope = 10.0;
+  b.beam_angle = -10.0;
+  m.profile.A = 7273.0;
+  m.profile.material.f_y = m.profile.material.f_y_40 = 235.0;
+  m.conn_profile = m.profile;
+  m.conn_profile.A = 10039.0;
+  b.connection_forces[0] = 100e3;
+  b.connection_forces[1] = 50e6;
+  b.connection_forces[2] = 150e3;
+  element_test::List_Capture list;
+  ASSERT_EQ(Calc_Joint_Rotational_Stiffness(f.joint.get(), 0, f.results.get(), list, 1), 0);
+  const std::string text = list.Text();
+  EXPECT_NE(text.find("| = 124.53 kN"), std::string::npos) << text;
+  EXPECT_NE(text.find(" = 117.96 kN"), std::string::npos) << text;
+  EXPECT_NE(text.find("Rotationssteifigkeit ggf. ungenau"), std::string::npos) << text;
 }
 
 }  // namespace

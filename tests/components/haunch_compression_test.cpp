@@ -166,6 +166,35 @@ TEST_F(Haunch_Compression, Printout_Of_The_Haunch_Section_By_Detail) {
   }
 }
 
+// Recommended rules, an IPE 450 (h_b 450, b 190, t_w 9.4, t_f 14.6, fillets left out) with a
+// haunch of the same plates, L_v 600, α_v 25.8°: h = 450 + 600·tan 25.8° = 740.05 mm > 600,
+// so the web counts with 0.2·9.4 = 1.88 mm in bending: h_w = 740.05 − 29.2 = 710.85,
+// W_pl = 190·14.6·(740.05 − 14.6) + 1.88·710.85²/4 = 2 249 898 mm³ (class 1). The shear area is
+// the real web's (EN 1993-1-1 6.2.6(3)): A_v = 710.85·9.4 = 6682.0 mm², V_pl,Rd = 6682.0·235/√3
+// = 906.60 kN. V_Ed 157.3 kN ≤ V_pl,Rd/2: F_c,f,Rd·cos α_v = 2 249 898·235/725.45·0.90032
+// = 656.17 kN. V_Ed 600 kN: f = 1200/906.60 = 1.32363, ρ = 0.104738, only the web's shear area
+// loses strength (6.2.8(3)): W = 2 249 898 − 0.104738·1.88·710.85²/4 = 2 225 023 mm³ → 648.92 kN.
+TEST_F(Haunch_Compression, Deep_Haunch_Shear_On_The_Real_Web_And_Its_Reduction_On_The_Web_Alone) {
+  Active_NAD.code = 0;
+  for (const auto& [V_Ed, F] : {std::pair{157.3e3, 656.17}, std::pair{600e3, 648.92}}) {
+    Gk20_Rec r = Haunch();
+    r.h_b = 450.0;
+    r.t_wb = r.t_wv = 9.4;
+    r.t_fb = r.t_fv = 14.6;
+    r.b_fb = r.b_fv = 190.0;
+    r.s_b = 0.0;
+    r.L_v = 600.0;
+    r.alpha_v = 25.8;
+    r.V_Ed_v = V_Ed;
+    ASSERT_EQ(Gk20_Check(&r, nullptr, 0, 0), 0);
+    List_Capture list;
+    ASSERT_EQ(Gk20_Compute(&r, list, 2), 0) << list.Text();
+    // within 0.01 % (the section values' own W_pl is 2249.77 cm³)
+    EXPECT_NEAR(r.F_c_v_Rd * 0.001, F, 1e-4 * F) << V_Ed << "\n" << list.Text();
+    EXPECT_NE(list.Text().find(" = 906.6 kN"), std::string::npos) << list.Text();
+  }
+}
+
 TEST_F(Haunch_Compression, Round_Trip) {
   Gk20_Rec r = Haunch();
   r.check_haunch_beam = 1;

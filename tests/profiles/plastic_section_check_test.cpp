@@ -68,11 +68,13 @@ TEST(Plastic_Section_Check, WeldedIUnderAxialForceBendingAndShear) {
   // N −600 kN, M_y 250 kNm, V_z 200 kN: V_pl,z = 3680·235/√3 = 499.29 kN, 200 ≤ 249.65: ρ 0.
   // U_N = 600/2368.8 = 0.2533; N_c,lim = min(592.20, 0.5·3680·235 = 432.40) < 600, a = 3680/10080
   // = 0.3651, f_N,y = (1 − 0.2533)/(1 − 0.18254) = 0.9134, M_N,y,Rd = 0.9134·368.33 = 336.45 kNm.
-  // c/t of the web 35.39 against the class-3 limit 42ε/(0.67 + 0.33ψ) raised for σ < f_y: 0.434.
+  // c/t of the web (400 − 32 − 2·√2·5)/10 = 35.39 against the class-3 limit 42ε/(0.67 + 0.33ψ)
+  // without the raise: I_y = 277.60·10⁶ mm⁴, σ = 59.52 ± 250·10⁶·176.93/I_y = 59.52 ± 159.34,
+  // ψ = −99.82/218.86 = −0.4561, limit 42/(0.67 − 0.1505) = 80.85: 35.39/80.85 = 0.4377.
   const Out o = Check(p, -600 * kN, 250 * kNm, 0, 0, 200 * kN);
   EXPECT_EQ(o.rc, 0);
   EXPECT_NEAR(o.U_res, 250 / 336.45, 0.002);
-  EXPECT_NEAR(o.U_ct, 0.434, 0.001);
+  EXPECT_NEAR(o.U_ct, 0.4377, 0.0005);
   EXPECT_NEAR(o.U, o.U_res, 1e-12);
   EXPECT_TRUE(Has_Line(o.text, "499.29 kN"));
   EXPECT_TRUE(Has_Line(o.text, "432.40 kN"));

@@ -67,6 +67,9 @@ TEST(Plate_Classes, LimitsOfTable_5_2) {
       {"internal, α 2.5", 235, Plate_Support_Internal, 40.0, 2.5, 0, 0, 3},
       // α 0.25: 36/0.25 = 144 < 150 ≤ 41.5/0.25 = 166
       {"internal, α 0.25", 235, Plate_Support_Internal, 150.0, 0.25, 0, 0, 2},
+      // α = 1/1.84 (ψ = −0.84): L3 = 42/(0.67 − 0.33·0.84) = 106.92 < 107.8
+      {"internal, ψ −0.84 beyond L3", 235, Plate_Support_Internal, 107.8, 1.0 / 1.84, 0, 0, 4},
+      {"internal, ψ −0.84 within L3", 235, Plate_Support_Internal, 106.9, 1.0 / 1.84, 0, 0, 3},
       // ψ = −3: L3 = 62·4·√3 = 429.5
       {"internal, α 0.25 beyond L3", 235, Plate_Support_Internal, 430.0, 0.25, 0, 0, 4},
       // 300 × 8 in S355: 37.5/0.8136 = 46.09 > 42
