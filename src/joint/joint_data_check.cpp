@@ -328,13 +328,13 @@ void Check_Row_Positions(Data_Check_State* st, int side) {
     const double needed = (s.n_t - 1) * s.p_t + s.e_t + a.t_fo + r_a;
     if (a.h - needed < 0.001) {
       char box[256];
-      std::snprintf(box, sizeof box, "%s\n(n_t - 1)·p_t + e_t + t_a + r_a = %.1f mm ≥ Schenkellänge h_a = %.1f mm"_cp,
+      std::snprintf(box, sizeof box, "%s\n(n_t - 1)*p_t + e_t + t_a + r_a = %.1f mm ≥ Schenkellänge h_a = %.1f mm"_cp,
                     "Schraubenreihe außerhalb des Winkelschenkels 1 (Trägerflansch)!"_cp, needed, a.h);
       Side_Finding(st, box,
                    "%sMindestens eine Schraubenreihe befindet sich außerhalb des Winkelschenkels 1 (Trägerflansch)!\n"_cp,
                    Line_Prefix);
       Add_Refused_Input(
-          "Schraubenreihe außerhalb des Winkelschenkels 1: (n_t - 1)·p_t + e_t + t_a + r_a = %.1f mm ≥ h_a = %.1f mm"_cp,
+          "Schraubenreihe außerhalb des Winkelschenkels 1: (n_t - 1)*p_t + e_t + t_a + r_a = %.1f mm ≥ h_a = %.1f mm"_cp,
           needed, a.h);
     }
   }

@@ -127,7 +127,7 @@ void* Refuse_End_Plate_Without_Thickness(void* number) {
   auto* d = static_cast<double*>(number);
   if (d == nullptr || *d > 0) return number;
   for (const Shown_End_Plate& e : End_Plate_Shown)
-    if (e.field == d) Refuse_Number_Edit(d, e.shown);
+    if (e.field == d) Refuse_Number_Edit(d, e.shown, "Die Blechdicke muss größer als 0 mm sein."_cp);
   return number;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/transcript.h"
 #include "platform/ui_script.h"
+#include "platform/window_drawing.h"
 
 namespace {
 
@@ -34,6 +35,12 @@ std::string Message_Text() {
   return text;
 }
 
+// The transcript says what the box shows: the formula symbols at their bytes (α, β, ≤ …), not
+// the code page 850 letters of those bytes.
+void Box_Line(const char* kind, const std::string& text) {
+  Transcript_Line(kind, Screen_Text_To_Utf8(text.c_str(), static_cast<int>(text.size())), Transcript_Encoding::Utf8);
+}
+
 }  // namespace
 
 void Init_Message() { Message() = Message_State{}; }
@@ -45,12 +52,12 @@ void Fill_Message(const char* line) { Message().lines.emplace_back(line != nullp
 void Set_Message_Symbol(int symbol, int, int, int) { Message().symbol = symbol; }
 
 int Draw_Message() {
-  Transcript_Line("message", Message_Text());
+  Box_Line("message", Message_Text());
   if (live_box != nullptr) live_box(Message_Text().c_str(), 0, 1);
   return 0;
 }
 
-void Show_Message() { Transcript_Line("box", Message_Text()); }
+void Show_Message() { Box_Line("box", Message_Text()); }
 
 void Quit_Message() { Transcript_Line("box-closed", ""); }
 
@@ -62,7 +69,7 @@ int Answer_is_Yes(int default_answer) {
     const int a = live_box(Message_Text().c_str(), 1, answer);
     answer = a > 0 ? 1 : 0;
   }
-  Transcript_Line("question", Message_Text() + (answer ? " -> yes" : " -> no"));
+  Box_Line("question", Message_Text() + (answer ? " -> yes" : " -> no"));
   return answer;
 }
 
@@ -83,7 +90,7 @@ int PrintMessage(const char* format, ...) {
     text.resize(static_cast<std::size_t>(n));
   }
   va_end(ap2);
-  Transcript_Line("print-message", text);
+  Box_Line("print-message", text);
   if (live_box != nullptr) live_box(text.c_str(), 0, 1);
   return 0;
 }

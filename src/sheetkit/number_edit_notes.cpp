@@ -12,7 +12,9 @@
 namespace {
 
 Number_Field_Namer Namer = nullptr;
+Number_Field_Bound_Reason Reason = nullptr;
 bool Refused = false;
+std::string Refusal_Limit;
 
 struct Pending_Edit {
   double* number = nullptr;
@@ -41,15 +43,24 @@ std::string Number_Field_Title(const double* number) {
   return std::string(name) + ":";
 }
 
-void Refuse_Number_Edit(double* number, double kept) {
+void Set_Number_Field_Bound_Reason(Number_Field_Bound_Reason reason) { Reason = reason; }
+
+std::string Number_Field_Bound_Reason_Text(const double* number) {
+  return Reason != nullptr && number != nullptr ? Reason(number) : std::string();
+}
+
+void Refuse_Number_Edit(double* number, double kept, const char* limit) {
   if (number == nullptr) return;
   *number = kept;
   Refused = true;
+  Refusal_Limit = limit != nullptr ? limit : "";
 }
 
-bool Take_Number_Edit_Refusal() {
+bool Take_Number_Edit_Refusal(std::string* limit) {
   const bool refused = Refused;
   Refused = false;
+  if (limit != nullptr) *limit = Refusal_Limit;
+  Refusal_Limit.clear();
   return refused;
 }
 
@@ -82,6 +93,8 @@ void Say_Settled_Number_Field_Change() {
   Init_Message();
   if (const std::string title = Number_Field_Title(edit.number); !title.empty()) Fill_Message(title.c_str());
   Fill_Message(first.c_str());
+  if (const std::string reason = Number_Field_Bound_Reason_Text(edit.number); !reason.empty())
+    Fill_Message(reason.c_str());
   Fill_Message(("Übernommen wird "_cp + shown + " statt " + was + ".").c_str());
   Draw_Message();
 }

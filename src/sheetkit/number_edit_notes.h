@@ -16,10 +16,17 @@ void Set_Number_Field_Namer(Number_Field_Namer namer);
 // The first line of a box about the field: its name and ":", or "" without one.
 std::string Number_Field_Title(const double* number);
 
-// For a field's value check: the typed value is not taken at all, the value kept goes back.
-void Refuse_Number_Edit(double* number, double kept);
-// Whether the last check refused the edit (and forgets it).
-bool Take_Number_Edit_Refusal();
+// Why the program bounds a field after the edit (the rule and its values), for the box that
+// says so; "" where the pages know no reason.
+using Number_Field_Bound_Reason = std::string (*)(const double* number);
+void Set_Number_Field_Bound_Reason(Number_Field_Bound_Reason reason);
+std::string Number_Field_Bound_Reason_Text(const double* number);
+
+// For a field's value check: the typed value is not taken at all, the value kept goes back;
+// limit says which values the field takes ("Die Blechdicke muss größer als 0 mm sein.").
+void Refuse_Number_Edit(double* number, double kept, const char* limit = nullptr);
+// Whether the last check refused the edit (and forgets it); the refusal's limit into *limit.
+bool Take_Number_Edit_Refusal(std::string* limit = nullptr);
 
 // The field just edited and the value it took, for Say_Settled_Number_Field_Change.
 void Note_Number_Field_Edit(const View_Item_Rec* field);

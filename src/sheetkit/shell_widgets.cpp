@@ -65,10 +65,12 @@ void Say_Number_Field_Edit(const View_Item_Rec* field, double typed) {
   value.erase(value.find_last_not_of(' ') + 1);
   std::string first;
   std::string second;
-  if (Take_Number_Edit_Refusal()) {
+  std::string limit;
+  if (Take_Number_Edit_Refusal(&limit)) {
     char was[64];
     std::snprintf(was, sizeof was, "%g", typed);
     first = std::string("Der Wert ") + was + " ist hier nicht zulässig."_cp;
+    if (!limit.empty()) first += " " + limit;
     second = "Der bisherige Wert " + value + " bleibt.";
   } else if (refused != 0) {
     if (refused == 1)

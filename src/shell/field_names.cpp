@@ -9,6 +9,7 @@
 
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
+#include "joint/joint_record.h"
 #include "pages/load_tables.h"
 #include "sheetkit/view_areas.h"
 #include "sheetkit/view_items.h"
@@ -98,4 +99,20 @@ const char* Page_Number_Field_Name(const double* number) {
     }
   }
   return nullptr;
+}
+
+std::string Page_Number_Field_Bound_Reason(const double* number) {
+  if (number == nullptr) return std::string();
+  for (const Joint_Side_Rec& s : Joint_Master.geometry.sides) {
+    if (number != &s.e_2 || s.connection_kind != Connection_End_Plate) continue;
+    // The two bolts of a row keep their washers off the beam's web.
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "Die Unterlegscheiben (d = %.1f mm) dürfen nicht auf den Trägersteg reichen: "
+                  "e2 ≤ (b_p - t_w - d)/2 = (%.1f - %.1f - %.1f)/2 = %.1f mm."_cp,
+                  s.bolts.d_p, s.end_plate.b, s.beam.profile.t_w, s.bolts.d_p,
+                  (s.end_plate.b - s.beam.profile.t_w - s.bolts.d_p) / 2.0);
+    return text;
+  }
+  return std::string();
 }

@@ -42,6 +42,7 @@ void Unpack_Page_Flags(Joint_Rec* joint) {
   // A value that the joint bounds after it was typed (an edge distance that the end plate's
   // width limits, a haunch angle below the slope) is said as the field's own bounds are.
   Set_Number_Field_Namer(Page_Number_Field_Name);
+  Set_Number_Field_Bound_Reason(Page_Number_Field_Bound_Reason);
   Say_Settled_Number_Field_Change();
   for (int i = 0; i < Base_Component_Count; ++i)
     Base_Component_Flags[i] = (joint->component_flags >> Base_Component_Bit(i)) & 1;

@@ -33,7 +33,7 @@ TEST(PlateCheck, RoundPlate) {
   EXPECT_EQ(Check_Plate_Rec(&round, list, 1, 0x130, "Scheibe: "), 1);
   EXPECT_DOUBLE_EQ(round.l, 0.5);
   EXPECT_EQ(list.Text(), "Scheibe: Blechdurchmesser î = 0.5 mm < 1 mm  "_cp + std::string(Get_Not_Ok_Mark()) + "\n");
-  EXPECT_NE(element_test::Messages().find("Scheibe: Blechdurchmesser î = 0.5 mm < 1 mm"), std::string::npos);
+  EXPECT_NE(element_test::Messages().find("Scheibe: Blechdurchmesser ⌀ = 0.5 mm < 1 mm"), std::string::npos);
 }
 
 TEST(PlateCheck, OnlyTheMaskedDimensionsAreCheckedButTheMaterialIsAlwaysDerived) {

@@ -213,7 +213,7 @@ TEST_F(WeldDetailing, GermanAnnexFiveMillimetresForThickPlates) {
   EXPECT_EQ(list.Text(), "NA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = 4.0 mm < a╬\\min╬r = 5 mm  "_cp +
                              std::string(Get_Failure_Mark()) + "\n");
   EXPECT_EQ(EC3_1_8_Note_Pending, 0);
-  EXPECT_NE(element_test::Messages().find("NA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = 4.0 mm < amin = 5.00 mm"),
+  EXPECT_NE(element_test::Messages().find("NA-DE: Blechdicke tmax ≥ 30 mm: Nahtdicke a = 4.0 mm < amin = 5.00 mm"),
             std::string::npos);
 }
 
@@ -238,7 +238,7 @@ TEST_F(WeldDetailing, PartialPenetrationButtWeld) {
   Check_Weld_Detailing(&w, 20, 12, 0, 0, list, 1, "", 0);
   EXPECT_EQ(list.Text(), "nicht durchgeschweißt: Nahtdicke a = 5.0 mm > (t-út)/2 = 4.5 mm, t = 12.0 mm, út = 3.0 mm  "_cp +
                              std::string(Get_Not_Ok_Mark()) + "\n");
-  EXPECT_NE(element_test::Messages().find("nicht durchgeschweißt: Nahtdicke a = 5.0 mm ‗ (t-út)/2 = 4.5 mm"),
+  EXPECT_NE(element_test::Messages().find("nicht durchgeschweißt: Nahtdicke a = 5.0 mm ≥ (t-Δt)/2 = 4.5 mm"),
             std::string::npos);
   Weld_Geometry_Rec through = Weld(Weld_Butt, 50, 100, 0);
   through.full_penetration = 1;

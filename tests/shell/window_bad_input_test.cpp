@@ -65,8 +65,8 @@ TEST(WindowBadInput, EveryRefusedBoundedOrChangedValueIsSaidAndSavedAsShown) {
   const Case cases[] = {
       // An end plate without thickness would be none: refused, the 20 mm shown stay.
       {"end plate of -5 mm", "tab 10003\nclick 320 256\nvalue -5\n",
-       "message: Anschluss rechts, Blechdicke tp: | Der Wert -5 ist hier nicht zulässig. | Der bisherige Wert 20.0 "
-       "bleibt.",
+       "message: Anschluss rechts, Blechdicke tp: | Der Wert -5 ist hier nicht zulässig. Die Blechdicke muss größer "
+       "als 0 mm sein. | Der bisherige Wert 20.0 bleibt.",
        [](const Joint_Rec& j) { EXPECT_DOUBLE_EQ(j.geometry.sides[0].end_plate.t, 20.0); }},
       {"throat of -3 mm", "tab 10003\nclick 214 460\nvalue -3\n",
        "message: Anschluss rechts, wirksame Nahtdicke a: | Es zählt der Betrag des Werts. | Übernommen wird 3.0 statt -3.",

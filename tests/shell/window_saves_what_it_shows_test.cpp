@@ -107,20 +107,21 @@ TEST(WindowSavesWhatItShows, UntickedUniformBoltsAreSavedWithTheSidesOwnBolt) {
 TEST(WindowSavesWhatItShows, BoundsTheJointSetsAreSaidWithTheFieldsName) {
   const Case cases[] = {
       {"e_2 = 1e5", "position", "153", "P1", "tab 10003\nclick 319 842\nvalue 1e5\n",
-       "message: Anschluss rechts, Schraubenabstand e2: | Der Wert darf 117.5 nicht überschreiten. | Übernommen wird "
-       "117.5 statt 100000.",
+       "message: Anschluss rechts, Schraubenabstand e2: | Der Wert darf 117.5 nicht überschreiten. | Die "
+       "Unterlegscheiben (d = 37.0 mm) dürfen nicht auf den Trägersteg reichen: e2 ≤ (b_p - t_w - d)/2 = (280.0 - 8.0 - "
+       "37.0)/2 = 117.5 mm. | Übernommen wird 117.5 statt 100000.",
        [](const Joint_Rec& j, const std::string&) { EXPECT_DOUBLE_EQ(j.geometry.sides[0].e_2, 117.5); }},
       {"haunch angle -15", "position", "153", "P1",
        "tab 10003\nclick 24 140\nclick 330 168\nvalue 400\nclick 330 236\nvalue -15\n",
-       "Anschluss rechts, Neigungswinkel der Voute ║v: | Der Wert darf 0.00 nicht unterschreiten. | Übernommen wird "
+       "Anschluss rechts, Neigungswinkel der Voute αv: | Der Wert darf 0.00 nicht unterschreiten. | Übernommen wird "
        "0.00 statt -15.",
        [](const Joint_Rec& j, const std::string&) {
          EXPECT_DOUBLE_EQ(j.geometry.sides[0].beam.theta_v, 0.0);
          EXPECT_DOUBLE_EQ(j.geometry.sides[0].beam.L_v, 400.0);
        }},
       {"end plate of 0 mm", "position", "153", "P1", "tab 10003\nclick 320 256\nvalue 0\n",
-       "message: Anschluss rechts, Blechdicke tp: | Der Wert 0 ist hier nicht zulässig. | Der bisherige Wert 20.0 "
-       "bleibt.",
+       "message: Anschluss rechts, Blechdicke tp: | Der Wert 0 ist hier nicht zulässig. Die Blechdicke muss größer als "
+       "0 mm sein. | Der bisherige Wert 20.0 bleibt.",
        [](const Joint_Rec& j, const std::string&) { EXPECT_DOUBLE_EQ(j.geometry.sides[0].end_plate.t, 20.0); }},
   };
   for (const Case& c : cases) Edit_Save_And_Refresh(c);
