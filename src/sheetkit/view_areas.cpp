@@ -287,6 +287,14 @@ void Inquire_View_Area_Scroll(int area, int* x, int* y) {
   if (y != nullptr) *y = sy;
 }
 
+void Set_View_Area_Scroll(int area, int x, int y) {
+  Scrollable_View_Area_Rec* a = View_Area(area);
+  if (a == nullptr) return;
+  a->scroll_x = std::max(x, 0);
+  a->scroll_y = std::max(y, 0);
+  if (a->handle >= 0 && a->handle != 9999) Set_Scrollable_Area_PS(a->handle, a->scroll_x, a->scroll_y);
+}
+
 void Update_View_Area_Scroll(int area) {
   if (Scrollable_View_Area_Rec* a = View_Area(area)) Read_Offsets(*a);
 }

@@ -66,6 +66,8 @@ void Get_View_Area_Content_Size(int area, int* w, int* h);
 void Get_View_Area_Screen_Origin(int area, int* x, int* y);
 void Inquire_View_Area_Scroll(int area, int* x, int* y);
 void Update_View_Area_Scroll(int area);
+// Scrolls the area to (x, y) of its content (the next refresh keeps it within the content).
+void Set_View_Area_Scroll(int area, int x, int y);
 void Scroll_View_Area_By(int area, int* dx, int* dy);
 void Set_View_Area_Scroll_Fraction(int area, double fx, double fy);
 void Get_View_Area_Scroll_Fraction(int area, double* fx, double* fy);

@@ -1,5 +1,6 @@
 #include "shell/interactive_start.h"
 
+#include <array>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -340,6 +341,12 @@ void Draw_Main_Sheet_Page(int page, int view_area, int page_area, int dx, int dy
 
 int Run_Main_Edit_Loop(int view_area, int page_area) {
   int dx = 0, dy = 0;
+  // Each register page keeps its own scroll offset: one opens where it was left, at its top the
+  // first time, so that a press lands on what the page shows and not on another page's place.
+  struct Page_Scroll {
+    int x = 0, y = 0;
+  };
+  std::array<Page_Scroll, 7> scroll{};
   for (;;) {
     const int page = Current_Register_Page;
     Draw_Main_Sheet_Page(page, view_area, page_area, dx, dy);
@@ -350,7 +357,12 @@ int Run_Main_Edit_Loop(int view_area, int page_area) {
     if (result > 10006) continue;
     if (result >= 10001) {
       if (result == 10005) Verify_Silently();
+      if (page >= 0 && page < static_cast<int>(scroll.size()))
+        Inquire_View_Area_Scroll(view_area, &scroll[page].x, &scroll[page].y);
       Current_Register_Page = result - 10000;
+      if (Current_Register_Page != page && Current_Register_Page >= 0 &&
+          Current_Register_Page < static_cast<int>(scroll.size()))
+        Set_View_Area_Scroll(view_area, scroll[Current_Register_Page].x, scroll[Current_Register_Page].y);
       continue;
     }
     if (result == 100) {

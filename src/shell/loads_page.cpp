@@ -7,6 +7,7 @@
 
 #include "environment/tool_launch.h"
 #include "foundation/code_page.h"
+#include "joint/joint_defaults.h"
 #include "joint/joint_record.h"
 #include "joint/load_set.h"
 #include "pages/load_tables.h"
@@ -78,6 +79,17 @@ void Haunch_Axis_Note(int area, int x, int* y, const Joint_Rec& j) {
   }
 }
 
+// Whether a beam in use has a haunch: only then do the node forces have a haunched axis to be
+// referred to or not (a haunch angle at the slope or of no length makes none).
+bool Has_Haunched_Beam(const Joint_Geometry_Rec& g) {
+  for (int side = 0; side < 2; ++side) {
+    if (!Is_Joint_Side_In_Use(&g, side)) continue;
+    const Beam_Member_Rec& b = g.sides[side].beam;
+    if (b.theta_v - b.theta_b > 0.1 && b.L_v > 0.1) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void Draw_Loads_Page(int area, int dx, int dy, int right) {
@@ -113,7 +125,7 @@ void Draw_Loads_Page(int area, int dx, int dy, int right) {
                       UI_Font_Note, UI_Red, 0);
         Add_View_Text(area, dx + 410, y, " (nicht beim vomr-Schnittgrößenimport)"_cp, UI_Font_Note, UI_Green, 0);
       }
-      if ((application == 153 || application == 154) && (g.kind == 0 || g.kind == 2)) {
+      if ((application == 153 || application == 154) && (g.kind == 0 || g.kind == 2) && Has_Haunched_Beam(g)) {
         y += 22;
         Add_View_Check_Box(area, dx + 50, y, "Schnittgrößen bezogen auf die ungevoutete Trägerachse"_cp, UI_Font_Text,
                            UI_Black, &set.unhaunched_axis, &UI_Active_Flag);

@@ -202,6 +202,20 @@ TEST_F(RegisterPages, WithoutTheGraphicsWindowProgramThePagesDrawTheSketch) {
   unsetenv("EXEC");
 }
 
+// "bezogen auf die ungevoutete Trägerachse" is offered only where a beam has a haunch whose axis
+// the node forces could refer to: not on the standard joint's plain beam, and on it once a
+// haunch 15° steeper than the beam over 300 mm is set.
+TEST_F(RegisterPages, LoadsPageOffersTheUnhaunchedAxisOnlyWithAHaunch) {
+  const std::string box = "Schnittgrößen bezogen auf die ungevoutete Trägerachse"_cp;
+  Joint_Master.load_set.mode = Load_Mode_Node;
+  Beam_Member_Rec& beam = Joint_Master.geometry.sides[0].beam;
+  beam.theta_v = beam.theta_b;
+  EXPECT_FALSE(Has(Texts([](int a) { Draw_Loads_Page(a, 0, 0, 1279); }), box));
+  beam.theta_v = beam.theta_b + 15.0;
+  beam.L_v = 300.0;
+  EXPECT_TRUE(Has(Texts([](int a) { Draw_Loads_Page(a, 0, 0, 1279); }), box));
+}
+
 TEST_F(RegisterPages, LoadsPageWithoutTheToolOffersNoImportAndSpliceVariantWorksInNodeMode) {
   Joint_Master.load_set.mode = Load_Mode_Face_EC3;
   auto texts = Texts([](int a) { Draw_Loads_Page(a, 0, 0, 1279); });

@@ -211,6 +211,20 @@ TEST(WindowSavesWhatItShows, ASaveAfterAnEditSavedAgainUnchangedIsByteForByte) {
   }
 }
 
+// Each register page keeps its own place: after the column page of examples/two_sided was
+// scrolled down, the left connection opens at its top, so that the press on its end plate's
+// "Blechdicke t_p" (320, 279 at the top) takes the 25 typed. Before, the column page's offset
+// carried over and the press landed elsewhere on the page.
+TEST(WindowSavesWhatItShows, EachPageOpensAtItsOwnPlace) {
+  const Case c{"left end plate after a scrolled column page", "two_sided", "153", "P1",
+               "tab 10002\nwheel -15\ntab 10006\nclick 320 279\nvalue 25\n", nullptr,
+               [](const Joint_Rec& j, const std::string&) {
+                 EXPECT_DOUBLE_EQ(j.geometry.sides[1].end_plate.t, 25.0);
+                 EXPECT_DOUBLE_EQ(j.geometry.sides[0].end_plate.t, 20.0);
+               }};
+  Edit_Save_And_Refresh(c);
+}
+
 // A look at the load page changes nothing: opening "Schnittgrößen", going back to the first page
 // and saving writes what a save without the look writes (the forces the file holds for the other
 // input modes stay as they were read; only an edited cell stores the table into them).
