@@ -26,23 +26,27 @@ Backing_Plate_Reach Get_Backing_Plate_Reach(const Gk4_Rec* r) {
   return reach;
 }
 
-bool Gk4_Backing_Plate_Counts(const Gk4_Rec* r, FILE* list) {
+void Print_Backing_Plates_Left_Out(FILE* list, double b, double l, double b_needed, double l_needed) {
+  if (!list) return;
+  const char* P = Line_Prefix;
+  Print_Tstub_Text(list, "%sFlanschverstärkung wird nicht angesetzt %s\n", P, Get_Warning_Mark());
+  if (b < b_needed - 0.001)
+    Print_Tstub_Text(list,
+                     "%s  Breite b_{bp} = %.1lf mm < (b_{fc} - t_{wc})/2 - s_{c} - 3 mm = %.1lf mm "
+                     "(vom Flanschrand bis 3 mm vor die Ausrundung)\n",
+                     P, b, b_needed);
+  if (l < l_needed - 0.001)
+    Print_Tstub_Text(list,
+                     "%s  Länge l_{bp} = %.1lf mm < Σp + d_{p} = %.1lf mm (über die äußeren Schraubenreihen mit Zug hinaus)\n",
+                     P, l, l_needed);
+}
+
+bool Gk4_Backing_Plate_Counts(Gk4_Rec* r, FILE* list) {
   if (!r || !r->backing_plates) return false;
   const Backing_Plate_Reach reach = Get_Backing_Plate_Reach(r);
   if (reach.Counts()) return true;
-  if (list) {
-    const char* P = Line_Prefix;
-    Print_Tstub_Text(list, "%sFlanschverstärkung wird nicht angesetzt %s\n", P, Get_Warning_Mark());
-    if (!reach.wide_enough)
-      Print_Tstub_Text(list,
-                       "%s  Breite b_{bp} = %.1lf mm < (b_{fc} - t_{wc})/2 - s_{c} - 3 mm = %.1lf mm "
-                       "(vom Flanschrand bis 3 mm vor die Ausrundung)\n",
-                       P, r->backing_plate.b, reach.b_needed);
-    if (!reach.long_enough)
-      Print_Tstub_Text(list,
-                       "%s  Länge l_{bp} = %.1lf mm < Σp + d_{p} = %.1lf mm "
-                       "(über die äußeren Schraubenreihen mit Zug hinaus)\n",
-                       P, r->backing_plate.l, reach.l_needed);
-  }
+  r->b_bp_needed = reach.b_needed;
+  r->l_bp_needed = reach.l_needed;
+  Print_Backing_Plates_Left_Out(list, r->backing_plate.b, r->backing_plate.l, reach.b_needed, reach.l_needed);
   return false;
 }

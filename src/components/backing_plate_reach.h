@@ -18,5 +18,8 @@ struct Backing_Plate_Reach {
 Backing_Plate_Reach Get_Backing_Plate_Reach(const Gk4_Rec* rec);
 
 // True when the record's backing plates count in mode 1. When they are switched on but do not
-// reach, the list (when given) says why they are left out.
-bool Gk4_Backing_Plate_Counts(const Gk4_Rec* rec, FILE* list);
+// reach, the record keeps what they must reach and the list (when given) says why they are left
+// out.
+bool Gk4_Backing_Plate_Counts(Gk4_Rec* rec, FILE* list);
+// The lines that say why backing plates of b × l are left out; nothing without a list.
+void Print_Backing_Plates_Left_Out(FILE* list, double b, double l, double b_needed, double l_needed);

@@ -434,6 +434,7 @@ int Compute_Bolted(Gk4_Rec* r, FILE* list, int detail) {
   Copy_Plate_Rec(&r->column_flange, &T.flange);
   // A backing plate too small to be one adds nothing to mode 1; the bolts clamp it all the same.
   const bool backing = r->backing_plates && (four || Gk4_Backing_Plate_Counts(r, list));
+  r->backing_plates_left_out = r->backing_plates && !backing ? 1 : 0;
   T.backing_plate = backing;
   T.t_bp = r->backing_plate.t;
   Copy_Fastener_Rec(&r->bolts, &T.bolts);
@@ -608,6 +609,8 @@ Gk4_Rec* Gk4_Clear_Results(Gk4_Rec* r) {
   r->F_t_fc_Rd_above_stiffener = r->l_eff_above_stiffener = 0;
   r->F_t_fc_Rd_group = r->l_eff_group = 0;
   r->F_t_fc_Rd = r->b_eff_b_fc = 0;
+  r->backing_plates_left_out = 0;
+  r->b_bp_needed = r->l_bp_needed = 0;
   return r;
 }
 

@@ -664,6 +664,11 @@ TEST(Column_Flange_Bending, Backing_Plates_Count_Only_Where_They_Reach) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.F_t_fc_Rd_row[i] * 0.001, c.row, 0.005) << i;
     EXPECT_NEAR(r.F_t_fc_Rd_group * 0.001, c.group, 0.005);
     EXPECT_EQ(list.Text().find("Flanschverstärkung wird nicht angesetzt"_cp) != std::string::npos, c.noted) << list.Text();
+    EXPECT_EQ(r.backing_plates_left_out, c.noted ? 1 : 0);
+    if (c.noted) {
+      EXPECT_NEAR(r.b_bp_needed, 85.75, 1e-9);
+      EXPECT_NEAR(r.l_bp_needed, 197.0, 1e-9);
+    }
   }
 }
 
