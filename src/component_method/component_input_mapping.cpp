@@ -420,7 +420,11 @@ void Fill_Gk5_Rec(const Component_Fill_Source* src, int n_rows, Gk5_Rec* rec) {
     rec->w_2 = s->w_2;
     rec->method = g->four_bolt_method;
   }
-  rec->t_fc = c->t_fu + (s->backing_plate ? s->filler_plate.t : 0.0);
+  // The plate the bolts clamp the end plate to: the column's flange, or at a beam splice (which
+  // has no column) the other beam's end plate.
+  const bool splice = g->kind == Joint_Kind_Beam_Splice;
+  const Plate_Rec& counterpart = g->sides[src->side == 1 ? 0 : 1].end_plate;
+  rec->t_fc = splice ? counterpart.t : c->t_fu + (s->backing_plate ? s->filler_plate.t : 0.0);
   rec->h_b = beam->h;
   rec->b_b = beam->b_fo;
   rec->t_fb = beam->t_fo;
@@ -442,7 +446,7 @@ void Fill_Gk5_Rec(const Component_Fill_Source* src, int n_rows, Gk5_Rec* rec) {
   rec->a_w = b->model_welds[1].a;
   rec->a_f2 = b->model_welds[2].a;
   rec->h_pu = b->plate_overhang_top;
-  rec->b_fc = c->b_fu;
+  rec->b_fc = splice ? counterpart.b : c->b_fu;
   rec->last_row_at_edge = beam->b_fu < beam->t_w + 0.1 ? 1 : 0;
   rec->welds_ignored = g->t_stub_welds ? 0 : 1;
   rec->lstub_option = g->corresponding_row_check;

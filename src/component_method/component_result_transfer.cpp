@@ -54,6 +54,9 @@ void Transfer_Gk3_Welded(const Gk3_Rec* rec, Joint_Side_Result_Rec* block) {
 
 void Transfer_Gk4_Results(const Gk4_Rec* rec, Joint_Side_Result_Rec* block, int n) {
   Gk4_Result_Rec& b = block->gk4;
+  b.backing_plates_left_out = rec->backing_plates_left_out;
+  b.b_bp_needed = rec->b_bp_needed;
+  b.l_bp_needed = rec->l_bp_needed;
   const int rows = Rows(n);
   for (int r = 0; r < rows; ++r) {
     b.F_t_fc_Rd_row[r] = rec->F_t_fc_Rd_row[r];

@@ -13,6 +13,7 @@
 #include "component_method/component_result_transfer.h"
 #include "component_method/component_state.h"
 #include "component_method/joint_lever_arm.h"
+#include "components/backing_plate_reach.h"
 #include "components/component_table.h"
 #include "elements/weld_geometry.h"
 #include "foundation/code_page.h"
@@ -437,6 +438,18 @@ int Print_Joint_Component_List(Joint_Rec* joint, int side, Load_Case_Result_Rec*
   return 0;
 }
 
+namespace {
+
+// Without the components' derivations the list still says why backing plates that do not
+// reach are left out of the column flange's resistance.
+void Note_Backing_Plates_Left_Out(const Joint_Rec* joint, int side, const Joint_Side_Result_Rec* block, FILE* list) {
+  if (!list || !Is_Component_Computed(block, 4) || !block->gk4.backing_plates_left_out) return;
+  const Plate_Rec& plate = joint->geometry.sides[side].filler_plate;
+  Print_Backing_Plates_Left_Out(list, plate.b, plate.l, block->gk4.b_bp_needed, block->gk4.l_bp_needed);
+}
+
+}  // namespace
+
 int Calc_Joint_Side_Resistance(Joint_Rec* joint, int side, Load_Case_Result_Rec* results, FILE* list,
                                int results_level, int sketches, int intermediate_results, int interactive) {
   if (!joint || !results) return 0;
@@ -559,6 +572,7 @@ int Calc_Joint_Side_Resistance(Joint_Rec* joint, int side, Load_Case_Result_Rec*
     --List_Heading_Level;
     if (results_level == 0) Add_List_Paragraph_Space(0.3);
   }
+  if (!cs) Note_Backing_Plates_Left_Out(joint, side, block, list);
   // Without the column web in compression, the column flange under a welded compression flange
   // still limits its zone.
   if (std::find(chosen.begin(), chosen.end(), 2) == chosen.end()) Form_Welded_Compression_Flanges(joint, side, results);

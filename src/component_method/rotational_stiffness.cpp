@@ -141,7 +141,9 @@ double Error(FILE* list, int number, const char* what) {
 
 double Bearing_Coefficient(double n_b, double e_b, double p_b, double t_j, double d, double f_u, double E, double* k_b,
                            double* k_t) {
-  *k_b = std::min(std::min(1.25, 0.25 * e_b / d + 0.5), std::min(1.25, 0.25 * p_b / d + 0.375));
+  *k_b = std::min(1.25, 0.25 * e_b / d + 0.5);
+  // A single row has no pitch, and no second bound.
+  if (p_b > Eps) *k_b = std::min(*k_b, std::min(1.25, 0.25 * p_b / d + 0.375));
   *k_t = std::min(2.5, 1.5 * t_j / d_M16);
   return 24.0 * n_b * *k_b * *k_t * d * f_u / E;
 }

@@ -76,10 +76,12 @@ double Bolts_In_Bearing(const Joint_Side_Rec* s, const Joint_Side_Result_Rec* b,
   const char* what = leg ? "Winkelschenkel am Trägerflansch"_cp
                          : alike ? "Trägerflansche"_cp : ply == Cleat_K12_Upper_Flange ? "oberer Trägerflansch"_cp
                                                                                        : "unterer Trägerflansch"_cp;
-  char t[256];
+  char t[256], pitch[64] = "";
+  // One row has no pitch to show.
+  if (p.rows >= 2) snprintf(pitch, sizeof pitch, ",  p%sb%s = %.1lf mm", Sub, Reset, p.p1);
   if (detail >= 2)
-    snprintf(t, sizeof t, ",  n%sb%s = %d,  e%sb%s = %.1lf mm,  p%sb%s = %.1lf mm,  k%sb%s = %.3lf,  k%st%s = %.3lf  (%s)", Sub,
-             Reset, p.rows, Sub, Reset, p.e1, Sub, Reset, p.p1, Sub, Reset, k_b, Sub, Reset, k_t, what);
+    snprintf(t, sizeof t, ",  n%sb%s = %d,  e%sb%s = %.1lf mm%s,  k%sb%s = %.3lf,  k%st%s = %.3lf  (%s)", Sub, Reset, p.rows,
+             Sub, Reset, p.e1, pitch, Sub, Reset, k_b, Sub, Reset, k_t, what);
   else
     snprintf(t, sizeof t, "  (%s)", what);
   K_Line(detail >= 1 ? list : nullptr, detail, 12, name, Bearing_Formula(), k, t);

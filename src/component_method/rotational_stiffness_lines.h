@@ -23,7 +23,8 @@ void K_Line(FILE* list, int detail, int number, const char* formula, double valu
 // The error line of coefficient k_<number>, led by the value that prevented it; -1.
 double Error(FILE* list, int number, const char* what);
 // k12 of one ply, 24·n_b·k_b·k_t·d·f_u/E, with k_b = min(0.25·e_b/d + 0.5, 0.25·p_b/d + 0.375,
-// 1.25) and k_t = min(1.5·t_j/d_M16, 2.5), which it leaves in *k_b and *k_t.
+// 1.25) (p_b = 0: one row, the pitch term left out) and k_t = min(1.5·t_j/d_M16, 2.5), which it
+// leaves in *k_b and *k_t.
 double Bearing_Coefficient(double n_b, double e_b, double p_b, double t_j, double d, double f_u, double E, double* k_b,
                            double* k_t);
 // The formula part of the k12 line.

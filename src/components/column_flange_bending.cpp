@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "components/backing_plate_reach.h"
 #include "components/component_calculations.h"
 #include "components/component_support.h"
 #include "components/row_groups.h"
@@ -431,12 +432,16 @@ int Compute_Bolted(Gk4_Rec* r, FILE* list, int detail) {
   Tstub_Tension_Rec& T = b.T;
   Init_Tstub_Tension(&T);
   Copy_Plate_Rec(&r->column_flange, &T.flange);
-  T.backing_plate = r->backing_plates;
+  // A backing plate too small to be one adds nothing to mode 1; the bolts clamp it all the same.
+  const bool backing = r->backing_plates && (four || Gk4_Backing_Plate_Counts(r, list));
+  r->backing_plates_left_out = r->backing_plates && !backing ? 1 : 0;
+  T.backing_plate = backing;
   T.t_bp = r->backing_plate.t;
   Copy_Fastener_Rec(&r->bolts, &T.bolts);
   T.part = Tstub_Column_Flange;
   T.procedure = four ? 1 : r->alternative_method;
   T.t_2 = r->t_ep;
+  if (r->backing_plates && !backing) T.t_2 = (r->t_ep > 0.1 ? r->t_ep : r->column_flange.t) + r->backing_plate.t;
   T.t_w = r->t_wc;
   T.ih2_type = stiffener_flag;
   Init_Partial_Factor_Rec(&b.pf);
@@ -604,6 +609,8 @@ Gk4_Rec* Gk4_Clear_Results(Gk4_Rec* r) {
   r->F_t_fc_Rd_above_stiffener = r->l_eff_above_stiffener = 0;
   r->F_t_fc_Rd_group = r->l_eff_group = 0;
   r->F_t_fc_Rd = r->b_eff_b_fc = 0;
+  r->backing_plates_left_out = 0;
+  r->b_bp_needed = r->l_bp_needed = 0;
   return r;
 }
 

@@ -126,6 +126,9 @@ struct Gk4_Rec {
   double F_t_fc_Rd_above_stiffener = 0, l_eff_above_stiffener = 0;
   double F_t_fc_Rd_group = 0, l_eff_group = 0;
   double F_t_fc_Rd = 0, b_eff_b_fc = 0;
+  // Backing plates switched on that do not reach (left out of mode 1), with what they must reach.
+  std::int32_t backing_plates_left_out = 0;
+  double b_bp_needed = 0, l_bp_needed = 0;
   double l_eff_min_row[Gk_Max_Rows] = {};
   double l_eff_2_row[Gk_Max_Rows] = {};
   double m_2_row[Gk_Max_Rows] = {};

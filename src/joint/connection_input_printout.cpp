@@ -381,7 +381,7 @@ void Print_Connection_Welds(const Joint_Geometry_Rec* g, const Joint_Side_Rec& s
                     s.contact_share * 100.0);
 }
 
-void Print_Tension_Plate(const Joint_Geometry_Rec* g, FILE* list) {
+void Print_Tension_Plate(const Joint_Geometry_Rec* g, const Joint_Input_Context_Rec* c, FILE* list) {
   Print_List_Text(list, "%sZuglasche:  ", Line_Prefix);
   Print_List_Text(list, "Dicke t╬\\z╬r = %.1lf mm,  Breite b╬\\z╬r = %.1lf mm,  Länge l╬\\z╬r = %.1lf mm\n"_cp, g->t_k,
                   g->b_z, g->l_z);
@@ -391,6 +391,9 @@ void Print_Tension_Plate(const Joint_Geometry_Rec* g, FILE* list) {
     const int m = std::min(g->tension_plate_rows, Max_Bolt_Rows);
     Print_List_Text(list, "%s%d Schraubenreihe%s mit je 2 Schrauben am Trägerflansch\n"_cp, Line_Prefix, m,
                     m > 1 ? "n" : "");
+    // With uniform bolts the set is not printed apart, but its thread switch is its own.
+    if (c->uniform_bolts)
+      Print_List_Text(list, "%s%s in der Scherfuge\n", Line_Prefix, g->tension_plate_thread_in_shear_plane ? "Gewinde" : "Schaft");
     Print_List_Text(list, "%sAchsabstand der Schrauben zum seitlichen Rand der Zuglasche e╬\\z2╬r = %.1lf mm\n"_cp,
                     Line_Prefix, g->e_z2);
     Print_List_Text(list,
@@ -472,7 +475,7 @@ void Print_Connection_Input(Joint_Geometry_Rec* g, int side, const Joint_Input_C
     if (s.c_R > 0.1) Print_List_Text(list, "%sAussparung an der Rippe c╬\\R╬r = %.1lf mm\n"_cp, Line_Prefix, s.c_R);
     if (s.a_R > 0.1) Print_List_Text(list, "%sSchweißnahtdicke a╬\\R╬r = %.1lf mm\n"_cp, Line_Prefix, s.a_R);
   }
-  if (g->tension_plate) Print_Tension_Plate(g, list);
+  if (g->tension_plate) Print_Tension_Plate(g, c, list);
   const Beam_Member_Rec& b = s.beam;
   if (g->kind == Joint_Kind_Frame_Corner && s.connection_kind == Connection_Welded && b.end_plate_splice) {
     Print_List_Text(list, "%sgeschraubter Stirnblechstoß im Träger bei L╬\\p╬r = %.1lf mm:\n"_cp, Line_Prefix, b.L_v);

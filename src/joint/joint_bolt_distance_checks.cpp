@@ -408,7 +408,8 @@ int Check_Cleat_Spacing(Data_Check_State* st, int side) {
   run.Call("oben-unten:", 0.0, 2.0 * (a.b_fo - s.e_o) + beam.h, 1);
   run.Heading("Schraubenabstände am Winkelschenkel 1 (Trägerflansch)"_cp);
   run.Call("in Kraftrichtung:", s.e_t, 0.0, 1);
-  run.Call("in Kraftrichtung:", 0.0, s.p_t, 1);
+  // One row in the beam leg has no pitch to check.
+  if (s.n_t >= 2) run.Call("in Kraftrichtung:", 0.0, s.p_t, 1);
   // The flanges the bolts pass through keep the minimum distances too, each to its own edges
   // (and the beam flange to the beam's end, towards which the tension cleat pulls the bolts).
   const Cleat_Ply_Distances column = Get_Cleat_Ply_Distances(&s, &beam, &g->column, Cleat_Column_Flange);

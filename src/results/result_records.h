@@ -72,6 +72,9 @@ struct Gk4_Result_Rec {  // column flange in bending
   double F_c_fc_Rd;
   double F_c_fc_Rd_upper;
   int32_t compression_flanges;
+  // Backing plates left out of mode 1: the width and length they must reach.
+  int32_t backing_plates_left_out;
+  double b_bp_needed, l_bp_needed;
 };
 struct Gk5_Result_Rec {  // end plate in bending
   double F_t_ep_Rd_group;

@@ -270,7 +270,9 @@ void Verify_Tension_Plate_Joint(const Joint_Rec* joint, int side, Load_Case_Resu
     Fastener_Rec side_bolts;
     Copy_Fastener_Rec(&js.bolts, &side_bolts);
     Check_Fastener_Rec(&side_bolts, nullptr, 0);
-    Gk11_Rec r = Bolts(*joint, side_bolts, options, js.bolts_per_row, Sum(js.pitch, std::max(0, rows - 1)));
+    // These bolts are the side's set, with the side's own thread switch.
+    const int side_options = js.thread_in_shear_plane ? Gk11_Thread_In_Shear_Plane : 0;
+    Gk11_Rec r = Bolts(*joint, side_bolts, side_options, js.bolts_per_row, Sum(js.pitch, std::max(0, rows - 1)));
     Shear_Check(c, &r, V_bw, rows, " = V╬\\b,w╬r/%d"_cp);
     const Plate_Rec& ep = js.end_plate;
     const Steel_Profile_Rec& col = g.column;

@@ -20,6 +20,7 @@ struct Result {
   double group_value = 0.0;    // components 3 and 8: for a width of 200 mm or more
   int compute_result = 0;
   int check_result = 0;
+  bool backing_plates_left_out = false;  // component 4: its backing plates did not reach
 };
 
 inline std::map<int, Result>& Results() {
@@ -58,6 +59,11 @@ int Compute(void* rec, FILE*, int) {
       for (int i = 0; i < x->n_rows; ++i) {
         x->F_t_fc_Rd_row[i] = r.value;
         x->l_eff_row[i] = 120.0;
+      }
+      if (r.backing_plates_left_out) {
+        x->backing_plates_left_out = 1;
+        x->b_bp_needed = 115.75;
+        x->l_bp_needed = 142.0;
       }
       x->l_eff_groups[0] = 300.0;
       x->group_first_row[0] = 0;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "component_fixtures.h"
 #include "component_method/basic_component_dispatcher.h"
 #include "component_method/joint_lever_arm.h"
+#include "components/end_plate_bending.h"
 #include "components/plate_bearing_component.h"
 #include "elements/element_test_support.h"
 #include "joint/bolt_rows_at_stiffeners.h"
@@ -327,6 +329,63 @@ TEST(Component_Input_Mapping, Splice_End_Plate_Bears_Against_Its_Twin) {
     Fill_Gk12_Rec(&src, 0, 0, &rec);
     EXPECT_DOUBLE_EQ(rec.plate.t, kind == Joint_Kind_Beam_Splice ? 20.0 : 13.0) << kind;
   }
+}
+
+// End plate in bending at a beam splice: the plate the bolts clamp it to is the other beam's
+// end plate, not the stored column. HE 300 B beams (300 × 19, web 11) with both plates 340 wide,
+// e_2 40 and M20 bolts (d_w 37): the bolts need b_p − 2·(e_2 − d_w/2) = 340 − 43 = 297 mm of
+// counterpart, which the twin plate has and a 280 mm column flange has not. The record, its
+// check and its row resistances stay the same whatever column is stored.
+TEST(Component_Input_Mapping, Splice_End_Plate_Bends_Against_Its_Twin) {
+  auto run = [](double column_width, Gk5_Rec* rec, std::string* text) {
+    Joint_Fixture f;
+    Joint_Geometry_Rec& g = f.joint->geometry;
+    g.kind = Joint_Kind_Beam_Splice;
+    f.joint->partial_factors.gamma_M0 = 1.0;
+    f.joint->partial_factors.gamma_M2 = 1.25;
+    f.joint->partial_factors.gamma_M7 = 1.1;
+    g.column.b_fo = g.column.b_fu = column_width;
+    g.column.t_fo = g.column.t_fu = 13.0;
+    for (int side : {0, 1}) {
+      Joint_Side_Rec& s = g.sides[side];
+      s.connection_kind = Connection_End_Plate;
+      s.e_2 = 40.0;
+      Set_Fastener_Standard(&s.bolts);
+      s.end_plate.b = 340.0;
+      s.end_plate.t = side == 0 ? 20.0 : 25.0;
+      s.end_plate.l = 400.0;
+      Set_Material_Standard(&s.end_plate.material);
+    }
+    Steel_Profile_Rec& p = f.Block().beam_member.profile;
+    p.h = 300.0;
+    p.b_fo = p.b_fu = 300.0;
+    p.t_w = 11.0;
+    p.t_fo = p.t_fu = 19.0;
+    Set_Material_Standard(&p.material);
+    f.Block().model_welds[0].a = 7.0;
+    f.Block().model_welds[1].a = 5.0;
+    f.Block().model_welds[2].a = 7.0;
+    f.Block().plate_overhang_top = 80.0;  // row 1 in the projection, 40 above the flange
+    Component_Fill_Source src{f.joint.get(), 0, &f.Block()};
+    Gk5_Init(rec);
+    Fill_Gk5_Rec(&src, 2, rec);
+    List_Capture list;
+    const int checked = Gk5_Check(rec, list, 1, 0);
+    *text = list.Text();
+    if (checked != 0) return -1;
+    const int computed = Gk5_Compute(rec, list, 1);
+    *text = list.Text();
+    return computed;
+  };
+  Gk5_Rec narrow, wide;
+  std::string narrow_text, wide_text;
+  ASSERT_EQ(run(280.0, &narrow, &narrow_text), 0) << narrow_text;
+  ASSERT_EQ(run(400.0, &wide, &wide_text), 0) << wide_text;
+  EXPECT_DOUBLE_EQ(narrow.b_fc, 340.0);
+  EXPECT_DOUBLE_EQ(narrow.t_fc, 25.0);
+  EXPECT_EQ(narrow_text.find("Blechbreite"), std::string::npos) << narrow_text;
+  for (int i = 0; i < 2; ++i) EXPECT_DOUBLE_EQ(narrow.F_t_ep_Rd[i], wide.F_t_ep_Rd[i]) << i;
+  EXPECT_GT(narrow.F_t_ep_Rd[0], 0.0);
 }
 
 // Flange cleats: the bolts bear on two plies at each leg, each with its own distances (EN 1993-1-8

@@ -93,6 +93,28 @@ TEST(Joint_Side_Resistance, Failed_Components_Are_Listed_And_Shown) {
   EXPECT_EQ(Is_Component_Computed(&f.Block(), 8), 1);
 }
 
+// Backing plates that component 4 left out (80 × 80 where 115.75 × 142 mm were needed) are
+// named in the list also without the components' derivations, once, and not when they count.
+TEST(Joint_Side_Resistance, Backing_Plates_Left_Out_Are_Named_Without_The_Derivations) {
+  for (const bool left_out : {true, false}) {
+    Components components;
+    Joint_Fixture f;
+    Joint_Side_Rec& s = f.joint->geometry.sides[0];
+    s.backing_plate = 1;
+    s.filler_plate.t = 12.0;
+    s.filler_plate.b = s.filler_plate.l = 80.0;
+    Results()[4].backing_plates_left_out = left_out;
+    List_Capture list;
+    Calc_Joint_Side_Resistance(f.joint.get(), 0, f.results.get(), list, 1, 0, 0, 0);
+    const std::string text = list.Text();
+    EXPECT_EQ(Has(text, "Flanschverstärkung wird nicht angesetzt"_cp), left_out) << text;
+    if (left_out) {
+      EXPECT_TRUE(Has(text, "b╬\\bp╬r = 80.0 mm < (b╬\\fc╬r - t╬\\wc╬r)/2 - s╬\\c╬r - 3 mm = 115.8 mm"_cp)) << text;
+      EXPECT_TRUE(Has(text, "l╬\\bp╬r = 80.0 mm"_cp)) << text;
+    }
+  }
+}
+
 // The box and the results page name the distance the data check only reported as the
 // possible cause of the failure (the washer reaching into the column's root radius).
 TEST(Joint_Side_Resistance, A_Failed_Component_Names_The_Reported_Distance) {

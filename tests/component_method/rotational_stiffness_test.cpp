@@ -190,6 +190,33 @@ TEST(Rotational_Stiffness, Flange_Cleat_Coefficients_And_Sum) {
   EXPECT_EQ(Calc_Joint_Rotational_Stiffness(f.joint.get(), 0, f.results.get(), nullptr, 0), 1);
 }
 
+// One row has no pitch p_b, so Table 6.11 bounds k_b by k_b1 = min(0.25·e_b/d + 0.5, 1.25)
+// alone (a pitch of 0 would give k_b2 = 0.375):
+// - cleat with one row in the beam leg (n_b = 1), the cleat's leg: e_b = e_t = 30, k_b = 0.875,
+//   k_t = 0.9375: 24·1·0.875·0.9375·20·360/210000 = 0.675000; the beam flange: e_b = 100 − 30 −
+//   10 = 60, k_b = min(1.25, 1.25) = 1.25, k_t = 1.265625: 24·1.25·1.265625·7200/210000 = 1.301786;
+// - end plate with one row, e_b = e_o = 40: k_b = 1.0, k_t = 1.875, n_b = 1:
+//   24·1.0·1.875·20·360/210000 = 1.542857.
+TEST(Rotational_Stiffness, One_Bolt_Row_Bears_Without_A_Pitch_Bound) {
+  Cleat_Side f;
+  f.joint->geometry.sides[0].n_t = 1;
+  Joint_Side_Result_Rec& b = f.Block();
+  const Joint_Geometry_Rec* g = &f.joint->geometry;
+  EXPECT_NEAR(Calc_Component_Stiffness_Coefficient(g, 0, Cleat_K12_Leg, 12, &b, nullptr, 0), 0.675, 1e-6);
+  EXPECT_NEAR(Calc_Component_Stiffness_Coefficient(g, 0, Cleat_K12_Upper_Flange, 12, &b, nullptr, 0), 1.301786, 1e-6);
+  Joint_Fixture e;
+  Joint_Side_Rec& s = e.joint->geometry.sides[0];
+  s.n_bolt_rows = 1;
+  s.e_o = 40.0;
+  s.bolts.d = 20.0;
+  s.end_plate.material.E = 210000.0;
+  s.end_plate.material.f_u_40 = 360.0;
+  Joint_Side_Result_Rec& eb = e.Block();
+  eb.model_rows = 1;
+  Set_Component_Computed(&eb, 12);
+  EXPECT_NEAR(Calc_Component_Stiffness_Coefficient(&e.joint->geometry, 0, 0, 12, &eb, nullptr, 0), 1.542857, 1e-6);
+}
+
 // End plate: bearing of row 1 and the outer pair of a four-bolt row.
 // k12: e_b = e_o = 40, p_b = p_1-2 = 90, d 20: k_b = min(1.0, 1.25) = 1.0, k_t = 1.5·20/16 =
 // 1.875, n_b = 2: 24·2·1.0·1.875·20·360/210000 = 3.085714.

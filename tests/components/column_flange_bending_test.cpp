@@ -629,4 +629,47 @@ TEST(Column_Flange_Bending, Golden_Lists_Of_The_Row_Groups) {
   }
 }
 
+// Backing plates count in mode 1 only where they are backing plates (EN 1993-1-8 6.2.4.3).
+// The three rows of Bolted_Three_Rows on a 10 mm S235 flange (m 35, e 55, n = min(55, 1.25m)
+// = 43.75, each row l_eff = 208.75, the group of three Σl_eff = 368.75; M20 8.8 ΣF_t,Rd =
+// 2·141.12 = 282.24 kN a row), backing plates 10 mm:
+//   row alone: M_pl = 0.25·208.75·10²·235 = 1.226406 kNm, mode 1 4·M_pl/m = 140.16 kN, with the
+//   plates M_bp = M_pl: (4 + 2)·M_pl/m = 210.24 kN; mode 2 (2·M_pl + n·282.24)/(m + n) = 187.95 kN.
+//   group: M_pl = 0.25·368.75·10²·235 = 2.166406 kNm, mode 1 247.59 kN, with the plates
+//   6·M_pl/m = 371.38 kN; mode 2 (2·M_pl + n·846.72)/(m + n) = 525.42 kN.
+// To count the plates reach (200 − 10)/2 − 6.25 − 3 = 85.75 mm across the flange and 80 + 80 +
+// d_w 37 = 197 mm along the column.
+TEST(Column_Flange_Bending, Backing_Plates_Count_Only_Where_They_Reach) {
+  struct Row {
+    double b, l, row, group;
+    bool noted;
+  } rows[] = {
+      {90.0, 250.0, 187.95, 371.38, false},
+      {80.0, 250.0, 140.16, 247.59, true},  // short of the root radius
+      {90.0, 150.0, 140.16, 247.59, true},  // not beyond the outer rows
+  };
+  for (const Row& c : rows) {
+    Gk4_Rec r = Bolted_Three_Rows();
+    r.column_flange.t = 10;
+    r.column_flange.material.grade = S235;
+    r.backing_plates = 1;
+    r.backing_plate.t = 10;
+    r.backing_plate.b = c.b;
+    r.backing_plate.l = c.l;
+    r.backing_plate.material.grade = S235;
+    ASSERT_EQ(Gk4_Check(&r, nullptr, 0, 0), 0);
+    List_Capture list;
+    EXPECT_EQ(Gk4_Compute(&r, list, 1), 0) << list.Text();
+    SCOPED_TRACE(c.b * 1000 + c.l);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.F_t_fc_Rd_row[i] * 0.001, c.row, 0.005) << i;
+    EXPECT_NEAR(r.F_t_fc_Rd_group * 0.001, c.group, 0.005);
+    EXPECT_EQ(list.Text().find("Flanschverstärkung wird nicht angesetzt"_cp) != std::string::npos, c.noted) << list.Text();
+    EXPECT_EQ(r.backing_plates_left_out, c.noted ? 1 : 0);
+    if (c.noted) {
+      EXPECT_NEAR(r.b_bp_needed, 85.75, 1e-9);
+      EXPECT_NEAR(r.l_bp_needed, 197.0, 1e-9);
+    }
+  }
+}
+
 }  // namespace

@@ -298,6 +298,37 @@ TEST_F(JointInputTest, ConnectionBlockOfTheStandardJoint) {
       << block;
 }
 
+// A frame corner with a tension plate and uniform bolts prints the bolts once, but each set
+// keeps its own thread switch: the side's under "Schrauben", the tension plate's with its
+// rows; with bolts set apart the tension plate's set prints its switch with the set.
+TEST_F(JointInputTest, TensionPlateBoltsShowTheirOwnThreadSwitch) {
+  for (const int uniform : {1, 0}) {
+    for (const int thread : {1, 0}) {
+      const std::string text = Text_Lines(Printed(154, [&](Joint_Geometry_Rec& g) {
+        g.kind = Joint_Kind_Frame_Corner;
+        g.sub_kind = 1;
+        g.tension_plate = 1;
+        g.tension_plate_rows = 2;
+        g.uniform_bolts_applied = uniform;
+        g.sides[0].thread_in_shear_plane = 1 - thread;
+        g.sides[1].thread_in_shear_plane = 1 - thread;
+        g.tension_plate_thread_in_shear_plane = thread;
+      }));
+      SCOPED_TRACE(uniform * 10 + thread);
+      const size_t plate = text.find("Schrauben im Anschluss Träger-Zuglasche:\n");
+      ASSERT_NE(plate, std::string::npos) << text;
+      const std::string own = thread ? "Gewinde in der Scherfuge\n" : "Schaft in der Scherfuge\n";
+      const std::string other = thread ? "Schaft in der Scherfuge\n" : "Gewinde in der Scherfuge\n";
+      // The tension plate's switch follows its heading inside its block, the side's stands
+      // before it.
+      const size_t end = text.find(uniform ? "Achsabstand der Schrauben zum seitlichen Rand der Zuglasche" : "╬H", plate);
+      EXPECT_LT(text.find(own, plate), end) << text;
+      EXPECT_NE(text.find(other), std::string::npos) << text;
+      EXPECT_LT(text.find(other), text.find("Zuglasche:  Dicke")) << text;
+    }
+  }
+}
+
 // A welded frame corner of sub-kind 1 with an end-plate splice in the beam prints the bolts
 // of the splice and the splice itself at L_p = L_v.
 TEST_F(JointInputTest, WeldedFrameCornerWithAnEndPlateSplice) {

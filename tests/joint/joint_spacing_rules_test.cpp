@@ -221,6 +221,26 @@ TEST_F(SpacingRulesTest, CleatBoltsKeepTheirDistancesInTheFlanges) {
 }
 
 // Weld kinds and opening angles from the connection (beam slope 10°).
+// One row in the cleat's beam leg has no pitch: its p_t (40 mm, below 2.2·d_0 = 48.4 mm) is
+// neither checked nor printed, and fails nothing; two rows keep the check.
+TEST_F(SpacingRulesTest, OneCleatRowHasNoPitchToCheck) {
+  for (int rows : {1, 2}) {
+    int result = -1;
+    const std::string list = Checked(
+        [&](Joint_Geometry_Rec& g) {
+          g.check_bolt_spacings = 1;
+          Joint_Side_Rec& s = g.sides[0];
+          s.connection_kind = Connection_Flange_Cleats;
+          s.n_t = rows;
+          s.p_t = 40.0;
+        },
+        &result);
+    SCOPED_TRACE(rows);
+    EXPECT_EQ(list.find("p╬\\1╬r = 40.0 mm") != std::string::npos, rows == 2) << list;
+    EXPECT_EQ(result, rows == 2 ? 1 : 0) << list;
+  }
+}
+
 TEST(SideWelds, KindsAndAnglesFollowTheConnection) {
   Joint_Geometry_Rec g{};
   Joint_Side_Rec& s = g.sides[0];

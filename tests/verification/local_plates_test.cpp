@@ -205,6 +205,33 @@ TEST(Tension_Plate, SketchesPrecedeTheComponentDerivations) {
   }
 }
 
+// Each bolt set is sheared with its own thread switch (EN 1993-1-8 Table 3.4, M20 8.8, α_v 0.6):
+// thread in the plane A_s = 245: 2·0.6·800·245/1.25 = 188.16 kN a row; shank in the plane
+// A = π·20²/4 = 314.16: 2·0.6·800·314.16/1.25 = 241.27 kN a row. The tension plate's bolts
+// follow the tension plate's switch, the end plate's bolts (V_b,w = 200 kN over 2 rows,
+// 100 kN a row) the side's.
+TEST(Tension_Plate, EachBoltSetShearsWithItsOwnThreadSwitch) {
+  struct Row {
+    int plate_thread, side_thread;
+    const char *flange, *end_plate;
+  } rows[] = {{1, 0, "188.16 kN", "241.27 kN"}, {0, 1, "241.27 kN", "188.16 kN"}};
+  for (const Row& r : rows) {
+    Tension_Fixture f;
+    f.joint.print_options.intermediate_results = 1;
+    f.joint.geometry.tension_plate_thread_in_shear_plane = r.plate_thread;
+    f.joint.geometry.sides[0].thread_in_shear_plane = r.side_thread;
+    f.first.side[0].web_shear = 200e3;
+    const std::string list = Captured_List([&](FILE* l) { Verify_Tension_Plate_Joint(&f.joint, 0, &f.first, l, 1); });
+    SCOPED_TRACE(r.plate_thread);
+    const size_t flange = list.find("Schrauben am Trägerflansch"_cp), end_plate = list.find("Schrauben am Stirnblech");
+    ASSERT_NE(flange, std::string::npos) << list;
+    ASSERT_NE(end_plate, std::string::npos) << list;
+    const std::string flange_part = list.substr(flange, end_plate - flange), end_plate_part = list.substr(end_plate);
+    EXPECT_NE(flange_part.find(std::string("F╬\\v,Rd╬r = "_cp) + r.flange), std::string::npos) << flange_part;
+    EXPECT_NE(end_plate_part.find(std::string("F╬\\v,Rd╬r = "_cp) + r.end_plate), std::string::npos) << end_plate_part;
+  }
+}
+
 // A plate no wider than its two holes has no net section: not verifiable, the combination
 // shows it; also without a list.
 TEST(Tension_Plate, NoNetSectionIsNotVerifiable) {
