@@ -151,11 +151,11 @@ TEST(EndPlateFourBolts, GroupCountsTheBoltsOfItsOwnRows) {
 
 namespace {
 
-// Seeded random plates, rows 2 and 3 between the flanges: a row of four bolts carries at most
-// what four bolts carry in mode 3 (4·176.4 kN) and, by the dissertation and handbook methods,
-// at least what its inner pair carries as a row of a two-bolt plate (Tables 6.6 and 6.2, the
-// standard method as for the rows of four); a group of rows at most what its own bolts carry.
-// The research-report method is left out of the lower bound: its mode 2 without prying at the
+// Seeded random plates, the extension row and rows 2 and 3 between the flanges: a row of four
+// bolts carries at most what four bolts carry in mode 3 (4·176.4 kN) and at least what its
+// inner pair carries as a row of a two-bolt plate (Tables 6.6 and 6.2, the standard method as
+// for the rows of four); a group of rows at most what its own bolts carry. Between the flanges
+// the research-report method is left out of the lower bound: its mode 2 without prying at the
 // outer bolts levers the inner bolts with n_1 = w_2 where the pair alone has n = min(e_min,
 // 1.25m), and falls a little below the pair where w_2 < 1.25m. Welds left out.
 TEST(EndPlateFourBolts, RowsOfFourBetweenTheirPairAndTheirBolts) {
@@ -191,8 +191,8 @@ TEST(EndPlateFourBolts, RowsOfFourBetweenTheirPairAndTheirBolts) {
     ASSERT_EQ(Gk5_Check(&pair, nullptr, 0, 0), 0) << what;
     ASSERT_EQ(Gk5_Compute(&r, nullptr, 0), 0) << what;
     ASSERT_EQ(Gk5_Compute(&pair, nullptr, 0), 0) << what;
-    for (int i : {1, 2}) {
-      if (r.n_bolts[i] == 4 && method != 0) {
+    for (int i : {0, 1, 2}) {
+      if (r.n_bolts[i] == 4 && (method != 0 || i == 0)) {
         EXPECT_GE(r.F_t_ep_Rd[i], pair.F_t_ep_Rd[i] - 1.0) << what << ", row " << i + 1;
       }
       EXPECT_LE(r.F_t_ep_Rd[i], 4 * F_t + 1.0) << what << ", row " << i + 1;
