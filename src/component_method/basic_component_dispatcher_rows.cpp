@@ -174,16 +174,15 @@ int Run_Rows_And_Groups(Run& r) {
       Print_List_Text(r.list, "\n");
     }
   }
-  // Groups only with two bolts per row, or four with every tension row in the same two-bolt
-  // pattern.
-  bool groups_allowed = s->bolts_per_row == 2;
-  if (s->bolts_per_row == 4) {
-    groups_allowed = true;
-    for (int i = 0; i < n; ++i)
-      if (b->bolts_per_tension_row[i] != 2 || b->row_flags[i] != b->row_flags[0]) groups_allowed = false;
-  }
+  // Every group the plate or flange computed has its web check: with four bolts per row the
+  // end plate decides which rows may form groups. Its groups are automatic only where every
+  // tension row has the pattern of the first (else the plate takes the one group of all rows).
+  const bool groups_allowed = s->bolts_per_row == 2 || s->bolts_per_row == 4;
+  bool uniform = true;
+  for (int i = 0; i < n; ++i)
+    if (b->bolts_per_tension_row[i] != b->bolts_per_tension_row[0] || b->row_flags[i] != b->row_flags[0]) uniform = false;
   const Joint_Geometry_Rec* g = &r.joint->geometry;
-  const bool automatic = groups_allowed && g->auto_bolt_groups;
+  const bool automatic = groups_allowed && g->auto_bolt_groups && (s->bolts_per_row == 2 || uniform);
   const int32_t* first = r.n == 3 ? b->gk4.group_first_row_cf : b->gk5.group_first_row_ep;
   const int32_t* last = r.n == 3 ? b->gk4.group_last_row_cf : b->gk5.group_last_row_ep;
   const double* lengths = r.n == 3 ? b->gk4.l_eff_groups_cf : b->gk5.l_eff_groups_ep;

@@ -467,6 +467,18 @@ int Get_Assembly_Tension_Rows(const Joint_Rec* joint, const Joint_Side_Result_Re
   return Get_Model_Tension_Rows(&joint->geometry, block);
 }
 
+namespace {
+
+// The bolts of row r that its resistance counts: a row of four that the end plate takes with
+// two of them (away from the flanges) carries what those two carry.
+int Row_Counted_Bolts(const Joint_Side_Result_Rec* block, int r) {
+  const int bolts = block->bolts_per_tension_row[r];
+  const int counted = block->transfer.row_bolts[r];
+  return Is_Component_Computed(block, 5) && counted > 0 && counted < bolts ? counted : bolts;
+}
+
+}  // namespace
+
 void Calc_End_Plate_Row_Tension(const Joint_Rec* joint, int side, Joint_Side_Result_Rec* block, FILE* list, int detail) {
   const Joint_Side_Rec* s = &joint->geometry.sides[side == 1 ? 1 : 0];
   Variant1 v{joint, block, Get_Assembly_Tension_Rows(joint, block), 0, {}, detail, block->f_tr_rd};
@@ -479,8 +491,7 @@ void Calc_End_Plate_Row_Tension(const Joint_Rec* joint, int side, Joint_Side_Res
   const int per_row = std::max(1, s->bolts_per_row);
   if (Is_Component_Computed(block, 10))
     for (int r = 0; r < v.n; ++r)
-      Row_Bolt_Tension_Limit[r] =
-          double(block->bolts_per_tension_row[r]) / per_row * block->gk10.F_t_Rd_row_bolts * 0.95;
+      Row_Bolt_Tension_Limit[r] = double(Row_Counted_Bolts(block, r)) / per_row * block->gk10.F_t_Rd_row_bolts * 0.95;
   for (int r = 0; r < v.n; ++r) block->f_tr_rd[r] = Unset;
   // A2.
   v.Rows_Alone(list);

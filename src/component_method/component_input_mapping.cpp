@@ -407,7 +407,9 @@ void Fill_Gk5_Rec(const Component_Fill_Source* src, int n_rows, Gk5_Rec* rec) {
   const Row_Model rows = Side_Row_Model(src);
   rec->n_rows = std::clamp(n_rows, 0, Max_Bolt_Rows);
   rec->n_rows_group = std::min(b->tension_rows, Max_Bolt_Rows);
-  rec->n_sr = rows.max_bolts;
+  // A side given with four bolts per row stays one where its tension rows hold pairs only: a
+  // pair's place (inner or outer bolts) needs w_2.
+  rec->n_sr = (s->bolts_per_row == 4 || b->bolts_per_row_setting == 4) ? 4 : rows.max_bolts;
   Copy_Fastener_Rec(&s->bolts, &rec->bolts);
   rec->e_1 = b->first_row_distance;
   for (int i = 0; i < Max_Bolt_Rows; ++i) {
@@ -416,7 +418,7 @@ void Fill_Gk5_Rec(const Component_Fill_Source* src, int n_rows, Gk5_Rec* rec) {
     rec->bolt_pair[i] = b->row_flags[i];
   }
   rec->e_2 = s->e_2;
-  if (rows.max_bolts == 4) {
+  if (rec->n_sr == 4) {
     rec->w_2 = s->w_2;
     rec->method = g->four_bolt_method;
   }

@@ -120,6 +120,15 @@ bool Row_Bolts(Work& w, int i, int* n_sr, double* gauge, double* e, double* e_m)
   return false;
 }
 
+// The cross-section of the tension flange or stiffener nearest to row i, as wide as the beam's
+// flange (within the plate).
+double Flange_Beside_Row(const Work& w, int i) {
+  int nearest = -1;
+  for (int k = 0; k < w.z.n; ++k)
+    if (w.h_alpha[k] > 0.0 && (nearest < 0 || std::fabs(w.x[i] - w.z.s[k]) < std::fabs(w.x[i] - w.z.s[nearest]))) nearest = k;
+  return nearest < 0 ? 0.0 : std::min(w.r->b_b, w.b_p) * w.z.t[nearest];
+}
+
 // Prepares the T-stub for row i between the flanges (alone or in a group whose rows are
 // first … last) up to its distance m; 0 ready, 1 not determinable, 2 skipped.
 int Prepare_Row(Work& w, int i, bool alone, int first, int last, double p, double* m_out, double* e_out, double* e_x_out) {
@@ -152,8 +161,12 @@ int Prepare_Row(Work& w, int i, bool alone, int first, int last, double p, doubl
       if (!next) Print_Tstub_Text(list, " > 2·m = %.1lf mm ⇒ m_{2} = 0", 2.0 * m_0);
       Print_List_Text(list, "\n");
     }
-    if (next) T.next_to_stiffener = 1;
-    else m_2 = 0;
+    if (next) {
+      T.next_to_stiffener = 1;
+      T.A_flange = Flange_Beside_Row(w, i);
+    } else {
+      m_2 = 0;
+    }
   } else {
     m_2 = 0;
   }
@@ -241,13 +254,15 @@ void Extension(Work& w) {
   Tstub_Tension_Rec T;
   Init_Tstub_Tension(&T);
   Copy_Plate_Rec(&r->end_plate, &T.flange);
-  T.flange.b = w.b_p;
   Copy_Fastener_Rec(&r->bolts, &T.bolts);
   T.t_2 = r->t_fc;
   T.ih2_type = 0;
   T.no_weld_check = r->welds_ignored;
+  // The plate's width across the bolts and the flange's width are the lengths the T-stub
+  // check and the beam flange's tension limit read.
+  T.flange.l = w.b_p;
   T.stiffener.t = r->t_fb;
-  T.stiffener.b = std::min(r->b_b, w.b_p);
+  T.stiffener.l = std::min(r->b_b, w.b_p);
   Copy_Material_Rec(&r->beam_material, &T.stiffener.material);
   T.t_w = r->t_wb;
   T.part = Tstub_Extension;
@@ -483,6 +498,15 @@ bool Groups(Work& w) {
   return true;
 }
 
+// Rows of four bolts that a method other than the handbook's cannot group; rows of pairs
+// group as two-bolt rows do.
+bool Ungroupable_Four_Bolt_Rows(const Gk5_Rec* r) {
+  if (r->n_sr != 4 || r->method == Tstub_Method_Handbook) return false;
+  for (int i = 0; i < std::clamp(r->n_rows, 0, N); ++i)
+    if (r->n_bolts[i] == 4) return true;
+  return false;
+}
+
 int Fail_Line(FILE* list, int popup, const std::string& list_text, const std::string& popup_text) {
   if (list) Print_List_Text(list, "%s%s\n", P, list_text.c_str());
   if (popup) PrintMessage("%s", popup_text.c_str());
@@ -611,7 +635,7 @@ int Gk5_Check(Gk5_Rec* r, FILE* list, int detail, int popup) {
     invalid |= Fail_Line(list, popup, t.c_str(), u.c_str());
   }
   if (r->b_fc < 0.01) r->b_fc = b_p;
-  if (r->n_sr == 4 && r->method != Tstub_Method_Handbook) {
+  if (Ungroupable_Four_Bolt_Rows(r)) {
     const bool extension = r->h_pu > r->e_1;
     if (r->auto_groups || (extension && r->n_rows_group > 2) || (!extension && r->n_rows_group > 1)) {
       if (list) Print_List_Text(list, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n"_cp, P);
@@ -637,7 +661,7 @@ int Gk5_Compute(Gk5_Rec* r, FILE* list, int detail) {
   w.d_p = r->bolts.d_p;
   if (r->method == Tstub_Method_Dissertation) w.F4 = r->e_1 > r->h_pu ? 1 : 0;
   if (r->n_sr == 4) Print_Tstub_Four_Bolt_Note(r->method, w.F4, list, detail);
-  const bool groups_allowed = !(r->n_sr == 4 && r->method != Tstub_Method_Handbook);
+  const bool groups_allowed = !Ungroupable_Four_Bolt_Rows(r);
 
   Calc_Cumulative_Row_Positions(n_rows, w.x, r->e_1, r->p);
   int n_eff = n_rows;

@@ -104,6 +104,7 @@ int Evaluate_Row_Group(const Row_Group_Part& part, int a, int last, double* F, d
   Row_Group_Row last_row;
   last_row.e = part.e_2;
   int bolted = 0;      // rows of the group whose bolts carry tension
+  int bolts = 0;       // the bolts those rows count
   double share[N];     // each row's own length inside the group
   for (double& v : share) v = 1.0e10;
   bool noted = false;  // the note of irregular pitches, once a group
@@ -132,6 +133,7 @@ int Evaluate_Row_Group(const Row_Group_Part& part, int a, int last, double* F, d
     sum_nc += T.l_eff_2;
     if (k < N) share[k] = std::min(T.l_eff_1, T.l_eff_2);
     ++bolted;
+    bolts += T.n_sr;
     last_row = row;
   }
   // The stiffness of a row takes the smallest of its lengths alone and as part of a group
@@ -142,6 +144,7 @@ int Evaluate_Row_Group(const Row_Group_Part& part, int a, int last, double* F, d
   T.l_eff_2 = sum_nc;
   // An ignored row or a row without bolts only spaces the others; its bolts do not count.
   T.n_b = std::max(bolted, 1);
+  T.n_bolts_group = bolts;
   if (list && detail >= 1) {
     if (detail == 1)
       Print_Tstub_Text(list, "%swirksame Länge des T-Stummelflanschs (%s):\n", P, part.style->part);

@@ -381,13 +381,27 @@ void Calc_Tstub_Row_Lengths_Four_Bolts(Tstub_Row_Rec* row, int method, FILE* lis
     return;
   }
   if (out) Print_Tstub_Text(list, "%sandere äußere Schraubenreihe\n", P);
+  // An end distance of 0.1 mm or less is no free end (e_1 = ∞): the candidates it limits drop out.
+  const bool e1_inf = e_1 <= 0.1;
   if (row->alone) {
     row->l_eff_cp_a = std::min(4.0 * pm, 2.0 * pm + 2.0 * w_2);
-    row->l_eff_nc_a = std::min(4.0 * m + 1.25 * w, 2.0 * m + 0.625 * w + e_1);
+    row->l_eff_nc_a = e1_inf ? 4.0 * m + 1.25 * w : std::min(4.0 * m + 1.25 * w, 2.0 * m + 0.625 * w + e_1);
     if (out) {
       Print_Tstub_Text(list, "%sl_{eff,cp,a} = min(4·π·m, 2·π·m+2·w_{2}) = %.1lf mm\n", P, row->l_eff_cp_a);
-      Print_Tstub_Text(list, "%sl_{eff,nc,a} = min(4·m+1.25·(w_{2}+w_{3}), 2·m+0.625·(w_{2}+w_{3})+p_{1}) = %.1lf mm\n", P,
-                       row->l_eff_nc_a);
+      if (e1_inf)
+        Print_Tstub_Text(list, "%sl_{eff,nc,a} = 4·m+1.25·(w_{2}+w_{3}) = %.1lf mm  (e_{1} = ∞)\n", P, row->l_eff_nc_a);
+      else
+        Print_Tstub_Text(list, "%sl_{eff,nc,a} = min(4·m+1.25·(w_{2}+w_{3}), 2·m+0.625·(w_{2}+w_{3})+p_{1}) = %.1lf mm\n", P,
+                         row->l_eff_nc_a);
+    }
+  } else if (e1_inf) {
+    // The end row of a group without a free end: its pattern reaches half the pitch into the
+    // group, as the end row of a group in Table 6.6 (the form with e_1 would grow without end).
+    row->l_eff_cp_a = 2.0 * pm + 2.0 * w_2 + 2.0 * p;
+    row->l_eff_nc_a = 2.0 * m + 0.625 * w + 0.5 * p;
+    if (out) {
+      Print_Tstub_Text(list, "%sl_{eff,cp,a} = 2·π·m+2·w_{2}+2·p = %.1lf mm  (e_{1} = ∞)\n", P, row->l_eff_cp_a);
+      Print_Tstub_Text(list, "%sl_{eff,nc,a} = 2·m+0.625·(w_{2}+w_{3})+0.5·p = %.1lf mm  (e_{1} = ∞)\n", P, row->l_eff_nc_a);
     }
   } else {
     row->l_eff_cp_a = std::min({2.0 * pm + 2.0 * w_2 + 2.0 * p, 2.0 * pm + 4.0 * e_1 + 4.0 * p, pm + 2.0 * e_1 + 2.0 * p + w_2});

@@ -71,6 +71,8 @@ void Clear_Tstub_Tension_Geometry(Tstub_Tension_Rec* rec) {
   rec->next_to_stiffener = d.next_to_stiffener;
   rec->extension_stiffened = d.extension_stiffened;
   rec->e = rec->p = rec->m = rec->m_2 = rec->e_1 = rec->m_1 = rec->w_x = rec->b_p = rec->w = rec->b_st = rec->a_st = 0;
+  rec->A_flange = 0;
+  rec->n_bolts_group = 0;
   rec->method = d.method;
   rec->l_eff_given = d.l_eff_given;
   rec->spacing_check = d.spacing_check;
@@ -179,6 +181,8 @@ void Copy_Tstub_Tension(const Tstub_Tension_Rec* src, Tstub_Tension_Rec* dst) {
   dst->w = src->w;
   dst->b_st = src->b_st;
   dst->a_st = src->a_st;
+  dst->A_flange = src->A_flange;
+  dst->n_bolts_group = src->n_bolts_group;
   dst->method = src->method;
   dst->l_eff_given = src->l_eff_given;
   dst->spacing_check = src->spacing_check;

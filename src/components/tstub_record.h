@@ -37,6 +37,11 @@ struct Tstub_Tension_Rec {
   std::int32_t next_to_stiffener = 0;
   std::int32_t extension_stiffened = 0;
   double e = 0, p = 0, m = 0, m_2 = 0, e_1 = 0, m_1 = 0, w_x = 0, b_p = 0, w = 0, b_st = 0, a_st = 0;
+  // Four bolts, dissertation method: the beam flange (or stiffener) beside a row between the
+  // flanges, whose area caps the row with the web's share (the extension takes its stiffener).
+  double A_flange = 0;
+  // A group of rows: the bolts its rows count together (0: n_b rows of n_sr bolts).
+  std::int32_t n_bolts_group = 0;
   std::int32_t method = Tstub_Method_Handbook;
   std::int32_t l_eff_given = 0;
   std::int32_t spacing_check = 1;

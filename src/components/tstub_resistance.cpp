@@ -189,9 +189,15 @@ void Calc_Tstub_Bolt_Resistance(const Tstub_Tension_Rec* rec, Tstub_Work* s, FIL
                                                out2 ? list : nullptr, detail);
   if (out2) Print_List_Text(list, "\n");
   s->n_sr = s->four ? 4 : 2;
-  s->sum_F_t = s->n_b * s->n_sr * s->F_t_Rd;
+  // A group whose rows hold different numbers of bolts counts the bolts of its own rows.
+  const int bolts = rec->n_bolts_group;
+  const bool own = bolts > 0 && bolts != s->n_b * s->n_sr;
+  s->sum_F_t = (own ? bolts : s->n_b * s->n_sr) * s->F_t_Rd;
   if (out1) {
-    Print_Tstub_Text(list, "%sfür Modus 3:  ΣF_{t,Rd} = %d·n_{b}·F_{t,Rd} = %.2lf kN", P, s->n_sr, kN(s->sum_F_t));
+    if (own)
+      Print_Tstub_Text(list, "%sfür Modus 3:  ΣF_{t,Rd} = n_{S}·F_{t,Rd} = %.2lf kN,  n_{S} = %d Schrauben der Gruppe", P, kN(s->sum_F_t), bolts);
+    else
+      Print_Tstub_Text(list, "%sfür Modus 3:  ΣF_{t,Rd} = %d·n_{b}·F_{t,Rd} = %.2lf kN", P, s->n_sr, kN(s->sum_F_t));
     if (out2) Print_Tstub_Text(list, ",  n_{b} = %d", s->n_b);
     Print_List_Text(list, "\n");
   }
@@ -295,8 +301,8 @@ void Calc_Tstub_Failure_Modes(Tstub_Work* s) {
     }
     return num / den;
   };
-  // Mode 1.
-  if (!between || method == Tstub_Method_Handbook) {
+  // Mode 1 (the research-report method between the flanges by Table 6.2's standard form).
+  if (!between || method != Tstub_Method_Dissertation) {
     if (!alternative) {
       s->F_1 = (4.0 * M_pl_1 + 2.0 * M_bp) / m;
     } else if (four && extension && method == Tstub_Method_Dissertation) {
@@ -316,7 +322,7 @@ void Calc_Tstub_Failure_Modes(Tstub_Work* s) {
     s->F_1 = s->F_1_F + s->F_1_S;
     s->mode_1_split = true;
   } else {
-    // The research-report method between the flanges, and the dissertation method without m_2.
+    // The dissertation method without m_2.
     s->undefined = true;
   }
   // Mode 2.
@@ -385,7 +391,7 @@ void Print_Tstub_Failure_Modes(const Tstub_Work* s, FILE* list, int detail) {
   const bool between = s->between;
   const int method = s->method;
   Print_Tstub_Text(list, "%sModus 1: Vollständiges Fließen des T-Stummelflanschs\n", P);
-  if (!between || method == Tstub_Method_Handbook) {
+  if (!between || method != Tstub_Method_Dissertation) {
     if (!s->alternative)
       Print_Tstub_Text(list, s->M_bp > 0 ? "%s   F_{T,1,Rd} = (4·M_{pl,1,Rd} + 2·M_{bp,Rd})/m = %.2lf kN\n"
                                          : "%s   F_{T,1,Rd} = 4·M_{pl,1,Rd}/m = %.2lf kN\n", P, kN(s->F_1));
@@ -415,7 +421,9 @@ void Print_Tstub_Failure_Modes(const Tstub_Work* s, FILE* list, int detail) {
 void Calc_Tstub_Beam_Flange_Limit(const Tstub_Tension_Rec* rec, Tstub_Work* s) {
   if (!s->four || s->method != Tstub_Method_Dissertation) return;
   const double half = Is_Tstub_L_Stub(rec) ? 0.5 : 1.0;
-  const double A_F = rec->stiffener.l * rec->stiffener.t * half;
+  // The extension's stiffener is the tension flange; a row of an end plate between the flanges
+  // has the web as its stiffener and the flange (or stiffener) beside it given on its own.
+  const double A_F = (!s->extension && rec->A_flange > 0.0 ? rec->A_flange : rec->stiffener.l * rec->stiffener.t) * half;
   const double f_st = rec->stiffener.material.f_y;
   double A = -1.0;
   if (s->extension) {
@@ -548,6 +556,9 @@ int Calc_Tstub_Tension_Resistance(Tstub_Tension_Rec* rec, FILE* list, int detail
   s.method = rec->method;
   s.n_b = std::clamp(rec->n_b, 1, Tstub_Max_Rows);
   s.alternative = rec->procedure == 1;
+  // The research-report method gives no mode 1 of its own for a row between the flanges: it is
+  // taken by the standard method of Table 6.2, as the handbook method takes it.
+  if (s.between && s.method == Tstub_Method_Research_Report) s.alternative = false;
 
   Calc_Tstub_Lever_Arms(rec, &s);
   Print_Tstub_Lever_Arms(&s, list, detail);

@@ -196,6 +196,7 @@ struct Joint_Side_Result_Rec {
   int32_t bolts_per_row[Max_Bolt_Rows];
   int32_t bolts_per_tension_row[Max_Bolt_Rows];
   int32_t row_flags[Max_Bolt_Rows];
+  int32_t bolts_per_row_setting;  // the side's bolts per row as given (2 or 4): with 4 a row of 2 is a pair of four
   Weld_Geometry_Rec model_welds[3];  // upper flange, web, lower flange
   int32_t triangular_rib;
   int32_t tension_rows;     // n_B

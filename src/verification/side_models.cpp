@@ -158,6 +158,7 @@ void Set_End_Plate_Row_Model(const Joint_Side_Rec* side, int mirrored, int rows_
     r->plate_overhang_bottom = side->h_po;
   }
   for (int i = 0; i + 1 < n; ++i) r->row_pitch_list[i] = r->row_pitches[i];
+  r->bolts_per_row_setting = side->bolts_per_row;
   r->positioned_rows = Count_Positioned(r->row_positions, n);
   int T = mirrored ? side->n_zu : side->n_zo;
   T = T < 0 ? 0 : T > n ? n : T;

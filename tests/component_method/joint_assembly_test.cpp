@@ -297,6 +297,30 @@ TEST(Joint_Assembly, Bolts_In_Tension_And_The_Linear_Distribution) {
   }
 }
 
+// 6.2.7.2(9) takes the bolts a row counts: four M20 10.9 per row (F_t,Rd = 176.4 kN, 705.6 kN
+// a row), row 1 of which the end plate counts the inner pair only: lim F_t,Rd = 0.95·2·176.4 =
+// 335.16 kN < 352.8 kN, so row 2 ≤ 352.8·42.5/136.5 = 109.85 kN (its own 300 kN; the limit of
+// all four bolts, 670.32 kN, left it there).
+TEST(Joint_Assembly, Linear_Distribution_With_The_Bolts_A_Row_Counts) {
+  Joint_Fixture f;
+  f.joint->geometry.sides[0].bolts_per_row = 4;
+  Joint_Side_Result_Rec& b = f.Block();
+  b.tension_rows = 2;
+  b.row_positions[0] = 136.5;
+  b.row_positions[1] = 42.5;
+  b.bolts_per_tension_row[0] = b.bolts_per_tension_row[1] = 4;
+  b.transfer.row_bolts[0] = 2;
+  b.transfer.row_bolts[1] = 4;
+  b.gk10.F_t_Rd_row_bolts = 705.6e3;
+  b.gk5.F_t_ep_Rd_row[0] = 352.8e3;
+  b.gk5.F_t_ep_Rd_row[1] = 300e3;
+  Set_Component_Computed(&b, 10);
+  Set_Component_Computed(&b, 5);
+  Assemble_Joint_Side_Resistance(f.joint.get(), 0, &b, nullptr, 0);
+  EXPECT_NEAR(b.f_tr_rd[0], 352.8e3, 1e-6);
+  EXPECT_NEAR(b.f_tr_rd[1], 352.8e3 * 42.5 / 136.5, 0.01);
+}
+
 TEST(Joint_Assembly, No_Tension_Forms_Only_The_Flanges) {
   Joint_Fixture f;
   Joint_Side_Result_Rec& b = f.Block();

@@ -105,19 +105,37 @@ TEST(Tstub_Resistance, Undefined_Modes_Never_Divide) {
   EXPECT_EQ(Calc_Tstub_Tension_Resistance(&a.t, nullptr, 0, 1), 1);
   EXPECT_EQ(a.t.F_T_Rd, 0.0);
   EXPECT_EQ(a.t.U_max, -1.0);
-  // Four bolts between the flanges by the research-report method, and by the dissertation
-  // method without m_2: not determinable.
-  for (int method : {Tstub_Method_Research_Report, Tstub_Method_Dissertation}) {
-    Stub f(120, 12, S235, 40, 40, M20, Class_8_8, 12);
-    f.t.n_sr = 4;
-    f.t.method = method;
-    f.t.inner_row = 1;
-    f.t.next_to_stiffener = 1;
-    f.t.w = 40;
-    f.t.spacing_check = 0;
-    EXPECT_EQ(Calc_Tstub_Tension_Resistance(&f.t, nullptr, 0, 1), 1) << method;
-    EXPECT_EQ(f.t.F_T_Rd, 0.0) << method;
-  }
+  // Four bolts between the flanges by the dissertation method without m_2: not determinable.
+  Stub f(120, 12, S235, 40, 40, M20, Class_8_8, 12);
+  f.t.n_sr = 4;
+  f.t.method = Tstub_Method_Dissertation;
+  f.t.inner_row = 1;
+  f.t.next_to_stiffener = 1;
+  f.t.w = 40;
+  f.t.spacing_check = 0;
+  EXPECT_EQ(Calc_Tstub_Tension_Resistance(&f.t, nullptr, 0, 1), 1);
+  EXPECT_EQ(f.t.F_T_Rd, 0.0);
+}
+
+// The research-report method between the flanges takes mode 1 by the standard method of
+// Table 6.2 (it has no form of its own): Σl 120, t_f 12 S235, m 40, e_min 40, w 40, four M20
+// 8.8: M_pl = 0.25·120·12²·235 = 1.0152 kNm, F_1 = 4·M_pl/m = 101.52 kN; ΣF_t,Rd = 4·141.12 =
+// 564.48 kN, n_1 = 40, n = min(80, 50) = 50, n_2 = min(40, 90) = 40: F_2,p = (2.0304 + 0.5·564.48·
+// (1600 + 3200 + 3200)/80·10⁻³)/0.120 = 252.12 kN, F_2,np = (2.0304 + 0.5·564.48·0.040)/0.080 =
+// 172.75 kN; F_3 = 0.9·564.48 = 508.03 kN: F_T,Rd = 101.52 kN.
+TEST(Tstub_Resistance, Research_Report_Mode_1_By_The_Standard_Method) {
+  Stub f(120, 12, S235, 40, 40, M20, Class_8_8, 12);
+  f.t.n_sr = 4;
+  f.t.method = Tstub_Method_Research_Report;
+  f.t.inner_row = 1;
+  f.t.next_to_stiffener = 1;
+  f.t.w = 40;
+  f.t.spacing_check = 0;
+  List_Capture list;
+  EXPECT_EQ(Calc_Tstub_Tension_Resistance(&f.t, list, 2, 1), 0) << list.Text();
+  EXPECT_NEAR(f.t.F_T_Rd * 0.001, 101.52, 0.005);
+  EXPECT_NE(list.Text().find("= 101.52 kN"), std::string::npos) << list.Text();
+  EXPECT_NE(list.Text().find("Berechnung mit dem Standard-Verfahren"), std::string::npos) << list.Text();
 }
 
 TEST(Tstub_Resistance, Utilisation_And_L_Stub) {
