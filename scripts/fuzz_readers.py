@@ -73,8 +73,8 @@ SESSION_SEEDS = [
     (
         "jxec3",
         "tab 10003\nclick 320 256\nvalue 25\nclick 760 134\nvalue 4\nclick 760 257\nvalue 80\n"
-        "click 209 460\nvalue 5\nclick 25 142\nclick 49 569\nvalue 50\ntab 10004\nclick 94 341\n"
-        "value 12.5\nclick 178 341\nvalue@Tab -60\nvalue 30\nclick 940 363\nvalue Neu\ntab 10005\n"
+        "click 209 460\nvalue 5\nclick 25 142\nclick 49 569\nvalue 50\ntab 10004\nclick 94 319\n"
+        "value 12.5\nclick 178 319\nvalue@Tab -60\nvalue 30\nclick 940 341\nvalue Neu\ntab 10005\n"
         "idle 3\ntab 10002\nwheel -3\n"
         f"click {END_BUTTON[0]} {END_BUTTON[1]}\nclick {END_OK[0]} {END_OK[1]}\nend\n",
     ),

@@ -89,7 +89,7 @@ TEST(WindowBadInput, EveryRefusedBoundedOrChangedValueIsSaidAndSavedAsShown) {
       {"an empty number field", "tab 10003\nclick 319 842\nvalue \n",
        "message: Anschluss rechts, Schraubenabstand e2: | Es wurde keine Zahl eingegeben. | Der bisherige Wert 50.0 bleibt.",
        [](const Joint_Rec& j) { EXPECT_DOUBLE_EQ(j.geometry.sides[0].e_2, 50.0); }},
-      {"N = 1e40 kN", "tab 10004\nclick 99 341\nvalue 1e40\n",
+      {"N = 1e40 kN", "tab 10004\nclick 99 319\nvalue 1e40\n",
        "message: Lastkombination 1, Träger N: | Die Eingabe «1e40» liegt außerhalb des Zahlenbereichs des Programms. | Der bisherige Wert 0.00 "
        "bleibt.",
        [](const Joint_Rec& j) {
