@@ -568,14 +568,21 @@ int Calc_Joint_Side_Resistance(Joint_Rec* joint, int side, Load_Case_Result_Rec*
     if (cs) Close_Block(list);
     return 1;
   }
-  // 11. Chosen components that were not computed.
+  // 11. Chosen components that were not computed. The web panel that beams of unequal depth
+  // leave to the shear panel check says so instead, in the list itself when the component's
+  // own lines went nowhere.
   if (list) {
     bool any = false;
-    for (int n : chosen)
-      if (!Is_Component_Computed(block, n)) {
+    for (int n : chosen) {
+      if (Is_Component_Computed(block, n)) continue;
+      if (n == 1 && block->gk1.resistance_elsewhere) {
+        if (cs) continue;
+        Print_Web_Panel_Elsewhere_Lines(list, joint->elastic_shear_panel_check);
+      } else {
         Print_List_Text(list, "%sGrundkomponente %d wurde nicht berechnet %s\n", Line_Prefix, n, Get_Failure_Mark());
-        any = true;
       }
+      any = true;
+    }
     if (any) Add_List_Paragraph_Space(0.3);
   }
   if (cs) Close_Block(list);

@@ -250,7 +250,7 @@ struct Joint_Side_Result_Rec {
   double s_j;
   double s_j_ini;
   double phi_j;
-  uint32_t failed_flags;  // bits 0-19: component bit+1 computed; bit 21: tension rows limited
+  uint32_t failed_flags;  // bits 0-19: component bit+1 computed; bit 21: tension rows limited; bit 22: panel unverified
   Splice_Plate_Results_Rec splice_plate_results;
   double u_splice_plates;  // splice-plate joints: the side's utilisation
   double u_intermediate_plate;
@@ -260,6 +260,9 @@ struct Joint_Side_Result_Rec {
 };
 
 inline constexpr uint32_t Tension_Zone_Limit_Bit = 1u << 21;
+// The side's column web panel is verified by nothing: component 1 leaves it to the shear panel
+// check (beams of unequal depth) and that check is off.
+inline constexpr uint32_t Web_Panel_Unverified_Bit = 1u << 22;
 
 struct Load_Case_Result_Rec {
   Joint_Side_Result_Rec side[2];  // 0 right, 1 left
