@@ -168,3 +168,23 @@ int Run_Welded_Compression_Flange(Run& r, const Gk4_Rec& tension, bool tension_f
 }
 
 }  // namespace Basic_Component_Dispatch
+
+void Print_Unstiffened_Compression_Flange_Causes(Joint_Rec* joint, int side, Load_Case_Result_Rec* results, FILE* list) {
+  using namespace Basic_Component_Dispatch;
+  if (!joint || !results || !list) return;
+  side = side == 1 ? 1 : 0;
+  const Basic_Component_Operations* ops = Get_Basic_Component_Operations(4);
+  if (!ops) return;
+  Joint_Side_Result_Rec* block = &results->side[side];
+  Run r{4, joint, side, results, block, nullptr, 0, 0, ops, {joint, side, block}};
+  if (Bolted(r) || joint->geometry.kind == Joint_Kind_Beam_Splice) return;
+  for (int upper = 0; upper < 2; ++upper) {
+    double value = 0.0;
+    if (!Get_Compression_Flange_Bending(block, upper, &value) || value > 0.001) continue;
+    Print_List_Text(list, "%s%sStützenflansch am Trägerflansch mit Druck%s ohne wirksame Quersteifen (EC 3-1-8, 4.10):%s\n"_cp,
+                    Line_Prefix, Gk_Markup::Emphasis, upper ? " (oben)" : "", Gk_Markup::Reset);
+    Indent indent(true);
+    double shown = 0.0;
+    Calc_Unstiffened_Flange(r, !upper, list, &shown, false);
+  }
+}

@@ -584,6 +584,8 @@ int Calc_Joint_Side_Resistance(Joint_Rec* joint, int side, Load_Case_Result_Rec*
       any = true;
     }
     if (any) Add_List_Paragraph_Space(0.3);
+    // A resistance of 0 says why.
+    Print_Unstiffened_Compression_Flange_Causes(joint, side, results, list);
   }
   if (cs) Close_Block(list);
   // 12. The joint resistance.

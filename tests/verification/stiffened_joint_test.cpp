@@ -6,7 +6,9 @@
 #include "batch_run.h"
 #include "example_joints.h"
 #include "list_capture.h"
+#include "foundation/code_page.h"
 #include "joint/joint_defaults.h"
+#include "joint/project_file.h"
 #include "verification/joint_verification.h"
 
 namespace {
@@ -75,6 +77,37 @@ TEST(StiffenedJoint, BeamToColumnJointRunsWithoutTheBucklingCheck) {
   EXPECT_EQ(joint.page_results[0].side[0].u_sc, 0.0);
   EXPECT_NEAR(joint.page_results[0].utilisation, 0.937, 0.001);
   EXPECT_EQ(joint.plate_buckling, 0);
+  Free_Joint_Record(&joint);
+}
+
+// examples/stiffened P2 (application 154) with 6 mm stiffeners, which do not count at the
+// beam's flange in compression: the column flange there must carry the flange alone, and
+// cannot (EN 1993-1-8 4.10(3)). Column I 500 × 300 × 9 × 7 with profile welds a = 4
+// (s = √2·4 = 5.66 mm), IPE 400 S235 (t_fb 13.5, b_b 180): k = (9/13.5)·(235/235) = 0.667,
+// b_eff,b,fc = t_wc + 2s + 7k·t_fc = 7 + 11.31 + 42.00 = 60.31 mm < (f_y,b/f_u,b)·b_b =
+// (235/360)·180 = 117.5 mm. The resistance of 0 that follows is an error of the calculation,
+// which the list explains with these values, not by the load.
+TEST(StiffenedJoint, FlangeThatMustBeStiffenedSaysWhy) {
+  Batch_Run run;
+  setenv("JX_APPLICATION_NUMBER", "154", 1);
+  Joint_Rec joint{};
+  Init_New_Joint_Record(&joint);
+  FILE* f = std::fopen(JX_SOURCE_DIR "/examples/stiffened/P2_01.INP", "rb");
+  ASSERT_NE(f, nullptr);
+  const int read = Read_Joint_File(f, &joint);
+  std::fclose(f);
+  ASSERT_EQ(read, 0);
+  joint.geometry.column_stiffener.t = 6.0;
+  const std::string list = Captured_List([&](FILE* out) { Run_Joint_Verification(&joint, out); });
+  setenv("JX_APPLICATION_NUMBER", "153", 1);
+  const size_t cause = list.find(Utf8_To_Cp850("Stützenflansch am Trägerflansch mit Druck ohne wirksame Quersteifen (EC 3-1-8, 4.10):"));
+  ASSERT_NE(cause, std::string::npos) << list;
+  const size_t values = list.find(Utf8_To_Cp850("b╬\\eff╬r = 60.31 mm ╬H<╬r (f╬\\y,p╬r/f╬\\u,p╬r)"), cause);
+  ASSERT_NE(values, std::string::npos) << list.substr(cause, 600);
+  EXPECT_NE(list.find(" = 117.5 mm", values), std::string::npos) << list.substr(cause, 600);
+  EXPECT_NE(list.find("Der Anschluss ist auszusteifen (Stegsteifen)", values), std::string::npos);
+  EXPECT_LT(cause, list.find("Fehler bei Berechnung der Biegetragf\x84higkeit"));
+  EXPECT_EQ(list.find("Versagen"), std::string::npos);
   Free_Joint_Record(&joint);
 }
 
