@@ -82,6 +82,7 @@ int Run_Welded_Tension_Zone(Run& r, const Gk3_Rec& rec, int result) {
   const double own = rec.F_t_wc_Rd;
   const Unstiffened_Zone z = Calc_Unstiffened_Zone(r, rec, stiffened, nullptr);
   const double unstiffened = z.Value();
+  if (stiffened) out.F_t_Rd_unstiffened = unstiffened;
   // Stiffeners at the tension flange hold the column flange: component 4's value of the flange
   // without them counts only as far as the stiffeners carry less.
   if (stiffened && Is_Component_Computed(r.block, 4))
@@ -133,7 +134,10 @@ int Run_Welded_Compression_Zone(Run& r, const Gk2_Rec* rec, int upper, int resul
   const double unstiffened = flange_failed ? 0.0 : std::min(web, flange);
   const double F = effective ? rec->F_c_wc_Rd : unstiffened;
   // The stiffeners carry nothing where the column without them gives the zone's value.
-  if (!upper) r.block->gk2.unstiffened_governs = stiffened && F <= unstiffened + 0.1 ? 1 : 0;
+  if (!upper) {
+    r.block->gk2.unstiffened_governs = stiffened && F <= unstiffened + 0.1 ? 1 : 0;
+    r.block->gk2.F_c_Rd_unstiffened = stiffened ? unstiffened : 0.0;
+  }
   if (!effective) Set_Compression_Flange_Bending(r.block, upper, 1, flange_failed ? 0.0 : flange);
   return result;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "component_method/component_result_transfer.h"
 #include "component_method/joint_lever_arm.h"
 #include "elements/plate_record.h"
 #include "foundation/code_page.h"
@@ -116,10 +117,31 @@ bool Missing(const Plate_Data& p) { return !p.present || !(p.plate.t >= 0.001); 
 // force it never gets (what the data check asks of its plate and welds stays), and the list
 // says why. The elastic shear panel takes the stiffeners as its edge members, which then carry
 // the panel's edge forces.
+// So is one on which the joint's resistance does not rest: the column without it gives every
+// value of the joint that its zone enters, the flange force of the bending resistance, the
+// axial resistance of its kind when the beam's axial force loads its zone, and the web panel's
+// share where the stiffeners' frame adds to the panel.
+bool Resistance_Without_Stiffener(const Joint_Side_Result_Rec* b, bool compression) {
+  constexpr double Tolerance = 0.1;  // N
+  const double F = b->assembly.F_Rd_flange;
+  const double zone = compression ? b->gk2.F_c_Rd_unstiffened : b->gk3.F_t_Rd_unstiffened;
+  if (!(F > 0.001) || !(zone > 0.001) || zone < F - Tolerance) return false;
+  const double N = b->connection_forces[0];  // compression positive
+  if (!compression && N < -0.001 && zone < b->assembly.F_t_Rd_flange - Tolerance) return false;
+  if (compression && N > 0.001 && zone < b->assembly.F_c_Rd_flange[0] - Tolerance) return false;
+  const Gk1_Result_Rec& panel = b->gk1;
+  const double beta = b->transfer.beta;
+  if (Is_Component_Computed(b, 1) && beta > 0.001 && panel.V_wp_Rd > panel.V_wp_Rd_unstiffened + Tolerance &&
+      panel.V_wp_Rd_unstiffened / beta < F - Tolerance)
+    return false;
+  return true;
+}
+
 bool Carries_Nothing(const Joint_Rec* joint, const Joint_Side_Result_Rec* b, bool compression) {
   if (joint->elastic_shear_panel_check) return false;
-  if (compression) return b->gk2.unstiffened_governs != 0;
-  return b->gk3.unstiffened_governs != 0 && b->gk3.F_t_Rd_stiffened > 0.0;
+  if (compression && b->gk2.unstiffened_governs != 0) return true;
+  if (!compression && b->gk3.unstiffened_governs != 0 && b->gk3.F_t_Rd_stiffened > 0.0) return true;
+  return Resistance_Without_Stiffener(b, compression);
 }
 
 // In place of the force and the check of a stiffener that carries nothing.
