@@ -67,12 +67,12 @@ int Run_Gk1(Run& r) {
   Gk1_Rec rec;
   if (int c = Prepare(r, &rec, [&](Gk1_Rec* x) { Fill_Gk1_Rec(&r.src, x); })) return c;
   const int result = Compute_Record(r, &rec, r.list);
-  r.block->gk1.V_wp_Rd_unstiffened = 0.0;
-  if (result == 0) {
-    // The panel without the stiffeners' frame, for what the stiffeners must carry.
+  // The panel without the stiffeners' frame, for what the stiffeners must carry.
+  r.block->gk1.V_wp_Rd_unstiffened = result == 0 ? rec.V_wp_Rd : 0.0;
+  if (result == 0 && rec.stiffeners) {
     Gk1_Rec bare = rec;
     bare.stiffeners = 0;
-    r.block->gk1.V_wp_Rd_unstiffened = !rec.stiffeners ? rec.V_wp_Rd : Compute_Record(r, &bare, nullptr) == 0 ? bare.V_wp_Rd : 0.0;
+    r.block->gk1.V_wp_Rd_unstiffened = Compute_Record(r, &bare, nullptr) == 0 ? bare.V_wp_Rd : 0.0;
   }
   if (result == 2) {
     if (r.joint->elastic_shear_panel_check) {

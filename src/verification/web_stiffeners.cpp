@@ -112,15 +112,10 @@ double Plate_Check(Context* c, int kind, double F, const Plate_Data& p, const ch
 // A stiffener that is not there, or one of no thickness, cannot carry its force.
 bool Missing(const Plate_Data& p) { return !p.present || !(p.plate.t >= 0.001); }
 
-// A column stiffener that the component method leaves out, because the column web and flange
-// without it give the joint's value at its flange, carries nothing: it is not verified for a
-// force it never gets (what the data check asks of its plate and welds stays), and the list
-// says why. The elastic shear panel takes the stiffeners as its edge members, which then carry
-// the panel's edge forces.
-// So is one on which the joint's resistance does not rest: the column without it gives every
-// value of the joint that its zone enters, the flange force of the bending resistance, the
-// axial resistance of its kind when the beam's axial force loads its zone, and the web panel's
-// share where the stiffeners' frame adds to the panel.
+// A welded side's resistance that does not rest on its column stiffener at one flange: the
+// column without it gives every value of the joint that its zone enters, the flange force of the
+// bending resistance, the axial resistance of its kind where the beam's axial force loads that
+// zone, and the web panel's share where the stiffeners' frame adds to the panel.
 bool Resistance_Without_Stiffener(const Joint_Side_Result_Rec* b, bool compression) {
   constexpr double Tolerance = 0.1;  // N
   const double F = b->assembly.F_Rd_flange;
@@ -137,6 +132,12 @@ bool Resistance_Without_Stiffener(const Joint_Side_Result_Rec* b, bool compressi
   return true;
 }
 
+// A column stiffener that the component method leaves out, because the column web and flange
+// without it give the joint's value at its flange, carries nothing; so does one on which the
+// joint's resistance does not rest, since the column carries all the joint can take without it
+// (a stiffener never makes the joint weaker). It is not verified for a force it never gets
+// (what the data check asks of its plate and welds stays), and the list says why. The elastic
+// shear panel takes the stiffeners as its edge members, which then carry the panel's edge forces.
 bool Carries_Nothing(const Joint_Rec* joint, const Joint_Side_Result_Rec* b, bool compression) {
   if (joint->elastic_shear_panel_check) return false;
   if (compression && b->gk2.unstiffened_governs != 0) return true;
