@@ -19,5 +19,13 @@ int Calc_Basic_Component(int n, Joint_Rec* joint, int side, Load_Case_Result_Rec
 // that the compression zones keep that limit.
 void Form_Welded_Compression_Flanges(Joint_Rec* joint, int side, Load_Case_Result_Rec* results);
 
+// The lines of component 1 where the beams' unequal depths leave the column web panel to the
+// shear panel check: that it is checked there (elastic), or that it must be checked apart.
+void Print_Web_Panel_Elsewhere_Lines(FILE* list, int elastic_check);
+
+// A welded side whose column flange under a beam flange in compression gives nothing, because
+// without stiffeners that count it must be stiffened: the reason, with the flange's lines.
+void Print_Unstiffened_Compression_Flange_Causes(Joint_Rec* joint, int side, Load_Case_Result_Rec* results, FILE* list);
+
 void Print_Component_Needed_Line(FILE* list, int n);
 void Print_Component_Not_Required_Line(FILE* list);

@@ -27,6 +27,7 @@ int Run_Gk2(Run& r) {
   int failed = 0;
   r.block->gk2.unstiffened_governs = 0;
   r.block->gk2.stiffeners_count = 0;
+  r.block->gk2.F_c_Rd_unstiffened = 0.0;
   const int passes = Is_Cleat(r) ? 1 : 2;
   for (int upper = 0; upper < passes; ++upper) {
     if (upper && r.list && r.detail >= 1) {

@@ -21,6 +21,21 @@ namespace Basic_Component_Dispatch {
 using namespace Gk_Markup;
 namespace Sym = Gk_Symbol;
 
+}  // namespace Basic_Component_Dispatch
+
+void Print_Web_Panel_Elsewhere_Lines(FILE* list, int elastic_check) {
+  if (list == nullptr) return;
+  Print_List_Text(list, "%sDas Stützenstegfeld kann mit Grundkomponente 1 nicht nachgewiesen werden (Trägerhöhen unterschiedlich).\n"_cp,
+                  Line_Prefix);
+  if (elastic_check)
+    Print_List_Text(list, "%sDas Stützenstegfeld wird elastisch nachgewiesen (s. Schubfeldnachweis) %s\n"_cp, Line_Prefix,
+                    Get_Warning_Mark());
+  else
+    Print_Failure_Line(list, "Das Stützenstegfeld ist gesondert zu untersuchen (Schubfeldnachweis)"_cp);
+}
+
+namespace Basic_Component_Dispatch {
+
 int Run_Gk1(Run& r) {
   const Joint_Geometry_Rec* g = &r.joint->geometry;
   r.block->gk1.resistance_elsewhere = 0;
@@ -29,16 +44,9 @@ int Run_Gk1(Run& r) {
     const double h_l = Get_Model_Beam_Profile(&r.results->side[1])->h;
     if (std::fabs(h_r - h_l) > 0.1 * g->column.h) {
       r.block->gk1.resistance_elsewhere = 1;
-      if (r.list)
-        Print_List_Text(r.list, "%sDas Stützenstegfeld kann mit Grundkomponente 1 nicht nachgewiesen werden (Trägerhöhen unterschiedlich).\n"_cp,
-                        Line_Prefix);
-      if (r.joint->elastic_shear_panel_check) {
-        if (r.list)
-          Print_List_Text(r.list, "%sDas Stützenstegfeld wird elastisch nachgewiesen (s. Schubfeldnachweis) %s\n"_cp,
-                          Line_Prefix, Get_Warning_Mark());
-      } else {
-        Print_Failure_Line(r.list, "Das Stützenstegfeld ist gesondert zu untersuchen (Schubfeldnachweis)"_cp);
-      }
+      // Without the shear panel check nothing verifies the panel: the verdict must not pass.
+      if (!r.joint->elastic_shear_panel_check) r.block->failed_flags |= Web_Panel_Unverified_Bit;
+      Print_Web_Panel_Elsewhere_Lines(r.list, r.joint->elastic_shear_panel_check);
       return 0;
     }
   }
@@ -59,6 +67,13 @@ int Run_Gk1(Run& r) {
   Gk1_Rec rec;
   if (int c = Prepare(r, &rec, [&](Gk1_Rec* x) { Fill_Gk1_Rec(&r.src, x); })) return c;
   const int result = Compute_Record(r, &rec, r.list);
+  // The panel without the stiffeners' frame, for what the stiffeners must carry.
+  r.block->gk1.V_wp_Rd_unstiffened = result == 0 ? rec.V_wp_Rd : 0.0;
+  if (result == 0 && rec.stiffeners) {
+    Gk1_Rec bare = rec;
+    bare.stiffeners = 0;
+    r.block->gk1.V_wp_Rd_unstiffened = Compute_Record(r, &bare, nullptr) == 0 ? bare.V_wp_Rd : 0.0;
+  }
   if (result == 2) {
     if (r.joint->elastic_shear_panel_check) {
       if (r.list)

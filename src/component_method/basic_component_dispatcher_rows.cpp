@@ -123,6 +123,7 @@ int Run_Rows_And_Groups(Run& r) {
       Transfer_Gk3_Welded(&rec, b);
       b->gk3.unstiffened_governs = 0;
       b->gk3.F_t_Rd_stiffened = 0.0;
+      b->gk3.F_t_Rd_unstiffened = 0.0;
       if (Column_Stiffeners_Count(&r.joint->geometry)) result = Run_Welded_Tension_Zone(r, rec, result);
       // A stiffener at the tension flange holds the web, though the column without it may give
       // the larger resistance.

@@ -82,6 +82,7 @@ int Run_Welded_Tension_Zone(Run& r, const Gk3_Rec& rec, int result) {
   const double own = rec.F_t_wc_Rd;
   const Unstiffened_Zone z = Calc_Unstiffened_Zone(r, rec, stiffened, nullptr);
   const double unstiffened = z.Value();
+  if (stiffened) out.F_t_Rd_unstiffened = unstiffened;
   // Stiffeners at the tension flange hold the column flange: component 4's value of the flange
   // without them counts only as far as the stiffeners carry less.
   if (stiffened && Is_Component_Computed(r.block, 4))
@@ -133,7 +134,10 @@ int Run_Welded_Compression_Zone(Run& r, const Gk2_Rec* rec, int upper, int resul
   const double unstiffened = flange_failed ? 0.0 : std::min(web, flange);
   const double F = effective ? rec->F_c_wc_Rd : unstiffened;
   // The stiffeners carry nothing where the column without them gives the zone's value.
-  if (!upper) r.block->gk2.unstiffened_governs = stiffened && F <= unstiffened + 0.1 ? 1 : 0;
+  if (!upper) {
+    r.block->gk2.unstiffened_governs = stiffened && F <= unstiffened + 0.1 ? 1 : 0;
+    r.block->gk2.F_c_Rd_unstiffened = stiffened ? unstiffened : 0.0;
+  }
   if (!effective) Set_Compression_Flange_Bending(r.block, upper, 1, flange_failed ? 0.0 : flange);
   return result;
 }
@@ -168,3 +172,23 @@ int Run_Welded_Compression_Flange(Run& r, const Gk4_Rec& tension, bool tension_f
 }
 
 }  // namespace Basic_Component_Dispatch
+
+void Print_Unstiffened_Compression_Flange_Causes(Joint_Rec* joint, int side, Load_Case_Result_Rec* results, FILE* list) {
+  using namespace Basic_Component_Dispatch;
+  if (!joint || !results || !list) return;
+  side = side == 1 ? 1 : 0;
+  const Basic_Component_Operations* ops = Get_Basic_Component_Operations(4);
+  if (!ops) return;
+  Joint_Side_Result_Rec* block = &results->side[side];
+  Run r{4, joint, side, results, block, nullptr, 0, 0, ops, {joint, side, block}};
+  if (Bolted(r) || joint->geometry.kind == Joint_Kind_Beam_Splice) return;
+  for (int upper = 0; upper < 2; ++upper) {
+    double value = 0.0;
+    if (!Get_Compression_Flange_Bending(block, upper, &value) || value > 0.001) continue;
+    Print_List_Text(list, "%s%sStützenflansch am Trägerflansch mit Druck%s ohne wirksame Quersteifen (EC 3-1-8, 4.10):%s\n"_cp,
+                    Line_Prefix, Gk_Markup::Emphasis, upper ? " (oben)" : "", Gk_Markup::Reset);
+    Indent indent(true);
+    double shown = 0.0;
+    Calc_Unstiffened_Flange(r, !upper, list, &shown, false);
+  }
+}

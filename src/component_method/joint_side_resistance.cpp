@@ -335,6 +335,27 @@ Load_Failure Failure_By_Load(const Joint_Rec* joint, const Joint_Side_Result_Rec
   return f;
 }
 
+// Chosen components that were not computed. The web panel that beams of unequal depth leave
+// to the shear panel check says so instead, in the list itself when the component's own lines
+// went nowhere (no derivations). A compression flange that gives the side nothing says why.
+void Report_Uncomputed_Components(Joint_Rec* joint, int side, Load_Case_Result_Rec* results, const std::vector<int>& chosen,
+                                  FILE* list, bool derivations) {
+  const Joint_Side_Result_Rec* block = &results->side[side == 1 ? 1 : 0];
+  bool any = false;
+  for (int n : chosen) {
+    if (Is_Component_Computed(block, n)) continue;
+    if (n == 1 && block->gk1.resistance_elsewhere) {
+      if (derivations) continue;
+      Print_Web_Panel_Elsewhere_Lines(list, joint->elastic_shear_panel_check);
+    } else {
+      Print_List_Text(list, "%sGrundkomponente %d wurde nicht berechnet %s\n", Line_Prefix, n, Get_Failure_Mark());
+    }
+    any = true;
+  }
+  if (any) Add_List_Paragraph_Space(0.3);
+  Print_Unstiffened_Compression_Flange_Causes(joint, side, results, list);
+}
+
 // The components that failed: one that failed by its load says so with its utilisation, which
 // the side's bending check takes (the joint is not satisfied); any other is a calculation
 // error of the side.
@@ -582,16 +603,8 @@ int Calc_Joint_Side_Resistance(Joint_Rec* joint, int side, Load_Case_Result_Rec*
     if (cs) Close_Block(list);
     return 1;
   }
-  // 11. Chosen components that were not computed.
-  if (list) {
-    bool any = false;
-    for (int n : chosen)
-      if (!Is_Component_Computed(block, n)) {
-        Print_List_Text(list, "%sGrundkomponente %d wurde nicht berechnet %s\n", Line_Prefix, n, Get_Failure_Mark());
-        any = true;
-      }
-    if (any) Add_List_Paragraph_Space(0.3);
-  }
+  // 11.
+  if (list) Report_Uncomputed_Components(joint, side, results, chosen, list, cs != nullptr);
   if (cs) Close_Block(list);
   // 12. The joint resistance.
   if (joint->use_component_method) {

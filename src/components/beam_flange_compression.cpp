@@ -94,7 +94,7 @@ int Gk7_Compute(Gk7_Rec* rec, FILE* list, int detail) {
         Print_List_Text(list, "%sf%sy%s* = (1-%s)%sf%sy%s = %.1lf N/mm²"_cp, Line_Prefix, Sub, Reset, Sym::Rho, Mult_Dot_Markup, Sub,
                         Reset, f_y_red);
         if (rho_web > 0.0)
-          Print_List_Text(list, " in der Schubfläche A%sw%s = h%sw%s%st%sw%s = %.2lf cm²", Sub, Reset, Sub, Reset, Mult_Dot_Markup, Sub,
+          Print_List_Text(list, " in der Schubfläche A%sw%s = h%sw%s%st%sw%s = %.2lf cm²"_cp, Sub, Reset, Sub, Reset, Mult_Dot_Markup, Sub,
                           Reset, web.h_w * web.t_w * 0.01);
         if (f_y_red < 0.001)
           Print_List_Text(list, " %s 0 %s\n", Sym::Less_Equal, Get_Failure_Mark());

@@ -24,6 +24,8 @@ struct Gk1_Result_Rec {  // column web panel in shear
   // Set when component 1 was chosen but the beams' unequal depths leave the panel's resistance
   // to the shear panel check: the panel still deforms in shear (its stiffness counts).
   int32_t resistance_elsewhere;
+  // The panel without the frame of the transverse stiffeners (V_wp,Rd without V_wp,add,Rd).
+  double V_wp_Rd_unstiffened;
 };
 struct Gk2_Result_Rec {  // column web in compression
   double F_c_wc_Rd;        // at the lower (compression) flange
@@ -36,6 +38,9 @@ struct Gk2_Result_Rec {  // column web in compression
   // Set when the column stiffeners at the compression flange count in F_c_wc_Rd: they are
   // effective and, on a welded side, carry (the web in compression is then rigid).
   int32_t stiffeners_count;
+  // A welded side with stiffeners at the lower flange: its zone without them (column web and
+  // flange), 0 otherwise.
+  double F_c_Rd_unstiffened;
 };
 struct Gk3_Result_Rec {  // column web in tension
   double F_t_wc_Rd_group;
@@ -50,6 +55,9 @@ struct Gk3_Result_Rec {  // column web in tension
   // A welded side: set when a column stiffener that counts stands at the tension flange (the
   // web in tension is then rigid, whichever value governs its resistance).
   int32_t stiffeners_count;
+  // A welded side with a stiffener at the tension flange: its zone without it (column web and
+  // flange), 0 otherwise.
+  double F_t_Rd_unstiffened;
 };
 struct Gk4_Result_Rec {  // column flange in bending
   double F_t_fc_Rd_group;
@@ -254,7 +262,7 @@ struct Joint_Side_Result_Rec {
   double s_j;
   double s_j_ini;
   double phi_j;
-  uint32_t failed_flags;  // bits 0-19: component bit+1 computed; bit 21: tension rows limited
+  uint32_t failed_flags;  // bits 0-19: component bit+1 computed; bit 21: tension rows limited; bit 22: panel unverified
   Splice_Plate_Results_Rec splice_plate_results;
   double u_splice_plates;  // splice-plate joints: the side's utilisation
   double u_intermediate_plate;
@@ -264,6 +272,9 @@ struct Joint_Side_Result_Rec {
 };
 
 inline constexpr uint32_t Tension_Zone_Limit_Bit = 1u << 21;
+// The side's column web panel is verified by nothing: component 1 leaves it to the shear panel
+// check (beams of unequal depth) and that check is off.
+inline constexpr uint32_t Web_Panel_Unverified_Bit = 1u << 22;
 
 struct Load_Case_Result_Rec {
   Joint_Side_Result_Rec side[2];  // 0 right, 1 left

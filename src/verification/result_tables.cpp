@@ -309,7 +309,7 @@ void Print_One_Side_Table(const Joint_Rec& model, FILE* list, const char* title,
   }
   // A joint whose resistance rests on a check that was off: U is what the checks made give, not
   // the joint's utilisation.
-  const char* u_legend = Bending_Rests_On_Unchecked_Welds(model)
+  const char* u_legend = Resistance_Rests_On_Unverified(model)
                              ? "U: maximale Ausnutzung der geführten Nachweise"_cp
                              : (two_sided ? "U: Ausnutzung je Anschlussseite" : "U: Ausnutzung der Verbindung");
   Print_List_Item_Separated(list, index++, 3, u_legend);
@@ -413,7 +413,7 @@ void Print_Joint_Table(const Joint_Rec& model, FILE* list) {
     for (const char* legend : Stiffness_Legends) Print_List_Item_Separated(list, index++, 5, legend);
   if (utilisation)
     Print_List_Item_Separated(list, index++, 5,
-                              Bending_Rests_On_Unchecked_Welds(model) ? "U╬\\j╬r: maximale Ausnutzung der geführten Nachweise"_cp
+                              Resistance_Rests_On_Unverified(model) ? "U╬\\j╬r: maximale Ausnutzung der geführten Nachweise"_cp
                                                                       : "U╬\\j╬r: Ausnutzung der Verbindung"_cp);
   if (equilibrium) {
     char text[64];
@@ -480,8 +480,20 @@ bool Bending_Rests_On_Unchecked_Welds(const Joint_Rec& model) {
   return false;
 }
 
+bool Web_Panel_Left_Unverified(const Joint_Rec& model) {
+  if (model.page_results == nullptr) return false;
+  for (int k = 0; k < model.load_set.count; ++k)
+    for (int s = 0; s < 2; ++s)
+      if (Has_Side(model.geometry, s) && (model.page_results[k].side[s].failed_flags & Web_Panel_Unverified_Bit)) return true;
+  return false;
+}
+
+bool Resistance_Rests_On_Unverified(const Joint_Rec& model) {
+  return Bending_Rests_On_Unchecked_Welds(model) || Web_Panel_Left_Unverified(model);
+}
+
 bool Joint_Verdict_Withheld(const Joint_Rec& model) {
-  return Bending_Rests_On_Unchecked_Welds(model) || Method_Validity_Warning_Pending != 0;
+  return Resistance_Rests_On_Unverified(model) || Method_Validity_Warning_Pending != 0;
 }
 
 void Print_Side_Utilisation_Table(const Joint_Rec* model, FILE* list, const char* title) {
@@ -496,9 +508,10 @@ void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level, con
   const double U = model->max_utilisation;
   const double t = model->print_options.tolerance;
   const bool welds_unchecked = Bending_Rests_On_Unchecked_Welds(*model);
+  const bool panel_unverified = Web_Panel_Left_Unverified(*model);
   const bool method_doubtful = Method_Validity_Warning_Pending != 0;
   const bool incomplete = model->not_all_verified != 0;
-  const bool verified = !incomplete && !welds_unchecked && !method_doubtful && U >= -0.001 &&
+  const bool verified = !incomplete && !welds_unchecked && !panel_unverified && !method_doubtful && U >= -0.001 &&
                         (U <= 1.0 || U < 1.0 + t / 100.0);
   Print_Joint_Table(*model, list);
   const bool stiffness = model->component_scope < 2 && model->rotational_stiffness;
@@ -577,7 +590,7 @@ void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level, con
       Print_Check_Not_Possible_Line(list, failing);
     else
       Print_List_Text(list, "%s╬B%s\n"_cp, Line_Prefix, Get_Not_Verified_Text());
-  } else if (welds_unchecked || method_doubtful) {
+  } else if (welds_unchecked || panel_unverified || method_doubtful) {
     Add_List_Paragraph_Space(0.3);
     Print_Check_Not_Possible_Line(list, nullptr);
     if (welds_unchecked) Print_Warning_Line(list, Unchecked_Weld_Bending_Text);

@@ -31,7 +31,11 @@ double Largest_Check_Utilisation(const Joint_Rec& model, int k, int s);
 
 // A welded splice whose bending resistance is its welds', with the weld check off.
 bool Bending_Rests_On_Unchecked_Welds(const Joint_Rec& model);
-// A joint that passes no verdict "Nachweis erbracht" whatever its utilisations: its bending
-// rests on unchecked welds, or the data check found the method's validity not assured (read
+// A side's column web panel that component 1 left to the shear panel check, which is off.
+bool Web_Panel_Left_Unverified(const Joint_Rec& model);
+// A resistance that rests on something verified by nothing: the welds above or the panel.
+bool Resistance_Rests_On_Unverified(const Joint_Rec& model);
+// A joint that passes no verdict "Nachweis erbracht" whatever its utilisations: its resistance
+// rests on something unverified, or the data check found the method's validity not assured (read
 // before the verdict clears that flag).
 bool Joint_Verdict_Withheld(const Joint_Rec& model);

@@ -14,6 +14,7 @@
 #include "list/verdict_lines.h"
 #include "platform/kwq_identity.h"
 #include "profiles/buckling_hints.h"
+#include "verification/result_tables.h"
 
 namespace {
 
@@ -294,6 +295,11 @@ int Print_Unverified_Items(const Joint_Rec* joint, FILE* list, const char* not_c
     if (!line.unverified) continue;
     heading();
     Print_Note_Line(list, line);
+  }
+  // A web panel that component 1 left to the shear panel check, which is off.
+  if (Web_Panel_Left_Unverified(*joint)) {
+    heading();
+    Print_Warning_Line(list, "Das Stützenstegfeld ist gesondert zu untersuchen (Schubfeldnachweis)"_cp);
   }
   // What the data check only reported is not verified either.
   const int reported = Count_Reported_Bolt_Distances();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "component_method/component_result_transfer.h"
 #include "component_method/joint_lever_arm.h"
 #include "elements/plate_record.h"
 #include "foundation/code_page.h"
@@ -111,15 +112,37 @@ double Plate_Check(Context* c, int kind, double F, const Plate_Data& p, const ch
 // A stiffener that is not there, or one of no thickness, cannot carry its force.
 bool Missing(const Plate_Data& p) { return !p.present || !(p.plate.t >= 0.001); }
 
+// A welded side's resistance that does not rest on its column stiffener at one flange: the
+// column without it gives every value of the joint that its zone enters, the flange force of the
+// bending resistance, the axial resistance of its kind where the beam's axial force loads that
+// zone, and the web panel's share where the stiffeners' frame adds to the panel.
+bool Resistance_Without_Stiffener(const Joint_Side_Result_Rec* b, bool compression) {
+  constexpr double Tolerance = 0.1;  // N
+  const double F = b->assembly.F_Rd_flange;
+  const double zone = compression ? b->gk2.F_c_Rd_unstiffened : b->gk3.F_t_Rd_unstiffened;
+  if (!(F > 0.001) || !(zone > 0.001) || zone < F - Tolerance) return false;
+  const double N = b->connection_forces[0];  // compression positive
+  if (!compression && N < -0.001 && zone < b->assembly.F_t_Rd_flange - Tolerance) return false;
+  if (compression && N > 0.001 && zone < b->assembly.F_c_Rd_flange[0] - Tolerance) return false;
+  const Gk1_Result_Rec& panel = b->gk1;
+  const double beta = b->transfer.beta;
+  if (Is_Component_Computed(b, 1) && beta > 0.001 && panel.V_wp_Rd > panel.V_wp_Rd_unstiffened + Tolerance &&
+      panel.V_wp_Rd_unstiffened / beta < F - Tolerance)
+    return false;
+  return true;
+}
+
 // A column stiffener that the component method leaves out, because the column web and flange
-// without it give the joint's value at its flange, carries nothing: it is not verified for a
-// force it never gets (what the data check asks of its plate and welds stays), and the list
-// says why. The elastic shear panel takes the stiffeners as its edge members, which then carry
-// the panel's edge forces.
+// without it give the joint's value at its flange, carries nothing; so does one on which the
+// joint's resistance does not rest, since the column carries all the joint can take without it
+// (a stiffener never makes the joint weaker). It is not verified for a force it never gets
+// (what the data check asks of its plate and welds stays), and the list says why. The elastic
+// shear panel takes the stiffeners as its edge members, which then carry the panel's edge forces.
 bool Carries_Nothing(const Joint_Rec* joint, const Joint_Side_Result_Rec* b, bool compression) {
   if (joint->elastic_shear_panel_check) return false;
-  if (compression) return b->gk2.unstiffened_governs != 0;
-  return b->gk3.unstiffened_governs != 0 && b->gk3.F_t_Rd_stiffened > 0.0;
+  if (compression && b->gk2.unstiffened_governs != 0) return true;
+  if (!compression && b->gk3.unstiffened_governs != 0 && b->gk3.F_t_Rd_stiffened > 0.0) return true;
+  return Resistance_Without_Stiffener(b, compression);
 }
 
 // In place of the force and the check of a stiffener that carries nothing.

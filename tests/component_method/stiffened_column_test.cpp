@@ -213,18 +213,21 @@ TEST(Stiffened_Column, Thin_Stiffeners_Do_Not_Pass_A_Moment_Above_The_Unstiffene
 // Shear-panel check off: the joint without stiffeners is verified with max U = U_m = 0.962
 // (109.1 kNm, above). Stiffeners that the component method does not use carry nothing, so they
 // cannot fail it: 2.5 and 5 mm carry neither flange (tension 176.3 and 352.5 kN < 377.2 kN;
-// class 4 in compression), 7 mm only the tension flange (300·7·235 = 493.5 kN > 377.2 kN; c/t
-// 20.6, class 4 in compression). The 7 mm tension stiffener is verified with its force: per
-// stiffener F = 0.5·366.23·(300 − 54 − 11)/300 = 143.44 kN, H = F·92.5/262 = 50.64 kN, at the
-// flange F_Ed = √(F² + 3H²) = 168.13 kN against b_1·t·f_y = 104·7·235 = 171.08 kN: U = 0.983,
-// which governs the joint.
+// class 4 in compression). Nor does a stiffener on which the joint's resistance does not rest:
+// 7 mm would give the tension flange 300·7·235 = 493.5 kN > 377.2 kN, but the joint's flange
+// force is limited to 377.2 kN by the unstiffened flange under the compression flange (c/t 20.6,
+// class 4 there), which the unstiffened tension zone (377.2 kN) carries as well. The joint is
+// then the joint without stiffeners, 0.962; checked with the force of the moment the tension
+// stiffener would have failed the joint at U = 168.13/171.08 = 0.983 (per stiffener F =
+// 0.5·366.23·(300 − 54 − 11)/300 = 143.44 kN, H = F·92.5/262 = 50.64 kN, F_Ed = √(F² + 3H²)
+// against b_1·t·f_y = 104·7·235), more than the same joint without it.
 TEST(Stiffened_Column, Stiffeners_The_Component_Method_Does_Not_Use_Carry_Nothing) {
   const struct {
     double t_st;
     int stiffeners;
     double max_u;
     int unloaded;  // stiffeners that the list says carry nothing
-  } cases[] = {{12.0, 0, 0.962, 0}, {2.5, 1, 0.962, 2}, {5.0, 1, 0.962, 2}, {7.0, 1, 0.983, 1}};
+  } cases[] = {{12.0, 0, 0.962, 0}, {2.5, 1, 0.962, 2}, {5.0, 1, 0.962, 2}, {7.0, 1, 0.962, 2}};
   const std::string unloaded = "die Steife trägt nicht mit und wird nicht beansprucht"_cp;
   for (const auto& c : cases) {
     const Stiffened_Run run = Verify_Stiffened(c.t_st, 5.0, 0, [&](Joint_Rec& j) {

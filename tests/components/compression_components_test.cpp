@@ -107,6 +107,31 @@ TEST(Beam_Flange_Compression, Shear_Reduces_Only_The_Web_Of_A_Known_Section) {
   EXPECT_EQ(Gk7_Compute(&r, nullptr, 0), 1);
 }
 
+// The same beam's list: the reduced yield strength's line names the shear area in the list's
+// code page 850 (ä 0x84, ² 0xFD), no UTF-8 byte pair in it. A_w = (240 − 2·9.8)·6.2 = 1366.48 mm².
+TEST(Beam_Flange_Compression, The_Shear_Area_Line_Is_In_The_Lists_Code_Page) {
+  setenv("DATA", JX_DATA_DIR, 1);
+  Gk7_Rec r;
+  Gk7_Init(&r);
+  r.genormt = 0;
+  r.gamma_M0 = 1.0;
+  r.section_class = 1;
+  r.profile_source = 1;
+  ASSERT_EQ(Set_Library_Profile_By_Name(&r.profile, "IPE240"), 0);
+  Set_Grade(&r.profile.material, 7, 9.8);
+  ASSERT_EQ(Gk7_Check(&r, nullptr, 0, 0), 0);
+  r.V_Ed = 490.1e3;
+  for (int detail = 1; detail <= 2; ++detail) {
+    List_Capture list;
+    ASSERT_EQ(Gk7_Compute(&r, list, detail), 0);
+    const std::string text = list.Text();
+    const size_t at = text.find(" in der Schubfl\x84" "che A");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_NE(text.find(" = 13.66 cm\xFD", at), std::string::npos) << text;
+    for (const char* utf8 : {"\xC3\xA4", "\xC2\xB2", "\xC2\xB3"}) EXPECT_EQ(text.find(utf8), std::string::npos) << text;
+  }
+}
+
 TEST(Beam_Flange_Compression, Limits_And_Failures) {
   Gk7_Rec full = Beam();
   full.V_Ed = 720.2304e3;  // f = 2: ρ = 1, f_y* = 0
