@@ -226,6 +226,26 @@ void Prepare_Side(Run_State& st, int s) {
   w->geometry.use_mnv_interaction = st.mnv0;
 }
 
+// What the tension-plate variant changes in the working model, as the side was entered.
+struct Tension_Plate_Variant {
+  int side = 0;
+  int32_t connection_kind = 0;
+  Plate_Rec head_plate{};
+  int32_t weld_verification = 0;
+  int32_t rotational_stiffness = 0;
+};
+
+Tension_Plate_Variant Entered_Side(const Joint_Rec& w, int s) {
+  return {s, w.geometry.sides[s].connection_kind, w.geometry.head_plate, w.weld_verification, w.rotational_stiffness};
+}
+
+void Restore_Entered_Side(Joint_Rec* w, const Tension_Plate_Variant& v) {
+  w->geometry.sides[v.side].connection_kind = v.connection_kind;
+  w->geometry.head_plate = v.head_plate;
+  w->weld_verification = v.weld_verification;
+  w->rotational_stiffness = v.rotational_stiffness;
+}
+
 }  // namespace
 
 void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
@@ -244,8 +264,10 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
   bool failed = false;
   for (int s = 0; s < 2; ++s) {
     if (!Has_Side(g, s)) continue;
-    // The tension-plate variant verifies the welded connection of the beam to the head plate.
+    // The tension-plate variant verifies the welded connection of the beam to the head plate,
+    // for this side of this combination only: the next one starts from the joint as entered.
     const bool tension_plate = g.tension_plate && !w->results->side[s].mirrored_forces;
+    const Tension_Plate_Variant entered = Entered_Side(*w, s);
     if (tension_plate) {
       w->geometry.sides[s].connection_kind = Connection_Welded;
       Copy_Tension_Plate_To_Welded_Plate(&w->geometry, s);
@@ -268,6 +290,7 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
       Verify_Tension_Plate_Joint(w, s, w->results, list, level);
       if (w->results->side[s].u_z < -0.001) failed = true;
       if (list != nullptr) Close_Block(list);
+      Restore_Entered_Side(w, entered);
     }
     w->results->failed_flags |= w->results->side[s].failed_flags;
     if (side_block) Close_Block(list);
