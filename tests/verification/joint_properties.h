@@ -194,8 +194,9 @@ inline Run_Values Verify(unsigned seed, std::vector<int> order, bool with_list) 
   if (order.empty())
     for (std::size_t k = 0; k < j.combinations.size(); ++k) order.push_back(static_cast<int>(k));
   std::string list;
-  // A list of its own, as the program opens one: its headings numbered from the start.
-  if (with_list) Init_List_Headings(0, 0, 1);
+  // A list of its own: its headings numbered from the start, as in a list the program opens.
+  if (with_list)
+    for (int level = 1; level <= 6; ++level) Set_Heading_Counter(level, 0);
   if (with_list)
     list = Captured_List([&](FILE* f) { Run_Joint_Verification(&j.joint, f); });
   else
@@ -250,6 +251,11 @@ inline std::string Difference(const Run_Values& a, const Run_Values& b, int k) {
                       y.side[s].*f.field);
         return text;
       }
+    if (x.side[s].mnv_interaction != y.side[s].mnv_interaction) {
+      std::snprintf(text, sizeof text, "v%d side %d mnv_interaction %d != %d", k + 1, s, x.side[s].mnv_interaction,
+                    y.side[s].mnv_interaction);
+      return text;
+    }
     if (x.side[s].failed_flags != y.side[s].failed_flags) {
       std::snprintf(text, sizeof text, "v%d side %d failed_flags %#x != %#x", k + 1, s, x.side[s].failed_flags,
                     y.side[s].failed_flags);

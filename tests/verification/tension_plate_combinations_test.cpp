@@ -104,6 +104,9 @@ TEST(Tension_Plate_Combinations, Each_Combination_Is_Verified_As_It_Is_Alone) {
   EXPECT_EQ(Difference(both.cases[1], sagging.cases[0]), "");
   EXPECT_EQ(Difference(turned.cases[0], sagging.cases[0]), "");
   EXPECT_EQ(Difference(turned.cases[1], hogging.cases[0]), "");
+  // The sagging combination's bending utilisation is the M-N-V interaction's, the hogging one's not.
+  EXPECT_EQ(both.cases[1].side[0].mnv_interaction, 1);
+  EXPECT_EQ(both.cases[0].side[0].mnv_interaction, 0);
   // The position fails by its sagging combination whatever the order.
   for (const Corner_Run* r : {&both, &turned}) {
     EXPECT_NEAR(r->max_u, sagging.max_u, 1e-9);
