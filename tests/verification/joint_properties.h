@@ -1,7 +1,7 @@
 // Seeded variations of the bundled example joints for the properties every verification keeps:
 // a seed picks an example (every kind the deck holds), gives it four to six load combinations
-// varied from its own (signs, sizes, a zero moment, an axial force either side of 5 % N_pl,Rd)
-// and varies a few dimensions. A joint is rebuilt from its seed for every run, so that each run
+// varied from its own (signs, sizes, one that fails, a zero moment, an axial force either side
+// of 5 % N_pl,Rd) and varies a few dimensions. A joint is rebuilt from its seed for every run, so that each run
 // starts from the joint as the user entered it. Failures name the seed and the property.
 #pragma once
 
@@ -93,7 +93,10 @@ inline std::vector<Combination> Vary(unsigned seed, Joint_Rec* joint) {
   for (int j = 0; j < count; ++j) {
     const int base = bases[rng() % bases.size()];
     Combination c{};
-    const double factor[4] = {uniform(0.3, 1.3), uniform(0.3, 1.3), uniform(0.3, 1.3), uniform(0.3, 1.3)};
+    // The third combination is large enough to fail most joints.
+    const double scale = j == 2 ? 2.2 : 1.0;
+    const double factor[4] = {scale * uniform(0.3, 1.3), scale * uniform(0.3, 1.3), scale * uniform(0.3, 1.3),
+                              scale * uniform(0.3, 1.3)};
     // The second combination turns every moment: sagging and hogging in every joint.
     const bool turn = j == 1 || (j > 1 && chance(0.35));
     // The two sides of a two-sided joint turn apart now and then.
@@ -194,13 +197,15 @@ inline Run_Values Verify(unsigned seed, std::vector<int> order, bool with_list) 
   if (order.empty())
     for (std::size_t k = 0; k < j.combinations.size(); ++k) order.push_back(static_cast<int>(k));
   std::string list;
-  // A list of its own: its headings numbered from the start, as in a list the program opens.
-  if (with_list)
-    for (int level = 1; level <= 6; ++level) Set_Heading_Counter(level, 0);
-  if (with_list)
+  if (with_list) {
+    // A list of its own, its headings set up as the program opens one; the state of a test's
+    // list (the headings' defaults) comes back after it.
+    Init_List_Headings(0, 0, 1);
     list = Captured_List([&](FILE* f) { Run_Joint_Verification(&j.joint, f); });
-  else
+    Init_List_Headings(3, 1, 0);
+  } else {
     Run_Joint_Verification(&j.joint, nullptr);
+  }
   Run_Values v = Collect(j.joint, order);
   v.list = list;
   return v;
