@@ -1,8 +1,10 @@
 // Seeded variations of the bundled example joints for the properties every verification keeps:
 // a seed picks an example (every kind the deck holds), gives it four to six load combinations
 // varied from its own (signs, sizes, one that fails, a zero moment, an axial force either side
-// of 5 % N_pl,Rd) and varies a few dimensions. A joint is rebuilt from its seed for every run, so that each run
-// starts from the joint as the user entered it. Failures name the seed and the property.
+// of 5 % N_pl,Rd) and varies a few dimensions. A joint is rebuilt from its seed for every run,
+// so that each run starts from the joint as the user entered it. Failures name the seed and the
+// property. A new property takes Verify (or Varied_Joint) and Difference, and names its failures
+// with Name_Of.
 #pragma once
 
 #include <algorithm>
@@ -30,6 +32,7 @@ struct Deck_Position {
   const char* folder;
   const char* file;
   const char* application;
+  bool column_splice = false;  // the frame corner made a diagonal one: beam and column splice
 };
 
 inline const std::vector<Deck_Position>& Deck_Positions() {
@@ -43,6 +46,7 @@ inline const std::vector<Deck_Position>& Deck_Positions() {
       {"splice_plates", "P1_01.INP", "165"},
       {"stiffened", "P1_01.INP", "153"},
       {"stiffened", "P2_01.INP", "154"},
+      {"stiffened", "P2_01.INP", "154", true},
       {"tension_plate", "P1_01.INP", "154"},
       {"welded_splice", "P1_01.INP", "153"},
       {"published/sbe_apex_flush_s275", "P1_01.INP", "153"},
@@ -56,7 +60,9 @@ inline const std::vector<Deck_Position>& Deck_Positions() {
 inline const Deck_Position& Position_Of(unsigned seed) { return Deck_Positions()[seed % Deck_Positions().size()]; }
 
 inline std::string Name_Of(unsigned seed) {
-  return std::string(Position_Of(seed).folder) + "/" + Position_Of(seed).file + " seed " + std::to_string(seed);
+  const Deck_Position& p = Position_Of(seed);
+  return std::string(p.folder) + "/" + p.file + (p.column_splice ? " as a diagonal corner" : "") +
+         " seed " + std::to_string(seed);
 }
 
 // The combinations of a varied joint, in the current input mode's array and the other two.
@@ -74,6 +80,8 @@ inline std::vector<Combination> Vary(unsigned seed, Joint_Rec* joint) {
   auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
   auto chance = [&](double p) { return uniform(0.0, 1.0) < p; };
   Joint_Geometry_Rec& g = joint->geometry;
+  // A second working model: the frame corner verified as the splices of a diagonal corner.
+  if (Position_Of(seed).column_splice) g.sub_kind = 3;
   // A few dimensions: end plates and flange welds a little thicker or thinner.
   for (Joint_Side_Rec& side : g.sides) {
     if (side.connection_kind == Connection_End_Plate && side.end_plate.t > 1.0 && chance(0.5))
