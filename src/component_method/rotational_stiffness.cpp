@@ -11,6 +11,7 @@
 #include "components/component_table.h"
 #include "elements/fastener_record.h"
 #include "elements/steel_grades.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_geometry.h"
 #include "joint/web_plate_rules.h"
@@ -696,8 +697,9 @@ int Calc_Joint_Rotational_Stiffness(const Joint_Rec* joint, int side, Load_Case_
     }
   }
   // Past its moment resistance the joint has no stiffness (EN 1993-1-8 6.3.1 gives μ up to
-  // M_j,Ed = M_j,Rd): neither S_j nor the rotation, as without a moment resistance.
-  if (M_Ed > M_Rd + Eps) {
+  // M_j,Ed = M_j,Rd): neither S_j nor the rotation, as without a moment resistance. A moment
+  // within the tolerance of the bending check is kept as that check keeps it.
+  if (M_Ed >= Utilisation_Tolerance * M_Rd) {
     if (list)
       Print_List_Text(list, "%s|M%sj,Ed%s| = %.2lf kNm > M%sj,Rd%s = %.2lf kNm %s Rotationssteifigkeit und Verdrehung nicht ermittelbar %s\n",
                       Line_Prefix, Sub, Reset, M_Ed * 1e-6, Sub, Reset, M_Rd * 1e-6, Sym::Arrow, Get_Warning_Mark());
