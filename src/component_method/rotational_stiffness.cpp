@@ -11,6 +11,7 @@
 #include "components/component_table.h"
 #include "elements/fastener_record.h"
 #include "elements/steel_grades.h"
+#include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_geometry.h"
 #include "joint/web_plate_rules.h"
@@ -709,6 +710,17 @@ int Calc_Joint_Rotational_Stiffness(const Joint_Rec* joint, int side, Load_Case_
                       Mult_Dot_Markup, Sub, Reset, Sym::Gamma, Sub, Reset, N_pl * 0.001);
       Set_List_Left_Indent(indent);
     }
+  }
+  // Past its moment resistance the joint has no stiffness (EN 1993-1-8 6.3.1 gives μ up to
+  // M_j,Ed = M_j,Rd): neither S_j nor the rotation, as without a moment resistance. A moment
+  // within the tolerance of the bending check is kept as that check keeps it.
+  if (M_Ed >= Utilisation_Tolerance * M_Rd) {
+    if (list)
+      Print_List_Text(list, "%s|M%sj,Ed%s| = %.2lf kNm > M%sj,Rd%s = %.2lf kNm %s Rotationssteifigkeit und Verdrehung nicht ermittelbar %s\n",
+                      Line_Prefix, Sub, Reset, M_Ed * 1e-6, Sub, Reset, M_Rd * 1e-6, Sym::Arrow, Get_Warning_Mark());
+    b->s_j_ini = S_ini;
+    b->s_j = b->phi_j = 0.0;
+    return 0;
   }
   // 10. The stiffness ratio μ of Table 6.8 and the rotation.
   if (M_Ed > 0.1) {

@@ -293,6 +293,7 @@ struct Joint_Side_Page_Rec {
   double u_sigma_haunch, u_ct_haunch, cut_haunch_value;
   Layer_Page_Rec gk15;
   int32_t beam_haunched;
+  int32_t mnv_interaction;  // u_m is the M-N-V interaction's, not bending's
   double m_j_rd;
   double n_j_t_rd;
   double u_m;

@@ -88,15 +88,22 @@ void Final_Scan(Joint_Rec* w) {
     }
   }
   for (int s = 0; s < 2; ++s) {
-    int best = -1;
+    // A combination whose S_j could not be determined (past M_j,Rd, without a moment resistance
+    // or a moment) is no minimum; with none determined, the first with S_j,ini says so.
+    int best = -1, undetermined = -1;
     for (int k = 0; k < w->load_set.count; ++k) {
       const Joint_Side_Page_Rec& r = w->page_results[k].side[s];
       if (r.s_j < -0.001) {
         best = k;
         break;
       }
+      if (r.s_j <= 0.001) {
+        if (undetermined < 0 && r.s_j_ini > 0.001) undetermined = k;
+        continue;
+      }
       if (best < 0 || r.s_j < w->page_results[best].side[s].s_j) best = k;
     }
+    if (best < 0) best = undetermined;
     if (best >= 0) {
       const Joint_Side_Page_Rec& r = w->page_results[best].side[s];
       w->side_s_j[s] = r.s_j;

@@ -41,6 +41,12 @@ double Later_Drawing_Scale(const Run_State& st, const Joint_Rec& w) {
   return w.print_options.scale > 0.1 ? st.drawing_scale : 0.0;
 }
 
+// Whether the side just verified took the M-N-V interaction (the switch, or the 5 % rule of
+// its design forces for this combination).
+bool Took_MNV_Interaction(const Joint_Rec& w, int s) {
+  return w.geometry.use_mnv_interaction && w.geometry.sides[s].connection_kind == Connection_End_Plate;
+}
+
 // One side of one load combination on a working model (items 5 to 9): 1 when it failed.
 int Run_Side(Run_State& st, Joint_Rec* w, int k, int s, int sub_kind, bool second) {
   FILE* list = st.list;
@@ -146,6 +152,7 @@ int Run_Second_Model(Run_State& st, int k, int s) {
   st.second_model_case = k;
   Setup_Side_Calc_Models(w2, k);
   const int failed = Run_Side(st, w2, k, 0, 0, true);
+  const bool mnv = Took_MNV_Interaction(*w2, 0);
   Load_Case_Result_Rec& first = *w->results;
   const Load_Case_Result_Rec& other = *w2->results;
   Merge_Utilisation(&first.utilisation, other.utilisation);
@@ -158,6 +165,7 @@ int Run_Second_Model(Run_State& st, int k, int s) {
     o.u_sigma_beam = o.u_ct_beam = 0.0;
   }
   Copy_Result_To_Page(w2->results, &w2->page_results[k]);
+  w2->page_results[k].side[0].mnv_interaction = mnv;
   if (list != nullptr) Close_Block(list);
   return failed;
 }
@@ -226,6 +234,26 @@ void Prepare_Side(Run_State& st, int s) {
   w->geometry.use_mnv_interaction = st.mnv0;
 }
 
+// What the tension-plate variant changes in the working model, as the side was entered.
+struct Tension_Plate_Variant {
+  int side = 0;
+  int32_t connection_kind = 0;
+  Plate_Rec head_plate{};
+  int32_t weld_verification = 0;
+  int32_t rotational_stiffness = 0;
+};
+
+Tension_Plate_Variant Entered_Side(const Joint_Rec& w, int s) {
+  return {s, w.geometry.sides[s].connection_kind, w.geometry.head_plate, w.weld_verification, w.rotational_stiffness};
+}
+
+void Restore_Entered_Side(Joint_Rec* w, const Tension_Plate_Variant& v) {
+  w->geometry.sides[v.side].connection_kind = v.connection_kind;
+  w->geometry.head_plate = v.head_plate;
+  w->weld_verification = v.weld_verification;
+  w->rotational_stiffness = v.rotational_stiffness;
+}
+
 }  // namespace
 
 void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
@@ -242,10 +270,13 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
   if (first_open) Open_Block(list, 16, first_heading);
   if (model_block) Print_Calc_Model_Line(list, *w, Later_Drawing_Scale(st, *w));
   bool failed = false;
+  bool mnv[2] = {false, false};
   for (int s = 0; s < 2; ++s) {
     if (!Has_Side(g, s)) continue;
-    // The tension-plate variant verifies the welded connection of the beam to the head plate.
+    // The tension-plate variant verifies the welded connection of the beam to the head plate,
+    // for this side of this combination only: the next one starts from the joint as entered.
     const bool tension_plate = g.tension_plate && !w->results->side[s].mirrored_forces;
+    const Tension_Plate_Variant entered = Entered_Side(*w, s);
     if (tension_plate) {
       w->geometry.sides[s].connection_kind = Connection_Welded;
       Copy_Tension_Plate_To_Welded_Plate(&w->geometry, s);
@@ -260,6 +291,7 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
     Prepare_Side(st, s);
     if (tension_plate && list != nullptr) Open_Block(list, 16, "Zuglasche - Schweißverbindung"_cp);
     if (Run_Side(st, w, k, s, st.master->geometry.sub_kind, false) != 0) failed = true;
+    mnv[s] = Took_MNV_Interaction(*w, s);
     if (tension_plate) {
       if (list != nullptr) {
         Close_Block(list);
@@ -268,6 +300,7 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
       Verify_Tension_Plate_Joint(w, s, w->results, list, level);
       if (w->results->side[s].u_z < -0.001) failed = true;
       if (list != nullptr) Close_Block(list);
+      Restore_Entered_Side(w, entered);
     }
     w->results->failed_flags |= w->results->side[s].failed_flags;
     if (side_block) Close_Block(list);
@@ -297,6 +330,7 @@ void Run_Load_Case(Run_State& st, int k, bool detail_pass, int detail_value) {
     OLI_setBookmark(list, Bookmark_After_Load_Case, nullptr);
   }
   Copy_Result_To_Page(w->results, &w->page_results[k]);
+  for (int s = 0; s < 2; ++s) w->page_results[k].side[s].mnv_interaction = mnv[s];
 }
 
 // The full record of combination k cleared and its side models set up.
@@ -319,6 +353,10 @@ void Run_Load_Cases(Run_State& st) {
     else
       Run_Load_Case(st, k, false, 0);
   }
+  // The tables after the loop read the switches as entered, not as the last side's 5 % rule left them.
+  w->use_partial_forces_method = st.partial0;
+  w->use_component_method = st.method0;
+  w->geometry.use_mnv_interaction = st.mnv0;
   if (st.failed_any) w->not_all_verified = 1;
 }
 

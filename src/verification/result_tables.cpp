@@ -33,12 +33,23 @@ bool Has_Side(const Joint_Geometry_Rec& g, int s) {
   return g.side == Joint_Side_Both || (s == 0 ? g.side == Joint_Side_Right : g.side == Joint_Side_Left);
 }
 
-// One optional utilisation column of a side's table.
+// One optional utilisation column of a side's table. The joint's bending utilisation stands in
+// one of two columns by the road of its combination: the M-N-V interaction (every combination's
+// when the switch is on for an end plate) or bending alone.
+constexpr int Any_Road = 0, Bending_Road = 1, MNV_Road = 2;
 struct Column_Rec {
   double Joint_Side_Page_Rec::*field;
   const char* heading;
   const char* legend;
+  int road = Any_Road;
+  bool mnv_switch = false;
 };
+
+double Column_Value(const Column_Rec& c, const Joint_Side_Page_Rec& r) {
+  const bool mnv = c.mnv_switch || r.mnv_interaction;
+  if ((c.road == Bending_Road && mnv) || (c.road == MNV_Road && !mnv)) return 0.0;
+  return r.*c.field;
+}
 
 constexpr int Stress_Columns = 3;  // the first three: the cut cross-sections
 
@@ -47,15 +58,15 @@ constexpr int Stress_Columns = 3;  // the first three: the cut cross-sections
 std::vector<Column_Rec> Side_Columns(const Joint_Rec& model, int s) {
   const Joint_Geometry_Rec& g = model.geometry;
   const bool mnv = g.sides[s].connection_kind == Connection_End_Plate && g.use_mnv_interaction;
-  const char* bending = mnv ? "Ausnutzung aus MNV-Interaktion"_cp
-                        : g.tension_plate ? "Ausnutzung aus Biegung / Zuglasche (Schweißanschluss)"_cp
-                                          : "Ausnutzung aus Biegung"_cp;
+  const char* bending = g.tension_plate ? "Ausnutzung aus Biegung / Zuglasche (Schweißanschluss)"_cp
+                                        : "Ausnutzung aus Biegung"_cp;
   using R = Joint_Side_Page_Rec;
   return {
       {&R::u_sigma_beam, "  U╬\\╠,b╬r  "_cp, "Spannungsausnutzung am Träger"_cp},
       {&R::u_sigma_column, "  U╬\\╠,c╬r  "_cp, "Spannungsausnutzung an der Stütze"_cp},
       {&R::u_sigma_haunch, "  U╬\\╠,v╬r  "_cp, "Spannungsausnutzung am Träger (Voutenanschnitt)"_cp},
-      {&R::u_m, mnv ? "  U╬\\MNV╬r  "_cp : "  U╬\\m╬r    "_cp, bending},
+      {&R::u_m, "  U╬\\m╬r    "_cp, bending, Bending_Road, mnv},
+      {&R::u_m, "  U╬\\MNV╬r  "_cp, "Ausnutzung aus MNV-Interaktion"_cp, MNV_Road, mnv},
       {&R::u_v, "  U╬\\v╬r    "_cp, "Ausnutzung aus Abscheren/Lochleibung"_cp},
       {&R::u_v2, "  U╬\\v2╬r   "_cp, "Ausnutzung aus Abscheren/Lochleibung (Winkelschenkel 2)"_cp},
       {&R::u_wp, "  U╬\\wp╬r   "_cp, "Ausnutzung aus Schub im Stützensteg"_cp},
@@ -121,13 +132,22 @@ void Print_Stiffness_Cells(FILE* list, const Joint_Side_Page_Rec& r) {
     Print_To_Stream(list, "    ---     ---     --- ");
     return;
   }
-  for (double S : {r.s_j_ini, r.s_j}) {
+  // S_j not determined (past M_j,Rd, without a moment resistance or a moment): neither S_j nor φ_j.
+  const bool no_s_j = std::fabs(r.s_j) <= 0.001;
+  auto stiffness_cell = [&](double S) {
     if (S >= 1e20)
       Print_To_Stream(list, "   ý    "_cp);
     else
       Print_To_Stream(list, "%7.1lf ", S * 1e-9);
-  }
-  if (r.phi_j <= 1e-8)
+  };
+  stiffness_cell(r.s_j_ini);
+  if (no_s_j)
+    Print_To_Stream(list, "    --- ");
+  else
+    stiffness_cell(r.s_j);
+  if (no_s_j)
+    Print_To_Stream(list, "    --- ");
+  else if (r.phi_j <= 1e-8)
     Print_To_Stream(list, "   0    ");
   else
     Print_To_Stream(list, "%7.3lf ", r.phi_j * Degrees);
@@ -224,7 +244,7 @@ void Print_One_Side_Table(const Joint_Rec& model, FILE* list, const char* title,
   int m1 = 0;
   for (std::size_t i = 0; i < all.size(); ++i) {
     bool present = false;
-    for (int k = 0; k < count && !present; ++k) present = side_of(k).*all[i].field > 0.001;
+    for (int k = 0; k < count && !present; ++k) present = Column_Value(all[i], side_of(k)) > 0.001;
     if (!present) continue;
     columns.push_back(&all[i]);
     if (i < Stress_Columns) ++m1;
@@ -288,7 +308,7 @@ void Print_One_Side_Table(const Joint_Rec& model, FILE* list, const char* title,
   for (int k = 0; k < count; ++k) {
     const Joint_Side_Page_Rec& r = side_of(k);
     Print_To_Stream(list, " %-4d", k + 1);
-    for (const Column_Rec* c : columns) Print_Utilisation_Cell(list, r.utilisation, r.*c->field);
+    for (const Column_Rec* c : columns) Print_Utilisation_Cell(list, r.utilisation, Column_Value(*c, r));
     const int marks = two_sided ? Mark_Failure : Mark_Maximum;
     Print_U_Cell(list, r.utilisation, maximum, marks);
     for (const Layer_Column_Rec* c : layers) Print_U_Cell(list, r.gk15.*c->field, maximum, marks);
@@ -434,7 +454,7 @@ std::string Check_Reaching(const Joint_Rec& model, int k, int s, double U) {
   const Joint_Side_Page_Rec& r = model.page_results[k].side[s];
   if (Has_Side(model.geometry, s)) {
     for (const Column_Rec& c : Side_Columns(model, s))
-      if (reaches(r.*c.field)) return c.legend;
+      if (reaches(Column_Value(c, r))) return c.legend;
     for (const Layer_Column_Rec& c : Layer_Columns)
       if (reaches(r.gk15.*c.field)) return c.legend;
     if (reaches(r.u_intermediate_plate)) return "Ausnutzung des Zwischenblechs"_cp;
@@ -468,7 +488,7 @@ double Largest_Check_Utilisation(const Joint_Rec& model, int k, int s) {
   if (model.page_results == nullptr || k < 0 || k >= model.load_set.count || s < 0 || s > 1) return 0.0;
   const Joint_Side_Page_Rec& r = model.page_results[k].side[s];
   double largest = 0.0;
-  for (const Column_Rec& c : Side_Columns(model, s)) largest = std::fmax(largest, r.*c.field);
+  for (const Column_Rec& c : Side_Columns(model, s)) largest = std::fmax(largest, Column_Value(c, r));
   return largest;
 }
 
@@ -576,6 +596,11 @@ void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level, con
         Print_List_Text(list, "\n");
       } else if (S_j < -0.1) {
         Print_Calculation_Error_Line(list, "der minimalen Rotationssteifigkeit");
+      } else if (model->side_s_j_ini[s] > 0.001) {
+        // No combination's S_j could be determined: the initial stiffness alone.
+        Print_List_Text(list, "%s%sRotationssteifigkeit%s", Line_Prefix, emphasis, suffix);
+        Print_List_Text(list, ":╬r ╬tS╬\\j╬r nicht ermittelbar,  S╬\\j,ini╬r = %.1lf MNm/rad %s\n"_cp,
+                        model->side_s_j_ini[s] * 1e-9, Get_Warning_Mark());
       }
     }
   }

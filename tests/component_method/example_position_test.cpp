@@ -11,6 +11,7 @@
 #include "elements/element_test_support.h"
 #include "foundation/code_page.h"
 #include "joint/joint_defaults.h"
+#include "joint/load_set.h"
 #include "foundation/program_globals.h"
 #include "joint/project_file.h"
 #include "verification/joint_verification.h"
@@ -19,9 +20,10 @@ namespace {
 
 using element_test::List_Capture;
 
-// bolt_spacings: the bolt-distance check as the input has it (−1) or as given.
+// bolt_spacings: the bolt-distance check as the input has it (−1) or as given; load_scale: every
+// value of every combination times this.
 std::string Verify_Example(int results_level, int stiffness = 0, int interaction = 0, const char* example = "position",
-                           int bolt_spacings = -1) {
+                           int bolt_spacings = -1, double load_scale = 1.0) {
   const std::string path = std::string(JX_SOURCE_DIR) + "/examples/" + example + "/P1_01.INP";
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return "";
@@ -36,6 +38,10 @@ std::string Verify_Example(int results_level, int stiffness = 0, int interaction
   if (stiffness) joint.rotational_stiffness = 1;
   if (interaction) joint.geometry.use_mnv_interaction = 1;
   if (bolt_spacings >= 0) joint.geometry.check_bolt_spacings = bolt_spacings;
+  if (Load_Case_Rec* cases = Get_Load_Mode_Cases(&joint.load_set, joint.load_set.mode))
+    for (int k = 0; k < joint.load_set.count; ++k)
+      for (int m = 0; m < 4; ++m)
+        for (int i = 0; i < 3; ++i) Load_Case_Member(&cases[k], m)[i] *= load_scale;
   List_Capture list;
   Run_Joint_Verification(&joint, list);
   Free_Joint_Record(&joint);
@@ -63,16 +69,22 @@ TEST(Example_Position, Chosen_Components_Of_The_End_Plate_Joint) {
 
 // With the rotational stiffness switched on the list carries the coefficients, S_j,ini, S_j
 // and the rotation. k2 = 0.7·b_eff,c,wc·t_wc/d_c = 0.7·243.66·8/196 = 6.96 mm by hand
-// (examples/position/HAND_CALCULATION.md, where the program's S_j,ini is traced).
+// (examples/position/HAND_CALCULATION.md, where the program's S_j,ini is traced). S_j and the
+// rotation exist up to M_j,Rd (EN 1993-1-8 6.3.1): with the factors of this run the position's
+// combinations exceed it (M_j,Ed 108.52 and 87.04 kNm against M_j,Rd 81.57 kNm), so its loads
+// are taken at 0.7 (75.97 and 60.93 kNm, both between 2/3·M_j,Rd = 54.38 kNm and M_j,Rd):
+// μ = (1.5·75.97/81.57)^2.7 = 2.466 (Table 6.8, ψ = 2.7).
 TEST(Example_Position, Rotational_Stiffness_Of_The_End_Plate_Joint) {
-  const std::string text = Verify_Example(2, 1);
+  const std::string text = Verify_Example(2, 1, 0, "position", -1, 0.7);
   ASSERT_FALSE(text.empty());
+  if (std::getenv("JX_DUMP_LIST") != nullptr) std::fwrite(text.data(), 1, text.size(), stdout);
   EXPECT_NE(text.find("k╬\\2╬r = 0.7"_cp), std::string::npos) << text;
   EXPECT_NE(text.find(" = 6.96 mm"), std::string::npos) << text;
   EXPECT_NE(text.find("wirksamer Steifigkeitskoeffizient für Schraubenreihe 3:"_cp), std::string::npos) << text;
   EXPECT_NE(text.find("Anfangsrotationssteifigkeit: S╬\\j,ini╬r = "_cp), std::string::npos) << text;
   EXPECT_NE(text.find("Rotationssteifigkeit: S╬\\j,Rd╬r = S╬\\j,ini╬r/"_cp), std::string::npos) << text;
   EXPECT_NE(text.find("Verdrehung: "), std::string::npos) << text;
+  EXPECT_NE(text.find(")/M╬\\j,Rd╬r)╬/©╬r = 2.466,  © = 2.7"_cp), std::string::npos) << text;
 }
 
 // With the M-N-V interaction the assembly gives the forces of the distribution instead of the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -171,3 +172,37 @@ TEST(Joint_Stiffness, Flange_Cleats_Count_Both_Beam_Leg_Rows_And_Both_Plies) {
 }
 
 }  // namespace
+
+// EN 1993-1-8 6.3.1 gives S_j = S_j,ini/μ only up to M_j,Ed = M_j,Rd. examples/two_sided (its
+// hand calculation: M_j,Rd = 183.6 kNm on either side, no reduction for β up to 1) with its
+// first combination's right moment raised from 160 to 230 kNm at the node: at the face M_j,Ed =
+// 230 − 140·0.15 = 209.0 kNm > 183.6 kNm (β_1 = |1 − 90/230| = 0.61: ω = 0.954, F_c,wc,Rd =
+// 656 kN and V_wp,Rd/β = 951 kN both above ΣF_tr = 525.5 kN, M_j,Rd stays 183.6): no S_j, no φ.
+// The right side's minimum comes from the combinations that have one: LK 2 (103.5 kNm) and LK 3
+// (51.0 kNm) lie below 2/3·183.6 = 122.4 kNm, μ = 1 and S_j = S_j,ini; the smaller is LK 3's,
+// whose moment difference keeps the web panel's 1/k1 in Σ (LK 2 has equal moments).
+TEST(Joint_Stiffness, A_Side_Past_Its_Moment_Resistance_Has_No_Stiffness) {
+  Verified v("two_sided", [](Joint_Rec& j) {
+    j.rotational_stiffness = 1;
+    j.print_options.intermediate_results = 1;
+    j.print_options.results_level = 2;
+    j.print_options.sketches = 0;
+    Load_Case_Rec* c = Get_Load_Mode_Cases(&j.load_set, j.load_set.mode);
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(j.load_set.count, 3);
+    c[0].b[1] *= 230.0 / 160.0;
+  });
+  if (std::getenv("JX_DUMP_LIST") != nullptr) std::fwrite(v.list.data(), 1, v.list.size(), stdout);
+  ASSERT_NE(v.joint.page_results, nullptr);
+  const Joint_Side_Page_Rec& over = v.joint.page_results[0].side[0];
+  EXPECT_NEAR(over.m_j_rd * 1e-6, 183.6, 0.1);
+  EXPECT_GT(over.s_j_ini, 0.0);
+  EXPECT_EQ(over.s_j, 0.0);
+  EXPECT_EQ(over.phi_j, 0.0);
+  EXPECT_NE(v.list.find("|M╬\\j,Ed╬r| = 209.00 kNm > M╬\\j,Rd╬r = 183.6"_cp), std::string::npos);
+  EXPECT_NE(v.list.find("Rotationssteifigkeit und Verdrehung nicht ermittelbar"), std::string::npos);
+  const Joint_Side_Page_Rec& third = v.joint.page_results[2].side[0];
+  EXPECT_NEAR(third.s_j, third.s_j_ini, 1e-6 * third.s_j_ini);
+  EXPECT_LT(third.s_j, v.joint.page_results[1].side[0].s_j);
+  EXPECT_NEAR(v.joint.side_s_j[0], third.s_j, 1e-6 * third.s_j);
+}

@@ -116,6 +116,19 @@ TEST(ResultTables, StiffnessLines) {
       << list;
 }
 
+// A side whose S_j could be determined in no combination (each past its M_j,Rd): the end page
+// says so beside S_j,ini = 61 600 kNm/rad = 61.6 MNm/rad, and takes no 0 for a minimum.
+TEST(ResultTables, EndPageSaysWhereNoStiffnessCouldBeDetermined) {
+  Verdict_Fixture f(0.5, 0.0, 0);
+  f.joint.rotational_stiffness = 1;
+  f.joint.component_scope = 0;
+  f.joint.side_s_j[0] = 0.0;
+  f.joint.side_s_j_ini[0] = 61.6e9;
+  const std::string list = f.List();
+  EXPECT_TRUE(Has(list, "Rotationssteifigkeit:╬r ╬tS╬\\j╬r nicht ermittelbar,  S╬\\j,ini╬r = 61.6 MNm/rad "_cp)) << list;
+  EXPECT_FALSE(Has(list, "min S╬\\j╬r"_cp)) << list;
+}
+
 // A one-sided joint with two load combinations and their result records.
 struct Table_Fixture {
   Joint_Rec joint{};
@@ -178,6 +191,25 @@ TEST(ResultTables, SideTableColumnsCellsAndLegend) {
   EXPECT_TRUE(Has(list, "U╬\\MNV╬r: Ausnutzung aus MNV-Interaktion"_cp)) << list;
 }
 
+// A table whose combinations took different roads (the 5 % rule turns one to the M-N-V
+// interaction): each utilisation stands in the column of its road, each column named by it.
+TEST(ResultTables, SideTableNamesTheBendingColumnByTheRoadOfEachCombination) {
+  Table_Fixture f;
+  f.joint.geometry.sides[0].connection_kind = Connection_End_Plate;
+  f.Side(0).u_m = 0.9;
+  f.Side(0).mnv_interaction = 1;
+  f.Side(0).u_v = 0.3;
+  f.Side(0).utilisation = 0.9;
+  f.Side(1).u_m = 0.5;
+  f.Side(1).u_v = 0.2;
+  f.Side(1).utilisation = 0.5;
+  const std::string list = f.Side_Table();
+  EXPECT_TRUE(Has(list, " Lk    U╬\\m╬r      U╬\\MNV╬r    U╬\\v╬r       U    \n"_cp)) << list;
+  EXPECT_TRUE(Has(list, " 1      ---   ╬u  0.900╬r   0.300"_cp)) << list;
+  EXPECT_TRUE(Has(list, " 2    ╬u  0.500╬r   ---     0.200"_cp)) << list;
+  EXPECT_TRUE(Has(list, "U╬\\m╬r: Ausnutzung aus Biegung;  U╬\\MNV╬r: Ausnutzung aus MNV-Interaktion;  "_cp)) << list;
+}
+
 // Stiffness block: S_j,ini 14 680 kNm/rad = 14.7 MNm/rad, rigid S_j (1e20 N·mm/rad) as ∞,
 // φ_j = 0.002 rad · 57.2958 = 0.115°; a combination without stiffness prints dashes.
 TEST(ResultTables, SideTableStiffnessBlock) {
@@ -190,6 +222,10 @@ TEST(ResultTables, SideTableStiffnessBlock) {
   EXPECT_TRUE(Has(list, "╬HAusnutzung/Rotation\n"_cp)) << list;
   EXPECT_TRUE(Has(list, "   14.7    ý      0.115 \n"_cp)) << list;
   EXPECT_TRUE(Has(list, " 2     ---       ---     ---     --- \n")) << list;
+  // A combination past its moment resistance: S_j,ini without S_j and φ_j.
+  f.Side(1).utilisation = 1.2;
+  f.Side(1).s_j_ini = 61.6e9;
+  EXPECT_TRUE(Has(f.Side_Table(), "   61.6     ---     --- \n")) << f.Side_Table();
   EXPECT_TRUE(Has(list, "S╬\\j,ini╬r: Anfangsrotationssteifigkeit;  S╬\\j╬r: Rotationssteifigkeit\n"_cp)) << list;
 }
 
