@@ -45,12 +45,22 @@ int Write_Bytes(FILE* stream, const char* text, size_t length) {
   return write(text, 1, length, stream) == length ? static_cast<int>(length) : -1;
 }
 
-// The bytes of one call (records and text lines) gathered and written at once, so a call
-// costs one write however many pieces it has; a record writer of the caller's is handed the
-// stream only after the bytes before it are out. Once a write fails, nothing more is taken.
+// Whether the program's stream functions are the C library's own: then the bytes of a call
+// go straight into the stream's buffer.
+bool Writes_Through_C_Library() {
+  using Fwrite = size_t (*)(const void*, size_t, size_t, FILE*);
+  return KWQ_STDIO_FCT == nullptr || KWQ_STDIO_FCT->fwrite_fct == nullptr ||
+         KWQ_STDIO_FCT->fwrite_fct == static_cast<Fwrite>(&std::fwrite);
+}
+
+// The bytes of one call (records and text lines), formatted straight into the stream's own
+// buffer where it has room, so that each byte is copied once; otherwise gathered and written
+// at once, so a call costs one write however many pieces it has. A record writer of the
+// caller's is handed the stream only after the bytes before it are out. Once a write fails,
+// nothing more is taken.
 class List_Bytes {
  public:
-  explicit List_Bytes(FILE* stream) : stream_(stream) {}
+  explicit List_Bytes(FILE* stream) : stream_(stream), direct_(Writes_Through_C_Library()) {}
   List_Bytes(const List_Bytes&) = delete;
   List_Bytes& operator=(const List_Bytes&) = delete;
   ~List_Bytes() { Flush(); }
@@ -59,6 +69,11 @@ class List_Bytes {
 
   bool Add(const char* text, size_t length) {
     if (failed_) return false;
+    if (char* at = Room(length)) {
+      std::memcpy(at, text, length);
+      Stream_Buffer_Advance(stream_, length);
+      return true;
+    }
     if (length > sizeof buf_ - used_) {
       if (!Flush()) return false;
       if (length > sizeof buf_) return Written(Write_Bytes(stream_, text, length) >= 0);
@@ -73,6 +88,17 @@ class List_Bytes {
   __attribute__((format(printf, 2, 3))) bool Put(const char* format, ...) {
     if (std::strchr(format, '%') == nullptr) return Add(format, std::strlen(format));
     if (failed_) return false;
+    if (char* at = Room(1)) {
+      const size_t room = Room_Size();
+      va_list args;
+      va_start(args, format);
+      const int n = Quick_Vsnprintf(at, room, format, args);
+      va_end(args);
+      if (n >= 0 && static_cast<size_t>(n) < room) {
+        Stream_Buffer_Advance(stream_, static_cast<size_t>(n));
+        return true;
+      }
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
       if (used_ == sizeof buf_ && !Flush()) return false;
       const size_t room = sizeof buf_ - used_;
@@ -117,6 +143,19 @@ class List_Bytes {
   }
 
  private:
+  // At least `length` bytes of the stream's room, where nothing is gathered before them.
+  char* Room(size_t length) {
+    if (!direct_ || used_ != 0) return nullptr;
+    size_t room = 0;
+    char* at = Stream_Buffer_Room(stream_, &room);
+    return at != nullptr && length <= room ? at : nullptr;
+  }
+  size_t Room_Size() const {
+    size_t room = 0;
+    Stream_Buffer_Room(stream_, &room);
+    return room;
+  }
+
   template <typename Number>
   bool Put_Number_Line(const char* prefix, Number value, int base) {
     char text[24];
@@ -133,6 +172,7 @@ class List_Bytes {
   }
 
   FILE* stream_;
+  bool direct_;
   size_t used_ = 0;
   bool failed_ = false;
   char buf_[4096];
@@ -353,8 +393,11 @@ bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 // sign as a direction). A number starts after anything but a digit, a point or a letter; it
 // ends before anything but a digit or a point. A sign in a number padded to its width becomes a blank.
 size_t Drop_Negative_Zero_Signs(char* text, size_t length) {
-  size_t out = 0;
-  for (size_t i = 0; i < length; ++i) {
+  // Up to the first minus sign nothing moves.
+  const void* minus = std::memchr(text, '-', length);
+  if (minus == nullptr) return length;
+  size_t out = static_cast<size_t>(static_cast<const char*>(minus) - text);
+  for (size_t i = out; i < length; ++i) {
     if (text[i] == '-' && i + 1 < length && Is_Digit(text[i + 1]) &&
         (i == 0 || !(Is_Digit(text[i - 1]) || text[i - 1] == '.' || std::isalpha(static_cast<unsigned char>(text[i - 1]))))) {
       size_t j = i + 1;

@@ -75,11 +75,68 @@ constexpr double Powers_Of_Ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e
                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int Max_Power = 22;  // the last power of ten a double holds exactly
 
+constexpr std::uint64_t Powers_Of_Ten_U64[] = {1ull,
+                                               10ull,
+                                               100ull,
+                                               1000ull,
+                                               10000ull,
+                                               100000ull,
+                                               1000000ull,
+                                               10000000ull,
+                                               100000000ull,
+                                               1000000000ull,
+                                               10000000000ull,
+                                               100000000000ull,
+                                               1000000000000ull,
+                                               10000000000000ull,
+                                               100000000000000ull,
+                                               1000000000000000ull,
+                                               10000000000000000ull,
+                                               100000000000000000ull,
+                                               1000000000000000000ull,
+                                               10000000000000000000ull};
+constexpr int Max_Integer_Power = 19;  // the last power of ten 64 bits hold
+
+// a · 10^q (a ≥ 0 finite, 0 ≤ q ≤ 19) rounded to an integer as printf rounds: to the nearest,
+// a tie to the even one, decided on the exact product. a is m · 2^e with an integer m of at
+// most 53 bits, so m · 10^q (below 2^117) is exact in 128 bits and the shift by -e gives the
+// integer with its remainder. False for a ≥ 2^52 and a result past 64 bits, for the slow road.
+bool Scaled_Round_Integer(double a, int q, std::uint64_t& n) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &a, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52);
+  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+  int e = -1074;
+  if (biased != 0) {
+    m |= std::uint64_t{1} << 52;
+    e = biased - 1075;
+  }
+  if (e >= 0) return false;
+  const int shift = -e;
+  if (m == 0 || shift >= 118) {  // the product stays below a half
+    n = 0;
+    return true;
+  }
+  using U128 = unsigned __int128;
+  const U128 product = static_cast<U128>(m) * Powers_Of_Ten_U64[q];
+  const U128 whole = product >> shift;
+  if ((whole >> 64) != 0) return false;
+  const U128 rest = product - (whole << shift);
+  const U128 half = U128{1} << (shift - 1);
+  n = static_cast<std::uint64_t>(whole);
+  if (rest > half || (rest == half && (n & 1) != 0)) {
+    if (n == UINT64_MAX) return false;
+    ++n;
+  }
+  return true;
+}
+
 // a · 10^q (a ≥ 0, 0 ≤ q ≤ 22) rounded to an integer as printf rounds: to the nearest, a tie
-// to the even one, decided on the exact product. The product is held exactly as hi + lo (lo
-// is what the rounding of a · 10^q to hi left out). False where it passes 2^52, for the slow
-// road.
+// to the even one, decided on the exact product. Up to 10^19 by integer arithmetic; beyond,
+// the product is held exactly as hi + lo (lo is what the rounding of a · 10^q to hi left
+// out). False where it passes 2^52, for the slow road.
 bool Scaled_Round(double a, int q, std::uint64_t& n) {
+  if (q <= Max_Integer_Power) return Scaled_Round_Integer(a, q, n);
   const double ten_q = Powers_Of_Ten[q];
   const double hi = a * ten_q;
   if (!(hi < 4503599627370496.0)) return false;
@@ -102,20 +159,37 @@ bool At_Least_Power(double a, int k) {
   return hi > 1.0 || (hi == 1.0 && std::fma(a, Powers_Of_Ten[-k], -hi) >= 0.0);
 }
 
-// n with q decimals (q ≤ 22): at least one digit before the point. Written from the last
-// digit back, which needs no second pass for the point.
+// "00" … "99".
+constexpr char Digit_Pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// n with q decimals (q ≤ 22): at least one digit before the point. The digits are written two
+// at a time from the last one back, then the point put between them.
 std::size_t Put_Fixed_Digits(std::uint64_t n, int q, char* out) {
   char text[48];
-  char* p = text + sizeof text;
-  for (int i = 0; i < q; ++i, n /= 10) *--p = static_cast<char>('0' + n % 10);
-  if (q > 0) *--p = '.';
-  do {
-    *--p = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  const std::size_t length = static_cast<std::size_t>(text + sizeof text - p);
-  std::memcpy(out, p, length);
-  return length;
+  char* const end = text + sizeof text;
+  char* p = end;
+  while (n >= 100) {
+    const unsigned pair = static_cast<unsigned>(n % 100);
+    n /= 100;
+    p -= 2;
+    std::memcpy(p, Digit_Pairs + 2 * pair, 2);
+  }
+  if (n >= 10) {
+    p -= 2;
+    std::memcpy(p, Digit_Pairs + 2 * n, 2);
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
+  while (end - p <= q) *--p = '0';
+  const std::size_t whole = static_cast<std::size_t>(end - p - q);
+  std::memcpy(out, p, whole);
+  if (q == 0) return whole;
+  out[whole] = '.';
+  std::memcpy(out + whole + 1, p + whole, static_cast<std::size_t>(q));
+  return whole + 1 + static_cast<std::size_t>(q);
 }
 
 // %f, and %g where it comes out without an exponent, by integer arithmetic: the bytes of
@@ -187,6 +261,17 @@ bool Put_Float(Out& out, const Spec& s, char conv, double value, bool widen) {
   return true;
 }
 
+// A "%f" or "%.<digit>f" without flags or width, straight to p (48 bytes of room at least):
+// false, with nothing written, where Put_Float must do it.
+bool Put_Plain_Fixed(char*& p, double value, int precision) {
+  std::uint64_t n = 0;
+  if (!std::isfinite(value) || !Scaled_Round_Integer(std::fabs(value), precision, n)) return false;
+  char* at = p;
+  if (std::signbit(value)) *at++ = '-';
+  p = at + Put_Fixed_Digits(n, precision, at);
+  return true;
+}
+
 void Put_Text(Out& out, const Spec& s, const char* text, std::size_t n) {
   const int pad = s.width > static_cast<int>(n) ? s.width - static_cast<int>(n) : 0;
   if (!s.left) out.Fill(' ', pad);
@@ -229,8 +314,10 @@ int Format(char* buf, std::size_t size, const char* format, va_list ap, bool wid
       }
       if (c[0] == 'l' && c[1] == 'f') ++c;
       if (c[0] == 'f') {
-        if (!Put_Float(out, plain, 'f', va_arg(ap, double), widen) || out.full) return Fast_Format_Not_Taken;
+        const double v = va_arg(ap, double);
         f = c + 1;
+        if (out.end - out.p >= 48 && Put_Plain_Fixed(out.p, v, plain.precision < 0 ? 6 : plain.precision)) continue;
+        if (!Put_Float(out, plain, 'f', v, widen) || out.full) return Fast_Format_Not_Taken;
         continue;
       }
       if (f[0] == 'd') {
@@ -385,7 +472,55 @@ int Quick_Vsnprintf(char* buf, std::size_t size, const char* format, va_list arg
   return m;
 }
 
+char* Stream_Buffer_Room(std::FILE* stream, std::size_t* room) {
+  *room = 0;
+#if defined(__GLIBC__)
+  // The stream's put area, as the C library's own putc_unlocked writes into it: a narrow
+  // stream in put mode has room up to the end of its buffer (a line-buffered or unbuffered one
+  // has none).
+  if (stream == nullptr || stream->_mode > 0 || stream->_IO_write_ptr == nullptr ||
+      stream->_IO_write_ptr >= stream->_IO_write_end)
+    return nullptr;
+  *room = static_cast<std::size_t>(stream->_IO_write_end - stream->_IO_write_ptr);
+  return stream->_IO_write_ptr;
+#else
+  (void)stream;
+  return nullptr;
+#endif
+}
+
+void Stream_Buffer_Advance(std::FILE* stream, std::size_t n) {
+#if defined(__GLIBC__)
+  stream->_IO_write_ptr += n;
+#else
+  (void)stream;
+  (void)n;
+#endif
+}
+
+int Stream_Write(std::FILE* stream, const char* bytes, std::size_t n) {
+  std::size_t room = 0;
+  char* at = Stream_Buffer_Room(stream, &room);
+  if (at != nullptr && n <= room) {
+    std::memcpy(at, bytes, n);
+    Stream_Buffer_Advance(stream, n);
+    return static_cast<int>(n);
+  }
+  return std::fwrite(bytes, 1, n, stream) == n ? static_cast<int>(n) : -1;
+}
+
 int Stream_Vprintf(std::FILE* stream, const char* format, va_list args) {
+  if (format != nullptr) {
+    std::size_t room = 0;
+    char* at = Stream_Buffer_Room(stream, &room);
+    if (at != nullptr) {
+      const int n = Fast_Vsnprintf(at, room, format, args);
+      if (n >= 0) {
+        Stream_Buffer_Advance(stream, static_cast<std::size_t>(n));
+        return n;
+      }
+    }
+  }
   char buf[2048];
   const int n = format != nullptr ? Fast_Vsnprintf(buf, sizeof buf, format, args) : Fast_Format_Not_Taken;
   if (n == Fast_Format_Not_Taken) {
