@@ -393,12 +393,18 @@ bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 // sign as a direction). A number starts after anything but a digit, a point or a letter; it
 // ends before anything but a digit or a point. A sign in a number padded to its width becomes a blank.
 size_t Drop_Negative_Zero_Signs(char* text, size_t length) {
-  // Up to the first minus sign nothing moves.
-  const void* minus = std::memchr(text, '-', length);
-  if (minus == nullptr) return length;
-  size_t out = static_cast<size_t>(static_cast<const char*>(minus) - text);
-  for (size_t i = out; i < length; ++i) {
-    if (text[i] == '-' && i + 1 < length && Is_Digit(text[i + 1]) &&
+  // The text is taken in place: the bytes before each minus sign are moved up as one run
+  // (nothing moves before the first sign dropped), so that each sign is judged by the bytes
+  // before it as they then stand.
+  size_t out = 0, from = 0;
+  for (size_t i = 0; i < length; ++i) {
+    const void* minus = std::memchr(text + i, '-', length - i);
+    if (minus == nullptr) break;
+    i = static_cast<size_t>(static_cast<const char*>(minus) - text);
+    if (out != from) std::memmove(text + out, text + from, i - from);
+    out += i - from;
+    from = i;
+    if (i + 1 < length && Is_Digit(text[i + 1]) &&
         (i == 0 || !(Is_Digit(text[i - 1]) || text[i - 1] == '.' || std::isalpha(static_cast<unsigned char>(text[i - 1]))))) {
       size_t j = i + 1;
       bool zero = true, point = false;
@@ -410,12 +416,12 @@ size_t Drop_Negative_Zero_Signs(char* text, size_t length) {
       if (zero && !exponent) {
         // A number padded to its width keeps the width.
         if (i >= 2 && text[i - 1] == ' ' && text[i - 2] == ' ') text[out++] = ' ';
-        continue;
+        from = i + 1;
       }
     }
-    text[out++] = text[i];
   }
-  return out;
+  if (out != from) std::memmove(text + out, text + from, length - from);
+  return out + (length - from);
 }
 
 }  // namespace

@@ -279,12 +279,31 @@ void Put_Text(Out& out, const Spec& s, const char* text, std::size_t n) {
   if (s.left) out.Fill(' ', pad);
 }
 
+// The next '%' of the format or its end. Most texts between conversions are a blank or two;
+// a longer run of words is left to the C library's search, which passes many bytes a step.
+const char* Next_Conversion(const char* f) {
+  for (const char* const near = f + 8; f < near; ++f)
+    if (*f == '\0' || *f == '%') return f;
+#if defined(__GLIBC__)
+  return strchrnul(f, '%');
+#else
+  while (*f != '\0' && *f != '%') ++f;
+  return f;
+#endif
+}
+
+// strlen, with a short text measured in place.
+std::size_t Text_Length(const char* text) {
+  for (std::size_t n = 0; n < 8; ++n)
+    if (text[n] == '\0') return n;
+  return 8 + std::strlen(text + 8);
+}
+
 int Format(char* buf, std::size_t size, const char* format, va_list ap, bool widen) {
   Out out{buf, buf + size - 1};
   for (const char* f = format; *f != '\0';) {
     if (*f != '%') {
-      const char* next = f + 1;
-      while (*next != '\0' && *next != '%') ++next;
+      const char* next = Next_Conversion(f + 1);
       out.Put(f, static_cast<std::size_t>(next - f));
       f = next;
       continue;
@@ -298,7 +317,7 @@ int Format(char* buf, std::size_t size, const char* format, va_list ap, bool wid
     if (*f == 's') {  // the commonest conversion, a bare text, without the full parse of a conversion
       const char* text = va_arg(ap, const char*);
       if (text == nullptr) return Fast_Format_Not_Taken;
-      out.Put(text, std::strlen(text));
+      out.Put(text, Text_Length(text));
       if (out.full) return Fast_Format_Not_Taken;
       ++f;
       continue;
@@ -470,32 +489,6 @@ int Quick_Vsnprintf(char* buf, std::size_t size, const char* format, va_list arg
   const int m = std::vsnprintf(buf, size, format, ap);
   va_end(ap);
   return m;
-}
-
-char* Stream_Buffer_Room(std::FILE* stream, std::size_t* room) {
-  *room = 0;
-#if defined(__GLIBC__)
-  // The stream's put area, as the C library's own putc_unlocked writes into it: a narrow
-  // stream in put mode has room up to the end of its buffer (a line-buffered or unbuffered one
-  // has none).
-  if (stream == nullptr || stream->_mode > 0 || stream->_IO_write_ptr == nullptr ||
-      stream->_IO_write_ptr >= stream->_IO_write_end)
-    return nullptr;
-  *room = static_cast<std::size_t>(stream->_IO_write_end - stream->_IO_write_ptr);
-  return stream->_IO_write_ptr;
-#else
-  (void)stream;
-  return nullptr;
-#endif
-}
-
-void Stream_Buffer_Advance(std::FILE* stream, std::size_t n) {
-#if defined(__GLIBC__)
-  stream->_IO_write_ptr += n;
-#else
-  (void)stream;
-  (void)n;
-#endif
 }
 
 int Stream_Write(std::FILE* stream, const char* bytes, std::size_t n) {

@@ -69,6 +69,12 @@ TEST_F(ListStreamTest, ValuesThatRoundToZeroLoseTheirSign) {
       {"%.2e", -1e-9, "-1.00e-009"},
       {"Gk 4-%.0lf", 0.0, "Gk 4-0"},
       {"Zeile-%.1lf", -0.0, "Zeile-0.0"},
+      // Several signs in one text: each judged by the bytes before it as they stand once the
+      // signs before it are gone (a sign dropped at the start moves the blanks before the next).
+      {"-0.0 %.1lf", -0.0, "0.0  0.0"},
+      {"(%.1lf) (-0.00) -0.0", -0.04, "(0.0) (0.00) 0.0"},
+      {"a %.1lf  -0.00  x", -0.0, "a 0.0   0.00  x"},
+      {"-%.1lf -0.0e5 -0.01", -0.0, "-0.0 -0.0e5 -0.01"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);
