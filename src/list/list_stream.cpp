@@ -334,7 +334,10 @@ int Write_List_Tab_Record(FILE* stream, int unit_flags, const int* unit_flags_ea
   if (count < 0) count = 0;
   if (positions == nullptr) count = 0;
   List_Bytes out(stream);
-  bool ok = out.Put("0x%x %d\n", 0u, count);
+  char head[24] = "0x0 ";  // "0x%x %d\n" of the flags 0 and the count
+  char* end = std::to_chars(head + 4, head + sizeof head - 1, count).ptr;
+  *end++ = '\n';
+  bool ok = out.Add(head, static_cast<size_t>(end - head));
   for (int i = 0; ok && i < count; ++i) {
     const int unit = unit_flags_each ? unit_flags_each[i] : unit_flags;
     ok = out.Put_Unit_Value_Line(List_Unit_Code(unit), positions[i]);

@@ -323,7 +323,7 @@ int Format(char* buf, std::size_t size, const char* format, va_list ap, bool wid
       continue;
     }
     {
-      // The list's commonest numbers, "%d", "%f", "%lf", "%.<digit>f" and "%.<digit>lf",
+      // The list's commonest numbers, "%d", "%f", "%lf", "%.<digit>f", "%.<digit>lf" and "%.<digit>g",
       // without the full parse of a conversion.
       Spec plain;
       const char* c = f;
@@ -337,6 +337,11 @@ int Format(char* buf, std::size_t size, const char* format, va_list ap, bool wid
         f = c + 1;
         if (out.end - out.p >= 48 && Put_Plain_Fixed(out.p, v, plain.precision < 0 ? 6 : plain.precision)) continue;
         if (!Put_Float(out, plain, 'f', v, widen) || out.full) return Fast_Format_Not_Taken;
+        continue;
+      }
+      if (c[0] == 'g' && c == f + 2) {  // "%.<digit>g"
+        if (!Put_Float(out, plain, 'g', va_arg(ap, double), widen) || out.full) return Fast_Format_Not_Taken;
+        f = c + 1;
         continue;
       }
       if (f[0] == 'd') {
