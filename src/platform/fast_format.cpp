@@ -8,6 +8,28 @@
 
 namespace {
 
+// memcpy of the few bytes of a number or a word, without the call: two overlapping moves of a
+// fixed size read and write only the n bytes.
+inline void Copy_Bytes(char* to, const char* from, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::uint64_t a, b;
+    std::memcpy(&a, from, 8);
+    std::memcpy(&b, from + n - 8, 8);
+    std::memcpy(to, &a, 8);
+    std::memcpy(to + n - 8, &b, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t a, b;
+    std::memcpy(&a, from, 4);
+    std::memcpy(&b, from + n - 4, 4);
+    std::memcpy(to, &a, 4);
+    std::memcpy(to + n - 4, &b, 4);
+  } else if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
+
 // The output: bytes up to the last one before the terminator; a field that would pass it
 // marks the whole text as not fitting.
 struct Out {
@@ -19,7 +41,7 @@ struct Out {
       full = true;
       return;
     }
-    std::memcpy(p, s, n);
+    Copy_Bytes(p, s, n);
     p += n;
   }
   void Fill(char c, int n) {
@@ -185,10 +207,10 @@ std::size_t Put_Fixed_Digits(std::uint64_t n, int q, char* out) {
   }
   while (end - p <= q) *--p = '0';
   const std::size_t whole = static_cast<std::size_t>(end - p - q);
-  std::memcpy(out, p, whole);
+  Copy_Bytes(out, p, whole);
   if (q == 0) return whole;
   out[whole] = '.';
-  std::memcpy(out + whole + 1, p + whole, static_cast<std::size_t>(q));
+  Copy_Bytes(out + whole + 1, p + whole, static_cast<std::size_t>(q));
   return whole + 1 + static_cast<std::size_t>(q);
 }
 
