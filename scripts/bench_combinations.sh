@@ -73,7 +73,7 @@ for mode in plain mnv; do
              n, t, c, s, m / 1024, b / 1e6, p, rate, cc, cw, rc, rw }'
   done
   if [ -n "$cpu_1000" ] && [ -n "$cpu_10000" ]; then
-    awk -v a="$cpu_1000" -v b="$cpu_10000" 'BEGIN { printf "CPU t(10000)/t(1000): %.1f\n", a > 0 ? b / a : 0 }'
+    awk -v a="$cpu_1000" -v b="$cpu_10000" 'BEGIN { printf "CPU t(10000)/t(1000): %.1f\n", (a > 0 ? b / a : 0) }'
   fi
   if [ "${JX_INSTRUCTIONS:-0}" = 1 ] && command -v valgrind >/dev/null; then
     cp examples/two_sided/P1_01.TXT "$work/"

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "list/picture_label_places.h"
 #include "list/plot_file.h"
@@ -20,12 +21,12 @@ void Append_State(std::string& key) {
 
 }  // namespace
 
-void Kept_Pictures::Write(std::FILE* list, const std::string& key, const std::function<void(std::FILE*)>& draw) {
+void Kept_Pictures::Write(std::FILE* list, std::string key, const std::function<void(std::FILE*)>& draw) {
   if (list == nullptr || capacity_ == 0 || Plot_File_Open() || Picture_Records_Held()) {
     draw(list);
     return;
   }
-  std::string full = key;
+  std::string full = std::move(key);
   Append_State(full);
   for (Entry& e : entries_) {
     if (e.key != full) continue;

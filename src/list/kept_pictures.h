@@ -21,7 +21,7 @@ class Kept_Pictures {
   // record, through the picture writers and nothing else of the list; key holds every value it
   // reads besides the picture state. Without a list, while a plot file is open or a picture is
   // held (both take more than the records), draw writes to the list itself.
-  void Write(std::FILE* list, const std::string& key, const std::function<void(std::FILE*)>& draw);
+  void Write(std::FILE* list, std::string key, const std::function<void(std::FILE*)>& draw);
 
   // Pictures copied and drawn since the start (for the tests).
   std::size_t copied() const { return copied_; }

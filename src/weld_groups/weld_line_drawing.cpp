@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "list/kept_pictures.h"
 #include "list/list_stream.h"
@@ -116,10 +117,11 @@ void Draw_Weld_Line_Section(const Weld_Line_Section_Rec* rec, const Weld_Line_Wo
   const bool ring = w.ring;
   // The picture depends on the section's geometry alone: every combination draws the same.
   std::string key;
+  key.reserve(sizeof p + sizeof w.slot_a + sizeof w.pt_y + sizeof w.pt_z + sizeof(Picture_State_Rec) + 64);
   const auto add = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
   add(p), add(frame_w), add(frame_h), add(paper), add(rec->weld_kind), add(rec->weld_no), add(w.ring);
   add(w.slot_a), add(w.pt_y), add(w.pt_z);
-  Kept_Section_Pictures.Write(list, key, [&](FILE* to) {
+  Kept_Section_Pictures.Write(list, std::move(key), [&](FILE* to) {
     Begin_Picture(to, -0.4 * s, frame_h + 0.4 * s, frame_w + 0.4 * s, -0.4 * s, paper, paper, 0.0, nullptr);
     Set_Picture_Extended_Records(1);
     Steel_Profile_Rec profile = p;
