@@ -6,6 +6,7 @@
 
 #include "list/picture_label_places.h"
 #include "list/plot_file.h"
+#include "platform/fast_format.h"
 #include "platform/list_library.h"
 
 namespace {
@@ -32,7 +33,7 @@ void Kept_Pictures::Write(std::FILE* list, std::string key, const std::function<
     if (e.key != full) continue;
     e.used = ++clock_;
     ++copied_;
-    std::fwrite(e.bytes.data(), 1, e.bytes.size(), list);
+    Stream_Write(list, e.bytes.data(), e.bytes.size());
     FILE* const drawn_to = e.after.stream;
     std::memcpy(static_cast<void*>(&Picture_State), &e.after, sizeof Picture_State);
     Picture_State.stream = drawn_to == nullptr ? nullptr : list;
@@ -53,7 +54,7 @@ void Kept_Pictures::Write(std::FILE* list, std::string key, const std::function<
   // The drawing may only have written the picture's own stream.
   const bool kept = closed && bytes != nullptr && (drawn_to == memory || drawn_to == nullptr);
   if (drawn_to == memory) Picture_State.stream = list;
-  if (bytes != nullptr) std::fwrite(bytes, 1, size, list);
+  if (bytes != nullptr) Stream_Write(list, bytes, size);
   if (kept) {
     Entry* slot = nullptr;
     if (entries_.size() < capacity_) {
