@@ -429,17 +429,64 @@ size_t Drop_Negative_Zero_Signs(char* text, size_t length) {
 
 }  // namespace
 
+namespace {
+
+// The commonest text, one line or the end of one in a paragraph whose format stands: formatted
+// straight into the stream's room behind the blank a line starts with. The phase is the one
+// the text finds (after the line state's word). 1 when written, 0 when the text takes the
+// general road (text then holds it, its negative zeros dropped), -1 when it cannot be
+// formatted: nothing is written.
+int Put_Text_In_Place(FILE* stream, int phase, char (&text)[1000], int* length, const char* format, va_list args) {
+  size_t room = 0;
+  char* at = Writes_Through_C_Library() ? Stream_Buffer_Room(stream, &room) : nullptr;
+  const size_t blank = phase == List_Phase_In_Line ? 0 : 1;
+  if (at == nullptr || room < blank + sizeof text) {
+    const int n = _vsnprintf(text, sizeof text, format, args);
+    if (n < 0) return -1;
+    *length = static_cast<int>(Drop_Negative_Zero_Signs(text, static_cast<size_t>(n)));
+    return 0;
+  }
+  char* const body = at + blank;
+  int n = _vsnprintf(body, sizeof text, format, args);
+  if (n < 0) return -1;  // also a text of 1000 characters or more
+  n = static_cast<int>(Drop_Negative_Zero_Signs(body, static_cast<size_t>(n)));
+  const size_t size = static_cast<size_t>(n);
+  const void* lf = std::memchr(body, '\n', size);
+  if (size == 0 || std::memchr(body, '\0', size) != nullptr || (lf != nullptr && lf != body + size - 1)) {
+    std::memcpy(text, body, size);  // several lines, a NUL or nothing: the general road
+    *length = n;
+    return 0;
+  }
+  if (blank != 0) *at = ' ';
+  Stream_Buffer_Advance(stream, blank + size);
+  List_Stream_State.phase = lf != nullptr ? List_Phase_Line_Start : List_Phase_In_Line;
+  return 1;
+}
+
+}  // namespace
+
 int Print_List_Text(FILE* stream, const char* format, ...) {
   if (stream == nullptr || format == nullptr) return -1;
+  auto& s = List_Stream_State;
   char text[1000];
+  int n = 0;
+  // The phase the text will find, and whether records must come before it.
+  int phase = s.phase;
+  if (phase == List_Phase_In_Line && OLI_Get_Line_Start_State(stream)) phase = List_Phase_Line_Start;
+  const bool format_stands = (phase == List_Phase_Line_Start || phase == List_Phase_In_Line) &&
+                             !Formats_Differ(s.current, s.written) && s.current_serial == s.written_serial;
   va_list args;
   va_start(args, format);
-  int n = _vsnprintf(text, sizeof text, format, args);
+  const int in_place = format_stands ? Put_Text_In_Place(stream, phase, text, &n, format, args)
+                                     : ((n = _vsnprintf(text, sizeof text, format, args)) < 0 ? -1 : 0);
   va_end(args);
-  if (n < 0) return -1;  // also a text of 1000 characters or more: nothing is written
-  n = static_cast<int>(Drop_Negative_Zero_Signs(text, static_cast<size_t>(n)));
+  if (in_place < 0) return -1;  // also a text of 1000 characters or more: nothing is written
+  if (in_place > 0) {
+    OLI_Set_Line_Start_State(stream, s.phase != List_Phase_In_Line);
+    return 0;
+  }
+  if (!format_stands) n = static_cast<int>(Drop_Negative_Zero_Signs(text, static_cast<size_t>(n)));
 
-  auto& s = List_Stream_State;
   if (s.phase == List_Phase_New) Init_State_If_New();
   if (s.phase < List_Phase_Ready || s.phase > List_Phase_In_Line) {
     assert(!"list stream phase out of range");
