@@ -427,10 +427,6 @@ size_t Drop_Negative_Zero_Signs(char* text, size_t length) {
   return out + (length - from);
 }
 
-}  // namespace
-
-namespace {
-
 // The commonest text, one line or the end of one in a paragraph whose format stands: formatted
 // straight into the stream's room behind the blank a line starts with. The phase is the one
 // the text finds (after the line state's word). 1 when written, 0 when the text takes the
