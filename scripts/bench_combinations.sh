@@ -10,7 +10,8 @@
 # is the median of JX_RUNS runs (default 3); the times come from the kernel's account of each
 # process (wait4), to the microsecond. The machine may be shared: the CPU ratios are the
 # figures to compare. JX_COUNTS names other counts; JX_INSTRUCTIONS=1 adds the instructions of
-# one run of 1000 combinations under callgrind (the same on any load).
+# one run of 1000 combinations under callgrind (the same on any load). The list of 10 000
+# combinations and its copy take 2 GB of disk while they are measured; both are removed.
 # Targets (optimised build): 1000 combinations at most 15 times the CPU time of their cp with
 # M-N-V and 12 times without; t(10 000)/t(1000) ≤ 11; peak ≤ 60 MB; list pass ≥ 100 MB/s.
 set -euo pipefail
@@ -55,10 +56,12 @@ for mode in plain mnv; do
       fi
       read -r cp_wall cp_user cp_sys _ cp_rc < <(measure /dev/null cp "$work/P1_01.OLI" "$work/copy.OLI")
       [ "$cp_rc" -eq 0 ] || { echo "cp of the list failed" >&2; exit 1; }
+      rm -f "$work/copy.OLI"
       pass=$(awk '/^jxec3 timings: list pass/ {p += $5} END {print p + 0}' "$work/stderr.txt")
       echo "$wall $user $sys $peak $pass $cp_wall $cp_user $cp_sys" >>"$work/figures"
     done
     bytes=$(stat -c %s "$work/P1_01.OLI")
+    rm -f "$work/P1_01.OLI"
     column() { awk -v c="$1" '{print $c}' "$work/figures" | median; }
     ratio() { awk "{print ($1)}" "$work/figures" | median; }
     t=$(column 1) s=$(column 3) m=$(column 4) p=$(column 5) cw=$(column 6)
@@ -81,5 +84,6 @@ for mode in plain mnv; do
     (cd "$work" && valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$EXEC/jxec3" P1 5 1 1 -refresh \
       >/dev/null 2>"$work/callgrind.txt") || true
     awk '/Collected :/ {printf "instructions of 1000 combinations (callgrind): %s\n", $NF}' "$work/callgrind.txt"
+    rm -f "$work/P1_01.OLI" "$work/callgrind.out"
   fi
 done
