@@ -45,12 +45,22 @@ int Write_Bytes(FILE* stream, const char* text, size_t length) {
   return write(text, 1, length, stream) == length ? static_cast<int>(length) : -1;
 }
 
-// The bytes of one call (records and text lines) gathered and written at once, so a call
-// costs one write however many pieces it has; a record writer of the caller's is handed the
-// stream only after the bytes before it are out. Once a write fails, nothing more is taken.
+// Whether the program's stream functions are the C library's own: then the bytes of a call
+// go straight into the stream's buffer.
+bool Writes_Through_C_Library() {
+  using Fwrite = size_t (*)(const void*, size_t, size_t, FILE*);
+  return KWQ_STDIO_FCT == nullptr || KWQ_STDIO_FCT->fwrite_fct == nullptr ||
+         KWQ_STDIO_FCT->fwrite_fct == static_cast<Fwrite>(&std::fwrite);
+}
+
+// The bytes of one call (records and text lines), formatted straight into the stream's own
+// buffer where it has room, so that each byte is copied once; otherwise gathered and written
+// at once, so a call costs one write however many pieces it has. A record writer of the
+// caller's is handed the stream only after the bytes before it are out. Once a write fails,
+// nothing more is taken.
 class List_Bytes {
  public:
-  explicit List_Bytes(FILE* stream) : stream_(stream) {}
+  explicit List_Bytes(FILE* stream) : stream_(stream), direct_(Writes_Through_C_Library()) {}
   List_Bytes(const List_Bytes&) = delete;
   List_Bytes& operator=(const List_Bytes&) = delete;
   ~List_Bytes() { Flush(); }
@@ -59,6 +69,11 @@ class List_Bytes {
 
   bool Add(const char* text, size_t length) {
     if (failed_) return false;
+    if (char* at = Room(length)) {
+      std::memcpy(at, text, length);
+      Stream_Buffer_Advance(stream_, length);
+      return true;
+    }
     if (length > sizeof buf_ - used_) {
       if (!Flush()) return false;
       if (length > sizeof buf_) return Written(Write_Bytes(stream_, text, length) >= 0);
@@ -73,6 +88,17 @@ class List_Bytes {
   __attribute__((format(printf, 2, 3))) bool Put(const char* format, ...) {
     if (std::strchr(format, '%') == nullptr) return Add(format, std::strlen(format));
     if (failed_) return false;
+    if (char* at = Room(1)) {
+      const size_t room = Room_Size();
+      va_list args;
+      va_start(args, format);
+      const int n = Quick_Vsnprintf(at, room, format, args);
+      va_end(args);
+      if (n >= 0 && static_cast<size_t>(n) < room) {
+        Stream_Buffer_Advance(stream_, static_cast<size_t>(n));
+        return true;
+      }
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
       if (used_ == sizeof buf_ && !Flush()) return false;
       const size_t room = sizeof buf_ - used_;
@@ -117,6 +143,19 @@ class List_Bytes {
   }
 
  private:
+  // At least `length` bytes of the stream's room, where nothing is gathered before them.
+  char* Room(size_t length) {
+    if (!direct_ || used_ != 0) return nullptr;
+    size_t room = 0;
+    char* at = Stream_Buffer_Room(stream_, &room);
+    return at != nullptr && length <= room ? at : nullptr;
+  }
+  size_t Room_Size() const {
+    size_t room = 0;
+    Stream_Buffer_Room(stream_, &room);
+    return room;
+  }
+
   template <typename Number>
   bool Put_Number_Line(const char* prefix, Number value, int base) {
     char text[24];
@@ -133,6 +172,7 @@ class List_Bytes {
   }
 
   FILE* stream_;
+  bool direct_;
   size_t used_ = 0;
   bool failed_ = false;
   char buf_[4096];
@@ -294,7 +334,10 @@ int Write_List_Tab_Record(FILE* stream, int unit_flags, const int* unit_flags_ea
   if (count < 0) count = 0;
   if (positions == nullptr) count = 0;
   List_Bytes out(stream);
-  bool ok = out.Put("0x%x %d\n", 0u, count);
+  char head[24] = "0x0 ";  // "0x%x %d\n" of the flags 0 and the count
+  char* end = std::to_chars(head + 4, head + sizeof head - 1, count).ptr;
+  *end++ = '\n';
+  bool ok = out.Add(head, static_cast<size_t>(end - head));
   for (int i = 0; ok && i < count; ++i) {
     const int unit = unit_flags_each ? unit_flags_each[i] : unit_flags;
     ok = out.Put_Unit_Value_Line(List_Unit_Code(unit), positions[i]);
@@ -353,9 +396,18 @@ bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 // sign as a direction). A number starts after anything but a digit, a point or a letter; it
 // ends before anything but a digit or a point. A sign in a number padded to its width becomes a blank.
 size_t Drop_Negative_Zero_Signs(char* text, size_t length) {
-  size_t out = 0;
+  // The text is taken in place: the bytes before each minus sign are moved up as one run
+  // (nothing moves before the first sign dropped), so that each sign is judged by the bytes
+  // before it as they then stand.
+  size_t out = 0, from = 0;
   for (size_t i = 0; i < length; ++i) {
-    if (text[i] == '-' && i + 1 < length && Is_Digit(text[i + 1]) &&
+    const void* minus = std::memchr(text + i, '-', length - i);
+    if (minus == nullptr) break;
+    i = static_cast<size_t>(static_cast<const char*>(minus) - text);
+    if (out != from) std::memmove(text + out, text + from, i - from);
+    out += i - from;
+    from = i;
+    if (i + 1 < length && Is_Digit(text[i + 1]) &&
         (i == 0 || !(Is_Digit(text[i - 1]) || text[i - 1] == '.' || std::isalpha(static_cast<unsigned char>(text[i - 1]))))) {
       size_t j = i + 1;
       bool zero = true, point = false;
@@ -367,27 +419,70 @@ size_t Drop_Negative_Zero_Signs(char* text, size_t length) {
       if (zero && !exponent) {
         // A number padded to its width keeps the width.
         if (i >= 2 && text[i - 1] == ' ' && text[i - 2] == ' ') text[out++] = ' ';
-        continue;
+        from = i + 1;
       }
     }
-    text[out++] = text[i];
   }
-  return out;
+  if (out != from) std::memmove(text + out, text + from, length - from);
+  return out + (length - from);
+}
+
+// The commonest text, one line or the end of one in a paragraph whose format stands: formatted
+// straight into the stream's room behind the blank a line starts with. The phase is the one
+// the text finds (after the line state's word). 1 when written, 0 when the text takes the
+// general road (text then holds it, its negative zeros dropped), -1 when it cannot be
+// formatted: nothing is written.
+int Put_Text_In_Place(FILE* stream, int phase, char (&text)[1000], int* length, const char* format, va_list args) {
+  size_t room = 0;
+  char* at = Writes_Through_C_Library() ? Stream_Buffer_Room(stream, &room) : nullptr;
+  const size_t blank = phase == List_Phase_In_Line ? 0 : 1;
+  if (at == nullptr || room < blank + sizeof text) {
+    const int n = _vsnprintf(text, sizeof text, format, args);
+    if (n < 0) return -1;
+    *length = static_cast<int>(Drop_Negative_Zero_Signs(text, static_cast<size_t>(n)));
+    return 0;
+  }
+  char* const body = at + blank;
+  int n = _vsnprintf(body, sizeof text, format, args);
+  if (n < 0) return -1;  // also a text of 1000 characters or more
+  n = static_cast<int>(Drop_Negative_Zero_Signs(body, static_cast<size_t>(n)));
+  const size_t size = static_cast<size_t>(n);
+  const void* lf = std::memchr(body, '\n', size);
+  if (size == 0 || std::memchr(body, '\0', size) != nullptr || (lf != nullptr && lf != body + size - 1)) {
+    std::memcpy(text, body, size);  // several lines, a NUL or nothing: the general road
+    *length = n;
+    return 0;
+  }
+  if (blank != 0) *at = ' ';
+  Stream_Buffer_Advance(stream, blank + size);
+  List_Stream_State.phase = lf != nullptr ? List_Phase_Line_Start : List_Phase_In_Line;
+  return 1;
 }
 
 }  // namespace
 
 int Print_List_Text(FILE* stream, const char* format, ...) {
   if (stream == nullptr || format == nullptr) return -1;
+  auto& s = List_Stream_State;
   char text[1000];
+  int n = 0;
+  // The phase the text will find, and whether records must come before it.
+  int phase = s.phase;
+  if (phase == List_Phase_In_Line && OLI_Get_Line_Start_State(stream)) phase = List_Phase_Line_Start;
+  const bool format_stands = (phase == List_Phase_Line_Start || phase == List_Phase_In_Line) &&
+                             !Formats_Differ(s.current, s.written) && s.current_serial == s.written_serial;
   va_list args;
   va_start(args, format);
-  int n = _vsnprintf(text, sizeof text, format, args);
+  const int in_place = format_stands ? Put_Text_In_Place(stream, phase, text, &n, format, args)
+                                     : ((n = _vsnprintf(text, sizeof text, format, args)) < 0 ? -1 : 0);
   va_end(args);
-  if (n < 0) return -1;  // also a text of 1000 characters or more: nothing is written
-  n = static_cast<int>(Drop_Negative_Zero_Signs(text, static_cast<size_t>(n)));
+  if (in_place < 0) return -1;  // also a text of 1000 characters or more: nothing is written
+  if (in_place > 0) {
+    OLI_Set_Line_Start_State(stream, s.phase != List_Phase_In_Line);
+    return 0;
+  }
+  if (!format_stands) n = static_cast<int>(Drop_Negative_Zero_Signs(text, static_cast<size_t>(n)));
 
-  auto& s = List_Stream_State;
   if (s.phase == List_Phase_New) Init_State_If_New();
   if (s.phase < List_Phase_Ready || s.phase > List_Phase_In_Line) {
     assert(!"list stream phase out of range");

@@ -49,18 +49,62 @@ void Point_At(double x, double y, double r, double angle, double* px, double* py
 
 bool Grid_Reached_End(double a, double end) { return Round_To_Decimals(a - end, 5) >= 0; }
 
+// The cosines and sines of the angles an arc or a circle steps through, worked out once: the
+// grid k · step of an arc below 4π, and the sums 0, π/16, π/16 + π/16 … of a circle's 33 points.
+struct Angle_Table {
+  double angle[128];
+  double c[128];
+  double s[128];
+};
+
+Angle_Table Grid_Table(double step) {
+  Angle_Table t{};
+  for (int k = 0; k < 128; ++k) {
+    t.angle[k] = k * step;
+    t.c[k] = std::cos(t.angle[k]);
+    t.s[k] = std::sin(t.angle[k]);
+  }
+  return t;
+}
+
+const Angle_Table& Fine_Grid() {
+  static const Angle_Table table = Grid_Table(M_PI / 32);
+  return table;
+}
+
+const Angle_Table& Coarse_Grid() {
+  static const Angle_Table table = Grid_Table(M_PI / 16);
+  return table;
+}
+
+const Angle_Table& Circle_Steps() {
+  static const Angle_Table table = [] {
+    Angle_Table t{};
+    double a = 0;
+    for (int k = 0; k < 33; ++k) {
+      t.angle[k] = a;
+      t.c[k] = std::cos(a);
+      t.s[k] = std::sin(a);
+      a += M_PI / 16;
+    }
+    return t;
+  }();
+  return table;
+}
+
 template <class Segment>
 void Walk_Arc(double x, double y, double diameter, double start, double sweep, Segment segment) {
-  const double step = sweep <= 180 ? M_PI / 32 : M_PI / 16;  // a NaN sweep takes π/16
+  const bool fine = sweep <= 180;  // a NaN sweep takes π/16
+  const Angle_Table& grid = fine ? Fine_Grid() : Coarse_Grid();
   const Arc_Angles a = Set_Up_Angles(start, sweep, diameter);
   double px, py;
   Point_At(x, y, a.r, a.start, &px, &py);
-  for (int k = 0;; ++k) {
-    const double g = k * step;
-    if (g >= 4 * M_PI) break;
+  // The grid ends below 4π: 128 steps of π/32, 64 of π/16.
+  const int steps = fine ? 128 : 64;
+  for (int k = 0; k < steps; ++k) {
+    const double g = grid.angle[k];
     if (a.start < g && g <= a.end) {
-      double qx, qy;
-      Point_At(x, y, a.r, g, &qx, &qy);
+      const double qx = x + a.r * grid.c[k], qy = y + a.r * grid.s[k];
       segment(px, py, qx, qy);
       px = qx;
       py = qy;
@@ -112,12 +156,10 @@ void Filled_Circle(double x, double y, double diameter, bool round) {
   Widen_By(x, y, diameter);
   Rotate_Picture_Point(&x, &y);
   Print_To_Stream(S.stream, " 18 %d", 32);
-  double a = 0;
+  const Angle_Table& steps = Circle_Steps();
   for (int k = 0; k < 32; ++k) {
-    const double vy = round ? y * S.scale_y + r * S.scale_x * std::sin(a)
-                            : (y + r * std::sin(a)) * S.scale_y;
-    Print_To_Stream(S.stream, " %lf %lf", (x + r * std::cos(a)) * S.scale_x, vy);
-    a += M_PI / 16;
+    const double vy = round ? y * S.scale_y + r * S.scale_x * steps.s[k] : (y + r * steps.s[k]) * S.scale_y;
+    Print_To_Stream(S.stream, " %lf %lf", (x + r * steps.c[k]) * S.scale_x, vy);
   }
   Print_To_Stream(S.stream, "\n");
   if (Plot_File_Open() && Plot_File_State.filling >= 0) {
@@ -188,14 +230,10 @@ void Draw_Picture_Filled_Ring(double x, double y, double outer_diameter, double 
   Widen_By(x, y, outer_diameter);
   Rotate_Picture_Point(&x, &y);
   Print_To_Stream(S.stream, " 18 %d", 66);
-  for (const double r : {r1, r2}) {
-    double a = 0;
-    for (int k = 0; k <= 32; ++k) {
-      Print_To_Stream(S.stream, " %lf %lf", (x + r * std::cos(a)) * S.scale_x,
-                      (y + r * std::sin(a)) * S.scale_y);
-      a += M_PI / 16;
-    }
-  }
+  const Angle_Table& steps = Circle_Steps();
+  for (const double r : {r1, r2})
+    for (int k = 0; k <= 32; ++k)
+      Print_To_Stream(S.stream, " %lf %lf", (x + r * steps.c[k]) * S.scale_x, (y + r * steps.s[k]) * S.scale_y);
   Print_To_Stream(S.stream, "\n");
   if (Plot_File_Open() && Plot_File_State.filling >= 0) {
     FILE* f = Plot_File_State.plot_stream;

@@ -237,6 +237,8 @@ void Hold_Picture_Records(double x1, double y1, double x2, double y2) {
   Hold_Plot_Texts(memory);
 }
 
+bool Picture_Records_Held() { return Holding.stream != nullptr; }
+
 void Release_Picture_Records() {
   if (Holding.stream == nullptr) return;
   std::fclose(Holding.stream);

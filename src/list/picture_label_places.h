@@ -14,6 +14,8 @@ void Hold_Picture_Records(double x1, double y1, double x2, double y2);
 // Called before the closing " -1": the held records, labels moved, written to the picture's
 // stream.
 void Release_Picture_Records();
+// Whether a picture's records are held now.
+bool Picture_Records_Held();
 // Called by the line writer right before it writes a line record (" 1  x1 y1 x2 y2", six places
 // a number) to the picture's stream: while the picture is held there, its ends are noted as the
 // text will read back, so that the mover need not read the record.

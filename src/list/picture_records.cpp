@@ -1,6 +1,8 @@
 #include "list/picture_records.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "foundation/code_page.h"
 #include "foundation/tool_messages.h"
@@ -14,8 +16,25 @@ namespace {
 int List_Format_Level = 338;
 FILE* Saved_Stream = nullptr;
 
+// The cosine and sine of the last rotation a point was turned by: a picture turns all its
+// points by one angle, so they are worked out once for it (told by the angle's bits, so that a
+// rotation of -0 keeps its own sine).
+struct Rotation_Terms {
+  std::uint64_t angle_bits = 0;  // +0
+  double c = 1.0;
+  double s = 0.0;
+};
+Rotation_Terms Last_Rotation;
+
+// As Transform_Point_Arrays turns one point about the origin, with the same products.
 void Rotate_By(double angle, double* x, double* y) {
-  Transform_Point_Arrays(x, y, 1, 0, 0, angle, 1);
+  std::uint64_t bits;
+  std::memcpy(&bits, &angle, sizeof bits);
+  if (bits != Last_Rotation.angle_bits) Last_Rotation = {bits, std::cos(angle), std::sin(angle)};
+  const double c = Last_Rotation.c, s = Last_Rotation.s;
+  const double dx = *x, dy = *y;
+  *x = dx * c + dy * s;
+  *y = dy * c - dx * s;
 }
 
 }  // namespace

@@ -8,6 +8,28 @@
 
 namespace {
 
+// memcpy of the few bytes of a number or a word, without the call: two overlapping moves of a
+// fixed size read and write only the n bytes.
+inline void Copy_Bytes(char* to, const char* from, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::uint64_t a, b;
+    std::memcpy(&a, from, 8);
+    std::memcpy(&b, from + n - 8, 8);
+    std::memcpy(to, &a, 8);
+    std::memcpy(to + n - 8, &b, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t a, b;
+    std::memcpy(&a, from, 4);
+    std::memcpy(&b, from + n - 4, 4);
+    std::memcpy(to, &a, 4);
+    std::memcpy(to + n - 4, &b, 4);
+  } else if (n < 4) {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
+
 // The output: bytes up to the last one before the terminator; a field that would pass it
 // marks the whole text as not fitting.
 struct Out {
@@ -19,7 +41,7 @@ struct Out {
       full = true;
       return;
     }
-    std::memcpy(p, s, n);
+    Copy_Bytes(p, s, n);
     p += n;
   }
   void Fill(char c, int n) {
@@ -75,11 +97,68 @@ constexpr double Powers_Of_Ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e
                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int Max_Power = 22;  // the last power of ten a double holds exactly
 
+constexpr std::uint64_t Powers_Of_Ten_U64[] = {1ull,
+                                               10ull,
+                                               100ull,
+                                               1000ull,
+                                               10000ull,
+                                               100000ull,
+                                               1000000ull,
+                                               10000000ull,
+                                               100000000ull,
+                                               1000000000ull,
+                                               10000000000ull,
+                                               100000000000ull,
+                                               1000000000000ull,
+                                               10000000000000ull,
+                                               100000000000000ull,
+                                               1000000000000000ull,
+                                               10000000000000000ull,
+                                               100000000000000000ull,
+                                               1000000000000000000ull,
+                                               10000000000000000000ull};
+constexpr int Max_Integer_Power = 19;  // the last power of ten 64 bits hold
+
+// a · 10^q (a ≥ 0 finite, 0 ≤ q ≤ 19) rounded to an integer as printf rounds: to the nearest,
+// a tie to the even one, decided on the exact product. a is m · 2^e with an integer m of at
+// most 53 bits, so m · 10^q (below 2^117) is exact in 128 bits and the shift by -e gives the
+// integer with its remainder. False for a ≥ 2^52 and a result past 64 bits, for the slow road.
+bool Scaled_Round_Integer(double a, int q, std::uint64_t& n) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &a, sizeof bits);
+  const int biased = static_cast<int>(bits >> 52);
+  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+  int e = -1074;
+  if (biased != 0) {
+    m |= std::uint64_t{1} << 52;
+    e = biased - 1075;
+  }
+  if (e >= 0) return false;
+  const int shift = -e;
+  if (m == 0 || shift >= 118) {  // the product stays below a half
+    n = 0;
+    return true;
+  }
+  using U128 = unsigned __int128;
+  const U128 product = static_cast<U128>(m) * Powers_Of_Ten_U64[q];
+  const U128 whole = product >> shift;
+  if ((whole >> 64) != 0) return false;
+  const U128 rest = product - (whole << shift);
+  const U128 half = U128{1} << (shift - 1);
+  n = static_cast<std::uint64_t>(whole);
+  if (rest > half || (rest == half && (n & 1) != 0)) {
+    if (n == UINT64_MAX) return false;
+    ++n;
+  }
+  return true;
+}
+
 // a · 10^q (a ≥ 0, 0 ≤ q ≤ 22) rounded to an integer as printf rounds: to the nearest, a tie
-// to the even one, decided on the exact product. The product is held exactly as hi + lo (lo
-// is what the rounding of a · 10^q to hi left out). False where it passes 2^52, for the slow
-// road.
+// to the even one, decided on the exact product. Up to 10^19 by integer arithmetic; beyond,
+// the product is held exactly as hi + lo (lo is what the rounding of a · 10^q to hi left
+// out). False where it passes 2^52, for the slow road.
 bool Scaled_Round(double a, int q, std::uint64_t& n) {
+  if (q <= Max_Integer_Power) return Scaled_Round_Integer(a, q, n);
   const double ten_q = Powers_Of_Ten[q];
   const double hi = a * ten_q;
   if (!(hi < 4503599627370496.0)) return false;
@@ -102,20 +181,37 @@ bool At_Least_Power(double a, int k) {
   return hi > 1.0 || (hi == 1.0 && std::fma(a, Powers_Of_Ten[-k], -hi) >= 0.0);
 }
 
-// n with q decimals (q ≤ 22): at least one digit before the point. Written from the last
-// digit back, which needs no second pass for the point.
+// "00" … "99".
+constexpr char Digit_Pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// n with q decimals (q ≤ 22): at least one digit before the point. The digits are written two
+// at a time from the last one back, then the point put between them.
 std::size_t Put_Fixed_Digits(std::uint64_t n, int q, char* out) {
   char text[48];
-  char* p = text + sizeof text;
-  for (int i = 0; i < q; ++i, n /= 10) *--p = static_cast<char>('0' + n % 10);
-  if (q > 0) *--p = '.';
-  do {
-    *--p = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  const std::size_t length = static_cast<std::size_t>(text + sizeof text - p);
-  std::memcpy(out, p, length);
-  return length;
+  char* const end = text + sizeof text;
+  char* p = end;
+  while (n >= 100) {
+    const unsigned pair = static_cast<unsigned>(n % 100);
+    n /= 100;
+    p -= 2;
+    std::memcpy(p, Digit_Pairs + 2 * pair, 2);
+  }
+  if (n >= 10) {
+    p -= 2;
+    std::memcpy(p, Digit_Pairs + 2 * n, 2);
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
+  while (end - p <= q) *--p = '0';
+  const std::size_t whole = static_cast<std::size_t>(end - p - q);
+  Copy_Bytes(out, p, whole);
+  if (q == 0) return whole;
+  out[whole] = '.';
+  Copy_Bytes(out + whole + 1, p + whole, static_cast<std::size_t>(q));
+  return whole + 1 + static_cast<std::size_t>(q);
 }
 
 // %f, and %g where it comes out without an exponent, by integer arithmetic: the bytes of
@@ -187,6 +283,17 @@ bool Put_Float(Out& out, const Spec& s, char conv, double value, bool widen) {
   return true;
 }
 
+// A "%f" or "%.<digit>f" without flags or width, straight to p (48 bytes of room at least):
+// false, with nothing written, where Put_Float must do it.
+bool Put_Plain_Fixed(char*& p, double value, int precision) {
+  std::uint64_t n = 0;
+  if (!std::isfinite(value) || !Scaled_Round_Integer(std::fabs(value), precision, n)) return false;
+  char* at = p;
+  if (std::signbit(value)) *at++ = '-';
+  p = at + Put_Fixed_Digits(n, precision, at);
+  return true;
+}
+
 void Put_Text(Out& out, const Spec& s, const char* text, std::size_t n) {
   const int pad = s.width > static_cast<int>(n) ? s.width - static_cast<int>(n) : 0;
   if (!s.left) out.Fill(' ', pad);
@@ -194,12 +301,31 @@ void Put_Text(Out& out, const Spec& s, const char* text, std::size_t n) {
   if (s.left) out.Fill(' ', pad);
 }
 
+// The next '%' of the format or its end. Most texts between conversions are a blank or two;
+// a longer run of words is left to the C library's search, which passes many bytes a step.
+const char* Next_Conversion(const char* f) {
+  for (const char* const near = f + 8; f < near; ++f)
+    if (*f == '\0' || *f == '%') return f;
+#if defined(__GLIBC__)
+  return strchrnul(f, '%');
+#else
+  while (*f != '\0' && *f != '%') ++f;
+  return f;
+#endif
+}
+
+// strlen, with a short text measured in place.
+std::size_t Text_Length(const char* text) {
+  for (std::size_t n = 0; n < 8; ++n)
+    if (text[n] == '\0') return n;
+  return 8 + std::strlen(text + 8);
+}
+
 int Format(char* buf, std::size_t size, const char* format, va_list ap, bool widen) {
   Out out{buf, buf + size - 1};
   for (const char* f = format; *f != '\0';) {
     if (*f != '%') {
-      const char* next = f + 1;
-      while (*next != '\0' && *next != '%') ++next;
+      const char* next = Next_Conversion(f + 1);
       out.Put(f, static_cast<std::size_t>(next - f));
       f = next;
       continue;
@@ -213,13 +339,13 @@ int Format(char* buf, std::size_t size, const char* format, va_list ap, bool wid
     if (*f == 's') {  // the commonest conversion, a bare text, without the full parse of a conversion
       const char* text = va_arg(ap, const char*);
       if (text == nullptr) return Fast_Format_Not_Taken;
-      out.Put(text, std::strlen(text));
+      out.Put(text, Text_Length(text));
       if (out.full) return Fast_Format_Not_Taken;
       ++f;
       continue;
     }
     {
-      // The list's commonest numbers, "%d", "%f", "%lf", "%.<digit>f" and "%.<digit>lf",
+      // The list's commonest numbers, "%d", "%f", "%lf", "%.<digit>f", "%.<digit>lf" and "%.<digit>g",
       // without the full parse of a conversion.
       Spec plain;
       const char* c = f;
@@ -229,7 +355,14 @@ int Format(char* buf, std::size_t size, const char* format, va_list ap, bool wid
       }
       if (c[0] == 'l' && c[1] == 'f') ++c;
       if (c[0] == 'f') {
-        if (!Put_Float(out, plain, 'f', va_arg(ap, double), widen) || out.full) return Fast_Format_Not_Taken;
+        const double v = va_arg(ap, double);
+        f = c + 1;
+        if (out.end - out.p >= 48 && Put_Plain_Fixed(out.p, v, plain.precision < 0 ? 6 : plain.precision)) continue;
+        if (!Put_Float(out, plain, 'f', v, widen) || out.full) return Fast_Format_Not_Taken;
+        continue;
+      }
+      if (c[0] == 'g' && c == f + 2) {  // "%.<digit>g"
+        if (!Put_Float(out, plain, 'g', va_arg(ap, double), widen) || out.full) return Fast_Format_Not_Taken;
         f = c + 1;
         continue;
       }
@@ -385,7 +518,29 @@ int Quick_Vsnprintf(char* buf, std::size_t size, const char* format, va_list arg
   return m;
 }
 
+int Stream_Write(std::FILE* stream, const char* bytes, std::size_t n) {
+  std::size_t room = 0;
+  char* at = Stream_Buffer_Room(stream, &room);
+  if (at != nullptr && n <= room) {
+    std::memcpy(at, bytes, n);
+    Stream_Buffer_Advance(stream, n);
+    return static_cast<int>(n);
+  }
+  return std::fwrite(bytes, 1, n, stream) == n ? static_cast<int>(n) : -1;
+}
+
 int Stream_Vprintf(std::FILE* stream, const char* format, va_list args) {
+  if (format != nullptr) {
+    std::size_t room = 0;
+    char* at = Stream_Buffer_Room(stream, &room);
+    if (at != nullptr) {
+      const int n = Fast_Vsnprintf(at, room, format, args);
+      if (n >= 0) {
+        Stream_Buffer_Advance(stream, static_cast<std::size_t>(n));
+        return n;
+      }
+    }
+  }
   char buf[2048];
   const int n = format != nullptr ? Fast_Vsnprintf(buf, sizeof buf, format, args) : Fast_Format_Not_Taken;
   if (n == Fast_Format_Not_Taken) {

@@ -69,6 +69,12 @@ TEST_F(ListStreamTest, ValuesThatRoundToZeroLoseTheirSign) {
       {"%.2e", -1e-9, "-1.00e-009"},
       {"Gk 4-%.0lf", 0.0, "Gk 4-0"},
       {"Zeile-%.1lf", -0.0, "Zeile-0.0"},
+      // Several signs in one text: each judged by the bytes before it as they stand once the
+      // signs before it are gone (a sign dropped at the start moves the blanks before the next).
+      {"-0.0 %.1lf", -0.0, "0.0  0.0"},
+      {"(%.1lf) (-0.00) -0.0", -0.04, "(0.0) (0.00) 0.0"},
+      {"a %.1lf  -0.00  x", -0.0, "a 0.0   0.00  x"},
+      {"-%.1lf -0.0e5 -0.01", -0.0, "-0.0 -0.0e5 -0.01"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);
@@ -342,6 +348,67 @@ TEST(ListStripMarkup, ToAnsiMapsCodePage850ToWindows1252) {
   std::string both = "Gr\x94\xE1" "e \xCEHok\xCEr";
   Strip_List_Markup(both.data(), 1, 1);
   EXPECT_EQ(std::string(both.c_str()), "Gr\xF6\xDF" "e ok");
+}
+
+}  // namespace
+
+namespace {
+
+// The same texts, layout records and format changes written to streams of every kind of
+// buffer: a text line goes straight into a buffer with room for it, otherwise the general way;
+// the bytes and the results must not tell the two apart (an unbuffered stream has no room).
+TEST(ListStreamRoads, TextInTheStreamsRoomIsTheGeneralRoadsText) {
+  const std::string long_text(1200, 'x');
+  const auto write = [&](FILE* f) {
+    std::vector<int> results;
+    Reset_List_Stream_For_Test();
+    for (int i = 0; i < 40; ++i) {
+      results.push_back(Print_List_Text(f, "Zeile %d: N = %.2lf kN\n", i, -0.001 * i));
+      results.push_back(Print_List_Text(f, "a = %.1lf", -0.04));
+      results.push_back(Print_List_Text(f, " und b\n"));
+      results.push_back(Print_List_Text(f, "zwei\nZeilen %d\n", i));
+      results.push_back(Print_List_Text(f, "%c-Ende\n", 0));
+      results.push_back(Print_List_Text(f, "%s", ""));
+      results.push_back(Print_List_Text(f, "%s", long_text.c_str()));
+      if (i % 3 == 0) OLI_setYPositionCM(f, 1, 0.2);
+      results.push_back(Print_List_Text(f, "nach dem Satz %d", i));
+      if (i % 5 == 0) Set_List_Left_Indent(0.1 * i);
+      if (i % 7 == 0) End_List_Paragraph(f);
+    }
+    End_List_Paragraph(f);
+    return results;
+  };
+  std::string general;
+  std::vector<int> general_results;
+  for (const int buffer : {0, 1100, 1500, 4096, 1 << 16}) {
+    SCOPED_TRACE(buffer);
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    std::vector<char> room(static_cast<std::size_t>(buffer > 0 ? buffer : 1));
+    if (buffer == 0)
+      std::setvbuf(f, nullptr, _IONBF, 0);
+    else
+      std::setvbuf(f, room.data(), _IOFBF, room.size());
+    const std::vector<int> results = write(f);
+    std::fflush(f);
+    std::rewind(f);
+    std::string text;
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) text.append(chunk, n);
+    OLI_Forget_Stream(f);
+    std::fclose(f);
+    if (buffer == 0) {
+      general = text;
+      general_results = results;
+      // A NUL ends its line's piece; the text without a line end runs on into the next.
+      const char* run = "Satz 3Zeile 4: N = 0.00 kN\n a = 0.0 und b\n zwei\n Zeilen 4\n \n"
+                        " nach dem Satz 4Zeile 5: N = -0.01";
+      EXPECT_NE(general.find(run), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(results, general_results);
+    EXPECT_EQ(text, general);
+  }
 }
 
 }  // namespace

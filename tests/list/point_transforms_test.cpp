@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "list/picture_records.h"
+
 namespace {
 
 TEST(PointTransforms, TurnIntoAFrameAndBack) {
@@ -24,6 +26,26 @@ TEST(PointTransforms, TurnIntoAFrameAndBack) {
   Inverse_Transform_Point_Arrays(xs + 1, ys + 1, 1, 1, 1, 0, 2);
   EXPECT_DOUBLE_EQ(xs[1], 3);
   EXPECT_DOUBLE_EQ(ys[1], 2);
+}
+
+// A picture's points are turned by the sine and cosine of its rotation worked out once; each
+// point comes out bit for bit as turned alone, also when the rotation changes between points
+// and where only the sign of a zero tells +0 from -0 (the list writes "-0.000000").
+TEST(PointTransforms, PictureRotationTurnsEachPointAsTurnedAlone) {
+  const double angles[] = {0.0, -0.0, 0.0, 0.3, 0.3, -1.2, -0.0, 2 * M_PI, 0.0};
+  const double points[][2] = {{-0.0, 1.0}, {1.0, -0.0}, {2.5, -3.75}, {-0.0, -0.0}};
+  for (const double angle : angles)
+    for (const auto& point : points) {
+      Picture_State.rotation = angle;
+      double x = point[0], y = point[1], ex = point[0], ey = point[1];
+      Rotate_Picture_Point(&x, &y);
+      Transform_Point_Arrays(&ex, &ey, 1, 0, 0, angle, 1);
+      EXPECT_EQ(std::signbit(x), std::signbit(ex)) << angle;
+      EXPECT_EQ(x, ex) << angle;
+      EXPECT_EQ(std::signbit(y), std::signbit(ey)) << angle;
+      EXPECT_EQ(y, ey) << angle;
+    }
+  Picture_State.rotation = 0;
 }
 
 TEST(PointTransforms, PixelsRoundHalfAwayFromZero) {

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -191,6 +193,89 @@ TEST(Fast_Format, LeavesToTheCLibraryWhatItDoesNotTakeAndNeverOverruns) {
   EXPECT_STREQ(buf, "0123456");
   EXPECT_EQ(quick("%#x", 255), 4);
   EXPECT_STREQ(buf, "0xff");
+}
+
+// The list's fixed forms written straight from the integer a · 10^q: ties and their
+// neighbours at every precision over 1e-7 … 1e12, values that round to zero (a negative one
+// keeps its sign, as printf writes it), products at the edge of 64 bits where the slow road
+// takes over, in widths and between the list's markup bytes.
+TEST(Fast_Format, FixedFormsAtEveryPrecisionAndMagnitude) {
+  std::vector<double> values = {0.0, -0.0, 5e-324, -5e-324};
+  for (int p = 0; p <= 9; ++p) {
+    const double unit = std::pow(10.0, -p);
+    for (double v : {0.4 * unit, 0.5 * unit, 0.6 * unit, 0.49999999 * unit}) values.push_back(v), values.push_back(-v);
+    for (int d = -7; d <= 12; ++d) {
+      const double power = std::pow(10.0, d);
+      for (double v : {power, power * (1 + 0.5 * unit), power * (1 + 5 * unit) + 0.5 * unit, (power + 0.5) * unit})
+        values.push_back(v);
+    }
+  }
+  for (int q = 0; q <= 19; ++q) values.push_back(18446744073709551615.0 / std::pow(10.0, q));
+  const std::size_t base = values.size();
+  for (std::size_t i = 0; i < base; ++i) {
+    values.push_back(std::nextafter(values[i], 0.0));
+    values.push_back(std::nextafter(values[i], INFINITY));
+    values.push_back(-values[i]);
+  }
+  char format[32];
+  for (double v : values)
+    for (int p = 0; p <= 19; ++p)
+      for (const char* shape : {"%%.%df", "%%.%dlf", "%%14.%df|", "%%-14.%df|", "%%+.%df", "\xCEH%%.%dlf\xAE\xAF"}) {
+        std::snprintf(format, sizeof format, shape, p);
+        Expect_Same(format, v);
+      }
+  for (double v : {-0.0, 1.0, -1e-7, 2.5, 1234567.891}) {
+    Expect_Same("%f", v);
+    Expect_Same("%lf %lf %lf", v, -v, v * 3);
+    Expect_Same("\xCE" "B%s\xCE" "b%10.3lf", "Nr.", v);
+  }
+}
+
+// What Stream_Printf writes into a stream's own buffer is what fprintf would write, in order
+// with the stream's other writes, whatever buffer the stream has: a small one that a record
+// passes over its end, a memory stream, a line-buffered and an unbuffered one.
+TEST(Fast_Format, StreamPrintfWritesEachByteOnceInOrder) {
+  enum Kind { Small_Buffer, Memory, Line_Buffered, Unbuffered };
+  for (const Kind kind : {Small_Buffer, Memory, Line_Buffered, Unbuffered}) {
+    SCOPED_TRACE(kind);
+    char* memory = nullptr;
+    std::size_t size = 0;
+    char small[64];
+    FILE* f = kind == Memory ? open_memstream(&memory, &size) : std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    if (kind == Small_Buffer) std::setvbuf(f, small, _IOFBF, sizeof small);
+    if (kind == Line_Buffered) std::setvbuf(f, nullptr, _IOLBF, 256);
+    if (kind == Unbuffered) std::setvbuf(f, nullptr, _IONBF, 0);
+    std::string expected;
+    char line[256];
+    for (int i = 0; i < 300; ++i) {
+      const double x = i * 0.37 - 20, y = std::ldexp(i, -7);
+      ASSERT_EQ(Stream_Printf(f, " 1  %lf %lf %lf %lf\n", x, y, -x, y * 1e6),
+                std::snprintf(line, sizeof line, " 1  %lf %lf %lf %lf\n", x, y, -x, y * 1e6));
+      expected += line;
+      if (i % 7 == 0) {
+        std::fputs("#TEXT\n", f);
+        expected += "#TEXT\n";
+      }
+      if (i % 11 == 0) {
+        ASSERT_EQ(Stream_Write(f, "-1\n", 3), 3);
+        expected += "-1\n";
+      }
+      ASSERT_EQ(std::ftell(f), static_cast<long>(expected.size()));
+    }
+    std::fflush(f);
+    std::string text;
+    if (kind == Memory) {
+      text.assign(memory, size);
+    } else {
+      std::rewind(f);
+      char chunk[4096];
+      for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) text.append(chunk, n);
+    }
+    EXPECT_EQ(text, expected);
+    std::fclose(f);
+    std::free(memory);
+  }
 }
 
 }  // namespace
