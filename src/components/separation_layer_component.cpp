@@ -306,7 +306,7 @@ struct Layer_Check {
   int count, n_d;      // rows and bolts in the effective compression zone
   double A_h, U_h, S;  // a hole's area and perimeter, the shape factor
   double zul, limit, raw;
-  const char* formula;
+  std::string formula;  // kept: the formatter's text is overwritten by its next call
   double eta;
 };
 
@@ -353,6 +353,12 @@ Layer_Check Check_Layer_Stress(Gk15_Rec* rec, const Layer& L, const Layer_Forces
   return c;
 }
 
+// The utilisation line's formula, value, relation and mark.
+void Print_Layer_Utilisation(FILE* list, const char* sub, double eta) {
+  Print_List_Text(list, "%s%s%s/%s%s%s,zul%s = %.3lf  %s  1  %s\n", Sym::Sigma, Sub, sub, Sym::Sigma, Sub, sub, Reset, eta,
+                  Relation_Symbol_Le(eta, 1.0), eta <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+}
+
 // 12. Printout of the layer.
 void Print_Layer_Check(const Gk15_Rec* rec, const Layer_Forces& f, const Bolt_Tension& t, const Layer_Check& c, double h_m,
                        FILE* list, int detail) {
@@ -382,7 +388,8 @@ void Print_Layer_Check(const Gk15_Rec* rec, const Layer_Forces& f, const Bolt_Te
       Print_List_Text(list, ", A%ss%s = %s%s(d+%sd)²/4 = %.1lf mm², U%ss%s = %s%s(d+%sd) = %.1lf mm\n"_cp, Sub, Reset, Sym::Pi,
                       Mult_Dot_Markup, Sym::Delta, c.A_h, Sub, Reset, Sym::Pi, Mult_Dot_Markup, Sym::Delta, c.U_h);
       Print_List_Text(list, "%szulässige mittlere Druckspannung %s%s%s,zul%s = %s = %.2lf N/mm²  %s  %.0lf N/mm²"_cp,
-                      Line_Prefix, Sym::Sigma, Sub, sub, Reset, c.formula, c.raw, Relation_Symbol_Le(c.raw, c.limit), c.limit);
+                      Line_Prefix, Sym::Sigma, Sub, sub, Reset, c.formula.c_str(), c.raw, Relation_Symbol_Le(c.raw, c.limit),
+                      c.limit);
       if (c.raw > c.limit)
         Print_List_Text(list, "  %s %s%s%s,zul%s = %.2lf N/mm²"_cp, Sym::Arrow, Sym::Sigma, Sub, sub, Reset, c.zul);
       Print_List_Text(list, "\n");
@@ -393,12 +400,13 @@ void Print_Layer_Check(const Gk15_Rec* rec, const Layer_Forces& f, const Bolt_Te
       Print_List_Text(list, "%szulässige mittlere Druckspannung %s%s%s,zul%s = %.2lf N/mm²\n"_cp, Line_Prefix, Sym::Sigma, Sub,
                       sub, Reset, c.zul);
     }
+    // Within the block: the indent's end would break the line.
     Print_List_Text(list, "%sAuslastung der Trennschicht ", Line_Prefix);
+    Print_Layer_Utilisation(list, sub, c.eta);
   } else {
     Print_List_Text(list, "%s", Line_Prefix);
+    Print_Layer_Utilisation(list, sub, c.eta);
   }
-  Print_List_Text(list, "%s%s%s/%s%s%s,zul%s = %.3lf  %s  1  %s\n", Sym::Sigma, Sub, sub, Sym::Sigma, Sub, sub, Reset, c.eta,
-                  Relation_Symbol_Le(c.eta, 1.0), c.eta <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
 }
 
 }  // namespace

@@ -89,9 +89,10 @@ TEST(Separation_Layer, The_Splice_Layer_By_Its_Steps_With_And_Without_Preload) {
   struct Case {
     double F_p_C, h_m, zul, eta;
     const char* stress;
+    const char* allowable;
   };
-  for (const Case& c : {Case{0.0, 170.0, 59.121, 0.3078, "= 13.00 N/mm\xFD"},
-                        Case{100e3, 300.337, 63.0, 0.1916, "= 8.62 N/mm\xFD"}}) {
+  for (const Case& c : {Case{0.0, 170.0, 59.121, 0.3078, "= 13.00 N/mm\xFD", "= 34.2\xCE/.\xCErS\xCE/0.70\xCEr = 59.12"},
+                        Case{100e3, 300.337, 63.0, 0.1916, "= 8.62 N/mm\xFD", "= 34.2\xCE/.\xCErS\xCE/0.70\xCEr = 70.55"}}) {
     Gk15_Rec r = Splice_Layer(c.F_p_C, 179.1e6 / 1.4 - 90e3 / 1.4 * 10.0, 0.0);
     List_Capture list;
     EXPECT_NEAR(Analyse_Separation_Layer(&r, list, 2), c.h_m, 1e-3) << c.F_p_C;
@@ -101,6 +102,9 @@ TEST(Separation_Layer, The_Splice_Layer_By_Its_Steps_With_And_Without_Preload) {
     const std::size_t line = list.Text().find("mittlere Druckspannung");
     ASSERT_NE(line, std::string::npos) << list.Text();
     EXPECT_TRUE(Has(list.Text().substr(line, list.Text().find('\n', line) - line), c.stress)) << list.Text();
+    // The allowable stress names its formula; the utilisation stands on the line of its text.
+    EXPECT_TRUE(Has(list.Text(), c.allowable)) << list.Text();
+    EXPECT_TRUE(Has(list.Text(), "Auslastung der Trennschicht \xCC\xCE\\md/")) << list.Text();
   }
 }
 
