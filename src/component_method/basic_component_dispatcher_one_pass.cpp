@@ -327,9 +327,8 @@ int Run_Gk15(Run& r) {
     Print_Data_Check_Error_Line(r.list, Bolts_Per_Row_Text);
     return 1;
   }
-  const double z = Calc_Joint_Lever_Arm(&r.joint->geometry, r.side, r.block, nullptr, nullptr, nullptr, 0);
   Gk15_Rec rec;
-  if (int c = Prepare(r, &rec, [&](Gk15_Rec* x) { Fill_Gk15_Rec(&r.src, z, r.list != nullptr, x); }, Bolts_Per_Row_Text))
+  if (int c = Prepare(r, &rec, [&](Gk15_Rec* x) { Fill_Gk15_Rec(&r.src, r.list != nullptr, x); }, Bolts_Per_Row_Text))
     return c;
   const int result = Compute_Record(r, &rec, r.list);
   if (Transfer_Gk15_Results(&rec, r.block, result)) Set_Component_Computed(r.block, 15);

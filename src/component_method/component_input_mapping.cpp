@@ -628,7 +628,7 @@ void Fill_Gk12_Rec(const Component_Fill_Source* src, int ply, int row, Gk12_Rec*
   if (s->bolts_per_row == 4 && s->w_2 > 0.001) rec->p2 = std::min(rec->p2, s->w_2);
 }
 
-void Fill_Gk15_Rec(const Component_Fill_Source* src, double z, int with_list, Gk15_Rec* rec) {
+void Fill_Gk15_Rec(const Component_Fill_Source* src, int with_list, Gk15_Rec* rec) {
   const Joint_Side_Rec* s = Side(src);
   const Joint_Side_Result_Rec* b = src->block;
   const Steel_Profile_Rec* beam = Beam(src);
@@ -638,17 +638,19 @@ void Fill_Gk15_Rec(const Component_Fill_Source* src, double z, int with_list, Gk
   rec->uniform_bolt_forces = 1;
   rec->n_s = std::clamp(s->n_bolt_rows, 0, Max_Bolt_Rows);
   rec->n_sr = s->bolts_per_row;
+  Copy_Fastener_Rec(&s->bolts, &rec->fastener);
+  // The preload the input names for the layer (and prints with it) presses the pad.
+  rec->F_p_C = s->preload_bolt_forces != 0 && s->bolts.hv_set && !s->bolts.slip_resistant ? s->F_p_C : 0.0;
   // The pad is analysed about the beam's system axis, positions positive downwards: z_se is
-  // that axis below the plate's top edge, z_r of each row its distance below the axis. The
-  // first row lies the lever arm above the centre of the compression flange; the block holds
-  // the model's orientation already (a mirrored model has its overhangs and pitches swapped).
-  const double h_p = s->end_plate.l;
-  const double first_row = h_p - b->plate_overhang_bottom - beam->t_fu / 2.0 - z;
-  rec->z_se = b->plate_overhang_top + beam->z_s;
-  double below_first = 0.0;
+  // that axis below the layer's top edge (the layer stands the edge distance inside the
+  // plate's), z_r of each row its own distance below the axis. The block holds the model's
+  // orientation already (a mirrored model has its overhangs, first row and pitches swapped).
+  const double axis_below_plate_top = b->plate_overhang_top + beam->z_s;
+  rec->z_se = axis_below_plate_top - s->e_e;
+  double row_below_plate_top = b->first_row_distance;
   for (int i = 0; i < rec->n_s; ++i) {
-    if (i > 0) below_first += b->row_pitches[i - 1];
-    rec->z_r[i] = first_row + below_first - rec->z_se;
+    if (i > 0) row_below_plate_top += b->row_pitches[i - 1];
+    rec->z_r[i] = row_below_plate_top - axis_below_plate_top;
   }
   rec->N_k = b->connection_forces[0] / 1.4;
   rec->M_k = b->connection_forces[1] / 1.4;

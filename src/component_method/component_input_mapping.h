@@ -43,9 +43,9 @@ void Fill_Gk11_Rec(const Component_Fill_Source* src, Gk11_Rec* rec);
 // (from 0); flange cleats, −1 the ply's whole pattern, 0 its end row, 1 an inner row (rows
 // counted in the load direction).
 void Fill_Gk12_Rec(const Component_Fill_Source* src, int ply, int row, Gk12_Rec* rec);
-// z: the side's lever arm; with_list: the call prints (the layer analysis alone when the
+// with_list: the call prints (the layer analysis alone when the
 // intermediate results are off).
-void Fill_Gk15_Rec(const Component_Fill_Source* src, double z, int with_list, Gk15_Rec* rec);
+void Fill_Gk15_Rec(const Component_Fill_Source* src, int with_list, Gk15_Rec* rec);
 // tension_flange: the pass of the tension-flange weld. 0 when the flange has no weld to check.
 int Fill_Gk19_Rec(const Component_Fill_Source* src, int tension_flange, Gk19_Rec* rec);
 void Fill_Gk20_Rec(const Component_Fill_Source* src, int upper, Gk20_Rec* rec);

@@ -356,14 +356,30 @@ void Report_Uncomputed_Components(Joint_Rec* joint, int side, Load_Case_Result_R
   Print_Unstiffened_Compression_Flange_Causes(joint, side, results, list);
 }
 
+// The separation layer overloaded: its pad or its bolts beyond 1 (their utilisations, which
+// the side's maxima take); 0 when it failed otherwise.
+double Layer_Failure_By_Load(const Joint_Side_Result_Rec* b) {
+  const double U = std::max(b->gk15.u_tt, b->gk15.u_ts);
+  return U > 1.0 ? U : 0.0;
+}
+
 // The components that failed: one that failed by its load says so with its utilisation, which
-// the side's bending check takes (the joint is not satisfied); any other is a calculation
-// error of the side.
+// the side's bending check takes (the joint is not satisfied) or, for the separation layer, its
+// own checks carry; any other is a calculation error of the side.
 void Report_Failed_Components(Joint_Rec* joint, Joint_Side_Result_Rec* block, const std::vector<int>& failed, FILE* list,
                               int intermediate_results, int interactive) {
   std::string errors;
   bool cut = false;
   for (int n : failed) {
+    if (n == 15 && Layer_Failure_By_Load(block) > 0.0) {
+      if (list)
+        Print_List_Text(list,
+                        "%s%sVersagen der Grundkomponente 15 durch die Belastung:%s  U%stt%s = %.3lf,  U%sts%s = %.3lf  %s  "
+                        "U = %.3lf  >  1  %s\n"_cp,
+                        Line_Prefix, Emphasis, Reset, Sub, Reset, block->gk15.u_tt, Sub, Reset, block->gk15.u_ts,
+                        Gk_Symbol::Arrow, Layer_Failure_By_Load(block), Get_Not_Ok_Mark());
+      continue;
+    }
     const Load_Failure f = Failure_By_Load(joint, block, n);
     if (f.U > 0.0) {
       block->u_m = std::max(block->u_m, f.U);
@@ -599,6 +615,10 @@ int Calc_Joint_Side_Resistance(Joint_Rec* joint, int side, Load_Case_Result_Rec*
   if (std::find(chosen.begin(), chosen.end(), 2) == chosen.end()) Form_Welded_Compression_Flanges(joint, side, results);
   // 10.
   if (!failed.empty()) {
+    // A layer overloaded shows its checks as the side's verification shows them when it holds.
+    if (!cs && list && std::find(failed.begin(), failed.end(), 15) != failed.end() && Layer_Failure_By_Load(block) > 0.0)
+      Calc_Basic_Component(15, joint, side, results, list, results_level == 0 ? 1 : results_level,
+                           results_level != 0 ? sketches : 0);
     Report_Failed_Components(joint, block, failed, list, intermediate_results, interactive);
     if (cs) Close_Block(list);
     return 1;

@@ -35,19 +35,23 @@ int Gk15_Draw_Sketch(const Gk15_Rec* r, FILE*, double s, double x0, double y0, d
     for (const double y : {yb, yb + t_fb, yb + h_b - t_fb, yb + h_b}) Line(x1, y, x2, y);
   }
   const double yD = y_top + dy;
+  // Each plate's thickness with its label beyond its own outer face (the left one's before its
+  // start, the right one's past its end), the layer's between them.
   Plot_Rectangle(xl, y0, xl - t_p, y_top, Slate, List_Colour_43, 1, Black);
   Set_Picture_Colour_By_Index(Black);
-  Dimension(xl - t_p, yD, xl, yD, 2);
+  Dimension(xl - t_p, yD, xl, yD, -2);
   Plot_Rectangle(xr, y0, xr + t_p, y_top, Slate, List_Colour_43, 1, Black);
   Set_Picture_Colour_By_Index(Black);
-  Dimension(xr, yD, xr + t_p, yD, -2);
+  Dimension(xr, yD, xr + t_p, yD, 2);
   Styled_Rectangle(xl, ye, xr, ye + l_e, 0, 1, Black);
   Set_Picture_Colour_By_Index(Black);
   Dimension(xl, yD, xr, yD, 0);
   Dimension(xb, ye, xb, yb, -2);
-  Dimension(xb, yb, xb, yb + t_fb, 2);
-  Dimension(xb + dx, yb, xb + dx, yb + h_b, 2);
-  Dimension(xb + 2 * dx, ye, xb + 2 * dx, ye + l_e, 2);
+  // The flange too thin for its label has it beyond the marks' short arms, clear of the beam:
+  // the depth and the layer's length stand one offset further out.
+  Dimension_Aside(xb, yb, xb, yb + t_fb, true);
+  Dimension(xb + 2 * dx, yb, xb + 2 * dx, yb + h_b, 2);
+  Dimension(xb + 3 * dx, ye, xb + 3 * dx, ye + l_e, 2);
   const Fastener_Rec& f = r->fastener;
   const int n = std::clamp(r->n_s, 0, Gk_Max_Rows);
   for (int i = 0; i < n; ++i) {

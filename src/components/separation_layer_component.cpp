@@ -37,7 +37,8 @@ struct Layer {
 // over the layer thickness. Returns 1 when they fail.
 int Verify_Layer_Bolts(Gk15_Rec* rec, int n_d, FILE* list, int detail) {
   const double V = std::fabs(rec->V_Ed);
-  const int n = n_d > 0 ? n_d : 1;
+  // Without a bolt in the compressed zone the shear is taken by one row of bolts.
+  const int n = n_d > 0 ? n_d : std::max(rec->n_sr, 1);
   const double F_Ed = V / n;
   const double t_e = rec->layer.t;
   if (list) {
@@ -59,7 +60,7 @@ int Verify_Layer_Bolts(Gk15_Rec* rec, int n_d, FILE* list, int detail) {
                       Reset, F_Ed * 0.001);
       Print_List_Text(list, "%sBiegemoment:  M%sEd%s = V%sEd%s %s t%se%s / n%sd%s = %.2lf kNm", Line_Prefix, Sub, Reset, Sub, Reset,
                       Mult_Dot_Markup, Sub, Reset, Sub, Reset, F_Ed * t_e * 1e-6);
-      if (detail >= 2) Print_List_Text(list, ", t%se%s = %.1lf mm, n%sd%s = %d", Sub, Reset, t_e, Sub, Reset, n_d);
+      if (detail >= 2) Print_List_Text(list, ", t%se%s = %.1lf mm, n%sd%s = %d", Sub, Reset, t_e, Sub, Reset, n);
       Print_List_Text(list, "\n");
     }
   }
@@ -217,6 +218,17 @@ Bolt_Tension Bolt_Tension_Of(const Gk15_Rec* rec, const Layer& L, const Layer_Fo
   return t;
 }
 
+// The preload's terms of the formulas of h_m and σ_m, formatted apart: the formatter's text is
+// overwritten by its next call.
+std::string Preload_Moment_Term(const Gk15_Rec* rec, const Bolt_Tension& t) {
+  if (std::fabs(t.sum_Fpz) <= Eps) return "";
+  return Format_Static_Text("+%d%sF%sp,C%s%s%sz%sr,i%s", rec->n_sr, Mult_Dot_Markup, Sub, Reset, Mult_Dot_Markup, Sym::Sum,
+                            Sub, Reset);
+}
+std::string Preload_Force_Term(const Gk15_Rec* rec) {
+  return rec->F_p_C > Eps ? Format_Static_Text("+%sF%sp,C%s", Sym::Sum, Sub, Reset) : "";
+}
+
 // The derivation of the effective length in full detail: the forces, the stresses and zero
 // line or the bolts' tension, the formula and its limit to h0.
 void Print_Effective_Length(const Gk15_Rec* rec, const Layer& L, const Layer_Forces& f, const Compression_Zone& c,
@@ -257,12 +269,7 @@ void Print_Effective_Length(const Gk15_Rec* rec, const Layer& L, const Layer_For
     Print_List_Text(list, "%sSchraubenzugkraft %sF%sr,i%s = %.1lf kN,  %s(F%sr,i%s%sz%sr,i%s) = %.1lf kNm\n", Line_Prefix,
                     Sym::Sum, Sub, Reset, t.sum_F * 0.001, Sym::Sum, Sub, Reset, Mult_Dot_Markup, Sub, Reset, t.sum_Fz * 1e-6);
   }
-  // The two preload terms are formatted apart: the formatter's text is overwritten by its next call.
-  const std::string preload_moment =
-      std::fabs(t.sum_Fpz) > Eps ? Format_Static_Text("+%d%sF%sp,C%s%s%sz%sr,i%s", rec->n_sr, Mult_Dot_Markup, Sub, Reset,
-                                                      Mult_Dot_Markup, Sym::Sum, Sub, Reset)
-                                 : "";
-  const std::string preload_force = rec->F_p_C > Eps ? Format_Static_Text("+%sF%sp,C%s", Sym::Sum, Sub, Reset) : "";
+  const std::string preload_moment = Preload_Moment_Term(rec, t), preload_force = Preload_Force_Term(rec);
   Print_List_Text(list, "%seffektive Trennschichtlänge h%sm%s = %s2%s(z + (M+%s(F%sr,i%s%sz%sr,i%s)%s)/(N+%sF%sr,i%s%s)) = %.1lf mm,  z = %.1lf mm\n"_cp,
                   Line_Prefix, Sub, Reset, f.bottom ? "-" : "", Mult_Dot_Markup, Sym::Sum, Sub, Reset, Mult_Dot_Markup, Sub,
                   Reset, preload_moment.c_str(), Sym::Sum, Sub, Reset, preload_force.c_str(), h_m_formula, c.z);
@@ -272,9 +279,10 @@ void Print_Effective_Length(const Gk15_Rec* rec, const Layer& L, const Layer_For
 }
 
 // 6. The effective length: twice the distance of the compression resultant from the edge, at
-// most the compression zone. *N2 the compression resultant.
+// most the compression zone. *N2 the compression resultant, *h_m_full the length before that
+// limit.
 double Effective_Length(const Gk15_Rec* rec, const Layer& L, const Layer_Forces& f, const Compression_Zone& c,
-                        const Bolt_Tension& t, FILE* list, int detail, double* N2) {
+                        const Bolt_Tension& t, FILE* list, int detail, double* N2, double* h_m_full) {
   *N2 = f.N1 + t.sum_F;
   const double moment = f.M + t.sum_Fz + t.sum_Fpz;
   double h_m;
@@ -285,6 +293,7 @@ double Effective_Length(const Gk15_Rec* rec, const Layer& L, const Layer_Forces&
     if (f.bottom) h_m = -h_m;
   }
   const double h_m_formula = h_m;
+  *h_m_full = h_m;
   const bool limited = h_m > c.h0 + 0.01;
   h_m = std::min(h_m, c.h0);
   if (list && detail >= 2) Print_Effective_Length(rec, L, f, c, t, h_m_formula, limited, list);
@@ -297,17 +306,19 @@ struct Layer_Check {
   int count, n_d;      // rows and bolts in the effective compression zone
   double A_h, U_h, S;  // a hole's area and perimeter, the shape factor
   double zul, limit, raw;
-  const char* formula;
+  std::string formula;  // kept: the formatter's text is overwritten by its next call
   double eta;
 };
 
-// 7.–11. The mean compressive stress over the length used, the bolts in that zone (their holes
-// are deducted from the pad), the shape factor, the allowable stress of the approval and the
-// utilisation; writes σ_m,zul and η_e into the record.
-Layer_Check Check_Layer_Stress(Gk15_Rec* rec, const Layer& L, const Layer_Forces& f, double h_m, double N2) {
+// 7.–11. The mean compressive stress, the resultant spread over twice its distance from the
+// compressed edge (h_m before its limit to the compression zone), the bolts in the zone used
+// (their holes are deducted from the pad), the shape factor, the allowable stress of the
+// approval and the utilisation; writes σ_m,zul and η_e into the record.
+Layer_Check Check_Layer_Stress(Gk15_Rec* rec, const Layer& L, const Layer_Forces& f, double h_m, double h_m_full,
+                               double N2) {
   const double h = L.h, b = L.b;
   Layer_Check c;
-  c.sigma_m = N2 / (b * h_m);
+  c.sigma_m = N2 / (b * (std::fabs(h_m_full) > Eps ? h_m_full : h_m));
   c.count = 0;
   for (int i = 0; i < L.n; ++i) {
     const double zi = L.z[i];
@@ -342,15 +353,26 @@ Layer_Check Check_Layer_Stress(Gk15_Rec* rec, const Layer& L, const Layer_Forces
   return c;
 }
 
+// The utilisation line's formula, value, relation and mark.
+void Print_Layer_Utilisation(FILE* list, const char* sub, double eta) {
+  Print_List_Text(list, "%s%s%s/%s%s%s,zul%s = %.3lf  %s  1  %s\n", Sym::Sigma, Sub, sub, Sym::Sigma, Sub, sub, Reset, eta,
+                  Relation_Symbol_Le(eta, 1.0), eta <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+}
+
 // 12. Printout of the layer.
-void Print_Layer_Check(const Gk15_Rec* rec, const Layer_Check& c, double h_m, FILE* list, int detail) {
+void Print_Layer_Check(const Gk15_Rec* rec, const Layer_Forces& f, const Bolt_Tension& t, const Layer_Check& c, double h_m,
+                       FILE* list, int detail) {
   if (detail == 1) {
     Print_List_Text(list, "%seffektive Trennschichtlänge h%sm%s = %.1lf mm\n"_cp, Line_Prefix, Sub, Reset, h_m);
     Print_List_Text(list, "%smittlere Druckspannung %s%sm%s = %.2lf N/mm²\n"_cp, Line_Prefix, Sym::Sigma, Sub, Reset, c.sigma_m);
   } else if (detail >= 2) {
     Gk_Indent indent(list);
-    Print_List_Text(list, "%smittlere Druckspannung %s%sm%s = N''/(b%se%s%sh%sm%s) = %.2lf N/mm²\n"_cp, Line_Prefix,
-                    Sym::Sigma, Sub, Reset, Sub, Reset, Mult_Dot_Markup, Sub, Reset, c.sigma_m);
+    const std::string moment = Preload_Moment_Term(rec, t), force = Preload_Force_Term(rec);
+    const std::string N = Format_Static_Text("(N+%sF%sr,i%s%s)", Sym::Sum, Sub, Reset, force.c_str());
+    Print_List_Text(list, "%smittlere Druckspannung %s%sm%s = %s%s² / (b%se%s%s[2%sz%s%s + 2%s(M+%s(F%sr,i%s%sz%sr,i%s)%s)]) = %.2lf N/mm²\n"_cp,
+                    Line_Prefix, Sym::Sigma, Sub, Reset, f.bottom ? "-" : "", N.c_str(), Sub, Reset, Mult_Dot_Markup,
+                    Mult_Dot_Markup, Mult_Dot_Markup, N.c_str(), Mult_Dot_Markup, Sym::Sum, Sub, Reset, Mult_Dot_Markup, Sub,
+                    Reset, moment.c_str(), c.sigma_m);
   }
   const char* sub = rec->approval == 0 ? "m" : "md";
   if (detail >= 1) {
@@ -366,7 +388,8 @@ void Print_Layer_Check(const Gk15_Rec* rec, const Layer_Check& c, double h_m, FI
       Print_List_Text(list, ", A%ss%s = %s%s(d+%sd)²/4 = %.1lf mm², U%ss%s = %s%s(d+%sd) = %.1lf mm\n"_cp, Sub, Reset, Sym::Pi,
                       Mult_Dot_Markup, Sym::Delta, c.A_h, Sub, Reset, Sym::Pi, Mult_Dot_Markup, Sym::Delta, c.U_h);
       Print_List_Text(list, "%szulässige mittlere Druckspannung %s%s%s,zul%s = %s = %.2lf N/mm²  %s  %.0lf N/mm²"_cp,
-                      Line_Prefix, Sym::Sigma, Sub, sub, Reset, c.formula, c.raw, Relation_Symbol_Le(c.raw, c.limit), c.limit);
+                      Line_Prefix, Sym::Sigma, Sub, sub, Reset, c.formula.c_str(), c.raw, Relation_Symbol_Le(c.raw, c.limit),
+                      c.limit);
       if (c.raw > c.limit)
         Print_List_Text(list, "  %s %s%s%s,zul%s = %.2lf N/mm²"_cp, Sym::Arrow, Sym::Sigma, Sub, sub, Reset, c.zul);
       Print_List_Text(list, "\n");
@@ -377,12 +400,13 @@ void Print_Layer_Check(const Gk15_Rec* rec, const Layer_Check& c, double h_m, FI
       Print_List_Text(list, "%szulässige mittlere Druckspannung %s%s%s,zul%s = %.2lf N/mm²\n"_cp, Line_Prefix, Sym::Sigma, Sub,
                       sub, Reset, c.zul);
     }
+    // Within the block: the indent's end would break the line.
     Print_List_Text(list, "%sAuslastung der Trennschicht ", Line_Prefix);
+    Print_Layer_Utilisation(list, sub, c.eta);
   } else {
     Print_List_Text(list, "%s", Line_Prefix);
+    Print_Layer_Utilisation(list, sub, c.eta);
   }
-  Print_List_Text(list, "%s%s%s/%s%s%s,zul%s = %.3lf  %s  1  %s\n", Sym::Sigma, Sub, sub, Sym::Sigma, Sub, sub, Reset, c.eta,
-                  Relation_Symbol_Le(c.eta, 1.0), c.eta <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
 }
 
 }  // namespace
@@ -399,16 +423,16 @@ double Analyse_Separation_Layer(Gk15_Rec* rec, FILE* list, int detail) {
   int n_d = 0;
   if (!zone.lifted) {
     const Bolt_Tension t = Bolt_Tension_Of(rec, L, f, zone);
-    double N2 = f.N1;
-    h_m = Effective_Length(rec, L, f, zone, t, list, detail, &N2);
+    double N2 = f.N1, h_m_full = 0.0;
+    h_m = Effective_Length(rec, L, f, zone, t, list, detail, &N2, &h_m_full);
     if (h_m < Eps) {
       if (list)
         Print_List_Text(list, "%sFehler: kein Druckbereich vorhanden %s\n", Line_Prefix, Get_Failure_Mark());
       return -1.0;
     }
-    const Layer_Check c = Check_Layer_Stress(rec, L, f, h_m, N2);
+    const Layer_Check c = Check_Layer_Stress(rec, L, f, h_m, h_m_full, N2);
     n_d = c.n_d;
-    if (list) Print_Layer_Check(rec, c, h_m, list, detail);
+    if (list) Print_Layer_Check(rec, f, t, c, h_m, list, detail);
     if (c.eta > 1.0) return -1.0;
   } else if (list && detail >= 1) {
     Print_List_Text(list, "%sTrennschicht überzogen:%s  %s  effektive Trennschichtlänge h%sm%s = 0\n"_cp, Line_Prefix,

@@ -162,7 +162,9 @@ void Draw_Dimension_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
     }
   }
   const int out = sg > 0 ? -2 : 2;
-  if (s.t_s > 0.1 && !own_only) Draw_Finite_Dimension(x_f + s.t_s / 2.0, level, x_f - s.t_s / 2.0, level, 2);
+  // The layer's thickness with its label centred on it, moved out past the marks where it does
+  // not fit: beyond an end it would stand on a plate's label.
+  if (s.t_s > 0.1 && !own_only) Draw_Finite_Dimension(x_f + s.t_s / 2.0, level, x_f - s.t_s / 2.0, level, 0);
   double x = x_f + sg * s.t_s / 2.0;
   const double x_b = x;
   if (side.connection_kind == Connection_Splice_Plates || k.splice_plates) {
@@ -213,12 +215,13 @@ void Draw_Dimension_Chains(const Joint_Drawing_Rec& d, const Joint_Drawing_Side_
     }
     Draw_Vertical_Chain(x_f + s.reach + 0.5 * u, ys);
   }
-  // The separation layer's height beside the plate.
-  if (s.t_s > 0.1 && !own_only && !(k.horizontal() || k.diagonal())) {
+  // The separation layer's height beside the right beam's end, beyond the plate's rows: the left
+  // beam's face runs up to its plate, where a line beside the plate would stand on it.
+  if (s.t_s > 0.1 && !own_only && !(k.horizontal() || k.diagonal()) && std::isfinite(s.reach)) {
     const double d_s = side.e_e > 0.001 ? side.e_e : 10.0;
     double l_s = side.separation_layer.l;
     if (l_s < 0.1) l_s = s.l_p - 2.0 * d_s;
-    const double xl = x_f - s.t_s / 2.0 - (1.2 * u + s.t_p), y0 = s.y_o - s.h_p + d_s;
+    const double xl = x_f + sg * (s.reach + 1.0 * u), y0 = s.y_o - s.h_p + d_s;
     if (l_s > 0.001) Draw_Finite_Dimension(xl, y0, xl, y0 + l_s, 2);
   }
   // Angle labels of the beam and of its haunch, half-way along the drawn beam.

@@ -65,7 +65,6 @@ void Normalise_Beam_Splice(Joint_Geometry_Rec* g) {
   } else {
     Beam_Stiffener_Test(&s.beam);
   }
-  if ((CurOb_Application_Number() & 0xFFFF) != 161 && s.n_separation_layers > 0) s.n_separation_layers = 1;
   s.beta_user = 0.0;
 }
 

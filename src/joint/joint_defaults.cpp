@@ -449,7 +449,8 @@ int Joint_Application(const Joint_Geometry_Rec* geometry) {
   if (geometry == nullptr) return 153;
   if (Is_Splice_Plate_Joint(geometry)) return 165;
   if (geometry->kind == Joint_Kind_Frame_Corner || geometry->kind == Joint_Kind_T_Joint) return 154;
-  if (Separated_End_Plate_Splice(*geometry, 2)) return 161;
+  // A splice on a separation layer is verified by the program that chooses the layer's approval.
+  if (Separated_End_Plate_Splice(*geometry, 1)) return 161;
   return 153;
 }
 

@@ -121,6 +121,8 @@ void Side_Record_To_Page(Joint_Side_Rec* side_record, int k) {
     s.preload_in_kN[k] = &S;
   }
   s.layers_read[k] = Show_Choice(S.n_separation_layers, 2, &s.layer_on[k], &s.layer_second_approval[k]);
+  // A layer not yet chosen offers the approval in force; a chosen one shows its own.
+  if (S.n_separation_layers <= 0) s.layer_second_approval[k] = s.layers_read[k].second = 1;
   const int index = Layer_Thickness_Index(S.separation_layer.t);
   s.layer_thickness_index[k] = s.layer_thickness_index_shown[k] = index < 0 ? 0 : index;
   s.layer_thickness_kept[k] = index < 0 ? S.separation_layer.t : 0.0;

@@ -489,6 +489,7 @@ double Largest_Check_Utilisation(const Joint_Rec& model, int k, int s) {
   const Joint_Side_Page_Rec& r = model.page_results[k].side[s];
   double largest = 0.0;
   for (const Column_Rec& c : Side_Columns(model, s)) largest = std::fmax(largest, Column_Value(c, r));
+  for (const Layer_Column_Rec& c : Layer_Columns) largest = std::fmax(largest, r.gk15.*c.field);
   return largest;
 }
 

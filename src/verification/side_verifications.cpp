@@ -213,7 +213,9 @@ int Verify_Load_Case_Side(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
   // 5. Separation layer and intermediate plate: side 0 only.
   if (s == 0) {
     if (g.sides[0].n_separation_layers > 0 && !joint->print_options.intermediate_results) {
-      if (Calc_Basic_Component(15, joint, 0, result, list, level == 0 ? 1 : level, level != 0 ? sketches : 0) != 0)
+      // An overloaded layer is no calculation error: its utilisations above 1 carry it.
+      if (Calc_Basic_Component(15, joint, 0, result, list, level == 0 ? 1 : level, level != 0 ? sketches : 0) != 0 &&
+          std::fmax(b->gk15.u_tt, b->gk15.u_ts) <= 1.0)
         bits |= Side_Failed_Separation_Layer;
     }
     const bool splice_like = g.kind == Joint_Kind_Beam_Splice || (g.kind == Joint_Kind_Frame_Corner && g.sub_kind == 3);

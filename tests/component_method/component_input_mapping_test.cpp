@@ -98,45 +98,78 @@ TEST(Component_Input_Mapping, Weld_Component_At_A_Welded_Splice) {
   EXPECT_EQ(Fill_Gk19_Rec(&src, 0, &rec), 0);
 }
 
-// The pad's positions about the beam's system axis, downwards positive. Beam h 400, z_s 200,
-// t_f,u 13.5; plate 440 long with 20 mm overhangs; lever arm 300 from the first row to the centre
-// of the lower flange: the first row lies 440 − 20 − 6.75 − 300 = 113.25 mm below the plate's
-// top, the axis z_se = 20 + 200 = 220 mm, so with pitches 90 and 100 the rows are at −106.75,
-// −16.75 and +83.25 mm. A mirrored model brings its own overhangs and pitches in the block.
+// The pad's positions about the beam's system axis, downwards positive, each row at its own
+// place. Beam h 400, z_s 200; plate 440 long with 20 mm overhangs, the layer 10 mm inside its
+// edges: the axis lies 20 + 200 = 220 below the plate's top and z_se = 220 − 10 = 210 below the
+// layer's. Rows 40, 130 and 230 below the plate's top (first row 40, pitches 90 and 100):
+// z_r = 40 − 220 = −180, −90 and +10 mm (the lever arm of the rows plays no part). A mirrored
+// model brings its own overhangs, first row and pitches in the block: overhangs 30 above,
+// first row 50, pitches 100 and 90: axis 30 + 200 = 230, z_se = 220, rows −180, −80, +10.
 TEST(Component_Input_Mapping, Separation_Layer_Row_Positions) {
   Joint_Fixture f;
   Joint_Side_Rec& s = f.joint->geometry.sides[0];
   s.n_bolt_rows = 3;
   s.n_separation_layers = 2;
   s.end_plate.l = 440.0;
+  s.e_e = 10.0;
   f.Block().row_pitches[0] = 90.0;
   f.Block().row_pitches[1] = 100.0;
   f.Block().connection_forces[0] = 140e3;
   f.Block().connection_forces[1] = 70e6;
   Component_Fill_Source src{f.joint.get(), 0, &f.Block()};
   Gk15_Rec rec;
-  Fill_Gk15_Rec(&src, 300.0, 0, &rec);
-  EXPECT_DOUBLE_EQ(rec.z_se, 220.0);
+  Fill_Gk15_Rec(&src, 0, &rec);
+  EXPECT_DOUBLE_EQ(rec.z_se, 210.0);
   EXPECT_DOUBLE_EQ(rec.z_sb, 200.0);
-  EXPECT_DOUBLE_EQ(rec.z_r[0], -106.75);
-  EXPECT_DOUBLE_EQ(rec.z_r[1], -16.75);
-  EXPECT_DOUBLE_EQ(rec.z_r[2], 83.25);
+  EXPECT_DOUBLE_EQ(rec.z_r[0], -180.0);
+  EXPECT_DOUBLE_EQ(rec.z_r[1], -90.0);
+  EXPECT_DOUBLE_EQ(rec.z_r[2], 10.0);
   EXPECT_EQ(rec.approval, 1);
   EXPECT_NEAR(rec.N_k, 100e3, 1e-6);  // characteristic: design value / 1.4
   EXPECT_NEAR(rec.M_k, 50e6, 1e-3);
-  // Mirrored: overhangs 30 above and 10 below, pitches 100 then 90 in the model's order:
-  // first row 440 − 10 − 6.75 − 300 = 123.25, axis 30 + 200 = 230: −106.75, −6.75, +83.25.
   f.Block().mirrored_forces = 1;
   f.Block().plate_overhang_top = 30.0;
   f.Block().plate_overhang_bottom = 10.0;
+  f.Block().first_row_distance = 50.0;
   f.Block().row_pitches[0] = 100.0;
   f.Block().row_pitches[1] = 90.0;
   Gk15_Rec mirrored;
-  Fill_Gk15_Rec(&src, 300.0, 0, &mirrored);
-  EXPECT_DOUBLE_EQ(mirrored.z_se, 230.0);
-  EXPECT_DOUBLE_EQ(mirrored.z_r[0], -106.75);
-  EXPECT_DOUBLE_EQ(mirrored.z_r[1], -6.75);
-  EXPECT_DOUBLE_EQ(mirrored.z_r[2], 83.25);
+  Fill_Gk15_Rec(&src, 0, &mirrored);
+  EXPECT_DOUBLE_EQ(mirrored.z_se, 220.0);
+  EXPECT_DOUBLE_EQ(mirrored.z_r[0], -180.0);
+  EXPECT_DOUBLE_EQ(mirrored.z_r[1], -80.0);
+  EXPECT_DOUBLE_EQ(mirrored.z_r[2], 10.0);
+}
+
+// The pad's bolts are the side's (the pin check and the holes of the shape factor take them),
+// and the preload the input gives for the layer presses it; bolts without the preload for the
+// layer ("Schraubenkräfte aus Biegetragfähigkeit") or slip-resistant ones give none.
+TEST(Component_Input_Mapping, Separation_Layer_Bolts_And_Their_Preload) {
+  Joint_Fixture f;
+  Joint_Side_Rec& s = f.joint->geometry.sides[0];
+  s.n_separation_layers = 2;
+  Set_Fastener_Standard(&s.bolts);
+  s.bolts.hv_set = 1;
+  s.bolts.slip_resistant = 0;
+  s.preload_bolt_forces = 1;
+  s.F_p_C = 100e3;
+  Component_Fill_Source src{f.joint.get(), 0, &f.Block()};
+  Gk15_Rec rec;
+  Fill_Gk15_Rec(&src, 0, &rec);
+  EXPECT_DOUBLE_EQ(rec.fastener.d, s.bolts.d);
+  EXPECT_DOUBLE_EQ(rec.fastener.A_s, s.bolts.A_s);
+  EXPECT_DOUBLE_EQ(rec.fastener.f_ub, s.bolts.f_ub);
+  EXPECT_DOUBLE_EQ(rec.F_p_C, 100e3);
+  for (auto change : {+[](Joint_Side_Rec* x) { x->preload_bolt_forces = 0; }, +[](Joint_Side_Rec* x) { x->bolts.slip_resistant = 1; },
+                      +[](Joint_Side_Rec* x) { x->bolts.hv_set = 0; }}) {
+    Joint_Fixture g;
+    g.joint->geometry.sides[0] = s;
+    change(&g.joint->geometry.sides[0]);
+    Component_Fill_Source other{g.joint.get(), 0, &g.Block()};
+    Gk15_Rec none;
+    Fill_Gk15_Rec(&other, 0, &none);
+    EXPECT_DOUBLE_EQ(none.F_p_C, 0.0);
+  }
 }
 
 TEST(Component_Input_Mapping, Separation_Layer_Bit_Only_On_Success) {

@@ -49,6 +49,82 @@ Gk15_Rec Layer(double N_k, double M_k, double F_p_C) {
   return r;
 }
 
+// The layer of an IPE 400 splice (h_b 400, t_fb 13.5, axis 200 below the beam's top) on end
+// plates 500 × 200 × 20 with a 7 mm flange weld: pad 480 × 180 × 20 mm, 10 mm inside the plates'
+// edges, so the axis lies z_se = 80 + 200 − 10 = 270 below the pad's top; rows of two M20 10.9
+// at 40 and 130 below the plate's top, z_r = −240 and −150 mm. M_k the splice's hogging moment,
+// characteristic (the bottom compressed).
+Gk15_Rec Splice_Layer(double F_p_C, double M_k, double V_Ed) {
+  Gk15_Rec r = Layer(0.0, 0.0, F_p_C);
+  r.layer.b = 180.0;
+  r.layer.l = 480.0;
+  r.layer.t = 20.0;
+  r.h_b = 400.0;
+  r.t_fb = 13.5;
+  r.z_sb = 200.0;
+  r.z_se = 270.0;
+  r.a_p = 7.0;
+  r.z_r[0] = -240.0;
+  r.z_r[1] = -150.0;
+  r.M_k = M_k;
+  r.V_Ed = V_Ed;
+  return r;
+}
+
+// The analysis by its steps under M_d = 179.1 kNm and V_d = 90 kN at the layer: M_k =
+// 179.1/1.4 − 90/1.4·0.010 = 127.2857 kNm; h = 240, e = 270 − 240 = 30, rows z' = −210 and −120.
+// Without preload: σ = ∓12·M/(b·l³)·h = ±18.415 N/mm² (top in tension), zero line z_0 = 0;
+// the tension of the top half T = 6·M·h²/l³ = 397.77 kN over both rows, ΣF·z' = 397.77·(−165)
+// = −65.63 kNm; h_m = −(2·(−240) + 2·(127.29 − 65.63)/397.77) = 170.0 mm; σ_m = 397.77/(180·170)
+// = 13.00 N/mm²; no row in the zone (z' > 240 − 170 = 70); S = 180·170/(20·2·(170 + 180)) =
+// 2.1857, t_e = 20: σ_m,zul = 34.2·S^0.70 = 59.12, η = 1.4·13.00/59.12 = 0.308.
+// With F_p,C = 100 kN on each of the 4 bolts: N' = 400 kN, σ_o = −400/86.4 + 18.415 = 13.785,
+// σ_u = −23.045, z_0 = 13.785/36.830·480 − 240 = −60.34, h_0 = 300.34; T = (z_0 + 240)·400/480
+// − 6·M·(z_0² − 240²)/480³ reversed = 222.91 kN, ΣF·z' = −36.78 kNm, the preload's moment
+// 2·100·(−330) = −66.0 kNm; N'' = 622.91 kN, h_m = −(−480 + 2·(127.29 − 36.78 − 66.0)/622.91)
+// = 401.3 mm > h_0: h_m = 300.34; σ_m = N''²/(2·b·(z·N'' + ΣM)) = 622.91/(180·401.3) = 8.62
+// N/mm²; S = 180·300.34/(20·2·480.34) = 2.8137, 34.2·S^0.70 = 70.55 > 63: σ_m,zul = 63,
+// η = 1.4·8.623/63 = 0.192.
+TEST(Separation_Layer, The_Splice_Layer_By_Its_Steps_With_And_Without_Preload) {
+  struct Case {
+    double F_p_C, h_m, zul, eta;
+    const char* stress;
+    const char* allowable;
+  };
+  for (const Case& c : {Case{0.0, 170.0, 59.121, 0.3078, "= 13.00 N/mm\xFD", "= 34.2\xCE/.\xCErS\xCE/0.70\xCEr = 59.12"},
+                        Case{100e3, 300.337, 63.0, 0.1916, "= 8.62 N/mm\xFD", "= 34.2\xCE/.\xCErS\xCE/0.70\xCEr = 70.55"}}) {
+    Gk15_Rec r = Splice_Layer(c.F_p_C, 179.1e6 / 1.4 - 90e3 / 1.4 * 10.0, 0.0);
+    List_Capture list;
+    EXPECT_NEAR(Analyse_Separation_Layer(&r, list, 2), c.h_m, 1e-3) << c.F_p_C;
+    EXPECT_NEAR(r.sigma_m_zul, c.zul, 1e-3) << c.F_p_C;
+    EXPECT_NEAR(r.eta_e, c.eta, 1e-4) << c.F_p_C;
+    EXPECT_TRUE(Has(list.Text(), "(e = 30.0 mm)")) << list.Text();
+    const std::size_t line = list.Text().find("mittlere Druckspannung");
+    ASSERT_NE(line, std::string::npos) << list.Text();
+    EXPECT_TRUE(Has(list.Text().substr(line, list.Text().find('\n', line) - line), c.stress)) << list.Text();
+    // The allowable stress names its formula; the utilisation stands on the line of its text.
+    EXPECT_TRUE(Has(list.Text(), c.allowable)) << list.Text();
+    EXPECT_TRUE(Has(list.Text(), "Auslastung der Trennschicht \xCC\xCE\\md/")) << list.Text();
+  }
+}
+
+// The bolts through the layer as pins with the thread in the shear plane, d = 2·√(245/π) =
+// 17.662 mm. Under M_d = 118.5 kNm, V_d = 150 kN (M_k = 118.5/1.4 − 150/1.4·0.010 = 83.571 kNm,
+// h_m = 170 mm as above, η 0.202) no row lies in the compressed zone, so one row of two bolts
+// takes V = 150 kN:
+// F_Ed = 75 kN, M_Ed = 75·0.020 = 1.50 kNm. F_v,Rd = 0.5·245·1000/1.25 = 98.0 kN (10.9, thread);
+// M_Rd = 0.9·f_yb·W_el/γM0 = 0.9·900·π·17.662³/32 = 0.4381 kNm (the program's bending resistance
+// of a 10.9 bolt, below the pin's 1.5·W_el·f_yp of EN 1993-1-8 Table 3.10: on the safe side).
+// (75/98)² + (1.5/0.4381)² = 0.586 + 11.722 = 12.307 > 1: the layer fails by its bolts.
+TEST(Separation_Layer, The_Shear_Without_A_Bolt_In_The_Zone_Goes_To_One_Row) {
+  Gk15_Rec r = Splice_Layer(0.0, 118.5e6 / 1.4 - 150e3 / 1.4 * 10.0, 150e3);
+  List_Capture list;
+  EXPECT_LT(Analyse_Separation_Layer(&r, list, 2), 0.0);
+  EXPECT_NEAR(r.U_bolts, 12.307, 1e-3);
+  EXPECT_TRUE(Has(list.Text(), "F\xCE\\Ed\xCEr = V\xCE\\Ed\xCEr / n\xCE\\d\xCEr = 75.0 kN")) << list.Text();
+  EXPECT_TRUE(Has(list.Text(), "n\xCE\\d\xCEr = 2\n")) << list.Text();
+}
+
 TEST(Separation_Layer, The_Standard_Bolt_Is_An_M20_In_A_22_mm_Hole) {
   Gk15_Rec r = Layer(20e3, 0.0, 0.0);
   ASSERT_DOUBLE_EQ(r.fastener.d, 20.0);

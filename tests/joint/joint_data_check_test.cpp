@@ -119,6 +119,26 @@ TEST_F(DataCheckTest, KindAndVariantCorrections) {
   }
 }
 
+// A beam splice on a separation layer belongs to application 161 whichever approval it names,
+// and the check keeps the approval chosen: a layer switched on in application 153 keeps the
+// approval until 2029 (kind 2), not the withdrawn one (kind 1), and a stored kind 1 stays.
+TEST_F(DataCheckTest, TheSeparationLayerKeepsItsApprovalAndBelongsTo161) {
+  for (int kind : {2, 1}) {
+    Joint_Geometry_Rec geo{};
+    Init_Joint_Geometry_Rec(&geo);
+    geo.kind = Joint_Kind_Beam_Splice;
+    geo.sides[0].connection_kind = Connection_End_Plate;
+    geo.sides[0].n_separation_layers = kind;
+    Normalise_Joint_Kind_And_Variant(&geo, 0);
+    EXPECT_EQ(geo.sides[0].n_separation_layers, kind);
+    EXPECT_EQ(Joint_Application(&geo), 161) << kind;
+    EXPECT_FALSE(Joint_Belongs_To_Application(&geo, 153, 0)) << kind;
+    EXPECT_TRUE(Joint_Belongs_To_Application(&geo, 161, 0)) << kind;
+    geo.sides[0].n_separation_layers = 0;
+    EXPECT_EQ(Joint_Application(&geo), 153);
+  }
+}
+
 TEST_F(DataCheckTest, BeamStiffenersThinnerThanTwoAndAHalfMillimetresAreDropped) {
   const double thicknesses[] = {2.0, 0.0, 2.5};
   const int kept[] = {0, 1, 1};

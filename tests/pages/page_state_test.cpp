@@ -255,6 +255,25 @@ TEST_F(PageState, ALayerThicknessOffTheTableIsKeptUntilOneIsPicked) {
   EXPECT_DOUBLE_EQ(side.separation_layer.t, 5);
 }
 
+// A layer switched on for the first time comes with the approval until 2029 (layer kind 2),
+// not the withdrawn one; a layer stored with the approval until 2016 keeps it while the page
+// goes back and forth, and the user can still pick either.
+TEST_F(PageState, ANewLayerTakesTheApprovalInForceAStoredOneKeepsItsOwn) {
+  side.n_separation_layers = 0;
+  Page_Event([&] {});
+  EXPECT_EQ(side.n_separation_layers, 0);
+  Page_Event([&] { s.layer_on[0] = 1; });
+  EXPECT_EQ(side.n_separation_layers, 2);
+  side.n_separation_layers = 1;
+  Page_Event([&] {});
+  EXPECT_EQ(s.layer_second_approval[0], 0);
+  EXPECT_EQ(side.n_separation_layers, 1);
+  Page_Event([&] { s.layer_second_approval[0] = 1; });
+  EXPECT_EQ(side.n_separation_layers, 2);
+  Page_Event([&] { s.layer_second_approval[0] = 0; });
+  EXPECT_EQ(side.n_separation_layers, 1);
+}
+
 TEST_F(PageState, WeldKindOfTheFlangesAndTheIntermediatePlate) {
   // Record value 0 is the one-sided HY weld, 1 full penetration, 2 intermediate plate.
   const struct {

@@ -42,6 +42,7 @@ TEST(ExampleWriter, WritesTheCommittedInputOfEveryExampleItKnows) {
   } examples[] = {
       {"two_sided", "two_sided/P1_01.INP"},
       {"beam_splice", "beam_splice/P1_01.INP"},
+      {"separation_layer", "separation_layer/P1_01.INP"},
       {"welded_splice", "welded_splice/P1_01.INP"},
       {"splice_plates", "splice_plates/P1_01.INP"},
       {"flange_cleat", "flange_cleat/P1_01.INP"},

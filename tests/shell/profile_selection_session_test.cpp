@@ -20,6 +20,7 @@
 #include "joint/joint_defaults.h"
 #include "joint/joint_record.h"
 #include "joint/project_file.h"
+#include "joint/refused_inputs.h"
 #include "pages/load_tables.h"
 #include "sheetkit/page_fixture.h"
 #include "shell/interactive_start.h"
@@ -71,6 +72,9 @@ class Profile_Selection_Session : public ::testing::Test {
     Refresh_Mode = refresh;
   }
   void TearDown() override {
+    // Reading the project refuses its flange plates (wider than the beam's flange); the results
+    // page of a later test would show that refusal.
+    Clear_Refused_Inputs();
     Reset_Load_Tables();
     Reset_Page_Flags();
     Free_Joint_Record(&Joint_Master);

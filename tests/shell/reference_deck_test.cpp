@@ -383,6 +383,36 @@ TEST(ReferenceDeck, BeamSpliceExampleAgreesWithTheHandCalculation) {
   EXPECT_NE(text.find("Nachweis erbracht", verdict), std::string::npos);
 }
 
+// examples/separation_layer/HAND_CALCULATION.md (application 161): the IPE 400 splice of
+// examples/beam_splice on a layer 480 × 180 × 20 (approval until 2029), the bolts preloaded with
+// 100 kN. The pad, about its axis e = 270 − 240 = 30, rows z' = −210 and −120, N' = 400 kN:
+// LK 1 M_k 127.29 kNm, h_m 300.3 mm, σ_m = 622.91/(180·401.3) = 8.62, S 2.814, σ_md,zul 63:
+// η 0.192; LK 2 M_k 83.57 kNm, h_m 331.9, σ_m 5.84, η 0.130. The bolts (no row in the zone, one
+// row of two): F_v,Rd = 0.5·1000·245/1.25 = 98.0 kN, M_Rd = 0.9·900·π·17.662³/32 = 0.438 kNm;
+// (45/98)² + (0.9/0.438)² = 4.431 and (75/98)² + (1.5/0.438)² = 12.307: the layer fails by its
+// load, not by a calculation error.
+TEST(ReferenceDeck, SeparationLayerExampleAgreesWithTheHandCalculation) {
+  const std::string text = Example_List("separation_layer", "JX_APPLICATION_NUMBER=161");
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.find("Fehler bei der Berechnung"), std::string::npos);
+  const std::string eta = "Auslastung der Trennschicht \xCC\xCE\\md/\xCC\xCE\\md,zul\xCEr = ";
+  const std::string bolts = "(M\xCE\\Ed\xCEr/M\xCE\\Rd\xCEr)\xFD = ";
+  const size_t lk1 = text.find("\xCE@2. Lk 1"), lk2 = text.find("\xCE@3. Lk 2");
+  ASSERT_NE(lk1, std::string::npos);
+  ASSERT_NE(lk2, std::string::npos);
+  Expect_Hand_Value(Value_After(text, lk1, "effektive Trennschichtl\x84nge h\xCE\\m\xCEr = "), 300.34, 0.1, "h_m LK 1");
+  Expect_Hand_Value(Value_After(text, lk1, "mittlere Druckspannung \xCC\xCE\\m\xCEr = "), 8.623, 0.01, "sigma_m LK 1");
+  Expect_Hand_Value(Value_After(text, lk1, eta), 0.192, 0.001, "eta LK 1");
+  Expect_Hand_Value(Value_After(text, lk1, bolts), 4.431, 0.001, "bolts LK 1");
+  Expect_Hand_Value(Value_After(text, lk2, eta), 0.130, 0.001, "eta LK 2");
+  Expect_Hand_Value(Value_After(text, lk2, bolts), 12.307, 0.001, "bolts LK 2");
+  EXPECT_NE(text.find("Versagen der Grundkomponente 15 durch die Belastung", lk2), std::string::npos);
+  const size_t verdict = text.find("Maximale Ausnutzung [Lk 2]");
+  ASSERT_NE(verdict, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, verdict, "max U = "), 12.307, 0.001, "max U");
+  EXPECT_NE(text.find("Tragf\x84higkeit nicht gew\x84hrleistet !!", verdict), std::string::npos);
+}
+
 // examples/flange_cleat/HAND_CALCULATION.md: HE 300 B column, IPE 300 beam S235 on flange
 // cleats L 120 × 12 of 170 mm, one row of 2 M20 10.9 in the column leg, e_1 = 60. The cleat as
 // the T-stub of 6.2.6.6: m = 120 − 12 + 6 − 60 = 54, l_eff = 0.5·170 = 85, M_pl = 0.25·85·12²·235,

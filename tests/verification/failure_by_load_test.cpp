@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/code_page.h"
+#include "foundation/program_globals.h"
 #include "joint/joint_defaults.h"
 #include "verified_example.h"
 
@@ -48,6 +49,34 @@ TEST(Failure_By_Load, Haunch_Beam_Web_Without_Resistance) {
 // The end page names the check behind its maximum also where no check failed to compute:
 // examples/position LK 1, M_Ed/M_j,Rd = 108.52/80.2 = 1.353 from bending (HAND_CALCULATION.md).
 // (The deck lists name theirs: haunch 0.956 bending, splice_plates 0.584 splice plates, ...)
+// examples/separation_layer (HAND_CALCULATION.md), the beam splice with its layer in application
+// 161: the pad holds (η 0.192 and 0.130), its bolts do not, bent over the 20 mm layer:
+// LK 1 (45/98)² + (0.90/0.4381)² = 4.431, LK 2 (75/98)² + (1.50/0.4381)² = 12.307. The layer
+// fails by its load in both combinations, which the list says so and the end page's maximum
+// takes; no calculation error is reported, and the layer's checks stand in the list at the
+// standard detail.
+TEST(Failure_By_Load, Separation_Layer_Overloaded_By_Its_Bolts) {
+  Batch_Run run;
+  Variant_UA_UB_Flag = 0;
+  Variant_UC_Flag = 1;
+  setenv("JX_APPLICATION_NUMBER", "161", 1);
+  German_Annex annex;
+  Joint_Rec joint{};
+  ASSERT_TRUE(Read_Example("separation_layer", &joint));
+  const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&joint, f); });
+  Free_Joint_Record(&joint);
+  Variant_UC_Flag = 0;
+  setenv("JX_APPLICATION_NUMBER", "153", 1);
+  EXPECT_FALSE(Has(list, "Fehler bei der Berechnung")) << list;
+  EXPECT_FALSE(Has(list, "Fehler bei Berechnung der Trennschicht")) << list;
+  EXPECT_TRUE(Has(list, "Versagen der Grundkomponente 15 durch die Belastung:")) << list;
+  EXPECT_TRUE(Has(list, Utf8_To_Cp850("Auslastung der Trennschicht ╠╬\\md/╠╬\\md,zul╬r = 0.192"))) << list;
+  EXPECT_TRUE(Has(list, Utf8_To_Cp850("(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)² = 12.307"))) << list;
+  const std::string tail = End_Page(list);
+  EXPECT_TRUE(Has(tail, "max U = 12.307")) << tail;
+  EXPECT_TRUE(Has(tail, "Tragf\x84higkeit nicht gew\x84hrleistet !!")) << tail;
+}
+
 TEST(Failure_By_Load, End_Page_Names_The_Check_Of_Its_Maximum) {
   Verified v("position", [](Joint_Rec&) {});
   ASSERT_TRUE(v.read);

@@ -84,6 +84,25 @@ int Beam_Splice(Joint_Rec* joint, int wanted) {
   return 0;
 }
 
+// The beam splice of application 161: the IPE 400 splice above with a thermal separation
+// layer 20 mm thick between its end plates, 10 mm inside their edges all round (480 × 180), by
+// the approval until 2029; the bolts are preloaded with F_p,C = 100 kN each, which presses the
+// layer.
+int Separation_Layer(Joint_Rec* joint, int wanted) {
+  if (Beam_Splice(joint, wanted) != 0) return 1;
+  for (Joint_Side_Rec& s : joint->geometry.sides) {
+    s.n_separation_layers = 2;
+    s.separation_layer.t = 20.0;
+    s.e_e = 10.0;
+    s.gamma_e = 1.0;
+    s.bolts.hv_set = 1;
+    s.bolts.slip_resistant = 0;
+    s.preload_bolt_forces = 1;
+    s.F_p_C = 100e3;
+  }
+  return 0;
+}
+
 // IPE 300 S235 welded on both faces of an intermediate plate 20 mm thick reaching 20 mm beyond
 // each flange (its width and length follow from the beam), fillet welds 7 mm at the flanges
 // and 4 mm at the web.
@@ -408,13 +427,20 @@ int Build_Example_Joint(const char* which, Joint_Rec* joint, int wanted, int mnv
     setenv("JX_APPLICATION_NUMBER", "165", 1);
     Variant_UA_UB_Flag = 0;
   }
+  // So is the splice with a thermal separation layer, which chooses the layer's approval.
+  if (name == "separation_layer") {
+    setenv("JX_APPLICATION_NUMBER", "161", 1);
+    Variant_UA_UB_Flag = 0;
+    Variant_UC_Flag = 1;
+  }
   Reset_Joint_Record(joint);
   // The welds at the beam carry its forces into the end plate, the column or the other beam (a
   // welded splice's bending resistance is theirs alone): the examples whose welds the weld check
   // verifies verify them. Left out: the cleats and the splice plates (no such welds) and the
   // tension plate (its welded connection is verified without them). The web stiffener checks
   // belong to the stiffened examples only.
-  joint->weld_verification = name == "two_sided" || name == "beam_splice" || name == "welded_splice" ||
+  joint->weld_verification = name == "two_sided" || name == "beam_splice" || name == "separation_layer" ||
+                                     name == "welded_splice" ||
                                      name == "sketches" || name == "haunch" || name == "stiffened" ||
                                      name == "stiffened_corner"
                                  ? 1
@@ -425,6 +451,8 @@ int Build_Example_Joint(const char* which, Joint_Rec* joint, int wanted, int mnv
     result = Two_Sided(joint, wanted);
   else if (name == "beam_splice")
     result = Beam_Splice(joint, wanted);
+  else if (name == "separation_layer")
+    result = Separation_Layer(joint, wanted);
   else if (name == "welded_splice")
     result = Welded_Splice(joint, wanted);
   else if (name == "tension_plate")

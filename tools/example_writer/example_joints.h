@@ -13,7 +13,7 @@ int Set_Library_Profile(Steel_Profile_Rec* profile, int profile_class, const cha
 void End_Plate_Side(Joint_Side_Rec* s, const char* beam, double t_p, double b_p, double h_po, double h_pu,
                     double e_2, double e_o, double p_1, double a_f, double a_w);
 
-// The example joint named which ("two_sided", "beam_splice", "splice_plates", "flange_cleat", "haunch", "sketches",
+// The example joint named which ("two_sided", "beam_splice", "separation_layer", "splice_plates", "flange_cleat", "haunch", "sketches",
 // "stiffened", "stiffened_corner" or the frame corner "haunch_corner") in a
 // reset joint record, with wanted combinations (0: the example's own) and the M-N-V interaction
 // switched on with mnv, checked as the joint page would check it; 1 for an unknown name or a
