@@ -163,16 +163,18 @@ std::string Other_Application_Text(int application) {
          " (JX_APPLICATION_NUMBER=" + number + ").";
 }
 
-std::string Unknown_Application_Text(int application) {
-  return "Die Anwendung " + std::to_string(application) + " ist diesem Programm unbekannt;\nes kennt die Anwendungen " +
+std::string Unknown_Application_Text(int application) { return Unknown_Application_Text(std::to_string(application)); }
+
+std::string Unknown_Application_Text(const std::string& given) {
+  return "Die Anwendung " + given + " ist diesem Programm unbekannt;\nes kennt die Anwendungen " +
          Known_Application_List() +
          ".\nDie Position wird nicht nachgewiesen: starten Sie sie als eine dieser Anwendungen (JX_APPLICATION_NUMBER).";
 }
 
-int Refuse_Unknown_Application_In_Window(int application) {
+int Refuse_Unknown_Application_In_Window(const std::string& given) {
   Init_Grafik_Mode();
   Init_Prop_Sheets();
-  Show_Lines(Unknown_Application_Text(application));
+  Show_Lines(Unknown_Application_Text(given));
   return 0;
 }
 
