@@ -244,7 +244,7 @@ bool Open_Main_Sheet(int application, int* view_area_out, int* page_area_out) {
     return false;
   }
   // The project's annex cannot be had while another run holds the user folder.
-  if (Show_NAD_Lock_Stop_Box()) {
+  if (Show_NAD_Lock_Stop_Box() || Show_NAD_Unread_Stop_Box()) {
     // Every file of the position stays as it was: the session ends as leaving without saving.
     Restore_Force_Import_Info();
     Delete_Temp_Files();
