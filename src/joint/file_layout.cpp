@@ -1,5 +1,6 @@
 #include "joint/file_layout.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
