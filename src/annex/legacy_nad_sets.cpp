@@ -425,6 +425,8 @@ std::string NAD_Lock_Stop_Text() {
 
 std::string NAD_Project_Stop_Text() {
   if (std::string lock = NAD_Lock_Stop_Text(); !lock.empty()) return lock;
+  if (std::string unread = NAD_Request_Unread_Text(); !unread.empty())
+    return unread + ", und mit einem anderen wird nicht nachgewiesen";
   if (NAD_Request_Found()) return {};
   const char* dram = NAD_Get_Env("DRAM");
   return std::string("Der nationale Anhang \"") + Get_Requested_NAD_Name() + "\" der Position kann nicht gefunden werden" +

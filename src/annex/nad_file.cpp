@@ -318,17 +318,17 @@ int Read_NAD_File(FILE* file, NAD_Params_Rec* set) {
   return 1;
 }
 
+std::string NAD_File_Path(int n, const char* base_name) {
+  if (n != 0) return User_NAD_File_Path(n);
+  const char* data = NAD_Get_Env("DATA");
+  if (!data || !base_name) return "";
+  return Built_Path_Native(data, "%s\\NAD\\%s.NAD", base_name, 0);
+}
+
 int Load_NAD_File(int n, const char* base_name, NAD_Params_Rec* set) {
   if (!set) return 0;
   NAD_Forget_Refused_Value();
-  std::string path;
-  if (n != 0) {
-    path = User_NAD_File_Path(n);
-  } else {
-    const char* data = NAD_Get_Env("DATA");
-    if (!data || !base_name) return 0;
-    path = Built_Path_Native(data, "%s\\NAD\\%s.NAD", base_name, 0);
-  }
+  const std::string path = NAD_File_Path(n, base_name);
   if (path.empty()) return 0;
   // Only a regular file: a FIFO or a device there would block the run or feed it for ever.
   FILE* file = Open_Regular_File_For_Reading(path.c_str());

@@ -18,6 +18,8 @@ int Read_NAD_File(FILE* file, NAD_Params_Rec* set);
 // n > 0: the user file n; n == 0: the built-in file of that base name. 1 loaded, 0 not (also
 // for a name that is no regular file).
 int Load_NAD_File(int n, const char* base_name, NAD_Params_Rec* set);
+// The native path Load_NAD_File reads for n and base_name; "" when there is none.
+std::string NAD_File_Path(int n, const char* base_name);
 // The native path of the user file n ("%s\\NADS\\%d.NAD" in DRAM); "" without DRAM, for
 // n < 1 or a path too long.
 std::string User_NAD_File_Path(int n);

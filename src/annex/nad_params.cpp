@@ -44,8 +44,12 @@ char Display_Name[160];
 // Set once the user has been told that not every user annex file is offered.
 bool Too_Many_Warned = false;
 
-// The name the last Load_NAD_By_Name was asked for.
+// The name the last Load_NAD_By_Name was asked for, and whether it is being loaded.
 std::string Requested_NAD_Name;
+bool Loading_Request = false;
+// The file of the annex last found but not read whole, and what did not read in it.
+std::string Unread_File;
+std::string Unread_Reason;
 
 char* Copy_Text(const char* text) {
   const std::size_t n = std::strlen(text ? text : "");
@@ -262,6 +266,11 @@ int Load_Active_NAD() {
   // The recommended values are what the defaults hold: only another annex needs its file.
   if (!loaded && index != 0) {
     Fallback_In_Force = 1;
+    Unread_File = NAD_File_Path(entry.number, base_name);
+    Unread_Reason = NAD_Refused_Value();
+    // The project's own annex is verified with no other: the run stops and says why
+    // (NAD_Project_Stop_Text), with no word of values that are not used.
+    if (Loading_Request && Requested_NAD_Name == Active_NAD_Name) return loaded;
     if (Unreadable_Warned == Active_NAD_Name) return loaded;
     Unreadable_Warned = Active_NAD_Name;
     // A value out of its range is named, so that the user knows what to mend in the annex.
@@ -287,7 +296,9 @@ int Load_NAD_By_Name(const char* name) {
   }
   const bool local = std::strcmp(name, Name_Local) == 0;
   Set_Active_Name(local ? Name_Germany : name);
+  Loading_Request = true;
   Load_Active_NAD();
+  Loading_Request = false;
   if (local || Requested_NAD_Name == Active_NAD_Name) return 0;
   return NAD_Named_Replaced;
 }
@@ -312,6 +323,12 @@ const char* Get_Selected_NAD_Name() {
 }
 
 int NAD_Active_Set_Is_Fallback() { return Fallback_In_Force; }
+
+std::string NAD_Request_Unread_Text() {
+  if (NAD_Request_Met() || !NAD_Request_Found()) return {};
+  return "Der nationale Anhang \"" + Requested_NAD_Name + "\" der Position (" + Unread_File +
+         ") kann nicht gelesen werden" + (Unread_Reason.empty() ? std::string() : ": " + Unread_Reason);
+}
 
 const char* Get_NAD_Name() {
   Ensure_Registry_And_Name();

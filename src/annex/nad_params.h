@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include "annex/nad_ec0_params.h"
 #include "annex/nad_ec1_tables.h"
@@ -108,6 +109,9 @@ void Load_EC1_DIN_1055_Tables();
 // 1 while the set in force is not the one its name promises: the selected annex's file could
 // not be read and the recommended values stand in for it.
 int NAD_Active_Set_Is_Fallback();
+// When the annex the project names was found but its file not read whole: the words that say
+// so, naming the file and what does not read in it (code page 850, no full stop); else empty.
+std::string NAD_Request_Unread_Text();
 
 // Start-up hook of the program; has no effect.
 void Init_NAD_Module();

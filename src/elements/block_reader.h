@@ -5,13 +5,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/record_fields.h"
+
 struct Block_Reader {
   FILE* file;
   bool ok = true;
   void Int(int* out) {
     if (!ok) return;
     int v = 0;
-    if (fscanf(file, "%d", &v) != 1) {
+    if (!Scan_Value(file, &v)) {
       ok = false;
       return;
     }

@@ -11,12 +11,17 @@
 #include <cstdio>
 #include <span>
 
-// One whitespace-separated number of a stored block: an int within the range of int, a double
+// One whitespace-separated number of a stored block: a whole number within the range of int, a double
 // that is finite ("nan", "inf" and a number too large for a double count as unreadable, so
 // that no such value gets into a record and on into the calculation). True when it was read.
 inline bool Scan_Value(std::FILE* file, int* value) {
   long long read = 0;
   if (std::fscanf(file, "%lld", &read) != 1 || read < INT_MIN || read > INT_MAX) return false;
+  // A fraction or a word ("1.5", "2x", "1e3") is no whole number: its digits are not taken
+  // for one, leaving the rest to the next field.
+  const int next = std::fgetc(file);
+  if (next != EOF) std::ungetc(next, file);
+  if (next == '.' || (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z') || next == '_') return false;
   *value = static_cast<int>(read);
   return true;
 }

@@ -4,8 +4,19 @@
 #include "foundation/refresh_mode.h"
 #include "platform/message_box.h"
 
+namespace {
+
+bool Refused = false;
+int Refused_Found = 0;
+int Refused_Own = 0;
+
+}  // namespace
+
 int Check_Record_Version(int file_version, int program_version, int is_import) {
-  if (file_version <= program_version || file_version > 9998) return 1;
+  if (file_version <= program_version) return 1;
+  Refused = true;
+  Refused_Found = file_version;
+  Refused_Own = program_version;
   if (!Refresh_Mode) {
     if (is_import)
       PrintMessage("%s",
@@ -18,3 +29,12 @@ int Check_Record_Version(int file_version, int program_version, int is_import) {
   }
   return 0;
 }
+
+bool Refused_Record_Version(int* found, int* own) {
+  if (!Refused) return false;
+  if (found != nullptr) *found = Refused_Found;
+  if (own != nullptr) *own = Refused_Own;
+  return true;
+}
+
+void Forget_Refused_Record_Version() { Refused = false; }

@@ -1,16 +1,20 @@
 #include "joint/project_file.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
 #include "foundation/record_version.h"
 #include "foundation/refresh_mode.h"
 #include "joint/coded_fields.h"
+#include "joint/file_layout.h"
 #include "joint/file_tokens.h"
+#include "joint/first_wave_layout.h"
 #include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
 #include "joint/joint_geometry.h"
@@ -36,6 +40,12 @@ struct Ctx {
   int32_t old_partial_flag;
   int32_t feature_level;
   Steel_Profile_Rec discarded_profile;
+  // The record being walked ("Schrauben rechts"), the side that a member group's blocks are
+  // named with, and where the writer notes which record each place of its text belongs to.
+  std::string record = "Anschluss";
+  const char* side = "";
+  std::vector<Layout_Mark>* marks = nullptr;
+  long data_version_end = -1;  // where the data version ended in the file read
 };
 
 enum Kind { Int, Dbl, Blank, Line_Feed, Block };
@@ -51,7 +61,13 @@ struct Entry {
   double* (*double_field)(Ctx&);
   int (*block)(Ctx&, FILE*);
   bool retired;  // read and dropped; the writer puts 0 in its place
+  const char* name = nullptr;  // a block's record, as the refusal of a file names it
 };
+
+Entry Named(const char* name, Entry e) {
+  e.name = name;
+  return e;
+}
 
 Entry I(int32_t* (*f)(Ctx&), Gate_On on = Always, int low = 0, int high = Any) {
   return {Int, on, low, high, f, nullptr, nullptr, false};
@@ -86,6 +102,23 @@ int Walk(Ctx& c, FILE* file, const Entry* table, int count);
 
 int Version_Of(const Ctx& c, Gate_On on) { return on == File_Gate ? c.fv : c.dv; }
 
+void Mark(Ctx& c, FILE* file, const int32_t* field = nullptr) {
+  if (!c.writing || c.marks == nullptr) return;
+  const long at = std::ftell(file);
+  if (at >= 0) c.marks->push_back({field != nullptr ? at + 1 : at, c.record, field});
+}
+
+int Walk_Block(Ctx& c, FILE* file, const Entry& e) {
+  const std::string outer = c.record;
+  if (e.name != nullptr) c.record = std::string(e.name) + c.side;
+  Mark(c, file);
+  // A failed read leaves the record named where it failed.
+  if (e.block(c, file) != 0) return 1;
+  c.record = outer;
+  Mark(c, file);
+  return 0;
+}
+
 int Walk(Ctx& c, FILE* file, const Entry* table, int count) {
   for (int k = 0; k < count; ++k) {
     const Entry& e = table[k];
@@ -96,6 +129,7 @@ int Walk(Ctx& c, FILE* file, const Entry* table, int count) {
     switch (e.kind) {
       case Int:
         if (c.writing) {
+          Mark(c, file, e.retired ? nullptr : e.int_field(c));
           if (std::fprintf(file, " %d", e.retired ? 0 : *e.int_field(c)) < 0) return 1;
         } else if (!Read_Joint_Ints(file, e.int_field(c), 1)) {
           return 1;
@@ -115,7 +149,7 @@ int Walk(Ctx& c, FILE* file, const Entry* table, int count) {
         if (c.writing && std::fputc('\n', file) == EOF) return 1;
         break;
       case Block:
-        if (e.block(c, file) != 0) return 1;
+        if (Walk_Block(c, file, e) != 0) return 1;
         break;
     }
   }
@@ -164,28 +198,31 @@ int Row_List(Ctx& c, FILE* file, Joint_Side_Rec& s, bool counts, bool flags) {
 // ---- the beam member group --------------------------------------------------------------------
 
 const Entry Member_Layout[] = {
-    B(PROFILE(c.member->profile)),
+    Named("Trägerprofil"_cp, B(PROFILE(c.member->profile))),
     I(FI(c.member->beam_stiffeners)), D(FD(c.member->theta_b)), D(FD(c.member->theta_v)), D(FD(c.member->L_v)), SP(),
     D(FD(c.member->t_w_v)), D(FD(c.member->b_f_v)), D(FD(c.member->t_f_v)), D(FD(c.member->a_v)), LF(),
-    B(PLATE(c.member->beam_stiffener), Data_Gate, 3),
+    Named("Stegsteifen des Trägers"_cp, B(PLATE(c.member->beam_stiffener), Data_Gate, 3)),
     D(FD(c.member->a_st_f_b), Data_Gate, 3), D(FD(c.member->a_st_w_b), Data_Gate, 3),
     D(FD(c.member->c_st_b), Data_Gate, 9), LF(),
-    B(PLATE(c.member->splice_end_plate), Data_Gate, 11),
+    Named("Stirnblech im Träger"_cp, B(PLATE(c.member->splice_end_plate), Data_Gate, 11)),
     I(FI(c.member->end_plate_splice), Data_Gate, 11), D(FD(c.member->e_2_s), Data_Gate, 11),
     D(FD(c.member->e_o_s), Data_Gate, 11), D(FD(c.member->p_s), Data_Gate, 11),
     D(FD(c.member->a_1_s), Data_Gate, 11), D(FD(c.member->a_2_s), Data_Gate, 11),
     D(FD(c.member->a_3_s), Data_Gate, 11),
     I(FI(c.member->haunch_rolled), Data_Gate, 14), D(FD(c.member->r_v), Data_Gate, 14), LF(),
-    B(PLATE(c.member->beam_web_plate), Data_Gate, 15),
+    Named("Stegblech des Trägers"_cp, B(PLATE(c.member->beam_web_plate), Data_Gate, 15)),
     I(FI(c.member->n_beam_web_plates), Data_Gate, 15), D(FD(c.member->a_beam_web_plate), Data_Gate, 15),
-    B(PROFILE(c.discarded_profile), Data_Gate, 29, 37),
+    Named("zweites Trägerprofil"_cp, B(PROFILE(c.discarded_profile), Data_Gate, 29, 37)),
     I(FI(c.member->haunch_both_sides), Data_Gate, 39), LF(),
-    B(PLATE(c.member->beam_plate_v40), Data_Gate, 40),
+    Named("Blech des Trägers"_cp, B(PLATE(c.member->beam_plate_v40), Data_Gate, 40)),
 };
 
-int Member_Group(Ctx& c, FILE* file, Beam_Member_Rec* member) {
+int Member_Group(Ctx& c, FILE* file, Beam_Member_Rec* member, const char* side) {
   c.member = member;
-  if (Walk(c, file, Member_Layout) != 0) return 1;
+  c.side = side;
+  const int failed = Walk(c, file, Member_Layout);
+  c.side = "";
+  if (failed != 0) return 1;
   // Old files kept no haunch slope of a sloped beam without haunch.
   if (!c.writing && c.dv <= 4 && std::fabs(member->theta_b) > 0.1 && std::fabs(member->theta_v) < 0.1 &&
       member->L_v < 0.1)
@@ -198,25 +235,26 @@ int Member_Group(Ctx& c, FILE* file, Beam_Member_Rec* member) {
 #define S1(field) c.g->sides[1].field
 
 const Entry Side_One_Layout[] = {
-    B(+[](Ctx& c, FILE* f) { return Member_Group(c, f, &S1(beam)); }),
-    B(PLATE(S1(end_plate))), B(PROFILE(S1(flange_cleat))),
+    Named("Träger links"_cp, B(+[](Ctx& c, FILE* f) { return Member_Group(c, f, &S1(beam), " links"); })),
+    Named("Stirnblech links", B(PLATE(S1(end_plate)))), Named("Flanschwinkel links", B(PROFILE(S1(flange_cleat)))),
     I(FI(S1(connection_kind))),
     D(FD(S1(h_po))), D(FD(S1(h_pu))), D(FD(S1(b_a))), D(FD(S1(g_a))),
     I(FI(S1(n_zo))), D(FD(S1(e_2))), D(FD(S1(e_o))), D(FD(S1(e_1_prime))),
     I(FI(S1(n_t))), D(FD(S1(e_t))), D(FD(S1(p_t))), I(FI(S1(backing_plate))), I(FI(S1(n_qo))), I(FI(S1(n_bolt_rows))),
     LF(),
-    B(+[](Ctx& c, FILE* f) { return Pitch_List(c, f, S1(n_bolt_rows), S1(pitch), 1, "Schraubenreihen links"); }),
-    B(PLATE(S1(filler_plate))), B(FASTENER(S1(bolts))),
-    B(WELD(S1(welds[0]))), B(WELD(S1(welds[1]))), B(WELD(S1(welds[2]))),
+    Named("Schraubenreihen links", B(+[](Ctx& c, FILE* f) { return Pitch_List(c, f, S1(n_bolt_rows), S1(pitch), 1, "Schraubenreihen links"); })),
+    Named("Futterblech links", B(PLATE(S1(filler_plate)))), Named("Schrauben links", B(FASTENER(S1(bolts)))),
+    Named("Schweißnaht am oberen Flansch links"_cp, B(WELD(S1(welds[0])))), Named("Schweißnaht am Steg links"_cp, B(WELD(S1(welds[1])))),
+    Named("Schweißnaht am unteren Flansch links"_cp, B(WELD(S1(welds[2])))),
     I(FI(S1(thread_in_shear_plane))), I(FI(S1(n_zu))), I(FI(S1(friction_class))), I(FI(S1(full_penetration))),
     I(FI(S1(bolts_per_row))), D(FD(S1(w_2))), I(FI(S1(n_qu))), LF(),
-    B(PLATE(S1(separation_layer))), B(PLATE(S1(rib_plate))),
+    Named("Trennschicht links", B(PLATE(S1(separation_layer)))), Named("Dreieckrippe links", B(PLATE(S1(rib_plate)))),
     I(FI(S1(n_separation_layers))), D(FD(S1(gamma_e))),
     D(FD(S1(F_p_C))), I(FI(S1(preload_bolt_forces))), D(FD(S1(contact_share))),
     I(FI(S1(triangular_rib))), D(FD(S1(a_R))), D(FD(S1(c_R))),
     D(FD(S1(e_e))),
     I(FI(S1(n_intermediate_stiffeners))), D(FD(S1(d_st_z))), D(FD(S1(l_st_z))), D(FD(S1(t_st_z))), LF(),
-    B(+[](Ctx& c, FILE* f) { return Row_List(c, f, c.g->sides[1], true, true); }),
+    Named("Schraubenreihen links", B(+[](Ctx& c, FILE* f) { return Row_List(c, f, c.g->sides[1], true, true); })),
     D(FD(S1(beta_user)), Data_Gate, 41), I(FI(S1(stiffener_orientation)), Data_Gate, 45), LF(),
 };
 
@@ -235,6 +273,7 @@ int Side_One(Ctx& c, FILE* file) {
 int Data_Version_Line(Ctx& c, FILE* file) {
   if (c.writing) return std::fprintf(file, " %d\n", c.dv) < 0 ? 1 : 0;
   if (std::fscanf(file, "%d", &c.dv) != 1) return 1;
+  c.data_version_end = std::ftell(file);
   if (!Check_Record_Version(c.dv, Joint_Data_Version, Variant_Import_Flag)) return 1;
   // Every field an older file lacks keeps its zero default.
   Init_Joint_Geometry_Rec(c.g);
@@ -269,83 +308,87 @@ int Splice_Sets(Ctx& c, FILE* file) {
 
 int Feature_Level(Ctx& c, FILE* file) {
   if (c.writing) return std::fprintf(file, " %d %lf", Variant_UA_UB_Flag, 0.0) < 0 ? 1 : 0;
-  return Read_Joint_Ints(file, &c.feature_level, 1) && Read_Joint_Doubles(file, &c.retired_double, 1) ? 0 : 1;
+  if (!Read_Joint_Ints(file, &c.feature_level, 1) || !Read_Joint_Doubles(file, &c.retired_double, 1)) return 1;
+  // The level is the frame functions' switch of the program that saved the file.
+  return Coded_Value_In_Range("Ausbaustufe", c.feature_level, 0, 1) ? 0 : 1;
 }
 
 const Entry Joint_Layout[] = {
     // Header.
     I(FI(J(component_flags))), I(FI(J(run_checks))), I(FI(J(uniform_steel_grade))), LF(),
-    B(+[](Ctx& c, FILE* f) {
+    Named("Teilsicherheitsbeiwerte", B(+[](Ctx& c, FILE* f) {
       return c.writing ? Write_Partial_Factor_Rec(f, &J(partial_factors)) : Read_Partial_Factor_Rec(f, &J(partial_factors));
-    }),
-    B(+[](Ctx& c, FILE* f) { return c.writing ? Write_Material_Rec(f, &J(material)) : Read_Material_Rec(f, &J(material)); }),
-    B(+[](Ctx& c, FILE* f) { return c.writing ? Write_Load_Set(f, &J(load_set)) : Read_Load_Set(f, &J(load_set)); }),
+    })),
+    Named("Werkstoff", B(+[](Ctx& c, FILE* f) { return c.writing ? Write_Material_Rec(f, &J(material)) : Read_Material_Rec(f, &J(material)); })),
+    Named("Schnittgrößen"_cp, B(+[](Ctx& c, FILE* f) { return c.writing ? Write_Load_Set(f, &J(load_set)) : Read_Load_Set(f, &J(load_set)); })),
     B(Data_Version_Line),
     // Column.
-    B(PROFILE(G(column))), B(PLATE(G(web_plate))), B(PLATE(G(column_stiffener))),
+    Named("Stützenprofil"_cp, B(PROFILE(G(column)))), Named("Stegblech der Stütze"_cp, B(PLATE(G(web_plate)))),
+    Named("Stegsteifen der Stütze"_cp, B(PLATE(G(column_stiffener)))),
     I(FI(G(n_web_plates))), I(FI(G(column_stiffeners))), D(FD(G(c_st_c))), D(FD(G(a_st_f_c))), D(FD(G(a_web_plate))),
     D(FD(G(a_st_w_c)), Data_Gate, 2),
     I(FI(c.old_head_plate_flag), Data_Gate, 7, 37),
-    B(PLATE(G(diagonal_stiffener)), Data_Gate, 10, 42),
+    Named("Diagonalsteife", B(PLATE(G(diagonal_stiffener)), Data_Gate, 10, 42)),
     Retired_D(Data_Gate, 21, 37), Retired_D(Data_Gate, 21, 37), Retired_D(Data_Gate, 27, 37),
     I(FI(G(stiffeners_at_all_flanges)), Data_Gate, 43), LF(),
-    B(PLATE(G(diagonal_stiffener)), Data_Gate, 43),
+    Named("Diagonalsteife", B(PLATE(G(diagonal_stiffener)), Data_Gate, 43)),
     // Side 0 and the joint.
-    B(+[](Ctx& c, FILE* f) { return Member_Group(c, f, &S0(beam)); }),
+    Named("Träger rechts"_cp, B(+[](Ctx& c, FILE* f) { return Member_Group(c, f, &S0(beam), " rechts"); })),
     I(FI(G(kind))), I(FI(S0(connection_kind))), I(FI(G(side))), LF(),
     B(Import_Check),
-    B(PLATE(S0(end_plate))), B(PROFILE(S0(flange_cleat))),
+    Named("Stirnblech rechts", B(PLATE(S0(end_plate)))), Named("Flanschwinkel rechts", B(PROFILE(S0(flange_cleat)))),
     D(FD(S0(h_po))), D(FD(S0(h_pu))), D(FD(S0(b_a))), D(FD(S0(g_a))),
     I(FI(S0(n_zo))), D(FD(S0(e_2))), D(FD(S0(e_o))), D(FD(S0(e_1_prime))), I(FI(G(check_bolt_spacings))),
     I(FI(S0(n_t))), D(FD(S0(e_t))), D(FD(S0(p_t))), I(FI(S0(backing_plate))), I(FI(S0(n_qo))), I(FI(S0(n_bolt_rows))),
     LF(),
-    B(+[](Ctx& c, FILE* f) { return Pitch_List(c, f, S0(n_bolt_rows), S0(pitch), 1, "Schraubenreihen rechts"); }),
+    Named("Schraubenreihen rechts", B(+[](Ctx& c, FILE* f) { return Pitch_List(c, f, S0(n_bolt_rows), S0(pitch), 1, "Schraubenreihen rechts"); })),
     I(FI(S0(thread_in_shear_plane))), LF(),
-    B(PLATE(S0(filler_plate))), B(FASTENER(S0(bolts))),
-    B(WELD(S0(welds[0]))), B(WELD(S0(welds[1]))), B(WELD(S0(welds[2]))),
+    Named("Futterblech rechts", B(PLATE(S0(filler_plate)))), Named("Schrauben rechts", B(FASTENER(S0(bolts)))),
+    Named("Schweißnaht am oberen Flansch rechts"_cp, B(WELD(S0(welds[0])))), Named("Schweißnaht am Steg rechts"_cp, B(WELD(S0(welds[1])))),
+    Named("Schweißnaht am unteren Flansch rechts"_cp, B(WELD(S0(welds[2])))),
     I(FI(S0(n_zu)), Data_Gate, 1), I(FI(S0(friction_class)), Data_Gate, 2), I(FI(S0(full_penetration)), Data_Gate, 4),
     I(FI(S0(bolts_per_row)), Data_Gate, 5), D(FD(S0(w_2)), Data_Gate, 5), I(FI(S0(n_qu)), Data_Gate, 6),
     I(FI(G(four_bolt_method)), Data_Gate, 7),
     I(FI(G(rows_individually)), Data_Gate, 8), I(FI(G(limit_bolt_resistance)), Data_Gate, 8), LF(),
-    B(PLATE(G(head_plate)), Data_Gate, 10),
+    Named("Kopfplatte", B(PLATE(G(head_plate)), Data_Gate, 10)),
     I(FI(G(sub_kind)), Data_Gate, 11), D(FD(G(a_k_w)), Data_Gate, 11), D(FD(G(a_k_f)), Data_Gate, 12),
     I(FI(c.old_head_plate_flag), Data_Gate, 13, 37), Retired_I(Data_Gate, 38),
     I(FI(S0(n_separation_layers)), Data_Gate, 16), D(FD(S0(gamma_e)), Data_Gate, 16), LF(),
-    B(PLATE(S0(separation_layer)), Data_Gate, 16),
+    Named("Trennschicht rechts", B(PLATE(S0(separation_layer)), Data_Gate, 16)),
     D(FD(S0(F_p_C)), Data_Gate, 17), I(FI(S0(preload_bolt_forces)), Data_Gate, 17),
     I(FI(G(t_stub_welds)), Data_Gate, 18), I(FI(G(check_welds)), Data_Gate, 19), I(FI(G(cleat_leg_bending)), Data_Gate, 20),
     D(FD(S0(contact_share)), Data_Gate, 22),
     I(FI(G(dimension_check)), Data_Gate, 23), I(FI(G(elastic_bolt_forces)), Data_Gate, 24),
     I(FI(S0(triangular_rib)), Data_Gate, 25), D(FD(S0(a_R)), Data_Gate, 25), D(FD(S0(c_R)), Data_Gate, 25), LF(),
-    B(PLATE(S0(rib_plate)), Data_Gate, 25),
+    Named("Dreieckrippe rechts", B(PLATE(S0(rib_plate)), Data_Gate, 25)),
     D(FD(S0(e_e)), Data_Gate, 26), I(FI(G(t_stub_alternative)), Data_Gate, 28),
     D(FD(G(splice_gap)), Data_Gate, 29), D(FD(G(splice_offset)), Data_Gate, 29),
     D(FD(G(splice_web_position)), Data_Gate, 29), LF(),
-    B(Splice_Sets, Data_Gate, 29),
+    Named("Laschen", B(Splice_Sets, Data_Gate, 29)),
     I(FI(G(auto_bolt_groups)), Data_Gate, 29), I(FI(G(beams_centred)), Data_Gate, 30),
     I(FI(G(web_splice_position_mode)), Data_Gate, 30), I(FI(G(contact_in_compression)), Data_Gate, 31),
     D(FD(G(t_k)), Data_Gate, 33), I(FI(G(head_plate_present)), Data_Gate, 33),
     I(FI(G(corresponding_row_check)), Data_Gate, 34), I(FI(G(simplified_shear)), Data_Gate, 35), LF(),
-    B(+[](Ctx& c, FILE* f) { return Row_List(c, f, c.g->sides[0], true, c.dv >= 36); }, Data_Gate, 35),
+    Named("Schraubenreihen rechts", B(+[](Ctx& c, FILE* f) { return Row_List(c, f, c.g->sides[0], true, c.dv >= 36); }, Data_Gate, 35)),
     D(FD(S0(beta_user)), Data_Gate, 41), I(FI(S0(stiffener_orientation)), Data_Gate, 45), LF(),
-    B(PLATE(G(intermediate_plate)), Data_Gate, 36),
+    Named("Zwischenblech", B(PLATE(G(intermediate_plate)), Data_Gate, 36)),
     D(FD(G(h_zw_o)), Data_Gate, 36), D(FD(G(h_zw_u)), Data_Gate, 36),
     I(FI(G(auto_group_method)), Data_Gate, 37), I(FI(G(use_mnv_interaction)), Data_Gate, 37),
     I(FI(G(no_block_tearing)), Data_Gate, 37), I(FI(G(plate_shear_resistances)), Data_Gate, 37), LF(),
     D(FD(G(top_edge_offset)), Data_Gate, 38), LF(),
     I(FI(S0(n_intermediate_stiffeners)), Data_Gate, 38), D(FD(S0(d_st_z)), Data_Gate, 38),
     D(FD(S0(l_st_z)), Data_Gate, 38), D(FD(S0(t_st_z)), Data_Gate, 38), LF(),
-    B(Side_One),
+    Named("Anschlussseite links", B(Side_One)),
     I(FI(G(tension_plate)), Data_Gate, 44), I(FI(G(tension_plate_rows)), Data_Gate, 44),
     I(FI(G(tension_plate_thread_in_shear_plane)), Data_Gate, 44), D(FD(G(b_z)), Data_Gate, 44),
     D(FD(G(l_z)), Data_Gate, 44), D(FD(G(e_z2)), Data_Gate, 44), D(FD(G(e_z1)), Data_Gate, 44), LF(),
-    B(+[](Ctx& c, FILE* f) { return Pitch_List(c, f, G(tension_plate_rows), G(p_z), 0, "Schraubenreihen der Zuglasche"); },
-      Data_Gate, 44),
-    B(FASTENER(G(tension_plate_bolts)), Data_Gate, 44),
+    Named("Zuglasche", B(+[](Ctx& c, FILE* f) { return Pitch_List(c, f, G(tension_plate_rows), G(p_z), 0, "Schraubenreihen der Zuglasche"); },
+      Data_Gate, 44)),
+    Named("Zuglasche: Schrauben", B(FASTENER(G(tension_plate_bolts)), Data_Gate, 44)),
     // Print options and the option block.
-    B(+[](Ctx& c, FILE* f) {
+    Named("Druckoptionen", B(+[](Ctx& c, FILE* f) {
       return c.writing ? Write_Print_Options(f, &J(print_options)) : Read_Print_Options(f, &J(print_options));
-    }),
+    })),
     I(FI(J(use_component_method))), I(FI(J(use_partial_forces_method))), I(FI(J(rotational_stiffness))),
     I(FI(J(check_haunch_beam_connection))), I(FI(J(weld_verification))), I(FI(J(component_scope))),
     I(FI(J(weld_method)), File_Gate, 1), I(FI(J(include_shear)), File_Gate, 1), I(FI(J(stiffener_check)), File_Gate, 1),
@@ -355,7 +398,7 @@ const Entry Joint_Layout[] = {
     I(FI(J(buckling_method)), File_Gate, 8), I(FI(J(include_column)), File_Gate, 9),
     I(FI(J(further_settings)), File_Gate, 10), I(FI(J(uniform_bolts)), File_Gate, 13),
     I(FI(J(load_distribution)), File_Gate, 13), LF(),
-    B(FASTENER(J(bolts)), File_Gate, 13),
+    Named("Schrauben", B(FASTENER(J(bolts)), File_Gate, 13)),
     B(Feature_Level, File_Gate, 14),
     I(FI(J(equilibrium)), File_Gate, 15), I(FI(J(separate_graphics_window)), File_Gate, 16),
     I(FI(J(equilibrium_check)), File_Gate, 17), I(FI(J(neglect_deflection_forces)), File_Gate, 18), LF(),
@@ -576,38 +619,6 @@ bool Adapt_To_Variant(Ctx& c) {
   return true;
 }
 
-// The first program wave stored only kind, side, sub-kind, the two switches and the print
-// options. Returns 1 when line 2 held those five integers (and they were taken over).
-int Read_Reduced_Layout(FILE* file, Joint_Rec* joint, int* values, int* count) {
-  char line[256];
-  int c;
-  do c = std::fgetc(file);
-  while (c == ' ' || c == '\t' || c == '\r');
-  if (c != '\n' && c != EOF) std::ungetc(c, file);
-  if (std::fgets(line, sizeof line, file) == nullptr) return -1;
-  *count = 0;
-  char* p = line;
-  while (*count < 6) {
-    char* end = nullptr;
-    const long v = std::strtol(p, &end, 10);
-    if (end == p) break;
-    values[(*count)++] = static_cast<int>(v);
-    p = end;
-  }
-  if (*count != 5) return 0;
-  Reset_Joint_Record(joint);
-  Joint_Geometry_Rec& g = joint->geometry;
-  g.kind = values[0];
-  g.side = values[1];
-  g.sub_kind = values[2];
-  joint->further_settings = values[3];
-  joint->separate_graphics_window = values[4];
-  if (!Coded_Value_In_Range("Art des Anschlusses", g.kind, Joint_Kind_Beam_To_Column, Joint_Kind_T_Joint) ||
-      !Coded_Value_In_Range("Anschlussseite", g.side, Joint_Side_Right, Joint_Side_Both))
-    return -1;
-  return Read_Print_Options(file, &joint->print_options) == 0 ? 1 : -1;
-}
-
 // A joint of another application, when the caller reads the position's own input: it is not
 // adapted to the running one (which would verify it as a joint of another kind).
 int Read_Feature_Level = 0;
@@ -616,14 +627,79 @@ bool Other_Application(const Ctx& c, bool own_only) {
   return own_only && !Variant_Import_Flag && !Joint_Belongs_To_Application(c.g, Application(), c.feature_level);
 }
 
+// The joint as read written again with the file's versions, as far as the line where reading
+// stopped, with the places of its records.
+void Write_Again(const Ctx& read, Layout_Read* r) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  FILE* out = open_memstream(&buffer, &size);
+  if (out == nullptr) return;
+  Ctx c{};
+  c.j = read.j;
+  c.g = read.g;
+  c.fv = read.fv;
+  c.dv = read.dv > 0 && read.dv <= Joint_Data_Version ? read.dv : Joint_Data_Version;
+  c.writing = 1;
+  c.marks = &r->marks;
+  if (std::fprintf(out, " %d\n", c.fv) >= 0) (void)Walk(c, out, Joint_Layout);
+  std::fclose(out);
+  r->written.assign(buffer, size);
+  std::free(buffer);
+}
+
+// Why the text is no joint whole, noted as the reason of the read: a line that holds fewer or
+// more values than its record, a value that does not read as its field's, the file ending in
+// a record, a record newer than the program. True when the text holds its records whole.
+bool Whole_Text(const Ctx& c, FILE* file, long start, bool failed) {
+  int found = 0, own = 0;
+  const bool newer = Refused_Record_Version(&found, &own);
+  const bool ended = std::feof(file) != 0;
+  const long stop = std::ftell(file);
+  if (start < 0 || stop < start || std::fseek(file, 0, SEEK_SET) != 0) return !failed;
+  Layout_Read r;
+  for (long i = 0;; ++i) {
+    const int ch = std::fgetc(file);
+    if (ch == EOF || (i >= stop && ch == '\n')) break;
+    r.file_text.push_back(static_cast<char>(ch));
+  }
+  std::clearerr(file);
+  std::fseek(file, stop, SEEK_SET);
+  if (ended) (void)std::fgetc(file);  // the end stays seen
+  r.start = start;
+  r.stop = stop;
+  r.failed = failed;
+  r.ended = ended;
+  r.failed_record = c.record;
+  // Only a file of the writer's versions has the writer's lines; an older geometry's blocks
+  // were written by older writers: its header is compared.
+  r.compare_lines = c.fv == Joint_File_Version;
+  if (c.dv != Joint_Data_Version) r.compare_until = c.data_version_end;
+  if (r.compare_lines) Write_Again(c, &r);
+  if (newer) {
+    r.ended = false;
+    r.stop_cause = "Version " + std::to_string(found) + " ist neuer als die des Programms (" + std::to_string(own) + ")";
+  }
+  const Layout_Fault fault = Joint_Layout_Fault(r, Joint_Int_Field_Name, c.j);
+  if (fault.text.empty()) return true;
+  // A line that lost or gained a value comes first: every refusal after it read shifted values.
+  Refuse_Read(fault.text, fault.before_stop);
+  return false;
+}
+
 int Read_Body(Ctx& c, FILE* file, int saved_graphics_window, bool own_only) {
   Joint_Rec* joint = c.j;
+  const long start = std::ftell(file);
   if (std::fscanf(file, "%d", &c.fv) != 1) return 1;
   if (c.fv < 0) {
     Reset_Joint_Record(joint);
     return 2;
   }
-  if (!Check_Record_Version(c.fv, Joint_File_Version, Variant_Import_Flag)) return 1;
+  if (!Check_Record_Version(c.fv, Joint_File_Version, Variant_Import_Flag)) {
+    Refuse_Read("Dateiversion " + std::to_string(c.fv) + " ist neuer als die des Programms (" +
+                    std::to_string(Joint_File_Version) + ")",
+                false);
+    return 1;
+  }
   int skip_header = 0;
   if (c.fv == 1) {
     int values[6];
@@ -637,7 +713,8 @@ int Read_Body(Ctx& c, FILE* file, int saved_graphics_window, bool own_only) {
     joint->uniform_steel_grade = values[2];
     skip_header = 3;
   }
-  if (Walk(c, file, Joint_Layout + skip_header, static_cast<int>(std::size(Joint_Layout)) - skip_header) != 0) return 1;
+  const bool failed = Walk(c, file, Joint_Layout + skip_header, static_cast<int>(std::size(Joint_Layout)) - skip_header) != 0;
+  if (!Whole_Text(c, file, start, failed) || failed) return 1;
   // A value outside its set is no joint of any application: it is refused by name before the
   // joint's kind decides which application it belongs to, or anything maps it to a choice.
   if (!Joint_Coded_Fields_In_Set(*joint)) return 1;
@@ -674,6 +751,7 @@ int Read_Joint(FILE* file, Joint_Rec* joint, bool own_only) {
   if (file == nullptr || joint == nullptr) return 1;
   const int saved_graphics_window = joint->separate_graphics_window;
   Forget_Refused_Coded_Value();
+  Forget_Refused_Record_Version();
   Read_Feature_Level = 0;
   Init_New_Joint_Record(joint);
   Ctx c{};
@@ -695,3 +773,5 @@ int Read_Own_Joint_File(FILE* file, Joint_Rec* joint) { return Read_Joint(file, 
 int Joint_File_Feature_Level() { return Read_Feature_Level; }
 
 const char* Joint_File_Refused_Value() { return Refused_Coded_Value().c_str(); }
+
+bool Joint_File_Refused_A_Value() { return Refused_A_Value(); }

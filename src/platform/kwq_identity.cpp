@@ -34,6 +34,19 @@ int Env_Int(const char* name, int fallback) {
 
 int CurOb_Application_Number() { return Env_Int("JX_APPLICATION_NUMBER", 153); }
 
+const char* CurOb_Application_Number_Not_Whole() {
+  const char* v = Env_Or_Null("JX_APPLICATION_NUMBER");
+  if (v == nullptr) return nullptr;
+  // Only digits (after a minus sign): "155 ", "0x99" and "1e3" are no numbers of an application.
+  const char* p = v[0] == '-' ? v + 1 : v;
+  bool digits = *p != '\0';
+  for (; *p != '\0'; ++p) digits = digits && *p >= '0' && *p <= '9';
+  if (!digits) return v;
+  errno = 0;
+  const long long n = std::strtoll(v, nullptr, 10);
+  return errno != 0 || n < INT_MIN || n > INT_MAX ? v : nullptr;
+}
+
 const char* CurOb_Programpath() {
   const char* v = Env_Or_Null("JX_PROGRAM_PATH");
   if (v == nullptr) v = Env_Or_Null("EXEC");

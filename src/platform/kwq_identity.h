@@ -12,6 +12,9 @@
 
 // Application number of the current object; only the low 16 bits are meaningful.
 int CurOb_Application_Number();
+// The text of JX_APPLICATION_NUMBER when it is set and no whole number within int ("155 ",
+// "abc", an overflowing number), else null (an empty value counts as unset).
+const char* CurOb_Application_Number_Not_Whole();
 // Program folder; "" when neither JX_PROGRAM_PATH nor EXEC is set.
 const char* CurOb_Programpath();
 // Private data folder; "" when the working folder cannot be determined.

@@ -317,7 +317,8 @@ int Read_Steel_Profile(std::FILE* file, Steel_Profile_Rec* profile) {
   const int available = Init_Profile_Manager_Link(nullptr);
   if (version >= 4) {
     int stored = 0;
-    if (!Scan_Values(file, &stored)) return 1;
+    // A switch: any other number is no record this program wrote.
+    if (!Scan_Values(file, &stored) || (stored != 0 && stored != 1)) return 1;
     if (!available && stored && p.source == Profile_Source_Library) {
       p.source = Profile_Source_Parametrised;
       if (!Refresh_Mode && !Profile_Manager_Missing_Notice_Shown) {

@@ -164,16 +164,18 @@ std::string Other_Application_Text(int application) {
          " (JX_APPLICATION_NUMBER=" + number + ").";
 }
 
-std::string Unknown_Application_Text(int application) {
-  return "Die Anwendung " + std::to_string(application) + " ist diesem Programm unbekannt;\nes kennt die Anwendungen " +
+std::string Unknown_Application_Text(int application) { return Unknown_Application_Text(std::to_string(application)); }
+
+std::string Unknown_Application_Text(const std::string& given) {
+  return "Die Anwendung " + given + " ist diesem Programm unbekannt;\nes kennt die Anwendungen " +
          Known_Application_List() +
          ".\nDie Position wird nicht nachgewiesen: starten Sie sie als eine dieser Anwendungen (JX_APPLICATION_NUMBER).";
 }
 
-int Refuse_Unknown_Application_In_Window(int application) {
+int Refuse_Unknown_Application_In_Window(const std::string& given) {
   Init_Grafik_Mode();
   Init_Prop_Sheets();
-  Show_Lines(Unknown_Application_Text(application));
+  Show_Lines(Unknown_Application_Text(given));
   return 0;
 }
 
@@ -243,7 +245,7 @@ bool Open_Main_Sheet(int application, int* view_area_out, int* page_area_out) {
     return false;
   }
   // The project's annex cannot be had while another run holds the user folder.
-  if (Show_NAD_Lock_Stop_Box()) {
+  if (Show_NAD_Lock_Stop_Box() || Show_NAD_Unread_Stop_Box()) {
     // Every file of the position stays as it was: the session ends as leaving without saving.
     Restore_Force_Import_Info();
     Delete_Temp_Files();

@@ -19,9 +19,11 @@ std::string Other_Application_Text(int application);
 // number, the numbers it knows and how a position is started (code page 850, one sentence a
 // line).
 std::string Unknown_Application_Text(int application);
+// The same for a number as the environment gave it (a text that is no whole number, quoted).
+std::string Unknown_Application_Text(const std::string& given);
 // The window for such a run: graphics mode, the box, nothing read; main's exit code (0, as
 // leaving without saving).
-int Refuse_Unknown_Application_In_Window(int application);
+int Refuse_Unknown_Application_In_Window(const std::string& given);
 // One drawing pass of the main sheet as the edit loop makes it: toolbar and register page.
 void Draw_Main_Sheet_Page(int page, int view_area, int page_area, int dx, int dy);
 

@@ -74,8 +74,8 @@ int Refuse_Other_Application(int application) {
   return 2;
 }
 
-int Refuse_Unknown_Application(int application) {
-  std::string line = Unknown_Application_Text(application);
+int Refuse_Unknown_Application(const std::string& given) {
+  std::string line = Unknown_Application_Text(given);
   for (char& c : line)
     if (c == '\n') c = ' ';
   std::fprintf(stderr, "%s\n", Cp850_To_Utf8("jxec3: " + line).c_str());
@@ -163,11 +163,14 @@ int Run_Program(int argc, char** argv) {
   // A number this program does not know has no joints of its own: nothing is read, verified or
   // touched, and the run names the numbers it knows. The number is taken as the environment
   // gave it, so that no other number passes as one of them.
-  if (const int given = CurOb_Application_Number(); !Is_Known_Application(given)) {
-    if (Refresh_Mode) return Refuse_Unknown_Application(given);
+  // A text that is no whole number is refused as it stands, not taken as the default one.
+  const char* not_whole = CurOb_Application_Number_Not_Whole();
+  if (const int given = CurOb_Application_Number(); not_whole != nullptr || !Is_Known_Application(given)) {
+    const std::string shown = not_whole != nullptr ? "\"" + std::string(not_whole) + "\"" : std::to_string(given);
+    if (Refresh_Mode) return Refuse_Unknown_Application(shown);
     Init_Environment_IO();
     Init_RFont();
-    return Refuse_Unknown_Application_In_Window(given);
+    return Refuse_Unknown_Application_In_Window(shown);
   }
 
   // A run stopped by SIGTERM or SIGINT takes its unpublished files away; those of a run of this

@@ -67,6 +67,12 @@ bool Path_Exists(const std::string& path) {
 
 // The read failure of the input file (the joint is then reset) or of an exchange file (the
 // joint stays as it was). kept: the name under which the unreadable input was kept, if any.
+// The reason of a refused input as the window says it: a value outside its set is an
+// "unzulässiger Wert"; a record not whole or of a newer version says so itself.
+std::string Refusal_Line(const std::string& refused) {
+  return Joint_File_Refused_A_Value() ? "Unzulässiger Wert: "_cp + refused : refused;
+}
+
 void Show_Read_Failure_Box(bool joint_kept = false, const std::string& kept = "", const std::string& refused = "",
                            const std::string& reason = "") {
   Init_Message();
@@ -78,7 +84,7 @@ void Show_Read_Failure_Box(bool joint_kept = false, const std::string& kept = ""
                   " kann nicht gelesen werden" + reason + ".")
                      .c_str());
   }
-  if (!refused.empty()) Fill_Message(("Unzulässiger Wert: "_cp + refused).c_str());
+  if (!refused.empty()) Fill_Message(Refusal_Line(refused).c_str());
   if (joint_kept) {
     Fill_Message("Die bisherigen Daten bleiben erhalten.");
   } else {
@@ -95,7 +101,7 @@ void Show_Refused_Value_Box(const std::string& refused) {
   Init_Message();
   Set_Message_Title("Lesefehler");
   Fill_Message("Die Daten können nicht gelesen werden!"_cp);
-  Fill_Message(("Unzulässiger Wert: "_cp + refused).c_str());
+  Fill_Message(Refusal_Line(refused).c_str());
   Fill_Message("Die Position wird nicht bearbeitet; die Eingabedatei bleibt unverändert."_cp);
   Draw_Message();
 }
@@ -111,7 +117,9 @@ std::string Keep_Unreadable_Input(const std::string& input) {
 // The batch road cannot go on without its input: say so on standard error and take the old
 // list away, so that the environment shows no stale list as the result of this run.
 int Fail_Batch_Read(const std::string& input, const std::string& refused = "") {
-  const std::string why = refused.empty() ? Unreadable_File_Reason(input.c_str()) : " (unzulässiger Wert: "_cp + refused + ")";
+  const std::string why = refused.empty()                 ? Unreadable_File_Reason(input.c_str())
+                          : Joint_File_Refused_A_Value() ? " (unzulässiger Wert: "_cp + refused + ")"
+                                                         : " (" + refused + ")";
   std::fprintf(stderr, "%s\n",
                Cp850_To_Utf8(std::string("jxec3: Lesefehler: Die Eingabedatei ") + input +
                              " kann nicht gelesen werden" + why + "; keine Liste erstellt."_cp)
@@ -731,7 +739,7 @@ void Import_Variant_Data() {
     Variant_Import_Flag = 0;
     bool accepted = false;
     if (result != 0 && result != 2) {
-      Show_Read_Failure_Box(true);
+      Show_Read_Failure_Box(true, "", Joint_File_Refused_Value());
     } else {
       Clear_Foreign_Forces(&Joint_Master);
       accepted = Import_Accepted(&Joint_Master, CurOb_Application_Number() & 0xFFFF);

@@ -248,12 +248,12 @@ TEST(NadFileFaults, ACutUserAnnexIsNotUsedUnderItsName) {
   Transcript_Capture transcript;
   const int before = NAD_Warning_Count();
   Load_NAD_By_Name("Benutzer");
-  const std::string said = transcript.Text();
-  EXPECT_EQ(NAD_Warning_Count() - before, 1);
-  EXPECT_NE(said.find("Der nationale Anhang \"Benutzer\" kann nicht gelesen werden: Abschnitt #EC3 fehlt."),
-            std::string::npos)
-      << said;
-  EXPECT_NE(said.find("Es gelten die EC-Standardparameter."), std::string::npos) << said;
+  // The project's annex: no run goes on with other values, so no warning offers them; the
+  // words of the stop name the file and what is missing.
+  EXPECT_EQ(NAD_Warning_Count() - before, 0) << transcript.Text();
+  EXPECT_EQ(NAD_Request_Unread_Text(), "Der nationale Anhang \"Benutzer\" der Position (" + User_NAD_File_Path(1) +
+                                           ") kann nicht gelesen werden: Abschnitt #EC3 fehlt");
+  EXPECT_FALSE(NAD_Request_Met());
   EXPECT_STREQ(Get_NAD_Name(), "EC-Standardparameter");
   EXPECT_EQ(NAD_Active_Set_Is_Fallback(), 1);
 }

@@ -180,6 +180,15 @@ TEST(NadFile, TheWarningOfAnImplausibleFactorNamesIt) {
   Transcript_Capture transcript;
   EXPECT_EQ(Load_NAD_By_Name("Probe"), 0);
   EXPECT_EQ(Load_NAD_By_Name("Probe"), 0);
+  // As the project's annex it stops the run (the stop names the factor); picked later it is
+  // said once, with the values that stand in.
+  EXPECT_EQ(NAD_Warning_Count() - before, 0) << transcript.Text();
+  EXPECT_EQ(NAD_Request_Unread_Text(), "Der nationale Anhang \"Probe\" der Position (" + User_NAD_File_Path(1) +
+                                           ") kann nicht gelesen werden: Teilsicherheitsbeiwert gM2 = 0.01 liegt "
+                                           "nicht zwischen 1.00 und 3.00");
+  Set_Active_NAD_Name("Probe");
+  Load_Active_NAD();
+  Load_Active_NAD();
   const std::string said = transcript.Text();
   EXPECT_EQ(NAD_Warning_Count() - before, 1);
   EXPECT_NE(said.find("Der nationale Anhang \"Probe\" kann nicht gelesen werden: Teilsicherheitsbeiwert gM2 = 0.01 "

@@ -145,8 +145,8 @@ TEST(PrintOptions, BadBlocksFail) {
   Print_Options_Rec record;
   EXPECT_EQ(Read_Print_Options(nullptr, &record), 1);
   EXPECT_EQ(Write_Print_Options(nullptr, &record), 1);
-  // Version 9999 and above is not taken as newer.
-  EXPECT_EQ(Read_From(" 9999\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0\n 0\n", &record), 0);
+  // A far-off version is as new as the next one.
+  EXPECT_EQ(Read_From(" 9999\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0\n 0\n", &record), 1);
 }
 
 TEST(PrintOptions, CopyDuplicatesThePreface) {

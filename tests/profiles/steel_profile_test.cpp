@@ -152,7 +152,7 @@ TEST_F(Profile_Record, OlderVersionsAreMigrated) {
       {1, 0, 1, "x", "", 1},   {1, 0, 0, "x", "", 0},   {0, 0, 5, "", "", 6},
       {2, 0, 2, "x", "", 2},   {3, 0, 4, "x", " 4.5\n", 4},
       {5, 0, 16, "x", " 0.0 1\n 12.5 7.5\n", 16},
-      {9999, 0, 4, "x", " 0.0 1\n 0.0 0.0 1 0\n 1\n", 4},
+      {10, 0, 4, "x", " 0.0 1\n 0.0 0.0 1 0\n 1\n", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version * 100 + c.profile_class);
@@ -166,7 +166,7 @@ TEST_F(Profile_Record, OlderVersionsAreMigrated) {
     if (c.version == 5) {
       EXPECT_DOUBLE_EQ(p.b_uu, 7.5);
     }
-    if (c.version == 9999) {
+    if (c.version == 10) {
       EXPECT_EQ(p.butt_weld_o, 1);
       EXPECT_EQ(p.hot_finished, 1);
     }

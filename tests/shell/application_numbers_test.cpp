@@ -150,3 +150,34 @@ INSTANTIATE_TEST_SUITE_P(Deck, ApplicationNumbers, ::testing::ValuesIn(Deck_Inpu
                          [](const ::testing::TestParamInfo<Deck_Input>& info) { return info.param.Name(); });
 
 }  // namespace
+
+namespace {
+
+// A number that is not whole ran as 153: two_sided under "155 " was verified on both sides,
+// which 155 itself refuses. Each is refused as it stands, the way 999 is; an empty value is
+// no number given.
+TEST(ApplicationNumberText, ANumberThatIsNotWholeIsRefusedAsItStands) {
+  const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "two_sided";
+  const std::string input = File_Text(example / "P1_01.INP");
+  for (const char* given : {"155 ", " 155", "168x", "abc", "0x99", "1e3", "99999999999", "-"}) {
+    SCOPED_TRACE(std::string("\"") + given + "\"");
+    Temp_Folder folder;
+    folder.Write("P1_01.INP", input);
+    folder.Write("P1_01.TXT", File_Text(example / "P1_01.TXT"));
+    folder.Write("P1_01.OLI", "#CONTENTS\n alt\n");
+    EXPECT_EQ(Run_Jxec3(folder.Path(), "P1 5 1 1 -refresh", std::string("JX_APPLICATION_NUMBER='") + given + "'"), 2);
+    EXPECT_EQ(folder.Read("err"), std::string("jxec3: Die Anwendung \"") + given +
+                                      "\" ist diesem Programm unbekannt; es kennt die Anwendungen 153, 154, 155, 161, "
+                                      "165, 166, 167 und 168. Die Position wird nicht nachgewiesen: starten Sie sie als "
+                                      "eine dieser Anwendungen (JX_APPLICATION_NUMBER).\n");
+    EXPECT_EQ(folder.Read("P1_01.OLI"), "#CONTENTS\n alt\n");
+    EXPECT_EQ(folder.Read("P1_01.INP"), input);
+  }
+  Temp_Folder folder;
+  folder.Write("P1_01.INP", input);
+  folder.Write("P1_01.TXT", File_Text(example / "P1_01.TXT"));
+  EXPECT_EQ(Run_Jxec3(folder.Path(), "P1 5 1 1 -refresh", "JX_APPLICATION_NUMBER="), 1) << folder.Read("err");
+  EXPECT_EQ(folder.Read("P1_01.OLI"), File_Text(example / "expected" / "P1_01.OLI"));
+}
+
+}  // namespace

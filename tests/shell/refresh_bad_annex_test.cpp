@@ -1,6 +1,6 @@
-// Annex files and the import log of a batch run that cannot be used: the run goes on with the
-// recommended values and says so once, and no FIFO in place of a file blocks it; a project
-// whose annex is not there is not verified with another one.
+// Annex files and the import log of a batch run that cannot be used: no FIFO in place of a file
+// blocks the run, and a project whose annex is not there, or is there but does not read whole,
+// is not verified with another one.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -56,10 +56,11 @@ std::string Gamma_M1_Line(const char* value) { return std::string("\\M1\xCEr = "
 const char* const Unreadable = "kann nicht gelesen werden";
 
 // A user annex with a number that is not finite, a partial factor of 0, a garbled number or a
-// section cut short is not used: before, such values went into the list ("└╬\M1╬r = nan"), a
-// garbled one ended the section silently with the rest at the program's defaults, and the list
-// named the user annex all the same.
-TEST(RefreshBadAnnex, AnUnusableUserAnnexGivesTheRecommendedValuesWithOneWarning) {
+// section cut short is not used: before, such values went into the list ("└╬\M1╬r = nan");
+// later the project was verified with the recommended values ("NA: EC-Standardparameter",
+// exit 1, the warning only in the transcript). The project's annex cannot be had: the run
+// stops with 2, naming the file and what does not read, the input as it was, no list.
+TEST(RefreshBadAnnex, AProjectWhoseAnnexDoesNotReadWholeIsNotVerified) {
   const std::string nord = Nord_Annex();
   // The EC3-1 line of the German annex: version 5, gamma_M0 1.00, gamma_M1 1.10, …
   const std::string gamma_M1 = " 5 1.000000 1.100000 ";
@@ -85,16 +86,21 @@ TEST(RefreshBadAnnex, AnUnusableUserAnnexGivesTheRecommendedValuesWithOneWarning
     SCOPED_TRACE(c.what);
     Position p("Nord");
     p.folder.Write("dram/NADS/1.NAD", c.annex);
-    EXPECT_EQ(p.Run(), 1) << p.folder.Read("err");
-    EXPECT_EQ(Occurrences(p.Transcript(), Unreadable), 1) << p.Transcript();
-    EXPECT_NE(p.Transcript().find(c.named), std::string::npos) << p.Transcript();
-    EXPECT_EQ(Occurrences(p.Transcript(), "warning:"), 1) << p.Transcript();
-    const std::string list = p.List();
-    EXPECT_NE(list.find("NA: EC-Standardparameter"), std::string::npos);
-    EXPECT_EQ(list.find("Nord"), std::string::npos);
-    // The recommended gamma_M1 of EN 1993-1-1 6.1(1) Note 2B is 1.00.
-    EXPECT_NE(list.find(Gamma_M1_Line("1.00")), std::string::npos);
-    EXPECT_EQ(list.find("= nan"), std::string::npos);
+    p.folder.Write("P1_01.OLI", "alt\n");
+    const std::string input = p.folder.Read("P1_01.INP");
+    EXPECT_EQ(p.Run(), 2) << p.folder.Read("err");
+    const std::string err = p.folder.Read("err");
+    const std::string named = std::string(c.named).empty() ? "" : std::string(": ") + c.named;
+    EXPECT_NE(err.find("jxec3: Der nationale Anhang \"Nord\" der Position (" + p.folder.File("dram/NADS/1.NAD") +
+                       ") kann nicht gelesen werden"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find(named + ", und mit einem anderen wird nicht nachgewiesen; keine Liste erstellt.\n"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(Occurrences(p.Transcript(), "EC-Standardparameter"), 0) << p.Transcript();
+    EXPECT_FALSE(p.folder.Exists("P1_01.OLI"));
+    EXPECT_EQ(p.folder.Read("P1_01.INP"), input);
   }
   // The same annex whole is used as it stands: gamma_M1 1.10 of the German annex.
   Position p("Nord");
@@ -148,10 +154,11 @@ TEST(RefreshBadAnnex, FifosInPlaceOfAnnexFilesAndTheImportLogDoNotBlock) {
     for (const fs::directory_entry& e : fs::directory_iterator(fs::path(JX_DATA_DIR) / "NAD"))
       if (e.path().filename() != "Deutschland.NAD") fs::create_symlink(e.path(), data / "NAD" / e.path().filename());
     ASSERT_EQ(mkfifo((data / "NAD" / "Deutschland.NAD").c_str(), 0600), 0);
-    EXPECT_EQ(p.Run("DATA='" + data.string() + "'"), 1) << p.folder.Read("err");
-    EXPECT_EQ(Occurrences(p.Transcript(), Unreadable), 1) << p.Transcript();
-    EXPECT_NE(p.List().find("NA: EC-Standardparameter"), std::string::npos);
-    EXPECT_NE(p.List().find(Gamma_M1_Line("1.00")), std::string::npos);
+    // The project's annex is not to be had: no list with another one.
+    EXPECT_EQ(p.Run("DATA='" + data.string() + "'"), 2) << p.folder.Read("err");
+    EXPECT_NE(p.folder.Read("err").find("Der nationale Anhang \"Deutschland\" der Position"), std::string::npos);
+    EXPECT_NE(p.folder.Read("err").find(Unreadable), std::string::npos);
+    EXPECT_FALSE(p.folder.Exists("P1_01.OLI"));
   }
   {
     SCOPED_TRACE("backup of the import information");
@@ -228,6 +235,35 @@ TEST(RefreshBadAnnex, AProjectWhoseAnnexIsNotThereIsNotVerified) {
     }
     EXPECT_EQ(p.folder.Read("P1_01.INP"), input);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The window with a project whose annex is there but cut, and an event script that would save:
+// a box names the file and what is missing, and the session ends as leaving without saving
+// (before, it went on with the recommended values and saved the position so).
+TEST(WindowBadAnnex, AProjectWhoseAnnexDoesNotReadWholeIsNeitherVerifiedNorSaved) {
+  const std::string nord = Nord_Annex();
+  Position p("Nord");
+  p.folder.Write("dram/NADS/1.NAD", nord.substr(0, nord.find("\n\n#EC3\n")));
+  p.folder.Write("P1_01.OLI", "alt\n");
+  const std::string input = p.folder.Read("P1_01.INP");
+  // The X button, then OK of the end dialog with its preset "speichern und beenden".
+  p.folder.Write("script", "click 1249 27\nclick 740 570\n");
+  EXPECT_EQ(Run_Jxec3(p.folder.Path(), "P1 5 1 1", "JX_UI_SCRIPT='" + p.folder.File("script") + "'", 60), 0)
+      << p.folder.Read("err");
+  const std::string transcript = p.Transcript();
+  EXPECT_NE(transcript.find("Der nationale Anhang \"Nord\" der Position (" + p.folder.File("dram/NADS/1.NAD") +
+                            ") kann nicht gelesen werden: Abschnitt #EC3 fehlt."),
+            std::string::npos)
+      << transcript;
+  EXPECT_NE(transcript.find("Mit einem anderen wird weder nachgewiesen noch gespeichert:"), std::string::npos)
+      << transcript;
+  EXPECT_EQ(transcript.find("Es gelten die EC-Standardparameter"), std::string::npos) << transcript;
+  EXPECT_EQ(p.folder.Read("P1_01.INP"), input);
+  EXPECT_EQ(p.List(), "alt\n");
 }
 
 }  // namespace

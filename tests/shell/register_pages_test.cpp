@@ -22,6 +22,7 @@
 #include "shell/page_flags.h"
 #include "shell/project_files.h"
 #include "shell/register_pages.h"
+#include "joint/refused_inputs.h"
 #include "results/result_records.h"
 
 namespace {
@@ -36,6 +37,8 @@ class RegisterPages : public ::testing::Test {
     Variant_UA_UB_Flag = 1;
     Reset_Page_Flags();
     Reset_Joint_Record(&Joint_Master);
+    // The refusals of a verification an earlier test ran are no part of this joint's page.
+    Clear_Refused_Inputs();
   }
   void TearDown() override {
     Reset_Load_Tables();

@@ -148,7 +148,8 @@ TEST_F(ShellFilesTest, ReadFailureOutsideTheBatchRoadGivesDefaultsAndAMessage) {
 // Saving after the defaults would write over the input that did not read: it is kept beside
 // itself first, byte for byte, and the message names the copy.
 TEST_F(ShellFilesTest, AnUnreadableInputIsKeptBeforeTheDefaultsCanBeSavedOverIt) {
-  const std::string broken = std::string(" 18\n 790271 1 1\n 2\n\xff\0garbage", 28);
+  // No version: nothing in it is a joint's record.
+  const std::string broken = std::string("\xff\0garbage", 9);
   std::ofstream(root / "P1_03.INP", std::ios::binary) << broken;
   EXPECT_EQ(Read_Project_File(), 0);
   EXPECT_EQ(File_Text(root / "P1_03.INP.bak"), broken);
@@ -156,6 +157,20 @@ TEST_F(ShellFilesTest, AnUnreadableInputIsKeptBeforeTheDefaultsCanBeSavedOverIt)
   EXPECT_NE(transcript.find("Die nicht lesbare Datei bleibt als P1_03.INP.bak erhalten."), std::string::npos) << transcript;
   ASSERT_EQ(Save_Project_File(), 0);
   EXPECT_EQ(File_Text(root / "P1_03.INP.bak"), broken);
+}
+
+// A joint that ends in a record: the window names it and ends before anything is written; the
+// defaults are never offered for saving over it.
+TEST_F(ShellFilesTest, AnInputEndingInARecordIsNamedAndLeftAsItIs) {
+  const std::string broken = std::string(" 18\n 790271 1 1\n 2\n\xff\0garbage", 28);
+  std::ofstream(root / "P1_03.INP", std::ios::binary) << broken;
+  EXPECT_EQ(Read_Project_File(), Project_File_Refused_Value);
+  EXPECT_EQ(File_Text(root / "P1_03.INP"), broken);
+  EXPECT_FALSE(fs::exists(root / "P1_03.INP.bak"));
+  const std::string transcript = File_Text(root / "transcript");
+  EXPECT_NE(transcript.find("Datensatz Teilsicherheitsbeiwerte, Zeile 4: der 1. Wert \""), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("garbage\" ist keine ganze Zahl"), std::string::npos) << transcript;
+  EXPECT_EQ(transcript.find("Unzulässiger Wert"), std::string::npos) << transcript;
 }
 
 TEST_F(ShellFilesTest, ReadFailureOnTheBatchRoadEndsWithoutList) {

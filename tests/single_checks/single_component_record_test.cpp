@@ -107,10 +107,9 @@ TEST_F(SingleComponentRecord, VersionRules) {
   Set_Single_Component_Standard(&rec_);
   std::string text = Written(rec_);
   EXPECT_EQ(Read(" 1" + text.substr(2), &rec_), 1);
-  // 9999 and above are not newer: read as version 0.
+  // So is a far-off one: read as the current one, its fields would take other places.
   Single_Component_Rec back{};
-  ASSERT_EQ(Read(" 10000" + text.substr(2), &back), 0);
-  EXPECT_DOUBLE_EQ(back.bolted.e2, 40);
+  EXPECT_EQ(Read(" 10000" + text.substr(2), &back), 1);
   Free_Single_Component_Rec(&back);
 }
 

@@ -289,4 +289,16 @@ bool Show_NAD_Lock_Stop_Box() {
   return true;
 }
 
+bool Show_NAD_Unread_Stop_Box() {
+  const std::string unread = NAD_Request_Unread_Text();
+  if (unread.empty()) return false;
+  Init_Message();
+  Set_Message_Title("Nationaler Anhang");
+  Fill_Message((unread + ".").c_str());
+  Fill_Message("Mit einem anderen wird weder nachgewiesen noch gespeichert:");
+  Fill_Message("die Position bleibt, wie sie ist. Berichtigen Sie die Datei des Anhangs und starten Sie sie erneut.");
+  Draw_Message();
+  return true;
+}
+
 int Select_NAD_By_Name(const char* name) { return Warn_If_NAD_Replaced(Load_NAD_By_Name(name), name); }

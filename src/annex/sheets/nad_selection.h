@@ -29,6 +29,10 @@ int Warn_If_NAD_Replaced(int load_result, const char* requested);
 // another annex; answers true, and the window's session ends as leaving without saving does.
 // false, without a box, otherwise.
 bool Show_NAD_Lock_Stop_Box();
+// The box that says the project's annex was found but its file does not read whole (naming
+// the file and what does not read), and that nothing is verified or saved with another one;
+// true when it was shown.
+bool Show_NAD_Unread_Stop_Box();
 // The sheet "Warnung": the requested annex cannot be found, the replacement is used. Answers
 // 1 when the user asked for the selection sheet, 0 after OK.
 int Show_NAD_Warning_Sheet(const char* requested, const char* replacement);
