@@ -110,35 +110,40 @@ void Turn_Left_Corner(Joint_Rec* model, const Printout& p) {
   model->geometry.side = Joint_Side_Right;
 }
 
-// The lever arms of the column's forces about the turned beam's connection (Data model of the
-// transformation): a = h − z_s of the turned beam, the rest from the turned column.
+// The lever arms of the lying beam's forces about the turned model's connection, the point of
+// the column's axis in the plane of the beam's underside (the column's top): the beam part over
+// the column is cut at the column's faces, a_c = h_c - z_s,c and z_s,c from the column's axis,
+// on the beam's axis z_b = h_b - z_s,b above that plane. Along the axis, sloped at α_b, a face
+// lies s = a_c/cos α_b + z_b·tan α_b (s2 = z_s,c/cos α_b - z_b·tan α_b on the other side) from
+// the foot of the perpendicular: the shear at right angles to the axis acts on s, the axial
+// force on z_b.
 struct Arms {
-  double ca, sa, ta, e_A, e_B, e_C, e_D;
+  double ca, sa, z_b, s1, s2;
 };
 
 Arms Lever_Arms(const Joint_Rec& model) {
   const Beam_Member_Rec& beam = model.geometry.sides[0].beam;
-  const Steel_Profile_Rec& col = model.geometry.column;
+  const Steel_Profile_Rec& lying = model.geometry.column;
   const double alpha = beam.mean_slope * Radians;
+  const double alpha_b = beam.beam_inclined ? beam.theta_b * Radians : 0.0;
   Arms a{};
   a.ca = std::cos(alpha);
   a.sa = std::sin(alpha);
-  a.ta = std::tan(alpha);
-  const double arm = beam.profile.h - beam.profile.z_s;
-  a.e_A = (col.h - col.z_s) - (0.5 * col.t_fu + arm * a.sa);
-  a.e_B = (col.z_s - 0.5 * col.t_fo) + arm * a.sa;
-  a.e_C = a.e_A * a.ta + arm * a.ca;
-  a.e_D = arm * a.ca - a.e_B * a.ta;
+  a.z_b = lying.h - lying.z_s;
+  const double cb = std::cos(alpha_b), tb = std::tan(alpha_b);
+  a.s1 = (beam.profile.h - beam.profile.z_s) / cb + a.z_b * tb;
+  a.s2 = beam.profile.z_s / cb - a.z_b * tb;
   return a;
 }
 
-// The new beam forces of the face modes (EN 1993-1-8 signs) from beam and second beam.
+// The new beam forces of the face modes (EN 1993-1-8 signs) from beam and second beam: the
+// column's force is the sum of the two parts' (ca = 1, sa = 0 where they are entered at right
+// angles to and in the connection plane), its moment theirs about the connection.
 Triple Face_Beam(const Arms& a, double ca, double sa, Triple b, Triple b2) {
   Triple t;
   t.N = ca * (b.V + b2.V) + sa * (b.N - b2.N);
   t.V = ca * (b.N - b2.N) - sa * (b.V + b2.V);
-  t.M = (b.M - b2.M) + a.e_A * (sa * b.N + ca * b.V) + a.e_B * (sa * b2.N - ca * b2.V) + a.e_C * (sa * b.V - ca * b.N) +
-        a.e_D * (ca * b2.N + sa * b2.V);
+  t.M = (b.M - b2.M) + a.s1 * b.V - a.z_b * b.N - a.s2 * b2.V + a.z_b * b2.N;
   return t;
 }
 

@@ -64,16 +64,17 @@ void Expect_Member(const double* v, double N_kN, double M_kNm, double V_kN, cons
 }
 
 // Frame corner of sub-kind 2, mode 2, beam (N 30 kN, M 50 kNm, V 90 kN), by hand: the turned
-// column is the IPE 300, the turned beam the HEB 240, so a = 240 − 120 = 120 mm and
-// e_A = (300 − 150) − 0.5·10.7 = 144.65 mm, e_C = a = 120 mm (α = 0). The new beam:
-// N' = V_b = 90 kN, V' = N_b = 30 kN, M' = 50 + 0.14465·90 − 0.12·30 = 59.42 kNm; the lower
-// column takes the old beam forces; the second beam and the upper column are zero.
+// column is the IPE 300, the turned beam the HEB 240. The beam part over the column is cut at
+// the column's face a_c = 240 − 120 = 120 mm from its axis; the beam's axis lies
+// z_b = 300 − 150 = 150 mm above the column's top (α = 0). The new beam: N' = V_b = 90 kN,
+// V' = N_b = 30 kN, M' = 50 + 0.12·90 − 0.15·30 = 56.30 kNm; the lower column takes the old
+// beam forces; the second beam and the upper column are zero.
 TEST(CalcModelTransform, HorizontalFrameCornerTurnsColumnIntoBeam) {
   Transform_Fixture f(Joint_Kind_Frame_Corner, 2, Load_Mode_Plane_EC3);
   f.Set_Beam(30, 50, 90);
   f.Run();
   const Load_Case_Rec& c = f.Case(f.model);
-  Expect_Member(c.b, 90, 59.4185, 30, "beam");
+  Expect_Member(c.b, 90, 56.30, 30, "beam");
   Expect_Member(c.c1, 30, 50, 90, "lower column");
   Expect_Member(c.b2, 0, 0, 0, "second beam");
   Expect_Member(c.c2, 0, 0, 0, "upper column");
@@ -84,6 +85,48 @@ TEST(CalcModelTransform, HorizontalFrameCornerTurnsColumnIntoBeam) {
   EXPECT_NEAR(f.model.geometry.sides[0].beam.profile.h, 240.0, 1e-9);
   // The master is not touched.
   EXPECT_NEAR(f.Case(f.source).b[1], 50e6, 1e-6);
+}
+
+// The lying beam's forces about the turned model's connection by the equilibrium of the beam
+// part over the column: HE 300 B (z_b = 150 mm) lying over IPE 360 (a_c = z_s,c = 180 mm), a
+// T-joint of sub-kind 2 with its column forces derived from the two beam parts (EN 1993-1-8
+// signs, the second beam on the column's other face):
+//   M' = M_b - M_b2 + s1·V_b - z_b·N_b - s2·V_b2 + z_b·N_b2,
+//   s1 = a_c/cos α_b + z_b·tan α_b, s2 = z_s,c/cos α_b - z_b·tan α_b.
+// Level, M_b 110, V_b 90:  M' = 110 + 0.18·90 = 126.20 kNm (the old arms gave 122.64).
+// α_b = 10°, M_b 110, N_b 120:  M' = 110 - 0.15·120 = 92.00 kNm (old 88.73).
+// α_b = 10°, M_b 110, V_b 90:  s1 = 182.776 + 26.449 = 209.225 mm, M' = 128.83 kNm.
+// Level, both parts: (110, V 90) and (M_b2 40, N_b2 30, V_b2 50):
+//   M' = 70 + 16.2 - 0.18·50 + 0.15·30 = 81.70 kNm.
+// Modes 0 and 2 take the same arms (the shear at right angles to the beam's underside).
+TEST(CalcModelTransform, LyingBeamForcesAboutTheConnection) {
+  struct Case {
+    int mode;
+    double alpha_b;
+    double N_b, M_b, V_b, N_b2, M_b2, V_b2;
+    double M;
+  } cases[] = {
+      {Load_Mode_Face_EC3, 0, 0, 110, 90, 0, 0, 0, 126.20},   {Load_Mode_Plane_EC3, 0, 0, 110, 90, 0, 0, 0, 126.20},
+      {Load_Mode_Face_EC3, 10, 120, 110, 0, 0, 0, 0, 92.00},  {Load_Mode_Face_EC3, 10, 0, 110, 90, 0, 0, 0, 128.83},
+      {Load_Mode_Plane_EC3, 10, 0, 110, 90, 0, 0, 0, 128.83}, {Load_Mode_Face_EC3, 0, 0, 110, 90, 30, 40, 50, 81.70},
+  };
+  for (const Case& k : cases) {
+    Transform_Fixture f(Joint_Kind_T_Joint, 2, k.mode);
+    f.source.equilibrium = 1;
+    I_Section(&f.source.geometry.column, 360.0, 170.0, 8.0, 12.7);
+    Beam_Member_Rec& b = f.source.geometry.sides[0].beam;
+    I_Section(&b.profile, 300.0, 300.0, 11.0, 19.0);
+    f.source.geometry.column.profile_class = b.profile.profile_class = Profile_Class_I;
+    b.beam_inclined = k.alpha_b != 0.0;
+    b.theta_b = b.theta_v = k.alpha_b;
+    f.Set_Beam(k.N_b, k.M_b, k.V_b);
+    Load_Case_Rec& in = f.Case(f.source);
+    in.b2[0] = k.N_b2 * 1e3;
+    in.b2[1] = k.M_b2 * 1e6;
+    in.b2[2] = k.V_b2 * 1e3;
+    f.Run();
+    EXPECT_NEAR(f.Case(f.model).b[1], k.M * 1e6, 5e3) << k.mode << " " << k.alpha_b << " " << k.N_b2;
+  }
 }
 
 // Mode 1 (node, statics signs), derived, α = 0: N' = V_b, V' = −N_b, M' = −M_b in the EN 1993-1-8
@@ -182,7 +225,7 @@ TEST(CalcModelTransform, PrintoutOfTheSelectedCombination) {
     EXPECT_EQ(Has(list, "Transformation der Schnittgrößen in das Berechnungsmodell für Lk 1\n"_cp), printed) << list;
     EXPECT_EQ(Has(list, "Eingabewerte:\n"), printed) << list;
     EXPECT_EQ(Has(list, "Transformation: Stütze -> Träger (Trägergrößen berechnet)\n"_cp), printed) << list;
-    EXPECT_EQ(Has(list, "N╬\\d╬r = 90.00 kN,  M╬\\d╬r = 59.42 kNm,  V╬\\d╬r = 30.00 kN"_cp), printed) << list;
+    EXPECT_EQ(Has(list, "N╬\\d╬r = 90.00 kN,  M╬\\d╬r = 56.30 kNm,  V╬\\d╬r = 30.00 kN"_cp), printed) << list;
   }
 }
 
