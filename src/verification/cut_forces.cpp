@@ -301,14 +301,17 @@ double Node_Moment(const Cut_Geometry_Rec& g, const Triple& t, double e, double 
   return t.M + e * v / c;
 }
 
-// Node values to the faces.
+// Node values to the faces: each beam along its own system line, the column's cuts from the
+// one node of the joint, where the right beam's system line meets the column's axis (in the
+// left side's model that node lies e2' above the lower cut), so both sides of a two-sided joint
+// take the same column forces.
 void Nodes_To_Faces(const Cut_Geometry_Rec& g, Members* m, const Step_Print& sp) {
   if (g.mode != 1) return;
-  const double ca = std::cos(g.alpha);
-  m->b.M -= g.e1 * m->b.V / ca;
-  m->b2.M -= g.e5 * m->b2.V / ca;
-  m->c.M -= g.e2 * m->c.V;
-  m->c2.M += (g.e2p - g.e6) * m->c2.V;
+  m->b.M -= g.e1 * m->b.V / std::cos(g.alpha);
+  m->b2.M -= g.e5 * m->b2.V / std::cos(g.alpha2);
+  const double e_node = g.two_sided && g.side == 1 ? g.e2p : g.e2;
+  m->c.M -= e_node * m->c.V;
+  m->c2.M += (e_node - g.e6) * m->c2.V;
   if (sp.on) {
     Print_List_Text(sp.list, "%sTransformation Knotengrößen -> Anschlussgrößen\n"_cp, Line_Prefix);
     Print_Members(sp.list, *m, "b,Ed", "b2,Ed", "c,Ed", "c2,Ed");

@@ -359,3 +359,50 @@ TEST(CutForcesAxisShift, TheOtherHaunchedBeamOfATwoSidedJoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// Mode 1, two-sided: the right beam level, the left one at 15°. The left beam's node lies
+// e5/cos 15° along its own system line from its face: M_b2 = 90 kNm, V_b2 = 100 kN (EN 1993-1-8)
+// give M_d2 = 90 - 0.15·100/0.96593 = 74.47 kNm (with the right side's slope 75.00).
+TEST(CutForcesTwoSided, TheSecondBeamMovesAlongItsOwnSystemLine) {
+  Cut_Geometry_Rec g = One_Sided(1);
+  g.two_sided = 1;
+  g.alpha2 = 15.0 / 57.29577951308232;
+  Load_Case_Rec load{};
+  load.b2[1] = -90e6;   // statics
+  load.b2[2] = -100e3;  // statics: the second beam's shear turns
+  Cut_Forces_Rec out{};
+  Calc_Cut_Forces_Of(&g, &load, &out, nullptr, 0, 0, 0);
+  EXPECT_NEAR(out.M_d2, 74.471e6, 2e3);
+}
+
+// The column's cuts are moved from one node in both sides' models. The right beam's system line
+// meets the column's axis 230 mm above the lower cut, the left one's 200 mm (30 mm apart); the
+// upper cut lies e6 = 500 mm above the lower one. Entered (statics) lower column M 60, V 50,
+// upper column M 30, V 40: in the EN 1993-1-8 rule M_c = -60, V_c = -50, M_c2 = -30, V_c2 = 40,
+//   lower cut: M_c = -60 + 0.23·50 = -48.5 kNm,  upper cut: M_c2 = -30 - (0.5 - 0.23)·40 = -40.8 kNm;
+// the left side's model holds the same with moments and shears turned (mirrored). Before, each
+// model moved its lower cut from its own node and the upper one from the other's: -42.0 and 50.0.
+TEST(CutForcesTwoSided, BothSidesMoveTheColumnFromOneNode) {
+  for (int side : {0, 1}) {
+    Cut_Geometry_Rec g = One_Sided(1);
+    g.two_sided = 1;
+    g.side = side;
+    g.e6 = 500.0;
+    g.e2 = side == 0 ? 230.0 : 200.0;
+    g.e2p = side == 0 ? 200.0 : 230.0;
+    Load_Case_Rec load{};
+    load.c1[1] = 60e6;
+    load.c1[2] = 50e3;
+    load.c2[1] = 30e6;
+    load.c2[2] = 40e3;
+    Cut_Forces_Rec out{};
+    Calc_Cut_Forces_Of(&g, &load, &out, nullptr, 0, 0, 0);
+    const double sign = side == 0 ? 1.0 : -1.0;
+    EXPECT_NEAR(out.M_c, sign * -48.5e6, 1e-3) << side;
+    EXPECT_NEAR(out.M_c2, sign * -40.8e6, 1e-3) << side;
+  }
+}
+
+}  // namespace
