@@ -337,7 +337,9 @@ int Transform_Joint_Calc_Model(const Joint_Rec* source, Joint_Rec* model, FILE* 
       if (sg.sub_kind != 2) return 0;
       g.kind = Joint_Kind_Beam_To_Column;
       g.sides[0].e_1_prime = 0.0;
-      return Turn_Column_Into_Beam(*source, model, source->equilibrium != 0, 0, list, p, interactive);
+      // The working model's option is the one in force (the run may have switched it on), and
+      // the one that cleared the entered column forces.
+      return Turn_Column_Into_Beam(*source, model, model->equilibrium != 0, 0, list, p, interactive);
     case Joint_Kind_Frame_Corner:
       if (sg.sub_kind < 1 || sg.sub_kind > 3) return 0;
       if (g.side == Joint_Side_Left) Turn_Left_Corner(model, p);

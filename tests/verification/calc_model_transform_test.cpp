@@ -129,6 +129,25 @@ TEST(CalcModelTransform, LyingBeamForcesAboutTheConnection) {
   }
 }
 
+// A lying T-joint whose working model computes the column from the equilibrium (the run's
+// option, whatever the master holds) derives the turned beam's forces from the two beam parts.
+// Mode 1, statics, beam (M 50 kNm, V 100 kN), second beam (M 30 kNm, V −90 kN), α = 0: in the
+// EN 1993-1-8 rule N' = V_b − V_b2 = 190 kN, M' = M_b2 − M_b = −20 kNm, V' = 0, stored back in
+// statics as (−N', −M', V') = (−190 kN, 20 kNm, 0). Before, the master's option decided and the
+// turned beam took the cleared column forces: zero.
+TEST(CalcModelTransform, LyingTJointDerivesWithTheWorkingModelsOption) {
+  Transform_Fixture f(Joint_Kind_T_Joint, 2, Load_Mode_Node);
+  f.source.equilibrium = 0;
+  f.Set_Beam(0, 50, 100);
+  Load_Case_Rec& in = f.Case(f.source);
+  in.b2[1] = 30e6;
+  in.b2[2] = -90e3;
+  Copy_Joint_To_Work_Model(&f.source, &f.model);
+  f.model.equilibrium = 1;
+  Transform_Joint_Calc_Model(&f.source, &f.model, nullptr, 0);
+  Expect_Member(f.Case(f.model).b, -190, 20, 0, "beam");
+}
+
 // Mode 1 (node, statics signs), derived, α = 0: N' = V_b, V' = −N_b, M' = −M_b in the EN 1993-1-8
 // rule, stored back in statics signs: beam (−N', −M', V') = (−70, 40, −20), lower column
 // (N_b, M_b, −V_b) = (20, 40, −70) for a beam (20 kN, 40 kNm, 70 kN).
