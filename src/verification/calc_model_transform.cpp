@@ -257,10 +257,7 @@ int Turn_Column_Into_Beam(const Joint_Rec& source, Joint_Rec* model, bool derive
   beam.theta_b = sb.theta_b;
   beam.theta_v = sb.theta_b;
   const bool haunch = sb.beam_haunched != 0;
-  const bool turned_haunch =
-      haunch && (sg.kind == Joint_Kind_T_Joint
-                     ? sb.haunch_both_sides != 0
-                     : !(Variant_UA_UB_Flag > 0 && source_side.connection_kind != Connection_End_Plate));
+  const bool turned_haunch = haunch && !Lying_Joint_Drops_Haunch(&sg, sg.side == Joint_Side_Left ? 1 : 0);
   if (turned_haunch) {
     beam.theta_v = sb.theta_b + 90.0 - sb.theta_v;
     beam.L_v = Calc_Haunch_Height(sb.L_v, sb.theta_b, sb.theta_v);
