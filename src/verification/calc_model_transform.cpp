@@ -267,6 +267,14 @@ int Turn_Column_Into_Beam(const Joint_Rec& source, Joint_Rec* model, bool derive
   beam.end_plate_splice = 0;
   // 7. The data check of the turned model (it also derives the beam's system-axis angle).
   const int result = Check_Joint_Data(&g, check_flag, list, p.detail, interactive);
+  // A bolted lying frame corner's beam stiffeners lie over the column's flanges, as derived and
+  // printed for the joint; the turned model's check would put the outer one at a head plate's
+  // place. The inner line stays where it is.
+  if (sg.kind == Joint_Kind_Frame_Corner && !turned_haunch && source_side.connection_kind != Connection_Welded &&
+      sb.beam_stiffeners && !g.diagonal_stiffeners && beam_stiffener_distance > 0.1 && g.d_st_c > 0.1) {
+    g.u_st_c += g.d_st_c - beam_stiffener_distance;
+    g.d_st_c = beam_stiffener_distance;
+  }
   Load_Set_Rec& set = model->load_set;
   Load_Case_Rec* cases = Get_Load_Mode_Cases(&set, set.mode);
   if (cases == nullptr || set.count <= 0) return result;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/code_page.h"
+#include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
 #include "joint/load_set.h"
 #include "verification/calc_model_transform.h"
@@ -146,6 +147,30 @@ TEST(CalcModelTransform, LyingTJointDerivesWithTheWorkingModelsOption) {
   f.model.equilibrium = 1;
   Transform_Joint_Calc_Model(&f.source, &f.model, nullptr, 0);
   Expect_Member(f.Case(f.model).b, -190, 20, 0, "beam");
+}
+
+// A bolted lying frame corner (IPE 300 lying over HEB 240 with t_f = 17 mm, beam stiffeners
+// 12 mm thick): the stiffeners lie over the column's flanges, d_st = h_c − t_fc = 240 − 17 =
+// 223 mm, as the joint's derived geometry gives and the list prints; the turned model keeps it,
+// and its inner line at h_c − t_fc/2 = 231.5 mm (the check of the turned model put the outer one
+// at a head plate's place, t_st/2 from the column's face: d_st = 240 − 8.5 − 6 = 225.5 mm).
+TEST(CalcModelTransform, BoltedLyingCornerKeepsTheBeamStiffenerDistance) {
+  Transform_Fixture f(Joint_Kind_Frame_Corner, 2, Load_Mode_Face_EC3);
+  f.Set_Beam(0, 50, 90);
+  Joint_Side_Rec& s = f.source.geometry.sides[0];
+  s.connection_kind = Connection_End_Plate;
+  s.end_plate.t = 20.0;
+  s.h_po = 0.0;
+  s.e_o = 40.0;
+  s.beam.beam_stiffeners = 1;
+  s.beam.beam_stiffener.t = 12.0;
+  f.source.geometry.column.profile_class = s.beam.profile.profile_class = Profile_Class_I;
+  Check_Joint_Data(&f.source.geometry, 1, nullptr, 0, 0);
+  ASSERT_NEAR(s.beam.d_st_b, 223.0, 1e-9);
+  f.Run();
+  const Joint_Geometry_Rec& g = f.model.geometry;
+  EXPECT_NEAR(g.d_st_c, 223.0, 1e-9);
+  EXPECT_NEAR(g.u_st_c + g.d_st_c, 231.5, 1e-9);
 }
 
 // Mode 1 (node, statics signs), derived, α = 0: N' = V_b, V' = −N_b, M' = −M_b in the EN 1993-1-8
