@@ -260,7 +260,10 @@ int Turn_Column_Into_Beam(const Joint_Rec& source, Joint_Rec* model, bool derive
   const bool turned_haunch = haunch && !Lying_Joint_Drops_Haunch(&sg, sg.side == Joint_Side_Left ? 1 : 0);
   if (turned_haunch) {
     beam.theta_v = sb.theta_b + 90.0 - sb.theta_v;
-    beam.L_v = Calc_Haunch_Height(sb.L_v, sb.theta_b, sb.theta_v);
+    // The haunch's height along the column is the turned member's haunch; the model measures a
+    // haunch's length square to the column it meets, which the turned member crosses at α_b.
+    const double cos_b = sb.beam_inclined ? std::cos(sb.theta_b * Radians) : 1.0;
+    beam.L_v = Calc_Haunch_Height(sb.L_v, sb.theta_b, sb.theta_v) * cos_b;
   }
   beam.n_beam_web_plates = 0;
   beam.beam_stiffeners = 0;

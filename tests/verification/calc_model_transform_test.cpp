@@ -173,6 +173,28 @@ TEST(CalcModelTransform, BoltedLyingCornerKeepsTheBeamStiffenerDistance) {
   EXPECT_NEAR(g.u_st_c + g.d_st_c, 231.5, 1e-9);
 }
 
+// The haunch of an inclined lying frame corner (α_b = 12°, α_v = 42°, L_v = 200 mm) becomes the
+// turned member's haunch: its height along the column is h_v = 200·(tan 42° − tan 12°) =
+// 137.57 mm, and the turned model takes its projection square to the lying beam, the member's
+// slope being α_b: L_v = 137.57·cos 12° = 134.57 mm (before, 137.57 mm: a deeper haunch).
+TEST(CalcModelTransform, TurnedHaunchOfAnInclinedLyingCorner) {
+  Transform_Fixture f(Joint_Kind_Frame_Corner, 2, Load_Mode_Face_EC3);
+  Joint_Side_Rec& s = f.source.geometry.sides[0];
+  s.connection_kind = Connection_End_Plate;
+  s.end_plate.t = 20.0;
+  s.beam.beam_inclined = 1;
+  s.beam.beam_haunched = 1;
+  s.beam.theta_b = 12.0;
+  s.beam.theta_v = 42.0;
+  s.beam.L_v = 200.0;
+  f.Set_Beam(0, 50, 90);
+  f.Run();
+  const double rad = 3.14159265358979323846 / 180.0;
+  const double h_v = 200.0 * (std::tan(42.0 * rad) - std::tan(12.0 * rad));
+  EXPECT_NEAR(h_v, 137.57, 0.01);
+  EXPECT_NEAR(f.model.geometry.sides[0].beam.L_v, h_v * std::cos(12.0 * rad), 1e-6);
+}
+
 // Mode 1 (node, statics signs), derived, α = 0: N' = V_b, V' = −N_b, M' = −M_b in the EN 1993-1-8
 // rule, stored back in statics signs: beam (−N', −M', V') = (−70, 40, −20), lower column
 // (N_b, M_b, −V_b) = (20, 40, −70) for a beam (20 kN, 40 kNm, 70 kN).
