@@ -303,10 +303,12 @@ void Print_Bolt_Rows(const Joint_Geometry_Rec* g, const Joint_Side_Rec& s, const
                     "%sAchsabstand der Schraubenreihe im Schenkel am Stützenflansch zum freien Rand %s e╬\\1╬r = %.1lf mm\n"_cp,
                     Line_Prefix, plate_word, s.e_o);
   }
-  if (g->kind != Joint_Kind_Beam_Splice && s.e_1_prime > 0.001)
+  // A lying joint's free end is the beam's; a lying T-joint's beam runs on and has none.
+  const bool lying_t_joint = c->lying && g->kind == Joint_Kind_T_Joint;
+  if (g->kind != Joint_Kind_Beam_Splice && s.e_1_prime > 0.001 && !lying_t_joint)
     Print_List_Text(list,
-                    "%sAchsabstand der ersten Schraubenreihe zum freien Rand der Stütze (Endreihe) e╬\\1╬r' = %.1lf mm\n"_cp,
-                    Line_Prefix, s.e_1_prime);
+                    "%sAchsabstand der ersten Schraubenreihe zum freien Rand %s (Endreihe) e╬\\1╬r' = %.1lf mm\n"_cp,
+                    Line_Prefix, c->lying ? "des Trägers"_cp : "der Stütze"_cp, s.e_1_prime);
   const int n = std::min(s.n_bolt_rows, Max_Bolt_Rows);
   if (end_plate && n >= 2) {
     Print_List_Text(list, "%sAchsabstand der Schraubenreihen voneinander", Line_Prefix);

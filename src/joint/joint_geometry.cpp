@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/code_page.h"
+#include "foundation/program_globals.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
 #include "list/list_symbols.h"
@@ -183,6 +184,15 @@ double Calc_T_Joint_System_Line_Angle(const Joint_Geometry_Rec* g, int flag) {
   if (l.connection_kind == Connection_End_Plate && l.beam.beam_inclined)
     y -= std::tan(-l.beam.theta_b * Deg) * l.end_plate.t;
   return std::atan2(y, g->column.h);
+}
+
+bool Lying_Joint_Drops_Haunch(const Joint_Geometry_Rec* g, int side) {
+  if (!g || g->sub_kind != 2) return false;
+  if (g->kind != Joint_Kind_Frame_Corner && g->kind != Joint_Kind_T_Joint) return false;
+  const Joint_Side_Rec& s = g->sides[side == 1 ? 1 : 0];
+  if (!s.beam.beam_haunched) return false;
+  if (g->kind == Joint_Kind_T_Joint) return s.beam.haunch_both_sides == 0;
+  return Variant_UA_UB_Flag > 0 && s.connection_kind != Connection_End_Plate;
 }
 
 double Calc_Haunched_Beam_End_Position(const Joint_Side_Rec* s, double x) {

@@ -29,6 +29,10 @@ bool Column_Stiffeners_Count(const Joint_Geometry_Rec* geometry);
 bool Diagonal_Stiffeners_Count(const Joint_Geometry_Rec* geometry);
 // Radians.
 double Calc_T_Joint_System_Line_Angle(const Joint_Geometry_Rec* geometry, int flag);
+// Whether the turned model of a lying joint (frame corner or T-joint of sub-kind 2) leaves out
+// the haunch of the lying beam on side s: a T-joint keeps it only when it is connected on both
+// sides of the beam, a frame corner of the frame variants only with an end plate.
+bool Lying_Joint_Drops_Haunch(const Joint_Geometry_Rec* geometry, int side);
 double Calc_Haunched_Beam_End_Position(const Joint_Side_Rec* side, double x);
 double Calc_Beam_End_Depth(const Joint_Side_Rec* side, int flag);
 double Calc_Beam_Vertical_Depth(const Beam_Member_Rec* beam);

@@ -153,9 +153,14 @@ void Print_Column(Printout* o, const int* printed, int n_printed) {
   }
   if (g->kind == Joint_Kind_Frame_Corner || g->kind == Joint_Kind_T_Joint) {
     if (g->sub_kind == 1 && g->t_k > 0.1 && !g->tension_plate) Print_Head_Plate(o);
-    if (g->kind == Joint_Kind_T_Joint)
+    if (g->kind == Joint_Kind_T_Joint) {
+      // The lying beam's slope is the column head's: the head is cut to the beam.
+      const Beam_Member_Rec& lying = g->sides[g->side == Joint_Side_Left ? 1 : 0].beam;
+      const double alpha_c = o->c.lying ? (lying.beam_inclined ? lying.theta_b : 0.0)
+                                        : Calc_T_Joint_System_Line_Angle(g, 0) * Degrees_Per_Radian;
       Print_List_Text(list, "%sNeigungswinkel des Stützenkopfs gegen die Horizontale ║╬\\c╬r = %.1lf°\n"_cp, Line_Prefix,
-                      Calc_T_Joint_System_Line_Angle(g, 0) * Degrees_Per_Radian);
+                      alpha_c);
+    }
   }
 }
 

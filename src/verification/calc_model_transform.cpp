@@ -110,35 +110,40 @@ void Turn_Left_Corner(Joint_Rec* model, const Printout& p) {
   model->geometry.side = Joint_Side_Right;
 }
 
-// The lever arms of the column's forces about the turned beam's connection (Data model of the
-// transformation): a = h − z_s of the turned beam, the rest from the turned column.
+// The lever arms of the lying beam's forces about the turned model's connection, the point of
+// the column's axis in the plane of the beam's underside (the column's top): the beam part over
+// the column is cut at the column's faces, a_c = h_c - z_s,c and z_s,c from the column's axis,
+// on the beam's axis z_b = h_b - z_s,b above that plane. Along the axis, sloped at α_b, a face
+// lies s = a_c/cos α_b + z_b·tan α_b (s2 = z_s,c/cos α_b - z_b·tan α_b on the other side) from
+// the foot of the perpendicular: the shear at right angles to the axis acts on s, the axial
+// force on z_b.
 struct Arms {
-  double ca, sa, ta, e_A, e_B, e_C, e_D;
+  double ca, sa, z_b, s1, s2;
 };
 
 Arms Lever_Arms(const Joint_Rec& model) {
   const Beam_Member_Rec& beam = model.geometry.sides[0].beam;
-  const Steel_Profile_Rec& col = model.geometry.column;
+  const Steel_Profile_Rec& lying = model.geometry.column;
   const double alpha = beam.mean_slope * Radians;
+  const double alpha_b = beam.beam_inclined ? beam.theta_b * Radians : 0.0;
   Arms a{};
   a.ca = std::cos(alpha);
   a.sa = std::sin(alpha);
-  a.ta = std::tan(alpha);
-  const double arm = beam.profile.h - beam.profile.z_s;
-  a.e_A = (col.h - col.z_s) - (0.5 * col.t_fu + arm * a.sa);
-  a.e_B = (col.z_s - 0.5 * col.t_fo) + arm * a.sa;
-  a.e_C = a.e_A * a.ta + arm * a.ca;
-  a.e_D = arm * a.ca - a.e_B * a.ta;
+  a.z_b = lying.h - lying.z_s;
+  const double cb = std::cos(alpha_b), tb = std::tan(alpha_b);
+  a.s1 = (beam.profile.h - beam.profile.z_s) / cb + a.z_b * tb;
+  a.s2 = beam.profile.z_s / cb - a.z_b * tb;
   return a;
 }
 
-// The new beam forces of the face modes (EN 1993-1-8 signs) from beam and second beam.
+// The new beam forces of the face modes (EN 1993-1-8 signs) from beam and second beam: the
+// column's force is the sum of the two parts' (ca = 1, sa = 0 where they are entered at right
+// angles to and in the connection plane), its moment theirs about the connection.
 Triple Face_Beam(const Arms& a, double ca, double sa, Triple b, Triple b2) {
   Triple t;
   t.N = ca * (b.V + b2.V) + sa * (b.N - b2.N);
   t.V = ca * (b.N - b2.N) - sa * (b.V + b2.V);
-  t.M = (b.M - b2.M) + a.e_A * (sa * b.N + ca * b.V) + a.e_B * (sa * b2.N - ca * b2.V) + a.e_C * (sa * b.V - ca * b.N) +
-        a.e_D * (ca * b2.N + sa * b2.V);
+  t.M = (b.M - b2.M) + a.s1 * b.V - a.z_b * b.N - a.s2 * b2.V + a.z_b * b2.N;
   return t;
 }
 
@@ -252,19 +257,27 @@ int Turn_Column_Into_Beam(const Joint_Rec& source, Joint_Rec* model, bool derive
   beam.theta_b = sb.theta_b;
   beam.theta_v = sb.theta_b;
   const bool haunch = sb.beam_haunched != 0;
-  const bool turned_haunch =
-      haunch && (sg.kind == Joint_Kind_T_Joint
-                     ? sb.haunch_both_sides != 0
-                     : !(Variant_UA_UB_Flag > 0 && source_side.connection_kind != Connection_End_Plate));
+  const bool turned_haunch = haunch && !Lying_Joint_Drops_Haunch(&sg, sg.side == Joint_Side_Left ? 1 : 0);
   if (turned_haunch) {
     beam.theta_v = sb.theta_b + 90.0 - sb.theta_v;
-    beam.L_v = Calc_Haunch_Height(sb.L_v, sb.theta_b, sb.theta_v);
+    // The haunch's height along the column is the turned member's haunch; the model measures a
+    // haunch's length square to the column it meets, which the turned member crosses at α_b.
+    const double cos_b = sb.beam_inclined ? std::cos(sb.theta_b * Radians) : 1.0;
+    beam.L_v = Calc_Haunch_Height(sb.L_v, sb.theta_b, sb.theta_v) * cos_b;
   }
   beam.n_beam_web_plates = 0;
   beam.beam_stiffeners = 0;
   beam.end_plate_splice = 0;
   // 7. The data check of the turned model (it also derives the beam's system-axis angle).
   const int result = Check_Joint_Data(&g, check_flag, list, p.detail, interactive);
+  // A bolted lying frame corner's beam stiffeners lie over the column's flanges, as derived and
+  // printed for the joint; the turned model's check would put the outer one at a head plate's
+  // place. The inner line stays where it is.
+  if (sg.kind == Joint_Kind_Frame_Corner && !turned_haunch && source_side.connection_kind != Connection_Welded &&
+      sb.beam_stiffeners && !g.diagonal_stiffeners && beam_stiffener_distance > 0.1 && g.d_st_c > 0.1) {
+    g.u_st_c += g.d_st_c - beam_stiffener_distance;
+    g.d_st_c = beam_stiffener_distance;
+  }
   Load_Set_Rec& set = model->load_set;
   Load_Case_Rec* cases = Get_Load_Mode_Cases(&set, set.mode);
   if (cases == nullptr || set.count <= 0) return result;
@@ -332,7 +345,9 @@ int Transform_Joint_Calc_Model(const Joint_Rec* source, Joint_Rec* model, FILE* 
       if (sg.sub_kind != 2) return 0;
       g.kind = Joint_Kind_Beam_To_Column;
       g.sides[0].e_1_prime = 0.0;
-      return Turn_Column_Into_Beam(*source, model, source->equilibrium != 0, 0, list, p, interactive);
+      // The working model's option is the one in force (the run may have switched it on), and
+      // the one that cleared the entered column forces.
+      return Turn_Column_Into_Beam(*source, model, model->equilibrium != 0, 0, list, p, interactive);
     case Joint_Kind_Frame_Corner:
       if (sg.sub_kind < 1 || sg.sub_kind > 3) return 0;
       if (g.side == Joint_Side_Left) Turn_Left_Corner(model, p);

@@ -209,32 +209,44 @@ Members Input_Members(const Cut_Geometry_Rec& g, const Load_Case_Rec& load_case,
   return m;
 }
 
-// Axis shift: the side's own beam takes this side's geometry, the other beam the other one's.
+// A beam's node forces referred to its unhaunched axis (slope α_b) become forces at the system
+// node (slope α): N and V turn by δ = α - α_b, and the force moves by the vertical distance of
+// the two axes at the column's axis, dz = z' + (e + t_p)·(tan α - tan α_b), z' being that
+// distance at the beam's end and e + t_p the way from there to the column's axis. The moment of
+// a force moved vertically by dz is its horizontal component times dz,
+// H = cos α·N + sin α·V (V at right angles below N, the rotation's own sign).
+double Shift_Beam_To_System_Axis(Triple* t, double alpha, double alpha_b, double e, double t_p, double z_prime) {
+  const double d = alpha - alpha_b;
+  const double dz = z_prime + (e + t_p) * (std::tan(alpha) - std::tan(alpha_b));
+  const Triple o = *t;
+  t->N = std::cos(d) * o.N - std::sin(d) * o.V;
+  t->V = std::sin(d) * o.N + std::cos(d) * o.V;
+  t->M = o.M - (std::cos(alpha) * t->N + std::sin(alpha) * t->V) * dz;
+  return dz;
+}
+
+// Axis shift: each haunched beam whose loads refer to its unhaunched axis, with its own
+// geometry (the side's beam with this side's, the other beam with the other side's).
 void Shift_To_Inclined_Axis(const Cut_Geometry_Rec& g, Members* m, const Step_Print& sp) {
-  if (!(g.mode == 1 && g.axis_shift)) return;
+  if (g.mode != 1) return;
+  const bool own_shift = g.axis_shift != 0, other_shift = g.two_sided && g.axis_shift2 != 0;
+  if (!own_shift && !other_shift) return;
   Triple* own = g.side == 1 ? &m->b2 : &m->b;
   Triple* other = g.side == 1 ? &m->b : &m->b2;
-  const double d = g.alpha - g.alpha_b;
-  const double dz = g.e1 * std::tan(g.alpha) + g.z_prime;
-  const Triple o = *own;
-  own->N = std::cos(d) * o.N - std::sin(d) * o.V;
-  own->V = std::sin(d) * o.N + std::cos(d) * o.V;
-  own->M = o.M + (std::sin(g.alpha) * own->V - std::cos(g.alpha) * own->N) * dz;
-  if (sp.on) {
-    Print_List_Text(sp.list, "%sTrägerschnittgrößen bezogen auf die geneigte Systemachse\n"_cp, Line_Prefix);
-    Print_Triple(sp.list, g.side == 1 ? "j,b2,Ed" : "j,b,Ed", own->N, own->M, own->V);
-    Print_List_Text(sp.list, "  (úz = %.1lf mm mit z╬\\s╬r = %.1lf mm)\n"_cp, dz, g.z_prime);
+  if (sp.on) Print_List_Text(sp.list, "%sTrägerschnittgrößen bezogen auf die geneigte Systemachse\n"_cp, Line_Prefix);
+  if (own_shift) {
+    const double dz = Shift_Beam_To_System_Axis(own, g.alpha, g.alpha_b, g.e1, g.t_p, g.z_prime);
+    if (sp.on) {
+      Print_Triple(sp.list, g.side == 1 ? "j,b2,Ed" : "j,b,Ed", own->N, own->M, own->V);
+      Print_List_Text(sp.list, "  (úz = %.1lf mm mit z╬\\s╬r = %.1lf mm)\n"_cp, dz, g.z_prime);
+    }
   }
-  if (!g.two_sided) return;
-  const double d2 = g.alpha2 - g.alpha_b2;
-  const double dz2 = std::tan(g.alpha2) * g.e5 + g.z2_prime;
-  const Triple p = *other;
-  other->N = std::cos(d2) * p.N - std::sin(d2) * p.V;
-  other->V = std::cos(d2) * p.V + std::sin(d2) * p.N;
-  other->M = p.M + (std::sin(g.alpha2) * other->V - std::cos(g.alpha2) * other->N) * dz2;
-  if (sp.on) {
-    Print_Triple(sp.list, g.side == 1 ? "j,b,Ed" : "j,b2,Ed", other->N, other->M, other->V);
-    Print_List_Text(sp.list, "  (úz = %.1lf mm mit z╬\\s╬r = %.1lf mm)\n"_cp, dz2, g.z2_prime);
+  if (other_shift) {
+    const double dz2 = Shift_Beam_To_System_Axis(other, g.alpha2, g.alpha_b2, g.e5, g.t_p2, g.z2_prime);
+    if (sp.on) {
+      Print_Triple(sp.list, g.side == 1 ? "j,b,Ed" : "j,b2,Ed", other->N, other->M, other->V);
+      Print_List_Text(sp.list, "  (úz = %.1lf mm mit z╬\\s╬r = %.1lf mm)\n"_cp, dz2, g.z2_prime);
+    }
   }
 }
 
@@ -277,14 +289,29 @@ void Statics_To_EC3_Signs(const Cut_Geometry_Rec& g, Members* m, const Step_Prin
   }
 }
 
-// Node values to the faces.
+// The beam's moment at the intersection of the system lines (EN 1993-1-8 5.3(9) takes β from
+// these): node input is there already; face values are moved back along the beam's system line
+// over e/cos α by the shear at right angles to it (mode 2 holds the components perpendicular to
+// and in the connection plane, V_b = cos α·V - sin α·N).
+double Node_Moment(const Cut_Geometry_Rec& g, const Triple& t, double e, double angle) {
+  if (g.mode == 1) return t.M;
+  const double c = std::cos(angle);
+  if (c == 0.0) return t.M;
+  const double v = g.mode == 2 ? c * t.V - std::sin(angle) * t.N : t.V;
+  return t.M + e * v / c;
+}
+
+// Node values to the faces: each beam along its own system line, the column's cuts from the
+// one node of the joint, where the right beam's system line meets the column's axis (in the
+// left side's model that node lies e2' above the lower cut), so both sides of a two-sided joint
+// take the same column forces.
 void Nodes_To_Faces(const Cut_Geometry_Rec& g, Members* m, const Step_Print& sp) {
   if (g.mode != 1) return;
-  const double ca = std::cos(g.alpha);
-  m->b.M -= g.e1 * m->b.V / ca;
-  m->b2.M -= g.e5 * m->b2.V / ca;
-  m->c.M -= g.e2 * m->c.V;
-  m->c2.M += (g.e2p - g.e6) * m->c2.V;
+  m->b.M -= g.e1 * m->b.V / std::cos(g.alpha);
+  m->b2.M -= g.e5 * m->b2.V / std::cos(g.alpha2);
+  const double e_node = g.two_sided && g.side == 1 ? g.e2p : g.e2;
+  m->c.M -= e_node * m->c.V;
+  m->c2.M += (e_node - g.e6) * m->c2.V;
   if (sp.on) {
     Print_List_Text(sp.list, "%sTransformation Knotengrößen -> Anschlussgrößen\n"_cp, Line_Prefix);
     Print_Members(sp.list, *m, "b,Ed", "b2,Ed", "c,Ed", "c2,Ed");
@@ -482,8 +509,8 @@ void Calc_Cut_Forces_Of(const Cut_Geometry_Rec* geometry, const Load_Case_Rec* l
   Shift_To_Inclined_Axis(g, &m, sp);
   Mirror_Left_Connection(g, &m, sp);
   Statics_To_EC3_Signs(g, &m, sp);
-  out->M_b_0 = m.b.M;
-  out->M_b2_0 = m.b2.M;
+  out->M_b_0 = Node_Moment(g, m.b, g.e1, g.alpha);
+  out->M_b2_0 = Node_Moment(g, m.b2, g.e5, g.alpha2);
   Nodes_To_Faces(g, &m, sp);
   Design_Forces f = Design_Forces_Of(g, m, sp);
   if (sp.on) Set_List_Left_Indent(indent);
@@ -566,6 +593,10 @@ void Get_Cut_Geometry(const Joint_Rec* joint, int s, int sub_kind, Cut_Geometry_
   }
   g.axis_shift = g.mode == Load_Mode_Node && joint->load_set.unhaunched_axis && joint->check_haunch_beam_connection &&
                  haunched;
+  g.axis_shift2 = g.two_sided && g.mode == Load_Mode_Node && joint->load_set.unhaunched_axis &&
+                  joint->check_haunch_beam_connection && other.beam.beam_haunched;
+  if (side.connection_kind == Connection_End_Plate) g.t_p = t_p;
+  if (g.two_sided && other.connection_kind == Connection_End_Plate) g.t_p2 = other.end_plate.t;
   const double cos_b = std::cos(g.alpha_b);
   g.z_prime = h_e - (cos_b != 0.0 ? m.profile.z_s / cos_b : 0.0);
   if (g.two_sided) {

@@ -38,11 +38,13 @@ struct Cut_Geometry_Rec {
   int32_t haunch_cut;       // the haunch-end (or beam-splice) cut exists
   int32_t splice_in_beam;   // that cut is the end-plate splice in the beam of a frame corner
   int32_t splice_plates;    // the side is a splice-plate connection: no tables
-  int32_t axis_shift;       // mode 1 loads referred to the unhaunched beam axis
+  int32_t axis_shift;       // mode 1 loads of this side's haunched beam referred to its unhaunched axis
+  int32_t axis_shift2;      // the same for the other side's haunched beam (two-sided)
   double alpha, alpha_b, alpha_v;      // this side
   double alpha2, alpha_b2, alpha_v2;   // the other side (one-sided: -α, 0, 0)
   double e1, e2, e2p, e3, e4, e5, e6, e7;
   double z_prime, z2_prime;            // axis shift: z' of this and of the other side
+  double t_p, t_p2;                    // end-plate thickness of this and of the other side (0 without)
 };
 
 // The computation itself, with the printout when a list is given: fills *out (cleared by the

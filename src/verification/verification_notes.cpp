@@ -7,6 +7,7 @@
 
 #include "elements/plate_record.h"
 #include "foundation/code_page.h"
+#include "foundation/program_globals.h"
 #include "foundation/verdict_marks.h"
 #include "joint/joint_geometry.h"
 #include "joint/reported_bolt_distances.h"
@@ -160,7 +161,13 @@ Notes Decide_Notes(const Joint_Rec& j, int application) {
       n.Add(Style::Plain, "  Verbindungen können jedoch mit vorgespannten HV-Schrauben ausgeführt werden.\n"_cp);
   }
   if (!g.check_bolt_spacings && any_side(Bolted)) n.Unverified(Style::Plain, "Schraubenabstände werden ╬_nicht╬r überprüft.\n"_cp);
-  const bool rolled_haunch = any_side([](const Joint_Side_Rec& s) { return Haunched(s) && s.beam.profile.rolled; });
+  // The turned model of a lying joint (frame variants) may leave the lying beam's haunch out:
+  // nothing of it is described or verified then, and the list says so.
+  bool dropped_haunch = false;
+  for (int s = 0; s < 2; ++s)
+    if (Variant_UA_UB_Flag && Has_Side(g, s) && Lying_Joint_Drops_Haunch(&g, s)) dropped_haunch = true;
+  auto kept_haunch = [&](const Joint_Side_Rec& s) { return Haunched(s) && !dropped_haunch; };
+  const bool rolled_haunch = any_side([&](const Joint_Side_Rec& s) { return kept_haunch(s) && s.beam.profile.rolled; });
   if (rolled_haunch) {
     n.Add(Style::Plain,
           "Bei gevouteten Trägern wird der untere Flansch des Trägerprofils nicht berücksichtigt. Es wird ein fiktives\n"_cp);
@@ -177,8 +184,10 @@ Notes Decide_Notes(const Joint_Rec& j, int application) {
   const bool splice_plates =
       any_side([](const Joint_Side_Rec& s) { return s.connection_kind == Connection_Splice_Plates; });
   if (splice_plates) n.Unverified(Style::Plain, "Beulen wird nicht untersucht.\n");
-  if (!j.check_haunch_beam_connection && any_side(Haunched))
+  if (!j.check_haunch_beam_connection && any_side(kept_haunch))
     n.Unverified(Style::Plain, "Der Anschluss der Voute an den Träger wird nicht nachgewiesen.\n"_cp);
+  if (dropped_haunch)
+    n.Unverified(Style::Plain, "Die Voute des liegenden Anschlusses wird im gedrehten Modell nicht berücksichtigt.\n"_cp);
   if (beam_to_column && !j.web_panel_check) n.Unverified(Style::Plain, "Das Stützenstegfeld wird nicht nachgewiesen.\n"_cp);
   if ((!splice && !g.column.rolled) || any_side([](const Joint_Side_Rec& s) { return !s.beam.profile.rolled; }))
     n.Unverified(Style::Plain, "Die Schweißnähte des geschweißten Profils werden nicht nachgewiesen.\n"_cp);

@@ -383,3 +383,46 @@ TEST_F(JointInputTest, WeldedSpliceFlangeWeldsAsVerified) {
 }
 
 }  // namespace
+
+namespace {
+
+// A lying joint prints what it has: a T-joint whose lying beam runs at 15° has its column head
+// cut to 15° (its weld angles are 75° and 105°), and its beam runs on, so there is no free end
+// to a first bolt row; a lying frame corner's free end is the beam's.
+TEST_F(JointInputTest, TheLyingJointNamesWhatItHas) {
+  struct Case {
+    int kind;
+    double theta;
+    const char* angle;     // the column head's line, or nothing
+    const char* free_end;  // the first bolt row's free end, or nothing
+  } cases[] = {
+      {Joint_Kind_T_Joint, 15.0, "Neigungswinkel des Stützenkopfs gegen die Horizontale ║╬\\c╬r = 15.0°\n", nullptr},
+      {Joint_Kind_Frame_Corner, 0.0, nullptr,
+       "Achsabstand der ersten Schraubenreihe zum freien Rand des Trägers (Endreihe) e╬\\1╬r' = 45.0 mm\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string list = Printed(
+        154,
+        [&](Joint_Geometry_Rec& g) {
+          g.kind = c.kind;
+          g.sub_kind = 2;
+          g.sides[0].connection_kind = Connection_End_Plate;
+          g.sides[0].beam.theta_b = g.sides[0].beam.theta_v = c.theta;
+          g.sides[0].beam.beam_inclined = c.theta != 0.0;
+          g.sides[0].e_1_prime = 45.0;
+        },
+        0, nullptr, false);
+    if (c.angle != nullptr) {
+      EXPECT_NE(list.find(c.angle), std::string::npos) << list;
+    }
+    if (c.free_end != nullptr) {
+      EXPECT_NE(list.find(c.free_end), std::string::npos) << list;
+    }
+    EXPECT_EQ(list.find("zum freien Rand der Stütze"), std::string::npos) << list;
+    if (c.kind == Joint_Kind_T_Joint) {
+      EXPECT_EQ(list.find("e╬\\1╬r' ="), std::string::npos) << list;
+    }
+  }
+}
+
+}  // namespace

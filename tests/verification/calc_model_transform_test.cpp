@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/code_page.h"
+#include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
 #include "joint/load_set.h"
 #include "verification/calc_model_transform.h"
@@ -64,16 +65,17 @@ void Expect_Member(const double* v, double N_kN, double M_kNm, double V_kN, cons
 }
 
 // Frame corner of sub-kind 2, mode 2, beam (N 30 kN, M 50 kNm, V 90 kN), by hand: the turned
-// column is the IPE 300, the turned beam the HEB 240, so a = 240 − 120 = 120 mm and
-// e_A = (300 − 150) − 0.5·10.7 = 144.65 mm, e_C = a = 120 mm (α = 0). The new beam:
-// N' = V_b = 90 kN, V' = N_b = 30 kN, M' = 50 + 0.14465·90 − 0.12·30 = 59.42 kNm; the lower
-// column takes the old beam forces; the second beam and the upper column are zero.
+// column is the IPE 300, the turned beam the HEB 240. The beam part over the column is cut at
+// the column's face a_c = 240 − 120 = 120 mm from its axis; the beam's axis lies
+// z_b = 300 − 150 = 150 mm above the column's top (α = 0). The new beam: N' = V_b = 90 kN,
+// V' = N_b = 30 kN, M' = 50 + 0.12·90 − 0.15·30 = 56.30 kNm; the lower column takes the old
+// beam forces; the second beam and the upper column are zero.
 TEST(CalcModelTransform, HorizontalFrameCornerTurnsColumnIntoBeam) {
   Transform_Fixture f(Joint_Kind_Frame_Corner, 2, Load_Mode_Plane_EC3);
   f.Set_Beam(30, 50, 90);
   f.Run();
   const Load_Case_Rec& c = f.Case(f.model);
-  Expect_Member(c.b, 90, 59.4185, 30, "beam");
+  Expect_Member(c.b, 90, 56.30, 30, "beam");
   Expect_Member(c.c1, 30, 50, 90, "lower column");
   Expect_Member(c.b2, 0, 0, 0, "second beam");
   Expect_Member(c.c2, 0, 0, 0, "upper column");
@@ -84,6 +86,113 @@ TEST(CalcModelTransform, HorizontalFrameCornerTurnsColumnIntoBeam) {
   EXPECT_NEAR(f.model.geometry.sides[0].beam.profile.h, 240.0, 1e-9);
   // The master is not touched.
   EXPECT_NEAR(f.Case(f.source).b[1], 50e6, 1e-6);
+}
+
+// The lying beam's forces about the turned model's connection by the equilibrium of the beam
+// part over the column: HE 300 B (z_b = 150 mm) lying over IPE 360 (a_c = z_s,c = 180 mm), a
+// T-joint of sub-kind 2 with its column forces derived from the two beam parts (EN 1993-1-8
+// signs, the second beam on the column's other face):
+//   M' = M_b - M_b2 + s1·V_b - z_b·N_b - s2·V_b2 + z_b·N_b2,
+//   s1 = a_c/cos α_b + z_b·tan α_b, s2 = z_s,c/cos α_b - z_b·tan α_b.
+// Level, M_b 110, V_b 90:  M' = 110 + 0.18·90 = 126.20 kNm (the old arms gave 122.64).
+// α_b = 10°, M_b 110, N_b 120:  M' = 110 - 0.15·120 = 92.00 kNm (old 88.73).
+// α_b = 10°, M_b 110, V_b 90:  s1 = 182.776 + 26.449 = 209.225 mm, M' = 128.83 kNm.
+// Level, both parts: (110, V 90) and (M_b2 40, N_b2 30, V_b2 50):
+//   M' = 70 + 16.2 - 0.18·50 + 0.15·30 = 81.70 kNm.
+// Modes 0 and 2 take the same arms (the shear at right angles to the beam's underside).
+TEST(CalcModelTransform, LyingBeamForcesAboutTheConnection) {
+  struct Case {
+    int mode;
+    double alpha_b;
+    double N_b, M_b, V_b, N_b2, M_b2, V_b2;
+    double M;
+  } cases[] = {
+      {Load_Mode_Face_EC3, 0, 0, 110, 90, 0, 0, 0, 126.20},   {Load_Mode_Plane_EC3, 0, 0, 110, 90, 0, 0, 0, 126.20},
+      {Load_Mode_Face_EC3, 10, 120, 110, 0, 0, 0, 0, 92.00},  {Load_Mode_Face_EC3, 10, 0, 110, 90, 0, 0, 0, 128.83},
+      {Load_Mode_Plane_EC3, 10, 0, 110, 90, 0, 0, 0, 128.83}, {Load_Mode_Face_EC3, 0, 0, 110, 90, 30, 40, 50, 81.70},
+  };
+  for (const Case& k : cases) {
+    Transform_Fixture f(Joint_Kind_T_Joint, 2, k.mode);
+    f.source.equilibrium = 1;
+    I_Section(&f.source.geometry.column, 360.0, 170.0, 8.0, 12.7);
+    Beam_Member_Rec& b = f.source.geometry.sides[0].beam;
+    I_Section(&b.profile, 300.0, 300.0, 11.0, 19.0);
+    f.source.geometry.column.profile_class = b.profile.profile_class = Profile_Class_I;
+    b.beam_inclined = k.alpha_b != 0.0;
+    b.theta_b = b.theta_v = k.alpha_b;
+    f.Set_Beam(k.N_b, k.M_b, k.V_b);
+    Load_Case_Rec& in = f.Case(f.source);
+    in.b2[0] = k.N_b2 * 1e3;
+    in.b2[1] = k.M_b2 * 1e6;
+    in.b2[2] = k.V_b2 * 1e3;
+    f.Run();
+    EXPECT_NEAR(f.Case(f.model).b[1], k.M * 1e6, 5e3) << k.mode << " " << k.alpha_b << " " << k.N_b2;
+  }
+}
+
+// A lying T-joint whose working model computes the column from the equilibrium (the run's
+// option, whatever the master holds) derives the turned beam's forces from the two beam parts.
+// Mode 1, statics, beam (M 50 kNm, V 100 kN), second beam (M 30 kNm, V −90 kN), α = 0: in the
+// EN 1993-1-8 rule N' = V_b − V_b2 = 190 kN, M' = M_b2 − M_b = −20 kNm, V' = 0, stored back in
+// statics as (−N', −M', V') = (−190 kN, 20 kNm, 0). Before, the master's option decided and the
+// turned beam took the cleared column forces: zero.
+TEST(CalcModelTransform, LyingTJointDerivesWithTheWorkingModelsOption) {
+  Transform_Fixture f(Joint_Kind_T_Joint, 2, Load_Mode_Node);
+  f.source.equilibrium = 0;
+  f.Set_Beam(0, 50, 100);
+  Load_Case_Rec& in = f.Case(f.source);
+  in.b2[1] = 30e6;
+  in.b2[2] = -90e3;
+  Copy_Joint_To_Work_Model(&f.source, &f.model);
+  f.model.equilibrium = 1;
+  Transform_Joint_Calc_Model(&f.source, &f.model, nullptr, 0);
+  Expect_Member(f.Case(f.model).b, -190, 20, 0, "beam");
+}
+
+// A bolted lying frame corner (IPE 300 lying over HEB 240 with t_f = 17 mm, beam stiffeners
+// 12 mm thick): the stiffeners lie over the column's flanges, d_st = h_c − t_fc = 240 − 17 =
+// 223 mm, as the joint's derived geometry gives and the list prints; the turned model keeps it,
+// and its inner line at h_c − t_fc/2 = 231.5 mm (the check of the turned model put the outer one
+// at a head plate's place, t_st/2 from the column's face: d_st = 240 − 8.5 − 6 = 225.5 mm).
+TEST(CalcModelTransform, BoltedLyingCornerKeepsTheBeamStiffenerDistance) {
+  Transform_Fixture f(Joint_Kind_Frame_Corner, 2, Load_Mode_Face_EC3);
+  f.Set_Beam(0, 50, 90);
+  Joint_Side_Rec& s = f.source.geometry.sides[0];
+  s.connection_kind = Connection_End_Plate;
+  s.end_plate.t = 20.0;
+  s.h_po = 0.0;
+  s.e_o = 40.0;
+  s.beam.beam_stiffeners = 1;
+  s.beam.beam_stiffener.t = 12.0;
+  f.source.geometry.column.profile_class = s.beam.profile.profile_class = Profile_Class_I;
+  Check_Joint_Data(&f.source.geometry, 1, nullptr, 0, 0);
+  ASSERT_NEAR(s.beam.d_st_b, 223.0, 1e-9);
+  f.Run();
+  const Joint_Geometry_Rec& g = f.model.geometry;
+  EXPECT_NEAR(g.d_st_c, 223.0, 1e-9);
+  EXPECT_NEAR(g.u_st_c + g.d_st_c, 231.5, 1e-9);
+}
+
+// The haunch of an inclined lying frame corner (α_b = 12°, α_v = 42°, L_v = 200 mm) becomes the
+// turned member's haunch: its height along the column is h_v = 200·(tan 42° − tan 12°) =
+// 137.57 mm, and the turned model takes its projection square to the lying beam, the member's
+// slope being α_b: L_v = 137.57·cos 12° = 134.57 mm (before, 137.57 mm: a deeper haunch).
+TEST(CalcModelTransform, TurnedHaunchOfAnInclinedLyingCorner) {
+  Transform_Fixture f(Joint_Kind_Frame_Corner, 2, Load_Mode_Face_EC3);
+  Joint_Side_Rec& s = f.source.geometry.sides[0];
+  s.connection_kind = Connection_End_Plate;
+  s.end_plate.t = 20.0;
+  s.beam.beam_inclined = 1;
+  s.beam.beam_haunched = 1;
+  s.beam.theta_b = 12.0;
+  s.beam.theta_v = 42.0;
+  s.beam.L_v = 200.0;
+  f.Set_Beam(0, 50, 90);
+  f.Run();
+  const double rad = 3.14159265358979323846 / 180.0;
+  const double h_v = 200.0 * (std::tan(42.0 * rad) - std::tan(12.0 * rad));
+  EXPECT_NEAR(h_v, 137.57, 0.01);
+  EXPECT_NEAR(f.model.geometry.sides[0].beam.L_v, h_v * std::cos(12.0 * rad), 1e-6);
 }
 
 // Mode 1 (node, statics signs), derived, α = 0: N' = V_b, V' = −N_b, M' = −M_b in the EN 1993-1-8
@@ -182,7 +291,7 @@ TEST(CalcModelTransform, PrintoutOfTheSelectedCombination) {
     EXPECT_EQ(Has(list, "Transformation der Schnittgrößen in das Berechnungsmodell für Lk 1\n"_cp), printed) << list;
     EXPECT_EQ(Has(list, "Eingabewerte:\n"), printed) << list;
     EXPECT_EQ(Has(list, "Transformation: Stütze -> Träger (Trägergrößen berechnet)\n"_cp), printed) << list;
-    EXPECT_EQ(Has(list, "N╬\\d╬r = 90.00 kN,  M╬\\d╬r = 59.42 kNm,  V╬\\d╬r = 30.00 kN"_cp), printed) << list;
+    EXPECT_EQ(Has(list, "N╬\\d╬r = 90.00 kN,  M╬\\d╬r = 56.30 kNm,  V╬\\d╬r = 30.00 kN"_cp), printed) << list;
   }
 }
 

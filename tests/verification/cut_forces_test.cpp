@@ -52,7 +52,60 @@ TEST(CutForces, SignRulesAndTheMoveToTheFace) {
     EXPECT_NEAR(out.N_d, c.N_d * 1e3, 1e-6) << "mode " << c.mode;
     EXPECT_NEAR(out.M_d, c.M_d * 1e6, 1e-3) << "mode " << c.mode;
     EXPECT_NEAR(out.V_d, c.V_d * 1e3, 1e-6) << "mode " << c.mode;
-    EXPECT_NEAR(out.M_b_0, (c.mode == 1 || c.mode == 4 ? -c.M : c.M) * 1e6, 1e-3);
+    // The node moment: M_d + e1·V (mode 1 as entered, statics sign turned).
+    EXPECT_NEAR(out.M_b_0, (c.M_d + 0.15 * c.V_d) * 1e6, 1e-3) << "mode " << c.mode;
+  }
+}
+
+// One state of a two-sided joint entered in each load mode gives the same cut forces and the
+// same node moments for β (EN 1993-1-8 5.3(9) takes the moments at the intersection of the
+// centrelines). Level beams on a column with e1 = e5 = 150 mm (HE 300 B), node moments 160 and
+// 90 kNm, shears 200 and 20 kN: at the faces M_d = 160 - 0.15·200 = 130 kNm and
+// M_d2 = 90 - 0.15·20 = 87 kNm. β = |1 - 90/160| = 0.44 on the right, |1 - 160/90| = 0.78 on the
+// left (the face moments gave 0.33 and 0.49). Mode 1 is statics at the node (N, M and V_b2
+// turned), mode 4 statics at the faces, modes 0 and 2 the EN 1993-1-8 rule at the faces.
+TEST(CutForces, OneStateInEveryModeGivesTheNodeMoments) {
+  struct Case {
+    int mode;
+    double M_b, V_b, M_b2, V_b2;  // entered, kNm and kN
+  } cases[] = {
+      {1, -160, 200, -90, -20},
+      {0, 130, 200, 87, 20},
+      {2, 130, 200, 87, 20},
+      {4, -130, 200, -87, -20},
+  };
+  for (const Case& c : cases) {
+    Cut_Geometry_Rec g = One_Sided(c.mode);
+    g.two_sided = 1;
+    Load_Case_Rec load = Beam(0, c.M_b, c.V_b);
+    load.b2[1] = c.M_b2 * 1e6;
+    load.b2[2] = c.V_b2 * 1e3;
+    Cut_Forces_Rec out{};
+    Calc_Cut_Forces_Of(&g, &load, &out, nullptr, 0, 0, 0);
+    EXPECT_NEAR(out.M_d, 130e6, 1e-3) << "mode " << c.mode;
+    EXPECT_NEAR(out.V_d, 200e3, 1e-6) << "mode " << c.mode;
+    EXPECT_NEAR(out.M_d2, 87e6, 1e-3) << "mode " << c.mode;
+    EXPECT_NEAR(out.V_d2, 20e3, 1e-6) << "mode " << c.mode;
+    EXPECT_NEAR(out.M_b_0, 160e6, 1e-3) << "mode " << c.mode;
+    EXPECT_NEAR(out.M_b2_0, 90e6, 1e-3) << "mode " << c.mode;
+  }
+}
+
+// An inclined beam (α = 10°) entered in the connection plane (mode 2): the node lies e1/cos α
+// along the system line, and the shear at right angles to it is V = cos α·V_d - sin α·N_d:
+// N_d = 50, M_d = 100 kNm, V_d = 80 kN: V = 0.98481·80 - 0.17365·50 = 70.102 kN,
+// M_j = 100 + 0.15·70.102/0.98481 = 110.678 kNm; mode 0 with N = cos α·50 + sin α·80 = 63.133,
+// V = 70.102 gives the same.
+TEST(CutForces, NodeMomentOfAnInclinedBeamInTheConnectionPlane) {
+  const double a = 10.0 / 57.29577951308232;
+  for (int mode : {2, 0}) {
+    Cut_Geometry_Rec g = One_Sided(mode);
+    g.alpha = a;
+    const Load_Case_Rec load = mode == 2 ? Beam(50, 100, 80)
+                                         : Beam(std::cos(a) * 50 + std::sin(a) * 80, 100, std::cos(a) * 80 - std::sin(a) * 50);
+    Cut_Forces_Rec out{};
+    Calc_Cut_Forces_Of(&g, &load, &out, nullptr, 0, 0, 0);
+    EXPECT_NEAR(out.M_b_0, 110.678e6, 2e3) << "mode " << mode;
   }
 }
 
@@ -241,6 +294,115 @@ TEST(CutForces, DistancesOfTheJoint) {
   EXPECT_NEAR(Joint_Cut_Forces.V_d, -20e3, 1e-6);
   EXPECT_NEAR(Joint_Cut_Forces.M_d, -47e6, 1e-3);
   Free_Joint_Record(&joint);
+}
+
+}  // namespace
+
+namespace {
+
+// Node forces of a haunched beam referred to its unhaunched axis (level, α_b = 0), moved to the
+// system line of mean slope α = 30°: z' = 50 mm at the beam's end, e1 = 150 mm, end plate
+// t_p = 20 mm, so the axes lie dz = 50 + 170·tan 30° = 148.15 mm apart at the column's axis.
+// N and V turn by δ = 30°, and the force moves by its horizontal component H:
+//   N = -100, V = 0:  N' = -86.603, V' = -50, H = -100,  M' = -120 + 100·0.14815 = -105.185
+//   N = 60, V = 40:   N' = 31.962,  V' = 64.641, H = 60,  M' = -90 - 60·0.14815 = -98.889
+// (statics; the EN 1993-1-8 node moments are 105.185 and 98.889 kNm). The horizontal force
+// stays horizontal at the vertical column face: N_d = -N (statics tension), V_d = V.
+// The old shift moved H as cos 2α·N (50 kN) and left out t_p·tan α: -113.17 kNm.
+Cut_Geometry_Rec Haunched_Level_Beam() {
+  Cut_Geometry_Rec g = One_Sided(1);
+  g.kind = 2;
+  g.sub_kind = 1;
+  g.alpha = 30.0 / 57.29577951308232;
+  g.alpha2 = -g.alpha;
+  g.axis_shift = 1;
+  g.t_p = 20.0;
+  g.z_prime = 50.0;
+  return g;
+}
+
+TEST(CutForcesAxisShift, AForceMovesByItsHorizontalComponent) {
+  struct Case {
+    double N, M, V;            // entered at the unhaunched axis' node, statics
+    double M_j, N_d, V_d;      // expected: node moment (EN 1993-1-8), design forces
+  } cases[] = {{-100, -120, 0, 105.185, 100, 0}, {60, -90, 40, 98.889, -60, 40}};
+  for (const Case& c : cases) {
+    const Cut_Geometry_Rec g = Haunched_Level_Beam();
+    const Load_Case_Rec load = Beam(c.N, c.M, c.V);
+    Cut_Forces_Rec out{};
+    Calc_Cut_Forces_Of(&g, &load, &out, nullptr, 0, 0, 0);
+    EXPECT_NEAR(out.M_b_0, c.M_j * 1e6, 2e3) << c.N;
+    EXPECT_NEAR(out.N_d, c.N_d * 1e3, 1e-3) << c.N;
+    EXPECT_NEAR(out.V_d, c.V_d * 1e3, 1e-3) << c.N;
+  }
+}
+
+// A two-sided joint computed for its unhaunched left side: the right beam, haunched and entered
+// at its unhaunched axis, is shifted with its own geometry all the same (N 60, M -90, V 40 as
+// above): the left model's second beam has N_d2 = -60, V_d2 = 40 kN and the node moment
+// 98.889 kNm. Unshifted it was turned by 30° from the wrong axis: N_d2 = -cos 30°·60 - 0.5·40
+// = -71.96 kN.
+TEST(CutForcesAxisShift, TheOtherHaunchedBeamOfATwoSidedJoint) {
+  Cut_Geometry_Rec g = One_Sided(1);
+  g.two_sided = 1;
+  g.side = 1;
+  g.alpha2 = 30.0 / 57.29577951308232;
+  g.axis_shift2 = 1;
+  g.t_p2 = 20.0;
+  g.z2_prime = 50.0;
+  const Load_Case_Rec load = Beam(60, -90, 40);
+  Cut_Forces_Rec out{};
+  Calc_Cut_Forces_Of(&g, &load, &out, nullptr, 0, 0, 0);
+  EXPECT_NEAR(out.N_d2, -60e3, 1e-3);
+  EXPECT_NEAR(out.V_d2, 40e3, 1e-3);
+  EXPECT_NEAR(out.M_b2_0, 98.889e6, 2e3);
+}
+
+}  // namespace
+
+namespace {
+
+// Mode 1, two-sided: the right beam level, the left one at 15°. The left beam's node lies
+// e5/cos 15° along its own system line from its face: M_b2 = 90 kNm, V_b2 = 100 kN (EN 1993-1-8)
+// give M_d2 = 90 - 0.15·100/0.96593 = 74.47 kNm (with the right side's slope 75.00).
+TEST(CutForcesTwoSided, TheSecondBeamMovesAlongItsOwnSystemLine) {
+  Cut_Geometry_Rec g = One_Sided(1);
+  g.two_sided = 1;
+  g.alpha2 = 15.0 / 57.29577951308232;
+  Load_Case_Rec load{};
+  load.b2[1] = -90e6;   // statics
+  load.b2[2] = -100e3;  // statics: the second beam's shear turns
+  Cut_Forces_Rec out{};
+  Calc_Cut_Forces_Of(&g, &load, &out, nullptr, 0, 0, 0);
+  EXPECT_NEAR(out.M_d2, 74.471e6, 2e3);
+}
+
+// The column's cuts are moved from one node in both sides' models. The right beam's system line
+// meets the column's axis 230 mm above the lower cut, the left one's 200 mm (30 mm apart); the
+// upper cut lies e6 = 500 mm above the lower one. Entered (statics) lower column M 60, V 50,
+// upper column M 30, V 40: in the EN 1993-1-8 rule M_c = -60, V_c = -50, M_c2 = -30, V_c2 = 40,
+//   lower cut: M_c = -60 + 0.23·50 = -48.5 kNm,  upper cut: M_c2 = -30 - (0.5 - 0.23)·40 = -40.8 kNm;
+// the left side's model holds the same with moments and shears turned (mirrored). Before, each
+// model moved its lower cut from its own node and the upper one from the other's: -42.0 and 50.0.
+TEST(CutForcesTwoSided, BothSidesMoveTheColumnFromOneNode) {
+  for (int side : {0, 1}) {
+    Cut_Geometry_Rec g = One_Sided(1);
+    g.two_sided = 1;
+    g.side = side;
+    g.e6 = 500.0;
+    g.e2 = side == 0 ? 230.0 : 200.0;
+    g.e2p = side == 0 ? 200.0 : 230.0;
+    Load_Case_Rec load{};
+    load.c1[1] = 60e6;
+    load.c1[2] = 50e3;
+    load.c2[1] = 30e6;
+    load.c2[2] = 40e3;
+    Cut_Forces_Rec out{};
+    Calc_Cut_Forces_Of(&g, &load, &out, nullptr, 0, 0, 0);
+    const double sign = side == 0 ? 1.0 : -1.0;
+    EXPECT_NEAR(out.M_c, sign * -48.5e6, 1e-3) << side;
+    EXPECT_NEAR(out.M_c2, sign * -40.8e6, 1e-3) << side;
+  }
 }
 
 }  // namespace

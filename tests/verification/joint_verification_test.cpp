@@ -343,9 +343,10 @@ TEST(JointVerification, NoRowInTheElasticTensionZone) {
 
 // A frame corner of sub-kind 2 in the frame variant goes through the calculation model before
 // the verification: column and beam exchanged, the beam forces (N 30 kN, M 50 kNm, V 90 kN,
-// mode 2) become N' = V_b = 90 kN, V' = N_b = 30 kN and, with the turned column 400 deep
-// (e_A = 400 − 200 − 12/2 = 194 mm) on the turned beam (a = 300 − 150 = 150 mm = e_C),
-// M' = 50 + 0.194·90 − 0.15·30 = 62.96 kNm, printed for the combination selected in detail.
+// mode 2) become N' = V_b = 90 kN, V' = N_b = 30 kN and, the lying beam 400 deep (its axis
+// z_b = 400 − 200 = 200 mm above the column's top) over the column's face a_c = 300 − 150 =
+// 150 mm from its axis, M' = 50 + 0.15·90 − 0.20·30 = 57.50 kNm, printed for the combination
+// selected in detail.
 TEST(JointVerification, FrameCornerIsTurnedIntoTheCalculationModel) {
   const int saved = Variant_UA_UB_Flag;
   Variant_UA_UB_Flag = 1;
@@ -362,7 +363,7 @@ TEST(JointVerification, FrameCornerIsTurnedIntoTheCalculationModel) {
   c.b[2] = 90e3;
   const std::string list = Captured_List([&](FILE* f) { Run_Joint_Verification(&e.joint, f); });
   EXPECT_NE(list.find("Transformation der Schnittgrößen in das Berechnungsmodell für Lk 1"_cp), std::string::npos) << list;
-  EXPECT_NE(list.find("N╬\\d╬r = 90.00 kN,  M╬\\d╬r = 62.96 kNm,  V╬\\d╬r = 30.00 kN"_cp), std::string::npos) << list;
+  EXPECT_NE(list.find("N╬\\d╬r = 90.00 kN,  M╬\\d╬r = 57.50 kNm,  V╬\\d╬r = 30.00 kN"_cp), std::string::npos) << list;
   // The master keeps its input.
   EXPECT_EQ(e.joint.load_set.plane_cases[0].b[1], 50e6);
   EXPECT_EQ(Joint_Work_Model.geometry.kind, Joint_Kind_Frame_Corner);

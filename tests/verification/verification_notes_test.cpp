@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/code_page.h"
+#include "foundation/program_globals.h"
 #include "joint/joint_defaults.h"
 #include "verification/verification_notes.h"
 #include "list_capture.h"
@@ -163,6 +164,35 @@ TEST(VerificationNotes, TurnedModelWithSlopedStiffeners) {
   const std::string list = f.List();
   EXPECT_TRUE(Has(list, "(Variante 2) erfolgt für das gedrehte Modell,\n"_cp)) << list;
   EXPECT_TRUE(Has(list, "mit dem Faktor 1/cos(║╬\\b╬r) = 1.06 zu vergrößern.\n"_cp)) << list;
+}
+
+// The turned model of a lying joint of the frame variants leaves out a haunch a welded lying
+// frame corner or a lying T-joint not connected on both sides of the beam has: the list does not
+// describe the haunch's fictitious section and says it was left out; with an end plate the
+// frame corner keeps it.
+TEST(VerificationNotes, ALyingJointSaysItLeavesTheHaunchOut) {
+  const int saved = Variant_UA_UB_Flag;
+  Variant_UA_UB_Flag = 1;
+  for (int connection : {Connection_Welded, Connection_End_Plate}) {
+    Notes_Fixture f;
+    Joint_Geometry_Rec& g = f.joint.geometry;
+    g.kind = Joint_Kind_Frame_Corner;
+    g.sub_kind = 2;
+    f.joint.check_haunch_beam_connection = 0;
+    Beam_Member_Rec& b = g.sides[0].beam;
+    b.beam_haunched = 1;
+    b.theta_v = 30.0;
+    b.L_v = 200.0;
+    g.sides[0].connection_kind = connection;
+    const std::string list = f.List();
+    const bool dropped = connection == Connection_Welded;
+    EXPECT_EQ(Has(list, "Die Voute des liegenden Anschlusses wird im gedrehten Modell nicht berücksichtigt.\n"_cp),
+              dropped)
+        << list;
+    EXPECT_EQ(Has(list, "fiktives"), !dropped) << list;
+    EXPECT_EQ(Has(list, "Der Anschluss der Voute an den Träger wird nicht nachgewiesen."_cp), !dropped) << list;
+  }
+  Variant_UA_UB_Flag = saved;
 }
 
 }  // namespace
