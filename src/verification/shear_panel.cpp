@@ -14,6 +14,7 @@
 #include "foundation/program_globals.h"
 #include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
+#include "joint/joint_defaults.h"
 #include "joint/joint_geometry.h"
 #include "list/list_headings.h"
 #include "list/list_stream.h"
@@ -42,6 +43,9 @@ struct Panel {
   FILE* list;
   int detail;
   int result = 0;
+  // The mirrored model of the side when the panel is verified with the joint's own forces
+  // (a frame corner's turned beam): its lever arm and flange forces belong to that model.
+  const Joint_Side_Result_Rec* model = nullptr;
 };
 
 // A panel whose lengths, areas or web thickness are not positive has no stresses to give.
@@ -326,7 +330,7 @@ Column_Node_Panel Column_Node_Panel_Of(const Panel& p, int s, Column_Cut_Forces*
   }
   if (!two_sided && end_plate) {
     Lever_Arm_Approximation_Flag = 1;
-    n.l_r = Calc_Joint_Lever_Arm(&g, s, &b, nullptr, nullptr, nullptr, 0);
+    n.l_r = Calc_Joint_Lever_Arm(&g, s, p.model != nullptr ? p.model : &b, nullptr, nullptr, nullptr, 0);
     n.alpha_t = 0.0;
     n.l_t = h_f;
     n.l_b = h_f / std::cos(n.beta_b);
@@ -399,8 +403,14 @@ Column_Node_Forces Column_Node_Forces_Of(const Panel& p, int s, const Column_Cut
   k.F_b4 = f.M_4 / n.l_r + f.N_4 / 2.0;
   k.F_t4 = f.N_4 / 2.0 - f.M_4 / n.l_r;
   if (g.side != Joint_Side_Both && g.sides[s].connection_kind == Connection_End_Plate) {
-    k.F_t4 = Calc_Local_Tension_Flange_Force(&g, s, p.b, nullptr, 0);
-    k.F_b4 = -Calc_Local_Compression_Flange_Force(&g, s, p.b, nullptr, 0);
+    if (p.model != nullptr) {
+      // The turned model's tension flange is the joint's lower one, its compression flange the upper one.
+      k.F_t4 = -Calc_Local_Compression_Flange_Force(&g, s, p.model, nullptr, 0);
+      k.F_b4 = Calc_Local_Tension_Flange_Force(&g, s, p.model, nullptr, 0);
+    } else {
+      k.F_t4 = Calc_Local_Tension_Flange_Force(&g, s, p.b, nullptr, 0);
+      k.F_b4 = -Calc_Local_Compression_Flange_Force(&g, s, p.b, nullptr, 0);
+    }
   }
   k.F_b1 = f.M_1 / n.l_l + f.N_1 / 2.0;
   k.F_t1 = f.N_1 / 2.0 - f.M_1 / n.l_l;
@@ -725,6 +735,25 @@ void Beam_Panel(Panel* p, int s) {
   }
 }
 
+// A one-sided frame corner whose model turns the beam for a negative moment keeps its column as
+// it is: the panel between them is in equilibrium only with the joint's own forces, so it is
+// verified with the beam turned back (moment and shear of the beam as the joint carries them,
+// the beam member as entered).
+bool Turned_Beam_Only(const Joint_Geometry_Rec& g, const Joint_Side_Result_Rec& b) {
+  return b.mirrored_forces != 0 && g.kind == Joint_Kind_Frame_Corner && g.sub_kind == 1 && g.side != Joint_Side_Both;
+}
+
+void Turn_Beam_Back(const Joint_Side_Rec& js, Joint_Side_Result_Rec* r) {
+  for (double* v : {&r->connection_forces[1], &r->connection_forces[2], &r->connection_forces_2[1],
+                    &r->connection_forces_2[2], &r->beam_forces_2[1], &r->beam_forces_2[2]})
+    *v = -*v;
+  r->beam_angle = -r->beam_angle;
+  const int stiffeners = r->beam_member.beam_stiffeners;
+  Copy_Beam_Member_Record(&js.beam, &r->beam_member);
+  r->beam_member.beam_stiffeners = stiffeners;
+  r->mirrored_forces = 0;
+}
+
 }  // namespace
 
 int Verify_Elastic_Shear_Panel(Joint_Rec* joint, int side, Load_Case_Result_Rec* result, FILE* list, int detail,
@@ -752,7 +781,17 @@ int Verify_Elastic_Shear_Panel(Joint_Rec* joint, int side, Load_Case_Result_Rec*
     Print_List_Heading(list, List_Heading_Level, "%s", "Elastischer Schubfeldnachweis");
     if (detail >= 1) Add_List_Paragraph_Space(0.3);
   }
-  if (column_panel) Column_Panel(&p, s, values);
+  if (column_panel && Turned_Beam_Only(g, *b)) {
+    Joint_Side_Result_Rec own = *b;
+    Turn_Beam_Back(js, &own);
+    Panel q{joint, &own, list, detail};
+    q.model = b;
+    Column_Panel(&q, s, values);
+    b->u_sw = own.u_sw;
+    p.result = q.result;
+  } else if (column_panel) {
+    Column_Panel(&p, s, values);
+  }
   if (beam_panel) {
     Beam_Panel(&p, s);
   } else if (joint->check_haunch_beam_connection && b->beam_member.beam_haunched && !b->beam_member.haunch_rolled &&
