@@ -28,15 +28,18 @@ struct Turned_Corner {
   Joint_Rec joint{};
   std::string list;
 
-  Turned_Corner(bool stiffeners, double N, double M, double V) {
+  Turned_Corner(bool stiffeners, double N, double M, double V, int buckling = 0) {
     setenv("JX_APPLICATION_NUMBER", "154", 1);
     EXPECT_EQ(Build_Example_Joint("stiffened_corner", &joint, 0, 0), 0);
     Joint_Geometry_Rec& g = joint.geometry;
-    Set_Library_Profile(&g.column, Profile_Class_I, "HE300B");
-    for (Joint_Side_Rec& s : g.sides) Set_Library_Profile(&s.beam.profile, Profile_Class_I, "IPE300");
+    if (buckling == 0) {
+      Set_Library_Profile(&g.column, Profile_Class_I, "HE300B");
+      for (Joint_Side_Rec& s : g.sides) Set_Library_Profile(&s.beam.profile, Profile_Class_I, "IPE300");
+      g.column_stiffener.t = 12.0;
+    }
     g.column_stiffeners = stiffeners ? 1 : 0;
-    g.column_stiffener.t = 12.0;
-    joint.plate_buckling = 0;
+    joint.plate_buckling = buckling > 0 ? 1 : 0;
+    joint.buckling_method = buckling;
     joint.elastic_shear_panel_check = stiffeners ? 1 : 0;
     joint.print_options.intermediate_results = 1;
     for (int k = 0; k < 2; ++k) {
@@ -97,6 +100,23 @@ TEST(MirroredFrameCorner, ShearPanelCarriesOneShearFlow) {
   ASSERT_NE(c.joint.page_results, nullptr);
   EXPECT_NE(c.list.find("Träger wird gespiegelt"_cp), std::string::npos);
   for (int k = 0; k < 2; ++k) EXPECT_NEAR(c.joint.page_results[k].side[0].u_sw, 120.44 / 135.68, 0.001) << k;
+}
+
+// The column web's buckling check by reduced stresses (EN 1993-1-5 10) in the examples' own
+// corner (welded column I 500 × 300 × 9 × 7, A = 8774 mm², IPE 400, the panel between the
+// tension plate and the 20 mm stiffener a = 386.5 − (13.5 + 20)/2 = 369.75) with M = 0 and
+// V = +400 kN: M_d = −0.25·400 = −100 kNm (the turned model), the column in 400 kN
+// compression: σ = 400e3/8774 = 45.59 N/mm² over the straight web b = 482 − 2·4√2 = 470.69
+// (class 4 in compression: 67.2 > 42ε). ψ = 1, k_σ = 4, σ_E = 189 800·(7/470.69)² = 41.98,
+// σ_cr = 167.92; λ̄_p = √(235/167.92) = 1.1830 > 0.673: ρ = (1.1830 − 0.22)/1.1830² = 0.6882;
+// σ_Rd = 0.6882·235/1.10 = 147.01 → U = 45.59/147.01 = 0.310. The column in tension (the
+// negative combination) has no buckling to check; the turned column gave the first one none.
+TEST(MirroredFrameCorner, WebBucklingTakesTheColumnsCompression) {
+  Turned_Corner c(true, 0.0, 0.0, 400.0, 2);
+  ASSERT_NE(c.joint.page_results, nullptr);
+  EXPECT_NE(c.list.find("Träger wird gespiegelt"_cp), std::string::npos);
+  EXPECT_NEAR(c.joint.page_results[0].side[0].u_sc, 0.310, 0.001);
+  EXPECT_EQ(c.joint.page_results[1].side[0].u_sc, 0.0);
 }
 
 }  // namespace
