@@ -8,6 +8,7 @@
 #include <string>
 
 #include "batch_run.h"
+#include "example_input.h"
 #include "example_joints.h"
 #include "foundation/code_page.h"
 #include "joint/joint_data_check.h"
@@ -25,6 +26,7 @@ namespace {
 // M_c = −M.
 struct Turned_Corner {
   Batch_Run run;
+  German_Annex annex;  // γM1 1.10 of the examples' lists
   Joint_Rec joint{};
   std::string list;
 
@@ -117,6 +119,95 @@ TEST(MirroredFrameCorner, WebBucklingTakesTheColumnsCompression) {
   EXPECT_NE(c.list.find("Träger wird gespiegelt"_cp), std::string::npos);
   EXPECT_NEAR(c.joint.page_results[0].side[0].u_sc, 0.310, 0.001);
   EXPECT_EQ(c.joint.page_results[1].side[0].u_sc, 0.0);
+}
+
+// A corner of other sections on the same example: the column, the beam and the stiffener
+// plates as given, two combinations at the node (the one typed and its negative).
+struct Corner_Of {
+  Batch_Run run;
+  German_Annex annex;
+  Joint_Rec joint{};
+  std::string list;
+
+  Corner_Of(const char* column, const char* beam, bool diagonal, double N, double M, double V) {
+    setenv("JX_APPLICATION_NUMBER", "154", 1);
+    EXPECT_EQ(Build_Example_Joint("stiffened_corner", &joint, 0, 0), 0);
+    Joint_Geometry_Rec& g = joint.geometry;
+    Set_Library_Profile(&g.column, Profile_Class_I, column);
+    for (Joint_Side_Rec& s : g.sides) Set_Library_Profile(&s.beam.profile, Profile_Class_I, beam);
+    if (diagonal) {
+      g.column_stiffeners = 2;
+      g.diagonal_stiffeners = 1;
+      g.column_stiffener.t = 15.0;
+      g.diagonal_stiffener = g.column_stiffener;
+      g.a_st_f_c = 5.0, g.a_st_w_c = 3.0, g.a_k_f = 6.0, g.a_k_w = 4.0;
+    }
+    joint.plate_buckling = 0;
+    joint.print_options.intermediate_results = 1;
+    for (int k = 0; k < 2; ++k) {
+      const double f = k == 0 ? 1.0 : -1.0;
+      Load_Case_Rec& lc = joint.load_set.node_cases[k];
+      lc.b[0] = f * N * 1e3;
+      lc.b[1] = f * M * 1e6;
+      lc.b[2] = f * V * 1e3;
+    }
+    Update_Steel_Grade_Thickness(&joint);
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    list = Captured_List([&](FILE* f) { Run_Joint_Verification(&joint, f); });
+  }
+  ~Corner_Of() { Free_Joint_Record(&joint); }
+
+  // The list of combination k (0 or 1).
+  std::string Combination(int k) const {
+    const std::size_t first = list.find("Lk 2: ");
+    const std::size_t second = list.find("Lk 2: ", first + 1);
+    const std::size_t start = list.find("Lk 1: ", list.find("Lk 1: ") + 1);
+    return k == 0 ? list.substr(start, second - start) : list.substr(second);
+  }
+};
+
+// HE 200 B column (h 200, t_f 15, t_w 9, r 18), HE 500 A beam (t_f 23, b 300), S235, M = +100,
+// V = +100: M_d = −100 − 0.1·100 = −110 kNm, the turned model's compression side is the tension
+// plate over the column head. Pressed into the head it bears between the column's flanges:
+// l_R = 200 − 2·15 = 170, l_1 = l_R − 2·1.5·r = 116 (not 200 − 15 = 185 and 131), and its
+// section at the web V_Rd = 116·23·235/√3 = 361.99 kN (not 408.8) for F = 0.5·233.94·(200 −
+// 36 − 9)/200 = 90.65 kN, N_R,c = (110e6 − 100e3·7.5)/467 = 233.94 kN.
+TEST(MirroredFrameCorner, TensionPlateInCompressionBearsBetweenTheColumnFlanges) {
+  Corner_Of c("HE200B", "HE500A", false, 0.0, 100.0, 100.0);
+  const std::string turned = c.Combination(0);
+  ASSERT_NE(turned.find("Träger wird gespiegelt"_cp), std::string::npos);
+  EXPECT_NE(turned.find("l╬\\R╬r = l╬\\st╬r = 170.0 mm,  l╬\\1╬r = l╬\\R╬r-2╬/.╬rr╬\\R╬r = 116.0 mm,  e╬\\H╬r = l╬\\R╬r = 170.0 mm,  t╬\\R╬r = 23.0 mm"_cp),
+            std::string::npos)
+      << turned;
+  EXPECT_NE(turned.find("= 361.99 kN"), std::string::npos);
+  EXPECT_EQ(turned.find("= 408.8"), std::string::npos);
+}
+
+// HE 400 B column (h 400, t_f 24: z_c = 376, z_cu = 188) with transverse and diagonal
+// stiffeners (15 mm; welds 5 and 3, the tension plate's 6 and 4), IPE 500 beam (z = 484,
+// z_bo = z_bu = 242), S235, N = −50 kN, M = +200 kNm, V = +100 kN: M_d = −200 − 0.2·100 =
+// −220 kNm (the turned model: M_d = 220, V_d = −100, N_d = 50), the column in 100 kN
+// compression with M_c = −(200 + 50·0.242) = −212.1 kNm. The model's compression flange
+// N_R,c = (50·0.242 + 220 − 100·0.012)/0.484 = 477.07 kN; the column flange
+// N_c,l,t = −100·188/376 − 212.1/0.376 = −614.10 kN. The diagonal (α_d = 53.11° of the data
+// check) carries what the joint under the opposite forces gives, negated:
+// N_R,dg = −(477.07·cos α_d + 614.10·sin α_d) = −(286.33 + 491.20) = −777.5 kN, and +777.5 kN
+// in the negative combination (a turned column gave −204.9). Its welds are the stiffeners'
+// 5 and 3 in both.
+TEST(MirroredFrameCorner, DiagonalStiffenerCarriesTheOppositeOfTheOppositeForces) {
+  Corner_Of c("HE400B", "IPE500", true, -50.0, 200.0, 100.0);
+  for (int k = 0; k < 2; ++k) {
+    const std::string part = c.Combination(k);
+    const std::size_t at = part.find("F╬\\d,Ed╬r = N╬\\R,dg╬r = "_cp);
+    ASSERT_NE(at, std::string::npos) << k;
+    double F = 0.0;
+    ASSERT_EQ(std::sscanf(part.c_str() + at + std::string("F╬\\d,Ed╬r = N╬\\R,dg╬r = "_cp).size(), "%lf", &F), 1);
+    EXPECT_NEAR(F, k == 0 ? -777.5 : 777.5, 0.5) << k;
+    const std::size_t w1 = part.find("Kehlnaht mit a = ", at), w2 = part.find("Kehlnaht mit a = ", w1 + 1);
+    ASSERT_NE(w2, std::string::npos) << k;
+    EXPECT_EQ(part.substr(w1 + 17, 3), "5.0") << k;
+    EXPECT_EQ(part.substr(w2 + 17, 3), "3.0") << k;
+  }
 }
 
 }  // namespace
