@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "batch_run.h"
@@ -30,13 +31,14 @@ struct Turned_Corner {
   Joint_Rec joint{};
   std::string list;
 
-  Turned_Corner(bool stiffeners, double N, double M, double V, int buckling = 0) {
+  Turned_Corner(bool stiffeners, double N, double M, double V, int buckling = 0, const char* column = "HE300B",
+                const char* beam = "IPE300") {
     setenv("JX_APPLICATION_NUMBER", "154", 1);
     EXPECT_EQ(Build_Example_Joint("stiffened_corner", &joint, 0, 0), 0);
     Joint_Geometry_Rec& g = joint.geometry;
     if (buckling == 0) {
-      Set_Library_Profile(&g.column, Profile_Class_I, "HE300B");
-      for (Joint_Side_Rec& s : g.sides) Set_Library_Profile(&s.beam.profile, Profile_Class_I, "IPE300");
+      Set_Library_Profile(&g.column, Profile_Class_I, column);
+      for (Joint_Side_Rec& s : g.sides) Set_Library_Profile(&s.beam.profile, Profile_Class_I, beam);
       g.column_stiffener.t = 12.0;
     }
     g.column_stiffeners = stiffeners ? 1 : 0;
@@ -207,6 +209,39 @@ TEST(MirroredFrameCorner, DiagonalStiffenerCarriesTheOppositeOfTheOppositeForces
     ASSERT_NE(w2, std::string::npos) << k;
     EXPECT_EQ(part.substr(w1 + 17, 3), "5.0") << k;
     EXPECT_EQ(part.substr(w2 + 17, 3), "3.0") << k;
+  }
+}
+
+// Seeded random corners, each with a combination and its negative: exactly one of the two is
+// computed on the turned model. The column below a corner carries the beam's shear as its
+// normal force (N_c = V, compression positive), turned or not; and an ideal shear panel,
+// linear in its loads, carries under the negative forces the negative shear flow, so both
+// combinations load the web alike (the same U_sw).
+TEST(MirroredFrameCorner, RandomCornersKeepTheColumnAndTheShearFlow) {
+  std::mt19937 random(20261218u);
+  std::uniform_real_distribution<double> force(-150.0, 150.0);
+  const char* const columns[] = {"HE300B", "HE400B"};
+  const char* const beams[] = {"IPE300", "IPE360"};
+  for (int i = 0; i < 6; ++i) {
+    const double N = force(random), M = force(random), V = force(random);
+    Turned_Corner c(true, N, M, V, 0, columns[i % 2], beams[(i / 2) % 2]);
+    ASSERT_NE(c.joint.page_results, nullptr) << i;
+    const double u_0 = c.joint.page_results[0].side[0].u_sw, u_1 = c.joint.page_results[1].side[0].u_sw;
+    EXPECT_GT(u_0, 0.0) << i;
+    EXPECT_NEAR(u_0, u_1, 1e-9 + 1e-9 * u_0) << i << ": N " << N << ", M " << M << ", V " << V;
+    // The turned combination prints the forces it computes with, the column's among them.
+    const std::string turned = "Träger wird gespiegelt"_cp;
+    const std::size_t at = c.list.find(turned);
+    ASSERT_NE(at, std::string::npos) << i;
+    const std::string key = "N╬\\c╬r = "_cp;
+    const std::size_t n_c = c.list.find(key, at);
+    ASSERT_NE(n_c, std::string::npos) << i;
+    double printed = 0.0;
+    ASSERT_EQ(std::sscanf(c.list.c_str() + n_c + key.size(), "%lf", &printed), 1);
+    // The turned combination is the one whose M_d = −M − e_1·V is negative.
+    const double e_1 = i % 2 == 0 ? 0.15 : 0.2;
+    const double V_turned = -M - e_1 * V < 0.0 ? V : -V;
+    EXPECT_NEAR(printed, V_turned, 0.006) << i;
   }
 }
 
