@@ -31,8 +31,9 @@ struct Turned_Corner {
   Joint_Rec joint{};
   std::string list;
 
+  // With a left beam (N2, M2, V2 at the node) the corner is two-sided.
   Turned_Corner(bool stiffeners, double N, double M, double V, int buckling = 0, const char* column = "HE300B",
-                const char* beam = "IPE300") {
+                const char* beam = "IPE300", const double* left = nullptr) {
     setenv("JX_APPLICATION_NUMBER", "154", 1);
     EXPECT_EQ(Build_Example_Joint("stiffened_corner", &joint, 0, 0), 0);
     Joint_Geometry_Rec& g = joint.geometry;
@@ -52,7 +53,13 @@ struct Turned_Corner {
       lc.b[0] = f * N * 1e3;
       lc.b[1] = f * M * 1e6;
       lc.b[2] = f * V * 1e3;
+      if (left != nullptr) {
+        lc.b2[0] = f * left[0] * 1e3;
+        lc.b2[1] = f * left[1] * 1e6;
+        lc.b2[2] = f * left[2] * 1e3;
+      }
     }
+    if (left != nullptr) g.side = Joint_Side_Both;
     Update_Steel_Grade_Thickness(&joint);
     Check_Joint_Data(&g, 0, nullptr, 0, 0);
     list = Captured_List([&](FILE* f) { Run_Joint_Verification(&joint, f); });
@@ -216,7 +223,7 @@ TEST(MirroredFrameCorner, DiagonalStiffenerCarriesTheOppositeOfTheOppositeForces
 // computed on the turned model. The column below a corner carries the beam's shear as its
 // normal force (N_c = V, compression positive), turned or not; and an ideal shear panel,
 // linear in its loads, carries under the negative forces the negative shear flow, so both
-// combinations load the web alike (the same U_sw).
+// combinations load the web alike (the same U_sw); so does a corner with a beam on either side.
 TEST(MirroredFrameCorner, RandomCornersKeepTheColumnAndTheShearFlow) {
   std::mt19937 random(20261218u);
   std::uniform_real_distribution<double> force(-150.0, 150.0);
@@ -242,6 +249,16 @@ TEST(MirroredFrameCorner, RandomCornersKeepTheColumnAndTheShearFlow) {
     const double e_1 = i % 2 == 0 ? 0.15 : 0.2;
     const double V_turned = -M - e_1 * V < 0.0 ? V : -V;
     EXPECT_NEAR(printed, V_turned, 0.006) << i;
+  }
+  for (int i = 0; i < 2; ++i) {
+    const double left[3] = {force(random), force(random), force(random)};
+    const double N = force(random), M = force(random), V = force(random);
+    Turned_Corner c(true, N, M, V, 0, "HE300B", "IPE300", left);
+    ASSERT_NE(c.joint.page_results, nullptr) << i;
+    EXPECT_NE(c.list.find("Träger wird gespiegelt"_cp), std::string::npos) << i;
+    const double u_0 = c.joint.page_results[0].side[0].u_sw, u_1 = c.joint.page_results[1].side[0].u_sw;
+    EXPECT_GT(u_0, 0.0) << i;
+    EXPECT_NEAR(u_0, u_1, 1e-9 + 1e-9 * u_0) << "two-sided " << i;
   }
 }
 
