@@ -14,13 +14,13 @@
 #include "foundation/program_globals.h"
 #include "foundation/utilisation_verdicts.h"
 #include "foundation/verdict_marks.h"
-#include "joint/joint_defaults.h"
 #include "joint/joint_geometry.h"
 #include "list/list_headings.h"
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
 #include "profiles/buckling_hints.h"
 #include "verification/local_design_forces.h"
+#include "verification/turned_corner.h"
 
 namespace {
 
@@ -735,29 +735,6 @@ void Beam_Panel(Panel* p, int s) {
   }
 }
 
-// A frame corner whose model turns the beam for a negative moment keeps its column as
-// it is: the panel between them is in equilibrium only with the joint's own forces, so it is
-// verified with the beam turned back (moment and shear of the beam as the joint carries them,
-// the beam member as entered).
-bool Turned_Beam_Only(const Joint_Geometry_Rec& g, const Joint_Side_Result_Rec& b) {
-  return b.mirrored_forces != 0 && g.kind == Joint_Kind_Frame_Corner && g.sub_kind == 1;
-}
-
-void Turn_Beam_Back(const Joint_Geometry_Rec& g, const Joint_Side_Rec& js, Joint_Side_Result_Rec* r) {
-  for (double* v : {&r->connection_forces[1], &r->connection_forces[2], &r->connection_forces_2[1],
-                    &r->connection_forces_2[2], &r->beam_forces_2[1], &r->beam_forces_2[2]})
-    *v = -*v;
-  r->beam_angle = -r->beam_angle;
-  if (g.side == Joint_Side_Both) {
-    std::swap(r->other_beam_t_fo, r->other_beam_t_fu);
-    r->other_beam_face_depth = r->other_beam_h - r->other_beam_face_depth;
-  }
-  const int stiffeners = r->beam_member.beam_stiffeners;
-  Copy_Beam_Member_Record(&js.beam, &r->beam_member);
-  r->beam_member.beam_stiffeners = stiffeners;
-  r->mirrored_forces = 0;
-}
-
 }  // namespace
 
 int Verify_Elastic_Shear_Panel(Joint_Rec* joint, int side, Load_Case_Result_Rec* result, FILE* list, int detail,
@@ -785,9 +762,11 @@ int Verify_Elastic_Shear_Panel(Joint_Rec* joint, int side, Load_Case_Result_Rec*
     Print_List_Heading(list, List_Heading_Level, "%s", "Elastischer Schubfeldnachweis");
     if (detail >= 1) Add_List_Paragraph_Space(0.3);
   }
-  if (column_panel && Turned_Beam_Only(g, *b)) {
+  // The column is not turned with a frame corner's beam: the panel between them is in
+  // equilibrium with the joint's own forces only.
+  if (column_panel && Is_Turned_Beam_Only(&g, b)) {
     Joint_Side_Result_Rec own = *b;
-    Turn_Beam_Back(g, js, &own);
+    Turn_Side_Beam_Back(&g, s, &own);
     Panel q{joint, &own, list, detail};
     q.model = b;
     Column_Panel(&q, s, values);
