@@ -19,13 +19,16 @@ constexpr double Pi_Squared_Over_12 = 0.822467033424113092;
 
 double Poisson(const Plate_Rec* panel) { return panel->material.nu; }
 
-// The χ of buckling curve c (α = 0.49) for λ̄; 1 below 0.201.
-double Chi_Curve_C(double lambda, double* phi_out) {
+// The column-buckling χ of an unstiffened plate strip: imperfection factor α = 0.21 (EN 1993-1-5 4.5.3(5));
+// 1 below λ̄ 0.201.
+constexpr double Alpha_Unstiffened_Plate = 0.21;
+
+double Chi_Unstiffened_Plate(double lambda, double* phi_out) {
   if (lambda < 0.201) {
     if (phi_out) *phi_out = 0.0;
     return 1.0;
   }
-  const double phi = 0.5 * (1.0 + 0.49 * (lambda - 0.2) + lambda * lambda);
+  const double phi = 0.5 * (1.0 + Alpha_Unstiffened_Plate * (lambda - 0.2) + lambda * lambda);
   if (phi_out) *phi_out = phi;
   const double root = phi * phi - lambda * lambda;
   return std::min(1.0, 1.0 / (phi + std::sqrt(std::max(0.0, root))));
@@ -271,11 +274,10 @@ double Calc_Plate_Effective_Width(const Plate_Rec* panel, int lag_case, double L
     if (column_like && a > 0.001 && f_y > 0.001 && E > 0.001) {
       const double sigma_cr_c = Pi_Squared_Over_12 * E * t * t / ((1.0 - nu * nu) * a * a);
       if (sigma_cr_c > 1.0) {
-        const double i = b / std::sqrt(12.0);
-        const double lambda_1 = M_PI * std::sqrt(E / f_y);
-        const double lambda_c = i > 0.0 ? a / (i * lambda_1) : 0.0;
+        // The plate strip buckles out of its plane over the length a: λ̄_c = √(f_y/σ_cr,c).
+        const double lambda_c = std::sqrt(f_y / sigma_cr_c);
         double phi = 0.0;
-        const double chi_c = Chi_Curve_C(lambda_c, &phi);
+        const double chi_c = Chi_Unstiffened_Plate(lambda_c, &phi);
         const double r = sigma_cr_p / sigma_cr_c;
         double xi = 0.0;
         double rho_c;
@@ -289,8 +291,6 @@ double Calc_Plate_Effective_Width(const Plate_Rec* panel, int lag_case, double L
           rho_c = rho;
         }
         if (print) {
-          const int cls = Classify_Plate_Under_Force(Plate_Support_Internal, b, t, &panel->material, 0.0, 0.0,
-                                                     nullptr, 0);
           const double indent = Get_List_Left_Indent();
           Print_List_Text(list, "%sInteraktion zwischen plattenartigem und knickstabähnlichen Verhalten:\n"_cp,
                           Line_Prefix);
@@ -298,22 +298,12 @@ double Calc_Plate_Effective_Width(const Plate_Rec* panel, int lag_case, double L
           Print_List_Text(list, "%skritische Knickspannung %s%scr,c%s = (%s%s%sE%st%s)/(12%s(1-%s%s)%sa%s) = %.1lf N/mm%s\n",
                           Line_Prefix, s, Sub, Reset, Sym::Pi, sq, dot, dot, sq, dot, Sym::Mu, sq, dot, sq,
                           sigma_cr_c, sq);
-          if (detail >= 2) {
-            Print_List_Text(list, "%sTrägheitsradius des Blechs i = (I%sp%s / A%sp%s)%s1/2%s = %.1lf mm\n"_cp,
-                            Line_Prefix, Sub, Reset, Sub, Reset, Sup, Reset, i);
-            Print_List_Text(list, "%sKnicklänge des Blechs L%scr%s = %.1lf mm\n"_cp, Line_Prefix, Sub, Reset, a);
-          }
-          Print_List_Text(list, "%sSchlankheitsgrad %s%sc%s", Line_Prefix, Sym::Lambda, Sub, Reset);
-          if (detail >= 2) {
-            Print_List_Text(list, " = L%scr%s / (i%s%s%s1%s)", Sub, Reset, dot, Sym::Lambda, Sub, Reset);
-            if (cls == 4) Print_List_Text(list, "%s(A%seff%s/A%sp%s)%s1/2%s", dot, Sub, Reset, Sub, Reset, Sup, Reset);
-          }
-          Print_List_Text(list, " = %.3lf", lambda_c);
           if (detail >= 2)
-            Print_List_Text(list, "   mit %s%s1%s = %s%s(E%sp%s/f%sy,p%s)%s1/2%s = %.1lf", Sym::Lambda, Sub, Reset,
-                            Sym::Pi, dot, Sub, Reset, Sub, Reset, Sup, Reset, lambda_1);
-          Print_List_Text(list, "\n%sAbminderungsfaktor (Knicklinie c, %s = 0.49) %s%sc%s = %.3lf\n", Line_Prefix,
-                          Sym::Alpha, Sym::Chi, Sub, Reset, chi_c);
+            Print_List_Text(list, "%sKnicklänge des Blechs L%scr%s = a = %.1lf mm\n"_cp, Line_Prefix, Sub, Reset, a);
+          Print_List_Text(list, "%sSchlankheitsgrad %s%sc%s = (f%sy%s/%s%scr,c%s)%s1/2%s = %.3lf", Line_Prefix,
+                          Sym::Lambda, Sub, Reset, Sub, Reset, s, Sub, Reset, Sup, Reset, lambda_c);
+          Print_List_Text(list, "\n%sAbminderungsfaktor (unausgesteiftes Blech, %s = 0.21) %s%sc%s = %.3lf\n",
+                          Line_Prefix, Sym::Alpha, Sym::Chi, Sub, Reset, chi_c);
           Print_List_Text(list, "%sendgültiger Abminderungsfaktor %s = %s%sc%s = (%s-%s%sc%s)%s%s%s(2-%s) + %s%sc%s = %.3lf"_cp,
                           Line_Prefix, Sym::Rho, Sym::Rho, Sub, Reset, Sym::Rho, Sym::Chi, Sub, Reset, dot, Sym::Xi,
                           dot, Sym::Xi, Sym::Chi, Sub, Reset, rho_c);

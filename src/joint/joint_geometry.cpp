@@ -137,7 +137,11 @@ void Get_Side_Web_Stiffener_Plate(const Joint_Geometry_Rec* g, int side, int fla
   const Steel_Profile_Rec* col = &g->column;
   if (Is_Frame_Corner(g) && g->sub_kind == 1 && s->connection_kind == Connection_Welded && flag) {
     Get_Frame_Corner_Head_Plate(g, side, 0, present, c, a_f, a_w, plate);
-    if (*present) plate->b = (plate->b - col->t_w) / 2.0;
+    if (*present) {
+      plate->b = (plate->b - col->t_w) / 2.0;
+      // Pressed into the column head, the plate bears between the column's flanges.
+      plate->l = col->h - col->t_fo - col->t_fu;
+    }
     return;
   }
   if ((Is_Frame_Corner(g) || Is_T_Joint(g)) && g->sub_kind == 2) {

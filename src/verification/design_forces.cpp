@@ -280,7 +280,9 @@ int Calc_Side_Design_Forces(Design_Force_Input_Rec* in, Cut_Forces_Rec* cut, Joi
       r->other_beam_face_depth = r->other_beam_h - r->other_beam_face_depth;
     }
     const bool member_mirrored = (in->kind == 2 || in->kind == 3) && in->sub_kind == 1;
-    if (member_mirrored) {
+    // Turning a frame corner's beam does not turn its column: the column keeps the forces it
+    // carries (its compression stays compression), and the checks of the column read them so.
+    if (member_mirrored && in->kind != 2) {
       r->column_forces[0] = -r->column_forces[0];
       r->column_forces[1] = -r->column_forces[1];
     } else if (in->kind == 0) {

@@ -20,6 +20,7 @@
 #include "list/verdict_lines.h"
 #include "profiles/buckling_hints.h"
 #include "verification/local_design_forces.h"
+#include "verification/turned_corner.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ struct Panel {
   FILE* list;
   int detail;
   int result = 0;
+  // The mirrored model of the side when the panel is verified with the joint's own forces
+  // (a frame corner's turned beam): its lever arm and flange forces belong to that model.
+  const Joint_Side_Result_Rec* model = nullptr;
 };
 
 // A panel whose lengths, areas or web thickness are not positive has no stresses to give.
@@ -326,7 +330,7 @@ Column_Node_Panel Column_Node_Panel_Of(const Panel& p, int s, Column_Cut_Forces*
   }
   if (!two_sided && end_plate) {
     Lever_Arm_Approximation_Flag = 1;
-    n.l_r = Calc_Joint_Lever_Arm(&g, s, &b, nullptr, nullptr, nullptr, 0);
+    n.l_r = Calc_Joint_Lever_Arm(&g, s, p.model != nullptr ? p.model : &b, nullptr, nullptr, nullptr, 0);
     n.alpha_t = 0.0;
     n.l_t = h_f;
     n.l_b = h_f / std::cos(n.beta_b);
@@ -399,8 +403,14 @@ Column_Node_Forces Column_Node_Forces_Of(const Panel& p, int s, const Column_Cut
   k.F_b4 = f.M_4 / n.l_r + f.N_4 / 2.0;
   k.F_t4 = f.N_4 / 2.0 - f.M_4 / n.l_r;
   if (g.side != Joint_Side_Both && g.sides[s].connection_kind == Connection_End_Plate) {
-    k.F_t4 = Calc_Local_Tension_Flange_Force(&g, s, p.b, nullptr, 0);
-    k.F_b4 = -Calc_Local_Compression_Flange_Force(&g, s, p.b, nullptr, 0);
+    if (p.model != nullptr) {
+      // The turned model's tension flange is the joint's lower one, its compression flange the upper one.
+      k.F_t4 = -Calc_Local_Compression_Flange_Force(&g, s, p.model, nullptr, 0);
+      k.F_b4 = Calc_Local_Tension_Flange_Force(&g, s, p.model, nullptr, 0);
+    } else {
+      k.F_t4 = Calc_Local_Tension_Flange_Force(&g, s, p.b, nullptr, 0);
+      k.F_b4 = -Calc_Local_Compression_Flange_Force(&g, s, p.b, nullptr, 0);
+    }
   }
   k.F_b1 = f.M_1 / n.l_l + f.N_1 / 2.0;
   k.F_t1 = f.N_1 / 2.0 - f.M_1 / n.l_l;
@@ -752,7 +762,19 @@ int Verify_Elastic_Shear_Panel(Joint_Rec* joint, int side, Load_Case_Result_Rec*
     Print_List_Heading(list, List_Heading_Level, "%s", "Elastischer Schubfeldnachweis");
     if (detail >= 1) Add_List_Paragraph_Space(0.3);
   }
-  if (column_panel) Column_Panel(&p, s, values);
+  // The column is not turned with a frame corner's beam: the panel between them is in
+  // equilibrium with the joint's own forces only.
+  if (column_panel && Is_Turned_Beam_Only(&g, b)) {
+    Joint_Side_Result_Rec own = *b;
+    Turn_Side_Beam_Back(&g, s, &own);
+    Panel q{joint, &own, list, detail};
+    q.model = b;
+    Column_Panel(&q, s, values);
+    b->u_sw = own.u_sw;
+    p.result = q.result;
+  } else if (column_panel) {
+    Column_Panel(&p, s, values);
+  }
   if (beam_panel) {
     Beam_Panel(&p, s);
   } else if (joint->check_haunch_beam_connection && b->beam_member.beam_haunched && !b->beam_member.haunch_rolled &&

@@ -217,6 +217,15 @@ Notes Decide_Notes(const Joint_Rec& j, int application) {
        (j.check_haunch_beam_connection &&
         any_side([](const Joint_Side_Rec& s) { return Haunched(s) && s.beam.beam_stiffeners; }))))
     n.Unverified(Style::Plain, "Stegsteifen werden nicht nachgewiesen.\n");
+  else if (j.stiffener_check &&
+           ((!splice && (Column_Stiffeners_Count(&g) || Diagonal_Stiffeners_Count(&g))) ||
+            (j.check_haunch_beam_connection &&
+             any_side([](const Joint_Side_Rec& s) { return Haunched(s) && s.beam.beam_stiffeners; })))) {
+    // The stiffener checks verify sections and welds; a stiffener in compression is not
+    // taken as a column, nor checked for torsional buckling.
+    n.Unverified(Style::Plain, "Druckbeanspruchte Stegsteifen werden nicht als Druckstab (EC 3-1-5, 9.4) und nicht\n");
+    n.Unverified(Style::Plain, "  auf Drillknicken (EC 3-1-5, 9.2.1(8)) nachgewiesen.\n");
+  }
   if (corner && g.sub_kind != 3 && !j.plate_buckling)
     n.Unverified(Style::Plain, "Platten- und Schubbeulen wird nicht untersucht.\n");
   const bool panel_not_covered = (j.component_scope == 0 && !j.web_panel_check) || j.component_scope == 2 ||
@@ -248,6 +257,7 @@ Notes Decide_Notes(const Joint_Rec& j, int application) {
       any_side([](const Joint_Side_Rec& s) { return s.connection_kind == Connection_End_Plate; }))
     n.Unverified(Style::Plain, "Die Kopfplatte ist statisch nicht wirksam.\n");
   if (splice_plates) n.Unverified(Style::Plain, "Blockversagen von Schraubengruppen wird nicht untersucht.\n");
+  if (g.tension_plate) n.Unverified(Style::Plain, "Blockversagen der Zuglasche wird nicht untersucht.\n");
   if (j.include_shear && j.use_component_method && g.simplified_shear &&
       any_side([](const Joint_Side_Rec& s) { return s.connection_kind == Connection_End_Plate; }))
     n.Add(Style::Plain, "Die vereinfachte Berechnung der Querkrafttragfähigkeit berücksichtigt alle Schraubenreihen.\n"_cp);

@@ -327,8 +327,14 @@ void Calc_Diagonal_Force(const Side_Case* k, Stiffener_Forces_Rec* f, Diagonal_F
   }
   d->tb = (k->corner1 || k->f4) ? k->theta_t : 0.0;
   const double td = g.alpha_d * Deg;
-  f->N_R_dg = Zeroed(k->mf ? f->N_R_c * std::cos(td + d->tb) - d->N_clt * std::sin(td)
-                           : f->N_R_t * std::cos(td + d->tb) + d->N_clt * std::sin(td));
+  // A frame corner's model turns the beam, not the column or the diagonal: the diagonal carries
+  // the opposite of what the joint under the opposite forces gives it, whose tension flange
+  // force is the model's compression flange force and whose column force is the opposite.
+  if (k->mf && k->corner1)
+    f->N_R_dg = Zeroed(-f->N_R_c * std::cos(td + d->tb) + d->N_clt * std::sin(td));
+  else
+    f->N_R_dg = Zeroed(k->mf ? f->N_R_c * std::cos(td + d->tb) - d->N_clt * std::sin(td)
+                             : f->N_R_t * std::cos(td + d->tb) + d->N_clt * std::sin(td));
 }
 
 void Print_Diagonal_Force(FILE* list, const Side_Case* k, const Stiffener_Forces_Rec* f, const Diagonal_Force_Rec* d) {
@@ -341,10 +347,16 @@ void Print_Diagonal_Force(FILE* list, const Side_Case* k, const Stiffener_Forces
     if (d->N_clt < 0.0) Print_List_Text(list, " < 0 (Druckkraft)");
     Print_List_Text(list, "\n");
   }
-  Print_List_Text(list, MF ? "%sN╬\\R,dg╬r = N╬\\R,c╬r%scos(║╬\\d╬r"_cp : "%sN╬\\R,dg╬r = N╬\\R,t╬r%scos(║╬\\d╬r"_cp,
+  const bool corner = MF && k->corner1;
+  Print_List_Text(list,
+                  corner ? "%sN╬\\R,dg╬r = -N╬\\R,c╬r%scos(║╬\\d╬r"_cp
+                  : MF   ? "%sN╬\\R,dg╬r = N╬\\R,c╬r%scos(║╬\\d╬r"_cp
+                         : "%sN╬\\R,dg╬r = N╬\\R,t╬r%scos(║╬\\d╬r"_cp,
                   Line_Prefix, Mult_Dot_Markup);
   if (std::fabs(d->tb) > 0.001) Print_List_Text(list, "+║╬\\b╬r"_cp);
-  Print_List_Text(list, MF ? ") - N╬\\c,l,t╬r%ssin(║╬\\d╬r) = %.2lf kN"_cp : ") + N╬\\c,l,t╬r%ssin(║╬\\d╬r) = %.2lf kN"_cp,
+  Print_List_Text(list,
+                  MF && !corner ? ") - N╬\\c,l,t╬r%ssin(║╬\\d╬r) = %.2lf kN"_cp
+                                : ") + N╬\\c,l,t╬r%ssin(║╬\\d╬r) = %.2lf kN"_cp,
                   Mult_Dot_Markup, f->N_R_dg * 0.001);
   if (f->N_R_dg < 0.0) Print_List_Text(list, " < 0 (Zugkraft)");
   Print_List_Text(list, "\n");
@@ -435,7 +447,10 @@ void Get_Column_Plates(const Side_Case* k, Column_Plates_Rec* p) {
   p->intermediate = compression_plate;
   if (js.l_st_z > 0.1) p->intermediate.plate.l = js.l_st_z;
   if (js.t_st_z > 0.1) p->intermediate.plate.t = js.t_st_z;
-  p->diagonal = compression_plate;
+  // The diagonal is welded as the column's stiffeners are, whichever plate the model's
+  // compression side takes.
+  Get_Side_Web_Stiffener_Plate(&g, s, 0, &p->diagonal.present, &p->diagonal.r, &p->diagonal.a_1, &p->diagonal.a_2,
+                               &p->diagonal.plate);
   Copy_Plate_Rec(&g.diagonal_stiffener, &p->diagonal.plate);
   p->diagonal.present = g.diagonal_stiffeners ? 1 : 0;
 }
@@ -531,11 +546,9 @@ int Verify_Column_Stiffeners(const Side_Case* k, Context* c, const Stiffener_For
     if (Missing(p.diagonal)) {
       Fail(c, nullptr);
     } else if (f->N_R_dg >= -0.001) {
-      Rib_Check(c, column, 2, f->N_R_dg, 2, p.diagonal.plate, compression_plate.r, compression_plate.a_1,
-                compression_plate.a_2, nullptr);
+      Rib_Check(c, column, 2, f->N_R_dg, 2, p.diagonal.plate, p.diagonal.r, p.diagonal.a_1, p.diagonal.a_2, nullptr);
     } else {
-      Rib_Check(c, column, 1, -f->N_R_dg, 2, p.diagonal.plate, -1.0, compression_plate.a_1, compression_plate.a_2,
-                nullptr);
+      Rib_Check(c, column, 1, -f->N_R_dg, 2, p.diagonal.plate, -1.0, p.diagonal.a_1, p.diagonal.a_2, nullptr);
     }
   }
   if (column_printed && list && k->beamrib && D >= 2) Set_List_Left_Indent(indent);

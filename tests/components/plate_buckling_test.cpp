@@ -164,18 +164,21 @@ TEST_F(Annex_Values, EffectiveWidthOfPanels) {
 }
 
 TEST_F(Annex_Values, ColumnLikeBlend) {
-  // Short wide panel 600 × 10, a 300, S355: σ_cr,c = 0.8224670·210000·100/(0.91·90000) = 210.89,
-  // σ_cr,p = 4·52.722 = 210.89 → r = 1.0, ξ 0, ρ_c = χ_c. i = 600/√12 = 173.21,
-  // λ1 = π·√(210000/355) = 76.41, λ̄_c = 300/(173.21·76.41) = 0.02267 < 0.2 → χ_c 1 → b 600.
+  // An unstiffened plate strip buckles like a column of thickness t over its length a (EN 1993-1-5 4.5.3(3), (5)):
+  // σ_cr,c = π²·E·t²/(12·(1 − ν²)·a²), λ̄_c = √(f_y/σ_cr,c), χ_c with α = 0.21.
+  // Panel 600 × 10, a 300, S355: σ_cr,c = 0.8224670·210000·100/(0.91·90000) = 210.89 = σ_cr,p (k_σ 4, σ_E 52.722)
+  // → r = 1, ρ_c = χ_c; λ̄_c = √(355/210.89) = 1.29744, Φ = 0.5·(1 + 0.21·1.09744 + 1.68334) = 1.45689,
+  // χ_c = 1/(1.45689 + √(2.12253 − 1.68334)) = 0.47178 → 0.47178·600 = 283.07.
   Plate_Rec p = Panel(600, 10, 300, 355);
-  EXPECT_NEAR(Calc_Plate_Effective_Width(&p, 0, 0.0, 1, 100, 100, 1, 100, nullptr, nullptr, nullptr, 0), 600.0, 0.1);
+  EXPECT_NEAR(Calc_Plate_Effective_Width(&p, 0, 0.0, 1, 100, 100, 1, 100, nullptr, nullptr, nullptr, 0), 283.07, 0.1);
   // Long panel a 1200: σ_cr,c = 210.89/16 = 13.18, r = 16 > 2 → ρ stays plate-like 0.6400.
   p.l = 1200;
   EXPECT_NEAR(Calc_Plate_Effective_Width(&p, 0, 0.0, 1, 100, 100, 1, 100, nullptr, nullptr, nullptr, 0), 384.0, 0.1);
-  // a 400: σ_cr,c = 210.89·(300/400)² = 118.63, r = 1.7778, ξ 0.7778, ξ(2 − ξ) = 0.9506;
-  // λ̄_c = 400/(173.21·76.41) = 0.03022 → χ_c 1; ρ_c = (0.64006 − 1)·0.9506 + 1 = 0.65783 → 394.70
+  // a 400: σ_cr,c = 210.89·(300/400)² = 118.625, λ̄_c = 1.72992, Φ = 0.5·(1 + 0.21·1.52992 + 2.99263) = 2.15696,
+  // χ_c = 1/(2.15696 + √(4.65248 − 2.99263)) = 0.29025; r = 1.77778, ξ 0.77778, ξ(2 − ξ) = 0.95062;
+  // ρ_c = (0.64006 − 0.29025)·0.95062 + 0.29025 = 0.62278 → 373.67
   p.l = 400;
-  EXPECT_NEAR(Calc_Plate_Effective_Width(&p, 0, 0.0, 1, 100, 100, 1, 100, nullptr, nullptr, nullptr, 0), 394.70, 0.1);
+  EXPECT_NEAR(Calc_Plate_Effective_Width(&p, 0, 0.0, 1, 100, 100, 1, 100, nullptr, nullptr, nullptr, 0), 373.67, 0.1);
 }
 
 TEST_F(Annex_Values, ShearBucklingResistance) {

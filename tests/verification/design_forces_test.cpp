@@ -172,4 +172,25 @@ TEST(DesignForces, MirroredModel) {
   EXPECT_EQ(r.beam_angle, -5.0);
 }
 
+// A frame corner's model turns the beam only: its column keeps the forces it carries (250 kN
+// compression, −300 kNm); a T-joint of sub-kind 1 turns them with the beam.
+TEST(DesignForces, TurnedBeamOfAFrameCornerLeavesTheColumn) {
+  for (int kind : {2, 3}) {
+    Design_Force_Input_Rec in = Section_400(0);
+    in.print = 0;
+    in.kind = kind;
+    in.sub_kind = 1;
+    Joint_Side_Result_Rec r{};
+    Set_Forces(&r, 0, -80, 30);
+    r.mirrored_forces = 1;
+    r.column_forces[0] = 250e3;
+    r.column_forces[1] = -300e6;
+    Cut_Forces_Rec cut{};
+    Calc_Side_Design_Forces(&in, &cut, &r, nullptr, 0);
+    EXPECT_EQ(r.connection_forces[1], 80e6) << kind;
+    EXPECT_EQ(r.column_forces[0], kind == 2 ? 250e3 : -250e3) << kind;
+    EXPECT_EQ(r.column_forces[1], kind == 2 ? -300e6 : 300e6) << kind;
+  }
+}
+
 }  // namespace

@@ -195,4 +195,46 @@ TEST(VerificationNotes, ALyingJointSaysItLeavesTheHaunchOut) {
   Variant_UA_UB_Flag = saved;
 }
 
+// What no check covers is named, in the notes and under "Vom Nachweis nicht erfasst": the
+// stiffener checks verify a stiffener's sections and welds, not its buckling as a column
+// (EN 1993-1-5 9.4) nor its torsional buckling (9.2.1(8)); a tension plate's bolts are not
+// checked for block tearing (EN 1993-1-8 3.10.2).
+TEST(VerificationNotes, StiffenerBucklingAndTensionPlateBlockTearingAreNamed) {
+  const std::string buckling = " Druckbeanspruchte Stegsteifen werden nicht als Druckstab (EC 3-1-5, 9.4) und nicht\n"
+                               "   auf Drillknicken (EC 3-1-5, 9.2.1(8)) nachgewiesen.\n";
+  const std::string block = " Blockversagen der Zuglasche wird nicht untersucht.\n";
+  struct Case {
+    const char* what;
+    int stiffeners, stiffener_check, diagonal, tension_plate;
+    bool buckling, block;
+  } cases[] = {
+      {"stiffeners checked", 1, 1, 0, 0, true, false},
+      {"stiffener check off", 1, 0, 0, 0, false, false},
+      {"diagonal only", 0, 1, 1, 0, true, false},
+      {"no stiffener", 0, 1, 0, 0, false, false},
+      {"tension plate", 0, 1, 0, 1, false, true},
+  };
+  for (const Case& c : cases) {
+    Notes_Fixture f;
+    Joint_Geometry_Rec& g = f.joint.geometry;
+    g.kind = Joint_Kind_Frame_Corner;
+    g.sub_kind = 1;
+    f.joint.plate_buckling = 1;
+    f.joint.elastic_shear_panel_check = 1;
+    g.column_stiffeners = c.stiffeners;
+    g.column_stiffener.t = 12.0;
+    g.a_st_f_c = 5.0;
+    g.diagonal_stiffeners = c.diagonal;
+    g.diagonal_stiffener.t = c.diagonal ? 12.0 : 0.0;
+    f.joint.stiffener_check = c.stiffener_check;
+    g.tension_plate = c.tension_plate;
+    const std::string list = f.List();
+    EXPECT_EQ(Has(list, buckling), c.buckling) << c.what << "\n" << list;
+    EXPECT_EQ(Has(list, block), c.block) << c.what << "\n" << list;
+    const std::string unverified = Captured_List([&](FILE* out) { Print_Unverified_Items(&f.joint, out); });
+    EXPECT_EQ(Has(unverified, buckling), c.buckling) << c.what << "\n" << unverified;
+    EXPECT_EQ(Has(unverified, block), c.block) << c.what << "\n" << unverified;
+  }
+}
+
 }  // namespace
