@@ -31,7 +31,10 @@ double Largest_Check_Utilisation(const Joint_Rec& model, int k, int s);
 
 // A welded splice whose bending resistance is its welds', with the weld check off.
 bool Bending_Rests_On_Unchecked_Welds(const Joint_Rec& model);
+// A welded frame corner whose beam's bolted end-plate splice is left out of the verification
+// (its own model runs only with the additional checks on).
+bool Splice_In_Beam_Unchecked(const Joint_Rec& model);
 // A joint that passes no verdict "Nachweis erbracht" whatever its utilisations: its bending
-// rests on unchecked welds, or the data check found the method's validity not assured (read
+// rests on unchecked welds, its beam's splice is not verified, or the data check found the method's validity not assured (read
 // before the verdict clears that flag).
 bool Joint_Verdict_Withheld(const Joint_Rec& model);
