@@ -350,7 +350,9 @@ bool Make_Column_Splice_Model(Run_State& st, Joint_Rec* w2) {
   const double angle = Calc_Frame_Corner_Diagonal_Angle(&mg);
   right.beam.theta_b = right.beam.theta_v = -angle;
   const double radians = angle / 57.29577951308232;
-  const double t = std::tan(radians - 1.5707963267948966);
+  // The plate edges move with the column model's own slope, as the beam half's move with its
+  // own: the mitre maps the beam onto the column, so both halves see the one plate.
+  const double t = std::tan(-radians - 1.5707963267948966);
   if (std::fabs(t) < 1e-9 || std::fabs(std::cos(radians)) < 1e-9) {
     if (st.list != nullptr) Print_Data_Check_Error_Line(st.list, "Stützenstoß"_cp);
     return false;
