@@ -381,7 +381,13 @@ void Make_End_Plate_Splice_Model(const Joint_Rec* w, Joint_Rec* w2) {
   right.end_plate.b = std::fmax(beam.profile.b_fo, beam.profile.b_fu);
   right.end_plate.l = beam.profile.h;
   right.h_po = right.h_pu = 0.0;
+  // Two rows of two bolts, whatever the welded connection's own row data hold.
   right.bolts_per_row = 2;
+  right.n_bolt_rows = 2;
+  for (int i = 0; i < 2; ++i) {
+    right.row_bolts[i] = 2;
+    right.row_flags[i] = 0;
+  }
   right.e_2 = beam.e_2_s;
   right.e_o = beam.e_o_s;
   for (double& p : right.pitch) p = beam.p_s;
