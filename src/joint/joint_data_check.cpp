@@ -96,7 +96,9 @@ void Normalise_Frame_Corner(Joint_Geometry_Rec* g, int frame_corner_form) {
     s.connection_kind = Connection_End_Plate;
   const bool welded = s.connection_kind == Connection_Welded;
   if (!welded) s.n_separation_layers = 0;
-  s.beam.end_plate_splice = 0;
+  // Only the welded corner of sub-kind 1 has the bolted end-plate splice in its beam: its
+  // verification takes the splice as a model of its own.
+  if (!(welded && g->sub_kind == 1)) s.beam.end_plate_splice = 0;
   switch (g->sub_kind) {
     case 1:
       if (!(s.connection_kind == Connection_End_Plate && g->t_k > 0.1)) {

@@ -103,7 +103,11 @@ int Verify_Cut_Cross_Sections(Joint_Rec* joint, int side, Load_Case_Result_Rec* 
   const Cut_Forces below{-r.column_forces[0], -r.column_forces[1], -r.column_forces[2]};
   const Cut_Forces above{-r.column_forces_2[0], -r.column_forces_2[1], r.column_forces_2[2]};
   const Cut_Forces beam{-r.connection_forces[0], -r.cut_moment, r.connection_forces[2]};
-  const Cut_Forces haunch_end{-r.connection_forces_2[0], -r.connection_forces_2[1], r.connection_forces_2[2]};
+  // The haunch end cuts the plain beam, whichever flange is in tension: a mirrored side's
+  // model beam has the haunch flange for one of its flanges, so its forces are turned back.
+  const double turn = r.mirrored_forces ? -1.0 : 1.0;
+  const Cut_Forces haunch_end{-r.connection_forces_2[0], -turn * r.connection_forces_2[1],
+                              turn * r.connection_forces_2[2]};
   if (column) {
     Cut_Values lower, upper;
     bool lower_failed = false;
@@ -134,7 +138,7 @@ int Verify_Cut_Cross_Sections(Joint_Rec* joint, int side, Load_Case_Result_Rec* 
   }
   if (haunch_cut) {
     Cut_Values v;
-    if (!Check_Cut(*joint, member.profile, haunch_end, list, level, "Träger am Anschnitt Voute-Träger"_cp, &v))
+    if (!Check_Cut(*joint, g.sides[s].beam.profile, haunch_end, list, level, "Träger am Anschnitt Voute-Träger"_cp, &v))
       failed = true;
     r.u_sigma_haunch = v.u_sigma;
     r.u_ct_haunch = v.u_ct;

@@ -350,7 +350,13 @@ Design_Forces Design_Forces_Of(const Cut_Geometry_Rec& g, const Members& m, cons
     const double sb = std::sin(g.alpha_b), cb = std::cos(g.alpha_b);
     f.v.N = sb * d.V + cb * d.N;
     f.v.V = cb * d.V - sb * d.N;
-    f.v.M = d.M + (d.N * std::tan(g.alpha) - d.V) * g.e4;
+    // The cut's centroid lies on the system line up to where that line meets the beam's axis,
+    // and on the axis beyond: the axis's offset above the system line at the cut is added back
+    // once the offset has changed its sign.
+    double rise = std::tan(g.alpha) * g.e4;
+    const double axis_offset = g.z_prime + g.e4 * (std::tan(g.alpha_b) - std::tan(g.alpha));
+    if (axis_offset * g.z_prime < 0.0) rise += axis_offset;
+    f.v.M = d.M + d.N * rise - d.V * g.e4;
     if (sp.on) {
       Print_List_Text(sp.list,
                       g.splice_in_beam ? "%sSchnittgrößen am Stirnblechstoß (Träger)\n"_cp
@@ -580,7 +586,9 @@ void Get_Cut_Geometry(const Joint_Rec* joint, int s, int sub_kind, Cut_Geometry_
   g.haunch_cut = (joint->stiffener_check && haunched && m.beam_stiffeners && m.stiffener_full_height) ||
                  (joint->check_haunch_beam_connection && haunched) || g.splice_in_beam;
   double delta = 0.0;
-  const double sin_d = std::sin(g.alpha - g.alpha_b);
+  // The haunch end is where the mid-planes of the haunch flange and the beam's flange meet:
+  // they cross at the full haunch angle.
+  const double sin_d = std::sin(g.alpha_v - g.alpha_b);
   if (joint->check_haunch_beam_connection && haunched && sin_d != 0.0)
     delta = (std::cos(g.alpha_b) * m.t_f_v - std::cos(g.alpha_v) * m.profile.t_fu) / (2.0 * sin_d);
   g.e4 = m.L_v - delta;

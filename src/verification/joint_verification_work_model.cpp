@@ -350,7 +350,9 @@ bool Make_Column_Splice_Model(Run_State& st, Joint_Rec* w2) {
   const double angle = Calc_Frame_Corner_Diagonal_Angle(&mg);
   right.beam.theta_b = right.beam.theta_v = -angle;
   const double radians = angle / 57.29577951308232;
-  const double t = std::tan(radians - 1.5707963267948966);
+  // The plate edges move with the column model's own slope, as the beam half's move with its
+  // own: the mitre maps the beam onto the column, so both halves see the one plate.
+  const double t = std::tan(-radians - 1.5707963267948966);
   if (std::fabs(t) < 1e-9 || std::fabs(std::cos(radians)) < 1e-9) {
     if (st.list != nullptr) Print_Data_Check_Error_Line(st.list, "Stützenstoß"_cp);
     return false;
@@ -379,7 +381,13 @@ void Make_End_Plate_Splice_Model(const Joint_Rec* w, Joint_Rec* w2) {
   right.end_plate.b = std::fmax(beam.profile.b_fo, beam.profile.b_fu);
   right.end_plate.l = beam.profile.h;
   right.h_po = right.h_pu = 0.0;
+  // Two rows of two bolts, whatever the welded connection's own row data hold.
   right.bolts_per_row = 2;
+  right.n_bolt_rows = 2;
+  for (int i = 0; i < 2; ++i) {
+    right.row_bolts[i] = 2;
+    right.row_flags[i] = 0;
+  }
   right.e_2 = beam.e_2_s;
   right.e_o = beam.e_o_s;
   for (double& p : right.pitch) p = beam.p_s;

@@ -513,8 +513,16 @@ bool Resistance_Rests_On_Unverified(const Joint_Rec& model) {
   return Bending_Rests_On_Unchecked_Welds(model) || Web_Panel_Left_Unverified(model);
 }
 
+bool Splice_In_Beam_Unchecked(const Joint_Rec& model) {
+  const Joint_Geometry_Rec& g = model.geometry;
+  const Joint_Side_Rec& s = g.sides[g.side == Joint_Side_Left ? 1 : 0];
+  return g.kind == Joint_Kind_Frame_Corner && g.sub_kind == 1 && s.connection_kind == Connection_Welded &&
+         s.beam.end_plate_splice && !model.check_haunch_beam_connection;
+}
+
 bool Joint_Verdict_Withheld(const Joint_Rec& model) {
-  return Resistance_Rests_On_Unverified(model) || Method_Validity_Warning_Pending != 0;
+  return Resistance_Rests_On_Unverified(model) || Splice_In_Beam_Unchecked(model) ||
+         Method_Validity_Warning_Pending != 0;
 }
 
 void Print_Side_Utilisation_Table(const Joint_Rec* model, FILE* list, const char* title) {
@@ -530,9 +538,11 @@ void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level, con
   const double t = model->print_options.tolerance;
   const bool welds_unchecked = Bending_Rests_On_Unchecked_Welds(*model);
   const bool panel_unverified = Web_Panel_Left_Unverified(*model);
+  const bool splice_unchecked = Splice_In_Beam_Unchecked(*model);
   const bool method_doubtful = Method_Validity_Warning_Pending != 0;
   const bool incomplete = model->not_all_verified != 0;
-  const bool verified = !incomplete && !welds_unchecked && !panel_unverified && !method_doubtful && U >= -0.001 &&
+  const bool verified = !incomplete && !welds_unchecked && !panel_unverified && !splice_unchecked &&
+                        !method_doubtful && U >= -0.001 &&
                         (U <= 1.0 || U < 1.0 + t / 100.0);
   Print_Joint_Table(*model, list);
   const bool stiffness = model->component_scope < 2 && model->rotational_stiffness;
@@ -616,7 +626,7 @@ void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level, con
       Print_Check_Not_Possible_Line(list, failing);
     else
       Print_List_Text(list, "%s╬B%s\n"_cp, Line_Prefix, Get_Not_Verified_Text());
-  } else if (welds_unchecked || panel_unverified || method_doubtful) {
+  } else if (welds_unchecked || panel_unverified || splice_unchecked || method_doubtful) {
     Add_List_Paragraph_Space(0.3);
     Print_Check_Not_Possible_Line(list, nullptr);
     if (welds_unchecked) Print_Warning_Line(list, Unchecked_Weld_Bending_Text);

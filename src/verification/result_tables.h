@@ -35,7 +35,11 @@ bool Bending_Rests_On_Unchecked_Welds(const Joint_Rec& model);
 bool Web_Panel_Left_Unverified(const Joint_Rec& model);
 // A resistance that rests on something verified by nothing: the welds above or the panel.
 bool Resistance_Rests_On_Unverified(const Joint_Rec& model);
+// A welded frame corner whose beam's bolted end-plate splice is left out of the verification
+// (its own model runs only with the additional checks on).
+bool Splice_In_Beam_Unchecked(const Joint_Rec& model);
 // A joint that passes no verdict "Nachweis erbracht" whatever its utilisations: its resistance
-// rests on something unverified, or the data check found the method's validity not assured (read
+// rests on something unverified, its beam's splice is not verified, or the data check found
+// the method's validity not assured (read
 // before the verdict clears that flag).
 bool Joint_Verdict_Withheld(const Joint_Rec& model);

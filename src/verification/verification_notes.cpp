@@ -124,6 +124,11 @@ Notes Decide_Notes(const Joint_Rec& j, int application) {
   if (serious(!only_layer && j.component_scope == 1))
     n.Unverified(Style::Warning,
           "Es sind einzelne Grundkomponenten ausgewählt, die ggf. die Tragfähigkeit der Verbindung nicht gewährleisten"_cp);
+  if (serious(corner && g.sub_kind == 1 && !j.check_haunch_beam_connection && any_side([](const Joint_Side_Rec& s) {
+                return s.connection_kind == Connection_Welded && s.beam.end_plate_splice;
+              })))
+    n.Unverified(Style::Warning,
+                 "Der geschraubte Stirnblechstoß im Träger wird ohne Zusatznachweise nicht nachgewiesen"_cp);
   if (corner && g.side == Joint_Side_Left) {
     n.Add(Style::Plain, "Ein linksseitiger Anschluss wird in einen rechtsseitigen transformiert. Alle Bezeichnungen und\n");
     n.Add(Style::Plain, "  Meldungen beziehen sich auf dieses Berechnungsmodell.\n");

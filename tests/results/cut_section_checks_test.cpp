@@ -134,4 +134,44 @@ TEST(CutSectionChecks, RolledBeamCutByTheSectionLibrary) {
   EXPECT_EQ(list.find("\xC3"), std::string::npos) << list;  // code page 850, no UTF-8
 }
 
+// The haunch end of a haunched IPE 300 in S235 (γM0 = 1, elastic-plastic method) under
+// M = 275.9 kNm with the side mirrored (the lower flange in tension): the mirrored model beam
+// has the haunch flange 250 × 25 for its upper flange, but the cut at the haunch end is the
+// plain beam's section. The section check's plate model of the IPE 300 (flanges 150 × 10.7 at
+// their mid-planes 289.3 apart, the web 7.1 between them, no fillets): M_pl,Rd =
+// 150·10.7·235·0.2893 + 7.1·289.3²/4·235 = 109.12 + 34.91 = 144.03 kNm (below W_pl,y·f_y =
+// 628.4·235 = 147.67 kNm of the rolled section: on the safe side). N = V = 0, so no reduction:
+// U = 275.9/144.03 = 1.916 for either sign of the moment (the check's overall value, found by
+// raising the load in steps, lies up to 0.3 % above; on the model beam it was 1.70 or less).
+TEST(CutSectionChecks, HaunchEndIsThePlainBeamWhicheverFlangeIsInTension) {
+  Environment_Value data{"DATA", JX_DATA_DIR};
+  for (const double sign : {1.0, -1.0}) {
+    SCOPED_TRACE(sign);
+    Cut_Fixture f;
+    f.joint.plastic_method = 1;
+    f.joint.include_column = 0;
+    f.joint.check_haunch_beam_connection = 1;
+    Steel_Profile_Rec& beam = f.joint.geometry.sides[0].beam.profile;
+    Reset_Steel_Profile(&beam);
+    ASSERT_EQ(Set_Library_Profile_By_Name(&beam, "IPE300"), 0);
+    Init_Material_Rec(&beam.material);
+    Check_Material_Rec(&beam.material, 10.7, nullptr, 0, "");
+    Validate_Steel_Profile(&beam, nullptr, 0, "");
+    Beam_Member_Rec& member = f.Side().beam_member;
+    member.beam_haunched = 1;
+    member.profile = beam;
+    // The mirrored model beam: the haunch flange above, the beam's upper flange below.
+    member.profile.source = Profile_Source_Parametrised;
+    member.profile.symmetric = 0;
+    member.profile.b_fo = 250.0;
+    member.profile.t_fo = 25.0;
+    Validate_Steel_Profile(&member.profile, nullptr, 0, "");
+    f.Side().mirrored_forces = 1;
+    f.Side().connection_forces_2[1] = sign * 275.9e6;
+    std::string list;
+    EXPECT_EQ(f.Run(&list, 2), 0) << list;
+    EXPECT_NEAR(f.Side().u_sigma_haunch, 275.9 / 144.03, 0.006) << list;
+  }
+}
+
 }  // namespace

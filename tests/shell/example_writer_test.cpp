@@ -51,6 +51,7 @@ TEST(ExampleWriter, WritesTheCommittedInputOfEveryExampleItKnows) {
       {"stiffened", "stiffened/P1_01.INP"},
       {"stiffened_corner", "stiffened/P2_01.INP"},
       {"tension_plate", "tension_plate/P1_01.INP"},
+      {"corner_beam_splice", "corner_beam_splice/P1_01.INP"},
   };
   for (const auto& e : examples) {
     SCOPED_TRACE(e.name);

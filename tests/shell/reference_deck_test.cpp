@@ -572,6 +572,31 @@ TEST(ReferenceDeck, TensionPlateExampleAgreesWithTheHandCalculation) {
   EXPECT_NE(text.find("Nachweis erbracht", verdict), std::string::npos);
 }
 
+// examples/corner_beam_splice/HAND_CALCULATION.md (application 154): IPE 300 welded to an
+// HE 300 B column, spliced 300 mm from the face by flush end plates 20 mm, 2 rows of 2 M20
+// 10.9. LK 1: M_d = 100 - 20·0.15 = 97 kNm at the face, M_v,d = 97 - 20·0.3 = 91 kNm at the
+// splice; the corner's M_j,Rd = 150·10.7·235·0.2893 = 109.1 kNm (U 0.889); the splice's rows
+// 311.5 kN (web in tension, α = 5.847, l_eff = 186.68) and 461.6 - 311.5 = 150.2 kN (the group's
+// web, Σl_eff = 276.68), M_j,Rd = 311.5·0.24465 + 150.2·0.15465 = 99.4 kNm: U = 91/99.4 = 0.915
+// governs the joint.
+TEST(ReferenceDeck, CornerBeamSpliceExampleAgreesWithTheHandCalculation) {
+  const std::string text = Example_List("corner_beam_splice", "JX_APPLICATION_NUMBER=154");
+  ASSERT_FALSE(text.empty());
+  const std::string r = "\xCEr = ";
+  const size_t first = text.find("Stirnblechsto\xE1 (Tr\x84ger)");
+  ASSERT_NE(first, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, first, "M\xCE\\v,d" + r), 91.00, 0.01, "M_v,d");
+  const size_t corner = text.find("\xCEHGesamt\xCEr", first);
+  Expect_Hand_Value(Value_After(text, corner, "M\xCE\\j,Rd" + r), 109.1, 0.1, "M_j,Rd corner");
+  const size_t splice = text.find("\xCEHGesamt\xCEr", corner + 1);
+  Expect_Hand_Value(Value_After(text, splice, "M\xCE\\j,Rd" + r), 99.4, 0.1, "M_j,Rd splice");
+  Expect_Hand_Value(Value_After(text, splice, "V\xCE\\j,Rd" + r), 321.3, 0.1, "V_j,Rd splice");
+  const size_t verdict = text.find("Maximale Ausnutzung [Lk 1]");
+  ASSERT_NE(verdict, std::string::npos) << text;
+  Expect_Hand_Value(Value_After(text, verdict, "max U = "), 0.915, 0.001, "max U");
+  EXPECT_NE(text.find("Nachweis erbracht", verdict), std::string::npos);
+}
+
 TEST(ReferenceDeck, NumbersAgreeWithinOneUnitOfTheirLastDecimal) {
   // 12.35 printed for 12.345 on one machine and 12.34 on another.
   EXPECT_TRUE(Lines_Agree(" V = 12.35 kN", " V = 12.34 kN"));

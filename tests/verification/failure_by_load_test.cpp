@@ -17,15 +17,18 @@ namespace {
 bool Has(const std::string& list, const std::string& text) { return list.find(text) != std::string::npos; }
 
 // examples/haunch with LK 1 at M = −150 kNm, V = −150 kN at the node (statics signs; the beam
-// runs horizontally, the calculation model at the mean slope 7.5°): N_v,d = 150·sin 7.5° =
-// 19.58 kN and, at the haunch's end 170 + 30 + 800 = 1000 mm from the node, M_v,d = 150 + 150·1.0
-// = 300.0 kNm (the program's section lies 2.2 mm further along the model's axis: 300.3). In the
-// beam web under the haunch, at the root radius (IPE 300: I_y 8356 cm⁴, z = 300 − 10.7 − 15 −
-// 150 = 124.3 mm, W = 672.2 cm³, A 53.81 cm²): σ_com,Ed = 19.58/53.81·10 + 300.0/672.2·10³ =
-// 3.6 + 446.3 = 449.9 N/mm² ≥ 1.7·235 = 399.5: k_wc = 0 and component 20 carries nothing.
-// U = σ_com,Ed/(1.7·f_y) = 449.9/399.5 = 1.126 (the program's section: 1.127). The other
-// combination's 0.564 is not the maximum; the joint is not satisfied, and what was not verified
-// in LK 1 is named.
+// runs horizontally, the calculation model at the mean slope 7.5°): at the column face (e_1 =
+// 170) M_d = 150 + 0.17·150/cos 7.5° = 175.72 kNm, N_d = 150·sin 7.5° = 19.58 kN, V_d =
+// −150·cos 7.5° = −148.72 kN. The haunch end stands where the flanges' mid-planes meet,
+// (12 − cos 15°·10.7)/(2·sin 15°) = 3.22 mm before L_v: e_4 = 800 − 3.22 + 30 = 826.78 mm; the
+// cut's centroid is on the beam's axis, z' = 102.72 mm above the system line at the face (the
+// line meets the axis 780.25 mm out, before the cut): M_v,d = 175.72 + 19.58·0.10272 +
+// 148.72·0.82678 = 300.69 kNm. In the beam web under the haunch, at the root radius (IPE 300:
+// I_y 8356 cm⁴, z = 300 − 10.7 − 15 − 150 = 124.3 mm, W = 672.2 cm³, A 53.81 cm²):
+// σ_com,Ed = 19.58/53.81·10 + 300.69/672.2·10³ = 3.64 + 447.32 = 450.96 N/mm² ≥ 1.7·235 = 399.5:
+// k_wc = 0 and component 20 carries nothing. U = σ_com,Ed/(1.7·f_y) = 450.96/399.5 = 1.129. The
+// other combination's 0.564 is not the maximum; the joint is not satisfied, and what was not
+// verified in LK 1 is named.
 TEST(Failure_By_Load, Haunch_Beam_Web_Without_Resistance) {
   Verified v("haunch", [](Joint_Rec& j) {
     Load_Case_Rec* c = Get_Load_Mode_Cases(&j.load_set, j.load_set.mode);
@@ -34,13 +37,13 @@ TEST(Failure_By_Load, Haunch_Beam_Web_Without_Resistance) {
   });
   ASSERT_TRUE(v.read);
   ASSERT_NE(v.joint.page_results, nullptr);
-  EXPECT_NEAR(v.joint.page_results[0].side[0].u_m, 1.126, 0.0015);
-  EXPECT_NEAR(v.joint.max_utilisation, 1.126, 0.0015);
+  EXPECT_NEAR(v.joint.page_results[0].side[0].u_m, 1.129, 0.0015);
+  EXPECT_NEAR(v.joint.max_utilisation, 1.129, 0.0015);
   EXPECT_EQ(v.joint.governing_load_case, 1);
   EXPECT_FALSE(Has(v.list, "Fehler bei der Berechnung")) << v.list;
   EXPECT_TRUE(Has(v.list, "Versagen der Grundkomponente 20 durch die Belastung:")) << v.list;
   const std::string tail = End_Page(v.list);
-  EXPECT_TRUE(Has(tail, "max U = 1.127")) << tail;
+  EXPECT_TRUE(Has(tail, "max U = 1.129")) << tail;
   EXPECT_TRUE(Has(tail, "(Ausnutzung aus Biegung)")) << tail;
   EXPECT_TRUE(Has(tail, "Tragf\x84higkeit nicht gew\x84hrleistet !!")) << tail;
   EXPECT_TRUE(Has(tail, Utf8_To_Cp850("Nicht alle Nachweise konnten geführt werden, s. Lk 1\n"))) << tail;

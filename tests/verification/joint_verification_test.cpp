@@ -15,6 +15,7 @@
 #include "list/verdict_lines.h"
 #include "verification/joint_verification.h"
 #include "list_capture.h"
+#include "verified_example.h"
 
 namespace {
 
@@ -369,6 +370,27 @@ TEST(JointVerification, FrameCornerIsTurnedIntoTheCalculationModel) {
   EXPECT_EQ(Joint_Work_Model.geometry.kind, Joint_Kind_Frame_Corner);
   EXPECT_EQ(Joint_Work_Model.geometry.sub_kind, 1);
   Variant_UA_UB_Flag = saved;
+}
+
+// The frame corner of examples/tension_plate (HE 300 B column, IPE 300 beam, end plate 20 mm
+// flush at the top, 20 mm below the beam) made a diagonal corner of sub-kind 3: the mitre
+// stands at γ = 90° − atan(h_c/h_b) = 90° − atan(300/300) = 45° to the beam. The plate's faces
+// are t_p = 20 mm apart along the member axis, so each edge moves t_p·tan γ = 20 mm along the
+// mitre: the beam half's plate reaches 20 mm above its top and ends flush below. The column
+// half is the same plate seen from the column, which the mitre maps onto the beam: its edges
+// are those of the beam half, 20 and 0 mm (before, −20 (clamped) and 40 mm).
+TEST(JointVerification, ColumnSpliceSeesTheBeamSplicesPlate) {
+  Verified v("tension_plate", [](Joint_Rec& j) {
+    j.geometry.sub_kind = 3;
+    j.geometry.tension_plate = 0;
+  }, "154");
+  ASSERT_TRUE(v.read);
+  const Joint_Side_Rec& beam = Joint_Work_Model.geometry.sides[0];
+  const Joint_Side_Rec& column = Joint_Work_Model_Mirror.geometry.sides[0];
+  EXPECT_NEAR(beam.h_po, 20.0, 0.01) << v.list;
+  EXPECT_NEAR(beam.h_pu, 0.0, 0.01);
+  EXPECT_NEAR(column.h_po, 20.0, 0.01);
+  EXPECT_NEAR(column.h_pu, 0.0, 0.01);
 }
 
 }  // namespace

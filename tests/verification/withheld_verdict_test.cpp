@@ -267,4 +267,41 @@ TEST(WithheldVerdict, MethodValidityNotAssured) {
   EXPECT_EQ(shipped.joint.not_all_verified, 0);
 }
 
+// The frame corner of examples/corner_beam_splice (application 154): IPE 300 welded to an
+// HE 300 B column, spliced 300 mm from the face by a flush end plate 20 mm with 2 rows of 2 M20
+// 10.9. HAND_CALCULATION.md: the welded connection M_j,Rd = 150·10.7·235·0.2893 = 109.1 kNm,
+// the splice M_j,Rd = 311.5·0.24465 + 150.2·0.15465 = 99.4 kNm. LK 1 at the node M = -104 kNm,
+// V = 0: M_d = M_v,d = 104 kNm, the corner 104/109.1 = 0.953, the splice 104/99.4 = 1.046. The
+// splice is verified and fails the joint; with the additional checks off it is not verified,
+// and the verdict says so in place of "Nachweis erbracht".
+TEST(WithheldVerdict, SpliceInACornerBeamIsVerifiedOrNamedAsNotVerified) {
+  const auto at_104 = [](Joint_Rec& j) {
+    j.load_set.node_cases[0].b[1] = -104e6;
+    j.load_set.node_cases[0].b[2] = 0.0;
+  };
+  {
+    Verified_Example on("corner_beam_splice", at_104, "154");
+    ASSERT_FALSE(on.list.empty());
+    EXPECT_NEAR(on.joint.max_utilisation, 104.0 / 99.42, 0.002);
+    const size_t verdict = on.list.find("Endergebnis");
+    ASSERT_NE(verdict, std::string::npos) << on.list;
+    EXPECT_TRUE(Has(on.list.substr(verdict), Not_Satisfied)) << on.list.substr(verdict);
+  }
+  Verified_Example off("corner_beam_splice", [&](Joint_Rec& j) {
+    at_104(j);
+    // A further setting: without it the additional checks are always on.
+    j.further_settings = 1;
+    j.check_haunch_beam_connection = 0;
+  }, "154");
+  ASSERT_FALSE(off.list.empty());
+  EXPECT_NEAR(off.joint.max_utilisation, 104.0 / 109.12, 0.002);
+  const size_t verdict = off.list.find("Endergebnis");
+  ASSERT_NE(verdict, std::string::npos) << off.list;
+  const std::string end = off.list.substr(verdict);
+  EXPECT_FALSE(Has(end, Verified)) << end;
+  EXPECT_TRUE(Has(end, Not_Possible)) << end;
+  EXPECT_TRUE(Has(end, "Der geschraubte Stirnblechsto\xE1 im Tr\x84ger wird ohne Zusatznachweise nicht nachgewiesen"))
+      << end;
+}
+
 }  // namespace

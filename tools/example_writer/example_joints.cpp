@@ -383,6 +383,40 @@ int Stiffened_Corner(Joint_Rec* joint, int wanted) {
   return 0;
 }
 
+// Frame corner (application 154) of an HE 300 B column with a pair of 12 mm stiffeners at the
+// beam's lower flange and an IPE 300 beam S235 welded to its flange (flange welds 7, web welds
+// 4), the beam spliced 300 mm from the face by a flush end plate 20 mm with two rows of 2 M20
+// 10.9 (e_2 35, the first row 50 below the top, pitch 90; welds 7 at the flanges, 4 at the
+// web): with the additional checks the splice is verified as a beam splice of its own under
+// the forces at it.
+int Corner_Beam_Splice(Joint_Rec* joint, int wanted) {
+  Joint_Geometry_Rec& g = joint->geometry;
+  g.kind = Joint_Kind_Frame_Corner;
+  g.side = Joint_Side_Right;
+  g.sub_kind = 1;
+  if (Set_Library_Profile(&g.column, Profile_Class_H, "HE300B") != 0) return 1;
+  if (Stiffened_Welded_Sides(&g, 12.0, 5.0, 4.0, "IPE300", 7.0, 4.0) != 0) return 1;
+  for (Joint_Side_Rec& s : g.sides) {
+    Beam_Member_Rec& b = s.beam;
+    b.end_plate_splice = 1;
+    b.L_v = 300.0;
+    b.splice_end_plate.t = 20.0;
+    b.e_2_s = 35.0;
+    b.e_o_s = 50.0;
+    b.p_s = 90.0;
+    b.a_1_s = 7.0;
+    b.a_2_s = 4.0;
+    b.a_3_s = 7.0;
+  }
+  joint->check_haunch_beam_connection = 1;
+  const Combination list[] = {
+      {"LK 1", 0.0, -100.0, 20.0, 0.0, 0.0, 0.0},
+      {"LK 2", -40.0, -80.0, 120.0, 0.0, 0.0, 0.0},
+  };
+  Set_Combinations(joint, list, 2, wanted);
+  return 0;
+}
+
 }  // namespace
 
 int Set_Library_Profile(Steel_Profile_Rec* profile, int profile_class, const char* name) {
@@ -442,7 +476,7 @@ int Build_Example_Joint(const char* which, Joint_Rec* joint, int wanted, int mnv
   joint->weld_verification = name == "two_sided" || name == "beam_splice" || name == "separation_layer" ||
                                      name == "welded_splice" ||
                                      name == "sketches" || name == "haunch" || name == "stiffened" ||
-                                     name == "stiffened_corner"
+                                     name == "stiffened_corner" || name == "corner_beam_splice"
                                  ? 1
                                  : 0;
   joint->stiffener_check = 0;
@@ -459,6 +493,8 @@ int Build_Example_Joint(const char* which, Joint_Rec* joint, int wanted, int mnv
     result = Tension_Plate_Corner(joint, wanted);
   else if (name == "haunch_corner")
     result = Haunch_Corner(joint, wanted);
+  else if (name == "corner_beam_splice")
+    result = Corner_Beam_Splice(joint, wanted);
   else if (name == "stiffened") {
     result = Stiffened(joint, wanted);
     // The local checks of the welded joint, with their derivations.

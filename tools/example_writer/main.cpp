@@ -1,6 +1,6 @@
 // Writes the input file of a bundled example joint with the program's own joint writer, so
 // that the file is valid and can be written again from this description.
-// Usage: jxec3-write-example two_sided|beam_splice|separation_layer|splice_plates|welded_splice|tension_plate|stiffened_corner|haunch_corner|flange_cleat|haunch|sketches|stiffened|published/NAME OUTPUT.INP [combinations [mnv]]
+// Usage: jxec3-write-example two_sided|beam_splice|separation_layer|splice_plates|welded_splice|tension_plate|stiffened_corner|haunch_corner|corner_beam_splice|flange_cleat|haunch|sketches|stiffened|published/NAME OUTPUT.INP [combinations [mnv]]
 // DATA must name the data folder (profiles, national annex). With a number of combinations
 // the file holds that many: the example's own first, then copies of them with smaller forces
 // (the benchmark of scripts/bench_combinations.sh); "mnv" switches the M-N-V interaction on.
@@ -25,7 +25,7 @@
 
 int main(int argc, char** argv) {
   if (argc < 3 || std::getenv("DATA") == nullptr) {
-    std::fprintf(stderr, "usage: DATA=... jxec3-write-example two_sided|beam_splice|separation_layer|splice_plates|welded_splice|tension_plate|stiffened_corner|haunch_corner|flange_cleat|haunch|sketches|stiffened|published/NAME OUTPUT.INP [combinations [mnv]]\n");
+    std::fprintf(stderr, "usage: DATA=... jxec3-write-example two_sided|beam_splice|separation_layer|splice_plates|welded_splice|tension_plate|stiffened_corner|haunch_corner|corner_beam_splice|flange_cleat|haunch|sketches|stiffened|published/NAME OUTPUT.INP [combinations [mnv]]\n");
     return 2;
   }
   const char* tmp = std::getenv("TMPDIR");
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   // application 161, both without the frame variants.
   const int application = published ? Published_Joint_Application(argv[1])
                           : (std::strcmp(argv[1], "tension_plate") == 0 || std::strcmp(argv[1], "stiffened_corner") == 0 ||
-                             std::strcmp(argv[1], "haunch_corner") == 0)
+                             std::strcmp(argv[1], "haunch_corner") == 0 || std::strcmp(argv[1], "corner_beam_splice") == 0)
                               ? 154
                           : std::strcmp(argv[1], "separation_layer") == 0 ? 161
                                                                            : 153;
