@@ -242,21 +242,25 @@ void Print_Tension_Force(FILE* list, const Side_Case* k, const Stiffener_Forces_
   Print_List_Text(list, "\n");
 }
 
-// Intermediate stiffener: it takes a share of the tension stiffener's force. 1 when its force
-// is scaled by its length, else 0.
+// Intermediate stiffener: it takes a share of the tension stiffener's force. The compression
+// resultant lies at the compression stiffener, so the tension resultant stands d_st − z from the
+// tension stiffener; the intermediate stiffener d from it shares that force by the lever rule.
+// A resultant at or beyond the intermediate stiffener goes to it whole, one at or outside the
+// tension stiffener leaves it nothing. 1 when its force is scaled by its length, else 0.
 int Calc_Intermediate_Force(const Side_Case* k, double z_red, Stiffener_Forces_Rec* f) {
   const Joint_Geometry_Rec& g = *k->g;
   const Joint_Side_Rec& js = *k->js;
   const double d_st = g.d_st_c;
   const double d = k->mf ? d_st - js.d_st_z : js.d_st_z;
+  const double x = d_st - z_red;  // the tension resultant from the tension stiffener
   double l_st = g.column_stiffener.l;
   if (l_st <= 0.1) l_st = g.column.h - g.column.t_fo - g.column.t_fu;
   const bool scaled = js.l_st_z > 0.1 && l_st > 0.001;
-  if (std::fabs(z_red - d) < g.column_stiffener.t) {
+  if (!(d > 0.001) || x <= 0.0) {
+    f->N_R_z = 0.0;
+  } else if (std::fabs(x - d) < g.column_stiffener.t || x > d) {
     f->N_R_z = f->N_R_t;
     f->N_R_t = 0.0;
-  } else if (z_red <= d || !(std::fabs(d) > 0.001)) {
-    f->N_R_z = 0.0;
   } else {
     f->N_R_z = f->N_R_t * (d_st - z_red) / d;
     if (scaled) f->N_R_z *= js.l_st_z / l_st;
