@@ -123,4 +123,45 @@ TEST(WebStiffeners, IntermediateStiffenerSharesByTheLeverRule) {
   }
 }
 
+// The rib at the kink of a haunch 15° below an IPE 300 takes the deflection force where the
+// haunch flange bends into the beam's lower flange: at the haunch end the beam alone carries
+// N_v,d and M_v,d (at the face M_d = 150 kNm, which the rib never sees). Lever arm of the
+// IPE 300 z = 300 − 10.7 = 289.3, z_bo = 144.65:
+//   N_v,d = −20 kN (tension), M_v,d = 100 kNm: N_b,c,v = (−20e3·144.65 + 100e6)/289.3 = 335.66 kN,
+//   N_R,b = 335.66·tan 15° = 89.94 kN;
+//   M_v,d = −50 kNm (the moment has changed sign along the haunch): N_b,c,v = −50e6/289.3 =
+//   −172.83 kN, the flange pulls on the rib with 172.83·tan 15° = 46.31 kN: a tension rib.
+TEST(WebStiffeners, HaunchRibTakesTheFlangeForceAtTheKink) {
+  struct Case {
+    double N_v, M_v, N_bcv, N_R_b;
+    const char* check;
+  };
+  for (const Case& c : {Case{-20e3, 100e6, 335.66, 89.94, "F╬\\c,Ed╬r = N╬\\R,b╬r = 89.94 kN"_cp},
+                        Case{0.0, -50e6, -172.83, -46.31, "Nachweis als Zugsteife mit F╬\\t,Ed╬r = 46.31 kN"_cp}}) {
+    Welded_Joint w;
+    w.joint.stiffener_check = 1;
+    w.joint.check_haunch_beam_connection = 1;
+    Beam_Member_Rec& m = w.Block().beam_member;
+    m.beam_haunched = 1;
+    m.theta_v = 15.0;
+    m.beam_stiffeners = 1;
+    m.beam_stiffener.t = 10.0;
+    m.a_st_f_b = 5.0;
+    m.a_st_w_b = 4.0;
+    w.Forces(0.0, 150.0, 80.0);
+    w.Block().connection_forces_2[0] = c.N_v;
+    w.Block().connection_forces_2[1] = c.M_v;
+    Stiffener_Forces_Rec f{};
+    const std::string list =
+        Captured_List([&](FILE* out) { EXPECT_EQ(Verify_Web_Stiffeners(&w.joint, 0, &w.result, 0, out, 2, &f), 0); });
+    SCOPED_TRACE(c.M_v);
+    EXPECT_NEAR(f.N_R_b * 1e-3, c.N_R_b, 0.005);
+    char line[32];
+    std::snprintf(line, sizeof line, " = %.2lf kN", c.N_bcv);
+    EXPECT_TRUE(Has(list, line)) << list;
+    EXPECT_TRUE(Has(list, c.check)) << list;
+    EXPECT_GT(w.Block().u_ss, 0.0) << list;
+  }
+}
+
 }  // namespace
