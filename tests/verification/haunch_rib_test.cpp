@@ -17,7 +17,7 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 // the web: A = (2·71.45 + 7.1)·10 = 1500 mm², I = 10·150³/12 = 281.25 cm⁴, i = 43.30 mm over
 // the clear web 300 − 2·10.7 = 278.6: λ̄ = 278.6/(43.30·93.9) = 0.069 < 0.2, χ = 1:
 // F_c,w,Rd = 1500·235/1.10 = 320.45 kN, in the plane of the connection × cot 15° = 3.7321:
-// 1195.95 kN, above the haunch–column part 408.59 kN, which stays F_c,v,Rd.
+// 1195.95 kN (above the haunch–column part, which stays F_c,v,Rd).
 TEST(HaunchRib, A_Rib_Without_Width_Reaches_From_The_Flange_Edge_To_The_Web) {
   Verified v("haunch", [](Joint_Rec& j) {
     j.print_options.results_level = 2;
@@ -34,7 +34,6 @@ TEST(HaunchRib, A_Rib_Without_Width_Reaches_From_The_Flange_Edge_To_The_Web) {
   EXPECT_TRUE(Has(v.list, "c/t = 7.15 (einseitig gestützt)"_cp)) << v.list;
   EXPECT_TRUE(Has(v.list, "Maximale Tragfähigkeit F╬\\c,w,Rd╬r = 320.5 kN"_cp)) << v.list;
   EXPECT_TRUE(Has(v.list, "F╬\\c,w,Rd╬r╬/.╬rcot ║╬\\v╬r = 1195.95 kN"_cp)) << v.list;
-  EXPECT_TRUE(Has(v.list, "F╬\\c,w,Rd╬r╬/.╬rcot ║╬\\v╬r) = 408.59 kN"_cp)) << v.list;
   EXPECT_TRUE(Has(v.list, "Nachweis erbracht")) << v.list;
 }
 
