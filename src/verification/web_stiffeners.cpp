@@ -380,7 +380,7 @@ void Calc_Column_Stiffener_Forces(const Side_Case* k, Stiffener_Forces_Rec* f, F
 // The rib at the kink of the haunch flange takes the deflection force of the compression flange
 // where it bends, at the haunch end: the beam's own section carries there N_v,d and M_v,d, and
 // its compression flange's force N_b,c,v turns into the haunch flange, whose share across the
-// beam is N_b,c,v·tan(θ_v − θ_b). The mirrored model's haunch flange is not pressed.
+// beam is N_b,c,v·tan(θ_v − θ_b). The model mirrored for a reversed moment takes none.
 double Calc_Haunch_Rib_Force(const Side_Case* k, FILE* derivation) {
   if (k->mf) return 0.0;
   const Joint_Side_Result_Rec* b = k->b;
