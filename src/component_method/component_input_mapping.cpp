@@ -720,6 +720,9 @@ void Fill_Gk20_Rec(const Component_Fill_Source* src, int upper, Gk20_Rec* rec) {
   if (b->transfer.haunch_beam_stiffened) {
     rec->stiffeners = 1;
     Copy_Plate_Rec(&m.beam_stiffener, &rec->stiffener);
+    // A rib entered without width reaches from the flange edge to the web.
+    const Steel_Profile_Rec& p = m.profile;
+    if (rec->stiffener.b < 0.1) rec->stiffener.b = std::max(0.0, (std::min(p.b_fo, p.b_fu) - p.t_w) / 2.0);
     rec->c_st = m.c_st_b;
   }
 }

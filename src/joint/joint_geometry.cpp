@@ -113,7 +113,9 @@ void Get_Frame_Corner_Head_Plate(const Joint_Geometry_Rec* g, int side, int flag
   }
   Get_Side_Web_Stiffener_Plate(g, side, 0, present, c, a_f, a_w, plate);
   if (!*present) return;
-  if ((Is_Frame_Corner(g) || Is_T_Joint(g)) && g->sub_kind == 1) {
+  // The model mirrored for a reversed moment has its tension flange at the beam's other edge:
+  // the stiffener there is an ordinary pair welded as entered, whatever the end plate's top.
+  if (flag == 0 && (Is_Frame_Corner(g) || Is_T_Joint(g)) && g->sub_kind == 1) {
     bool clear = false;
     if (s->connection_kind == Connection_End_Plate)
       clear = !(s->e_o <= s->h_po - 0.001);

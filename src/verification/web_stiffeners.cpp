@@ -15,7 +15,6 @@
 #include "list/list_stream.h"
 #include "list/verdict_lines.h"
 #include "profiles/plate_classification.h"
-#include "verification/local_design_forces.h"
 #include "weld_groups/stiffener_welds.h"
 
 namespace {
@@ -265,21 +264,25 @@ void Print_Tension_Force(FILE* list, const Side_Case* k, const Stiffener_Forces_
   Print_List_Text(list, "\n");
 }
 
-// Intermediate stiffener: it takes a share of the tension stiffener's force. 1 when its force
-// is scaled by its length, else 0.
+// Intermediate stiffener: it takes a share of the tension stiffener's force. The compression
+// resultant lies at the compression stiffener, so the tension resultant stands d_st − z from the
+// tension stiffener; the intermediate stiffener d from it shares that force by the lever rule.
+// A resultant at or beyond the intermediate stiffener goes to it whole, one at or outside the
+// tension stiffener leaves it nothing. 1 when its force is scaled by its length, else 0.
 int Calc_Intermediate_Force(const Side_Case* k, double z_red, Stiffener_Forces_Rec* f) {
   const Joint_Geometry_Rec& g = *k->g;
   const Joint_Side_Rec& js = *k->js;
   const double d_st = g.d_st_c;
   const double d = k->mf ? d_st - js.d_st_z : js.d_st_z;
+  const double x = d_st - z_red;  // the tension resultant from the tension stiffener
   double l_st = g.column_stiffener.l;
   if (l_st <= 0.1) l_st = g.column.h - g.column.t_fo - g.column.t_fu;
   const bool scaled = js.l_st_z > 0.1 && l_st > 0.001;
-  if (std::fabs(z_red - d) < g.column_stiffener.t) {
+  if (!(d > 0.001) || x <= 0.0) {
+    f->N_R_z = 0.0;
+  } else if (std::fabs(x - d) < g.column_stiffener.t || x > d) {
     f->N_R_z = f->N_R_t;
     f->N_R_t = 0.0;
-  } else if (z_red <= d || !(std::fabs(d) > 0.001)) {
-    f->N_R_z = 0.0;
   } else {
     f->N_R_z = f->N_R_t * (d_st - z_red) / d;
     if (scaled) f->N_R_z *= js.l_st_z / l_st;
@@ -407,6 +410,31 @@ void Calc_Column_Stiffener_Forces(const Side_Case* k, Stiffener_Forces_Rec* f, F
     Calc_Diagonal_Force(k, f, &d);
     if (derivation) Print_Diagonal_Force(derivation, k, f, &d);
   }
+}
+
+// The rib at the kink of the haunch flange takes the deflection force of the compression flange
+// where it bends, at the haunch end: the beam's own section carries there N_v,d and M_v,d, and
+// its compression flange's force N_b,c,v turns into the haunch flange, whose share across the
+// beam is N_b,c,v·tan(θ_v − θ_b). The model mirrored for a reversed moment takes none.
+double Calc_Haunch_Rib_Force(const Side_Case* k, FILE* derivation) {
+  if (k->mf) return 0.0;
+  const Joint_Side_Result_Rec* b = k->b;
+  const double N_v = b->connection_forces_2[0], M_v = b->connection_forces_2[1];
+  double z_bo = 0.0, z_bu = 0.0;
+  const double z = Calc_Inner_Lever_Arm(&k->beam->profile, 0.0, 0.0, &z_bo, &z_bu, nullptr, 0);
+  const double N_bc = z > 0.001 ? (N_v * z_bo + M_v) / z : N_v;
+  const double N_R_b = Zeroed(N_bc * std::tan(k->theta_c - k->theta_t));
+  if (derivation && std::fabs(N_R_b) > 0.001) {
+    if (z > 0.001)
+      Print_List_Text(derivation,
+                      "%sN╬\\b,c,v╬r = (N╬\\v,d╬r%sz╬\\bo╬r + M╬\\v,d╬r) / z = %.2lf kN,  z = %.1lf mm,  z╬\\bo╬r = %.1lf mm  (Voutenende)\n"_cp,
+                      Line_Prefix, Mult_Dot_Markup, N_bc * 0.001, z, z_bo);
+    else
+      Print_List_Text(derivation, "%sN╬\\b,c,v╬r = N╬\\v,d╬r = %.2lf kN  (Voutenende)\n"_cp, Line_Prefix, N_bc * 0.001);
+    Print_List_Text(derivation, "%sN╬\\R,b╬r = N╬\\b,c,v╬r%stan(ú║╬\\v╬r) = %.2lf kN\n"_cp, Line_Prefix, Mult_Dot_Markup,
+                    N_R_b * 0.001);
+  }
+  return N_R_b;
 }
 
 // The column's stiffener plates as they carry the forces: inclined beams' stiffeners follow
@@ -561,7 +589,8 @@ void Verify_Haunch_Rib(const Side_Case* k, Context* c, const Stiffener_Forces_Re
   const Beam_Member_Rec& BEAM = *k->beam;
   FILE* list = c->list;
   const int D = c->D;
-  const bool verified = f->N_R_b > 0.001 && !Thin(BEAM.beam_stiffener);
+  // A haunch flange in tension at the kink pulls on the rib: it is verified in tension.
+  const bool verified = std::fabs(f->N_R_b) > 0.001 && !Thin(BEAM.beam_stiffener);
   if (list && column_printed) {
     Print_List_Text(list, "%s╬HTräger\n"_cp, Line_Prefix);
     if (D >= 2) Set_List_Left_Indent(indent + 0.3);
@@ -572,11 +601,14 @@ void Verify_Haunch_Rib(const Side_Case* k, Context* c, const Stiffener_Forces_Re
       if (D >= 2) Print_List_Text(list, " = N╬\\R,b╬r"_cp);
       Print_List_Text(list, " = %.2lf kN\n", f->N_R_b * 0.001);
     }
-    if (!(BEAM.beam_stiffener.t >= 0.001))
+    if (!(BEAM.beam_stiffener.t >= 0.001)) {
       Fail(c, nullptr);
-    else
-      Rib_Check(c, &BEAM.profile, 0, f->N_R_b, 2, BEAM.beam_stiffener, BEAM.c_st_b, BEAM.a_st_f_b, BEAM.a_st_w_b,
-                nullptr);
+    } else {
+      int kind = 0;
+      const double F = Signed_Force(*c, f->N_R_b, &kind, 1,
+                                    "%sF╬\\c,Ed╬r < 0  ê  Nachweis als Zugsteife mit F╬\\t,Ed╬r = %.2lf kN %s\n"_cp);
+      Rib_Check(c, &BEAM.profile, kind, F, 2, BEAM.beam_stiffener, BEAM.c_st_b, BEAM.a_st_f_b, BEAM.a_st_w_b, nullptr);
+    }
   } else if (list && column_printed) {
     Print_List_Text(list, "%sDie Zugsteife wird nicht nachgewiesen %s\n", Line_Prefix, Get_Warning_Mark());
   }
@@ -641,7 +673,6 @@ int Verify_Web_Stiffeners(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
   Joint_Side_Result_Rec* b = &result->side[side == 1 ? 1 : 0];
   Side_Case k{};
   Get_Side_Case(joint, side, b, frame_corner, &k);
-  const Joint_Geometry_Rec& g = joint->geometry;
   const int D = detail;
   const bool BEAMRIB = k.beamrib, STIFF = k.stiff;
   if (!BEAMRIB && !STIFF && !b->triangular_rib) return 0;
@@ -663,15 +694,7 @@ int Verify_Web_Stiffeners(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
 
   Stiffener_Forces_Rec f{};
   if (k.has_column) Calc_Column_Stiffener_Forces(&k, &f, derivation);
-  // The rib at the kink of the haunch flange takes the deflection force of the compression flange.
-  if (BEAMRIB) {
-    const double N_bc = k.mf ? 0.0 : Calc_Local_Compression_Flange_Force(&g, k.s, b, derivation, D);
-    f.N_R_b = Zeroed(N_bc * std::sin(k.theta_c - k.theta_t) / std::cos(k.theta_c));
-    if (derivation && std::fabs(f.N_R_b) > 0.001) {
-      Print_List_Text(list, "%sN╬\\R,b╬r = N'╬\\b,c╬r"_cp, Line_Prefix);
-      Print_List_Text(list, "%ssin(ú║╬\\v╬r)/cos(║╬\\v╬r) = %.2lf kN\n"_cp, Mult_Dot_Markup, f.N_R_b * 0.001);
-    }
-  }
+  if (BEAMRIB) f.N_R_b = Calc_Haunch_Rib_Force(&k, derivation);
   if (list && D >= 2 && BEAMRIB && STIFF) Set_List_Left_Indent(indent);
 
   const int column_printed = STIFF ? Verify_Column_Stiffeners(&k, &c, &f, indent) : 0;

@@ -23,6 +23,7 @@
 #include "foundation/verdict_marks.h"
 #include "list_capture.h"
 #include "verification/joint_verification.h"
+#include "verified_example.h"
 
 namespace {
 
@@ -109,6 +110,45 @@ TEST(StiffenerWeldThroats, A_Thin_Stiffener_Weld_Is_Checked_As_Typed) {
   }
   EXPECT_NEAR(Flange_Weld_U(366.23, 2), 1.476, 0.0005);
   EXPECT_FALSE(Has(list, "Nachweis erbracht"));
+}
+
+// The frame corner of examples/tension_plate with its moments reversed (statics M +90 and +60 kNm,
+// V 60 and 100 kN): the model is mirrored, the end plate's bolts carry the tension at the beam's
+// lower flange, and the column's 12 mm stiffener pair there (welds a_st,f = a_st,w = 4 as
+// entered) is the tension stiffener, whatever the end plate's top (flush, e_o 60 > h_p,o 0).
+// M_d = 90 + 60·0.15 = 99 kNm, 60 + 100·0.15 = 75 kNm. Rows 60 and 220 below the plate's flush
+// top, the compression centre in the top flange (10.7/2): h_r = 214.65 and 54.65; the two rows'
+// stiffnesses nearly alike, z_eq = (214.65² + 54.65²)/(214.65 + 54.65) = 182.2 mm:
+// N_R,t = 99e6/182.2 = 543.4 kN (LK 1), 411.6 kN (LK 2). The flange weld a = 4 (formula above,
+// b_1 = 104, e_F 92.5, e_H 262): U = 1.094 and 0.829; the web weld: τ⊥ = F/(2·l_1·a),
+// l_1 = 181, σ_1 = √3·τ⊥ → U = 0.707 and 0.535.
+TEST(StiffenerWeldThroats, The_Mirrored_Frame_Corners_Tension_Stiffener_Keeps_Its_Welds) {
+  Verified v("tension_plate", [](Joint_Rec& j) {
+    j.stiffener_check = 1;
+    j.print_options.results_level = 2;
+    Load_Case_Rec* c = Get_Load_Mode_Cases(&j.load_set, j.load_set.mode);
+    for (int i = 0; i < j.load_set.count; ++i) c[i].b[1] = -c[i].b[1];
+  }, "154");
+  ASSERT_TRUE(v.read);
+  const std::string& list = v.list;
+  const double N[2] = {99e3 / 182.2, 75e3 / 182.2};
+  const char* flange[2] = {"U╬\\╬r = 1.094"_cp, "U╬\\╬r = 0.829"_cp};
+  const char* web[2] = {"U╬\\╬r = 0.707"_cp, "U╬\\╬r = 0.535"_cp};
+  std::size_t at = 0;
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(Flange_Weld_U(N[k], 4), k == 0 ? 1.094 : 0.829, 0.001);
+    EXPECT_NEAR(std::sqrt(3.0) * 0.5 * N[k] * 1000 * 235.0 / 300.0 / (2 * 181 * 4) / 360.0, k == 0 ? 0.707 : 0.535, 0.001);
+    at = list.find("╬HZugsteife (oben)"_cp, at);
+    ASSERT_NE(at, std::string::npos) << k;
+    const std::string block = list.substr(at, list.find("Beulnachweis", at) - at);
+    const std::size_t f = block.find("╬_Schweißnähte am Flansch"_cp), w = block.find("╬_Schweißnähte am Steg"_cp);
+    ASSERT_NE(f, std::string::npos) << block;
+    ASSERT_NE(w, std::string::npos) << block;
+    EXPECT_TRUE(Has(block.substr(f, w - f), "Kehlnaht mit a = 4.0 mm")) << block;
+    EXPECT_TRUE(Has(block.substr(f, w - f), flange[k])) << block;
+    EXPECT_TRUE(Has(block.substr(w), web[k])) << block;
+    at += block.size();
+  }
 }
 
 }  // namespace

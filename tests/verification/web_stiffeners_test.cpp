@@ -85,4 +85,83 @@ TEST(WebStiffeners, PulledCompressionStiffenerIsVerifiedInTension) {
   EXPECT_GT(w.Block().u_ss, 0.0);
 }
 
+// The intermediate stiffener shares the tension stiffener's force by the lever rule. Stiffeners
+// d_st = 400 apart, M_d 150 kNm alone: N_R,t = 150e6/289.3 = 518.49 kN; the compression
+// resultant at the compression stiffener puts the tension resultant x = d_st − z = 400 − 289.3 =
+// 110.7 mm from the tension stiffener. With the intermediate stiffener d from it:
+//   d = 290 (close to z): N_R,z = 518.49·110.7/290 = 197.92 kN, N_R,t = 320.57 kN;
+//   d = 320 (beyond z):   N_R,z = 518.49·110.7/320 = 179.37 kN, N_R,t = 339.13 kN;
+//   d = 110 (at x, within t_st 12): the intermediate takes all 518.49 kN;
+//   d = 80 (x beyond it): the intermediate, nearest the resultant, takes all 518.49 kN;
+//   mirrored, d_st,z = 110 measured from the other stiffener: d = 400 − 110 = 290 as above.
+TEST(WebStiffeners, IntermediateStiffenerSharesByTheLeverRule) {
+  struct Case {
+    double d_st_z;
+    int mirrored;
+    double N_z, N_t;
+  };
+  for (const Case& c : {Case{290.0, 0, 197.92, 320.57}, Case{320.0, 0, 179.37, 339.13}, Case{110.0, 0, 518.49, 0.0},
+                        Case{80.0, 0, 518.49, 0.0}, Case{110.0, 1, 197.92, 320.57}}) {
+    Welded_Joint w(7.0, 4.0, 12.0);
+    w.joint.stiffener_check = 1;
+    w.joint.geometry.d_st_c = 400.0;
+    Joint_Side_Rec& js = w.joint.geometry.sides[0];
+    js.intermediate_stiffener_flag = 1;
+    js.d_st_z = c.d_st_z;
+    w.Forces(0.0, 150.0, 0.0);
+    w.Block().mirrored_forces = c.mirrored;
+    Stiffener_Forces_Rec f{};
+    const std::string list =
+        Captured_List([&](FILE* out) { EXPECT_EQ(Verify_Web_Stiffeners(&w.joint, 0, &w.result, 0, out, 2, &f), 0); });
+    SCOPED_TRACE(c.d_st_z);
+    EXPECT_NEAR(f.N_R_z * 1e-3, c.N_z, 0.01);
+    EXPECT_NEAR(f.N_R_t * 1e-3, c.N_t, 0.01);
+    // Each stiffener that carries a force is verified.
+    EXPECT_TRUE(Has(list, "Zwischensteife")) << list;
+    EXPECT_EQ(Has(list, "Zugsteife (oben)"), c.N_t > 0.0) << list;
+    EXPECT_GT(w.Block().u_ss, 0.0);
+  }
+}
+
+// The rib at the kink of a haunch 15° below an IPE 300 takes the deflection force where the
+// haunch flange bends into the beam's lower flange: at the haunch end the beam alone carries
+// N_v,d and M_v,d (at the face M_d = 150 kNm, which the rib never sees). Lever arm of the
+// IPE 300 z = 300 − 10.7 = 289.3, z_bo = 144.65:
+//   N_v,d = −20 kN (tension), M_v,d = 100 kNm: N_b,c,v = (−20e3·144.65 + 100e6)/289.3 = 335.66 kN,
+//   N_R,b = 335.66·tan 15° = 89.94 kN;
+//   M_v,d = −50 kNm (the moment has changed sign along the haunch): N_b,c,v = −50e6/289.3 =
+//   −172.83 kN, the flange pulls on the rib with 172.83·tan 15° = 46.31 kN: a tension rib.
+TEST(WebStiffeners, HaunchRibTakesTheFlangeForceAtTheKink) {
+  struct Case {
+    double N_v, M_v, N_bcv, N_R_b;
+    const char* check;
+  };
+  for (const Case& c : {Case{-20e3, 100e6, 335.66, 89.94, "F╬\\c,Ed╬r = N╬\\R,b╬r = 89.94 kN"_cp},
+                        Case{0.0, -50e6, -172.83, -46.31, "Nachweis als Zugsteife mit F╬\\t,Ed╬r = 46.31 kN"_cp}}) {
+    Welded_Joint w;
+    w.joint.stiffener_check = 1;
+    w.joint.check_haunch_beam_connection = 1;
+    Beam_Member_Rec& m = w.Block().beam_member;
+    m.beam_haunched = 1;
+    m.theta_v = 15.0;
+    m.beam_stiffeners = 1;
+    m.beam_stiffener.t = 10.0;
+    m.a_st_f_b = 5.0;
+    m.a_st_w_b = 4.0;
+    w.Forces(0.0, 150.0, 80.0);
+    w.Block().connection_forces_2[0] = c.N_v;
+    w.Block().connection_forces_2[1] = c.M_v;
+    Stiffener_Forces_Rec f{};
+    const std::string list =
+        Captured_List([&](FILE* out) { EXPECT_EQ(Verify_Web_Stiffeners(&w.joint, 0, &w.result, 0, out, 2, &f), 0); });
+    SCOPED_TRACE(c.M_v);
+    EXPECT_NEAR(f.N_R_b * 1e-3, c.N_R_b, 0.005);
+    char line[32];
+    std::snprintf(line, sizeof line, " = %.2lf kN", c.N_bcv);
+    EXPECT_TRUE(Has(list, line)) << list;
+    EXPECT_TRUE(Has(list, c.check)) << list;
+    EXPECT_GT(w.Block().u_ss, 0.0) << list;
+  }
+}
+
 }  // namespace
