@@ -43,6 +43,7 @@ struct Cut_Geometry_Rec {
   double alpha2, alpha_b2, alpha_v2;   // the other side (one-sided: -α, 0, 0)
   double e1, e2, e2p, e3, e4, e5, e6, e7;
   double z_prime, z2_prime;            // axis shift: z' of this and of the other side
+  int32_t e1_half_layer;               // e1 is half the separation layer, not the column's
 };
 
 // The computation itself, with the printout when a list is given: fills *out (cleared by the
