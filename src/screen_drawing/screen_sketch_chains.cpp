@@ -37,14 +37,16 @@ int Reference_X(const Sketch_Draw_Rec* c) {
 }
 
 // "eo", the pitches and, when asked, "eu" down a vertical chain from y; returns the last row's y.
-int Row_Chain(const Sketch_Draw_Rec* c, int x, int y) {
+// more_below: the chain goes on under the last row.
+int Row_Chain(const Sketch_Draw_Rec* c, int x, int y, bool more_below = false) {
   const Joint_Side_Rec& s = Side(c);
-  Sketch_Vertical_Dimension(x, y, y + c->R(Value(c, Sym::eo)), Sketch_Label(Sym::eo), c->d);
+  const int rows = Rows(s.n_bolt_rows);
+  Sketch_Vertical_Dimension(x, y, y + c->R(Value(c, Sym::eo)), Sketch_Label(Sym::eo), c->d, rows > 1 || more_below);
   y += c->R(s.e_o);
   Sketch_Label_Text label;
-  for (int i = 1; i < Rows(s.n_bolt_rows); ++i) {
+  for (int i = 1; i < rows; ++i) {
     const int next = y + c->R(s.pitch[i - 1]);
-    Sketch_Vertical_Dimension(x, y, next, Format_Sketch_Pitch(label, Sym::pitch, i), c->d);
+    Sketch_Vertical_Dimension(x, y, next, Format_Sketch_Pitch(label, Sym::pitch, i), c->d, i + 1 < rows || more_below);
     y = next;
   }
   return y;
@@ -85,7 +87,7 @@ int Vertical_End_Plate(const Sketch_Draw_Rec* c) {
   // A bolted tension plate covers the plate's top.
   if (!g->tension_plate) Sketch_Vertical_Dimension(x, top, y_t, Sketch_Label(Sym::hpo), d);
   Sketch_Vertical_Dimension(x, y_t + c->R(h), bottom, Sketch_Label(Sym::hpu), d);
-  const int last = Row_Chain(c, x + 30 * d, top);
+  const int last = Row_Chain(c, x + 30 * d, top, true);
   Sketch_Vertical_Dimension(x + 30 * d, last, bottom, Sketch_Label(Sym::eu), d);
   // Under the plate: its thickness, then the haunch along the beam.
   const int y_u = bottom;

@@ -250,6 +250,10 @@ TEST_F(Annotation, ChainLabelsStandClearOfTheBeamLinesAndOfTheTicks) {
     }
     placed.push_back(t);
   }
+  // eo's 5 px cannot hold it: it stands above its span, not in p1-2's below, where it would be
+  // read as the pitch's (its cell 11 px over the baseline to 2 px under it ends above 90).
+  EXPECT_LT(Find("eo")->y + 2, 90);
+  EXPECT_GE(Find("eo")->y - 11, 90 - 16);
   // p2-3 has room in its 90 px: it stays within its span.
   EXPECT_GT(Find("p2-3")->y - 11, 115);
   EXPECT_LT(Find("p2-3")->y + 2, 205);
