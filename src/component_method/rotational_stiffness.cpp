@@ -659,6 +659,9 @@ int Calc_Joint_Rotational_Stiffness(const Joint_Rec* joint, int side, Load_Case_
     if (detail >= 1) {
       if (end_plate && b->tension_rows > 1) Print_List_Text(list, ",  z = z%seq%s = %.1lf mm", Sub, Reset, z);
       else Print_List_Text(list, ",  z = %.1lf mm", z);
+      // The cleats' arm is not the flanges' one the panel shear takes: say which it is.
+      if (s->connection_kind == Connection_Flange_Cleats)
+        Print_List_Text(list, " (Schraubenreihe bis Druckpunkt)");
     }
     if (detail <= 1) Print_List_Text(list, ",  %s(1/k%si%s) = %.3lf mm%s-1%s", Sym::Sum, Sub, Reset, sum, Sup, Reset);
     Print_List_Text(list, "\n");

@@ -88,7 +88,8 @@ int Check_Weld_Detailing(Weld_Geometry_Rec* weld, double t1, double t2, int mode
                  "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm"_cp,
                  a, Relation_Symbol_Le(a, a_min), a_min);
       if (failed) {
-        EC3_1_8_Note_Pending = 1;
+        Note_EC3_1_8_Condition("%sNA-DE: Nahtdicke a = %.1lf mm, mindestens a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm"_cp,
+                               label, a, a_min);
         if (popup)
           PrintMessage("%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp, label, a,
                        Relation_Symbol_Le(a, a_min), a_min);
@@ -111,7 +112,7 @@ int Check_Weld_Detailing(Weld_Geometry_Rec* weld, double t1, double t2, int mode
         out.Line(failed ? Get_EC3_Condition_Mark() : Get_Ok_Mark(), "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm"_cp,
                  a, Relation_Symbol_Ge(a, 3.0), 3.0);
       if (failed) {
-        EC3_1_8_Note_Pending = 1;
+        Note_EC3_1_8_Condition("%sNahtdicke a = %.1lf mm, mindestens 3 mm", label, a);
         if (popup) PrintMessage("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", label, a, Relation_Symbol_Ge(a, 3.0), 3.0);
       }
     }

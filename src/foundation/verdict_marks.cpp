@@ -1,5 +1,6 @@
 #include "foundation/verdict_marks.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -10,6 +11,35 @@ const char* const Mult_Dot_Markup = "╬/.╬r"_cp;
 const char* const Index_Letter_S = "s";
 const char* const Index_Letter_P = "p";
 int EC3_1_8_Note_Pending = 0;
+
+namespace {
+char condition_words[720] = "";
+long condition_count = 0;
+}  // namespace
+
+void Note_EC3_1_8_Condition(const char* format, ...) {
+  if (!EC3_1_8_Note_Pending) condition_words[0] = '\0';
+  EC3_1_8_Note_Pending = 1;
+  ++condition_count;
+  char words[161];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(words, sizeof words, format, args);
+  va_end(args);
+  if (words[0] == '\0' || std::strstr(condition_words, words) != nullptr) return;
+  const std::size_t used = std::strlen(condition_words);
+  if (used + std::strlen(words) + 3 >= sizeof condition_words) return;  // the first ones stand
+  std::snprintf(condition_words + used, sizeof condition_words - used, "%s%s", used > 0 ? "; " : "", words);
+}
+
+const char* Get_EC3_1_8_Condition_Words() { return EC3_1_8_Note_Pending ? condition_words : ""; }
+
+void Clear_EC3_1_8_Note() {
+  EC3_1_8_Note_Pending = 0;
+  condition_words[0] = '\0';
+}
+
+long Count_EC3_1_8_Conditions() { return condition_count; }
 
 namespace {
 

@@ -11,6 +11,16 @@ extern const char* const Index_Letter_S;
 extern const char* const Index_Letter_P;
 extern int EC3_1_8_Note_Pending;  // a detailing condition of EN 1993-1-8 is not kept
 
+// Sets EC3_1_8_Note_Pending and keeps the condition's words (printf format, at most 160
+// characters) for the note that follows; a cleared flag drops the words kept before it.
+void Note_EC3_1_8_Condition(const char* format, ...);
+// The words of the conditions noted since the flag was set, "; " between them ("" for none).
+const char* Get_EC3_1_8_Condition_Words();
+// Clears the flag and the words.
+void Clear_EC3_1_8_Note();
+// How many conditions were noted since the program started (never goes back).
+long Count_EC3_1_8_Conditions();
+
 // When set, the marks that check it return the empty text.
 void Set_Mark_Suppression(int on);
 

@@ -373,11 +373,9 @@ void Check_Triangular_Rib(Data_Check_State* st, int side) {
     Weld_Geometry_Rec weld;
     Set_Weld_Geometry_Standard(&weld);
     weld.a = s.a_R;
-    const int pending = EC3_1_8_Note_Pending;
-    EC3_1_8_Note_Pending = 0;
+    const long noted = Count_EC3_1_8_Conditions();
     Check_Weld_Detailing(&weld, 0.0, 0.0, 0, 0, st->list, 0, "Dreieckrippe: "_cp, 0);
-    if (EC3_1_8_Note_Pending) st->rib_weld_flagged = 1;
-    EC3_1_8_Note_Pending |= pending;
+    if (Count_EC3_1_8_Conditions() > noted) st->rib_weld_flagged = 1;
   }
   Plate_Rec rib = s.rib_plate;
   if (rib.b < 0.1) rib.b = rib.l;

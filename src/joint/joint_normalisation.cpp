@@ -62,10 +62,11 @@ int Normalise_Web_Plates(Plate_Rec* plate, double* a_s, const Steel_Profile_Rec*
   return result;
 }
 
-void Haunch_Note(FILE* list, const char* format, const char* member, double a, double b) {
+// words: the condition itself, with the member's name for its %s.
+void Haunch_Note(FILE* list, const char* format, const char* words, const char* member, double a, double b) {
   std::string line = std::string(format) + "  %s\n";
   Print_List_Text(list, line.c_str(), Line_Prefix, a, member, b, Get_EC3_Condition_Mark());
-  EC3_1_8_Note_Pending = 1;
+  Note_EC3_1_8_Condition(words, member);
 }
 
 const char* Group_Name(int group) {
@@ -169,18 +170,18 @@ int Normalise_Joint_Member_Data(Beam_Member_Rec* m, int dimension_check, int col
         const double t_f = m->haunch_both_sides ? std::max(p.t_fo, p.t_fu) : p.t_fu;
         const double b_f = m->haunch_both_sides ? std::max(p.b_fo, p.b_fu) : p.b_fu;
         if (m->t_f_v < t_f - 0.001)
-          Haunch_Note(list, "%sVoutenflanschdicke t╬\\f,v╬r = %.1lf mm < %sflanschdicke t╬\\f,b╬r = %.1lf mm"_cp, member,
-                      m->t_f_v, t_f);
+          Haunch_Note(list, "%sVoutenflanschdicke t╬\\f,v╬r = %.1lf mm < %sflanschdicke t╬\\f,b╬r = %.1lf mm"_cp,
+                      "Voutenflanschdicke t╬\\f,v╬r nicht kleiner als %sflanschdicke t╬\\f,b╬r"_cp, member, m->t_f_v, t_f);
         if (m->b_f_v < b_f - 0.001)
-          Haunch_Note(list, "%sVoutenflanschbreite b╬\\f,v╬r = %.1lf mm < %sflanschbreite b╬\\f,b╬r = %.1lf mm"_cp, member,
-                      m->b_f_v, b_f);
+          Haunch_Note(list, "%sVoutenflanschbreite b╬\\f,v╬r = %.1lf mm < %sflanschbreite b╬\\f,b╬r = %.1lf mm"_cp,
+                      "Voutenflanschbreite b╬\\f,v╬r nicht kleiner als %sflanschbreite b╬\\f,b╬r"_cp, member, m->b_f_v, b_f);
         if (m->t_w_v < p.t_w - 0.001)
-          Haunch_Note(list, "%sVoutenstegdicke t╬\\w,v╬r = %.1lf mm < %sstegdicke t╬\\w,b╬r = %.1lf mm"_cp, member, m->t_w_v,
-                      p.t_w);
+          Haunch_Note(list, "%sVoutenstegdicke t╬\\w,v╬r = %.1lf mm < %sstegdicke t╬\\w,b╬r = %.1lf mm"_cp,
+                      "Voutenstegdicke t╬\\w,v╬r nicht kleiner als %sstegdicke t╬\\w,b╬r"_cp, member, m->t_w_v, p.t_w);
         if (difference > 45.001) {
           Print_List_Text(list, "%sVoutenneigung ú║╬\\v╬r = ║╬\\v╬r-║╬\\b╬r = %.1lf° > 45°  %s\n"_cp, Line_Prefix, difference,
                           Get_EC3_Condition_Mark());
-          EC3_1_8_Note_Pending = 1;
+          Note_EC3_1_8_Condition("Voutenneigung ú║╬\\v╬r = ║╬\\v╬r-║╬\\b╬r höchstens 45°"_cp);
         }
       }
     }

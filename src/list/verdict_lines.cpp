@@ -51,9 +51,10 @@ int Print_Ok_Line(FILE* stream, const char* text) {
 int Print_EC3_1_8_Condition_Note(FILE* stream) {
   if (stream == nullptr) return 0;
   if (EC3_1_8_Note_Pending) {
-    Print_List_Text(stream, "%s%sBedingung nach EC 3-1-8 sollte eingehalten werden%s", Line_Prefix,
-                    Get_Violet_Colour_Tag(), Get_Colour_Reset_Tag());
-    EC3_1_8_Note_Pending = 0;
+    const char* words = Get_EC3_1_8_Condition_Words();
+    Print_List_Text(stream, "%s%sBedingung nach EC 3-1-8 sollte eingehalten werden%s%s%s", Line_Prefix,
+                    Get_Violet_Colour_Tag(), words[0] != '\0' ? ": " : "", words, Get_Colour_Reset_Tag());
+    Clear_EC3_1_8_Note();
   }
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "profiles/profile_selection.h"
 #include "sheetkit/shell_widgets.h"
 #include "sheetkit/ui_palette.h"
+#include "sheetkit/view_areas.h"
 #include "sheetkit/view_items.h"
 #include "sketches/screen_section_plot.h"
 
@@ -48,8 +49,24 @@ struct Middle {
               const char* note = nullptr) const {
     r.Number(x + 340, x + 485, x + 515, x + 580, *y, label, symbol, index, value, "%6.1f", "mm", active,
              Clamp_Non_Negative);
-    if (note != nullptr) r.Text(x + 603, *y, note, Page_Rows::Colour(r.editable && active), UI_Font_Note);
-    *y += line;
+    const int extra = note != nullptr ? Note(*y, note, active) : 0;
+    *y += line + extra;
+  }
+  // A row's note after its unit, ending before the column's divider (x + 680): moved left up
+  // to the unit when it is too long, else under the row as a hint; returns the added height.
+  int Note(int y, const char* note, bool active) const {
+    r.Text(x + 603, y, note, Page_Rows::Colour(r.editable && active), UI_Font_Note);
+    View_Item_Rec* it = View_Area(r.area)->first_item;
+    while (it != nullptr && it->next != nullptr) it = it->next;
+    if (it == nullptr) return 0;
+    const int right = x + 674, width = View_Item_Text_Width(it, note);
+    if (it->x0 + width <= right) return 0;
+    if (right - width >= x + 600) {
+      it->x0 = right - width;
+      return 0;
+    }
+    it->x0 = x + 360, it->y0 = y + 14;
+    return 14;
   }
   void Plate(int* y, Plate_Rec* plate, int mask, const char* index, bool active) const {
     Plate_Rows(r, x + 340, x + 485, y, line, plate, mask, index, active);

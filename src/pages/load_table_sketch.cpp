@@ -122,6 +122,24 @@ void Draw_Joint(const Sketch& s, Load_Sketch_Joint j, double* nx, double* ny) {
   if (j != Load_Sketch_Joint::Splice) s.Axis(cx, 0.1, cx, h - 0.1);
 }
 
+// The positive forces at the beam's end x: tension away from the joint, compression towards
+// it; the shear downwards (upwards with shear_up); the moment turning as its convention
+// bends the beam.
+void Draw_Forces(const Sketch& s, double x, double ny, bool statics, bool shear_up) {
+  const int black = Nearest_Color_Index(0, 0, 0);
+  pxFgc(Nearest_Color_Index(200, 0, 0));
+  if (statics) s.Arrow(x, ny, x + 0.9, ny);
+  else s.Arrow(x + 0.9, ny, x, ny);
+  if (shear_up) s.Arrow(x + 0.6, ny - 0.45, x + 0.6, ny + 0.45);
+  else s.Arrow(x + 0.6, ny + 0.45, x + 0.6, ny - 0.45);
+  s.Moment(x, ny, 0.3, 100, statics ? -1 : 1);
+  pxFgc(black);
+  s.Text(x + 0.95, ny + 0.08, 1, 0, "N");
+  if (shear_up) s.Text(x + 0.68, ny + 0.5, 1, 0, "V");
+  else s.Text(x + 0.68, ny - 0.5, 1, 24, "V");
+  s.Text(x, ny + 0.36, 2, 0, "M");  // over the moment's arc, clear of the column's face
+}
+
 double Width_Of(Load_Sketch_Joint j) {
   const bool wide = j == Load_Sketch_Joint::Both_Beams || j == Load_Sketch_Joint::T_Joint ||
                     j == Load_Sketch_Joint::Corner || j == Load_Sketch_Joint::Left_Corner;
@@ -171,17 +189,14 @@ void Draw_Load_Sign_Sketch(int x0, int y0, int x1, int y1, void* data) {
   pxFgc(black);
   axes.Text(ox + 0.6, oy, 1, 8, "x");
   axes.Text(ox + 0.07, oy - 0.55, 1, 0, "z");
-  // The positive forces: tension away from the joint, compression towards it; the shear
-  // downwards; the moment turning as its convention bends the beam.
-  pxFgc(Nearest_Color_Index(200, 0, 0));
-  if (rec->statics) s.Arrow(x, ny, x + 0.9, ny);
-  else s.Arrow(x + 0.9, ny, x, ny);
-  s.Arrow(x + 0.6, ny + 0.45, x + 0.6, ny - 0.45);
-  s.Moment(x, ny, 0.3, 100, rec->statics ? -1 : 1);
-  pxFgc(black);
-  s.Text(x + 0.95, ny + 0.08, 1, 0, "N");
-  s.Text(x + 0.68, ny - 0.5, 1, 24, "V");
-  s.Text(x, ny + 0.36, 2, 0, "M");  // over the moment's arc, clear of the column's face
+  Draw_Forces(s, x, ny, rec->statics != 0, false);
+  // The left beam of a two-sided joint: its forces mirrored, except that the frame analysis
+  // counts its shear the other way (the verification turns its V over for that convention).
+  if (j == Load_Sketch_Joint::Both_Beams) {
+    Sketch left = s;
+    left.mirror = true;
+    Draw_Forces(left, x, ny, rec->statics != 0, rec->statics != 0);
+  }
   Push_RFont();
   pxFgc(saved_colour);
 }

@@ -153,7 +153,7 @@ void Sketch_Upright(int x, int y_a, int y_b) { pxTkLn(x, y_a, x, y_b, 1); }
 // The label right of the line (left of it for d < 0): at its middle where that is clear of the lines it lies across
 // and of the labels before it, else moved along the span (its cell between the two ticks),
 // else just beyond the nearer clear end of the span; where nothing is clear, at the middle.
-void Sketch_Vertical_Dimension(int x, int y_a, int y_b, const char* label, int d) {
+void Sketch_Vertical_Dimension(int x, int y_a, int y_b, const char* label, int d, bool more_below) {
   Draw_Screen_Dimension(x, y_a, x, y_b, nullptr, 1);
   const int top = std::min(y_a, y_b), bottom = std::max(y_a, y_b);
   Sketch_Tick(x, y_a);
@@ -167,7 +167,9 @@ void Sketch_Vertical_Dimension(int x, int y_a, int y_b, const char* label, int d
   for (int step = 0; !found && first <= last && step <= bottom - top; ++step)
     for (const int y : {middle + step, middle - step})
       if (!found && y >= first && y <= last && Clear(Label_Cell(lx, y, label))) place = y, found = true;
-  // Beyond the span's ends, the nearer clear place first.
+  // Beyond the span's ends, the nearer clear place first; above it while the chain goes on.
+  for (int step = 0; !found && more_below && step <= 24; ++step)
+    if (Clear(Label_Cell(lx, top - 5 - step, label))) place = top - 5 - step, found = true;
   for (int step = 0; !found && step <= 24; ++step)
     for (const int y : {bottom + 14 + step, top - 5 - step})
       if (!found && Clear(Label_Cell(lx, y, label))) place = y, found = true;

@@ -42,8 +42,10 @@ void Sketch_Tick(int x, int y);
 // An upright line from y_a to y_b (an extension line, a tick across a horizontal chain).
 void Sketch_Upright(int x, int y_a, int y_b);
 // A vertical dimension with a tick at each end, its label right of the line (left of it for
-// d < 0), clear of the block's lines and labels (see Add_Sketch_Label_Line).
-void Sketch_Vertical_Dimension(int x, int y_a, int y_b, const char* label, int d = 1);
+// d < 0), clear of the block's lines and labels (see Add_Sketch_Label_Line). A label its span
+// cannot hold goes beside the nearer end; with more of the chain to come below, above its
+// span, so that it is not read as the next span's.
+void Sketch_Vertical_Dimension(int x, int y_a, int y_b, const char* label, int d = 1, bool more_below = false);
 // A horizontal dimension; with extension lines (20 px, centred on y) when asked.
 void Sketch_Horizontal_Dimension(int y, int x_a, int x_b, const char* label, bool extension_lines = true);
 // The mark of an angle: a 20 px leader away from the face and the symbol beside it, 2 px

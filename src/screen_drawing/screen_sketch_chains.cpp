@@ -37,14 +37,16 @@ int Reference_X(const Sketch_Draw_Rec* c) {
 }
 
 // "eo", the pitches and, when asked, "eu" down a vertical chain from y; returns the last row's y.
-int Row_Chain(const Sketch_Draw_Rec* c, int x, int y) {
+// more_below: the chain goes on under the last row.
+int Row_Chain(const Sketch_Draw_Rec* c, int x, int y, bool more_below = false) {
   const Joint_Side_Rec& s = Side(c);
-  Sketch_Vertical_Dimension(x, y, y + c->R(Value(c, Sym::eo)), Sketch_Label(Sym::eo), c->d);
+  const int rows = Rows(s.n_bolt_rows);
+  Sketch_Vertical_Dimension(x, y, y + c->R(Value(c, Sym::eo)), Sketch_Label(Sym::eo), c->d, rows > 1 || more_below);
   y += c->R(s.e_o);
   Sketch_Label_Text label;
-  for (int i = 1; i < Rows(s.n_bolt_rows); ++i) {
+  for (int i = 1; i < rows; ++i) {
     const int next = y + c->R(s.pitch[i - 1]);
-    Sketch_Vertical_Dimension(x, y, next, Format_Sketch_Pitch(label, Sym::pitch, i), c->d);
+    Sketch_Vertical_Dimension(x, y, next, Format_Sketch_Pitch(label, Sym::pitch, i), c->d, i + 1 < rows || more_below);
     y = next;
   }
   return y;
@@ -85,7 +87,7 @@ int Vertical_End_Plate(const Sketch_Draw_Rec* c) {
   // A bolted tension plate covers the plate's top.
   if (!g->tension_plate) Sketch_Vertical_Dimension(x, top, y_t, Sketch_Label(Sym::hpo), d);
   Sketch_Vertical_Dimension(x, y_t + c->R(h), bottom, Sketch_Label(Sym::hpu), d);
-  const int last = Row_Chain(c, x + 30 * d, top);
+  const int last = Row_Chain(c, x + 30 * d, top, true);
   Sketch_Vertical_Dimension(x + 30 * d, last, bottom, Sketch_Label(Sym::eu), d);
   // Under the plate: its thickness, then the haunch along the beam.
   const int y_u = bottom;
@@ -104,15 +106,17 @@ int Vertical_End_Plate(const Sketch_Draw_Rec* c) {
   }
   const Plate_Rec& layer = s.separation_layer;
   if (Sketch_Separation_Layer(c, s) && layer.t > 0.1) {
-    const int x_l = c->x_f - d * c->R(s.end_plate.t) + d * gap + 90 * d;
+    // The layer's length beside it, away from the beam: beyond the bolts' heads on the far
+    // side of the layer and of the other plate, its label outside the chain.
+    const int x_L = c->x_f + gap, x_R = x_L - d * c->R(Value(c, Sym::te));
+    const int x_l = x_R - d * (c->R(s.end_plate.t) + c->R(s.bolts.t_p) + c->R(s.bolts.t_k) + 20);
     const int y_l = y_t - c->R(s.h_po) + c->R(s.e_e);
-    Sketch_Vertical_Dimension(x_l, y_l, y_l + c->R(Value(c, Sym::le)), Sketch_Label(Sym::le));
-    // The layer's thickness between the plates, from the right plate's face.
-    const int x_L = c->x_f + gap, x_R = x_L - c->R(Value(c, Sym::te));
-    Sketch_Upright(x_L, y_u + 20, y_u + 40);
-    Sketch_Upright(x_R, y_u + 20, y_u + 40);
-    Sketch_Horizontal_Dimension(y_u + 30, x_L, x_R, "", false);
-    Sketch_Free_Text(x_R - 15, y_u + 28, Sketch_Label(Sym::te));
+    Sketch_Vertical_Dimension(x_l, y_l, y_l + c->R(Value(c, Sym::le)), Sketch_Label(Sym::le), -d);
+    // The layer's thickness between the plates, from the plate's face, a line under t_p's.
+    Sketch_Upright(x_L, y_u + 30, y_u + 50);
+    Sketch_Upright(x_R, y_u + 30, y_u + 50);
+    Sketch_Horizontal_Dimension(y_u + 40, x_L, x_R, "", false);
+    Sketch_Free_Text(d > 0 ? x_R - 20 : x_R + 10, y_u + 38, Sketch_Label(Sym::te));
     return c->x_f + gap;
   }
   return x_b;

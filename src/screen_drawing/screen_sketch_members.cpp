@@ -240,7 +240,10 @@ void Draw_Sketch_Beam_Outline(Sketch_Draw_Rec* c) {
   const int d = c->d, kind = s.connection_kind;
   const double kappa = c->kappa, sigma = c->sigma, tau = c->tau;
   const bool splice = c->kind == Joint_Kind_Beam_Splice;
-  const Steel_Profile_Rec& profile = splice ? g->sides[1].beam.profile : b.profile;
+  // A splice draws its second half's section once the page has worked it out; until then
+  // both halves are the first's.
+  const bool second = splice && g->sides[1].beam.profile.h > 0.1;
+  const Steel_Profile_Rec& profile = second ? g->sides[1].beam.profile : b.profile;
   const double h = profile.h;
   const double t_sep = Sketch_Separation_Layer(c, s) ? s.separation_layer.t : 0.0;
   int x_e = c->x_f + d * c->R(t_sep / 2);

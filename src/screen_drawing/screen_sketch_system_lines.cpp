@@ -131,8 +131,10 @@ void Draw_Sketch_System_Lines(Sketch_Draw_Rec* c) {
   if (!Sketch_Beam_Shown(c)) return;
   const double t_sep = Sketch_Separation_Layer(c, s) ? s.separation_layer.t : 0.0;
   int sx = c->x_f + d * c->R(t_sep / 2), sy = c->y_t_beam + c->R(a.z_b);
+  // A welded or end-plate splice keeps the splice-plate records of an earlier choice: only
+  // splice plates lift the line by their thickness.
   double packing = 0;
-  const double t_a = Top_Splice_Plate(g, &packing);
+  const double t_a = kind == Connection_Splice_Plates ? Top_Splice_Plate(g, &packing) : 0.0;
   if (c->kind == Joint_Kind_Beam_Splice && c->side == 0) {
     const double z_1 = g->sides[1].beam.profile.z_s;
     sy = c->y_t_beam + c->R(z_1) + (t_a > 0.001 ? c->R(t_a) + c->R(std::max(packing, 0.0))

@@ -160,8 +160,8 @@ void Side_Rows(Table_Rec& t, const Joint_Side_Page_Rec& s) {
     Check_Row(t, 140, "Trägeranschluss"_cp, s.utilisation);
     Check_Row(t, 140, "Stützenanschluss"_cp, s.utilisation_second_model);
   }
-  const bool mnv = g.sides[0].connection_kind == Connection_End_Plate && g.use_mnv_interaction;
-  Check_Row(t, 140, mnv ? "MNV-Interaktion" : "Biegung", s.u_m);
+  // The driver may fall back to bending for one combination, so its own flag names the row.
+  Check_Row(t, 140, s.mnv_interaction ? "MNV-Interaktion" : "Biegung", s.u_m);
   if (g.tension_plate && std::fabs(s.u_z) > 0.01) Check_Row(t, 140, "Zuglasche - Schweißverbindungen"_cp, s.u_z);
   Check_Row(t, 140, "Abscheren/Lochleibung", std::max(s.u_v, s.u_v2));
   Check_Row(t, 140, "Schub im Stirnblech", s.u_ep);

@@ -123,6 +123,26 @@ void Print_Angles(FILE* list, const Cut_Geometry_Rec& g, int level) {
   Reset_List_Tab_Stops();
 }
 
+// What each printed distance measures, one line each, so the moment transfers can be followed.
+void Print_Distance_Meanings(FILE* list, const Cut_Geometry_Rec& g) {
+  auto line = [&](const char* text) { Print_List_Text(list, "%s  %s\n", Line_Prefix, text); };
+  if (g.has_column) {
+    line(g.e1_half_layer ? "e╬\\1╬r: halbe Dicke der Trennschicht"_cp
+                         : "e╬\\1╬r: Stützenschwerachse bis Anschlussfläche (Anschlussseite)"_cp);
+    line("e╬\\3╬r: Trägersystemlinie an der Anschlussfläche über dem unteren Stützenschnitt"_cp);
+    line("e╬\\2╬r: Trägersystemlinie an der Stützenachse über dem unteren Stützenschnitt"_cp);
+    if (g.two_sided) {
+      line("e╬\\5╬r: Stützenschwerachse bis Anschlussfläche der Gegenseite"_cp);
+      line("e╬\\7╬r: Systemlinie des zweiten Trägers an dessen Anschlussfläche über dem unteren Stützenschnitt"_cp);
+    }
+    if (g.variant_frame && (!g.two_sided || !g.haunch_cut))
+      line("e╬\\6╬r: Abstand des unteren und des oberen Stützenschnitts"_cp);
+  }
+  if (g.haunch_cut)
+    line(g.splice_in_beam ? "e╬\\4╬r: Stirnblechstoß im Träger ab Anschlussfläche"_cp
+                          : "e╬\\4╬r: Anschnitt Voute-Träger ab Anschlussfläche"_cp);
+}
+
 void Print_Distances(FILE* list, const Cut_Geometry_Rec& g) {
   Print_List_Text(list, "%sAbstände:"_cp, Line_Prefix);
   if (g.has_column) {
@@ -138,6 +158,7 @@ void Print_Distances(FILE* list, const Cut_Geometry_Rec& g) {
   }
   if (g.haunch_cut) Print_List_Text(list, "  e╬\\4╬r = %.1lf mm"_cp, g.e4);
   Print_List_Text(list, "\n");
+  Print_Distance_Meanings(list, g);
   Add_List_Paragraph_Space(0.3);
 }
 
@@ -593,7 +614,10 @@ void Get_Cut_Geometry(const Joint_Rec* joint, int s, int sub_kind, Cut_Geometry_
     delta = (std::cos(g.alpha_b) * m.t_f_v - std::cos(g.alpha_v) * m.profile.t_fu) / (2.0 * sin_d);
   g.e4 = m.L_v - delta;
   if (side.connection_kind == Connection_End_Plate) {
-    if (side.n_separation_layers > 0) g.e1 = 0.5 * side.separation_layer.t;
+    if (side.n_separation_layers > 0) {
+      g.e1 = 0.5 * side.separation_layer.t;
+      g.e1_half_layer = 1;
+    }
     if (g.haunch_cut) g.e4 += t_p;
   } else if (geo.kind == Joint_Kind_Beam_Splice && side.connection_kind == Connection_Welded &&
              geo.intermediate_plate.t > 0.1) {

@@ -45,6 +45,7 @@ struct Cut_Geometry_Rec {
   double e1, e2, e2p, e3, e4, e5, e6, e7;
   double z_prime, z2_prime;            // axis shift: z' of this and of the other side
   double t_p, t_p2;                    // end-plate thickness of this and of the other side (0 without)
+  int32_t e1_half_layer;               // e1 is half the separation layer, not the column's
 };
 
 // The computation itself, with the printout when a list is given: fills *out (cleared by the

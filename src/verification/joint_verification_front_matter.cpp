@@ -67,7 +67,7 @@ void Print_Two_Sided_Notes(FILE* list, const Joint_Rec& j) {
     std::snprintf(text, sizeof text, "ú = %.1lf mm != 0"_cp, e);
     Print_List_Text(list, "Die Systemlinien der Träger treffen sich nicht in einem Punkt (%s)."_cp, Get_Failure_Text(text));
     Print_List_Text(list, "  %s", Get_EC3_Condition_Mark());
-    EC3_1_8_Note_Pending = 1;
+    Note_EC3_1_8_Condition("Systemlinien der Träger in einem Punkt"_cp);
   } else if (std::fabs(e) > 0.1) {
     Print_List_Text(list, "Der Versatz der Systemlinien der Träger (rechts-links) beträgt ú = %.1lf mm."_cp, e);
   }

@@ -251,7 +251,7 @@ void Fix_Up_Master(Run_State& st) {
                           (mg.kind == Joint_Kind_T_Joint && mg.sub_kind == 1);
   if (mg.kind >= 0 && mg.kind <= 3 && !keep_bolts) joint->uniform_bolts = 1;
   Derive_Fastener_Fields(joint);
-  EC3_1_8_Note_Pending = 0;
+  Clear_EC3_1_8_Note();
   Method_Validity_Warning_Pending = 0;
   Clear_Reported_Bolt_Distances();
   Clear_Refused_Inputs();

@@ -136,6 +136,15 @@ double Calc_Column_Web_Shear_Force(const Joint_Geometry_Rec* g, int side, const 
       if (Side_Of(g, side).connection_kind != Connection_Welded) Print_List_Text(list, "%s", Lever_Text(b->load_state));
     }
     Print_List_Text(list, " = %.1lf mm", z);
+    // Cleats carry the moment to the column by their bolt rows, yet the panel takes it over
+    // the beam flanges' centres: the shorter arm gives the larger shear.
+    if (Side_Of(g, side).connection_kind == Connection_Flange_Cleats) {
+      const double z_row = Calc_Joint_Lever_Arm(g, side, b, nullptr, nullptr, nullptr, 0);
+      Print_List_Text(list, " (Abstand der Trägerflanschmitten"_cp);
+      if (z_row > z + 0.05)
+        Print_List_Text(list, ", kleiner als z = %.1lf mm der Schraubenreihe: sichere Seite"_cp, z_row);
+      Print_List_Text(list, ")");
+    }
   }
   Print_List_Text(list, "\n");
   return V;

@@ -116,6 +116,29 @@ TEST(ResultLines, LinesAreWrittenWithTheirMarks) {
   EXPECT_EQ(Print_Failure_Line(nullptr, "x"), 0);
 }
 
+// The note says which condition is not kept: each noted once, in order; a flag cleared by a
+// new run drops the words of the run before.
+TEST(ResultLines, Ec3ConditionNoteNamesTheConditions) {
+  EC3_1_8_Note_Pending = 1;
+  Note_EC3_1_8_Condition("%sstale", "");
+  EC3_1_8_Note_Pending = 0;
+  const long before = Count_EC3_1_8_Conditions();
+  Note_EC3_1_8_Condition("%sNahtdicke a = %.1lf mm, mindestens 3 mm", "Dreieckrippe: ", 2.0);
+  Note_EC3_1_8_Condition("%sNahtdicke a = %.1lf mm, mindestens 3 mm", "Dreieckrippe: ", 2.0);
+  Note_EC3_1_8_Condition("Systemlinien der Tr\x84ger in einem Punkt");
+  EXPECT_EQ(Count_EC3_1_8_Conditions(), before + 3);
+  EXPECT_EQ(Paragraph_Text([](FILE* f) {
+              Print_EC3_1_8_Condition_Note(f);
+              Print_List_Text(f, "\n");
+            }),
+            " " + Violet +
+                "Bedingung nach EC 3-1-8 sollte eingehalten werden: Dreieckrippe: Nahtdicke a = 2.0 mm, mindestens 3 "
+                "mm; Systemlinien der Tr\x84ger in einem Punkt" +
+                Reset + "\n");
+  EXPECT_EQ(EC3_1_8_Note_Pending, 0);
+  EXPECT_STREQ(Get_EC3_1_8_Condition_Words(), "");
+}
+
 TEST(ResultLines, Ec3ConditionNoteIsPrintedOnceAndClearsItsFlag) {
   EC3_1_8_Note_Pending = 1;
   EXPECT_EQ(Paragraph_Text([](FILE* f) {

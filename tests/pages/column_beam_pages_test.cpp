@@ -233,3 +233,37 @@ TEST_F(ColumnPage, DrawCallbacksDrawTheSectionsAtTheCommonScale) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every note of a row (the welds' places of the column's and the beam's stiffeners, the
+// intermediate stiffeners' distance) ends before the column's divider (10 + 680, the page at
+// x 10): after the row's unit when it fits there, else under its row, on a line of its own.
+TEST_F(ColumnPage, NotesEndBeforeTheDivider) {
+  Joint_Geometry_Rec& g = joint_.geometry;
+  Joint_Page_State_Rec& s = Joint_Page_State;
+  g.kind = Joint_Kind_Beam_To_Column;
+  g.side = Joint_Side_Right;
+  g.column_stiffeners = 1;
+  g.sides[0].n_intermediate_stiffeners = 1;
+  s.column_stiffeners_on = 1;
+  s.beam_stiffeners_on[0] = 1;
+  Build();
+  int notes = 0;
+  for (const char* note : {"am Stützenflansch", "am Stützensteg", "am Trägerflansch", "am Trägersteg",
+                           "von den oberen Stützensteifen"}) {
+    const View_Item_Rec* it = Find(page_.area, Utf8_To_Cp850(note).c_str());
+    if (it == nullptr) continue;
+    ++notes;
+    const int width = View_Item_Text_Width(it, it->text);
+    EXPECT_GT(width, 0) << note;
+    EXPECT_LE(it->x0 + width, 10 + 676) << note;
+    if (it->x0 >= 10 + 600) continue;
+    // Under its row: no other item stands on its line.
+    for (const View_Item_Rec* o = View_Area(page_.area)->first_item; o != nullptr; o = o->next)
+      if (o != it && o->y0 == it->y0) ADD_FAILURE() << note << " shares its line with " << (o->text ? o->text : "?");
+  }
+  EXPECT_GE(notes, 3);
+}
+
+}  // namespace

@@ -379,3 +379,34 @@ TEST(LoadTables, SignSketchLabelsTheForcesOnTheBeamsSide) {
     else EXPECT_LT(n_x, m_x);
   }
 }
+
+// A two-sided joint's sketch shows the left beam's forces as well, mirrored onto its side; the
+// frame analysis counts the left beam's shear the other way (upwards), EN 1993-1-8 alike.
+TEST(LoadTables, SignSketchOfTwoBeamsShowsBothBeamsForces) {
+  Page_Fixture page("end\n");
+  for (const int statics : {0, 1}) {
+    Load_Sketch_Rec rec{Load_Sketch_Joint::Both_Beams, statics};
+    const int x0 = 100, y0 = 100, x1 = 470, y1 = 100 + Load_Sign_Sketch_Height(rec.joint, 370);
+    const int middle = (x0 + x1) / 2;
+    Record_Drawn_Texts(1);
+    Draw_Load_Sign_Sketch(x0, y0, x1, y1, &rec);
+    std::string letters;
+    int n_left = 0, n_right = 0, v_left_y = 0, v_right_y = 0;
+    for (const Drawn_Text_Rec& d : Drawn_Texts()) {
+      letters += d.bytes;
+      EXPECT_GE(d.x, x0);
+      EXPECT_LE(d.x + 8, x1);
+      EXPECT_GT(d.y - 16, y0);
+      EXPECT_LE(d.y, y1);
+      if (d.bytes == "N") ++(d.x < middle ? n_left : n_right);
+      if (d.bytes == "V") (d.x < middle ? v_left_y : v_right_y) = d.y;
+    }
+    Record_Drawn_Texts(0);
+    std::sort(letters.begin(), letters.end());
+    EXPECT_EQ(letters, "MMNNVVxz") << statics;
+    EXPECT_EQ(n_left, 1);
+    EXPECT_EQ(n_right, 1);
+    if (statics) EXPECT_LT(v_left_y, v_right_y);  // above the beam on screen
+    else EXPECT_EQ(v_left_y, v_right_y);
+  }
+}

@@ -250,6 +250,10 @@ TEST_F(Annotation, ChainLabelsStandClearOfTheBeamLinesAndOfTheTicks) {
     }
     placed.push_back(t);
   }
+  // eo's 5 px cannot hold it: it stands above its span, not in p1-2's below, where it would be
+  // read as the pitch's (its cell 11 px over the baseline to 2 px under it ends above 90).
+  EXPECT_LT(Find("eo")->y + 2, 90);
+  EXPECT_GE(Find("eo")->y - 11, 90 - 16);
   // p2-3 has room in its 90 px: it stays within its span.
   EXPECT_GT(Find("p2-3")->y - 11, 115);
   EXPECT_LT(Find("p2-3")->y + 2, 205);
@@ -473,3 +477,41 @@ TEST_F(Annotation, TensionPlateEdgeDistancesInTheFrontView) {
   }
   EXPECT_EQ(xs, (std::vector<int>{(450 + 435) / 2 - 9, (365 + 350) / 2 - 9}));
 }
+
+namespace {
+
+// A beam splice on a separation layer (end plates 20, layer 10 thick and 200 long): the beam
+// is drawn to its depth though the page has not worked out the second half's section (which the
+// splice takes from the first); the layer's length stands beside it away from the beam, clear
+// of the beam's face colours, and its thickness under the plate's, apart from tp.
+TEST_F(Annotation, SeparationLayerSpliceKeepsItsBeamAndLabelsApart) {
+  for (const bool second_half_known : {true, false}) {
+    Joint_Geometry_Rec g = End_Plate_Joint(Joint_Kind_Beam_Splice, 0, 2);
+    for (Joint_Side_Rec& s : g.sides) {
+      s.pitch[0] = 120, s.end_plate.b = 240;
+      s.n_separation_layers = 1, s.separation_layer.t = 10, s.separation_layer.l = 200, s.separation_layer.b = 200;
+      s.e_e = 10;
+    }
+    if (!second_half_known) g.sides[1].beam.profile = Steel_Profile_Rec{};
+    Init_Screen_Sketch_Context(0, 0);
+    Clear();
+    Record_Drawn_Texts(1);
+    Draw_Joint_Sketch_On_Screen(20, 30, 820, 530, 0.0, &g);
+    const Drawn_Text_Rec *le = Find("le"), *tp = Find("tp"), *te = Find("te"), *row = Find("1");
+    ASSERT_NE(le, nullptr);
+    ASSERT_NE(tp, nullptr);
+    ASSERT_NE(te, nullptr);
+    ASSERT_NE(row, nullptr);
+    // The beam's face colours in a column between the plate and the front view: the whole depth.
+    int beam = 0;
+    for (int y = 30; y < 530; ++y) beam += P(row->x + 60, y) == Pale_Blue || P(row->x + 60, y) == Light_Blue;
+    EXPECT_GT(beam, 150) << second_half_known;
+    for (int x = le->x - 4; x <= le->x + 18; ++x)
+      for (int y = le->y - 11; y <= le->y + 2; ++y)
+        ASSERT_TRUE(P(x, y) != Pale_Blue && P(x, y) != Light_Blue) << "le on the beam at " << x << ", " << y;
+    EXPECT_LT(le->x, row->x);
+    EXPECT_GE(std::abs(te->y - tp->y), 13) << "te on tp";
+  }
+}
+
+}  // namespace

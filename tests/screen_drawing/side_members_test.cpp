@@ -221,3 +221,35 @@ TEST_F(Side_Members, TJointColumnPointAllowsForTheEndPlatesDrops) {
   EXPECT_EQ(P(220, 274), Blue);
   EXPECT_EQ(P(220, 270), White);
 }
+
+namespace {
+
+using namespace sketch_stage;
+
+// The beams' system line of a welded splice runs through the beam's centroid (HEB 240: z_s 120
+// below the top at 100, so at 220), on whichever side of the intermediate plate the page shows,
+// though the joint still holds the splice plates of an earlier choice (8 mm outer plates); the
+// splice's own page draws it with the second half's section not worked out (it takes the first's).
+TEST_F(Screen_Test, WeldedSpliceSystemLineRunsThroughTheCentroid) {
+  for (const int side : {0, 1}) {
+    Joint_Geometry_Rec g = Stage_Joint(Joint_Kind_Beam_Splice, 0, 0, Connection_Welded);
+    g.intermediate_plate.t = 20, g.h_zw_o = g.h_zw_u = 20;
+    g.splice_sets[0].has_plates = 1, g.splice_sets[0].outer_plate.t = 8;
+    if (side == 0) g.sides[1].beam.profile.z_s = 0;
+    Init_Screen_Sketch_Context(0, side);
+    Clear();
+    const int x_f = side == 0 ? 300 : 500;
+    Sketch_Draw_Rec c = Stage_Context(&g, side, x_f, 100);
+    Draw_Sketch_System_Lines(&c);
+    int row = -1, dark = 0;
+    for (int y = 20; y < 580; ++y) {
+      int on_row = 0;
+      for (int k = 20; k < 180; ++k) on_row += P(x_f + (side == 0 ? k : -k), y) == 0u;
+      if (on_row > dark) dark = on_row, row = y;
+    }
+    EXPECT_GT(dark, 40) << side;
+    EXPECT_NEAR(row, 220, 1) << side;
+  }
+}
+
+}  // namespace

@@ -47,9 +47,9 @@ struct Checksum_Case {
 
 TEST(BatchListChecksum, HundredCombinationsWriteTheSameListAsBefore) {
   const Checksum_Case cases[] = {
-      {"without M-N-V", false, false, 10819815, 0xaac7b9153e714327ull},
-      {"with M-N-V", true, false, 10018287, 0x6ebe4bab85158c57ull},
-      {"with M-N-V, timings reported", true, true, 10018287, 0x6ebe4bab85158c57ull},
+      {"without M-N-V", false, false, 10912735, 0x11d7309bf5d87b65ull},
+      {"with M-N-V", true, false, 10111207, 0xc728cfd3eece7cd7ull},
+      {"with M-N-V, timings reported", true, true, 10111207, 0xc728cfd3eece7cd7ull},
   };
   const fs::path example = fs::path(JX_SOURCE_DIR) / "examples" / "two_sided";
   for (const Checksum_Case& c : cases) {

@@ -322,6 +322,30 @@ TEST_F(RegisterPages, ResultsPageRowsAndStiffness) {
   EXPECT_TRUE(Has(texts, "Steifigkeit"));
 }
 
+// The interaction is decided per combination (one may fall back to bending), so each
+// combination's row names its own check, whatever the joint's switch says.
+TEST_F(RegisterPages, ResultsPageNamesEachCombinationsMomentCheck) {
+  Alloc_Load_Set(&Joint_Master.load_set, 2, Load_Mode_Node);
+  Alloc_Load_Case_Page_Results(&Joint_Master);
+  Joint_Master.geometry.sides[0].connection_kind = Connection_End_Plate;
+  Joint_Master.geometry.use_mnv_interaction = 1;
+  Joint_Master.max_utilisation = 0.6;
+  for (int i = 0; i < 2; ++i) {
+    Joint_Master.page_results[i].utilisation = 0.6;
+    Joint_Master.page_results[i].side[0].utilisation = 0.6;
+    Joint_Master.page_results[i].side[0].u_m = 0.6;
+  }
+  Joint_Master.page_results[0].side[0].mnv_interaction = 1;
+  auto texts = Results();
+  EXPECT_TRUE(Has(texts, "MNV-Interaktion"));
+  EXPECT_TRUE(Has(texts, "Biegung"));  // the second combination's
+  Joint_Master.geometry.use_mnv_interaction = 0;
+  Joint_Master.page_results[1].side[0].mnv_interaction = 1;
+  texts = Results();
+  EXPECT_TRUE(Has(texts, "MNV-Interaktion"));
+  EXPECT_FALSE(Has(texts, "Biegung"));
+}
+
 // The tension plate's bolted connection shows the tension-plate utilisation; a splice-plate
 // value of the same side is not the tension plate's.
 TEST_F(RegisterPages, TensionPlateBoltsRowShowsTheTensionPlateUtilisation) {

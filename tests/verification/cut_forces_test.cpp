@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "foundation/code_page.h"
 #include "joint/joint_defaults.h"
@@ -192,6 +193,42 @@ TEST(CutForces, IntermediateStepsOfTheNodeMode) {
     const std::size_t found = list.find(step, at);
     ASSERT_NE(found, std::string::npos) << step << "\n" << list;
     at = found;
+  }
+}
+
+// Each printed distance is named under the values, and only the printed ones: the second
+// beam's and the column cut's only where their values stand, e1 of a separation layer as
+// what it then is.
+TEST(CutForces, DistancesSayWhatTheyMeasure) {
+  const std::string e1_column = "e╬\\1╬r: Stützenschwerachse bis Anschlussfläche (Anschlussseite)\n"_cp;
+  const std::string e1_layer = "e╬\\1╬r: halbe Dicke der Trennschicht\n"_cp;
+  const std::string e5 = "e╬\\5╬r: Stützenschwerachse bis Anschlussfläche der Gegenseite\n"_cp;
+  const std::string e6 = "e╬\\6╬r: Abstand des unteren und des oberen Stützenschnitts\n"_cp;
+  const std::string e4_haunch = "e╬\\4╬r: Anschnitt Voute-Träger ab Anschlussfläche\n"_cp;
+  const std::string e4_splice = "e╬\\4╬r: Stirnblechstoß im Träger ab Anschlussfläche\n"_cp;
+  struct Case {
+    int two_sided, variant_frame, haunch_cut, splice_in_beam, half_layer;
+    std::vector<std::string> shown, not_shown;
+  } cases[] = {
+      {0, 0, 0, 0, 0, {e1_column}, {e1_layer, e5, e6, e4_haunch}},
+      {0, 1, 1, 0, 0, {e1_column, e6, e4_haunch}, {e5, e4_splice}},
+      {1, 1, 1, 0, 0, {e1_column, e5, e4_haunch}, {e6}},
+      {1, 1, 0, 0, 0, {e5, e6}, {e4_haunch}},
+      {0, 0, 1, 1, 0, {e4_splice}, {e4_haunch}},
+      {0, 0, 0, 0, 1, {e1_layer}, {e1_column}},
+  };
+  for (const Case& c : cases) {
+    Cut_Geometry_Rec g = One_Sided(0);
+    g.two_sided = c.two_sided;
+    g.variant_frame = c.variant_frame;
+    g.haunch_cut = c.haunch_cut;
+    g.splice_in_beam = c.splice_in_beam;
+    g.e1_half_layer = c.half_layer;
+    const Load_Case_Rec load = Beam(0, 10, 10);
+    Cut_Forces_Rec out{};
+    const std::string list = Captured_List([&](FILE* f) { Calc_Cut_Forces_Of(&g, &load, &out, f, 1, 1, 0); });
+    for (const auto& text : c.shown) EXPECT_NE(list.find(text), std::string::npos) << text << "\n" << list;
+    for (const auto& text : c.not_shown) EXPECT_EQ(list.find(text), std::string::npos) << text << "\n" << list;
   }
 }
 

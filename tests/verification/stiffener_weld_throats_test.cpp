@@ -102,7 +102,9 @@ TEST(StiffenerWeldThroats, A_Thin_Stiffener_Weld_Is_Checked_As_Typed) {
       << list;
   EXPECT_TRUE(Has(list, "Nahtdicke a = 2.0 mm < a╬\\min╬r = 3 mm  "_cp + std::string(Get_EC3_Condition_Mark())));
   EXPECT_TRUE(Has(list, "a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = 3.86 mm  "_cp + std::string(Get_EC3_Condition_Mark())));
-  EXPECT_TRUE(Has(list, "Bedingung nach EC 3-1-8 sollte eingehalten werden"));
+  // The note names the condition it asks for.
+  EXPECT_TRUE(Has(list, "Bedingung nach EC 3-1-8 sollte eingehalten werden: "_cp));
+  EXPECT_TRUE(Has(list, "Nahtdicke a = 2.0 mm, mindestens 3 mm"_cp)) << list;
   const double N[2] = {366.23, 366.38};
   for (int k = 0; k < 2; ++k) {
     EXPECT_NEAR(r.joint.page_results[k].side[0].u_ss, Flange_Weld_U(N[k], 2), 0.001) << k;
