@@ -139,6 +139,30 @@ TEST(WindowSavesWhatItShows, OpeningTheColumnPageKeepsAParametrisedColumnsName) 
   Edit_Save_And_Refresh(c);
 }
 
+// A name is the user's until the user types another: the same column's source turned to
+// "Profil aus Profilmanager" (the radio button at 24, 114) keeps "I 500x300x9x7", which the
+// library does not hold, with its blank, and says so once; typed anew, such a name loses its
+// blanks as before.
+TEST(WindowSavesWhatItShows, ASourceTurnedToTheLibraryKeepsTheColumnsName) {
+  const Case cases[] = {
+      {"stiffened P2, source turned", "stiffened", "154", "P2", "tab 10002\nclick 24 114\n",
+       "message: Stütze | Das Profil I 500x300x9x7 ist in der Bibliothek nicht vorhanden.",
+       [](const Joint_Rec& j, const std::string& list) {
+         EXPECT_EQ(j.geometry.column.source, Profile_Source_Library);
+         EXPECT_EQ(Trimmed(j.geometry.column.name), "I 500x300x9x7");
+         EXPECT_NE(list.find("I 500x300x9x7"), std::string::npos);
+         EXPECT_EQ(list.find("I500x300x9x7"), std::string::npos);
+       },
+       "vorhanden.\nmessage: Stütze | Das Profil I 500x300x9x7 ist"},
+      {"stiffened P2, a name typed", "stiffened", "154", "P2",
+       "tab 10002\nclick 24 114\nclick 190 203\nvalue I 400x200x8x6\n", nullptr,
+       [](const Joint_Rec& j, const std::string&) {
+         EXPECT_EQ(Trimmed(j.geometry.column.name), "I400x200x8x6");
+       }},
+  };
+  for (const Case& c : cases) Edit_Save_And_Refresh(c);
+}
+
 // A linked member takes the whole profile at once: examples/splice_plates, HE400A typed for the
 // left beam while the right one is "= Träger links"; both beams are HE 400 A (h 390, b 300, t_w
 // 11, t_f 19, r 27 mm) and no box speaks of stored dimensions, since none were stored.
