@@ -152,6 +152,35 @@ void Draw_Member_Section(int x, int y, bool scaled, int x1, int y1, Steel_Profil
   Draw_Cross_Section_Screen(&d, 1);
 }
 
+// The thickness a stiffener takes when its switch is ticked: that of the flange it carries on,
+// at least the 2.5 mm below which a stiffener is ignored.
+double Stiffener_Thickness_For(const Steel_Profile_Rec& flange) {
+  const double t = std::max(flange.t_fo, flange.t_fu);
+  return std::isfinite(t) ? std::max(t, 2.5) : 2.5;
+}
+
+// A switch ticked since the page was last built fills the empty fields of its stiffener with
+// values a stiffener can have (the welds 4 mm, as a new joint's), so that none shows 0.0 mm;
+// what the user typed before stays.
+void Preset_Ticked_Stiffener(int on, int* shown, Plate_Rec* plate, double t, double* a_f, double* a_w) {
+  if (on && !*shown) {
+    if (!(plate->t >= 0.1)) plate->t = t;
+    for (double* a : {a_f, a_w})
+      if (a != nullptr && !(*a >= 0.1)) *a = 4.0;
+  }
+  *shown = on;
+}
+
+// The column's stiffeners carry on the flanges of the beams that meet it.
+double Column_Stiffener_Thickness(const Joint_Geometry_Rec* g) {
+  double t = 2.5;
+  for (int k = 0; k < 2; ++k) {
+    const bool present = k == 0 ? g->side != Joint_Side_Left : g->side != Joint_Side_Right;
+    if (present) t = std::max(t, Stiffener_Thickness_For(g->sides[k].beam.profile));
+  }
+  return t;
+}
+
 int Middle_Column_Stiffeners(Joint_Geometry_Rec* g, const Middle& c, int y, int frame, int further, int uniform) {
   Joint_Page_State_Rec& s = Joint_Page_State;
   const Page_Rows& r = c.r;
@@ -159,6 +188,8 @@ int Middle_Column_Stiffeners(Joint_Geometry_Rec* g, const Middle& c, int y, int 
   r.Check(c.Items(), y, "Verstärkung des Stützenprofils durch Stegsteifen"_cp, &s.column_stiffeners_on, true,
           UI_Font_Heading);
   y += c.line;
+  Preset_Ticked_Stiffener(s.column_stiffeners_on, &s.column_stiffeners_shown, &g->column_stiffener,
+                          Column_Stiffener_Thickness(g), &g->a_st_f_c, &g->a_st_w_c);
   if (s.column_stiffeners_on) {
     if (frame) c.Hint(&y, "nur bei Variante 1", UI_Blue);
     c.Further_Hint(&y, further);
@@ -189,6 +220,8 @@ int Middle_Column_Stiffeners(Joint_Geometry_Rec* g, const Middle& c, int y, int 
   } else {
     r.Check(c.Items(), y, "Diagonalsteifen", &s.column_diagonal_on, true);
     y += c.line;
+    Preset_Ticked_Stiffener(s.column_diagonal_on, &s.column_diagonal_shown, &g->diagonal_stiffener,
+                            Column_Stiffener_Thickness(g), nullptr, nullptr);
     if (s.column_diagonal_on) {
       c.Hint(&y, "nur bei Variante 1", UI_Blue);
       c.Plate(&y, &g->diagonal_stiffener, 0x40, "dg", true);
@@ -403,6 +436,8 @@ int Add_Beam_Page_Part(Joint_Geometry_Rec* g, int k, int area, int x, int* y, in
     if (s.beam_stiffeners_on[k])
       c.Hint(&ym, "nur bei Variante 1 (gevoutet) ohne Stirnblechstoß  /  Variante 2 / T-Anschluss"_cp, UI_Blue);
   }
+  Preset_Ticked_Stiffener(s.beam_stiffeners_on[k], &s.beam_stiffeners_shown[k], &b.beam_stiffener,
+                          Stiffener_Thickness_For(b.profile), &b.a_st_f_b, &b.a_st_w_b);
   if (s.beam_stiffeners_on[k]) {
     c.Further_Hint(&ym, further);
     if (further) {

@@ -116,6 +116,7 @@ void Side_Record_To_Page(Joint_Side_Rec* side_record, int k) {
   s.beam_web_plates_on[k] = b.n_beam_web_plates > 0 ? 1 : 0;
   s.beam_web_plates_count[k] = b.n_beam_web_plates > 1 ? b.n_beam_web_plates : 1;
   s.beam_stiffeners_read[k] = Show_Choice(b.beam_stiffeners, 2, &s.beam_stiffeners_on[k], &s.beam_stiffener_second[k]);
+  s.beam_stiffeners_shown[k] = s.beam_stiffeners_on[k];
   if (s.preload_in_kN[k] != &S) {
     S.F_p_C *= 0.001;
     s.preload_in_kN[k] = &S;
@@ -212,6 +213,8 @@ void Joint_Record_To_Page(Joint_Geometry_Rec* geometry) {
   s.column_web_plates_on = g.n_web_plates > 0 ? 1 : 0;
   s.column_web_plates_count = g.n_web_plates > 1 ? g.n_web_plates : 1;
   s.column_stiffeners_read = Show_Choice(g.column_stiffeners, 2, &s.column_stiffeners_on, &s.column_diagonal_on);
+  s.column_stiffeners_shown = s.column_stiffeners_on;
+  s.column_diagonal_shown = s.column_diagonal_on;
   s.bolt_spacings_read = Show_Choice(g.check_bolt_spacings, 1, &s.check_bolt_distances, &s.check_tstub_lateral);
   for (int i = 0; i < 3; ++i) {
     Splice_Plate_Set_Rec& set = g.splice_sets[i];

@@ -97,6 +97,11 @@ struct Joint_Page_State_Rec {
   // switches it was shown as: while the user leaves both as shown, the value read goes back, also
   // one the switches cannot show (a count above 2, a spacing check above 2, a negative value).
   Page_Kept_Choice column_stiffeners_read;
+  // The stiffener switches as the column page last showed them: a switch ticked since gets
+  // values a stiffener can have in place of the zeros of an empty record.
+  int column_stiffeners_shown = 0;
+  int column_diagonal_shown = 0;
+  int beam_stiffeners_shown[2] = {};
   Page_Kept_Choice bolt_spacings_read;
   Page_Kept_Choice beam_stiffeners_read[2];
   Page_Kept_Choice layers_read[2];

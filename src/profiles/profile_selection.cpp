@@ -166,6 +166,29 @@ std::map<const Steel_Profile_Rec*, std::string> Held_Profile_Names;
 // library profile's name, which no longer describes the dimensions.
 std::map<const Steel_Profile_Rec*, int> Shown_Profile_Sources;
 
+// The name each record held when its page was last built: a name the user has not typed anew
+// (a parametrised profile's own name when its source turns to the library) stays as it is.
+std::map<const Steel_Profile_Rec*, std::string> Shown_Profile_Names;
+
+std::string Trimmed_Name(const char* name) {
+  char text[Profile_Name_Size];
+  std::snprintf(text, sizeof text, "%s", name);
+  Trim_Blanks(text);
+  return text;
+}
+
+// The name last said to be missing from the library: the page is built more than once for one
+// edit, and the box comes once.
+std::map<const Steel_Profile_Rec*, std::string> Refused_Profile_Names;
+
+// A name the library does not hold loses its blanks only when it was typed anew.
+void Even_Out_Typed_Name(Steel_Profile_Rec* profile, const std::string& typed) {
+  const auto shown = Shown_Profile_Names.find(profile);
+  if (shown != Shown_Profile_Names.end() && shown->second == typed) return;
+  Remove_All_Blanks(profile->name);
+  Pad_With_Blanks(profile->name, Profile_Name_Size);
+}
+
 void Say_Profile_Name_Refused(const char* prefix, const std::string& why, const std::string& held) {
   Init_Message();
   if (prefix != nullptr && *prefix) Fill_Message(prefix);
@@ -199,26 +222,22 @@ void Take_Typed_Profile_Name(Steel_Profile_Rec* profile, Selection_Slot& s, cons
   Library_Profile_Handle_Rec found = s.handle;
   Lookup_Library_Profile(&found, typed);
   if (found.row == nullptr) {
-    if (typed != held)
+    if (typed != held && Refused_Profile_Names[profile] != typed)
       Say_Profile_Name_Refused(prefix, "Das Profil " + std::string(typed) + " ist in der Bibliothek nicht vorhanden.",
                                held);
+    Refused_Profile_Names[profile] = typed;
     put_back();
-    if (held.empty()) {
-      Remove_All_Blanks(profile->name);
-      Pad_With_Blanks(profile->name, Profile_Name_Size);
-    }
+    if (held.empty()) Even_Out_Typed_Name(profile, typed);
     return;
   }
+  Refused_Profile_Names.erase(profile);
   s.handle = found;
   if (!Take_Library_Profile(&s.handle, profile, list)) {
     // Every name typed anew is told, not only the first one of the session.
     if (typed != held) Profile_Type_Message_Shown = 0;
     Reject_Library_Profile(&s.handle, list, prefix);
     put_back();
-    if (held.empty()) {
-      Remove_All_Blanks(profile->name);
-      Pad_With_Blanks(profile->name, Profile_Name_Size);
-    }
+    if (held.empty()) Even_Out_Typed_Name(profile, typed);
     return;
   }
   char taken[Profile_Name_Size];
@@ -559,9 +578,12 @@ void Edit_Profile_Selection(Steel_Profile_Rec* profile, int area, int x, int* y,
   *y += group_step;
   if (profile->source == Profile_Source_Library)
     Library_Branch(g, profile, s, list, y, y_before_head, name_width, layout, prefix);
-  else
+  else {
+    Refused_Profile_Names.erase(profile);
     Parametrised_Branch(g, profile, s, list, detailed, y, prefix);
+  }
   Shown_Profile_Sources[profile] = profile->source;
+  Shown_Profile_Names[profile] = Trimmed_Name(profile->name);
 
   if ((options & 1) && Material_Panel) {
     if (profile->source != Profile_Source_Library) *y += group_step - line_step;
@@ -575,5 +597,7 @@ void Reset_Profile_Selections() {
   Slots_Ready = false;
   Held_Profile_Names.clear();
   Shown_Profile_Sources.clear();
+  Shown_Profile_Names.clear();
+  Refused_Profile_Names.clear();
   Profile_Type_Message_Shown = 0;
 }

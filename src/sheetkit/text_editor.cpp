@@ -94,6 +94,11 @@ int Line_End(const Editor_State_Rec* s, int k) {
   return e;
 }
 
+// The end of the text before its closing line feed.
+int Text_End(const Editor_State_Rec* s) {
+  return s->length > 0 && s->text[s->length - 1] == '\n' ? s->length - 1 : s->length;
+}
+
 int Column_X(const Editor_State_Rec* s, int line, int position) {
   const int start = line < s->line_entries ? s->line_table[line] : 0;
   if (position <= start) return s->x0 + 7;
@@ -455,7 +460,7 @@ void Edit_Text_Editor_Item(View_Item_Rec* item, int X0, int Y0, int X1, int Y1, 
           } else if (key == KEY_CTRL_A) {
             // Everything but the closing line feed, which keeps the last line to write into:
             // what is typed over the selection or pasted from it brings no line break with it.
-            const int end = s->length > 0 && s->text[s->length - 1] == '\n' ? s->length - 1 : s->length;
+            const int end = Text_End(s);
             s->selection_start = 0;
             s->selection_end = end;
             s->caret = end;
@@ -490,7 +495,9 @@ void Edit_Text_Editor_Item(View_Item_Rec* item, int X0, int Y0, int X1, int Y1, 
             if (Real_Lines(s) > 0) s->caret = key == KEY_HOME ? s->line_table[line] : Line_End(s, line);
           } else if (key == KEY_CTRL_HOME || key == KEY_CTRL_END) {
             Clear_Selection(s);
-            s->caret = key == KEY_CTRL_HOME ? 0 : s->length;
+            // Also with Ctrl still held from a copy, the end is the last line's end, before
+            // the closing line feed: what is typed there goes on that line.
+            s->caret = key == KEY_CTRL_HOME ? 0 : Text_End(s);
           }
           After_Change(s);
         }

@@ -536,6 +536,41 @@ TEST_F(WindowSession, CloseButtonAndLostDisplayLeaveTheInputAsItWas) {
   EXPECT_NE(Transcript().find("ended (display lost)"), std::string::npos) << Transcript();
 }
 
+// The remark editor under a real keyboard: "Hallo Welt" typed, Ctrl+A, Ctrl+C, End and Ctrl+V
+// give the one line "Hallo WeltHallo Welt", as the same keys scripted do, also when Ctrl is
+// still held at End. Before, Ctrl+End went past the text's closing line feed and the paste
+// began a second line.
+TEST_F(WindowSession, RemarkEndStopsBeforeTheClosingLineFeed) {
+  for (const char* keys : {"ctrl+a ctrl+c End ctrl+v", "ctrl+a ctrl+c ctrl+End ctrl+v"}) {
+    SCOPED_TRACE(keys);
+    fs::copy_file(fs::path(JX_SOURCE_DIR) / "examples/position/P1_01.INP", folder / "P1_01.INP",
+                  fs::copy_options::overwrite_existing);
+    fs::remove(folder / "window.rc");
+    Start_In_Window();
+    const unsigned long w = Window_Shown();
+    ASSERT_NE(w, 0u) << File_Text(folder / "window.log") << File_Text(folder / "xvfb.log");
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
+    // The print options, their remark sheet, its text box.
+    for (const Point p : {Point{1024, 27}, Point{507, 305}, Point{355, 415}}) {
+      server.Click(w, p.x, p.y);
+      pause();
+    }
+    server.X("type --delay 60 'Hallo Welt'");
+    pause();
+    server.X(std::string("key --delay 60 ") + keys);
+    pause();
+    // "bestätigen", the print options' OK, the end dialog's "speichern und beenden".
+    for (const Point p : {Point{910, 380}, Point{802, 785}, Point{1249, 27}, Point{740, 570}}) {
+      server.Click(w, p.x, p.y);
+      pause();
+    }
+    ASSERT_EQ(virtual_display::Exit_Code(folder.string(), "window"), "1\n") << File_Text(folder / "window.log");
+    Load_Example();
+    ASSERT_NE(Joint_Master.print_options.preface, nullptr);
+    EXPECT_STREQ(Joint_Master.print_options.preface, "Hallo WeltHallo Welt\n");
+  }
+}
+
 TEST(PageHelpTopics, EachPageHasItsTopic) {
   const char* topics[] = {"hxa17_register1", "hxa17_register1", "hxa17_register2", "hxa17_register3",
                           "hxa17_register4", "hxa17_register5", "hxa17_register3", "hxa17_register1"};

@@ -139,6 +139,70 @@ TEST(WindowSavesWhatItShows, OpeningTheColumnPageKeepsAParametrisedColumnsName) 
   Edit_Save_And_Refresh(c);
 }
 
+// A name is the user's until the user types another: the same column's source turned to
+// "Profil aus Profilmanager" (the radio button at 24, 114) keeps "I 500x300x9x7", which the
+// library does not hold, with its blank, and says so once; typed anew, such a name loses its
+// blanks as before.
+TEST(WindowSavesWhatItShows, ASourceTurnedToTheLibraryKeepsTheColumnsName) {
+  const Case cases[] = {
+      {"stiffened P2, source turned", "stiffened", "154", "P2", "tab 10002\nclick 24 114\n",
+       "message: Stütze | Das Profil I 500x300x9x7 ist in der Bibliothek nicht vorhanden.",
+       [](const Joint_Rec& j, const std::string& list) {
+         EXPECT_EQ(j.geometry.column.source, Profile_Source_Library);
+         EXPECT_EQ(Trimmed(j.geometry.column.name), "I 500x300x9x7");
+         EXPECT_NE(list.find("I 500x300x9x7"), std::string::npos);
+         EXPECT_EQ(list.find("I500x300x9x7"), std::string::npos);
+       },
+       "vorhanden.\nmessage: Stütze | Das Profil I 500x300x9x7 ist"},
+      {"stiffened P2, a name typed", "stiffened", "154", "P2",
+       "tab 10002\nclick 24 114\nclick 190 203\nvalue I 400x200x8x6\n", nullptr,
+       [](const Joint_Rec& j, const std::string&) {
+         EXPECT_EQ(Trimmed(j.geometry.column.name), "I400x200x8x6");
+       }},
+  };
+  for (const Case& c : cases) Edit_Save_And_Refresh(c);
+}
+
+// A stiffener ticked on the column page shows and saves values a stiffener can have, never
+// 0.0 mm: the thickness of the flange it carries on, the welds 4 mm. examples/position: the
+// column's stiffeners (box at 345, 115) and the right beam's (346, 642) take the HE 280 A beam's
+// flange, t_f = 13 mm; a thickness typed after the tick stays, also 0. examples/stiffened P2:
+// "Diagonalsteifen" (346, 231) takes the IPE 400 beam's flange, t_f = 13.5 mm. Before, every
+// field showed 0.0.
+TEST(WindowSavesWhatItShows, ATickedStiffenerShowsValuesAStiffenerCanHave) {
+  const Case cases[] = {
+      {"column stiffeners", "position", "153", "P1", "tab 10002\nclick 345 115\n", nullptr,
+       [](const Joint_Rec& j, const std::string&) {
+         EXPECT_EQ(j.geometry.column_stiffeners, 1);
+         EXPECT_DOUBLE_EQ(j.geometry.column_stiffener.t, 13.0);
+         EXPECT_DOUBLE_EQ(j.geometry.a_st_f_c, 4.0);
+         EXPECT_DOUBLE_EQ(j.geometry.a_st_w_c, 4.0);
+       }},
+      {"beam stiffeners", "position", "153", "P1", "tab 10002\nclick 346 642\n", nullptr,
+       [](const Joint_Rec& j, const std::string&) {
+         const Beam_Member_Rec& b = j.geometry.sides[0].beam;
+         EXPECT_EQ(b.beam_stiffeners, 1);
+         EXPECT_DOUBLE_EQ(b.beam_stiffener.t, 13.0);
+         EXPECT_DOUBLE_EQ(b.a_st_f_b, 4.0);
+         EXPECT_DOUBLE_EQ(b.a_st_w_b, 4.0);
+       }},
+      {"column stiffeners, 0 typed", "position", "153", "P1", "tab 10002\nclick 345 115\nclick 555 150\nvalue 0\n",
+       nullptr,
+       [](const Joint_Rec& j, const std::string&) {
+         EXPECT_EQ(j.geometry.column_stiffeners, 1);
+         EXPECT_DOUBLE_EQ(j.geometry.column_stiffener.t, 0.0);
+         EXPECT_DOUBLE_EQ(j.geometry.a_st_f_c, 4.0);
+       }},
+      {"diagonal stiffeners", "stiffened", "154", "P2", "tab 10002\nclick 346 231\n", nullptr,
+       [](const Joint_Rec& j, const std::string&) {
+         EXPECT_EQ(j.geometry.column_stiffeners, 2);
+         EXPECT_DOUBLE_EQ(j.geometry.diagonal_stiffener.t, 13.5);
+         EXPECT_DOUBLE_EQ(j.geometry.column_stiffener.t, 20.0);  // as stored
+       }},
+  };
+  for (const Case& c : cases) Edit_Save_And_Refresh(c);
+}
+
 // A linked member takes the whole profile at once: examples/splice_plates, HE400A typed for the
 // left beam while the right one is "= Träger links"; both beams are HE 400 A (h 390, b 300, t_w
 // 11, t_f 19, r 27 mm) and no box speaks of stored dimensions, since none were stored.
