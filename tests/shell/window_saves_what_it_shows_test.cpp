@@ -167,7 +167,7 @@ TEST(WindowSavesWhatItShows, ASourceTurnedToTheLibraryKeepsTheColumnsName) {
 // 0.0 mm: the thickness of the flange it carries on, the welds 4 mm. examples/position: the
 // column's stiffeners (box at 345, 115) and the right beam's (346, 642) take the HE 280 A beam's
 // flange, t_f = 13 mm; a thickness typed after the tick stays, also 0. examples/stiffened P2:
-// "Diagonalsteifen" (346, 231) takes the IPE 400 beam's flange, t_f = 13.5 mm. Before, every
+// "Diagonalsteifen" (346, 259) takes the IPE 400 beam's flange, t_f = 13.5 mm. Before, every
 // field showed 0.0.
 TEST(WindowSavesWhatItShows, ATickedStiffenerShowsValuesAStiffenerCanHave) {
   const Case cases[] = {
@@ -193,7 +193,7 @@ TEST(WindowSavesWhatItShows, ATickedStiffenerShowsValuesAStiffenerCanHave) {
          EXPECT_DOUBLE_EQ(j.geometry.column_stiffener.t, 0.0);
          EXPECT_DOUBLE_EQ(j.geometry.a_st_f_c, 4.0);
        }},
-      {"diagonal stiffeners", "stiffened", "154", "P2", "tab 10002\nclick 346 231\n", nullptr,
+      {"diagonal stiffeners", "stiffened", "154", "P2", "tab 10002\nclick 346 259\n", nullptr,
        [](const Joint_Rec& j, const std::string&) {
          EXPECT_EQ(j.geometry.column_stiffeners, 2);
          EXPECT_DOUBLE_EQ(j.geometry.diagonal_stiffener.t, 13.5);
