@@ -77,6 +77,30 @@ TEST(Failure_By_Load, Separation_Layer_Overloaded_By_Its_Bolts) {
   EXPECT_TRUE(Has(tail, "Tragf\x84higkeit nicht gew\x84hrleistet !!")) << tail;
 }
 
+// examples/position LK 1 with a shear of 500 kN (HAND_CALCULATION.md): component 7 of the beam
+// HE 280 A (h 270, b 280, t_f 13, t_w 8, r 24: A = 2·280·13 + 244·8 + (4 − π)·24² = 9726.4 mm²)
+// has the shear area A_v = A − 2·b·t_f + (t_w + 2r)·t_f = 9726.4 − 7280 + 728 = 3174.4 mm²,
+// V_pl,Rd = 3174.4·235/√3/1.0 = 430.7 kN. V_Ed = 500 kN > V_pl,Rd: f = 2·500/430.7 = 2.322,
+// ρ = (f − 1)² = 1.748 ≥ 1 leaves no yield strength, a failure by the load with U = 500/430.7
+// = 1.161 (not a calculation error), which the side's maximum takes: the joint is not satisfied.
+TEST(Failure_By_Load, Beam_Section_Beyond_Its_Plastic_Shear_Resistance) {
+  Verified v("position", [](Joint_Rec& j) {
+    Load_Case_Rec& c = Get_Load_Mode_Cases(&j.load_set, j.load_set.mode)[0];
+    c.b[2] = c.b[2] < 0.0 ? -500e3 : 500e3;
+  });
+  ASSERT_TRUE(v.read);
+  ASSERT_NE(v.joint.page_results, nullptr);
+  EXPECT_NEAR(v.U_m(), 1.161, 0.0015);
+  EXPECT_GE(v.joint.max_utilisation, 1.16);
+  EXPECT_FALSE(Has(v.list, "Fehler bei der Berechnung")) << v.list;
+  EXPECT_TRUE(Has(v.list, "Versagen der Grundkomponente 7 durch die Belastung:")) << v.list;
+  EXPECT_TRUE(Has(v.list, " = 500.0 kN  >  V")) << v.list;
+  EXPECT_TRUE(Has(v.list, " = 430.7 kN  (f")) << v.list;
+  EXPECT_TRUE(Has(v.list, "U = 1.161  >  1")) << v.list;
+  const std::string tail = End_Page(v.list);
+  EXPECT_TRUE(Has(tail, "Tragf\x84higkeit nicht gew\x84hrleistet !!")) << tail;
+}
+
 TEST(Failure_By_Load, End_Page_Names_The_Check_Of_Its_Maximum) {
   Verified v("position", [](Joint_Rec&) {});
   ASSERT_TRUE(v.read);
