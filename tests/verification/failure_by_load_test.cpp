@@ -10,6 +10,7 @@
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
 #include "joint/joint_defaults.h"
+#include "joint/refused_inputs.h"
 #include "verified_example.h"
 
 namespace {
@@ -99,6 +100,26 @@ TEST(Failure_By_Load, Beam_Section_Beyond_Its_Plastic_Shear_Resistance) {
   EXPECT_TRUE(Has(v.list, "U = 1.161  >  1")) << v.list;
   const std::string tail = End_Page(v.list);
   EXPECT_TRUE(Has(tail, "Tragf\x84higkeit nicht gew\x84hrleistet !!")) << tail;
+}
+
+// An error is no failure by load and names its cause: examples/position with the bolts
+// e_2 = 113 mm from the end plate's edges stand w = 280 − 2·113 = 54 mm apart (≥ 2.4·d_0 = 52.8,
+// so the data check lets them through). At the column HE 280 A (t_w 8, r 24) the bolt axis lies
+// m = (54 − 8)/2 − 0.8·24 = 3.8 mm from the root radius, below d_p/2 = 37/2 = 18.5 mm, and at
+// the end plate (web seam a = 4) m = 23 − 0.8·√2·4 = 18.47 mm < 18.5: components 4 and 5 refuse
+// their T-stubs. The list keeps its error line; the results page names the refusals.
+TEST(Failure_By_Load, A_Refused_T_Stub_Is_An_Error_That_Names_Its_Cause) {
+  Verified v("position", [](Joint_Rec& j) { j.geometry.sides[0].e_2 = 113.0; });
+  ASSERT_TRUE(v.read);
+  EXPECT_TRUE(Has(v.list, "Fehler bei der Berechnung der Grundkomponente(n) 4, 5")) << v.list;
+  EXPECT_FALSE(Has(v.list, "durch die Belastung")) << v.list;
+  ASSERT_GE(Count_Refused_Inputs(), 1);
+  const std::string page = Get_Refused_Input(0);
+  EXPECT_EQ(page.rfind("Fehler bei Berechnung der Grundkomponente(n) 4, 5: ", 0), 0u) << page;
+  EXPECT_TRUE(Has(page, Utf8_To_Cp850("T-Stummel - Stützenflansch: Abstand der Schraubenachse zum freien Rand oder "
+                                      "Steganschnitt überprüfen: Abstand e < dp/2  oder  Abstand m < dp/2,  dp/2 = 18.5 mm")))
+      << page;
+  EXPECT_TRUE(Has(page, "T-Stummel - Stirnblech")) << page;
 }
 
 TEST(Failure_By_Load, End_Page_Names_The_Check_Of_Its_Maximum) {
