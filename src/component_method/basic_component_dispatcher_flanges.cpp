@@ -5,6 +5,7 @@
 #include "annex/nad_params.h"
 #include "component_method/basic_component_dispatcher_steps.h"
 #include "component_method/component_result_transfer.h"
+#include "components/beam_flange_compression.h"
 #include "foundation/code_page.h"
 #include "foundation/verdict_marks.h"
 #include "list/list_stream.h"
@@ -51,6 +52,13 @@ int Run_Gk2(Run& r) {
 
 namespace {
 
+// The larger of a section's shear failures of this run.
+void Note_Shear_Failure(Shear_Failure_Rec* note, double V_Ed, double V_pl_Rd) {
+  V_Ed = std::fabs(V_Ed);
+  if (V_pl_Rd <= 0.0) return;
+  if (note->V_pl_Rd <= 0.0 || V_Ed / V_pl_Rd > note->V_Ed / note->V_pl_Rd) *note = Shear_Failure_Rec{V_Ed, V_pl_Rd};
+}
+
 int Run_Gk7_Pass(Run& r, int upper, double* result_value) {
   if (r.block->transfer.section_class == 0) {
     Print_Data_Check_Error_Line(r.list, Section_Class_Text);
@@ -59,6 +67,7 @@ int Run_Gk7_Pass(Run& r, int upper, double* result_value) {
   Gk7_Rec rec;
   if (int c = Prepare(r, &rec, [&](Gk7_Rec* x) { Fill_Gk7_Rec(&r.src, upper, x); }, Section_Class_Text)) return c;
   const int result = Compute_Record(r, &rec, r.list);
+  if (result && Gk7_Failed_By_Shear(&rec)) Note_Shear_Failure(&r.block->gk7.shear_failure, rec.V_Ed, rec.V_pl_Rd);
   // The triangular rib's contribution comes with the rib's own verification; none here.
   Transfer_Gk7_Results(&rec, r.block, upper, 0.0);
   if (result_value) *result_value = upper ? r.block->gk7.F_c_fb_Rd_upper : r.block->gk7.F_c_fb_Rd;
@@ -68,6 +77,7 @@ int Run_Gk7_Pass(Run& r, int upper, double* result_value) {
 }  // namespace
 
 int Run_Gk7(Run& r) {
+  r.block->gk7.shear_failure = Shear_Failure_Rec{};
   if (r.block->transfer.section_class == 0) {
     Print_Data_Check_Error_Line(r.list, Section_Class_Text);
     return 1;
@@ -83,6 +93,7 @@ int Run_Gk7(Run& r) {
 }
 
 int Run_Gk20(Run& r) {
+  r.block->gk20.shear_failure = Shear_Failure_Rec{};
   if (Get_NAD_Code() == 0 && r.block->transfer.section_class == 0) {
     Print_Data_Check_Error_Line(r.list, Section_Class_Text);
     return 1;
@@ -96,7 +107,10 @@ int Run_Gk20(Run& r) {
     Print_List_Text(r.list, "%sTransformation in die Betrachtungsebene (wg. Trägerneigung): L%sv,Gk20%s = %.1lf mm,  %s%sv,Gk20%s = %.2lf%s\n"_cp,
                     Line_Prefix, Sub, Reset, rec.L_v, Sym::Alpha, Sub, Reset, theta_v_gk, Sym::Degree);
   const int result = Compute_Record(r, &rec, r.list);
-  if (result) return result;
+  if (result) {
+    Note_Shear_Failure(&r.block->gk20.shear_failure, rec.V_Ed_v, rec.V_pl_Rd_v);
+    return result;
+  }
   const double factor = std::cos(m.theta_v * Deg) / std::cos(theta_v_gk * Deg);
   const double F = rec.F_c_v_Rd * factor;
   Transfer_Gk20_Results(r.block, 0, F);
@@ -128,7 +142,10 @@ int Run_Gk20(Run& r) {
     return 1;
   }
   double value = 0.0;
+  r.block->gk7.shear_failure = Shear_Failure_Rec{};
   const int upper_result = Run_Gk7_Pass(upper, 1, &value);
+  const Shear_Failure_Rec upper_shear = r.block->gk7.shear_failure;
+  if (upper_result) Note_Shear_Failure(&r.block->gk20.shear_failure, upper_shear.V_Ed, upper_shear.V_pl_Rd);
   Transfer_Gk20_Results(r.block, 1, value);
   return upper_result;
 }

@@ -14,6 +14,7 @@
 #include "component_method/component_state.h"
 #include "component_method/joint_lever_arm.h"
 #include "components/backing_plate_reach.h"
+#include "components/component_support.h"
 #include "components/component_table.h"
 #include "elements/weld_geometry.h"
 #include "foundation/code_page.h"
@@ -39,10 +40,19 @@ std::string Reported_Cause(int index) {
   return cause;
 }
 
-// The results page names a component that could not be computed, with the first distance
-// below its minimum that may be why.
-void Note_Component_Failure(const std::string& text) {
-  if (Count_Reported_Bolt_Distances() > 0)
+// The short causes of the failed components' refusals, "; " between them.
+std::string Joined(const std::vector<std::string>& causes) {
+  std::string out;
+  for (const std::string& c : causes) out += (out.empty() ? "" : "; ") + c;
+  return out;
+}
+
+// The results page names a component that could not be computed with what it refused or,
+// without a refusal, the first distance below its minimum that may be why.
+void Note_Component_Failure(const std::string& text, const std::vector<std::string>& causes) {
+  if (!causes.empty())
+    Add_Refused_Input("Fehler bei Berechnung %s: %s", text.c_str(), Joined(causes).c_str());
+  else if (Count_Reported_Bolt_Distances() > 0)
     Add_Refused_Input("Fehler bei Berechnung %s: %s", text.c_str(), Reported_Cause(0).c_str());
   else
     Add_Refused_Input("Fehler bei Berechnung %s", text.c_str());
@@ -316,11 +326,14 @@ int Calc_Partial_Forces_Shear(const Side_View& v, FILE* list, int level, int int
 
 // The utilisation of a component whose resistance its own load takes away: the web's
 // longitudinal compressive stress at or beyond 1.7·f_y leaves k_wc = 0 (EN 1993-1-8
-// 6.2.6.2(2)), component 2 in the column web, component 20 in the beam web under the haunch.
-// U = σ_com,Ed/(1.7·f_y), at least the first failing ratio: the web takes nothing, so the
-// joint's utilisation is no smaller. 0 when the component did not fail by its load.
+// 6.2.6.2(2)), component 2 in the column web, component 20 in the beam web under the haunch;
+// a shear force at or beyond V_pl,Rd leaves the section of component 7 or 20 no yield
+// strength (EN 1993-1-1 6.2.8, ρ ≥ 1). U = σ_com,Ed/(1.7·f_y) or V_Ed/V_pl,Rd, at least the
+// first failing ratio: the section takes nothing, so the joint's utilisation is no smaller.
+// 0 when the component did not fail by its load.
 struct Load_Failure {
   double sigma = 0.0, f_y = 0.0, U = 0.0;
+  Shear_Failure_Rec shear{};  // set where the shear governs
 };
 Load_Failure Failure_By_Load(const Joint_Rec* joint, const Joint_Side_Result_Rec* b, int n) {
   Load_Failure f;
@@ -332,7 +345,27 @@ Load_Failure Failure_By_Load(const Joint_Rec* joint, const Joint_Side_Result_Rec
     f.f_y = b->beam_member.profile.material.f_y;
   }
   if (f.f_y > 0.0 && f.sigma >= 1.7 * f.f_y) f.U = std::max(f.sigma / (1.7 * f.f_y), Utilisation_Tolerance);
+  const Shear_Failure_Rec* shear = n == 7 ? &b->gk7.shear_failure : n == 20 ? &b->gk20.shear_failure : nullptr;
+  if (shear && shear->V_pl_Rd > 0.0) {
+    const double U = std::max(shear->V_Ed / shear->V_pl_Rd, Utilisation_Tolerance);
+    if (U > f.U) {
+      f.U = U;
+      f.shear = *shear;
+    }
+  }
   return f;
+}
+
+void Print_Failure_By_Load(FILE* list, int n, const Load_Failure& f) {
+  if (!list) return;
+  Print_List_Text(list, "%s%sVersagen der Grundkomponente %d durch die Belastung:%s  ", Line_Prefix, Emphasis, n, Reset);
+  if (f.shear.V_pl_Rd > 0.0)
+    Print_List_Text(list, "V%sEd%s = %.1lf kN  >  V%spl,Rd%s = %.1lf kN  (f%sy%s* = 0)", Sub, Reset, f.shear.V_Ed * 0.001, Sub,
+                    Reset, f.shear.V_pl_Rd * 0.001, Sub, Reset);
+  else
+    Print_List_Text(list, "%s%scom,Ed%s = %.1lf N/mm²  >  1.7%sf%sy%s = %.1lf N/mm²  (k%swc%s = 0)"_cp, Gk_Symbol::Sigma, Sub,
+                    Reset, f.sigma, Mult_Dot_Markup, Sub, Reset, 1.7 * f.f_y, Sub, Reset);
+  Print_List_Text(list, "  %s  U = %.3lf  >  1  %s\n", Gk_Symbol::Arrow, f.U, Get_Not_Ok_Mark());
 }
 
 // Chosen components that were not computed. The web panel that beams of unequal depth leave
@@ -366,8 +399,9 @@ double Layer_Failure_By_Load(const Joint_Side_Result_Rec* b) {
 // The components that failed: one that failed by its load says so with its utilisation, which
 // the side's bending check takes (the joint is not satisfied) or, for the separation layer, its
 // own checks carry; any other is a calculation error of the side.
-void Report_Failed_Components(Joint_Rec* joint, Joint_Side_Result_Rec* block, const std::vector<int>& failed, FILE* list,
-                              int intermediate_results, int interactive) {
+// causes: the short texts of the refusals that made the failed components fail.
+void Report_Failed_Components(Joint_Rec* joint, Joint_Side_Result_Rec* block, const std::vector<int>& failed,
+                              const std::vector<std::string>& causes, FILE* list, int intermediate_results, int interactive) {
   std::string errors;
   bool cut = false;
   for (int n : failed) {
@@ -383,12 +417,7 @@ void Report_Failed_Components(Joint_Rec* joint, Joint_Side_Result_Rec* block, co
     const Load_Failure f = Failure_By_Load(joint, block, n);
     if (f.U > 0.0) {
       block->u_m = std::max(block->u_m, f.U);
-      if (list)
-        Print_List_Text(list,
-                        "%s%sVersagen der Grundkomponente %d durch die Belastung:%s  %s%scom,Ed%s = %.1lf N/mm²  >  "
-                        "1.7%sf%sy%s = %.1lf N/mm²  (k%swc%s = 0)  %s  U = %.3lf  >  1  %s\n"_cp,
-                        Line_Prefix, Emphasis, n, Reset, Gk_Symbol::Sigma, Sub, Reset, f.sigma, Mult_Dot_Markup, Sub, Reset,
-                        1.7 * f.f_y, Sub, Reset, Gk_Symbol::Arrow, f.U, Get_Not_Ok_Mark());
+      Print_Failure_By_Load(list, n, f);
       continue;
     }
     if (errors.size() < 50) {
@@ -404,14 +433,14 @@ void Report_Failed_Components(Joint_Rec* joint, Joint_Side_Result_Rec* block, co
     return;
   }
   const std::string text = "der Grundkomponente(n)" + errors;
-  Note_Component_Failure(text);
+  Note_Component_Failure(text, causes);
   if (list) {
     Print_Calculation_Error_Line(list, text.c_str());
     Add_List_Paragraph_Space(0.3);
   }
   if (interactive) {
     Init_Message();
-    Fill_Message(("Fehler bei Berechnung " + text + ".").c_str());
+    Fill_Message(("Fehler bei Berechnung " + text + (causes.empty() ? "." : ": " + Joined(causes))).c_str());
     // The bolt distances below their minimum that the data check only reported are what a
     // component cannot be computed with (a washer reaching into the column's root radius):
     // the box names them, not only the list's end.
@@ -603,8 +632,17 @@ int Calc_Joint_Side_Resistance(Joint_Rec* joint, int side, Load_Case_Result_Rec*
   if (cs && !heading_raised) ++List_Heading_Level;
   if (cs) heading_raised = true;
   std::vector<int> failed;
-  for (int n : chosen)
-    if (Calc_Basic_Component(n, joint, side, results, cs, results_level, sketches) != 0) failed.push_back(n);
+  std::vector<std::string> causes;
+  for (int n : chosen) {
+    // Only the refusals of a component that failed name a cause, none of an earlier run.
+    Clear_Component_Refusals();
+    if (Calc_Basic_Component(n, joint, side, results, cs, results_level, sketches) == 0) continue;
+    failed.push_back(n);
+    for (int i = 0; i < Count_Component_Refusals(); ++i)
+      if (std::find(causes.begin(), causes.end(), Get_Component_Refusal(i)) == causes.end())
+        causes.push_back(Get_Component_Refusal(i));
+  }
+  Clear_Component_Refusals();
   if (heading_raised) {
     --List_Heading_Level;
     if (results_level == 0) Add_List_Paragraph_Space(0.3);
@@ -619,7 +657,7 @@ int Calc_Joint_Side_Resistance(Joint_Rec* joint, int side, Load_Case_Result_Rec*
     if (!cs && list && std::find(failed.begin(), failed.end(), 15) != failed.end() && Layer_Failure_By_Load(block) > 0.0)
       Calc_Basic_Component(15, joint, side, results, list, results_level == 0 ? 1 : results_level,
                            results_level != 0 ? sketches : 0);
-    Report_Failed_Components(joint, block, failed, list, intermediate_results, interactive);
+    Report_Failed_Components(joint, block, failed, causes, list, intermediate_results, interactive);
     if (cs) Close_Block(list);
     return 1;
   }

@@ -236,6 +236,12 @@ Gk7_Rec* Gk7_Clear_Results(Gk7_Rec* rec) {
   return rec;
 }
 
+bool Gk7_Failed_By_Shear(const Gk7_Rec* rec) {
+  if (!rec || rec->V_pl_Rd <= 0.0) return false;
+  const double f = 2.0 * std::fabs(rec->V_Ed) / rec->V_pl_Rd;
+  return f > 1.001 && (1.0 - (f - 1.0) * (f - 1.0)) * rec->material.f_y < 0.001;
+}
+
 int Gk7_Take_Partial_Factors(Gk7_Rec* rec) {
   if (!rec || !rec->genormt) return 0;
   rec->gamma_M0 = Gk_Annex_Factor(NA_Gamma_M0);

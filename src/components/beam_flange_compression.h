@@ -16,6 +16,9 @@ int Gk7_Init(Gk7_Rec* rec);
 // Besides the input rules: invalid when h − t_f ≤ 0.01 mm (the lever arm would vanish).
 int Gk7_Check(Gk7_Rec* rec, FILE* list, int detail, int popup);
 Gk7_Rec* Gk7_Clear_Results(Gk7_Rec* rec);
+// After Compute: the shear alone left the section no yield strength (|V_Ed| ≥ V_pl,Rd), a
+// failure by the load rather than by the data.
+bool Gk7_Failed_By_Shear(const Gk7_Rec* rec);
 int Gk7_Take_Partial_Factors(Gk7_Rec* rec);
 int Gk7_Init_Standard(Gk7_Rec* rec);
 int Gk7_Copy(const Gk7_Rec* src, Gk7_Rec* dst);

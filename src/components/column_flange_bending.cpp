@@ -568,12 +568,6 @@ int Compute_Bolted(Gk4_Rec* r, FILE* list, int detail) {
   return verdict;
 }
 
-int Fail_Line(FILE* list, int popup, const std::string& list_text, const std::string& popup_text) {
-  if (list) Print_List_Text(list, "%s%s\n", P, list_text.c_str());
-  if (popup) PrintMessage("%s", popup_text.c_str());
-  return 1;
-}
-
 }  // namespace
 
 double Calc_Row_Distance_To_Stiffener(int i, int n, const double* x, const double* h, int n_st, const double* s) {
@@ -667,7 +661,7 @@ int Gk4_Check(Gk4_Rec* r, FILE* list, int detail, int popup) {
   if (r->n_b != 2 && r->n_b != 4) r->n_b = 2;
   // Counts beyond the arrays cannot be evaluated.
   if (r->n_rows > N || r->n_rows_group > N || r->n_stiff > N) {
-    Fail_Line(list, popup, Tstub_Text("Anzahl der Schraubenreihen oder Steifen > 20"), Tstub_Text("Anzahl der Schraubenreihen oder Steifen > 20"));
+    Gk_Fail_Line(list, popup, Tstub_Text("Anzahl der Schraubenreihen oder Steifen > 20"), Tstub_Text("Anzahl der Schraubenreihen oder Steifen > 20"));
     return 1;
   }
   if (r->n_rows < r->n_rows_group) r->n_rows = r->n_rows_group;
@@ -679,13 +673,13 @@ int Gk4_Check(Gk4_Rec* r, FILE* list, int detail, int popup) {
   if (r->n_b == 4 && r->w_2 < d_p) {
     snprintf(buf, sizeof buf, "Abstand zwischen Außen- und Innenschraube w_{2} = %.1lf mm < d_{p} = %.1lf mm", r->w_2, d_p);
     snprintf(pop, sizeof pop, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", r->w_2, d_p);
-    invalid |= Fail_Line(list, popup, Tstub_Text(buf), Tstub_Text(pop));
+    invalid |= Gk_Fail_Line(list, popup, Tstub_Text(buf), Tstub_Text(pop));
   }
   for (int i = 0; i + 1 < r->n_rows; ++i)
     if (r->p[i] < d_p) {
       snprintf(buf, sizeof buf, "Abstand zwischen den Schraubenreihen p_{%d-%d} = %.1lf mm < d_{p} = %.1lf mm", i + 1, i + 2, r->p[i], d_p);
       snprintf(pop, sizeof pop, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1, i + 2, r->p[i], d_p);
-      invalid |= Fail_Line(list, popup, Tstub_Text(buf), pop);
+      invalid |= Gk_Fail_Line(list, popup, Tstub_Text(buf), pop);
     }
   for (int i = std::max(r->n_rows - 1, 0); i < N; ++i) r->p[i] = 0;
   if (Check_Plate_Rec(&r->column_flange, list, popup, Plate_Mask_Thickness | Plate_Mask_Width | Plate_Mask_Material,
@@ -697,7 +691,7 @@ int Gk4_Check(Gk4_Rec* r, FILE* list, int detail, int popup) {
     invalid = 1;
   if (r->e_1s > 0.001 && r->e_1s < d + 0.001) {
     snprintf(buf, sizeof buf, "Die erste Schraubenreihe befindet sich nicht an der Stütze (e_{1}' = %.1lf mm < d = %.1lf mm)", r->e_1s, d);
-    invalid |= Fail_Line(list, popup, Tstub_Text(buf), "Die erste Schraubenreihe befindet sich nicht an der Stütze"_cp);
+    invalid |= Gk_Fail_Line(list, popup, Tstub_Text(buf), "Die erste Schraubenreihe befindet sich nicht an der Stütze"_cp);
   }
   if (r->stiffeners) {
     if (r->n_stiff <= 1) {
@@ -716,7 +710,7 @@ int Gk4_Check(Gk4_Rec* r, FILE* list, int detail, int popup) {
       if (r->p_st[j] < t[j] + 0.001) {
         snprintf(buf, sizeof buf, "Abstand zwischen den Steifen p_{st,%d-%d} = %.1lf mm ≤ t_{st} = %.1lf mm", j + 1, j + 2, r->p_st[j], t[j]);
         snprintf(pop, sizeof pop, "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ≤ %.1lf mm", j + 1, j + 2, r->p_st[j], t[j]);
-        invalid |= Fail_Line(list, popup, Tstub_Text(buf), Tstub_Text(pop));
+        invalid |= Gk_Fail_Line(list, popup, Tstub_Text(buf), Tstub_Text(pop));
       }
     }
     for (int j = std::max(r->n_stiff - 1, 0); j < N; ++j) r->p_st[j] = 0;
@@ -733,7 +727,7 @@ int Gk4_Check(Gk4_Rec* r, FILE* list, int detail, int popup) {
     const double lim = b_fc - 2.0 * (r->e_2s - 0.5 * d_p);
     snprintf(buf, sizeof buf, "Stirnblech bzw. Flanschwinkel: Blechbreite b_{ep} = %.1lf mm < b_{fc} - 2·(e_{2s}-0.5·d_{p}) = %.1lf mm", r->b_ep, lim);
     snprintf(pop, sizeof pop, "Blechbreite bep = %.1lf mm < %.1lf mm", r->b_ep, lim);
-    invalid |= Fail_Line(list, popup, Tstub_Text(buf), pop);
+    invalid |= Gk_Fail_Line(list, popup, Tstub_Text(buf), pop);
   }
   if (r->n_b == 4 && r->method_4 != 2) {
     if (r->auto_groups && list)

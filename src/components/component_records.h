@@ -332,4 +332,5 @@ struct Gk20_Rec {
   Plate_Rec stiffener{};
   double c_st = 0;
   double F_c_f_Rd_v = 0, F_c_w_Rd_v = 0, F_c_v_Rd = 0;
+  double V_pl_Rd_v = 0;  // the section's V_pl,Rd where V_Ed_v left it nothing (else 0)
 };

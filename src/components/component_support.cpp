@@ -4,8 +4,10 @@
 
 #include "components/component_table.h"
 #include "elements/partial_factors.h"
+#include "foundation/note_list.h"
 #include "foundation/record_version.h"
 #include "foundation/verdict_marks.h"
+#include "platform/message_box.h"
 
 const char* Gk_Factor_Tag(int genormt) { return genormt ? "  (genormt)" : "  (benutzerdefiniert)"; }
 
@@ -47,3 +49,43 @@ int Gk_Read_Version(FILE* file, int own_version, int* version) {
   *version = v;
   return 0;
 }
+
+namespace {
+
+// A hostile file with many rows cannot grow the causes without bound.
+Note_List& Refusals() {
+  static Note_List notes(16);
+  return notes;
+}
+
+void Add_Refusal(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Add_Refusal(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  Refusals().Add(format, args);
+  va_end(args);
+}
+
+}  // namespace
+
+int Gk_Fail_Line(FILE* list, int popup, const std::string& list_text, const std::string& popup_text) {
+  if (list) Print_List_Text(list, "%s%s\n", Line_Prefix, list_text.c_str());
+  if (popup) PrintMessage("%s", popup_text.c_str());
+  Note_Component_Refusal(popup_text);
+  return 1;
+}
+
+void Note_Component_Refusal(const std::string& cause) {
+  if (cause.empty()) return;
+  // One line on the results page: a popup's line breaks become spaces.
+  std::string line = cause;
+  for (char& c : line)
+    if (c == '\n') c = ' ';
+  Add_Refusal("%s", line.c_str());
+}
+
+void Clear_Component_Refusals() { Refusals().Clear(); }
+
+int Count_Component_Refusals() { return Refusals().Count(); }
+
+const char* Get_Component_Refusal(int index) { return Refusals().Get(index); }

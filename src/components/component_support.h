@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "elements/partial_factors.h"
 #include "list/list_stream.h"
@@ -60,6 +61,18 @@ class List_Indent_Scope {
   bool on_;
   double before_;
 };
+
+// A component refusing its input: the list line (with markup) goes to the list, the short
+// cause (window text, with its value and limit) to the popup when asked, and the short cause
+// is kept for the side's verification, which names it where the component cannot be computed.
+// Returns 1.
+int Gk_Fail_Line(FILE* list, int popup, const std::string& list_text, const std::string& popup_text);
+// Keeps a short cause only (for refusals that print their own lines).
+void Note_Component_Refusal(const std::string& cause);
+// The short causes since the last clear, each once (bounded); null beyond the count.
+void Clear_Component_Refusals();
+int Count_Component_Refusals();
+const char* Get_Component_Refusal(int index);
 
 // Guarded writes: each turns a failed fprintf into a nonzero *failed.
 void Gk_Write(FILE* file, int* failed, const char* format, ...) __attribute__((format(printf, 3, 4)));

@@ -507,12 +507,6 @@ bool Ungroupable_Four_Bolt_Rows(const Gk5_Rec* r) {
   return false;
 }
 
-int Fail_Line(FILE* list, int popup, const std::string& list_text, const std::string& popup_text) {
-  if (list) Print_List_Text(list, "%s%s\n", P, list_text.c_str());
-  if (popup) PrintMessage("%s", popup_text.c_str());
-  return 1;
-}
-
 }  // namespace
 
 Gk5_Rec* Gk5_Clear_Results(Gk5_Rec* r) {
@@ -549,7 +543,7 @@ int Gk5_Check(Gk5_Rec* r, FILE* list, int detail, int popup) {
     if (r->a_f2 < 0.001) r->a_f2 = r->a_f;
   }
   if (r->stiffener && r->p_st < r->t_fb)
-    invalid |= Fail_Line(list, popup, Tstub_Text("Zwischensteife liegt auf dem oberen Trägerflansch"),
+    invalid |= Gk_Fail_Line(list, popup, Tstub_Text("Zwischensteife liegt auf dem oberen Trägerflansch"),
                          Tstub_Text("Zwischensteife liegt auf dem oberen Trägerflansch"));
   const double l_p = r->end_plate.l;
   if (l_p - r->h_pu < r->h_b - r->t_fb2 - r->t_fb - 0.001) {
@@ -560,12 +554,12 @@ int Gk5_Check(Gk5_Rec* r, FILE* list, int detail, int popup) {
     snprintf(b, sizeof b, "%s", Tstub_Text("Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm").c_str());
     std::string lb(256, '\0');
     snprintf(lb.data(), lb.size(), b, l_p - r->h_pu, r->h_b - r->t_fb - r->t_fb2);
-    invalid |= Fail_Line(list, popup, la.c_str(), lb.c_str());
+    invalid |= Gk_Fail_Line(list, popup, la.c_str(), lb.c_str());
   }
   if (r->n_sr != 2 && r->n_sr != 4) r->n_sr = 2;
   // Row counts beyond the arrays are refused rather than clamped silently.
   if (r->n_rows > N || r->n_rows_group > N || r->n_rows < 0 || r->n_rows_group < 0) {
-    return Fail_Line(list, popup, "Mehr als 20 Schraubenreihen", "Mehr als 20 Schraubenreihen");
+    return Gk_Fail_Line(list, popup, "Mehr als 20 Schraubenreihen", "Mehr als 20 Schraubenreihen");
   }
   if (r->n_rows < r->n_rows_group) r->n_rows = r->n_rows_group;
   if (r->n_rows < 1 || r->n_rows_group < 1 || r->e_1 < 0.01 || r->e_2 < 0.01) invalid = 1;
@@ -577,7 +571,7 @@ int Gk5_Check(Gk5_Rec* r, FILE* list, int detail, int popup) {
       snprintf(t.data(), t.size(), Tstub_Text("Abstand zwischen Außen- und Innenschraube w_{2} = %.1lf mm < d_{p} = %.1lf mm").c_str(), r->w_2, d_p);
       std::string u(256, '\0');
       snprintf(u.data(), u.size(), Tstub_Text("Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm").c_str(), r->w_2, d_p);
-      invalid |= Fail_Line(list, popup, t.c_str(), u.c_str());
+      invalid |= Gk_Fail_Line(list, popup, t.c_str(), u.c_str());
     }
     if (r->b_b < 0.01) invalid = 1;
     if (Check_Material_Rec(&r->beam_material, r->end_plate.t, list, popup, "Stirnblech: ")) invalid = 1;
@@ -589,7 +583,7 @@ int Gk5_Check(Gk5_Rec* r, FILE* list, int detail, int popup) {
                r->p[i], d_p);
       std::string u(256, '\0');
       snprintf(u.data(), u.size(), "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1, i + 2, r->p[i], d_p);
-      invalid |= Fail_Line(list, popup, t.c_str(), u.c_str());
+      invalid |= Gk_Fail_Line(list, popup, t.c_str(), u.c_str());
     }
   for (int i = std::max(r->n_rows - 1, 0); i < N; ++i) r->p[i] = 0;
   if (Check_Fastener_Rec(&r->bolts, list, popup)) invalid = 1;
@@ -605,7 +599,7 @@ int Gk5_Check(Gk5_Rec* r, FILE* list, int detail, int popup) {
                  z.pitch[k], z.t[k]);
         std::string u(256, '\0');
         snprintf(u.data(), u.size(), Tstub_Text("Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ≤ %.1lf mm").c_str(), k + 1, k + 2, z.pitch[k], z.t[k]);
-        invalid |= Fail_Line(list, popup, t.c_str(), u.c_str());
+        invalid |= Gk_Fail_Line(list, popup, t.c_str(), u.c_str());
       }
     }
     if (z.n > 1 && total < 0.01) invalid = 1;
@@ -623,7 +617,7 @@ int Gk5_Check(Gk5_Rec* r, FILE* list, int detail, int popup) {
     std::string t(256, '\0');
     snprintf(t.data(), t.size(), Tstub_Text("Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e_{1} = %.1lf mm < d = %.1lf mm)").c_str(),
              d + off, d);
-    invalid |= Fail_Line(list, popup, t.c_str(), "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
+    invalid |= Gk_Fail_Line(list, popup, t.c_str(), "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
   }
   const double b_p = r->end_plate.b;
   if (r->b_fc >= 0.01 && r->b_fc < b_p - 2.0 * (r->e_2 - 0.5 * d_p)) {
@@ -632,7 +626,7 @@ int Gk5_Check(Gk5_Rec* r, FILE* list, int detail, int popup) {
              b_p - 2.0 * (r->e_2 - 0.5 * d_p));
     std::string u(256, '\0');
     snprintf(u.data(), u.size(), Tstub_Text("Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm").c_str(), r->b_fc, b_p - 2.0 * (r->e_2 - 0.5 * d_p));
-    invalid |= Fail_Line(list, popup, t.c_str(), u.c_str());
+    invalid |= Gk_Fail_Line(list, popup, t.c_str(), u.c_str());
   }
   if (r->b_fc < 0.01) r->b_fc = b_p;
   if (Ungroupable_Four_Bolt_Rows(r)) {

@@ -126,7 +126,11 @@ int Haunch_Column_Part(Gk20_Rec* rec, FILE* list, int detail, double h_v, double
   // (EN 1993-1-1 6.2.8(3)); the flange alone of the German annex goes as values.
   r7.profile_source = whole_section ? 1 : 0;
   if (whole_section) Copy_Steel_Profile(&p, &r7.profile);
-  if (Gk7_Check(&r7, list, 0, 0) || Gk7_Compute(&r7, list, detail)) return 1;
+  if (Gk7_Check(&r7, list, 0, 0)) return 1;
+  if (Gk7_Compute(&r7, list, detail)) {
+    if (Gk7_Failed_By_Shear(&r7)) rec->V_pl_Rd_v = r7.V_pl_Rd;
+    return 1;
+  }
   rec->F_c_f_Rd_v = r7.F_c_fb_Rd * cos_a;
   if (list && detail >= 1)
     Print_List_Text(list, "%sbezogen auf die Betrachtungsebene F%sc,f,Rd%s%scos %s%sv%s = %.2lf kN\n", Line_Prefix, Sub, Reset,
@@ -309,7 +313,7 @@ int Gk20_Check(Gk20_Rec* rec, FILE* list, int additional_info, int popup) {
 }
 
 Gk20_Rec* Gk20_Clear_Results(Gk20_Rec* rec) {
-  if (rec) rec->F_c_f_Rd_v = rec->F_c_w_Rd_v = rec->F_c_v_Rd = 0.0;
+  if (rec) rec->F_c_f_Rd_v = rec->F_c_w_Rd_v = rec->F_c_v_Rd = rec->V_pl_Rd_v = 0.0;
   return rec;
 }
 

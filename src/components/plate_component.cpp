@@ -1,5 +1,7 @@
 #include "components/plate_component.h"
 
+#include <string>
+
 #include "components/component_printing.h"
 #include "components/component_support.h"
 #include "foundation/code_page.h"
@@ -84,11 +86,13 @@ int Gk9_Check(Gk9_Rec* rec, FILE* list, int /*detail*/, int popup) {
   if (rec->with_compression && (rec->section_class < 1 || rec->section_class > 4)) {
     if (list) Print_List_Text(list, "%sQuerschnittsklasse %d nicht zulässig !\n"_cp, Line_Prefix, rec->section_class);
     if (popup) PrintMessage("Querschnittsklasse %d nicht zulässig!"_cp, rec->section_class);
+    Note_Component_Refusal(std::string("Querschnittsklasse ") + std::to_string(rec->section_class) + " nicht zulässig!"_cp);
     invalid = 1;
   }
   if (rec->with_tension && rec->b_net - 0.01 > rec->b) {
     if (list) Print_List_Text(list, "%sNetto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite !\n", Line_Prefix);
     if (popup) PrintMessage("%s", "Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite!");
+    Note_Component_Refusal("Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite!");
     invalid = 1;
   }
   if (Check_Material_Rec(&rec->material, rec->t, list, popup, "")) invalid = 1;

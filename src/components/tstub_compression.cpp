@@ -66,6 +66,7 @@ int Check_Tstub_Compression(Tstub_Compression_Rec* rec, FILE* list, int popup, i
   auto geometry = [&](const char* list_text, const char* popup_text) {
     if (list) Print_List_Text(list, "%s%s%s\n", P, prefix.c_str(), Tstub_Text(list_text).c_str());
     if (popup) PrintMessage("%s", Tstub_Text(popup_text).c_str());
+    Note_Component_Refusal(Tstub_Text(popup_text));
     invalid = 1;
   };
   const bool base_plate = rec->c_2 < 0.1;

@@ -449,12 +449,14 @@ int Check_Tstub_Spacing(Tstub_Tension_Rec* rec, int part, double d_p, FILE* list
       const std::string t = Tstub_Text("4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!");
       if (list) Print_List_Text(list, "%s%s%s\n", P, list_prefix.c_str(), t.c_str());
       if (popup) PrintMessage("%s%s", popup_prefix.c_str(), t.c_str());
+      Note_Component_Refusal(popup_prefix + t);
       invalid = 1;
     }
     if (!rec->next_to_stiffener) {
       const std::string t = Tstub_Text("4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!");
       if (list) Print_List_Text(list, "%s%s%s\n", P, list_prefix.c_str(), t.c_str());
       if (popup) PrintMessage("%s%s", popup_prefix.c_str(), t.c_str());
+      Note_Component_Refusal(popup_prefix + t);
       invalid = 1;
     }
   }
@@ -463,6 +465,7 @@ int Check_Tstub_Spacing(Tstub_Tension_Rec* rec, int part, double d_p, FILE* list
   auto report = [&](const std::string& list_line, const std::string& popup_text) {
     if (list) Print_List_Text(list, "%s%s%s\n", P, list_prefix.c_str(), list_line.c_str());
     if (show_popup) PrintMessage("%s%s", popup_prefix.c_str(), popup_text.c_str());
+    Note_Component_Refusal(popup_prefix + popup_text);
     invalid = 1;
   };
   auto first_check = [&] {
@@ -505,7 +508,8 @@ int Check_Tstub_Spacing(Tstub_Tension_Rec* rec, int part, double d_p, FILE* list
   if (rec->l_eff_given) {
     if (rec->l_eff_1 < 0.001 || rec->l_eff_2 < 0.001) {
       if (list) Print_Tstub_Text(list, "%s%swirksame Längen Σl_{eff,1} ≤ 0 oder Σl_{eff,2} ≤ 0\n", P, list_prefix.c_str());
-      if (popup) PrintMessage("%s%s", popup_prefix.c_str(), "wirksame Längen \xB2leff,1 \xF3 0  oder  \xB2leff,2 \xF3 0");
+      if (popup) PrintMessage("%s%s", popup_prefix.c_str(), "wirksame L\x84ngen \xB2leff,1 \xF3 0  oder  \xB2leff,2 \xF3 0");
+      Note_Component_Refusal(popup_prefix + "wirksame L\x84ngen \xB2leff,1 \xF3 0  oder  \xB2leff,2 \xF3 0");
       return 1;
     }
     if (rec->spacing_check == 0) return invalid;

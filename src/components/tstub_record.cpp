@@ -95,6 +95,7 @@ int Check_Tstub_Tension(Tstub_Tension_Rec* rec, FILE* list, int popup, int stand
   auto fail = [&](const std::string& list_text, const std::string& popup_text) {
     if (list) Print_List_Text(list, "%s%s%s\n", P, list_prefix.c_str(), list_text.c_str());
     if (popup) PrintMessage("%s%s", popup_prefix.c_str(), popup_text.c_str());
+    Note_Component_Refusal(popup_prefix + popup_text);
     invalid = 1;
   };
   static const std::string dimensions = Tstub_Text("Fehler in den Abmessungen des T-Stummelflanschs");

@@ -103,10 +103,16 @@ struct Gk5_Result_Rec {  // end plate in bending
 struct Gk6_Result_Rec {  // flange cleat in bending
   double F_t_cl_Rd;
 };
+// The shear force that left a section no resistance and the V_pl,Rd it exceeded (0 when the
+// shear did not fail the component).
+struct Shear_Failure_Rec {
+  double V_Ed, V_pl_Rd;
+};
 struct Gk7_Result_Rec {  // beam flange and web in compression
   double F_c_fb_Rd;        // lower flange
   double F_c_fb_Rd_upper;  // upper flange
   double V_pl_Rd_beam;
+  Shear_Failure_Rec shear_failure;
 };
 struct Gk8_Result_Rec {  // beam web in tension
   double F_t_wb_Rd_group;
@@ -147,6 +153,7 @@ struct Gk19_Result_Rec {  // welds
 struct Gk20_Result_Rec {  // haunched beam
   double F_c_v_Rd;        // lower flange
   double F_c_v_Rd_upper;  // upper flange
+  Shear_Failure_Rec shear_failure;
 };
 
 // What the component method brings up to date before each basic component of a side (the

@@ -5,8 +5,10 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "components/component_records.h"
+#include "components/component_support.h"
 #include "components/component_table.h"
 #include "elements/fastener_record.h"
 #include "elements/material_record.h"
@@ -21,6 +23,7 @@ struct Result {
   int compute_result = 0;
   int check_result = 0;
   bool backing_plates_left_out = false;  // component 4: its backing plates did not reach
+  std::string refusal;                   // the check refuses its input with this cause
 };
 
 inline std::map<int, Result>& Results() {
@@ -37,9 +40,11 @@ inline int& Compute_Count(int n) {
 }
 
 template <int N>
-int Check(void* rec, FILE*, int, int) {
+int Check(void* rec, FILE* list, int, int popup) {
   if (N == 2) Last_Gk2() = *static_cast<Gk2_Rec*>(rec);
-  return Results()[N].check_result;
+  const Result& r = Results()[N];
+  if (!r.refusal.empty()) return Gk_Fail_Line(list, popup, r.refusal, r.refusal);
+  return r.check_result;
 }
 
 template <int N>

@@ -138,6 +138,40 @@ TEST(Joint_Side_Resistance, A_Failed_Component_Names_The_Reported_Distance) {
   Clear_Refused_Inputs();
 }
 
+// A component that refuses its input names the refusal, with its value and limit, in the box
+// and on the results page; the list keeps its error line. The next side verification, where
+// another component fails without a refusal, shows no stale cause.
+TEST(Joint_Side_Resistance, A_Refusing_Component_Names_Its_Cause_Once) {
+  Components components;
+  Joint_Fixture f;
+  Clear_Reported_Bolt_Distances();
+  Clear_Refused_Inputs();
+  const std::string cause = "St\x81tzenflansch: Blechbreite bfc = 280.0 mm < 297.0 mm";
+  Results()[5].refusal = cause;
+  {
+    Transcript_Capture transcript;
+    List_Capture list;
+    EXPECT_EQ(Calc_Joint_Side_Resistance(f.joint.get(), 0, f.results.get(), list, 1, 0, 0, 1), 1);
+    EXPECT_TRUE(Has(list.Text(), "Fehler bei der Berechnung der Grundkomponente(n) 5")) << list.Text();
+    // The transcript is in UTF-8.
+    EXPECT_TRUE(Has(transcript.Text(),
+                    "Fehler bei Berechnung der Grundkomponente(n) 5: Stützenflansch: Blechbreite bfc = 280.0 mm < 297.0 mm |"))
+        << transcript.Text();
+    ASSERT_EQ(Count_Refused_Inputs(), 1);
+    EXPECT_EQ(std::string(Get_Refused_Input(0)), "Fehler bei Berechnung der Grundkomponente(n) 5: " + cause);
+  }
+  Results()[5].refusal.clear();
+  Results()[3].compute_result = 1;
+  Clear_Refused_Inputs();
+  Transcript_Capture transcript;
+  EXPECT_EQ(Calc_Joint_Side_Resistance(f.joint.get(), 0, f.results.get(), nullptr, 1, 0, 0, 1), 1);
+  EXPECT_TRUE(Has(transcript.Text(), "Fehler bei Berechnung der Grundkomponente(n) 3.")) << transcript.Text();
+  EXPECT_FALSE(Has(transcript.Text(), "Blechbreite")) << transcript.Text();
+  ASSERT_EQ(Count_Refused_Inputs(), 1);
+  EXPECT_EQ(std::string(Get_Refused_Input(0)), "Fehler bei Berechnung der Grundkomponente(n) 3");
+  Clear_Refused_Inputs();
+}
+
 // A chosen component whose operations are missing cannot have been verified: the side fails
 // and no joint resistance is assembled from the components that were computed.
 TEST(Joint_Side_Resistance, A_Component_Without_Operations_Fails_The_Side) {

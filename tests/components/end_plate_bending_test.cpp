@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "components/component_support.h"
 #include "elements/material_record.h"
 #include "golden_lists.h"
 #include "list/list_stream.h"
@@ -174,6 +175,24 @@ TEST(EndPlateBending, CheckRefusesBadRecords) {
   r = Standard();
   r.e_2 = 0;
   EXPECT_EQ(Gk5_Check(&r, nullptr, 0, 0), 1);
+}
+
+// An end plate 360 mm wide with its bolts e_2 = 50 mm from its edge (washer d_p 37) asks for a
+// column flange of b_ep − 2·(e_2 − 0.5·d_p) = 360 − 2·(50 − 18.5) = 297.0 mm; the HE 280 A's
+// 280 mm is refused, and the short cause, with its value and limit, is kept for the side's
+// verification to name (once, however often the check runs).
+TEST(EndPlateBending, A_Refusal_Keeps_Its_Short_Cause) {
+  Gk5_Rec r = Standard();
+  Clear_Component_Refusals();  // the standard record's own set-up checks it half-filled
+  r.end_plate.b = 360;
+  r.e_2 = 50;
+  r.b_fc = 280;
+  EXPECT_EQ(Gk5_Check(&r, nullptr, 0, 0), 1);
+  EXPECT_EQ(Gk5_Check(&r, nullptr, 0, 0), 1);
+  ASSERT_EQ(Count_Component_Refusals(), 1);
+  EXPECT_EQ(std::string(Get_Component_Refusal(0)), "St\x81tzenflansch: Blechbreite bfc = 280.0 mm < 297.0 mm");
+  Clear_Component_Refusals();
+  EXPECT_EQ(Count_Component_Refusals(), 0);
 }
 
 TEST(EndPlateBending, FileRoundTripVersionsAndMigration) {

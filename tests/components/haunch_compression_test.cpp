@@ -195,6 +195,27 @@ TEST_F(Haunch_Compression, Deep_Haunch_Shear_On_The_Real_Web_And_Its_Reduction_O
   }
 }
 
+// The IPE 450 haunch above with V_Ed 1000 kN > V_pl,Rd = 906.60 kN: f = 2000/906.60 = 2.206,
+// ρ = 1.455 ≥ 1, the section keeps no yield strength; the component names the V_pl,Rd its shear
+// exceeded (none at 600 kN, which it carries).
+TEST_F(Haunch_Compression, Shear_Beyond_V_pl_Rd_Is_Named_With_Its_Resistance) {
+  Active_NAD.code = 0;
+  for (const auto& [V_Ed, V_pl] : {std::pair{1000e3, 906.60}, std::pair{600e3, 0.0}}) {
+    Gk20_Rec r = Haunch();
+    r.h_b = 450.0;
+    r.t_wb = r.t_wv = 9.4;
+    r.t_fb = r.t_fv = 14.6;
+    r.b_fb = r.b_fv = 190.0;
+    r.s_b = 0.0;
+    r.L_v = 600.0;
+    r.alpha_v = 25.8;
+    r.V_Ed_v = V_Ed;
+    ASSERT_EQ(Gk20_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(Gk20_Compute(&r, nullptr, 0), V_pl > 0.0 ? 1 : 0) << V_Ed;
+    EXPECT_NEAR(r.V_pl_Rd_v * 0.001, V_pl, 0.01) << V_Ed;
+  }
+}
+
 TEST_F(Haunch_Compression, Round_Trip) {
   Gk20_Rec r = Haunch();
   r.check_haunch_beam = 1;

@@ -10,6 +10,7 @@
 #include "foundation/code_page.h"
 #include "foundation/program_globals.h"
 #include "joint/joint_defaults.h"
+#include "joint/refused_inputs.h"
 #include "verified_example.h"
 
 namespace {
@@ -78,6 +79,50 @@ TEST(Failure_By_Load, Separation_Layer_Overloaded_By_Its_Bolts) {
   const std::string tail = End_Page(list);
   EXPECT_TRUE(Has(tail, "max U = 12.307")) << tail;
   EXPECT_TRUE(Has(tail, "Tragf\x84higkeit nicht gew\x84hrleistet !!")) << tail;
+}
+
+// examples/position LK 1 with a shear of 500 kN (HAND_CALCULATION.md): component 7 of the beam
+// HE 280 A (h 270, b 280, t_f 13, t_w 8, r 24: A = 2·280·13 + 244·8 + (4 − π)·24² = 9726.4 mm²)
+// has the shear area A_v = A − 2·b·t_f + (t_w + 2r)·t_f = 9726.4 − 7280 + 728 = 3174.4 mm²,
+// V_pl,Rd = 3174.4·235/√3/1.0 = 430.7 kN. V_Ed = 500 kN > V_pl,Rd: f = 2·500/430.7 = 2.322,
+// ρ = (f − 1)² = 1.748 ≥ 1 leaves no yield strength, a failure by the load with U = 500/430.7
+// = 1.161 (not a calculation error), which the side's maximum takes: the joint is not satisfied.
+TEST(Failure_By_Load, Beam_Section_Beyond_Its_Plastic_Shear_Resistance) {
+  Verified v("position", [](Joint_Rec& j) {
+    Load_Case_Rec& c = Get_Load_Mode_Cases(&j.load_set, j.load_set.mode)[0];
+    c.b[2] = c.b[2] < 0.0 ? -500e3 : 500e3;
+  });
+  ASSERT_TRUE(v.read);
+  ASSERT_NE(v.joint.page_results, nullptr);
+  EXPECT_NEAR(v.U_m(), 1.161, 0.0015);
+  EXPECT_GE(v.joint.max_utilisation, 1.16);
+  EXPECT_FALSE(Has(v.list, "Fehler bei der Berechnung")) << v.list;
+  EXPECT_TRUE(Has(v.list, "Versagen der Grundkomponente 7 durch die Belastung:")) << v.list;
+  EXPECT_TRUE(Has(v.list, " = 500.0 kN  >  V")) << v.list;
+  EXPECT_TRUE(Has(v.list, " = 430.7 kN  (f")) << v.list;
+  EXPECT_TRUE(Has(v.list, "U = 1.161  >  1")) << v.list;
+  const std::string tail = End_Page(v.list);
+  EXPECT_TRUE(Has(tail, "Tragf\x84higkeit nicht gew\x84hrleistet !!")) << tail;
+}
+
+// An error is no failure by load and names its cause: examples/position with the bolts
+// e_2 = 113 mm from the end plate's edges stand w = 280 − 2·113 = 54 mm apart (≥ 2.4·d_0 = 52.8,
+// so the data check lets them through). At the column HE 280 A (t_w 8, r 24) the bolt axis lies
+// m = (54 − 8)/2 − 0.8·24 = 3.8 mm from the root radius, below d_p/2 = 37/2 = 18.5 mm, and at
+// the end plate (web seam a = 4) m = 23 − 0.8·√2·4 = 18.47 mm < 18.5: components 4 and 5 refuse
+// their T-stubs. The list keeps its error line; the results page names the refusals.
+TEST(Failure_By_Load, A_Refused_T_Stub_Is_An_Error_That_Names_Its_Cause) {
+  Verified v("position", [](Joint_Rec& j) { j.geometry.sides[0].e_2 = 113.0; });
+  ASSERT_TRUE(v.read);
+  EXPECT_TRUE(Has(v.list, "Fehler bei der Berechnung der Grundkomponente(n) 4, 5")) << v.list;
+  EXPECT_FALSE(Has(v.list, "durch die Belastung")) << v.list;
+  ASSERT_GE(Count_Refused_Inputs(), 1);
+  const std::string page = Get_Refused_Input(0);
+  EXPECT_EQ(page.rfind("Fehler bei Berechnung der Grundkomponente(n) 4, 5: ", 0), 0u) << page;
+  EXPECT_TRUE(Has(page, Utf8_To_Cp850("T-Stummel - Stützenflansch: Abstand der Schraubenachse zum freien Rand oder "
+                                      "Steganschnitt überprüfen: Abstand e < dp/2  oder  Abstand m < dp/2,  dp/2 = 18.5 mm")))
+      << page;
+  EXPECT_TRUE(Has(page, "T-Stummel - Stirnblech")) << page;
 }
 
 TEST(Failure_By_Load, End_Page_Names_The_Check_Of_Its_Maximum) {
