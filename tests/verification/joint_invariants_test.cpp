@@ -270,6 +270,7 @@ namespace {
 struct Strengthening {
   std::string name;
   std::function<void(Joint_Rec*)> change;
+  bool flange_weld = false;  // a beam flange's weld of a welded side
 };
 
 // The stiffeners and welds the seed's joint has, each a little thicker: plates by 4 mm, weld
@@ -296,7 +297,8 @@ std::vector<Strengthening> Strengthenings_Of(const Joint_Rec& j) {
     for (int w = 0; w < 3; ++w)
       if (js.welds[w].a > 0.001 && !js.full_penetration)
         out.push_back({std::string(s == 0 ? "right " : "left ") + weld[w] + " 1 mm thicker",
-                       [s, w](Joint_Rec* x) { x->geometry.sides[s].welds[w].a += 1.0; }});
+                       [s, w](Joint_Rec* x) { x->geometry.sides[s].welds[w].a += 1.0; },
+                       w != 1 && js.connection_kind == Connection_Welded});
     if (js.beam.beam_haunched && js.beam.beam_stiffeners && js.beam.beam_stiffener.t > 0.001)
       out.push_back({std::string(s == 0 ? "right" : "left") + " haunch rib 4 mm thicker",
                      [s](Joint_Rec* x) { x->geometry.sides[s].beam.beam_stiffener.t += 4.0; }});
@@ -304,18 +306,22 @@ std::vector<Strengthening> Strengthenings_Of(const Joint_Rec& j) {
   return out;
 }
 
-// The first page value of combination k that the stronger joint raises, named.
-std::string Raised(const Run_Values& a, const Run_Values& b, int k) {
+// The first page utilisation of combination k that the stronger joint raises, named; the
+// welds' own (u_sb) and the sides' and second model's maxima left out when asked.
+std::string Raised(const Run_Values& a, const Run_Values& b, int k, bool apart_from_welds = false) {
   for (int s = 0; s < 2; ++s)
     for (const Page_Field& f : Page_Fields()) {
       const std::string name = f.name;
       if (name.rfind("u_", 0) != 0 && name.rfind("U_", 0) != 0) continue;
+      if (apart_from_welds && (name == "u_sb" || name.rfind("U_", 0) == 0)) continue;
       const double x = a.cases[k].side[s].*f.field, y = b.cases[k].side[s].*f.field;
       if (x >= 0.0 && y > x + 1e-6 * std::max(1.0, x))
         return "side " + std::to_string(s) + " " + name + " " + std::to_string(x) + " -> " + std::to_string(y);
     }
   return "";
 }
+
+std::string Raised_Apart_From_Welds(const Run_Values& a, const Run_Values& b, int k) { return Raised(a, b, k, true); }
 
 }  // namespace
 
@@ -325,10 +331,13 @@ TEST(Joint_Properties, A_Thicker_Stiffener_Or_Weld_Never_Raises_The_Utilisation)
   const Seed_Range seeds = Seeds();
   for (unsigned seed = seeds.first; seed < seeds.end; ++seed) {
     std::vector<Strengthening> all;
+    std::vector<bool> axial;  // the combination carries a normal force
     {
       Varied_Joint j(seed);
       if (!j.read) continue;
       all = Strengthenings_Of(j.joint);
+      const Load_Case_Rec* c = Get_Load_Mode_Cases(&j.joint.load_set, j.joint.load_set.mode);
+      for (int k = 0; k < j.joint.load_set.count; ++k) axial.push_back(c[k].b[0] != 0.0 || c[k].b2[0] != 0.0);
     }
     if (all.empty()) continue;
     if (!seeds.deep) all = {all[seed % all.size()]};
@@ -341,13 +350,26 @@ TEST(Joint_Properties, A_Thicker_Stiffener_Or_Weld_Never_Raises_The_Utilisation)
         ADD_FAILURE() << "thicker: " << Name_Of(seed) << ": " << t.name << ": no results";
         continue;
       }
+      bool explained = false;  // a combination's rise is the weld group's road (below)
       for (std::size_t k = 0; k < base.cases.size(); ++k) {
         const double x = base.cases[k].utilisation, y = v.cases[k].utilisation;
+        // The welds of a welded side are one elastic weld group: a thicker flange weld moves
+        // its centroid off the beam's axis, and under a normal force the moment of that offset
+        // raises the stress at the far flange's weld more than the larger area lowers it
+        // (plane sections: σ_far = N/A·(1 − ΔA/A + ΔA·h²/(4·I)), and A·h²/4 > I while the web
+        // weld is in the group). A rise of the welds' utilisation alone is that road.
+        const std::string raised = Raised(base, v, static_cast<int>(k));
+        if (t.flange_weld && axial[k] && raised.find(" u_sb ") != std::string::npos &&
+            Raised_Apart_From_Welds(base, v, static_cast<int>(k)).empty()) {
+          explained = true;
+          continue;
+        }
         if (x >= 0.0 && y > x + 1e-6 * std::max(1.0, x))
           ADD_FAILURE() << "thicker: " << Name_Of(seed) << ": " << t.name << ": v" << k + 1 << " U " << x << " -> "
-                        << y << " (" << Raised(base, v, static_cast<int>(k)) << ")";
+                        << y << " (" << raised << ")";
       }
-      if (base.max_utilisation >= 0.0 && v.max_utilisation > base.max_utilisation + 1e-6 * std::max(1.0, base.max_utilisation))
+      const double top = base.max_utilisation;
+      if (!explained && top >= 0.0 && v.max_utilisation > top + 1e-6 * std::max(1.0, top))
         ADD_FAILURE() << "thicker: " << Name_Of(seed) << ": " << t.name << ": max U " << base.max_utilisation
                       << " -> " << v.max_utilisation;
     }
