@@ -11,8 +11,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "batch_run.h"
@@ -198,10 +200,15 @@ inline Run_Values Collect(const Joint_Rec& joint, const std::vector<int>& order)
   return v;
 }
 
-// The seed's joint verified with its combinations in the order given, with or without a list.
-inline Run_Values Verify(unsigned seed, std::vector<int> order, bool with_list) {
+// The seed's joint, changed as given (when a change is given), verified with its combinations
+// in the order given, with or without a list; inspect (when given) sees the joint and the
+// working model the verification leaves, before the joint is freed.
+inline Run_Values Verify_Changed(unsigned seed, std::vector<int> order, bool with_list,
+                                 const std::function<void(Joint_Rec*)>& change,
+                                 const std::function<void(Joint_Rec*)>& inspect = {}) {
   Varied_Joint j(seed, order);
   if (!j.read) return {};
+  if (change) change(&j.joint);
   if (order.empty())
     for (std::size_t k = 0; k < j.combinations.size(); ++k) order.push_back(static_cast<int>(k));
   std::string list;
@@ -216,12 +223,35 @@ inline Run_Values Verify(unsigned seed, std::vector<int> order, bool with_list) 
   }
   Run_Values v = Collect(j.joint, order);
   v.list = list;
+  if (inspect && v.ok) inspect(&j.joint);
   return v;
+}
+
+// The seed's joint verified with its combinations in the order given, with or without a list.
+inline Run_Values Verify(unsigned seed, std::vector<int> order, bool with_list) {
+  return Verify_Changed(seed, std::move(order), with_list, {});
 }
 
 inline int Combination_Count(unsigned seed) {
   Varied_Joint j(seed);
   return static_cast<int>(j.combinations.size());
+}
+
+// The seeds of a run: by default every position of the deck once; JX_PROPERTY_SEEDS=n runs
+// seeds 0 to n − 1, JX_PROPERTY_SEED=s replays the one seed s; both run deep (every
+// combination alone, every variation).
+struct Seed_Range {
+  unsigned first = 0, end = 0;
+  bool deep = false;
+};
+
+inline Seed_Range Seeds() {
+  if (const char* one = std::getenv("JX_PROPERTY_SEED")) {
+    const unsigned s = static_cast<unsigned>(std::strtoul(one, nullptr, 10));
+    return {s, s + 1, true};
+  }
+  if (const char* n = std::getenv("JX_PROPERTY_SEEDS")) return {0, static_cast<unsigned>(std::strtoul(n, nullptr, 10)), true};
+  return {0, static_cast<unsigned>(Deck_Positions().size()), false};
 }
 
 // The values of a combination that the tables, the end page and the results page show, named.
@@ -249,7 +279,8 @@ inline const std::vector<Page_Field>& Page_Fields() {
 inline bool Same(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
 
 // "" when combination k gives the same values in both runs; else the first value that differs.
-inline std::string Difference(const Run_Values& a, const Run_Values& b, int k) {
+// swapped: the second run's sides are the first's exchanged (right for left).
+inline std::string Difference(const Run_Values& a, const Run_Values& b, int k, bool swapped = false) {
   char text[200];
   const Load_Case_Page_Rec& x = a.cases[k];
   const Load_Case_Page_Rec& y = b.cases[k];
@@ -258,24 +289,36 @@ inline std::string Difference(const Run_Values& a, const Run_Values& b, int k) {
     return text;
   }
   for (int s = 0; s < 2; ++s) {
+    const Joint_Side_Page_Rec& p = x.side[s];
+    const Joint_Side_Page_Rec& q = y.side[swapped ? 1 - s : s];
     for (const Page_Field& f : Page_Fields())
-      if (!Same(x.side[s].*f.field, y.side[s].*f.field)) {
-        std::snprintf(text, sizeof text, "v%d side %d %s %.6g != %.6g", k + 1, s, f.name, x.side[s].*f.field,
-                      y.side[s].*f.field);
+      if (!Same(p.*f.field, q.*f.field)) {
+        std::snprintf(text, sizeof text, "v%d side %d %s %.6g != %.6g", k + 1, s, f.name, p.*f.field, q.*f.field);
         return text;
       }
-    if (x.side[s].mnv_interaction != y.side[s].mnv_interaction) {
-      std::snprintf(text, sizeof text, "v%d side %d mnv_interaction %d != %d", k + 1, s, x.side[s].mnv_interaction,
-                    y.side[s].mnv_interaction);
+    if (p.mnv_interaction != q.mnv_interaction) {
+      std::snprintf(text, sizeof text, "v%d side %d mnv_interaction %d != %d", k + 1, s, p.mnv_interaction,
+                    q.mnv_interaction);
       return text;
     }
-    if (x.side[s].failed_flags != y.side[s].failed_flags) {
-      std::snprintf(text, sizeof text, "v%d side %d failed_flags %#x != %#x", k + 1, s, x.side[s].failed_flags,
-                    y.side[s].failed_flags);
+    if (p.failed_flags != q.failed_flags) {
+      std::snprintf(text, sizeof text, "v%d side %d failed_flags %#x != %#x", k + 1, s, p.failed_flags,
+                    q.failed_flags);
       return text;
     }
   }
   return "";
+}
+
+// "" when the column below a frame corner carries at its cut the normal force the beam's shear
+// gives it: a horizontal beam meets the column only in the node, so the column's normal force
+// (compression positive) is the beam's shear at the node (statics signs), whether or not the
+// beam's model is turned. Forces in N; tolerance: that of N_c as read (a printed value's rounding).
+inline std::string Column_Force_Fault(double N_c, double V, double tolerance = 1.0) {
+  char text[160];
+  if (std::fabs(N_c - V) <= tolerance + 1e-6 * std::fabs(V)) return "";
+  std::snprintf(text, sizeof text, "column N_c %.2f kN, the beam's shear gives %.2f kN", N_c * 1e-3, V * 1e-3);
+  return text;
 }
 
 }  // namespace joint_properties

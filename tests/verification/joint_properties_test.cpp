@@ -20,20 +20,6 @@ namespace {
 
 using namespace joint_properties;
 
-struct Seed_Range {
-  unsigned first = 0, end = 0;
-  bool deep = false;  // every combination alone, not a few
-};
-
-Seed_Range Seeds() {
-  if (const char* one = std::getenv("JX_PROPERTY_SEED")) {
-    const unsigned s = static_cast<unsigned>(std::strtoul(one, nullptr, 10));
-    return {s, s + 1, true};
-  }
-  if (const char* n = std::getenv("JX_PROPERTY_SEEDS")) return {0, static_cast<unsigned>(std::strtoul(n, nullptr, 10)), true};
-  return {0, static_cast<unsigned>(Deck_Positions().size()), false};
-}
-
 void Expect_Same_Combinations(const char* property, unsigned seed, const Run_Values& a, const Run_Values& b,
                               const std::vector<int>& combinations) {
   if (!b.ok) {

@@ -14,6 +14,7 @@
 #include "foundation/code_page.h"
 #include "joint/joint_data_check.h"
 #include "joint/joint_defaults.h"
+#include "joint_properties.h"
 #include "list_capture.h"
 #include "verification/joint_verification.h"
 
@@ -248,7 +249,7 @@ TEST(MirroredFrameCorner, RandomCornersKeepTheColumnAndTheShearFlow) {
     // The turned combination is the one whose M_d = −M − e_1·V is negative.
     const double e_1 = i % 2 == 0 ? 0.15 : 0.2;
     const double V_turned = -M - e_1 * V < 0.0 ? V : -V;
-    EXPECT_NEAR(printed, V_turned, 0.006) << i;
+    EXPECT_EQ(joint_properties::Column_Force_Fault(printed * 1e3, V_turned * 1e3, 6.0), "") << i;
   }
   for (int i = 0; i < 2; ++i) {
     const double left[3] = {force(random), force(random), force(random)};
