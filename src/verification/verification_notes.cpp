@@ -64,24 +64,24 @@ int Four_Bolt_Rows(const Joint_Side_Rec& s) {
 
 bool Thin(double t) { return Check_Value_In_Open_Range_0_2_5(t) != 0; }
 
-Notes Decide_Notes(const Joint_Rec& j, int application) {
+// Whether any connected side meets the condition.
+template <class Condition>
+bool Any_Side(const Joint_Geometry_Rec& g, Condition condition) {
+  for (int s = 0; s < 2; ++s)
+    if (Has_Side(g, s) && condition(g.sides[s])) return true;
+  return false;
+}
+
+// The notes that say the verification may not cover the joint; each sets the notes' serious mark.
+void Add_Serious_Notes(const Joint_Rec& j, int application, Notes& n) {
   const Joint_Geometry_Rec& g = j.geometry;
-  const bool splice = g.kind == Joint_Kind_Beam_Splice;
   const bool beam_to_column = g.kind == Joint_Kind_Beam_To_Column;
   const bool corner = g.kind == Joint_Kind_Frame_Corner;
-  const bool t_joint = g.kind == Joint_Kind_T_Joint;
-  // Whether any connected side meets the condition.
-  auto any_side = [&](auto condition) {
-    for (int s = 0; s < 2; ++s)
-      if (Has_Side(g, s) && condition(g.sides[s])) return true;
-    return false;
-  };
-  Notes n;
+  auto any_side = [&](auto condition) { return Any_Side(g, condition); };
   auto serious = [&](bool applies) {
     if (applies) n.serious = true;
     return applies;
   };
-
   if (serious(beam_to_column && any_side([](const Joint_Side_Rec& s) { return Bolted(s) && s.e_1_prime > 0.1; }))) {
     n.Add(Style::Plain, "Es wird der Anschluss eines Trägers an eine durchlaufende Stütze nachgewiesen.\n"_cp);
     n.Add(Style::Warning, "  Zur vollständigen Bemessung eines Stützenendes sind ggf. weitere Nachweise erforderlich"_cp);
@@ -129,6 +129,17 @@ Notes Decide_Notes(const Joint_Rec& j, int application) {
               })))
     n.Unverified(Style::Warning,
                  "Der geschraubte Stirnblechstoß im Träger wird ohne Zusatznachweise nicht nachgewiesen"_cp);
+}
+
+Notes Decide_Notes(const Joint_Rec& j, int application) {
+  const Joint_Geometry_Rec& g = j.geometry;
+  const bool splice = g.kind == Joint_Kind_Beam_Splice;
+  const bool beam_to_column = g.kind == Joint_Kind_Beam_To_Column;
+  const bool corner = g.kind == Joint_Kind_Frame_Corner;
+  const bool t_joint = g.kind == Joint_Kind_T_Joint;
+  auto any_side = [&](auto condition) { return Any_Side(g, condition); };
+  Notes n;
+  Add_Serious_Notes(j, application, n);
   if (corner && g.side == Joint_Side_Left) {
     n.Add(Style::Plain, "Ein linksseitiger Anschluss wird in einen rechtsseitigen transformiert. Alle Bezeichnungen und\n");
     n.Add(Style::Plain, "  Meldungen beziehen sich auf dieses Berechnungsmodell.\n");
