@@ -2,8 +2,8 @@
 // the engineer reads its list: an HE 340 B column, an IPE 500 on the right and an IPE 360 on
 // the left on extended end plates, transverse stiffeners 12 mm at all four flanges, the welds,
 // the stiffeners and the column web as an elastic shear panel verified. Rendered to PDF, no
-// line of the joint's drawing or of any other picture crosses a word, and every table cell's
-// value stands inside its column.
+// line of the joint's drawing or of any other picture crosses a word: the weld flags crowded
+// about the flanges and the stiffeners find free places.
 #include <gtest/gtest.h>
 
 #include <cstdio>
