@@ -254,13 +254,14 @@ class Turned_Poses {
   // The turned leader rises against its run by at least low and by less than high; extra: what
   // each pose costs on top of its turn.
   Turned_Poses(double lx, double ly, double own, int side, bool mirror, unsigned found, double low, double high,
-               double extra)
+               double extra, double reach)
       : lx_(lx),
         ly_(ly),
         own_(own),
         extra_((mirror ? Mirror_Cost : 0) + extra),
         low_(low),
         high_(high),
+        reach_(reach),
         side_(side),
         mirror_(mirror),
         found_(found) {
@@ -273,7 +274,7 @@ class Turned_Poses {
     has_ = false;
     for (;;) {
       if (++q_ == 24) q_ = 0, r_ += Step;
-      if (!(r_ <= Flag_Reach + 1e-9)) return;
+      if (!(r_ <= reach_ + 1e-9)) return;
       const double dx = r_ * Turns.cos[q_], dy = r_ * Turns.sin[q_];
       const double nx = lx_ + dx, ny = ly_ + dy;
       if (nx * side_ < -1e-9 || std::fabs(ny) < low_ * std::fabs(nx) || !(std::fabs(ny) < high_ * std::fabs(nx)) ||
@@ -286,7 +287,7 @@ class Turned_Poses {
   }
 
  private:
-  double lx_, ly_, own_, extra_, low_, high_;
+  double lx_, ly_, own_, extra_, low_, high_, reach_;
   int side_;
   bool mirror_;
   unsigned found_;
@@ -349,7 +350,7 @@ class Pose_Order {
 // drawn and then on the other. A turned leader rises by half its run or more; where it rises by
 // less (past the nuts over and under a flange of an end plate), by no less than a fifth, so that
 // it is not read as the shelf's own line, and at Shallow_Cost more.
-Pose_Order Flag_Poses(const Flag& f) {
+Pose_Order Flag_Poses(const Flag& f, double reach) {
   constexpr unsigned Block = 1u << 24;
   std::vector<Pose> poses;
   std::vector<Turned_Poses> turned;
@@ -370,8 +371,8 @@ Pose_Order Flag_Poses(const Flag& f) {
     }
     std::reverse(poses.begin() + back, poses.begin() + back_end);
     const int side = m == 1 ? -f.dir : f.dir;
-    turned.emplace_back(lx, ly, f.own, side, m == 1, (2 * m + 1) * Block, 0.5, 1e300, 0.0);
-    turned.emplace_back(lx, ly, f.own, side, m == 1, (4 + m) * Block, 0.2, 0.5, Shallow_Cost);
+    turned.emplace_back(lx, ly, f.own, side, m == 1, (2 * m + 1) * Block, 0.5, 1e300, 0.0, reach);
+    turned.emplace_back(lx, ly, f.own, side, m == 1, (4 + m) * Block, 0.2, 0.5, Shallow_Cost, reach);
   }
   return Pose_Order(std::move(poses), std::move(turned));
 }
@@ -400,7 +401,7 @@ Flag_Surroundings Flag_Surroundings_Of(Mover* m, const Flag& f) {
   double bx0 = 1e300, by0 = 1e300, bx1 = -1e300, by1 = -1e300;
   Bounds(f.text.whole, &bx0, &by0, &bx1, &by1);
   for (std::size_t s : f.mine) Bounds(m->segments[s].ends, &bx0, &by0, &bx1, &by1);
-  const double margin = Flag_Stretch + Flag_Reach + (f.mirrors ? 2 * (bx1 - bx0) : 0) + 2 * f.own + Flag_Gap;
+  const double margin = Flag_Stretch + Loose_Reach + (f.mirrors ? 2 * (bx1 - bx0) : 0) + 2 * f.own + Flag_Gap;
   const Extent reach{bx0 - margin, by0 - margin, bx1 + margin, by1 + margin};
   const auto near = [&](const Extent& e) { return Meets(e, reach); };
   Flag_Surroundings out;
@@ -635,9 +636,9 @@ bool Flag_Clear_In(const Flag_Surroundings& near, const Flag_Parts& p, bool lead
 // but its own shelf and marks, of other labels and of other flags' lines; its lines and marks
 // clear of other labels and of other flags' lines; the whole flag clear of bolts and of other
 // flags. *crossings: what the lines its own lines cross add to the cost. *p: the flag's parts in
-// the pose.
+// the pose. Where loose, the gaps kept from other flags and the leader's from bolts are passed over.
 bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, const Pose& q, bool leader_over_bolts,
-                  double* crossings, Flag_Parts* parts) {
+                  bool loose, double* crossings, Flag_Parts* parts) {
   Flag_Label_In(m, f, q, parts);
   const Flag_Parts& p = *parts;
   const Box& box = p.box;
@@ -684,14 +685,19 @@ bool Flag_Free_In(const Mover& m, const Flag& f, const Flag_Surroundings& near, 
       labels.push_back(o);
   for (std::size_t o : labels)
     if (Reaches(p.whole, p.whole_extent, near.labels[o]->whole, near.whole_extents[o], Touch)) return false;
-  if (!Flag_Clear_In(near, p, leader_over_bolts)) return false;
+  if (loose) {
+    for (const Area* o : near.others)
+      if (Reaches(p.box, p.box_extent, o->area, o->extent, Touch)) return false;
+  } else if (!Flag_Clear_In(near, p, leader_over_bolts)) {
+    return false;
+  }
   const auto strikes = [&](const auto& d, const Extent& e) {
     for (std::size_t o : labels) {
       if (Reaches(d, e, near.labels[o]->box, near.label_extents[o], 0.0)) return true;
-      if (near.has_gap[o] && Reaches(d, e, near.label_gaps[o], near.gap_extents[o], 0.0)) return true;
+      if (!loose && near.has_gap[o] && Reaches(d, e, near.label_gaps[o], near.gap_extents[o], 0.0)) return true;
     }
     for (const Segment* s : near.flag_lines)
-      if (Reaches(d, e, s->ends, s->extent, 0.0)) return true;
+      if (!loose && Reaches(d, e, s->ends, s->extent, 0.0)) return true;
     return false;
   };
   for (std::size_t n = 0; n < p.lines.size(); ++n)
@@ -755,7 +761,8 @@ void Move_Flag(Mover* m, const Flag& f, const Pose& q) {
 // another flag, to the cheapest free place, its leader's far end kept on the weld; where there
 // is none, the flag stays. A label that a line crosses and that finds no place with its leader
 // clear of the bolts takes one where the leader passes over a bolt: a struck label reads worse
-// than a leader over a nut.
+// than a leader over a nut; where there is none either, one within Loose_Reach that keeps only
+// its label and lines clear of every line, label and bolt.
 void Place_Flag(Mover* m, std::size_t i) {
   const Flag f = Flag_Of(m, i);
   const Flag_Surroundings near = Flag_Surroundings_Of(m, f);
@@ -763,9 +770,10 @@ void Place_Flag(Mover* m, std::size_t i) {
   Flag_Parts parts;
   Flag_Parts_In(*m, f, {0, false, 0, 0}, &parts);
   if (!crossed && Flag_Clear_In(near, parts, false)) return;
-  for (const bool over_bolts : {false, true}) {
+  for (const int pass : {0, 1, 2}) {
+    const bool over_bolts = pass >= 1, loose = pass == 2;
     if (over_bolts && !crossed) break;
-    Pose_Order poses = Flag_Poses(f);
+    Pose_Order poses = Flag_Poses(f, loose ? Loose_Reach : Flag_Reach);
     // The cheapest pose, crossings counted.
     const Pose* best = nullptr;
     double best_cost = 1e300;
@@ -774,7 +782,7 @@ void Place_Flag(Mover* m, std::size_t i) {
       const Pose& q = *next;
       if (q.cost >= best_cost) break;
       double crossings = 0;
-      if (!Flag_Free_In(*m, f, near, q, over_bolts, &crossings, &parts) || q.cost + crossings >= best_cost)
+      if (!Flag_Free_In(*m, f, near, q, over_bolts, loose, &crossings, &parts) || q.cost + crossings >= best_cost)
         continue;
       best_cost = q.cost + crossings;
       best = &q;

@@ -31,6 +31,9 @@ constexpr double Reach_Alone = 1.0, Reach_Own = 0.45, Step = 0.03;
 // How far a weld flag may move as a whole: on along its leader, and with its leader turned. A
 // turned leader counts half again, the other side of the weld a little more.
 constexpr double Flag_Stretch = 1.5, Flag_Reach = 1.0, Bend_Cost = 1.5, Mirror_Cost = 0.3;
+// A struck flag that finds no such place looks further, keeping only its label and its lines
+// clear of every line, label and bolt (other flags' gaps passed over).
+constexpr double Loose_Reach = 2.0;
 // A flag reads worst where its shelf or marks cross a line, less so where its leader does; its
 // label keeps Flag_Gap from the lines of other flags, so that it is read with its own.
 constexpr double Shelf_Crossing_Cost = 0.3, Leader_Crossing_Cost = 0.1, Flag_Gap = 0.08;

@@ -175,6 +175,9 @@ Rewritten_Records Place_Labels(const Record_Views& records, bool y_down, double 
     if (!any) continue;
     if (!Place_Unit(&m, i, unit) && unit.size() >= 2) Place_Apart(&m, i, unit);
   }
+  // A struck flag that found no place may find one where the flags placed after it stood.
+  for (std::size_t i = 0; i < m.texts.size(); ++i)
+    if (m.leader[i] >= 0 && Crossed(&m, m.texts[i].box)) Place_Flag(&m, i);
   Spare_Paths = std::move(m.paths);
   return std::move(m.out);
 }

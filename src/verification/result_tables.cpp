@@ -106,8 +106,9 @@ std::string Symbol_Of(const char* heading) {
   return out;
 }
 
-// The U cell: dashes up to 0.001; red above 1.001, else blue at the table's maximum; behind
-// it the star of the maximum and the "!" of a failure, as asked, or a blank.
+// The U cell, 8 wide: dashes up to 0.001; red above 1.001, else blue at the table's maximum;
+// behind it the star of the maximum and the "!" of a failure, as asked, or a blank. With both
+// marks the number stands one narrower, so that the cell keeps to its column.
 constexpr int Mark_Maximum = 1;
 constexpr int Mark_Failure = 2;
 void Print_U_Cell(FILE* list, double u, double maximum, int marks) {
@@ -117,9 +118,9 @@ void Print_U_Cell(FILE* list, double u, double maximum, int marks) {
   }
   const bool at_maximum = std::fabs(u - maximum) < 0.0001;
   const char* tag = u > 1.001 ? Get_Red_Colour_Tag() : at_maximum ? Get_Blue_Colour_Tag() : "";
-  Print_To_Stream(list, "%s%7.3lf", tag, u);
   const bool star = (marks & Mark_Maximum) && at_maximum;
   const bool bang = (marks & Mark_Failure) && u > 1.001;
+  Print_To_Stream(list, star && bang ? "%s%6.3lf" : "%s%7.3lf", tag, u);
   if (star) Print_To_Stream(list, "%s", "╬H*╬r"_cp);
   if (bang) Print_To_Stream(list, "%s", "╬H!╬r"_cp);
   if (!star && !bang) Print_To_Stream(list, " ");

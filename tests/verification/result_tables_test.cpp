@@ -309,6 +309,23 @@ TEST(ResultTables, TwoSidedJointTable) {
   Variant_UA_UB_Flag = saved;
 }
 
+// A failed joint's U at the table's maximum carries both marks, "*" and "!", and with them
+// keeps to its column of 8 as the blank-marked and star-marked cells do: " 1.576*!".
+TEST(ResultTables, JointUWithBothMarksKeepsToItsColumn) {
+  const int saved = Variant_UA_UB_Flag;
+  Variant_UA_UB_Flag = 1;
+  Table_Fixture f(Load_Mode_Plane_EC3, 2);
+  f.joint.geometry.side = Joint_Side_Both;
+  f.joint.page_results[0].utilisation = 1.576;
+  f.joint.page_results[1].utilisation = 1.2;
+  f.joint.max_utilisation = 1.576;
+  const std::string list = Captured_List([&](FILE* file) { Print_Joint_Result_Table(&f.joint, file, 1); });
+  const std::string red = Get_Red_Colour_Tag(), reset = Get_Colour_Reset_Tag();
+  EXPECT_TRUE(Has(list, " 1   " + red + " 1.576" + "╬H*╬r╬H!╬r"_cp + reset + "\n")) << list;
+  EXPECT_TRUE(Has(list, " 2   " + red + "  1.200" + "╬H!╬r"_cp + reset + "\n")) << list;
+  Variant_UA_UB_Flag = saved;
+}
+
 // Only a table wider than the page (more than 20 load combinations, or 10 columns and more)
 // carries the page-width item, with 2; a table that fits has none. The joint table's widest
 // form: two stiffness sides (3 columns each), U and the equilibrium (3) = 10 columns.
