@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "joint/load_set.h"
+#include "profiles/steel_profile.h"
 #include "results/result_records.h"
 
 namespace splice_models {
@@ -77,6 +78,26 @@ inline void Make_Stand_Alone_End_Plate_Splice(Joint_Rec& j, const std::vector<Pl
     b.end_plate_splice = 0;
     b.L_v = 0.0;
   }
+  Set_Plane_Forces(j, forces);
+}
+
+// One half of a diagonal corner's end-plate splice entered as a beam splice: the half's
+// profile at its slope (degrees) to the plate, the plate's edges where that half sees them.
+inline void Make_Stand_Alone_Splice_Half(Joint_Rec& j, const Steel_Profile_Rec& profile, double slope, double h_po,
+                                         double h_pu, const std::vector<Plane_Forces>& forces) {
+  Joint_Geometry_Rec& g = j.geometry;
+  g.kind = Joint_Kind_Beam_Splice;
+  g.sub_kind = 0;
+  g.column_stiffeners = 0;
+  g.n_web_plates = 0;
+  Joint_Side_Rec& s = g.sides[0];
+  Steel_Profile_Rec half{};
+  Copy_Steel_Profile(&profile, &half);
+  Copy_Steel_Profile(&half, &s.beam.profile);
+  s.beam.theta_b = s.beam.theta_v = slope;
+  s.beam.end_plate_splice = s.beam.beam_stiffeners = s.beam.n_beam_web_plates = 0;
+  s.h_po = h_po;
+  s.h_pu = h_pu;
   Set_Plane_Forces(j, forces);
 }
 

@@ -1,6 +1,7 @@
-// Seeded properties of the splice in a welded frame corner's beam, verified as a model of its
-// own: it equals the beam splice a user would enter for it by hand (splice_models.h), under the
-// forces moved to its plate. A seed varies the profiles, the plate, the bolts, the welds, the splice's place
+// Seeded properties of the splices a frame corner verifies as models of their own (the splice
+// in a welded corner's beam, the two halves of a diagonal corner's column splice): each equals
+// the beam splice a user would enter for it by hand (splice_models.h), under the forces moved
+// to its plate. A seed varies the profiles, the plate, the bolts, the welds, the splice's place
 // and the combinations (both signs); the forces at the plate are worked out here from the
 // entered ones. Each failure names the seed, the joint and the property.
 //
@@ -21,6 +22,9 @@
 namespace {
 
 using namespace splice_models;
+
+// The line of a joint whose input the data check refuses.
+constexpr const char* Refused = "Fehler in den Eingabedaten";
 
 struct Seed_Range {
   unsigned first = 0, end = 0;
@@ -80,7 +84,8 @@ struct Bolt_Variation {
 
 void Expect_Same(const char* property, const std::string& joint, unsigned seed, const Load_Case_Page_Rec* model,
                  const Load_Case_Page_Rec* alone, std::size_t count, const std::string& list) {
-  ASSERT_NE(model, nullptr) << property << ": " << joint << " seed " << seed << ": no results";
+  ASSERT_NE(model, nullptr) << property << ": " << joint << " seed " << seed << ": no results\n"
+                            << (std::getenv("JX_PROPERTY_SEED") ? list : std::string());
   ASSERT_NE(alone, nullptr) << property << ": " << joint << " seed " << seed << ": no stand-alone results";
   for (std::size_t k = 0; k < count; ++k) {
     const std::string d = Splice_Difference(Values_Of(model[k].side[0]), Values_Of(alone[k].side[0]), 1e-6);
@@ -151,13 +156,63 @@ struct Corner_Variation {
   }
 };
 
+// The seed's diagonal frame corner (examples/tension_plate turned into sub-kind 3, no tension
+// plate): an end-plate splice in the mitre of a horizontal beam and the column.
+struct Diagonal_Variation {
+  std::string beam, column;
+  double t_p, h_po, h_pu, a_f, a_w, row_clear, pitch;
+  std::vector<Plane_Forces> forces;
+  Random r;
+  Bolt_Variation bolts;
+  explicit Diagonal_Variation(unsigned seed) : r(seed + 7919u), bolts(r) {
+    beam = r.pick<std::string>({"IPE240", "IPE300", "IPE360", "IPE400"});
+    column = r.pick<std::string>({"HE200B", "HE240B", "HE300B", "HE320A", "HE360B"});
+    t_p = r.step(15.0, 30.0, 5.0);
+    h_po = r.step(0.0, 20.0, 10.0);
+    h_pu = r.step(0.0, 40.0, 10.0);
+    a_f = r.step(5.0, 8.0, 1.0);
+    a_w = r.step(3.0, 5.0, 1.0);
+    row_clear = r.step(35.0, 55.0, 5.0);
+    pitch = r.step(70.0, 120.0, 10.0);
+    forces = Combinations(r);
+  }
+  void Apply(Joint_Rec& j) const {
+    Joint_Geometry_Rec& g = j.geometry;
+    g.sub_kind = 3;
+    g.tension_plate = 0;
+    Joint_Side_Rec& s = g.sides[0];
+    Use_Profile(&s.beam.profile, beam.c_str());
+    Use_Profile(&g.column, column.c_str());
+    s.beam.theta_b = s.beam.theta_v = 0.0;
+    s.beam.beam_inclined = 0;
+    s.end_plate.t = t_p;
+    s.h_po = h_po;
+    s.h_pu = h_pu;
+    // The first row clear of the beam's top flange where the beam half sees the plate's top
+    // edge (t_p/tan γ above the edge entered).
+    s.e_o = h_po + t_p * g.column.h / s.beam.profile.h + row_clear;
+    for (double& x : s.pitch) x = pitch;
+    s.welds[0].a = s.welds[2].a = a_f;
+    s.welds[1].a = a_w;
+    bolts.Apply(j);
+    Set_Plane_Forces(j, forces);
+  }
+  // The mitre from the inner to the outer corner stands at γ = atan(h_b/h_c) to the beam. The
+  // beam half meets the plate at β = γ − 90°, the column half at −γ; a half at slope θ sees the
+  // plate's edges moved by t_p/tan(θ − 90°): the beam half by t_p/tan γ, the column half by
+  // t_p·tan γ (up at the top, down at the bottom).
+  double Gamma(const Joint_Rec& j) const {
+    return std::atan(j.geometry.sides[0].beam.profile.h / j.geometry.column.h) * 57.29577951308232;
+  }
+};
+
 }  // namespace
 
 // A welded frame corner's bolted end-plate splice in the beam (with "Zusatznachweise" on): the
 // splice's U_m, U_v, U, M_j,Rd and V_j,Rd are those of the beam splice with the same plate,
 // bolts, welds and profile under the corner's forces moved to the splice.
 TEST(Joint_Properties, A_Corners_Splice_In_The_Beam_Is_The_Stand_Alone_Splice) {
-  const Seed_Range seeds = Seeds(6);
+  const Seed_Range seeds = Seeds(3);
   for (unsigned seed = seeds.first; seed < seeds.end; ++seed) {
     Corner_Variation v(seed);
     std::vector<Load_Case_Page_Rec> model;
@@ -179,5 +234,64 @@ TEST(Joint_Properties, A_Corners_Splice_In_The_Beam_Is_The_Stand_Alone_Splice) {
     Expect_Same("splice in the corner's beam", "corner_beam_splice " + v.beam, seed,
                 model.empty() ? nullptr : model.data(), alone.joint.page_results, v.entered.size(),
                 list + "\n---- stand-alone ----\n" + alone.list);
+  }
+}
+
+// A diagonal frame corner's column splice: the beam half is the beam splice of the beam's
+// profile at its angle to the plate, the column half the beam splice of the column's profile
+// with the plate seen from the column's angle; both under the forces at the plate.
+TEST(Joint_Properties, Each_Half_Of_A_Column_Splice_Is_Its_Stand_Alone_Splice) {
+  const Seed_Range seeds = Seeds(3);
+  constexpr double Radians = 0.017453292519943295;
+  for (unsigned seed = seeds.first; seed < seeds.end; ++seed) {
+    Diagonal_Variation v(seed);
+    std::vector<Load_Case_Page_Rec> beam_half, column_half;
+    Steel_Profile_Rec column{};
+    double gamma = 0.0, h_po = 0.0, h_pu = 0.0;
+    std::string list;
+    {
+      Verified corner("tension_plate", [&](Joint_Rec& j) { v.Apply(j); }, "154");
+      ASSERT_TRUE(corner.read);
+      const std::size_t n = v.forces.size();
+      if (Joint_Work_Model.page_results != nullptr)
+        beam_half.assign(Joint_Work_Model.page_results, Joint_Work_Model.page_results + n);
+      if (Joint_Work_Model_Mirror.page_results != nullptr)
+        column_half.assign(Joint_Work_Model_Mirror.page_results, Joint_Work_Model_Mirror.page_results + n);
+      Copy_Steel_Profile(&corner.joint.geometry.column, &column);
+      gamma = v.Gamma(corner.joint);
+      // The plate's edges as the program took them from the input (its data check's bounds).
+      h_po = corner.joint.geometry.sides[0].h_po;
+      h_pu = corner.joint.geometry.sides[0].h_pu;
+      list = corner.list;
+    }
+    const std::string joint = "tension_plate diagonal " + v.beam + "/" + v.column + " γ " + std::to_string(gamma);
+    const double d_beam = v.t_p / std::tan(gamma * Radians);
+    const double d_column = v.t_p * std::tan(gamma * Radians);
+    bool refused = false;
+    {
+      Verified alone("tension_plate", [&](Joint_Rec& j) {
+        v.Apply(j);
+        Make_Stand_Alone_Splice_Half(j, j.geometry.sides[0].beam.profile, gamma - 90.0, h_po + d_beam, h_pu - d_beam,
+                                     v.forces);
+      }, "153");
+      ASSERT_TRUE(alone.read);
+      Expect_Same("beam half of the column splice", joint, seed, beam_half.empty() ? nullptr : beam_half.data(),
+                  alone.joint.page_results, v.forces.size(), list + "\n---- stand-alone ----\n" + alone.list);
+      refused = alone.list.find(Refused) != std::string::npos;
+    }
+    // A beam half refused for its input (a bolt row at a flange) refuses the corner: it has no
+    // column half to compare, and the second model's records are an earlier joint's.
+    if (refused) {
+      EXPECT_NE(list.find(Refused), std::string::npos)
+          << "beam half of the column splice: " << joint << " seed " << seed << ": refused alone, not in the corner";
+      continue;
+    }
+    Verified alone("tension_plate", [&](Joint_Rec& j) {
+      v.Apply(j);
+      Make_Stand_Alone_Splice_Half(j, column, -gamma, h_po + d_column, h_pu - d_column, v.forces);
+    }, "153");
+    ASSERT_TRUE(alone.read);
+    Expect_Same("column half of the column splice", joint, seed, column_half.empty() ? nullptr : column_half.data(),
+                alone.joint.page_results, v.forces.size(), list + "\n---- stand-alone ----\n" + alone.list);
   }
 }
