@@ -121,7 +121,9 @@ int Run_Second_Model(Run_State& st, int k, int s) {
   Load_Case_Rec* c = Get_Load_Mode_Cases(&w2->load_set, Load_Mode_Plane_EC3);
   if (c != nullptr) {
     const double* f = st.model_case == 3 ? r.connection_forces : r.connection_forces_2;
-    const double sign = st.model_case == 3 && r.mirrored_forces ? -1.0 : 1.0;
+    // A side verified in its mirrored model holds M and V turned; the second model is not
+    // mirrored with it and takes them as they act (it mirrors itself where its moment sags).
+    const double sign = r.mirrored_forces ? -1.0 : 1.0;
     c[k].b[0] = f[0];
     c[k].b[1] = sign * f[1];
     c[k].b[2] = sign * f[2];
