@@ -158,31 +158,7 @@ TEST(CodePageOfTheDrawnTexts, AUtf8SequenceIsFoundAndCodePage850IsNot) {
   EXPECT_EQ(Utf8_Sequence("\xC3"), std::string::npos);                // a lead byte at the end
 }
 
-// One run of an example's deck opened in the window: the position's files copied into a folder
-// of its own, the run's position, File-Id and application number made the process's.
-struct Example_Run {
-  fs::path folder;
-  std::string id;
-  int file_id = 1;
-  int application = 153;
-  std::string Name() const { return folder.filename().string() + " " + id; }
-};
-
-std::vector<Example_Run> Example_Window_Runs() {
-  std::vector<Example_Run> runs;
-  for (const fs::path& folder : reference_deck::Example_Positions())
-    for (const reference_deck::Deck_Run& d : reference_deck::Read_Deck(folder / "DECK")) {
-      if (d.program != "jxec3") continue;
-      std::istringstream words(d.arguments);
-      Example_Run r;
-      std::string icon, position;
-      r.folder = folder;
-      if (!(words >> r.id >> icon >> r.file_id >> position)) continue;
-      if (!d.application.empty()) r.application = std::atoi(d.application.c_str());
-      runs.push_back(r);
-    }
-  return runs;
-}
+using example_sheet::Example_Run;
 
 // Draws every register page of the open main sheet and returns the texts that hold a UTF-8
 // sequence, each with its page.
@@ -211,20 +187,8 @@ class ExamplePageCodePage : public ::testing::Test {
   void TearDown() override { example_sheet::Release(); }
   // Opens the run's position in the main sheet.
   void Open(const Example_Run& r, int* view_area, int* page_area) {
-    const fs::path folder = fs::path(temp_.Path()) / (r.folder.filename().string() + "-" + r.id);
-    fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(r.folder))
-      if (entry.is_regular_file()) fs::copy_file(entry.path(), folder / entry.path().filename());
-    setenv("DATA", JX_DATA_DIR, 1);
-    setenv("EXEC", (fs::path(JX_BINARY_DIR) / "bin").c_str(), 1);
-    setenv("JX_APPLICATION_NUMBER", std::to_string(r.application).c_str(), 1);
-    Set_Component_Base_Path((folder / r.id).c_str());
-    File_Id = r.file_id;
-    std::snprintf(Project_File_Name, sizeof Project_File_Name, "_%02d.INP", r.file_id);
-    Variant_UA_UB_Flag = r.application == 153 || r.application == 154 ? 1 : 0;
-    Reset_Page_Flags();
-    Select_Display_Backend(true);
-    Open_Main_Sheet(r.application, view_area, page_area);
+    example_sheet::Open_Run(r, temp_.Path(), view_area, page_area);
+    ASSERT_NE(View_Area(*view_area), nullptr) << "the main sheet has no page area";
   }
   void Close() {
     example_sheet::Release();
@@ -238,12 +202,13 @@ class ExamplePageCodePage : public ::testing::Test {
 // example position shows them once more with its column stiffeners and intermediate stiffeners
 // switched on.
 TEST_F(ExamplePageCodePage, EveryRegisterPageOfEveryExampleDrawsItsTextsInCodePage850) {
-  const std::vector<Example_Run> runs = Example_Window_Runs();
+  const std::vector<Example_Run> runs = example_sheet::Example_Window_Runs();
   ASSERT_GE(runs.size(), 10u);
   for (const Example_Run& r : runs) {
     SCOPED_TRACE(r.Name());
     int view_area = -1, page_area = -1;
     Open(r, &view_area, &page_area);
+    if (HasFatalFailure()) return;
     for (const std::string& text : Pages_With_Utf8(r.application, view_area, page_area)) ADD_FAILURE() << text;
     if (r.folder.filename() == "position") {
       SCOPED_TRACE("with column stiffeners");
