@@ -403,14 +403,15 @@ Column_Node_Forces Column_Node_Forces_Of(const Panel& p, int s, const Column_Cut
   k.F_b4 = f.M_4 / n.l_r + f.N_4 / 2.0;
   k.F_t4 = f.N_4 / 2.0 - f.M_4 / n.l_r;
   if (g.side != Joint_Side_Both && g.sides[s].connection_kind == Connection_End_Plate) {
-    if (p.model != nullptr) {
-      // The turned model's tension flange is the joint's lower one, its compression flange the upper one.
-      k.F_t4 = -Calc_Local_Compression_Flange_Force(&g, s, p.model, nullptr, 0);
-      k.F_b4 = Calc_Local_Tension_Flange_Force(&g, s, p.model, nullptr, 0);
-    } else {
-      k.F_t4 = Calc_Local_Tension_Flange_Force(&g, s, p.b, nullptr, 0);
-      k.F_b4 = -Calc_Local_Compression_Flange_Force(&g, s, p.b, nullptr, 0);
-    }
+    // The turned model's tension flange is the joint's lower one, its compression flange the upper
+    // one. Its flange forces hold the moment at the column's face; the panel's edge lies at the
+    // flange's middle plane, where the beam's shear has added what M_4 holds, as at a welded side.
+    const Joint_Side_Result_Rec* m = p.model != nullptr ? p.model : p.b;
+    const double T = Calc_Local_Tension_Flange_Force(&g, s, m, nullptr, 0);
+    const double C = -Calc_Local_Compression_Flange_Force(&g, s, m, nullptr, 0);
+    const double shift = n.l_r > 0.001 ? (-f.M_4 - p.b->connection_forces[1]) / n.l_r : 0.0;
+    k.F_t4 = (p.model != nullptr ? C : T) + shift;
+    k.F_b4 = (p.model != nullptr ? T : C) - shift;
   }
   k.F_b1 = f.M_1 / n.l_l + f.N_1 / 2.0;
   k.F_t1 = f.N_1 / 2.0 - f.M_1 / n.l_l;

@@ -159,12 +159,15 @@ void Expect_Column_Force(unsigned seed, int k, const Joint_Rec& j) {
 // The ideal shear panel's edge forces per length: one shear flow q on all four edges, where the
 // forces at the panel's corners hold it in equilibrium: a frame corner, whose column takes what
 // the beam gives it (a beam-to-column joint's node forces are the column's as typed, which need
-// not balance the beam's). Not yet a one-sided end-plate side: its flange forces are taken at
-// the beam's face, not at the column flange's centre line where the panel's edge lies, so the
-// edges along the beam carry V·t_fc/2 / l_r less than the one flow of the others.
+// not balance the beam's). Not yet an end-plate side under a normal force: its flange forces
+// share N by the lever arms of the tension and compression points, not half each at the panel's
+// middle as the column's forces take it.
 void Expect_One_Shear_Flow(unsigned seed, int k, const Joint_Rec& j) {
   const int s = Beam_Side(j);
-  if (!Column_Follows_The_Beam(j) || j.geometry.sides[s].connection_kind == Connection_End_Plate) return;
+  if (!Column_Follows_The_Beam(j)) return;
+  const Load_Case_Rec& c = Get_Load_Mode_Cases(&j.load_set, j.load_set.mode)[0];
+  const double N = s == 0 ? c.b[0] : c.b2[0];
+  if (j.geometry.sides[s].connection_kind == Connection_End_Plate && std::fabs(N) > 0.001) return;
   Shear_Panel_Values_Rec v{};
   if (Verify_Elastic_Shear_Panel(&Joint_Work_Model, s, Joint_Work_Model.results, nullptr, 0, &v) != 0) return;
   if (!(v.tau_Ed > 0.0) || !(v.l_t > 0.0 && v.l_b > 0.0 && v.l_l > 0.0 && v.l_r > 0.0)) return;

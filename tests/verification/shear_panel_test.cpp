@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "component_method/joint_lever_arm.h"
@@ -61,6 +62,36 @@ TEST(ShearPanel, EdgeMembersAreStiffenerPairs) {
   EXPECT_NEAR(v.sigma_Ed, 345.57e3 / 3600.0, 0.01);
   EXPECT_TRUE(Has(list, "max ╠╬\\Ed╬r = 96.0 N/mm²  <  ╠╬\\Rd╬r = 235.0 N/mm²  ê  U = 0.408"_cp)) << list;
   EXPECT_NEAR(w.Block().u_sw, 0.884, 0.0005);  // the web governs
+}
+
+// The same joint bolted by an end plate (taken in its plastic state: z between the beam
+// flanges' centres, 300 − 10.7 = 289.3 = l_r = l_l), the column below a frame corner's, in
+// equilibrium with the beam. The panel's edge lies at the column flange's middle plane, so the
+// flange forces hold M_e = M_d + V_d·t_fc/2 = 120e6 + 100e3·9.5 = 120.95 kNm:
+// F_t4 = −F_b4 = M_e/z = 418.08 kN. The column's cut at the panel's bottom edge takes
+// N_c = V_d = 100 kN, M_c = M_e + V_d·h_f/2 = 120.95e6 + 100e3·140.5 = 135.00 kNm, V_c = 0
+// (h_f = 300 − 19 = 281 = l_t = l_b). Then T_t = −N_t = −M_e/z, T_b = −V_3 + N_b = −M_e/z,
+// T_r = V_d + M_3/l_b + N_3/2 = −M_e/h_f = T_l: one flow q = M_e/(h_f·z) = 1487.8 N/mm.
+// h_b = 262, h_r = h_l = 289.3 − 12/2 = 283.3; τ_b = 418.08e3/(262·11) = 145.07 N/mm²
+// (τ_r = 430.43e3/(283.3·11) = 138.12) against 135.68 → U = 1.069. The flange forces at the
+// column's face (M_d/z = 414.79 kN) gave 143.93 and U = 1.061.
+TEST(ShearPanel, OneSidedEndPlateSideCarriesOneShearFlow) {
+  Panel_Joint w;
+  w.joint.stiffener_check = 1;
+  w.joint.geometry.sides[0].connection_kind = Connection_End_Plate;
+  w.joint.geometry.sides[0].end_plate.t = 20.0;
+  w.Block().load_state = 1;
+  w.Block().column_forces[0] = 100e3;
+  w.Block().column_forces[1] = 120.95e6 + 100e3 * 140.5;
+  Shear_Panel_Values_Rec v{};
+  const std::string list = Captured_List([&](FILE* f) { Verify_Elastic_Shear_Panel(&w.joint, 0, &w.result, f, 2, &v); });
+  const double z = 300.0 - 10.7, M_e = 120.95e6, q = M_e / (281.0 * z);
+  EXPECT_NEAR(v.l_r, z, 1e-4) << list;
+  EXPECT_NEAR(v.l_t, 281.0, 1e-4);
+  EXPECT_NEAR(v.F_t4, M_e / z, 0.5) << list;
+  const double T[4] = {v.T_t / v.l_t, v.T_b / v.l_b, v.T_l / v.l_l, v.T_r / v.l_r};
+  for (double t : T) EXPECT_NEAR(std::fabs(t), q, 1e-3) << list;
+  EXPECT_NEAR(w.Block().u_sw, M_e / z / (262.0 * 11.0) / (235.0 / std::sqrt(3.0)), 1e-4) << list;
 }
 
 // No panel: no stiffeners is no verification (failure, u_sw untouched by a number); diagonal
