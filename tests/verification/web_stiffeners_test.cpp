@@ -208,4 +208,31 @@ TEST(WebStiffeners, StiffenerWithForceButNoWeldThroatIsLeftUnverified) {
   }
 }
 
+// The triangular rib is not verified when the diagonal stiffener is pulled, yet it still takes
+// a fifth of the compression force: the side is flagged and the verdict waits for it. Diagonal
+// at 45°, column moment −500 kNm at both cuts: N_c,l,t = −500e6/z_c (z_c = 300 − 19 = 281 mm)
+// = −1779.4 kN, N_R,dg = 496.12·cos 45° − 1779.4·sin 45° = −907.4 kN < 0.
+TEST(WebStiffeners, RibLeftUncheckedBesideAPulledDiagonalIsFlagged) {
+  Welded_Joint w(7.0, 4.0, 12.0);
+  w.joint.stiffener_check = 1;
+  Joint_Geometry_Rec& g = w.joint.geometry;
+  g.diagonal_stiffeners = 1;
+  g.diagonal_stiffener.t = 12.0;
+  g.alpha_d = 45.0;
+  Joint_Side_Rec& js = g.sides[0];
+  js.triangular_rib = 1;
+  js.rib_plate.t = 10.0;
+  js.rib_plate.l = js.rib_plate.b = 100.0;
+  js.a_R = 5.0;
+  w.Block().triangular_rib = 1;
+  w.Forces(50.0, 150.0, 80.0);
+  w.Block().column_forces[1] = w.Block().column_forces_2[1] = -500e6;
+  Stiffener_Forces_Rec f{};
+  const std::string list =
+      Captured_List([&](FILE* out) { Verify_Web_Stiffeners(&w.joint, 0, &w.result, 0, out, 2, &f); });
+  EXPECT_LT(f.N_R_dg, -0.001) << list;
+  EXPECT_TRUE(Has(list, "Die Zugsteife wird nicht nachgewiesen")) << list;
+  EXPECT_NE(w.Block().failed_flags & Stiffener_Unverified_Bit, 0u) << list;
+}
+
 }  // namespace
