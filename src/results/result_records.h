@@ -282,6 +282,8 @@ inline constexpr uint32_t Tension_Zone_Limit_Bit = 1u << 21;
 // The side's column web panel is verified by nothing: component 1 leaves it to the shear panel
 // check (beams of unequal depth) and that check is off.
 inline constexpr uint32_t Web_Panel_Unverified_Bit = 1u << 22;
+// A stiffener of the side that carries a force has its welds (or itself) verified by nothing.
+inline constexpr uint32_t Stiffener_Unverified_Bit = 1u << 23;
 
 struct Load_Case_Result_Rec {
   Joint_Side_Result_Rec side[2];  // 0 right, 1 left

@@ -502,16 +502,26 @@ bool Bending_Rests_On_Unchecked_Welds(const Joint_Rec& model) {
   return false;
 }
 
-bool Web_Panel_Left_Unverified(const Joint_Rec& model) {
+namespace {
+
+// Whether a side of the joint has the flag in any combination.
+bool Any_Side_Flag(const Joint_Rec& model, uint32_t bit) {
   if (model.page_results == nullptr) return false;
   for (int k = 0; k < model.load_set.count; ++k)
     for (int s = 0; s < 2; ++s)
-      if (Has_Side(model.geometry, s) && (model.page_results[k].side[s].failed_flags & Web_Panel_Unverified_Bit)) return true;
+      if (Has_Side(model.geometry, s) && (model.page_results[k].side[s].failed_flags & bit)) return true;
   return false;
 }
 
+}  // namespace
+
+bool Web_Panel_Left_Unverified(const Joint_Rec& model) { return Any_Side_Flag(model, Web_Panel_Unverified_Bit); }
+
+bool Stiffener_Left_Unverified(const Joint_Rec& model) { return Any_Side_Flag(model, Stiffener_Unverified_Bit); }
+
 bool Resistance_Rests_On_Unverified(const Joint_Rec& model) {
-  return Bending_Rests_On_Unchecked_Welds(model) || Web_Panel_Left_Unverified(model);
+  return Bending_Rests_On_Unchecked_Welds(model) || Web_Panel_Left_Unverified(model) ||
+         Stiffener_Left_Unverified(model);
 }
 
 bool Splice_In_Beam_Unchecked(const Joint_Rec& model) {
@@ -538,11 +548,11 @@ void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level, con
   const double U = model->max_utilisation;
   const double t = model->print_options.tolerance;
   const bool welds_unchecked = Bending_Rests_On_Unchecked_Welds(*model);
-  const bool panel_unverified = Web_Panel_Left_Unverified(*model);
+  const bool unverified = Resistance_Rests_On_Unverified(*model);
   const bool splice_unchecked = Splice_In_Beam_Unchecked(*model);
   const bool method_doubtful = Method_Validity_Warning_Pending != 0;
   const bool incomplete = model->not_all_verified != 0;
-  const bool verified = !incomplete && !welds_unchecked && !panel_unverified && !splice_unchecked &&
+  const bool verified = !incomplete && !unverified && !splice_unchecked &&
                         !method_doubtful && U >= -0.001 &&
                         (U <= 1.0 || U < 1.0 + t / 100.0);
   Print_Joint_Table(*model, list);
@@ -627,7 +637,7 @@ void Print_Joint_Result_Table(const Joint_Rec* model, FILE* list, int level, con
       Print_Check_Not_Possible_Line(list, failing);
     else
       Print_List_Text(list, "%s╬B%s\n"_cp, Line_Prefix, Get_Not_Verified_Text());
-  } else if (welds_unchecked || panel_unverified || splice_unchecked || method_doubtful) {
+  } else if (unverified || splice_unchecked || method_doubtful) {
     Add_List_Paragraph_Space(0.3);
     Print_Check_Not_Possible_Line(list, nullptr);
     if (welds_unchecked) Print_Warning_Line(list, Unchecked_Weld_Bending_Text);

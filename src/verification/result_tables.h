@@ -33,7 +33,10 @@ double Largest_Check_Utilisation(const Joint_Rec& model, int k, int s);
 bool Bending_Rests_On_Unchecked_Welds(const Joint_Rec& model);
 // A side's column web panel that component 1 left to the shear panel check, which is off.
 bool Web_Panel_Left_Unverified(const Joint_Rec& model);
-// A resistance that rests on something verified by nothing: the welds above or the panel.
+// A side's stiffener that carries a force with its welds (or itself) left unchecked.
+bool Stiffener_Left_Unverified(const Joint_Rec& model);
+// A resistance that rests on something verified by nothing: the welds above, the panel or a
+// stiffener.
 bool Resistance_Rests_On_Unverified(const Joint_Rec& model);
 // A welded frame corner whose beam's bolted end-plate splice is left out of the verification
 // (its own model runs only with the additional checks on).

@@ -238,7 +238,8 @@ int Verify_Load_Case_Side(Joint_Rec* joint, int side, Load_Case_Result_Rec* resu
   // 9. Summary.
   if (list != nullptr) {
     Print_Side_Result_Summary(list, b, bits, level,
-                              Bending_Rests_On_Unchecked_Welds(*joint) || (b->failed_flags & Web_Panel_Unverified_Bit) != 0);
+                              Bending_Rests_On_Unchecked_Welds(*joint) ||
+                                  (b->failed_flags & (Web_Panel_Unverified_Bit | Stiffener_Unverified_Bit)) != 0);
     --List_Heading_Level;
     End_List_Paragraph(list);
     OLI_setBookmark(list, Bookmark_Close_Block, nullptr);

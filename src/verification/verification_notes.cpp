@@ -336,6 +336,11 @@ int Print_Unverified_Items(const Joint_Rec* joint, FILE* list, const char* not_c
     heading();
     Print_Warning_Line(list, "Das Stützenstegfeld ist gesondert zu untersuchen (Schubfeldnachweis)"_cp);
   }
+  // A stiffener that carries a force with its welds or itself left unchecked.
+  if (Stiffener_Left_Unverified(*joint)) {
+    heading();
+    Print_Warning_Line(list, "Stegsteifen mit Kraft, die nicht vollständig nachgewiesen werden (s. Nachweis der Stegsteifen)"_cp);
+  }
   // What the data check only reported is not verified either.
   const int reported = Count_Reported_Bolt_Distances();
   if (reported > 0) {

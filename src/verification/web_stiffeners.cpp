@@ -89,6 +89,20 @@ double Take_Utilisation(Context* c, int failed, double u, const char* failure) {
   return u;
 }
 
+// A stiffener that carries a force but is left unchecked in part: the list says so at its place,
+// and the joint's verdict waits for it.
+void Leave_Unverified(Context* c, const char* line) {
+  c->b->failed_flags |= Stiffener_Unverified_Bit;
+  if (c->list) Print_List_Text(c->list, "%s%s %s\n", Line_Prefix, line, Get_Warning_Mark());
+}
+
+// Welds without a throat are not what the stiffener is joined by but welds the model does not
+// know: the plate is checked, its welds are not.
+void Note_Welds_Without_Throat(Context* c, double a_1, double a_2) {
+  if (!(a_1 > 0.1) && !(a_2 > 0.1))
+    Leave_Unverified(c, "Schweißnähte ohne Nahtdicke  ê  die Schweißnähte der Steife werden nicht nachgewiesen"_cp);
+}
+
 double Rib_Check(Context* c, const Steel_Profile_Rec* profile, int kind, double F, int ribs, const Plate_Rec& plate,
                  double r, double a_1, double a_2, const char* failure) {
   const Joint_Rec& J = *c->joint;
@@ -96,6 +110,7 @@ double Rib_Check(Context* c, const Steel_Profile_Rec* profile, int kind, double 
   const int failed =
       Verify_Triangular_Rib_Welds(profile, kind, 1, c->dir ? 1 : 0, F, ribs, &plate, r, a_1, a_2, c->contact,
                                   J.partial_factors.gamma_M0, J.partial_factors.gamma_M2, &u, nullptr, c->list, c->D);
+  Note_Welds_Without_Throat(c, a_1, a_2);
   return Take_Utilisation(c, failed, u, failure);
 }
 
@@ -105,6 +120,7 @@ double Plate_Check(Context* c, int kind, double F, const Plate_Data& p, const ch
   const int failed = Verify_Compression_Stiffener_Welds(&J.geometry.column, kind, c->dir ? 1 : 0, F, &p.plate, 0, p.a_1,
                                                         p.a_2, J.partial_factors.gamma_M0, J.partial_factors.gamma_M2,
                                                         &u, c->list, c->D);
+  Note_Welds_Without_Throat(c, p.a_1, p.a_2);
   return Take_Utilisation(c, failed, u, failure);
 }
 
@@ -655,7 +671,7 @@ void Verify_Triangular_Rib(const Side_Case* k, Context* c, const Stiffener_Force
     }
   }
   if (f->N_R_dg < -0.001) {
-    if (list) Print_List_Text(list, "%sDie Zugsteife wird nicht nachgewiesen %s\n", Line_Prefix, Get_Warning_Mark());
+    Leave_Unverified(c, "Die Zugsteife wird nicht nachgewiesen");
   } else if (!(rib.t >= 0.001)) {
     Fail(c, nullptr);
   } else {

@@ -153,4 +153,32 @@ TEST(StiffenerWeldThroats, The_Mirrored_Frame_Corners_Tension_Stiffener_Keeps_It
   }
 }
 
+// A triangular rib under the beam's compression flange whose welds have no throat: it carries
+// a fifth of the compression stiffener's force, its welds are verified by nothing, so the joint
+// is not "Nachweis erbracht" and the end page names the stiffener. With a 4 mm throat the rib's
+// welds are checked and the verdict stands as for the plain stiffened joint.
+TEST(StiffenerWeldThroats, A_Loaded_Rib_Without_Weld_Throat_Withholds_The_Verdict) {
+  for (double a : {0.0, 4.0}) {
+    SCOPED_TRACE(a);
+    Stiffened_Run r([a](Joint_Geometry_Rec* g) {
+      Joint_Side_Rec& s = g->sides[0];
+      s.triangular_rib = 1;
+      s.rib_plate.t = 10.0;
+      s.rib_plate.l = s.rib_plate.b = 100.0;
+      s.a_R = a;
+    });
+    ASSERT_NE(r.joint.page_results, nullptr);
+    const std::string& list = r.list;
+    ASSERT_TRUE(Has(list, "Dreieckrippe (Druck)")) << list;
+    const bool unverified = a < 0.1;
+    EXPECT_EQ(Has(list, "die Schweißnähte der Steife werden nicht nachgewiesen"_cp), unverified) << list;
+    EXPECT_EQ(Has(list, "Nachweis erbracht"), !unverified) << list;
+    const std::size_t end = list.find("Vom Nachweis nicht erfasst:");
+    ASSERT_NE(end, std::string::npos) << list;
+    EXPECT_EQ(list.find("Stegsteifen mit Kraft, die nicht vollständig nachgewiesen werden"_cp, end) != std::string::npos,
+              unverified)
+        << list.substr(end);
+  }
+}
+
 }  // namespace

@@ -164,4 +164,75 @@ TEST(WebStiffeners, HaunchRibTakesTheFlangeForceAtTheKink) {
   }
 }
 
+// A stiffener that carries a force but whose welds all have no throat: its plate is checked,
+// its welds are not, and the list says so at its place and flags the side so that the joint's
+// verdict waits for them. With a throat the welds are checked and nothing is flagged. The
+// triangular rib under the compression flange (F = 0.2·N_R,c = 0.2·546.12 = 109.22 kN, forces
+// of the first test) and the haunch rib at the kink (N_R,b = 89.94 kN, forces of the test above).
+TEST(WebStiffeners, StiffenerWithForceButNoWeldThroatIsLeftUnverified) {
+  struct Case {
+    bool haunch_rib;
+    double a;
+    bool unverified;
+  };
+  const std::string line = "Schweißnähte ohne Nahtdicke  ê  die Schweißnähte der Steife werden nicht nachgewiesen"_cp;
+  for (const Case& c : {Case{false, 0.0, true}, Case{false, 5.0, false}, Case{true, 0.0, true}, Case{true, 5.0, false}}) {
+    SCOPED_TRACE(std::string(c.haunch_rib ? "haunch rib" : "triangular rib") + " a = " + std::to_string(c.a));
+    Welded_Joint w;
+    w.joint.stiffener_check = 1;
+    if (c.haunch_rib) {
+      w.joint.check_haunch_beam_connection = 1;
+      Beam_Member_Rec& m = w.Block().beam_member;
+      m.beam_haunched = 1;
+      m.theta_v = 15.0;
+      m.beam_stiffeners = 1;
+      m.beam_stiffener.t = 10.0;
+      m.a_st_f_b = m.a_st_w_b = c.a;
+      w.Forces(0.0, 150.0, 80.0);
+      w.Block().connection_forces_2[0] = -20e3;
+      w.Block().connection_forces_2[1] = 100e6;
+    } else {
+      Joint_Side_Rec& js = w.joint.geometry.sides[0];
+      js.triangular_rib = 1;
+      js.rib_plate.t = 10.0;
+      js.rib_plate.l = 100.0;
+      js.rib_plate.b = 100.0;
+      js.a_R = c.a;
+      w.Block().triangular_rib = 1;
+      w.Forces(50.0, 150.0, 80.0);
+    }
+    const std::string list = Captured_List([&](FILE* out) { Verify_Web_Stiffeners(&w.joint, 0, &w.result, 0, out, 2); });
+    EXPECT_EQ(Has(list, line), c.unverified) << list;
+    EXPECT_EQ((w.Block().failed_flags & Stiffener_Unverified_Bit) != 0, c.unverified) << list;
+    EXPECT_GT(w.Block().u_ss, 0.0) << list;  // the plate itself is verified
+  }
+}
+
+// The triangular rib is not verified when the diagonal stiffener is pulled, yet it still takes
+// a fifth of the compression force: the side is flagged and the verdict waits for it. Diagonal
+// at 45°, column moment −500 kNm at both cuts: N_c,l,t = −500e6/z_c (z_c = 300 − 19 = 281 mm)
+// = −1779.4 kN, N_R,dg = 496.12·cos 45° − 1779.4·sin 45° = −907.4 kN < 0.
+TEST(WebStiffeners, RibLeftUncheckedBesideAPulledDiagonalIsFlagged) {
+  Welded_Joint w(7.0, 4.0, 12.0);
+  w.joint.stiffener_check = 1;
+  Joint_Geometry_Rec& g = w.joint.geometry;
+  g.diagonal_stiffeners = 1;
+  g.diagonal_stiffener.t = 12.0;
+  g.alpha_d = 45.0;
+  Joint_Side_Rec& js = g.sides[0];
+  js.triangular_rib = 1;
+  js.rib_plate.t = 10.0;
+  js.rib_plate.l = js.rib_plate.b = 100.0;
+  js.a_R = 5.0;
+  w.Block().triangular_rib = 1;
+  w.Forces(50.0, 150.0, 80.0);
+  w.Block().column_forces[1] = w.Block().column_forces_2[1] = -500e6;
+  Stiffener_Forces_Rec f{};
+  const std::string list =
+      Captured_List([&](FILE* out) { Verify_Web_Stiffeners(&w.joint, 0, &w.result, 0, out, 2, &f); });
+  EXPECT_LT(f.N_R_dg, -0.001) << list;
+  EXPECT_TRUE(Has(list, "Die Zugsteife wird nicht nachgewiesen")) << list;
+  EXPECT_NE(w.Block().failed_flags & Stiffener_Unverified_Bit, 0u) << list;
+}
+
 }  // namespace
