@@ -11,6 +11,7 @@
 
 #include "example_joints.h"
 #include "fixtures/reference_deck.h"
+#include "fixtures/rendered_list.h"
 #include "fixtures/temp_folder.h"
 #include "foundation/program_globals.h"
 #include "foundation/refresh_mode.h"
@@ -27,31 +28,13 @@ TEST(FrameCornerList, ForceSketchesStandClearOfTheTextBelowThem) {
     GTEST_SKIP() << "poppler-utils are not installed";
   Temp_Folder folder;
   ASSERT_FALSE(folder.Path().empty());
-  {
-    // The joint as the frame-corner program builds and saves it.
-    const int variant = Variant_UA_UB_Flag, refresh = Refresh_Mode;
-    setenv("DATA", JX_DATA_DIR, 1);
-    setenv("JX_APPLICATION_NUMBER", "154", 1);
-    Variant_UA_UB_Flag = 1;
-    Refresh_Mode = 1;
-    Joint_Rec joint{};
-    const int built = Build_Example_Joint("haunch_corner", &joint, 0, 0);
-    FILE* f = built == 0 ? std::fopen(folder.File("P1_01.INP").c_str(), "w") : nullptr;
-    const int written = f != nullptr ? Write_Joint_File(f, &joint) : 1;
-    if (f != nullptr) std::fclose(f);
-    Free_Joint_Record(&joint);
-    setenv("JX_APPLICATION_NUMBER", "153", 1);
-    Variant_UA_UB_Flag = variant;
-    Refresh_Mode = refresh;
-    ASSERT_EQ(built, 0);
-    ASSERT_EQ(written, 0);
-  }
+  // The joint as the program of the frame variants builds and saves it.
+  const auto build = [](Joint_Rec* j) { return Build_Example_Joint("haunch_corner", j, 0, 0); };
+  ASSERT_EQ(rendered_list::Write_Built_Joint(folder, "154", build), 0);
   folder.Write("P1_01.TXT", "JX-EC3 Position\n1\nRahmenecke mit Voute, Achse C\n");
   ASSERT_EQ(Run_Jxec3(folder.Path(), "P1 5 1 1 -refresh", "JX_APPLICATION_NUMBER=154", 120), 1) << folder.Read("err");
-  const std::string list = folder.File("P1_01.OLI"), pdf = folder.File("list.pdf");
-  const std::string render = "DATA='" + std::string(JX_DATA_DIR) + "' '" + Program("jxec3-list2pdf").string() + "' '" +
-                             list + "' '" + pdf + "' >/dev/null 2>&1";
-  ASSERT_EQ(std::system(render.c_str()), 0) << "the list was not rendered";
+  const std::string pdf = rendered_list::Render_List(folder);
+  ASSERT_FALSE(pdf.empty()) << "the list was not rendered";
   // Both combinations print the sign convention under their row of sketches.
   int conventions = 0;
   for (const Placed_Word& w : Pdf_Words(pdf)) conventions += w.text == "Vorzeichendefinition" ? 1 : 0;
