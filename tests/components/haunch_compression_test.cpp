@@ -166,6 +166,21 @@ TEST_F(Haunch_Compression, Printout_Of_The_Haunch_Section_By_Detail) {
   }
 }
 
+// The IPE 450 beam (450 × 190 × 9.4 / 14.6, no fillet) with a haunch of the same plates, L_v 600,
+// α_v 25.8°, under the shear V_Ed.
+Gk20_Rec Deep_Ipe450_Haunch(double V_Ed) {
+  Gk20_Rec r = Haunch();
+  r.h_b = 450.0;
+  r.t_wb = r.t_wv = 9.4;
+  r.t_fb = r.t_fv = 14.6;
+  r.b_fb = r.b_fv = 190.0;
+  r.s_b = 0.0;
+  r.L_v = 600.0;
+  r.alpha_v = 25.8;
+  r.V_Ed_v = V_Ed;
+  return r;
+}
+
 // Recommended rules, an IPE 450 (h_b 450, b 190, t_w 9.4, t_f 14.6, fillets left out) with a
 // haunch of the same plates, L_v 600, α_v 25.8°: h = 450 + 600·tan 25.8° = 740.05 mm > 600,
 // so the web counts with 0.2·9.4 = 1.88 mm in bending: h_w = 740.05 − 29.2 = 710.85,
@@ -177,15 +192,7 @@ TEST_F(Haunch_Compression, Printout_Of_The_Haunch_Section_By_Detail) {
 TEST_F(Haunch_Compression, Deep_Haunch_Shear_On_The_Real_Web_And_Its_Reduction_On_The_Web_Alone) {
   Active_NAD.code = 0;
   for (const auto& [V_Ed, F] : {std::pair{157.3e3, 656.17}, std::pair{600e3, 648.92}}) {
-    Gk20_Rec r = Haunch();
-    r.h_b = 450.0;
-    r.t_wb = r.t_wv = 9.4;
-    r.t_fb = r.t_fv = 14.6;
-    r.b_fb = r.b_fv = 190.0;
-    r.s_b = 0.0;
-    r.L_v = 600.0;
-    r.alpha_v = 25.8;
-    r.V_Ed_v = V_Ed;
+    Gk20_Rec r = Deep_Ipe450_Haunch(V_Ed);
     ASSERT_EQ(Gk20_Check(&r, nullptr, 0, 0), 0);
     List_Capture list;
     ASSERT_EQ(Gk20_Compute(&r, list, 2), 0) << list.Text();
@@ -201,15 +208,7 @@ TEST_F(Haunch_Compression, Deep_Haunch_Shear_On_The_Real_Web_And_Its_Reduction_O
 TEST_F(Haunch_Compression, Shear_Beyond_V_pl_Rd_Is_Named_With_Its_Resistance) {
   Active_NAD.code = 0;
   for (const auto& [V_Ed, V_pl] : {std::pair{1000e3, 906.60}, std::pair{600e3, 0.0}}) {
-    Gk20_Rec r = Haunch();
-    r.h_b = 450.0;
-    r.t_wb = r.t_wv = 9.4;
-    r.t_fb = r.t_fv = 14.6;
-    r.b_fb = r.b_fv = 190.0;
-    r.s_b = 0.0;
-    r.L_v = 600.0;
-    r.alpha_v = 25.8;
-    r.V_Ed_v = V_Ed;
+    Gk20_Rec r = Deep_Ipe450_Haunch(V_Ed);
     ASSERT_EQ(Gk20_Check(&r, nullptr, 0, 0), 0);
     EXPECT_EQ(Gk20_Compute(&r, nullptr, 0), V_pl > 0.0 ? 1 : 0) << V_Ed;
     EXPECT_NEAR(r.V_pl_Rd_v * 0.001, V_pl, 0.01) << V_Ed;
