@@ -124,9 +124,7 @@ void Add_Serious_Notes(const Joint_Rec& j, int application, Notes& n) {
   if (serious(!only_layer && j.component_scope == 1))
     n.Unverified(Style::Warning,
           "Es sind einzelne Grundkomponenten ausgewählt, die ggf. die Tragfähigkeit der Verbindung nicht gewährleisten"_cp);
-  if (serious(corner && g.sub_kind == 1 && !j.check_haunch_beam_connection && any_side([](const Joint_Side_Rec& s) {
-                return s.connection_kind == Connection_Welded && s.beam.end_plate_splice;
-              })))
+  if (serious(Splice_In_Beam_Unchecked(j)))
     n.Unverified(Style::Warning,
                  "Der geschraubte Stirnblechstoß im Träger wird ohne Zusatznachweise nicht nachgewiesen"_cp);
 }
